@@ -1,0 +1,251 @@
+#include "Foundation/AppLanguage.h"
+
+#include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
+#include "Foundation/UserDefaults.h"
+
+#include <QLocale>
+#include <QMutex>
+#include <QRegularExpression>
+
+namespace tavolin {
+
+namespace {
+
+const QString appLanguageKey = QStringLiteral("appLanguage");
+const QString defaultDocumentLanguageKey = QStringLiteral("defaultDocumentLanguage");
+const QString appleLanguagesKey = QStringLiteral("AppleLanguages");
+const QString writtenMarkerKey = QStringLiteral("appLanguageAppleLanguagesWritten");
+
+QMutex cacheLock;
+std::optional<AppLanguage> cachedCurrent;
+thread_local std::optional<AppLanguage> boundOverride;
+
+void cache(AppLanguage language)
+{
+    QMutexLocker locker(&cacheLock);
+    cachedCurrent = language;
+}
+
+} // namespace
+
+std::optional<AppLanguage> AppLanguage::fromRaw(const QString& code)
+{
+    if (code == u"fr")
+        return french;
+    if (code == u"en")
+        return english;
+    if (code == u"es")
+        return spanish;
+    if (code == u"de")
+        return german;
+    return std::nullopt;
+}
+
+QString AppLanguage::rawValue() const
+{
+    switch (m_value) {
+    case french:
+        return QStringLiteral("fr");
+    case english:
+        return QStringLiteral("en");
+    case spanish:
+        return QStringLiteral("es");
+    case german:
+        return QStringLiteral("de");
+    }
+    return QStringLiteral("fr");
+}
+
+QString AppLanguage::localeIdentifier() const
+{
+    switch (m_value) {
+    case french:
+        return QStringLiteral("fr_FR");
+    case english:
+        return QStringLiteral("en_GB");
+    case spanish:
+        return QStringLiteral("es_ES");
+    case german:
+        return QStringLiteral("de_DE");
+    }
+    return QStringLiteral("fr_FR");
+}
+
+QString AppLanguage::flag() const
+{
+    switch (m_value) {
+    case french:
+        return QStringLiteral("🇫🇷");
+    case english:
+        return QStringLiteral("🇬🇧");
+    case spanish:
+        return QStringLiteral("🇪🇸");
+    case german:
+        return QStringLiteral("🇩🇪");
+    }
+    return {};
+}
+
+QString AppLanguage::displayName() const
+{
+    switch (m_value) {
+    case french:
+        return L("Français");
+    case english:
+        return L("Anglais");
+    case spanish:
+        return L("Espagnol");
+    case german:
+        return L("Allemand");
+    }
+    return {};
+}
+
+QString AppLanguage::nativeName() const
+{
+    switch (m_value) {
+    case french:
+        return QStringLiteral("Français");
+    case english:
+        return QStringLiteral("English");
+    case spanish:
+        return QStringLiteral("Español");
+    case german:
+        return QStringLiteral("Deutsch");
+    }
+    return {};
+}
+
+const QLocale& AppLanguage::locale() const
+{
+    static const QLocale locales[] = {QLocale(QStringLiteral("fr_FR")), QLocale(QStringLiteral("en_GB")),
+                                      QLocale(QStringLiteral("es_ES")), QLocale(QStringLiteral("de_DE"))};
+    return locales[m_value];
+}
+
+AppLanguage AppLanguage::current()
+{
+    if (boundOverride)
+        return *boundOverride;
+    {
+        QMutexLocker locker(&cacheLock);
+        if (cachedCurrent)
+            return *cachedCurrent;
+    }
+    const AppLanguage language = isRunningTests() ? AppLanguage(french) : storedLanguage(UserDefaults::standard());
+    cache(language);
+    return language;
+}
+
+void AppLanguage::setCurrent(AppLanguage language) { setCurrent(language, UserDefaults::standard()); }
+
+void AppLanguage::setCurrent(AppLanguage language, UserDefaults& defaults)
+{
+    if (defaults.isStandard()) {
+        if (isRunningTests())
+            return;
+        cache(language);
+    }
+    defaults.setValue(appLanguageKey, language.rawValue());
+    writeAppleLanguages(language, defaults);
+}
+
+AppLanguage AppLanguage::storedLanguage(const UserDefaults& defaults)
+{
+    return languageOfLocaleCode(defaults.string(appLanguageKey)).value_or(french);
+}
+
+void AppLanguage::writeAppleLanguages(AppLanguage language, UserDefaults& defaults)
+{
+    defaults.setValue(appleLanguagesKey, QStringList {language.rawValue()});
+    defaults.setValue(writtenMarkerKey, language.rawValue());
+}
+
+AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<QString>& bundleIdentifier,
+                                   const std::optional<QString>& preferredLocalization)
+{
+    if (defaults.isStandard() && isRunningTests())
+        return current();
+
+    std::optional<QString> perApplicationEntry;
+    if (bundleIdentifier) {
+        if (const auto domain = defaults.persistentDomain(*bundleIdentifier)) {
+            const QVariant list = domain->value(appleLanguagesKey);
+            if (list.typeId() == QMetaType::QStringList && !list.toStringList().isEmpty())
+                perApplicationEntry = list.toStringList().first();
+        }
+    }
+    std::optional<QString> marker;
+    if (defaults.value(writtenMarkerKey).typeId() == QMetaType::QString)
+        marker = defaults.string(writtenMarkerKey);
+    const AppLanguage stored = storedLanguage(defaults);
+
+    AppLanguage chosen = stored;
+    if (perApplicationEntry && (!marker || *marker != *perApplicationEntry))
+        chosen = languageOfLocaleCode(*perApplicationEntry).value_or(stored);
+    else if (perApplicationEntry)
+        chosen = stored;
+    else if (marker && preferredLocalization)
+        chosen = languageOfLocaleCode(*preferredLocalization).value_or(stored);
+
+    if (!defaults.contains(appLanguageKey) || defaults.string(appLanguageKey) != chosen.rawValue())
+        defaults.setValue(appLanguageKey, chosen.rawValue());
+    const bool alreadyWritten = perApplicationEntry && *perApplicationEntry == chosen.rawValue() && marker
+        && *marker == chosen.rawValue();
+    if (!alreadyWritten)
+        writeAppleLanguages(chosen, defaults);
+    if (defaults.isStandard())
+        cache(chosen);
+    return chosen;
+}
+
+AppLanguage AppLanguage::defaultDocumentLanguage(const UserDefaults& defaults)
+{
+    return languageOfLocaleCode(defaults.string(defaultDocumentLanguageKey)).value_or(french);
+}
+
+void AppLanguage::setDefaultDocumentLanguage(AppLanguage language, UserDefaults& defaults)
+{
+    if (defaults.isStandard() && isRunningTests())
+        return;
+    defaults.setValue(defaultDocumentLanguageKey, language.rawValue());
+}
+
+std::optional<AppLanguage> AppLanguage::launchLanguage()
+{
+    static const std::optional<AppLanguage> language = [] {
+        const QStringList languages = QLocale::system().uiLanguages();
+        return languages.isEmpty() ? std::nullopt : languageOfLocaleCode(languages.first());
+    }();
+    return language;
+}
+
+AppLanguage::Override::Override(AppLanguage language)
+    : m_previous(boundOverride ? int(AppLanguage::Case(*boundOverride)) : -1)
+{
+    boundOverride = language;
+}
+
+AppLanguage::Override::~Override()
+{
+    boundOverride = m_previous < 0 ? std::nullopt : std::optional<AppLanguage>(AppLanguage::Case(m_previous));
+}
+
+QStringList localeCodeParts(const QString& code)
+{
+    QStringList parts;
+    for (const QString& part : code.split(QRegularExpression(QStringLiteral("[-_]")), Qt::SkipEmptyParts))
+        parts.append(part);
+    return parts;
+}
+
+std::optional<AppLanguage> languageOfLocaleCode(const QString& code)
+{
+    const QStringList parts = localeCodeParts(code);
+    if (parts.isEmpty())
+        return std::nullopt;
+    return AppLanguage::fromRaw(parts.first().toLower());
+}
+
+} // namespace tavolin

@@ -1,0 +1,132 @@
+#include "Foundation/Coding.h"
+
+#include "Foundation/Localization.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tavolin {
+
+QString DecodingError::message() const
+{
+    if (key.isEmpty())
+        return L("Données illisibles : la valeur enregistrée n'a pas la forme attendue.");
+    return L("Données illisibles : la valeur « %1 » n'a pas la forme attendue.").arg(key);
+}
+
+namespace Coding {
+
+namespace {
+std::unexpected<DecodingError> wrongKind(const QString& key) { return std::unexpected(DecodingError {key}); }
+
+bool absent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
+
+std::optional<qint64> wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const QVariant variant = value.toVariant();
+    if (variant.typeId() == QMetaType::LongLong || variant.typeId() == QMetaType::Int)
+        return variant.toLongLong();
+    const double number = value.toDouble();
+    if (std::floor(number) != number || std::fabs(number) > 9.007199254740992e15)
+        return std::nullopt;
+    return qint64(number);
+}
+} // namespace
+
+QString uuidText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+
+std::optional<QUuid> uuidFromText(const QString& text)
+{
+    if (text.size() != 36)
+        return std::nullopt;
+    const QUuid id = QUuid::fromString(text);
+    if (id.isNull() && text != u"00000000-0000-0000-0000-000000000000")
+        return std::nullopt;
+    return id;
+}
+
+QJsonValue instantValue(const Instant& instant) { return QJsonValue(instant.secondsSinceReference); }
+
+Decoded<QString> text(const QJsonObject& object, const QString& key, const QString& fallback)
+{
+    const QJsonValue value = object.value(key);
+    if (absent(value))
+        return fallback;
+    if (!value.isString())
+        return wrongKind(key);
+    return value.toString();
+}
+
+Decoded<qint64> integer(const QJsonObject& object, const QString& key, qint64 fallback)
+{
+    const QJsonValue value = object.value(key);
+    if (absent(value))
+        return fallback;
+    const auto number = wholeNumber(value);
+    if (!number)
+        return wrongKind(key);
+    return *number;
+}
+
+Decoded<bool> boolean(const QJsonObject& object, const QString& key, bool fallback)
+{
+    const QJsonValue value = object.value(key);
+    if (absent(value))
+        return fallback;
+    if (!value.isBool())
+        return wrongKind(key);
+    return value.toBool();
+}
+
+Decoded<QUuid> uuid(const QJsonObject& object, const QString& key, const QUuid& fallback)
+{
+    const QJsonValue value = object.value(key);
+    if (absent(value))
+        return fallback;
+    if (!value.isString())
+        return wrongKind(key);
+    const auto id = uuidFromText(value.toString());
+    if (!id)
+        return wrongKind(key);
+    return *id;
+}
+
+Decoded<QString> requiredText(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isString())
+        return wrongKind(key);
+    return value.toString();
+}
+
+Decoded<qint64> requiredInteger(const QJsonObject& object, const QString& key)
+{
+    const auto number = wholeNumber(object.value(key));
+    if (!number)
+        return wrongKind(key);
+    return *number;
+}
+
+Decoded<Instant> requiredInstant(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return wrongKind(key);
+    return Instant {value.toDouble()};
+}
+
+Decoded<std::optional<QString>> optionalText(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    if (absent(value))
+        return std::optional<QString> {};
+    if (!value.isString())
+        return wrongKind(key);
+    return std::optional<QString> {value.toString()};
+}
+
+} // namespace Coding
+
+} // namespace tavolin

@@ -1,0 +1,140 @@
+#include "Foundation/DocumentLine.h"
+
+#include "Foundation/Try.h"
+
+#include <map>
+
+namespace tavolin {
+
+MoneyResult DocumentLine::grossCents() const { return amountOfQuantity(quantityMilli, unitPriceCents); }
+
+MoneyResult DocumentLine::discountCents() const
+{
+    qint64 gross = 0;
+    TRY_ASSIGN(gross, grossCents());
+    return shareOfAmount(gross, discountBP);
+}
+
+MoneyResult DocumentLine::netCents() const
+{
+    qint64 gross = 0;
+    qint64 discount = 0;
+    TRY_ASSIGN(gross, grossCents());
+    TRY_ASSIGN(discount, shareOfAmount(gross, discountBP));
+    return checkedSubtract(gross, discount);
+}
+
+QJsonObject DocumentLine::toJson() const
+{
+    return QJsonObject {
+        {QStringLiteral("id"), Coding::uuidText(id)},
+        {QStringLiteral("label"), label},
+        {QStringLiteral("details"), details},
+        {QStringLiteral("quantityMilli"), quantityMilli},
+        {QStringLiteral("unit"), unit},
+        {QStringLiteral("unitPriceCents"), unitPriceCents},
+        {QStringLiteral("discountBP"), discountBP},
+        {QStringLiteral("vatRateBP"), vatRateBP},
+    };
+}
+
+Decoded<DocumentLine> DocumentLine::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::unexpected(DecodingError {});
+    const QJsonObject object = value.toObject();
+    DocumentLine line;
+    TRY_ASSIGN(line.id, Coding::uuid(object, QStringLiteral("id"), QUuid::createUuid()));
+    TRY_ASSIGN(line.label, Coding::text(object, QStringLiteral("label")));
+    TRY_ASSIGN(line.details, Coding::text(object, QStringLiteral("details")));
+    TRY_ASSIGN(line.quantityMilli, Coding::integer(object, QStringLiteral("quantityMilli"), 1000));
+    TRY_ASSIGN(line.unit, Coding::text(object, QStringLiteral("unit"), QStringLiteral("unité")));
+    TRY_ASSIGN(line.unitPriceCents, Coding::integer(object, QStringLiteral("unitPriceCents")));
+    TRY_ASSIGN(line.discountBP, Coding::integer(object, QStringLiteral("discountBP")));
+    TRY_ASSIGN(line.vatRateBP, Coding::integer(object, QStringLiteral("vatRateBP")));
+    return line;
+}
+
+QJsonArray DocumentLine::toJson(const QList<DocumentLine>& lines)
+{
+    QJsonArray array;
+    for (const DocumentLine& line : lines)
+        array.append(line.toJson());
+    return array;
+}
+
+Decoded<QList<DocumentLine>> DocumentLine::listFromJson(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::unexpected(DecodingError {});
+    QList<DocumentLine> lines;
+    for (const QJsonValue& element : value.toArray()) {
+        auto line = fromJson(element);
+        if (!line)
+            return std::unexpected(line.error());
+        lines.append(*line);
+    }
+    return lines;
+}
+
+namespace {
+template<typename Amount>
+MoneyResult sumOver(const QList<DocumentLine>& lines, Amount amount)
+{
+    qint64 total = 0;
+    for (const DocumentLine& line : lines) {
+        qint64 cents = 0;
+        TRY_ASSIGN(cents, amount(line));
+        TRY_ASSIGN(total, checkedAdd(total, cents));
+    }
+    return total;
+}
+} // namespace
+
+MoneyResult netTotalCents(const QList<DocumentLine>& lines)
+{
+    return sumOver(lines, [](const DocumentLine& line) { return line.netCents(); });
+}
+
+MoneyResult discountTotalCents(const QList<DocumentLine>& lines)
+{
+    return sumOver(lines, [](const DocumentLine& line) { return line.discountCents(); });
+}
+
+std::expected<QList<VATPart>, MoneyError> vatBreakdown(const QList<DocumentLine>& lines)
+{
+    std::map<qint64, qint64> baseByRate;
+    for (const DocumentLine& line : lines) {
+        qint64 net = 0;
+        TRY_ASSIGN(net, line.netCents());
+        TRY_ASSIGN(baseByRate[line.vatRateBP], checkedAdd(baseByRate[line.vatRateBP], net));
+    }
+    QList<VATPart> parts;
+    for (const auto& [rate, base] : baseByRate) {
+        const auto vat = shareOfAmount(base, rate);
+        if (!vat)
+            return std::unexpected(vat.error());
+        parts.append(VATPart {rate, base, *vat});
+    }
+    return parts;
+}
+
+MoneyResult totalInclVATCents(const QList<DocumentLine>& lines, bool vatEnabled)
+{
+    const auto net = netTotalCents(lines);
+    if (!net || !vatEnabled)
+        return net;
+    const auto parts = vatBreakdown(lines);
+    if (!parts)
+        return std::unexpected(parts.error());
+    qint64 total = *net;
+    for (const VATPart& part : *parts) {
+        const auto sum = checkedAdd(total, part.vatCents);
+        if (!sum)
+            return sum;
+        total = *sum;
+    }
+    return total;
+}
+
+} // namespace tavolin

@@ -1,0 +1,198 @@
+#include "Foundation/Money.h"
+
+#include "Foundation/Localization.h"
+#include "Foundation/NumberFormats.h"
+#include "Foundation/Try.h"
+
+#include <limits>
+
+namespace tavolin {
+
+QString message(MoneyError error)
+{
+    switch (error) {
+    case MoneyError::overflow:
+        return L("Le montant dépasse la capacité de calcul : vérifiez les quantités et les prix saisis.");
+    }
+    return {};
+}
+
+MoneyResult checkedAdd(qint64 a, qint64 b)
+{
+    qint64 result = 0;
+    if (__builtin_add_overflow(a, b, &result))
+        return std::unexpected(MoneyError::overflow);
+    return result;
+}
+
+MoneyResult checkedSubtract(qint64 a, qint64 b)
+{
+    qint64 result = 0;
+    if (__builtin_sub_overflow(a, b, &result))
+        return std::unexpected(MoneyError::overflow);
+    return result;
+}
+
+MoneyResult checkedMultiply(qint64 a, qint64 b)
+{
+    qint64 result = 0;
+    if (__builtin_mul_overflow(a, b, &result))
+        return std::unexpected(MoneyError::overflow);
+    return result;
+}
+
+MoneyResult roundedDivision(qint64 dividend, qint64 divisor)
+{
+    Q_ASSERT(divisor > 0);
+    const qint64 half = divisor >> 1;
+    if (dividend >= 0) {
+        const auto sum = checkedAdd(dividend, half);
+        if (!sum)
+            return sum;
+        return *sum / divisor;
+    }
+    // −dividend overflows only for the most negative value.
+    if (dividend == std::numeric_limits<qint64>::min())
+        return std::unexpected(MoneyError::overflow);
+    const auto sum = checkedAdd(-dividend, half);
+    if (!sum)
+        return sum;
+    return -(*sum / divisor);
+}
+
+MoneyResult amountOfQuantity(qint64 quantityMilli, qint64 unitPriceCents)
+{
+    qint64 product = 0;
+    TRY_ASSIGN(product, checkedMultiply(quantityMilli, unitPriceCents));
+    return roundedDivision(product, 1000);
+}
+
+MoneyResult shareOfAmount(qint64 amountCents, qint64 rateBP)
+{
+    qint64 product = 0;
+    TRY_ASSIGN(product, checkedMultiply(amountCents, rateBP));
+    return roundedDivision(product, 10000);
+}
+
+// MARK: Decimal
+
+double Decimal::toDouble() const
+{
+    double value = double(mantissa);
+    for (int i = 0; i < scale; ++i)
+        value /= 10.0;
+    return value;
+}
+
+std::optional<qint64> Decimal::scaledRounded(int digits) const
+{
+    constexpr __int128 limit = __int128(1) << 120;
+    __int128 value = mantissa;
+    int shift = digits - scale;
+    for (; shift > 0; --shift) {
+        if (value > limit || value < -limit)
+            return std::nullopt;
+        value *= 10;
+    }
+    if (shift < 0) {
+        __int128 divisor = 1;
+        for (; shift < 0; ++shift) {
+            if (divisor > limit)
+                return std::nullopt;
+            divisor *= 10;
+        }
+        const __int128 half = divisor / 2;
+        value = value >= 0 ? (value + half) / divisor : -((-value + half) / divisor);
+    }
+    if (value > std::numeric_limits<qint64>::max() || value < std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return qint64(value);
+}
+
+std::optional<Decimal> parseDecimal(const QString& input)
+{
+    QString text = input;
+    for (const QString& removed : {QStringLiteral("€"), QStringLiteral("EUR"), QStringLiteral("\u00A0"),
+                                   QStringLiteral("\u202F"), QStringLiteral(" "), QStringLiteral("+")})
+        text.remove(removed);
+    if (text.isEmpty())
+        return std::nullopt;
+
+    const qsizetype lastComma = text.lastIndexOf(u',');
+    const qsizetype lastPoint = text.lastIndexOf(u'.');
+    if (lastComma >= 0 && lastPoint >= 0)
+        text.remove(lastComma < lastPoint ? u',' : u'.');
+    text.replace(u',', u'.');
+
+    for (const QChar character : text) {
+        if (!character.isNumber() && character != u'.' && character != u'-')
+            return std::nullopt;
+    }
+    if (text.count(u'.') > 1)
+        return std::nullopt;
+
+    // Read as the POSIX locale would: an optional sign, digits, an optional point and fraction.
+    qsizetype position = 0;
+    bool negative = false;
+    if (position < text.size() && text[position] == u'-') {
+        negative = true;
+        ++position;
+    }
+    Decimal decimal;
+    bool anyDigit = false;
+    bool inFraction = false;
+    constexpr __int128 limit = __int128(1) << 120;
+    for (; position < text.size(); ++position) {
+        const QChar character = text[position];
+        if (character == u'.' && !inFraction) {
+            inFraction = true;
+            continue;
+        }
+        if (character < u'0' || character > u'9')
+            break;
+        anyDigit = true;
+        if (decimal.mantissa > limit)
+            return std::nullopt;
+        decimal.mantissa = decimal.mantissa * 10 + (character.unicode() - u'0');
+        if (inFraction)
+            ++decimal.scale;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (position < text.size())
+        return std::nullopt;
+    if (negative)
+        decimal.mantissa = -decimal.mantissa;
+    return decimal;
+}
+
+std::optional<qint64> parseCents(const QString& text)
+{
+    const auto decimal = parseDecimal(text);
+    return decimal ? decimal->scaledRounded(2) : std::nullopt;
+}
+
+std::optional<qint64> parseMilli(const QString& text)
+{
+    const auto decimal = parseDecimal(text);
+    return decimal ? decimal->scaledRounded(3) : std::nullopt;
+}
+
+// MARK: Text forms
+
+QString plainAmountText(qint64 cents, const QLocale& locale)
+{
+    return NumberFormats::decimalText(cents, 2, {2, 2, false}, locale);
+}
+
+QString percentText(qint64 basisPoints, const QLocale& locale)
+{
+    return NumberFormats::percentText(basisPoints, 4, {0, 2, true}, locale);
+}
+
+QString quantityText(qint64 milli, const QLocale& locale)
+{
+    return NumberFormats::decimalText(milli, 3, {0, 3, true}, locale);
+}
+
+} // namespace tavolin

@@ -1,0 +1,49 @@
+// Money in cents, rates in basis points, quantities in thousandths: checked integer arithmetic,
+// the one rounding rule (half away from zero), and the typed text forms.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <expected>
+#include <optional>
+
+namespace tavolin {
+
+enum class MoneyError { overflow };
+QString message(MoneyError error);
+
+using MoneyResult = std::expected<qint64, MoneyError>;
+
+MoneyResult checkedAdd(qint64 a, qint64 b);
+MoneyResult checkedSubtract(qint64 a, qint64 b);
+MoneyResult checkedMultiply(qint64 a, qint64 b);
+
+// The quotient rounded half away from zero. The divisor must be positive.
+MoneyResult roundedDivision(qint64 dividend, qint64 divisor);
+
+// quantityMilli × unitPriceCents ÷ 1000, rounded.
+MoneyResult amountOfQuantity(qint64 quantityMilli, qint64 unitPriceCents);
+// amountCents × rateBP ÷ 10000, rounded: VAT of a base, discount of a line, share of a deposit.
+MoneyResult shareOfAmount(qint64 amountCents, qint64 rateBP);
+
+// An exact decimal read from typed text: mantissa × 10^-scale.
+struct Decimal {
+    __int128 mantissa = 0;
+    int scale = 0;
+
+    bool operator==(const Decimal&) const = default;
+    double toDouble() const;
+    // The value × 10^digits rounded half away from zero to a whole number; nothing when it does not fit.
+    std::optional<qint64> scaledRounded(int digits) const;
+};
+
+std::optional<Decimal> parseDecimal(const QString& text);
+std::optional<qint64> parseCents(const QString& text);
+std::optional<qint64> parseMilli(const QString& text);
+
+QString plainAmountText(qint64 cents, const QLocale& locale);
+QString percentText(qint64 basisPoints, const QLocale& locale);
+QString quantityText(qint64 milli, const QLocale& locale);
+
+} // namespace tavolin

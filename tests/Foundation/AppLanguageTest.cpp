@@ -1,0 +1,136 @@
+#include "Foundation/AppLanguage.h"
+#include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
+#include "Foundation/UserDefaults.h"
+#include "TestSupport.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+const QString appleLanguages = QStringLiteral("AppleLanguages");
+const QString marker = QStringLiteral("appLanguageAppleLanguagesWritten");
+const QString bundle = QStringLiteral("tavolin");
+
+MemoryDefaults defaultsWith(std::optional<QString> stored, std::optional<QString> perApplication,
+                            std::optional<QString> writtenMarker)
+{
+    MemoryDefaults defaults;
+    if (stored)
+        defaults.setValue(QStringLiteral("appLanguage"), *stored);
+    if (writtenMarker)
+        defaults.setValue(marker, *writtenMarker);
+    QVariantMap domain;
+    if (perApplication)
+        domain.insert(appleLanguages, QStringList {*perApplication});
+    defaults.setPersistentDomain(bundle, domain);
+    return defaults;
+}
+} // namespace
+
+TEST(LocaleCodes, ReadTheirFirstPartLowerCased)
+{
+    for (const char* english : {"en-US", "EN", "en_GB", "_en"})
+        EXPECT_EQ(languageOfLocaleCode(QString::fromLatin1(english)), AppLanguage::english) << english;
+    for (const char* nothing : {"", "-", "it", "english"})
+        EXPECT_EQ(languageOfLocaleCode(QString::fromLatin1(nothing)), std::nullopt) << nothing;
+    EXPECT_EQ(AppLanguage::fromRaw(QStringLiteral("EN")), std::nullopt);
+
+    MemoryDefaults defaults;
+    defaults.setValue(QStringLiteral("appLanguage"), QStringLiteral("english"));
+    EXPECT_EQ(AppLanguage::storedLanguage(defaults), AppLanguage::french);
+}
+
+TEST(CurrentLanguage, IsFrenchUnderTestsAndNamesLanguagesInFrench)
+{
+    EXPECT_EQ(AppLanguage::current(), AppLanguage::french);
+    EXPECT_EQ(AppLanguage(AppLanguage::english).displayName(), QStringLiteral("Anglais"));
+    EXPECT_EQ(AppLanguage(AppLanguage::german).nativeLabel(), QStringLiteral("🇩🇪 Deutsch"));
+    EXPECT_EQ(AppLanguage(AppLanguage::english).flagLabel(), QStringLiteral("🇬🇧 Anglais"));
+    EXPECT_EQ(AppLanguage(AppLanguage::spanish).locale().name(), QStringLiteral("es_ES"));
+}
+
+TEST(CurrentLanguage, TheStandardStoreIsNotWrittenUnderTests)
+{
+    AppLanguage::setCurrent(AppLanguage::german);
+    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("appLanguage")));
+    EXPECT_EQ(AppLanguage::current(), AppLanguage::french);
+
+    MemoryDefaults other;
+    AppLanguage::setCurrent(AppLanguage::german, other);
+    EXPECT_EQ(other.value(QStringLiteral("appLanguage")), QStringLiteral("de"));
+    EXPECT_EQ(other.value(appleLanguages), QStringList {QStringLiteral("de")});
+    EXPECT_EQ(other.value(marker), QStringLiteral("de"));
+}
+
+TEST(LanguageOverride, BindsTheCurrentLanguageForItsScope)
+{
+    {
+        AppLanguage::Override german(AppLanguage::german);
+        EXPECT_EQ(AppLanguage::current(), AppLanguage::german);
+        EXPECT_EQ(AppLanguage(AppLanguage::english).displayName(), QStringLiteral("Englisch"));
+        {
+            AppLanguage::Override french(AppLanguage::french);
+            EXPECT_EQ(AppLanguage::current(), AppLanguage::french);
+        }
+        EXPECT_EQ(AppLanguage::current(), AppLanguage::german);
+    }
+    EXPECT_EQ(AppLanguage::current(), AppLanguage::french);
+}
+
+TEST(Bootstrap, ReconcilesTheStoredChoiceWithThePerApplicationList)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> stored, perApplication, marker, preferred;
+        AppLanguage chosen;
+        bool writesAppleLanguages;
+    };
+    using S = QString;
+    const QList<Case> cases {
+        {"new per-application entry wins", S("fr"), S("de"), {}, {}, AppLanguage::german, true},
+        {"entry equal to marker keeps stored", S("en"), S("de"), S("de"), {}, AppLanguage::english, true},
+        {"everything agrees", S("es"), S("es"), S("es"), {}, AppLanguage::spanish, false},
+        {"entry removed follows preferred", S("fr"), {}, S("de"), S("en"), AppLanguage::english, true},
+        {"nothing to reconcile", S("de"), {}, {}, S("en"), AppLanguage::german, true},
+        {"stored locale code is normalised", S("en-US"), {}, {}, {}, AppLanguage::english, true},
+        {"unknown entry keeps stored", S("es"), S("it-IT"), {}, {}, AppLanguage::spanish, true},
+    };
+    for (const Case& c : cases) {
+        MemoryDefaults defaults = defaultsWith(c.stored, c.perApplication, c.marker);
+        const QVariantMap before = defaults.values();
+        EXPECT_EQ(AppLanguage::bootstrap(defaults, bundle, c.preferred), c.chosen) << c.name;
+        EXPECT_EQ(defaults.value(QStringLiteral("appLanguage")), c.chosen.rawValue()) << c.name;
+        if (c.writesAppleLanguages) {
+            EXPECT_EQ(defaults.value(appleLanguages), QStringList {c.chosen.rawValue()}) << c.name;
+            EXPECT_EQ(defaults.value(marker), c.chosen.rawValue()) << c.name;
+        } else {
+            EXPECT_EQ(defaults.values(), before) << c.name;
+        }
+    }
+}
+
+TEST(Lookup, FallsBackToTheFrenchSourceText)
+{
+    EXPECT_EQ(localized(QStringLiteral("Anglais"), {}, AppLanguage::spanish), QStringLiteral("Inglés"));
+    EXPECT_EQ(localized(QStringLiteral("Anglais"), {}, AppLanguage::french), QStringLiteral("Anglais"));
+    EXPECT_EQ(localized(QStringLiteral("Texte sans traduction %1"), {}, AppLanguage::german).arg(3),
+              QStringLiteral("Texte sans traduction 3"));
+    EXPECT_EQ(localized(QStringLiteral("Anglais"), QStringLiteral("Documents"), AppLanguage::german),
+              QStringLiteral("Anglais"));
+}
+
+TEST(DateFormatting, FollowsTheBoundLanguage)
+{
+    const QDateTime date(QDate(2026, 3, 5), QTime(14, 5), QTimeZone("Europe/Paris"));
+    {
+        AppLanguage::Override german(AppLanguage::german);
+        EXPECT_EQ(formattedDate(date, DateStyle::longStyle), QStringLiteral("5. März 2026"));
+        AppLanguage::Override french(AppLanguage::french);
+        EXPECT_EQ(formattedDate(date, DateStyle::longStyle), QStringLiteral("5 mars 2026"));
+        EXPECT_EQ(formattedDate(date, DateStyle::omitted, DateStyle::shortStyle), QStringLiteral("14:05"));
+        EXPECT_EQ(formattedInAppLocale(date, QStringLiteral("MMMMy")), QStringLiteral("mars 2026"));
+    }
+}

@@ -1,0 +1,114 @@
+#include "Foundation/DocumentLine.h"
+#include "TestSupport.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace tavolin;
+
+namespace {
+DocumentLine line(qint64 quantityMilli, qint64 unitPriceCents, qint64 vatRateBP = 2000, qint64 discountBP = 0)
+{
+    DocumentLine result;
+    result.quantityMilli = quantityMilli;
+    result.unitPriceCents = unitPriceCents;
+    result.vatRateBP = vatRateBP;
+    result.discountBP = discountBP;
+    return result;
+}
+
+DocumentLine lineOfNet(qint64 netCents, qint64 vatRateBP) { return line(1000, netCents, vatRateBP); }
+} // namespace
+
+TEST(DocumentLineAmounts, RoundEachStepHalfAwayFromZero)
+{
+    const DocumentLine discounted = line(1500, 1999, 2000, 1000);
+    EXPECT_EQ(discounted.grossCents(), 2999);
+    EXPECT_EQ(discounted.discountCents(), 300);
+    EXPECT_EQ(discounted.netCents(), 2699);
+
+    EXPECT_EQ(line(1500, -1).grossCents(), -2);
+    EXPECT_EQ(line(-1500, 1).grossCents(), -2);
+    EXPECT_EQ(line(1000, 5000, 2000, 10000).netCents(), 0);
+    EXPECT_EQ(line(1000, 5000, 2000, -1000).netCents(), 5500);
+}
+
+TEST(DocumentTotals, VATIsRoundedOncePerRate)
+{
+    const QList<DocumentLine> lines {lineOfNet(3, 2000), lineOfNet(3, 2000), lineOfNet(1000, 2000), lineOfNet(999, 550)};
+    const auto parts = vatBreakdown(lines);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(*parts, (QList<VATPart> {{550, 999, 55}, {2000, 1006, 201}}));
+    EXPECT_EQ(netTotalCents(lines), 2005);
+    EXPECT_EQ(totalInclVATCents(lines, true), 2005 + 55 + 201);
+    EXPECT_EQ(totalInclVATCents(lines, false), 2005);
+}
+
+TEST(DocumentTotals, EveryRateGetsAPartInAscendingOrder)
+{
+    const QList<DocumentLine> lines {lineOfNet(100, 2000), line(0, 500, 550), lineOfNet(100, 0)};
+    const auto parts = vatBreakdown(lines);
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->size(), 3);
+    EXPECT_EQ(parts->at(0), (VATPart {0, 100, 0}));
+    EXPECT_EQ(parts->at(1), (VATPart {550, 0, 0}));
+    EXPECT_EQ(parts->at(2).rateBP, 2000);
+}
+
+TEST(DocumentTotals, EmptyListTotalsZero)
+{
+    EXPECT_EQ(netTotalCents({}), 0);
+    EXPECT_EQ(discountTotalCents({}), 0);
+    EXPECT_TRUE(vatBreakdown({})->isEmpty());
+    EXPECT_EQ(totalInclVATCents({}, true), 0);
+}
+
+TEST(DocumentTotals, DiscountTotalSumsRoundedLineDiscounts)
+{
+    EXPECT_EQ(discountTotalCents({line(1000, 15, 2000, 1000), line(1000, 15, 2000, 1000)}), 4);
+}
+
+TEST(DocumentTotals, OverflowIsAnErrorNotAWrap)
+{
+    const qint64 huge = std::numeric_limits<qint64>::max() / 2;
+    EXPECT_EQ(netTotalCents({lineOfNet(huge, 0), lineOfNet(huge, 0), lineOfNet(huge, 0)}),
+              std::unexpected(MoneyError::overflow));
+    EXPECT_EQ(totalInclVATCents({line(1000, huge, 10000), line(1000, huge, 10000)}, true),
+              std::unexpected(MoneyError::overflow));
+}
+
+TEST(DocumentLineCoding, RoundTripsAllEightKeys)
+{
+    DocumentLine original = line(2500, 1234, 550, 1000);
+    original.label = QStringLiteral("Conseil");
+    original.details = QStringLiteral("Séance\nde travail");
+    original.unit = QStringLiteral("heure");
+    const QJsonObject coded = original.toJson();
+    EXPECT_EQ(coded.keys().size(), 8);
+    EXPECT_EQ(coded.value(u"id").toString(), original.id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(DocumentLine::fromJson(coded), original);
+}
+
+TEST(DocumentLineCoding, MissingKeysTakeNewLineDefaults)
+{
+    const auto read = DocumentLine::fromJson(QJsonObject {{"label", "Plan"}, {"unitPriceCents", 4200}, {"extra", true}});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->quantityMilli, 1000);
+    EXPECT_EQ(read->unit, QStringLiteral("unité"));
+    EXPECT_EQ(read->discountBP, 0);
+    EXPECT_EQ(read->vatRateBP, 0);
+    EXPECT_FALSE(read->id.isNull());
+    EXPECT_NE(DocumentLine::fromJson(QJsonObject {{"label", "Plan"}})->id, read->id);
+}
+
+TEST(DocumentLineCoding, WrongKindsFailTheWholeRead)
+{
+    EXPECT_FALSE(DocumentLine::fromJson(QJsonObject {{"quantityMilli", "2"}}));
+    EXPECT_FALSE(DocumentLine::fromJson(QJsonObject {{"id", "not-a-uuid"}}));
+    EXPECT_FALSE(DocumentLine::fromJson(QJsonValue(3)));
+    const auto list = DocumentLine::listFromJson(QJsonArray {QJsonObject {{"label", "a"}}, QJsonObject {{"unitPriceCents", 1.5}}});
+    ASSERT_FALSE(list);
+    EXPECT_EQ(list.error().key, QStringLiteral("unitPriceCents"));
+}

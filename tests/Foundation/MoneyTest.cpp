@@ -1,0 +1,121 @@
+#include "Foundation/Money.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace tavolin;
+
+namespace {
+const QLocale french(QStringLiteral("fr_FR"));
+const QLocale english(QStringLiteral("en_GB"));
+constexpr qint64 maxCents = std::numeric_limits<qint64>::max();
+constexpr qint64 minCents = std::numeric_limits<qint64>::min();
+} // namespace
+
+TEST(RoundedDivision, RoundsHalvesAwayFromZero)
+{
+    struct Case {
+        qint64 dividend, divisor, expected;
+    };
+    for (const Case& c : std::initializer_list<Case> {
+             {1500, 1000, 2}, {1499, 1000, 1}, {-1500, 1000, -2}, {-1499, 1000, -1}, {5000, 10000, 1},
+             {-5000, 10000, -1}, {4999, 10000, 0}, {1, 2, 1}, {-1, 2, -1}, {0, 7, 0}, {1, 3, 0}, {2, 3, 1}}) {
+        EXPECT_EQ(roundedDivision(c.dividend, c.divisor), c.expected) << c.dividend << " / " << c.divisor;
+    }
+}
+
+TEST(RoundedDivision, ReportsOverflowInsteadOfWrapping)
+{
+    EXPECT_EQ(roundedDivision(maxCents, 1000), std::unexpected(MoneyError::overflow));
+    EXPECT_EQ(roundedDivision(minCents, 1000), std::unexpected(MoneyError::overflow));
+    EXPECT_EQ(roundedDivision(maxCents - 500, 1000), (maxCents - 500 + 500) / 1000);
+}
+
+TEST(ScaledProducts, AreRoundedOnceAndCheckedForOverflow)
+{
+    EXPECT_EQ(amountOfQuantity(1500, 1999), 2999);
+    EXPECT_EQ(shareOfAmount(2999, 1000), 300);
+    EXPECT_EQ(shareOfAmount(-2999, 1000), -300);
+    EXPECT_EQ(amountOfQuantity(maxCents / 10, 1000), std::unexpected(MoneyError::overflow));
+    EXPECT_EQ(checkedAdd(maxCents, 1), std::unexpected(MoneyError::overflow));
+    EXPECT_EQ(checkedSubtract(minCents, 1), std::unexpected(MoneyError::overflow));
+    EXPECT_FALSE(message(MoneyError::overflow).isEmpty());
+}
+
+TEST(ParseCents, ReadsTypedAmounts)
+{
+    struct Case {
+        const char* text;
+        std::optional<qint64> cents;
+    };
+    for (const Case& c : std::initializer_list<Case> {
+             {"12,50 €", 1250},
+             {"1 234,56", 123456},
+             {"1\u00A0234,56", 123456},
+             {"1\u202F234,56 €", 123456},
+             {"1.234,56", 123456},
+             {"1,234.56", 123456},
+             {"-3", -300},
+             {"+3", 300},
+             {"3 EUR", 300},
+             {"3 eur", std::nullopt},
+             {"", std::nullopt},
+             {"€", std::nullopt},
+             {"   ", std::nullopt},
+             {"0", 0},
+             {"1,5", 150},
+             {"1.5", 150},
+             {"1.234", 123},
+             {"1,234", 123},
+             {"0,005", 1},
+             {"-0,005", -1},
+             {"1,234,567", std::nullopt},
+             {"1.2.3", std::nullopt},
+             {"12a", std::nullopt},
+             {"1\t2", std::nullopt},
+             {"99999999999999999999", std::nullopt},
+         }) {
+        EXPECT_EQ(parseCents(QString::fromUtf8(c.text)), c.cents) << c.text;
+    }
+}
+
+TEST(ParseMilli, ReadsQuantitiesExactly)
+{
+    EXPECT_EQ(parseMilli(QStringLiteral("2,5")), 2500);
+    EXPECT_EQ(parseMilli(QStringLiteral("1,0005")), 1001);
+    EXPECT_EQ(parseMilli(QStringLiteral("-1,0005")), -1001);
+    EXPECT_EQ(parseMilli(QStringLiteral("0.1")), 100);
+    const auto decimal = parseDecimal(QStringLiteral("12,50 €"));
+    ASSERT_TRUE(decimal);
+    EXPECT_DOUBLE_EQ(decimal->toDouble(), 12.5);
+}
+
+TEST(AmountTexts, FollowTheLocale)
+{
+    EXPECT_EQ(plainAmountText(123456, french), QStringLiteral("1234,56"));
+    EXPECT_EQ(plainAmountText(123456, english), QStringLiteral("1234.56"));
+    EXPECT_EQ(plainAmountText(5, french), QStringLiteral("0,05"));
+    EXPECT_EQ(plainAmountText(-250, french), QStringLiteral("-2,50"));
+    EXPECT_EQ(plainAmountText(0, french), QStringLiteral("0,00"));
+}
+
+TEST(PercentTexts, ShowAtMostTwoFractionDigits)
+{
+    EXPECT_EQ(percentText(2000, french), QStringLiteral("20\u00A0%"));
+    EXPECT_EQ(percentText(2000, english), QStringLiteral("20%"));
+    EXPECT_EQ(percentText(550, french), QStringLiteral("5,5\u00A0%"));
+    EXPECT_EQ(percentText(1, french), QStringLiteral("0,01\u00A0%"));
+    EXPECT_EQ(percentText(0, french), QStringLiteral("0\u00A0%"));
+    EXPECT_EQ(percentText(1234, english), QStringLiteral("12.34%"));
+}
+
+TEST(QuantityTexts, GroupThousandsAndTrimFractions)
+{
+    EXPECT_EQ(quantityText(1000, french), QStringLiteral("1"));
+    EXPECT_EQ(quantityText(1500, french), QStringLiteral("1,5"));
+    EXPECT_EQ(quantityText(2250, french), QStringLiteral("2,25"));
+    EXPECT_EQ(quantityText(1234567, french), QStringLiteral("1\u202F234,567"));
+    EXPECT_EQ(quantityText(1234567, english), QStringLiteral("1,234.567"));
+}
