@@ -23,4 +23,15 @@ Enumeration fromRawOr(const QString& raw, Enumeration fallback)
     return fromRaw<Enumeration>(raw).value_or(fallback);
 }
 
+// The case whose rawValue() equals `raw`, found among allCases(): the usual body of fromRaw.
+template<typename Enumeration>
+std::optional<Enumeration> caseWithRawValue(const QString& raw)
+{
+    for (Enumeration value : allCases<Enumeration>()) {
+        if (rawValue(value) == raw)
+            return value;
+    }
+    return std::nullopt;
+}
+
 } // namespace tavolin
