@@ -3,7 +3,6 @@
 #include "Foundation/EncryptedArchive.h"
 
 #include <QRandomGenerator>
-
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;

@@ -6,15 +6,13 @@
 #include "Foundation/PartySnapshot.h"
 
 #include <QRegularExpression>
-
-#include <unicode/normalizer2.h>
-#include <unicode/translit.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
 
 namespace tavolin::ClosureCorrections {
 
@@ -28,10 +26,9 @@ QString folded(const QString& text)
     static std::mutex lock;
     std::call_once(once, [] {
         UErrorCode status = U_ZERO_ERROR;
-        fold.reset(icu::Transliterator::createInstance("NFD; [:Nonspacing Mark:] Remove; Fullwidth-Halfwidth; NFC",
-                                                       UTRANS_FORWARD, status));
-        if (U_FAILURE(status))
-            fold.reset();
+        fold.reset(icu::Transliterator::createInstance(
+            "NFD; [:Nonspacing Mark:] Remove; Fullwidth-Halfwidth; NFC", UTRANS_FORWARD, status));
+        if (U_FAILURE(status)) fold.reset();
     });
     QString result = text;
     if (fold) {
@@ -46,7 +43,10 @@ QString folded(const QString& text)
     return french.toLower(result);
 }
 
-QString textOf(const QUuid& id) { return Coding::uuidText(id); }
+QString textOf(const QUuid& id)
+{
+    return Coding::uuidText(id);
+}
 
 } // namespace
 
@@ -59,19 +59,17 @@ QString supplierKey(const QString& supplier)
 QString pieceRef(const QString& reference, const Instant& date, const QUuid& id, const Calendar& calendar)
 {
     const QString trimmed = reference.trimmed();
-    if (!trimmed.isEmpty())
-        return trimmed;
+    if (!trimmed.isEmpty()) return trimmed;
     const QDate day = calendar.day(date);
-    return QStringLiteral("D%1-%2")
-        .arg(QString::asprintf("%04d%02d%02d", day.year(), day.month(), day.day()),
-             textOf(id).remove(u'-').left(4));
+    return QStringLiteral("D%1-%2").arg(QString::asprintf("%04d%02d%02d", day.year(), day.month(), day.day()),
+        textOf(id).remove(u'-').left(4));
 }
 
-Piece Piece::fromExpense(const QUuid& id, const QString& supplier, const QString& reference, const Instant& date,
-                         qint64 amountCents, const Instant& createdAt, const Calendar& calendar)
+Piece Piece::fromExpense(const QUuid& id, const QString& supplier, const QString& reference,
+    const Instant& date, qint64 amountCents, const Instant& createdAt, const Calendar& calendar)
 {
-    return Piece {id, ClosureCorrections::supplierKey(supplier), ClosureCorrections::pieceRef(reference, date, id, calendar),
-                 amountCents, date, createdAt};
+    return Piece{id, ClosureCorrections::supplierKey(supplier),
+        ClosureCorrections::pieceRef(reference, date, id, calendar), amountCents, date, createdAt};
 }
 
 QHash<QUuid, Piece> matchReversals(const QList<Piece>& pieces)
@@ -85,27 +83,24 @@ QHash<QUuid, Piece> matchReversals(const QList<Piece>& pieces)
             reversals.append(&piece);
     }
     std::stable_sort(purchases.begin(), purchases.end(), [](const Piece* a, const Piece* b) {
-        if (a->date != b->date)
-            return a->date < b->date;
-        if (a->recordedAt != b->recordedAt)
-            return a->recordedAt < b->recordedAt;
+        if (a->date != b->date) return a->date < b->date;
+        if (a->recordedAt != b->recordedAt) return a->recordedAt < b->recordedAt;
         return textOf(a->id) < textOf(b->id);
     });
     std::stable_sort(reversals.begin(), reversals.end(), [](const Piece* a, const Piece* b) {
-        if (a->date != b->date)
-            return a->date < b->date;
+        if (a->date != b->date) return a->date < b->date;
         return textOf(a->id) < textOf(b->id);
     });
 
     QHash<QUuid, Piece> matches;
     QList<bool> matched(purchases.size(), false);
     for (const Piece* reversal : std::as_const(reversals)) {
-        if (reversal->amountCents == std::numeric_limits<qint64>::min())
-            continue; // no opposite in 64 bits
+        if (reversal->amountCents == std::numeric_limits<qint64>::min()) continue; // no opposite in 64 bits
         for (qsizetype i = 0; i < purchases.size(); ++i) {
             const Piece* purchase = purchases.at(i);
             if (!matched.at(i) && purchase->supplierKey == reversal->supplierKey
-                && purchase->pieceRef == reversal->pieceRef && purchase->amountCents == -reversal->amountCents) {
+                && purchase->pieceRef == reversal->pieceRef
+                && purchase->amountCents == -reversal->amountCents) {
                 matched[i] = true;
                 matches.insert(purchase->id, *reversal);
                 break;
@@ -121,22 +116,19 @@ QString cancellationLabel(const QString& label, const QString& fallback)
     return QStringLiteral("Annulation : ") + (trimmed.isEmpty() ? fallback : trimmed);
 }
 
-QString reverseEntryNote(const QString& reference, const Instant& date, const QString& labelDetail, qint64 amountCents,
-                         const std::optional<PeriodClosure>& closure, const Calendar& calendar)
+QString reverseEntryNote(const QString& reference, const Instant& date, const QString& labelDetail,
+    qint64 amountCents, const std::optional<PeriodClosure>& closure, const Calendar& calendar)
 {
     static const QLocale french(QStringLiteral("fr_FR"));
     QString first = QStringLiteral("Écriture inverse de ") + reference + QStringLiteral(" du ")
-                    + csvDayText(calendar.day(date));
+        + csvDayText(calendar.day(date));
     QStringList details;
     const QString detail = trimmedSpacesAndTabs(labelDetail);
-    if (!detail.isEmpty())
-        details.append(detail);
+    if (!detail.isEmpty()) details.append(detail);
     const QString amount = NumberFormats::currencyText(amountCents, QStringLiteral("EUR"), french);
-    if (!amount.isEmpty())
-        details.append(amount);
-    if (!details.isEmpty())
-        first += QStringLiteral(" (") + details.join(QStringLiteral(", ")) + u')';
-    QStringList parts {first};
+    if (!amount.isEmpty()) details.append(amount);
+    if (!details.isEmpty()) first += QStringLiteral(" (") + details.join(QStringLiteral(", ")) + u')';
+    QStringList parts{first};
     if (closure)
         parts.append(QStringLiteral("période close le ") + csvDayText(calendar.day(closure->closedAt)));
     return parts.join(QStringLiteral(", ")) + u'.';

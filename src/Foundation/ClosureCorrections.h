@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QList>
 #include <QUuid>
-
 #include <optional>
 
 namespace tavolin::ClosureCorrections {
@@ -16,7 +15,7 @@ namespace tavolin::ClosureCorrections {
 struct Piece {
     QUuid id;
     QString supplierKey; // the supplier folded for comparison
-    QString pieceRef;    // the supplier's reference, or one made from the date and the id
+    QString pieceRef; // the supplier's reference, or one made from the date and the id
     qint64 amountCents = 0;
     Instant date;
     Instant recordedAt;
@@ -24,9 +23,9 @@ struct Piece {
     bool operator==(const Piece&) const = default;
 
     // From an expense's fields; the date is read in the calendar for the made-up reference.
-    static Piece fromExpense(const QUuid& id, const QString& supplier, const QString& reference, const Instant& date,
-                             qint64 amountCents, const Instant& createdAt,
-                             const Calendar& calendar = Calendar::current());
+    static Piece fromExpense(const QUuid& id, const QString& supplier, const QString& reference,
+        const Instant& date, qint64 amountCents, const Instant& createdAt,
+        const Calendar& calendar = Calendar::current());
 };
 
 // "Électricité   de France" and "electricite de france" give the same key.
@@ -42,7 +41,8 @@ QHash<QUuid, Piece> matchReversals(const QList<Piece>& pieces);
 QString cancellationLabel(const QString& label, const QString& fallback);
 // "Écriture inverse de la dépense F2024-118 du 05/03/2024 (Papeterie Dupont, 45,90 €), période close
 // le 10/01/2025." French whatever the interface language.
-QString reverseEntryNote(const QString& reference, const Instant& date, const QString& labelDetail, qint64 amountCents,
-                         const std::optional<PeriodClosure>& closure, const Calendar& calendar = Calendar::current());
+QString reverseEntryNote(const QString& reference, const Instant& date, const QString& labelDetail,
+    qint64 amountCents, const std::optional<PeriodClosure>& closure,
+    const Calendar& calendar = Calendar::current());
 
 } // namespace tavolin::ClosureCorrections

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "Foundation/ClosureError.h"
+#include "Foundation/FiscalYear.h"
 #include "Foundation/LegalForm.h"
 #include "Foundation/PeriodClosure.h"
 
 #include <QList>
-
 #include <expected>
 #include <optional>
 
@@ -63,12 +63,15 @@ public:
     // A new closure through the day of `through`, made `now`; nothing is stored.
     std::expected<PeriodClosure, ClosureError> closing(const Instant& through, const Instant& now) const;
     // The company's stored list with one more closure, or the refusal (micro bookkeeping closes nothing).
-    static std::expected<QList<PeriodClosure>, ClosureError>
-    close(const QList<PeriodClosure>& stored, AccountingBasis basis, const Calendar& calendar, const Instant& through,
-          const Instant& now);
-    // The closing days offered: the latest past fiscal-year end first, then up to 24 month ends, newest first.
-    QList<Instant> closingChoices(const Instant& activityStart, const QList<Instant>& fiscalYearEnds,
-                                  const Instant& today) const;
+    static std::expected<QList<PeriodClosure>, ClosureError> close(const QList<PeriodClosure>& stored,
+        AccountingBasis basis, const Calendar& calendar, const Instant& through, const Instant& now);
+    // The closing days offered: the latest past fiscal-year end first, then up to 24 month ends, newest
+    // first.
+    QList<Instant> closingChoices(
+        const Instant& activityStart, const QList<Instant>& fiscalYearEnds, const Instant& today) const;
+    // The company's closing days, its fiscal-year ends included; none under micro bookkeeping.
+    static QList<Instant> closingChoices(const QList<PeriodClosure>& closures,
+        const FiscalYearSettings& settings, const Instant& today, const Calendar& calendar);
 
     // Pieces. A piece is locked when a closure made after it was recorded covers its booking date.
     QList<Instant> lockDates(const ExpenseDates& expense) const;

@@ -8,7 +8,6 @@
 
 #include <QList>
 #include <QUuid>
-
 #include <optional>
 
 namespace tavolin {
@@ -91,8 +90,8 @@ struct BrandedDocument {
     Instant createdAt;
 };
 // The brand of the client's latest branded document when it is still active, else the default.
-std::optional<qsizetype> brandForNewDocument(const QList<BrandedDocument>& clientDocuments,
-                                             const QList<BrandIdentity>& brands);
+std::optional<qsizetype> brandForNewDocument(
+    const QList<BrandedDocument>& clientDocuments, const QList<BrandIdentity>& brands);
 // The isDefault flag of each brand once `chosen` is made the default.
 QList<bool> defaultFlagsAfterChoosing(const QUuid& chosen, const QList<BrandIdentity>& brands);
 

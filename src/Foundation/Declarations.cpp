@@ -9,7 +9,10 @@ namespace tavolin {
 
 namespace {
 
-QDate firstOfMonth(const QDate& day) { return QDate(day.year(), day.month(), 1); }
+QDate firstOfMonth(const QDate& day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
 
 Instant addMonths(const Instant& instant, int months, const Calendar& calendar)
 {
@@ -22,7 +25,10 @@ qint64 perTenThousand(__int128 product)
     return qint64(product >= 0 ? (product + 5000) / 10000 : -((-product + 5000) / 10000));
 }
 
-int monthsPerPeriod(DeclarationPeriod period) { return period == DeclarationPeriod::quarterly ? 3 : 1; }
+int monthsPerPeriod(DeclarationPeriod period)
+{
+    return period == DeclarationPeriod::quarterly ? 3 : 1;
+}
 
 // A far-off `through` cannot make the walk run away: a century of monthly slots is more than enough.
 constexpr int maximumSlots = 1200;
@@ -38,13 +44,13 @@ QList<DeclarationSlot> RegimeProfile::declarationSlots(const Instant& through, c
         periodStart = QDate(startDay.year(), (startDay.month() - 1) / 3 * 3 + 1, 1);
         firstLength = 6;
     }
-    DeclarationSlot slot {calendar.startOfDay(startDay), calendar.startOfDay(periodStart.addMonths(firstLength)), {},
-                          true};
+    DeclarationSlot slot{
+        calendar.startOfDay(startDay), calendar.startOfDay(periodStart.addMonths(firstLength)), {}, true};
     QList<DeclarationSlot> slots;
     while (slot.start <= through && slots.size() < maximumSlots) {
         slot.dueDate = calendar.startOfDay(calendar.day(slot.end).addMonths(1).addDays(-1));
         slots.append(slot);
-        slot = DeclarationSlot {slot.end, addMonths(slot.end, monthsPerPeriod(period), calendar), {}, false};
+        slot = DeclarationSlot{slot.end, addMonths(slot.end, monthsPerPeriod(period), calendar), {}, false};
     }
     return slots;
 }
@@ -59,7 +65,7 @@ QList<DeclarationSlot> DeclarationSlot::periodParts(DeclarationPeriod period, co
     while (current < end && parts.size() < maximumSlots) {
         boundary = boundary.addMonths(length);
         const Instant partEnd = std::min(calendar.startOfDay(boundary), end);
-        parts.append(DeclarationSlot {current, partEnd, dueDate, false});
+        parts.append(DeclarationSlot{current, partEnd, dueDate, false});
         current = partEnd;
     }
     return parts;
@@ -94,25 +100,21 @@ QString DeclarationSlot::label(const Instant& start, DeclarationPeriod period, c
 }
 
 RegimeProfile regimeProfile(const QString& activityCategoryRaw, const QString& declarationPeriodRaw,
-                            const Instant& activityStart, const std::optional<Instant>& acreEnd, qint64 acreReductionBP,
-                            const std::optional<qint64>& customContributionRateBP)
+    const Instant& activityStart, const std::optional<Instant>& acreEnd, qint64 acreReductionBP,
+    const std::optional<qint64>& customContributionRateBP)
 {
-    return RegimeProfile {fromRawOr(activityCategoryRaw, ActivityCategory::bncSSI),
-                          CompanyFields::declarationPeriod(declarationPeriodRaw),
-                          activityStart,
-                          acreEnd,
-                          acreReductionBP,
-                          customContributionRateBP};
+    return RegimeProfile{fromRawOr(activityCategoryRaw, ActivityCategory::bncSSI),
+        CompanyFields::declarationPeriod(declarationPeriodRaw), activityStart, acreEnd, acreReductionBP,
+        customContributionRateBP};
 }
 
 DeclarationResult DeclarationResult::compute(const DeclarationSlot& slot, const QList<ReceiptEntry>& receipts,
-                                             const RegimeProfile& profile, const Calendar& calendar)
+    const RegimeProfile& profile, const Calendar& calendar)
 {
     DeclarationResult result;
     result.slot = slot;
     for (const ReceiptEntry& receipt : receipts) {
-        if (receipt.date < slot.start || !(receipt.date < slot.end))
-            continue;
+        if (receipt.date < slot.start || !(receipt.date < slot.end)) continue;
         const qint64 net = receipt.netCents();
         result.turnoverCents += net;
         const Rules::ContributionRates rates = Rules::contributionRates(receipt.date, calendar);
@@ -143,16 +145,17 @@ QList<Reminder> reminders(const Instant& activityStart, const Instant& through, 
     const int creationYear = calendar.day(activityStart).year();
     const int lastYear = calendar.day(through).year();
     QList<Reminder> all;
-    all.append({calendar.startOfDay(QDate(creationYear, 12, 31)), L("Déclaration initiale de CFE (1447-C-SD)"),
-                L("À envoyer par courrier au service des impôts des entreprises (SIE) avant le 31 décembre de l'année de création : c'est la condition de l'exonération de cette année-là. Base réduite de moitié l'année suivante.")});
+    all.append(
+        {calendar.startOfDay(QDate(creationYear, 12, 31)), L("Déclaration initiale de CFE (1447-C-SD)"),
+            L("À envoyer par courrier au service des impôts des entreprises (SIE) avant le 31 décembre de l'année de création : c'est la condition de l'exonération de cette année-là. Base réduite de moitié l'année suivante.")});
     for (int year = creationYear + 1; year <= lastYear; ++year) {
-        all.append({calendar.startOfDay(QDate(year, 12, 15)), L("Paiement de la CFE %1").arg(QString::number(year)),
-                    L("Avis dans l'espace professionnel impots.gouv.fr vers la mi-novembre, à payer au plus tard le 15 décembre. Exonération si le chiffre d'affaires de référence (ramené sur 12 mois après la création) ne dépasse pas 5 000 €.")});
+        all.append(
+            {calendar.startOfDay(QDate(year, 12, 15)), L("Paiement de la CFE %1").arg(QString::number(year)),
+                L("Avis dans l'espace professionnel impots.gouv.fr vers la mi-novembre, à payer au plus tard le 15 décembre. Exonération si le chiffre d'affaires de référence (ramené sur 12 mois après la création) ne dépasse pas 5 000 €.")});
     }
     QList<Reminder> kept;
     for (const Reminder& reminder : all) {
-        if (reminder.date <= through)
-            kept.append(reminder);
+        if (reminder.date <= through) kept.append(reminder);
     }
     return kept;
 }

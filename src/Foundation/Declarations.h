@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace tavolin {
@@ -44,8 +43,8 @@ struct RegimeProfile {
 
 // The profile from the company's stored fields (unknown texts read as bncSSI and quarterly).
 RegimeProfile regimeProfile(const QString& activityCategoryRaw, const QString& declarationPeriodRaw,
-                            const Instant& activityStart, const std::optional<Instant>& acreEnd, qint64 acreReductionBP,
-                            const std::optional<qint64>& customContributionRateBP);
+    const Instant& activityStart, const std::optional<Instant>& acreEnd, qint64 acreReductionBP,
+    const std::optional<qint64>& customContributionRateBP);
 
 struct DeclarationResult {
     DeclarationSlot slot;
@@ -59,7 +58,7 @@ struct DeclarationResult {
 
     // Each receipt is rounded on its own at the rates in force on its date, then summed.
     static DeclarationResult compute(const DeclarationSlot& slot, const QList<ReceiptEntry>& receipts,
-                                     const RegimeProfile& profile, const Calendar& calendar);
+        const RegimeProfile& profile, const Calendar& calendar);
 };
 
 namespace CFE {

@@ -4,7 +4,6 @@
 #include "Foundation/Try.h"
 
 #include <QHash>
-
 #include <algorithm>
 
 namespace tavolin {
@@ -64,39 +63,34 @@ QString rawValue(InvoiceType type)
     return {};
 }
 
-template<>
-QList<DocumentKind> allCases<DocumentKind>()
+template <> QList<DocumentKind> allCases<DocumentKind>()
 {
     return {DocumentKind::quote, DocumentKind::invoice, DocumentKind::creditNote};
 }
 
-template<>
-QList<DocumentStatus> allCases<DocumentStatus>()
+template <> QList<DocumentStatus> allCases<DocumentStatus>()
 {
     using enum DocumentStatus;
-    return {draft, issued, sent, accepted, refused, expired, invoiced, partiallyPaid, paid, cancelled, superseded};
+    return {draft, issued, sent, accepted, refused, expired, invoiced, partiallyPaid, paid, cancelled,
+        superseded};
 }
 
-template<>
-QList<InvoiceType> allCases<InvoiceType>()
+template <> QList<InvoiceType> allCases<InvoiceType>()
 {
     return {InvoiceType::standard, InvoiceType::deposit, InvoiceType::final};
 }
 
-template<>
-std::optional<DocumentKind> fromRaw<DocumentKind>(const QString& raw)
+template <> std::optional<DocumentKind> fromRaw<DocumentKind>(const QString& raw)
 {
     return caseWithRawValue<DocumentKind>(raw);
 }
 
-template<>
-std::optional<DocumentStatus> fromRaw<DocumentStatus>(const QString& raw)
+template <> std::optional<DocumentStatus> fromRaw<DocumentStatus>(const QString& raw)
 {
     return caseWithRawValue<DocumentStatus>(raw);
 }
 
-template<>
-std::optional<InvoiceType> fromRaw<InvoiceType>(const QString& raw)
+template <> std::optional<InvoiceType> fromRaw<InvoiceType>(const QString& raw)
 {
     return caseWithRawValue<InvoiceType>(raw);
 }
@@ -135,8 +129,7 @@ QString label(DocumentStatus status, DocumentKind kind)
     case DocumentStatus::draft:
         return L("Brouillon");
     case DocumentStatus::issued:
-        if (invoice)
-            return L("Validée");
+        if (invoice) return L("Validée");
         return kind == DocumentKind::quote ? L("Émis") : L("Validé");
     case DocumentStatus::sent:
         return L("Envoyé");
@@ -172,8 +165,7 @@ QStringList duplicates(const QStringList& texts)
         ++counts[text];
     QStringList repeated;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > 1)
-            repeated.append(it.key());
+        if (it.value() > 1) repeated.append(it.key());
     }
     std::sort(repeated.begin(), repeated.end());
     return repeated;
@@ -181,23 +173,33 @@ QStringList duplicates(const QStringList& texts)
 
 namespace DocumentFields {
 
-DocumentKind kind(const QString& kindRaw) { return fromRawOr(kindRaw, DocumentKind::invoice); }
+DocumentKind kind(const QString& kindRaw)
+{
+    return fromRawOr(kindRaw, DocumentKind::invoice);
+}
 
-DocumentStatus status(const QString& statusRaw) { return fromRawOr(statusRaw, DocumentStatus::draft); }
+DocumentStatus status(const QString& statusRaw)
+{
+    return fromRawOr(statusRaw, DocumentStatus::draft);
+}
 
-InvoiceType invoiceType(const QString& invoiceTypeRaw) { return fromRawOr(invoiceTypeRaw, InvoiceType::standard); }
+InvoiceType invoiceType(const QString& invoiceTypeRaw)
+{
+    return fromRawOr(invoiceTypeRaw, InvoiceType::standard);
+}
 
-QString displayNumber(const std::optional<QString>& number) { return number ? *number : L("Brouillon"); }
+QString displayNumber(const std::optional<QString>& number)
+{
+    return number ? *number : L("Brouillon");
+}
 
-QString clientName(bool isEditable, const std::optional<QString>& liveClientName,
-                   const std::optional<QString>& snapshotName)
+QString clientName(
+    bool isEditable, const std::optional<QString>& liveClientName, const std::optional<QString>& snapshotName)
 {
     const std::optional<QString>& first = isEditable ? liveClientName : snapshotName;
     const std::optional<QString>& second = isEditable ? snapshotName : liveClientName;
-    if (first)
-        return *first;
-    if (second)
-        return *second;
+    if (first) return *first;
+    if (second) return *second;
     return L("Sans client");
 }
 

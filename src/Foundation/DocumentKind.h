@@ -7,30 +7,35 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace tavolin {
 
 enum class DocumentKind { quote, invoice, creditNote };
-enum class DocumentStatus { draft, issued, sent, accepted, refused, expired, invoiced, partiallyPaid, paid, cancelled, superseded };
+enum class DocumentStatus {
+    draft,
+    issued,
+    sent,
+    accepted,
+    refused,
+    expired,
+    invoiced,
+    partiallyPaid,
+    paid,
+    cancelled,
+    superseded
+};
 enum class InvoiceType { standard, deposit, final };
 
 QString rawValue(DocumentKind kind);
 QString rawValue(DocumentStatus status);
 QString rawValue(InvoiceType type);
-template<>
-std::optional<DocumentKind> fromRaw<DocumentKind>(const QString& raw);
-template<>
-std::optional<DocumentStatus> fromRaw<DocumentStatus>(const QString& raw);
-template<>
-std::optional<InvoiceType> fromRaw<InvoiceType>(const QString& raw);
-template<>
-QList<DocumentKind> allCases<DocumentKind>();
-template<>
-QList<DocumentStatus> allCases<DocumentStatus>();
-template<>
-QList<InvoiceType> allCases<InvoiceType>();
+template <> std::optional<DocumentKind> fromRaw<DocumentKind>(const QString& raw);
+template <> std::optional<DocumentStatus> fromRaw<DocumentStatus>(const QString& raw);
+template <> std::optional<InvoiceType> fromRaw<InvoiceType>(const QString& raw);
+template <> QList<DocumentKind> allCases<DocumentKind>();
+template <> QList<DocumentStatus> allCases<DocumentStatus>();
+template <> QList<InvoiceType> allCases<InvoiceType>();
 
 QString numberPrefix(DocumentKind kind);
 // The printed name of the kind ("Devis", "Facture", "Avoir") in the current language.
@@ -46,15 +51,15 @@ QStringList duplicates(const QStringList& texts);
 // Typed reads of the stored raw texts, with the fallbacks that keep an unknown text readable.
 namespace DocumentFields {
 
-DocumentKind kind(const QString& kindRaw);            // invoice
-DocumentStatus status(const QString& statusRaw);      // draft
+DocumentKind kind(const QString& kindRaw); // invoice
+DocumentStatus status(const QString& statusRaw); // draft
 InvoiceType invoiceType(const QString& invoiceTypeRaw); // standard
 // The number, or "Brouillon" while there is none.
 QString displayNumber(const std::optional<QString>& number);
 // While editable the live client comes first, afterwards the name frozen at issue; "Sans client"
 // when there is neither.
 QString clientName(bool isEditable, const std::optional<QString>& liveClientName,
-                   const std::optional<QString>& snapshotName);
+    const std::optional<QString>& snapshotName);
 
 // One payment as it counts on the paid document.
 struct PaidAmount {

@@ -9,12 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
-
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <limits>
 #include <memory>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 namespace tavolin::EncryptedArchive {
 
@@ -24,16 +22,24 @@ constexpr int keyLength = 32;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-CipherContext newCipherContext() { return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free); }
+CipherContext newCipherContext()
+{
+    return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+}
 
-unsigned char* bytes(QByteArray& data) { return reinterpret_cast<unsigned char*>(data.data()); }
-const unsigned char* bytes(const QByteArray& data) { return reinterpret_cast<const unsigned char*>(data.constData()); }
+unsigned char* bytes(QByteArray& data)
+{
+    return reinterpret_cast<unsigned char*>(data.data());
+}
+const unsigned char* bytes(const QByteArray& data)
+{
+    return reinterpret_cast<const unsigned char*>(data.constData());
+}
 
 Result<QByteArray> randomBytes(int count)
 {
     QByteArray out(count, Qt::Uninitialized);
-    if (RAND_bytes(bytes(out), count) != 1)
-        return std::unexpected(ArchiveError::cryptographyFailed);
+    if (RAND_bytes(bytes(out), count) != 1) return std::unexpected(ArchiveError::cryptographyFailed);
     return out;
 }
 
@@ -52,8 +58,8 @@ quint32 readBigEndian(const QByteArray& data, qsizetype offset)
 }
 
 // GCM over whole buffers; the plaintext and ciphertext have the same length.
-Result<QByteArray> encrypt(const QByteArray& key, const QByteArray& nonce, const QByteArray& plaintext,
-                           QByteArray& tag)
+Result<QByteArray> encrypt(
+    const QByteArray& key, const QByteArray& nonce, const QByteArray& plaintext, QByteArray& tag)
 {
     const CipherContext context = newCipherContext();
     QByteArray ciphertext(plaintext.size(), Qt::Uninitialized);
@@ -63,15 +69,17 @@ Result<QByteArray> encrypt(const QByteArray& key, const QByteArray& nonce, const
     if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
         || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceLength, nullptr) != 1
         || EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1
-        || EVP_EncryptUpdate(context.get(), bytes(ciphertext), &length, bytes(plaintext), int(plaintext.size())) != 1
+        || EVP_EncryptUpdate(
+               context.get(), bytes(ciphertext), &length, bytes(plaintext), int(plaintext.size()))
+            != 1
         || EVP_EncryptFinal_ex(context.get(), bytes(ciphertext) + length, &finalLength) != 1
         || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagLength, bytes(tag)) != 1)
         return std::unexpected(ArchiveError::cryptographyFailed);
     return ciphertext;
 }
 
-Result<QByteArray> decrypt(const QByteArray& key, const QByteArray& nonce, const QByteArray& ciphertext,
-                           QByteArray tag)
+Result<QByteArray> decrypt(
+    const QByteArray& key, const QByteArray& nonce, const QByteArray& ciphertext, QByteArray tag)
 {
     const CipherContext context = newCipherContext();
     QByteArray plaintext(ciphertext.size(), Qt::Uninitialized);
@@ -81,7 +89,8 @@ Result<QByteArray> decrypt(const QByteArray& key, const QByteArray& nonce, const
         || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceLength, nullptr) != 1
         || EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1)
         return std::unexpected(ArchiveError::cryptographyFailed);
-    if (EVP_DecryptUpdate(context.get(), bytes(plaintext), &length, bytes(ciphertext), int(ciphertext.size())) != 1
+    if (EVP_DecryptUpdate(context.get(), bytes(plaintext), &length, bytes(ciphertext), int(ciphertext.size()))
+            != 1
         || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagLength, bytes(tag)) != 1
         || EVP_DecryptFinal_ex(context.get(), bytes(plaintext) + length, &finalLength) != 1)
         return std::unexpected(ArchiveError::wrongPassword);
@@ -94,13 +103,18 @@ int unixMode(const QFileInfo& info)
     const QFile::Permissions permissions = info.permissions();
     int mode = 0;
     const std::pair<QFile::Permission, int> bits[] = {
-        {QFile::ReadOwner, 0400}, {QFile::WriteOwner, 0200}, {QFile::ExeOwner, 0100},
-        {QFile::ReadGroup, 040},  {QFile::WriteGroup, 020},  {QFile::ExeGroup, 010},
-        {QFile::ReadOther, 04},   {QFile::WriteOther, 02},   {QFile::ExeOther, 01},
+        {QFile::ReadOwner, 0400},
+        {QFile::WriteOwner, 0200},
+        {QFile::ExeOwner, 0100},
+        {QFile::ReadGroup, 040},
+        {QFile::WriteGroup, 020},
+        {QFile::ExeGroup, 010},
+        {QFile::ReadOther, 04},
+        {QFile::WriteOther, 02},
+        {QFile::ExeOther, 01},
     };
     for (const auto& [permission, bit] : bits) {
-        if (permissions.testFlag(permission))
-            mode |= bit;
+        if (permissions.testFlag(permission)) mode |= bit;
     }
     return mode;
 }
@@ -147,8 +161,8 @@ Result<QByteArray> deriveKey(const QString& password, const QByteArray& salt, qu
     QByteArray key(keyLength, Qt::Uninitialized);
     if (rounds == 0 || rounds > quint32(std::numeric_limits<int>::max())
         || PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()), bytes(salt), int(salt.size()), int(rounds),
-                             EVP_sha256(), keyLength, bytes(key))
-               != 1)
+               EVP_sha256(), keyLength, bytes(key))
+            != 1)
         return std::unexpected(ArchiveError::cryptographyFailed);
     return key;
 }
@@ -184,16 +198,15 @@ Result<QByteArray> open(const QByteArray& container, const QString& password)
         return std::unexpected(ArchiveError::notAnArchive);
     const QByteArray salt = container.mid(magic().size(), saltLength);
     const quint32 iterations = readBigEndian(container, magic().size() + saltLength);
-    if (iterations == 0 || iterations > maximumIterations)
-        return std::unexpected(ArchiveError::notAnArchive);
+    if (iterations == 0 || iterations > maximumIterations) return std::unexpected(ArchiveError::notAnArchive);
     // A box too short for its nonce and tag cannot open with any key: no need to derive one.
     const qsizetype boxLength = container.size() - headerLength;
-    if (boxLength < nonceLength + tagLength)
-        return std::unexpected(ArchiveError::wrongPassword);
+    if (boxLength < nonceLength + tagLength) return std::unexpected(ArchiveError::wrongPassword);
     QByteArray key;
     TRY_ASSIGN(key, deriveKey(password, salt, iterations));
     const QByteArray nonce = container.mid(headerLength, nonceLength);
-    const QByteArray ciphertext = container.mid(headerLength + nonceLength, boxLength - nonceLength - tagLength);
+    const QByteArray ciphertext
+        = container.mid(headerLength + nonceLength, boxLength - nonceLength - tagLength);
     const QByteArray tag = container.right(tagLength);
     return decrypt(key, nonce, ciphertext, tag);
 }
@@ -208,8 +221,8 @@ Result<QByteArray> zip(const QString& folder)
 
     // Sorted paths make the archive's layout independent of the directory's own order.
     QStringList paths;
-    QDirIterator walk(rootDir.absolutePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
+    QDirIterator walk(rootDir.absolutePath(),
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (walk.hasNext())
         paths.append(walk.next());
     paths.sort();
@@ -219,8 +232,7 @@ Result<QByteArray> zip(const QString& folder)
         return std::unexpected(ArchiveError::zipFailed);
     for (const QString& path : std::as_const(paths)) {
         const QFileInfo info(path);
-        if (info.isSymLink())
-            continue;
+        if (info.isSymLink()) continue;
         const QString name = prefix + rootDir.relativeFilePath(path);
         const int mode = unixMode(info);
         if (info.isDir()) {
@@ -228,20 +240,16 @@ Result<QByteArray> zip(const QString& folder)
                 return std::unexpected(ArchiveError::zipFailed);
             continue;
         }
-        if (!info.isFile())
-            continue; // sockets, pipes and devices have no content to keep
+        if (!info.isFile()) continue; // sockets, pipes and devices have no content to keep
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::unexpected(ArchiveError::folderUnreadable);
+        if (!file.open(QIODevice::ReadOnly)) return std::unexpected(ArchiveError::folderUnreadable);
         const QByteArray content = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return std::unexpected(ArchiveError::folderUnreadable);
+        if (file.error() != QFileDevice::NoError) return std::unexpected(ArchiveError::folderUnreadable);
         if (!writer.addFile(name, content, info.lastModified(), mode))
             return std::unexpected(ArchiveError::zipFailed);
     }
     const QByteArray archive = writer.finish();
-    if (archive.isEmpty())
-        return std::unexpected(ArchiveError::zipFailed);
+    if (archive.isEmpty()) return std::unexpected(ArchiveError::zipFailed);
     return archive;
 }
 

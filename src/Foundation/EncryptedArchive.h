@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <expected>
 
 namespace tavolin::EncryptedArchive {
@@ -14,12 +13,11 @@ enum class ArchiveError {
     zipFailed,
     passwordTooShort,
     cryptographyFailed, // the system's cryptography refused the work (no random bytes, no cipher)
-    folderUnreadable,   // the folder to zip, or a file in it, cannot be read
+    folderUnreadable, // the folder to zip, or a file in it, cannot be read
 };
 QString message(ArchiveError error);
 
-template<typename T>
-using Result = std::expected<T, ArchiveError>;
+template <typename T> using Result = std::expected<T, ArchiveError>;
 
 inline constexpr int minimumPasswordLength = 8;
 inline constexpr quint32 maximumIterations = 10'000'000;

@@ -21,8 +21,7 @@ QDate clampedDay(int year, int month, int day)
 
 QString capitalisedFirst(const QString& text, const QLocale& locale)
 {
-    if (text.isEmpty())
-        return text;
+    if (text.isEmpty()) return text;
     return locale.toUpper(text.left(1)) + text.mid(1);
 }
 
@@ -46,13 +45,12 @@ bool FiscalYear::isCalendarYear(const Calendar& calendar) const
     const QDate first = calendar.day(start);
     const QDate last = calendar.day(end);
     return first.month() == 1 && first.day() == 1 && last.month() == 12 && last.day() == 31
-           && first.year() == last.year();
+        && first.year() == last.year();
 }
 
 QString FiscalYear::label(const Calendar& calendar, const QLocale& locale) const
 {
-    if (isCalendarYear(calendar))
-        return L("Exercice %1").arg(QString::number(calendar.day(end).year()));
+    if (isCalendarYear(calendar)) return L("Exercice %1").arg(QString::number(calendar.day(end).year()));
     const QString skeleton = QStringLiteral("yMMMd");
     return L("Exercice du %1 au %2")
         .arg(dayText(calendar.day(start), skeleton, locale), dayText(calendar.day(end), skeleton, locale));
@@ -66,18 +64,18 @@ FiscalYear firstFiscalYear(const FiscalYearSettings& settings, const Calendar& c
     const Instant start = calendar.startOfDay(settings.activityStart);
     if (chosenClosing && settings.firstFiscalYearEnd) {
         const Instant chosen = calendar.startOfDay(*settings.firstFiscalYearEnd);
-        if (chosen >= start)
-            return {start, chosen};
+        if (chosen >= start) return {start, chosen};
     }
     return {start, FiscalYear::closingDate(start, month, day, calendar)};
 }
 
-QList<FiscalYear> fiscalYears(const FiscalYearSettings& settings, const Instant& through, const Calendar& calendar)
+QList<FiscalYear> fiscalYears(
+    const FiscalYearSettings& settings, const Instant& through, const Calendar& calendar)
 {
     const bool chosenClosing = settings.basis == AccountingBasis::accrual;
     const int month = chosenClosing ? settings.fiscalYearEndMonth : 12;
     const int day = chosenClosing ? settings.fiscalYearEndDay : 31;
-    QList<FiscalYear> years {firstFiscalYear(settings, calendar)};
+    QList<FiscalYear> years{firstFiscalYear(settings, calendar)};
     const Instant limit = calendar.startOfDay(std::max(settings.activityStart, through));
     while (years.last().end < limit && years.size() < maximumYears) {
         const Instant start = calendar.startOfDay(calendar.day(years.last().end).addDays(1));
@@ -90,8 +88,7 @@ FiscalYear fiscalYear(const FiscalYearSettings& settings, const Instant& contain
 {
     const QList<FiscalYear> years = fiscalYears(settings, containing, calendar);
     for (const FiscalYear& year : years) {
-        if (year.contains(containing, calendar))
-            return year;
+        if (year.contains(containing, calendar)) return year;
     }
     return containing < years.first().start ? years.first() : years.last();
 }
@@ -109,26 +106,25 @@ QString rawValue(PackageScope scope)
     return {};
 }
 
-template<>
-QList<PackageScope> allCases<PackageScope>()
+template <> QList<PackageScope> allCases<PackageScope>()
 {
     return {PackageScope::fiscalYear, PackageScope::quarter, PackageScope::month};
 }
 
-template<>
-std::optional<PackageScope> fromRaw<PackageScope>(const QString& raw)
+template <> std::optional<PackageScope> fromRaw<PackageScope>(const QString& raw)
 {
     return caseWithRawValue<PackageScope>(raw);
 }
 
-QList<PackagePeriod> PackagePeriod::periods(const FiscalYear& year, PackageScope scope, const Calendar& calendar)
+QList<PackagePeriod> PackagePeriod::periods(
+    const FiscalYear& year, PackageScope scope, const Calendar& calendar)
 {
-    if (scope == PackageScope::fiscalYear)
-        return {PackagePeriod {scope, year}};
+    if (scope == PackageScope::fiscalYear) return {PackagePeriod{scope, year}};
     const int length = scope == PackageScope::quarter ? 3 : 1;
     const QDate first = calendar.day(year.start);
     const QDate last = calendar.day(year.end);
-    QDate boundary(first.year(), scope == PackageScope::quarter ? (first.month() - 1) / 3 * 3 + 1 : first.month(), 1);
+    QDate boundary(
+        first.year(), scope == PackageScope::quarter ? (first.month() - 1) / 3 * 3 + 1 : first.month(), 1);
     QList<PackagePeriod> periods;
     while (boundary <= last && periods.size() < maximumPeriods) {
         const QDate next = boundary.addMonths(length);
@@ -148,13 +144,14 @@ QString PackagePeriod::title(const Calendar& calendar, const QLocale& locale) co
     case PackageScope::fiscalYear:
         return span.label(calendar, locale);
     case PackageScope::month:
-        return capitalisedFirst(locale.standaloneMonthName(first.month(), QLocale::LongFormat), locale) + u' ' + year;
+        return capitalisedFirst(locale.standaloneMonthName(first.month(), QLocale::LongFormat), locale) + u' '
+            + year;
     case PackageScope::quarter: {
         const int quarter = (first.month() - 1) / 3 + 1;
         const int firstMonth = (quarter - 1) * 3 + 1;
         return L("T%1 %2 (%3 – %4)")
             .arg(QString::number(quarter), year, locale.standaloneMonthName(firstMonth, QLocale::ShortFormat),
-                 locale.standaloneMonthName(firstMonth + 2, QLocale::ShortFormat));
+                locale.standaloneMonthName(firstMonth + 2, QLocale::ShortFormat));
     }
     }
     return {};

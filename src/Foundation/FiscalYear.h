@@ -8,7 +8,6 @@
 
 #include <QList>
 #include <QLocale>
-
 #include <optional>
 
 namespace tavolin {
@@ -42,16 +41,16 @@ struct FiscalYearSettings {
 // start, else to the natural closing day. Only accrual bookkeeping closes on a day of its choice.
 FiscalYear firstFiscalYear(const FiscalYearSettings& settings, const Calendar& calendar);
 // From the first year to the one containing `through`; at least one, at most 200.
-QList<FiscalYear> fiscalYears(const FiscalYearSettings& settings, const Instant& through, const Calendar& calendar);
+QList<FiscalYear> fiscalYears(
+    const FiscalYearSettings& settings, const Instant& through, const Calendar& calendar);
 // The year containing the date; the first year for an earlier date.
-FiscalYear fiscalYear(const FiscalYearSettings& settings, const Instant& containing, const Calendar& calendar);
+FiscalYear fiscalYear(
+    const FiscalYearSettings& settings, const Instant& containing, const Calendar& calendar);
 
 enum class PackageScope { fiscalYear, quarter, month };
 QString rawValue(PackageScope scope);
-template<>
-std::optional<PackageScope> fromRaw<PackageScope>(const QString& raw);
-template<>
-QList<PackageScope> allCases<PackageScope>();
+template <> std::optional<PackageScope> fromRaw<PackageScope>(const QString& raw);
+template <> QList<PackageScope> allCases<PackageScope>();
 
 // A period of an export, inside the fiscal year it was cut from.
 struct PackagePeriod {

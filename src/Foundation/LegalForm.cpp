@@ -7,7 +7,10 @@ namespace tavolin {
 
 namespace {
 
-QString formWord(LegalForm form) { return form == LegalForm::sasu ? QStringLiteral("SASU") : QStringLiteral("EURL"); }
+QString formWord(LegalForm form)
+{
+    return form == LegalForm::sasu ? QStringLiteral("SASU") : QStringLiteral("EURL");
+}
 } // namespace
 
 QString rawValue(LegalForm form)
@@ -43,38 +46,32 @@ QString rawValue(VATReturnPeriod period)
     return period == VATReturnPeriod::monthly ? QStringLiteral("monthly") : QStringLiteral("quarterly");
 }
 
-template<>
-QList<LegalForm> allCases<LegalForm>()
+template <> QList<LegalForm> allCases<LegalForm>()
 {
     return {LegalForm::ei, LegalForm::eiReal, LegalForm::sasu, LegalForm::eurl};
 }
 
-template<>
-QList<AccountingBasis> allCases<AccountingBasis>()
+template <> QList<AccountingBasis> allCases<AccountingBasis>()
 {
     return {AccountingBasis::micro, AccountingBasis::cash, AccountingBasis::accrual};
 }
 
-template<>
-QList<VATReturnPeriod> allCases<VATReturnPeriod>()
+template <> QList<VATReturnPeriod> allCases<VATReturnPeriod>()
 {
     return {VATReturnPeriod::quarterly, VATReturnPeriod::monthly};
 }
 
-template<>
-std::optional<LegalForm> fromRaw<LegalForm>(const QString& raw)
+template <> std::optional<LegalForm> fromRaw<LegalForm>(const QString& raw)
 {
     return caseWithRawValue<LegalForm>(raw);
 }
 
-template<>
-std::optional<AccountingBasis> fromRaw<AccountingBasis>(const QString& raw)
+template <> std::optional<AccountingBasis> fromRaw<AccountingBasis>(const QString& raw)
 {
     return caseWithRawValue<AccountingBasis>(raw);
 }
 
-template<>
-std::optional<VATReturnPeriod> fromRaw<VATReturnPeriod>(const QString& raw)
+template <> std::optional<VATReturnPeriod> fromRaw<VATReturnPeriod>(const QString& raw)
 {
     return caseWithRawValue<VATReturnPeriod>(raw);
 }
@@ -98,9 +95,15 @@ QString label(VATReturnPeriod period)
     return period == VATReturnPeriod::monthly ? L("Mensuelle") : L("Trimestrielle");
 }
 
-bool isCompany(LegalForm form) { return form == LegalForm::sasu || form == LegalForm::eurl; }
+bool isCompany(LegalForm form)
+{
+    return form == LegalForm::sasu || form == LegalForm::eurl;
+}
 
-LegalForm baseForm(LegalForm form) { return form == LegalForm::eiReal ? LegalForm::ei : form; }
+LegalForm baseForm(LegalForm form)
+{
+    return form == LegalForm::eiReal ? LegalForm::ei : form;
+}
 
 AccountingBasis accountingBasis(LegalForm form, ActivityCategory activity)
 {
@@ -132,8 +135,7 @@ QString regimeSummary(LegalForm form, ActivityCategory activity)
     case AccountingBasis::cash:
         return L("Bénéfice réel : TVA déductible, part professionnelle des dépenses, immobilisations et amortissements, livre-journal et aide à la déclaration 2035.");
     case AccountingBasis::accrual:
-        if (isCompany(form))
-            return {};
+        if (isCompany(form)) return {};
         return L("Bénéfice réel des activités commerciales (BIC) : comptabilité d'engagement, TVA déductible, part professionnelle des dépenses, dépenses à payer et immobilisations ; export pour l'expert-comptable (FEC et pièces), sans aide à la 2031 ni à la 2033.");
     }
     return {};
@@ -141,7 +143,10 @@ QString regimeSummary(LegalForm form, ActivityCategory activity)
 
 namespace CompanyFields {
 
-LegalForm legalForm(const QString& legalFormRaw) { return fromRawOr(legalFormRaw, LegalForm::ei); }
+LegalForm legalForm(const QString& legalFormRaw)
+{
+    return fromRawOr(legalFormRaw, LegalForm::ei);
+}
 
 VATReturnPeriod vatReturnPeriod(const QString& vatReturnPeriodRaw)
 {
@@ -160,10 +165,8 @@ bool sellsGoods(const QString& activityCategoryRaw)
 
 QString activityAfterSellsGoods(const QString& activityCategoryRaw, bool sellsGoods)
 {
-    if (sellsGoods)
-        return rawValue(ActivityCategory::bicSales);
-    if (CompanyFields::sellsGoods(activityCategoryRaw))
-        return rawValue(ActivityCategory::bicServices);
+    if (sellsGoods) return rawValue(ActivityCategory::bicSales);
+    if (CompanyFields::sellsGoods(activityCategoryRaw)) return rawValue(ActivityCategory::bicServices);
     return activityCategoryRaw;
 }
 
@@ -174,11 +177,10 @@ LegalForm sellerLegalForm(bool documentIsEditable, LegalForm companyForm, const 
     return documentIsEditable ? companyForm : fromRawOr(sellerLegalFormRaw, LegalForm::ei);
 }
 
-std::optional<qint64> sellerShareCapital(bool documentIsEditable, LegalForm companyForm, qint64 companyCapitalCents,
-                                         const QString& sellerLegalFormRaw, qint64 sellerShareCapitalCents)
+std::optional<qint64> sellerShareCapital(bool documentIsEditable, LegalForm companyForm,
+    qint64 companyCapitalCents, const QString& sellerLegalFormRaw, qint64 sellerShareCapitalCents)
 {
-    if (!isCompany(sellerLegalForm(documentIsEditable, companyForm, sellerLegalFormRaw)))
-        return std::nullopt;
+    if (!isCompany(sellerLegalForm(documentIsEditable, companyForm, sellerLegalFormRaw))) return std::nullopt;
     return documentIsEditable ? companyCapitalCents : sellerShareCapitalCents;
 }
 
@@ -190,32 +192,27 @@ FrozenSellerLegalForm freezeSellerLegalForm(LegalForm companyForm, qint64 compan
 
 std::optional<QString> capitalMention(LegalForm form, qint64 capitalCents)
 {
-    if (!isCompany(form))
-        return std::nullopt;
-    if (capitalCents <= 0)
-        return formWord(form);
+    if (!isCompany(form)) return std::nullopt;
+    if (capitalCents <= 0) return formWord(form);
     static const QLocale french(QStringLiteral("fr_FR"));
     return formWord(form) + QStringLiteral(" au capital de ") + formattedEuros(capitalCents, french);
 }
 
-std::optional<QString> legalFormAndCapitalMention(LegalForm form, qint64 capitalCents, AppLanguage language,
-                                                  const QString& separator)
+std::optional<QString> legalFormAndCapitalMention(
+    LegalForm form, qint64 capitalCents, AppLanguage language, const QString& separator)
 {
     const std::optional<QString> french = capitalMention(form, capitalCents);
-    if (!french || language == AppLanguage::french || capitalCents <= 0)
-        return french;
+    if (!french || language == AppLanguage::french || capitalCents <= 0) return french;
     // Translator note: legal form (SASU, kept as is) and share capital of a company.
-    const QString translated =
-        LD("%1 au capital de %2", language).arg(formWord(form), formattedEuros(capitalCents, language.locale()));
-    if (translated == *french)
-        return french;
+    const QString translated = LD("%1 au capital de %2", language)
+                                   .arg(formWord(form), formattedEuros(capitalCents, language.locale()));
+    if (translated == *french) return french;
     return *french + separator + translated;
 }
 
 QString headOfficeFooterLine(const QString& address, AppLanguage language)
 {
-    if (language == AppLanguage::french)
-        return QStringLiteral("Siège social : ") + address;
+    if (language == AppLanguage::french) return QStringLiteral("Siège social : ") + address;
     return QStringLiteral("Siège social / ") + LD("Siège social", language) + QStringLiteral(": ") + address;
 }
 

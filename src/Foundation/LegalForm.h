@@ -17,24 +17,24 @@ enum class VATReturnPeriod { quarterly, monthly };
 QString rawValue(LegalForm form);
 QString rawValue(AccountingBasis basis);
 QString rawValue(VATReturnPeriod period);
-template<>
-std::optional<LegalForm> fromRaw<LegalForm>(const QString& raw);
-template<>
-std::optional<AccountingBasis> fromRaw<AccountingBasis>(const QString& raw);
-template<>
-std::optional<VATReturnPeriod> fromRaw<VATReturnPeriod>(const QString& raw);
-template<>
-QList<LegalForm> allCases<LegalForm>();
-template<>
-QList<AccountingBasis> allCases<AccountingBasis>();
-template<>
-QList<VATReturnPeriod> allCases<VATReturnPeriod>();
+template <> std::optional<LegalForm> fromRaw<LegalForm>(const QString& raw);
+template <> std::optional<AccountingBasis> fromRaw<AccountingBasis>(const QString& raw);
+template <> std::optional<VATReturnPeriod> fromRaw<VATReturnPeriod>(const QString& raw);
+template <> QList<LegalForm> allCases<LegalForm>();
+template <> QList<AccountingBasis> allCases<AccountingBasis>();
+template <> QList<VATReturnPeriod> allCases<VATReturnPeriod>();
 
 QString label(LegalForm form);
 QString label(VATReturnPeriod period);
 bool isCompany(LegalForm form); // sasu, eurl
-inline bool isSoleTrader(LegalForm form) { return !isCompany(form); }
-inline bool isNotCompany(LegalForm form) { return !isCompany(form); }
+inline bool isSoleTrader(LegalForm form)
+{
+    return !isCompany(form);
+}
+inline bool isNotCompany(LegalForm form)
+{
+    return !isCompany(form);
+}
 // The family shown by the status picker: both sole-trader forms are "ei".
 LegalForm baseForm(LegalForm form);
 
@@ -47,7 +47,7 @@ QString regimeSummary(LegalForm form, ActivityCategory activity);
 
 // Typed reads and writes of the company's stored raw texts.
 namespace CompanyFields {
-LegalForm legalForm(const QString& legalFormRaw);                   // ei when unknown
+LegalForm legalForm(const QString& legalFormRaw); // ei when unknown
 VATReturnPeriod vatReturnPeriod(const QString& vatReturnPeriodRaw); // monthly only for "monthly"
 ActivityCategory activityCategory(const QString& activityCategoryRaw); // bncSSI when unknown
 bool sellsGoods(const QString& activityCategoryRaw);
@@ -59,8 +59,8 @@ QString activityAfterSellsGoods(const QString& activityCategoryRaw, bool sellsGo
 // The seller's form and capital on a document: the company's while the document is editable, the
 // values frozen at issue afterwards.
 LegalForm sellerLegalForm(bool documentIsEditable, LegalForm companyForm, const QString& sellerLegalFormRaw);
-std::optional<qint64> sellerShareCapital(bool documentIsEditable, LegalForm companyForm, qint64 companyCapitalCents,
-                                         const QString& sellerLegalFormRaw, qint64 sellerShareCapitalCents);
+std::optional<qint64> sellerShareCapital(bool documentIsEditable, LegalForm companyForm,
+    qint64 companyCapitalCents, const QString& sellerLegalFormRaw, qint64 sellerShareCapitalCents);
 // What a document stores at issue: the form's raw text and the capital (0 unless a company with capital).
 struct FrozenSellerLegalForm {
     QString sellerLegalFormRaw;
@@ -72,8 +72,8 @@ FrozenSellerLegalForm freezeSellerLegalForm(LegalForm companyForm, qint64 compan
 // "SASU au capital de 1 000 €"; the form word alone without capital; nothing for a sole trader.
 std::optional<QString> capitalMention(LegalForm form, qint64 capitalCents);
 // The French mention, then for another language its translation after the separator.
-std::optional<QString> legalFormAndCapitalMention(LegalForm form, qint64 capitalCents, AppLanguage language,
-                                                  const QString& separator);
+std::optional<QString> legalFormAndCapitalMention(
+    LegalForm form, qint64 capitalCents, AppLanguage language, const QString& separator);
 QString headOfficeFooterLine(const QString& address, AppLanguage language);
 
 } // namespace tavolin

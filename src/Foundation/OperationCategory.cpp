@@ -8,9 +8,12 @@ namespace tavolin {
 QString rawValue(OperationCategory category)
 {
     switch (category) {
-    case OperationCategory::services: return QStringLiteral("PS");
-    case OperationCategory::goods: return QStringLiteral("LB");
-    case OperationCategory::mixed: return QStringLiteral("LBPS");
+    case OperationCategory::services:
+        return QStringLiteral("PS");
+    case OperationCategory::goods:
+        return QStringLiteral("LB");
+    case OperationCategory::mixed:
+        return QStringLiteral("LBPS");
     }
     return {};
 }
@@ -18,21 +21,22 @@ QString rawValue(OperationCategory category)
 QString label(OperationCategory category)
 {
     switch (category) {
-    case OperationCategory::services: return L("Prestations de services");
-    case OperationCategory::goods: return L("Livraison de biens");
-    case OperationCategory::mixed: return L("Livraison de biens et prestations de services");
+    case OperationCategory::services:
+        return L("Prestations de services");
+    case OperationCategory::goods:
+        return L("Livraison de biens");
+    case OperationCategory::mixed:
+        return L("Livraison de biens et prestations de services");
     }
     return {};
 }
 
-template<>
-QList<OperationCategory> allCases<OperationCategory>()
+template <> QList<OperationCategory> allCases<OperationCategory>()
 {
     return {OperationCategory::services, OperationCategory::goods, OperationCategory::mixed};
 }
 
-template<>
-std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw)
+template <> std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw)
 {
     return caseWithRawValue<OperationCategory>(raw);
 }
@@ -51,9 +55,9 @@ QString operationCategoryRaw(std::optional<OperationCategory> category)
 
 OperationCategory operationCategory(const QString& operationCategoryRaw, ActivityCategory companyActivity)
 {
-    if (const auto stored = operationCategory(operationCategoryRaw))
-        return *stored;
-    return companyActivity == ActivityCategory::bicSales ? OperationCategory::goods : OperationCategory::services;
+    if (const auto stored = operationCategory(operationCategoryRaw)) return *stored;
+    return companyActivity == ActivityCategory::bicSales ? OperationCategory::goods
+                                                         : OperationCategory::services;
 }
 
 } // namespace DocumentFields

@@ -12,10 +12,8 @@ enum class OperationCategory { services, goods, mixed };
 
 QString rawValue(OperationCategory category); // "PS", "LB", "LBPS"
 QString label(OperationCategory category);
-template<>
-std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw);
-template<>
-QList<OperationCategory> allCases<OperationCategory>();
+template <> std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw);
+template <> QList<OperationCategory> allCases<OperationCategory>();
 
 namespace DocumentFields {
 // The stored category; none for an empty or unknown code.

@@ -24,25 +24,25 @@ const QString kIban = QStringLiteral("iban");
 const QString kBic = QStringLiteral("bic");
 const QString kLogoData = QStringLiteral("logoData");
 
-std::unexpected<DecodingError> wrongKind(const QString& key) { return std::unexpected(DecodingError {key}); }
+std::unexpected<DecodingError> wrongKind(const QString& key)
+{
+    return std::unexpected(DecodingError{key});
+}
 
 Decoded<bool> requiredBoolean(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (!value.isBool())
-        return wrongKind(key);
+    if (!value.isBool()) return wrongKind(key);
     return value.toBool();
 }
 
 Decoded<QStringList> requiredTextList(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (!value.isArray())
-        return wrongKind(key);
+    if (!value.isArray()) return wrongKind(key);
     QStringList texts;
     for (const QJsonValue& element : value.toArray()) {
-        if (!element.isString())
-            return wrongKind(key);
+        if (!element.isString()) return wrongKind(key);
         texts.append(element.toString());
     }
     return texts;
@@ -51,21 +51,19 @@ Decoded<QStringList> requiredTextList(const QJsonObject& object, const QString& 
 Decoded<std::optional<QByteArray>> optionalData(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isNull())
-        return std::optional<QByteArray> {};
-    if (!value.isString())
-        return wrongKind(key);
-    auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return wrongKind(key);
-    return std::optional<QByteArray> {decoded.decoded};
+    if (value.isUndefined() || value.isNull()) return std::optional<QByteArray>{};
+    if (!value.isString()) return wrongKind(key);
+    auto decoded = QByteArray::fromBase64Encoding(
+        value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return wrongKind(key);
+    return std::optional<QByteArray>{decoded.decoded};
 }
 
 } // namespace
 
 QJsonObject PartySnapshot::toJson() const
 {
-    QJsonObject object {
+    QJsonObject object{
         {kName, name},
         {kContactName, contactName},
         {kIsCompany, isCompany},
@@ -81,15 +79,13 @@ QJsonObject PartySnapshot::toJson() const
         {kIban, iban},
         {kBic, bic},
     };
-    if (logoData)
-        object.insert(kLogoData, QString::fromLatin1(logoData->toBase64()));
+    if (logoData) object.insert(kLogoData, QString::fromLatin1(logoData->toBase64()));
     return object;
 }
 
 Decoded<PartySnapshot> PartySnapshot::fromJson(const QJsonValue& value)
 {
-    if (!value.isObject())
-        return std::unexpected(DecodingError {});
+    if (!value.isObject()) return std::unexpected(DecodingError{});
     const QJsonObject object = value.toObject();
     PartySnapshot snapshot;
     TRY_ASSIGN(snapshot.name, Coding::requiredText(object, kName));
@@ -122,16 +118,15 @@ QString trimmedSpacesAndTabs(const QString& text)
     return text.mid(start, end - start);
 }
 
-QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2, const QString& postalCode,
-                                 const QString& city, const QString& country)
+QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2,
+    const QString& postalCode, const QString& city, const QString& country)
 {
-    const QString candidates[] = {addressLine1, addressLine2, postalCode + u' ' + city,
-                                  country == u"France" ? QString() : country};
+    const QString candidates[]
+        = {addressLine1, addressLine2, postalCode + u' ' + city, country == u"France" ? QString() : country};
     QStringList lines;
     for (const QString& candidate : candidates) {
         const QString line = trimmedSpacesAndTabs(candidate);
-        if (!line.isEmpty())
-            lines.append(line);
+        if (!line.isEmpty()) lines.append(line);
     }
     return lines;
 }

@@ -7,15 +7,24 @@ namespace tavolin {
 QString rawValue(PaymentMethod method)
 {
     switch (method) {
-    case PaymentMethod::transfer: return QStringLiteral("transfer");
-    case PaymentMethod::directDebit: return QStringLiteral("directDebit");
-    case PaymentMethod::card: return QStringLiteral("card");
-    case PaymentMethod::cheque: return QStringLiteral("cheque");
-    case PaymentMethod::cash: return QStringLiteral("cash");
-    case PaymentMethod::paypal: return QStringLiteral("paypal");
-    case PaymentMethod::stripe: return QStringLiteral("stripe");
-    case PaymentMethod::appStore: return QStringLiteral("appStore");
-    case PaymentMethod::other: return QStringLiteral("other");
+    case PaymentMethod::transfer:
+        return QStringLiteral("transfer");
+    case PaymentMethod::directDebit:
+        return QStringLiteral("directDebit");
+    case PaymentMethod::card:
+        return QStringLiteral("card");
+    case PaymentMethod::cheque:
+        return QStringLiteral("cheque");
+    case PaymentMethod::cash:
+        return QStringLiteral("cash");
+    case PaymentMethod::paypal:
+        return QStringLiteral("paypal");
+    case PaymentMethod::stripe:
+        return QStringLiteral("stripe");
+    case PaymentMethod::appStore:
+        return QStringLiteral("appStore");
+    case PaymentMethod::other:
+        return QStringLiteral("other");
     }
     return {};
 }
@@ -23,11 +32,16 @@ QString rawValue(PaymentMethod method)
 QString rawValue(PaymentSource source)
 {
     switch (source) {
-    case PaymentSource::manual: return QStringLiteral("manual");
-    case PaymentSource::bankImport: return QStringLiteral("bankImport");
-    case PaymentSource::appStoreImport: return QStringLiteral("appStoreImport");
-    case PaymentSource::stripeImport: return QStringLiteral("stripeImport");
-    case PaymentSource::shopImport: return QStringLiteral("shopImport");
+    case PaymentSource::manual:
+        return QStringLiteral("manual");
+    case PaymentSource::bankImport:
+        return QStringLiteral("bankImport");
+    case PaymentSource::appStoreImport:
+        return QStringLiteral("appStoreImport");
+    case PaymentSource::stripeImport:
+        return QStringLiteral("stripeImport");
+    case PaymentSource::shopImport:
+        return QStringLiteral("shopImport");
     }
     return {};
 }
@@ -40,15 +54,24 @@ QString rawValue(DeclarationPeriod period)
 QString label(PaymentMethod method)
 {
     switch (method) {
-    case PaymentMethod::transfer: return L("Virement");
-    case PaymentMethod::directDebit: return L("Prélèvement");
-    case PaymentMethod::card: return L("Carte bancaire");
-    case PaymentMethod::cheque: return L("Chèque");
-    case PaymentMethod::cash: return L("Espèces");
-    case PaymentMethod::paypal: return QStringLiteral("PayPal");
-    case PaymentMethod::stripe: return QStringLiteral("Stripe");
-    case PaymentMethod::appStore: return L("App Store");
-    case PaymentMethod::other: return L("Autre");
+    case PaymentMethod::transfer:
+        return L("Virement");
+    case PaymentMethod::directDebit:
+        return L("Prélèvement");
+    case PaymentMethod::card:
+        return L("Carte bancaire");
+    case PaymentMethod::cheque:
+        return L("Chèque");
+    case PaymentMethod::cash:
+        return L("Espèces");
+    case PaymentMethod::paypal:
+        return QStringLiteral("PayPal");
+    case PaymentMethod::stripe:
+        return QStringLiteral("Stripe");
+    case PaymentMethod::appStore:
+        return L("App Store");
+    case PaymentMethod::other:
+        return L("Autre");
     }
     return {};
 }
@@ -56,11 +79,16 @@ QString label(PaymentMethod method)
 QString label(PaymentFrequency frequency)
 {
     switch (frequency) {
-    case PaymentFrequency::once: return L("Ponctuelle");
-    case PaymentFrequency::monthly: return L("Mensuelle");
-    case PaymentFrequency::quarterly: return L("Trimestrielle");
-    case PaymentFrequency::halfYearly: return L("Semestrielle");
-    case PaymentFrequency::yearly: return L("Annuelle");
+    case PaymentFrequency::once:
+        return L("Ponctuelle");
+    case PaymentFrequency::monthly:
+        return L("Mensuelle");
+    case PaymentFrequency::quarterly:
+        return L("Trimestrielle");
+    case PaymentFrequency::halfYearly:
+        return L("Semestrielle");
+    case PaymentFrequency::yearly:
+        return L("Annuelle");
     }
     return {};
 }
@@ -73,60 +101,58 @@ QString label(DeclarationPeriod period)
 std::optional<PaymentFrequency> paymentFrequency(int months)
 {
     for (PaymentFrequency frequency : allCases<PaymentFrequency>()) {
-        if (rawValue(frequency) == months)
-            return frequency;
+        if (rawValue(frequency) == months) return frequency;
     }
     return std::nullopt;
 }
 
-template<>
-QList<PaymentMethod> allCases<PaymentMethod>()
+template <> QList<PaymentMethod> allCases<PaymentMethod>()
 {
     using enum PaymentMethod;
     return {transfer, directDebit, card, cheque, cash, paypal, stripe, appStore, other};
 }
 
-template<>
-QList<PaymentSource> allCases<PaymentSource>()
+template <> QList<PaymentSource> allCases<PaymentSource>()
 {
     using enum PaymentSource;
     return {manual, bankImport, appStoreImport, stripeImport, shopImport};
 }
 
-template<>
-QList<PaymentFrequency> allCases<PaymentFrequency>()
+template <> QList<PaymentFrequency> allCases<PaymentFrequency>()
 {
     using enum PaymentFrequency;
     return {once, monthly, quarterly, halfYearly, yearly};
 }
 
-template<>
-QList<DeclarationPeriod> allCases<DeclarationPeriod>()
+template <> QList<DeclarationPeriod> allCases<DeclarationPeriod>()
 {
     return {DeclarationPeriod::monthly, DeclarationPeriod::quarterly};
 }
 
-template<>
-std::optional<PaymentMethod> fromRaw<PaymentMethod>(const QString& raw)
+template <> std::optional<PaymentMethod> fromRaw<PaymentMethod>(const QString& raw)
 {
     return caseWithRawValue<PaymentMethod>(raw);
 }
 
-template<>
-std::optional<PaymentSource> fromRaw<PaymentSource>(const QString& raw)
+template <> std::optional<PaymentSource> fromRaw<PaymentSource>(const QString& raw)
 {
     return caseWithRawValue<PaymentSource>(raw);
 }
 
-template<>
-std::optional<DeclarationPeriod> fromRaw<DeclarationPeriod>(const QString& raw)
+template <> std::optional<DeclarationPeriod> fromRaw<DeclarationPeriod>(const QString& raw)
 {
     return caseWithRawValue<DeclarationPeriod>(raw);
 }
 
 namespace PaymentFields {
-PaymentMethod method(const QString& methodRaw) { return fromRawOr(methodRaw, PaymentMethod::other); }
-PaymentSource source(const QString& sourceRaw) { return fromRawOr(sourceRaw, PaymentSource::manual); }
+PaymentMethod method(const QString& methodRaw)
+{
+    return fromRawOr(methodRaw, PaymentMethod::other);
+}
+PaymentSource source(const QString& sourceRaw)
+{
+    return fromRawOr(sourceRaw, PaymentSource::manual);
+}
 } // namespace PaymentFields
 
 namespace CompanyFields {

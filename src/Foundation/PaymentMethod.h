@@ -17,31 +17,27 @@ enum class DeclarationPeriod { monthly, quarterly };
 QString rawValue(PaymentMethod method);
 QString rawValue(PaymentSource source);
 QString rawValue(DeclarationPeriod period);
-inline int rawValue(PaymentFrequency frequency) { return int(frequency); }
+inline int rawValue(PaymentFrequency frequency)
+{
+    return int(frequency);
+}
 QString label(PaymentMethod method); // "PayPal" and "Stripe" stay as they are in every language
 QString label(PaymentFrequency frequency);
 QString label(DeclarationPeriod period);
 std::optional<PaymentFrequency> paymentFrequency(int months); // 0, 1, 3, 6 or 12 only
 
-template<>
-std::optional<PaymentMethod> fromRaw<PaymentMethod>(const QString& raw);
-template<>
-std::optional<PaymentSource> fromRaw<PaymentSource>(const QString& raw);
-template<>
-std::optional<DeclarationPeriod> fromRaw<DeclarationPeriod>(const QString& raw);
-template<>
-QList<PaymentMethod> allCases<PaymentMethod>();
-template<>
-QList<PaymentSource> allCases<PaymentSource>();
-template<>
-QList<PaymentFrequency> allCases<PaymentFrequency>();
-template<>
-QList<DeclarationPeriod> allCases<DeclarationPeriod>();
+template <> std::optional<PaymentMethod> fromRaw<PaymentMethod>(const QString& raw);
+template <> std::optional<PaymentSource> fromRaw<PaymentSource>(const QString& raw);
+template <> std::optional<DeclarationPeriod> fromRaw<DeclarationPeriod>(const QString& raw);
+template <> QList<PaymentMethod> allCases<PaymentMethod>();
+template <> QList<PaymentSource> allCases<PaymentSource>();
+template <> QList<PaymentFrequency> allCases<PaymentFrequency>();
+template <> QList<DeclarationPeriod> allCases<DeclarationPeriod>();
 
 // Typed reads of stored raw texts, with the fallback for a text that names no case.
 namespace PaymentFields {
-PaymentMethod method(const QString& methodRaw);   // other
-PaymentSource source(const QString& sourceRaw);   // manual
+PaymentMethod method(const QString& methodRaw); // other
+PaymentSource source(const QString& sourceRaw); // manual
 } // namespace PaymentFields
 
 namespace CompanyFields {

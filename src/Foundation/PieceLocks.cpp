@@ -7,19 +7,16 @@ std::optional<Instant> ClosureLedger::lateDay(const Instant& date, const Instant
 {
     // Booked on the first open day of its recording when its date was already closed then.
     const auto open = firstOpenDay(recordedAt);
-    if (open && date < *open)
-        return open;
+    if (open && date < *open) return open;
     return std::nullopt;
 }
 
 QList<Instant> ClosureLedger::lockDates(const ExpenseDates& expense) const
 {
     const auto settlement = expense.settlementDate();
-    if (m_basis == AccountingBasis::cash)
-        return settlement ? QList<Instant> {*settlement} : QList<Instant> {};
-    QList<Instant> dates {expense.date};
-    if (settlement)
-        dates.append(*settlement);
+    if (m_basis == AccountingBasis::cash) return settlement ? QList<Instant>{*settlement} : QList<Instant>{};
+    QList<Instant> dates{expense.date};
+    if (settlement) dates.append(*settlement);
     return dates;
 }
 
@@ -39,7 +36,8 @@ std::optional<PeriodClosure> ClosureLedger::lockingClosure(const PaymentDates& p
 
 std::optional<PeriodClosure> ClosureLedger::lockingClosure(const AssetDates& asset) const
 {
-    return closure(lateDay(asset.acquisitionDate, asset.createdAt).value_or(asset.acquisitionDate), asset.createdAt);
+    return closure(
+        lateDay(asset.acquisitionDate, asset.createdAt).value_or(asset.acquisitionDate), asset.createdAt);
 }
 
 bool ClosureLedger::isDisposalLocked(const AssetDates& asset) const
@@ -54,25 +52,22 @@ bool ClosureLedger::isLockedUnpaid(const ExpenseDates& expense) const
 
 std::optional<Instant> ClosureLedger::lateEntryDate(const ExpenseDates& expense) const
 {
-    if (isLocked(expense))
-        return std::nullopt;
-    const std::optional<Instant> relevant = m_basis == AccountingBasis::cash ? expense.settlementDate() : expense.date;
-    if (!relevant)
-        return std::nullopt;
+    if (isLocked(expense)) return std::nullopt;
+    const std::optional<Instant> relevant
+        = m_basis == AccountingBasis::cash ? expense.settlementDate() : expense.date;
+    if (!relevant) return std::nullopt;
     return lateDay(*relevant, expense.createdAt);
 }
 
 std::optional<Instant> ClosureLedger::lateEntryDate(const PaymentDates& payment) const
 {
-    if (isLocked(payment))
-        return std::nullopt;
+    if (isLocked(payment)) return std::nullopt;
     return lateDay(payment.date, payment.createdAt);
 }
 
 std::optional<Instant> ClosureLedger::lateEntryDate(const AssetDates& asset) const
 {
-    if (isLocked(asset))
-        return std::nullopt;
+    if (isLocked(asset)) return std::nullopt;
     return lateDay(asset.acquisitionDate, asset.createdAt);
 }
 

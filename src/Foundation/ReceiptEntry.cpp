@@ -11,8 +11,7 @@ QList<ReceiptEntry> ReceiptEntry::filter(const QList<ReceiptEntry>& entries, con
 {
     QList<ReceiptEntry> kept;
     for (const ReceiptEntry& entry : entries) {
-        if (interval.contains(entry.date))
-            kept.append(entry);
+        if (interval.contains(entry.date)) kept.append(entry);
     }
     return kept;
 }

@@ -19,9 +19,9 @@ struct DateInterval {
 };
 
 struct ReceiptEntry {
-    Instant date;           // when the money was received
+    Instant date; // when the money was received
     qint64 amountCents = 0; // including VAT; negative for a refund
-    qint64 vatCents = 0;    // the VAT share of the amount
+    qint64 vatCents = 0; // the VAT share of the amount
 
     qint64 netCents() const { return amountCents - vatCents; }
 

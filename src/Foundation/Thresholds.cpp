@@ -6,17 +6,14 @@ namespace tavolin {
 
 ThresholdLevel thresholdLevel(qint64 turnoverCents, qint64 limitCents, std::optional<qint64> majorLimitCents)
 {
-    if (majorLimitCents && turnoverCents > *majorLimitCents)
-        return ThresholdLevel::exceededMajor;
-    if (turnoverCents > limitCents)
-        return ThresholdLevel::exceeded;
-    if (__int128(turnoverCents) * 10 >= __int128(limitCents) * 8)
-        return ThresholdLevel::approaching;
+    if (majorLimitCents && turnoverCents > *majorLimitCents) return ThresholdLevel::exceededMajor;
+    if (turnoverCents > limitCents) return ThresholdLevel::exceeded;
+    if (__int128(turnoverCents) * 10 >= __int128(limitCents) * 8) return ThresholdLevel::approaching;
     return ThresholdLevel::ok;
 }
 
-ThresholdStatus ThresholdStatus::compute(int year, const QList<ReceiptEntry>& receipts, const RegimeProfile& profile,
-                                         const Calendar& calendar)
+ThresholdStatus ThresholdStatus::compute(
+    int year, const QList<ReceiptEntry>& receipts, const RegimeProfile& profile, const Calendar& calendar)
 {
     const DateInterval interval = DateInterval::year(year, calendar);
     ThresholdStatus status;
@@ -29,8 +26,7 @@ ThresholdStatus ThresholdStatus::compute(int year, const QList<ReceiptEntry>& re
     status.vatMajorLimit = sales ? limits.vatSalesMajor : limits.vatServicesMajor;
 
     const QDate startDay = calendar.day(profile.activityStart);
-    if (startDay.year() != year)
-        return status;
+    if (startDay.year() != year) return status;
     const QDate nextYear(year + 1, 1, 1);
     const qint64 daysInYear = QDate(year, 1, 1).daysTo(nextYear);
     const qint64 daysActive = startDay.daysTo(nextYear);

@@ -12,7 +12,8 @@ enum class ThresholdLevel { ok = 0, approaching = 1, exceeded = 2, exceededMajor
 
 // Below 80 % of the limit is ok, up to the limit approaching, above it exceeded; above the raised
 // threshold, when there is one, exceededMajor.
-ThresholdLevel thresholdLevel(qint64 turnoverCents, qint64 limitCents, std::optional<qint64> majorLimitCents = {});
+ThresholdLevel thresholdLevel(
+    qint64 turnoverCents, qint64 limitCents, std::optional<qint64> majorLimitCents = {});
 
 struct ThresholdStatus {
     qint64 turnoverCents = 0;
@@ -26,8 +27,8 @@ struct ThresholdStatus {
     ThresholdLevel microLevel() const { return thresholdLevel(turnoverCents, microLimit); }
     ThresholdLevel vatLevel() const { return thresholdLevel(turnoverCents, vatLimit, vatMajorLimit); }
 
-    static ThresholdStatus compute(int year, const QList<ReceiptEntry>& receipts, const RegimeProfile& profile,
-                                   const Calendar& calendar);
+    static ThresholdStatus compute(int year, const QList<ReceiptEntry>& receipts,
+        const RegimeProfile& profile, const Calendar& calendar);
 };
 
 } // namespace tavolin

@@ -1,16 +1,14 @@
 #include "Foundation/ZipWriter.h"
 
 #include <QRegularExpression>
-
-#include <zlib.h>
-
 #include <limits>
+#include <zlib.h>
 
 namespace tavolin {
 
 namespace {
 
-constexpr quint16 versionNeeded = 20;        // 2.0: deflate and folders
+constexpr quint16 versionNeeded = 20; // 2.0: deflate and folders
 constexpr quint16 versionMadeByUnix = 0x031E; // Unix host, specification 3.0
 constexpr quint16 utf8NameFlag = 0x0800;
 constexpr quint16 stored = 0;
@@ -34,7 +32,7 @@ void put32(QByteArray& out, quint32 value)
 // Raw deflate (no zlib header), as the ZIP format stores it; nothing when zlib fails.
 std::optional<QByteArray> deflateRaw(const QByteArray& input)
 {
-    z_stream stream {};
+    z_stream stream{};
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return std::nullopt;
     QByteArray output;
@@ -46,8 +44,7 @@ std::optional<QByteArray> deflateRaw(const QByteArray& input)
     const int status = deflate(&stream, Z_FINISH);
     const auto written = qsizetype(stream.total_out);
     deflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        return std::nullopt;
+    if (status != Z_STREAM_END) return std::nullopt;
     output.truncate(written);
     return output;
 }
@@ -57,10 +54,8 @@ std::pair<quint16, quint16> dosTimeAndDate(const QDateTime& modified)
 {
     QDateTime local = modified.isValid() ? modified.toLocalTime() : QDateTime::currentDateTime();
     QDate date = local.date();
-    if (date.year() < 1980)
-        return {0, quint16((0 << 9) | (1 << 5) | 1)};
-    if (date.year() > 2107)
-        date = QDate(2107, 12, 31);
+    if (date.year() < 1980) return {0, quint16((0 << 9) | (1 << 5) | 1)};
+    if (date.year() > 2107) date = QDate(2107, 12, 31);
     const QTime time = local.time();
     const auto dosTime = quint16((time.hour() << 11) | (time.minute() << 5) | (time.second() / 2));
     const auto dosDate = quint16(((date.year() - 1980) << 9) | (date.month() << 5) | date.day());
@@ -74,20 +69,18 @@ bool ZipWriter::isSafeEntryName(const QString& name)
     if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(QChar(0)))
         return false;
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    if (drive.match(name).hasMatch())
-        return false;
+    if (drive.match(name).hasMatch()) return false;
     const QStringList parts = name.endsWith(u'/') ? name.chopped(1).split(u'/') : name.split(u'/');
     for (const QString& part : parts) {
-        if (part.isEmpty() || part == u".." || part == u".")
-            return false;
+        if (part.isEmpty() || part == u".." || part == u".") return false;
     }
     return name.toUtf8().size() <= std::numeric_limits<quint16>::max();
 }
 
-bool ZipWriter::addFile(const QString& name, const QByteArray& content, const QDateTime& modified, int unixMode)
+bool ZipWriter::addFile(
+    const QString& name, const QByteArray& content, const QDateTime& modified, int unixMode)
 {
-    if (name.endsWith(u'/'))
-        return false;
+    if (name.endsWith(u'/')) return false;
     return add(name, content, modified, unixRegularFile | (quint32(unixMode) & 07777));
 }
 
@@ -97,7 +90,8 @@ bool ZipWriter::addFolder(const QString& name, const QDateTime& modified, int un
     return add(folderName, {}, modified, unixDirectory | (quint32(unixMode) & 07777));
 }
 
-bool ZipWriter::add(const QString& name, const QByteArray& content, const QDateTime& modified, quint32 unixMode)
+bool ZipWriter::add(
+    const QString& name, const QByteArray& content, const QDateTime& modified, quint32 unixMode)
 {
     constexpr quint32 limit = std::numeric_limits<quint32>::max();
     if (!isSafeEntryName(name) || m_entries.size() >= std::numeric_limits<quint16>::max()
@@ -106,15 +100,14 @@ bool ZipWriter::add(const QString& name, const QByteArray& content, const QDateT
 
     Entry entry;
     entry.name = name.toUtf8();
-    entry.crc = quint32(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(content.constData()),
-                              uInt(content.size())));
+    entry.crc = quint32(crc32(
+        crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size())));
     entry.size = quint32(content.size());
     QByteArray data = content;
     entry.method = stored;
     if (!content.isEmpty()) {
         const auto compressed = deflateRaw(content);
-        if (!compressed)
-            return false;
+        if (!compressed) return false;
         if (compressed->size() < content.size()) {
             data = *compressed;
             entry.method = deflated;
@@ -125,8 +118,7 @@ bool ZipWriter::add(const QString& name, const QByteArray& content, const QDateT
     entry.externalAttributes = (unixMode << 16) | ((unixMode & unixDirectory) ? msdosDirectory : 0);
 
     const quint64 end = quint64(m_body.size()) + 30 + quint64(entry.name.size()) + quint64(data.size());
-    if (end >= limit)
-        return false;
+    if (end >= limit) return false;
     entry.offset = quint32(m_body.size());
 
     put32(m_body, 0x04034b50);

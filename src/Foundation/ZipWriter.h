@@ -15,7 +15,8 @@ public:
     // that exceed the format's limits are refused.
     static bool isSafeEntryName(const QString& name);
 
-    bool addFile(const QString& name, const QByteArray& content, const QDateTime& modified, int unixMode = 0644);
+    bool addFile(
+        const QString& name, const QByteArray& content, const QDateTime& modified, int unixMode = 0644);
     bool addFolder(const QString& name, const QDateTime& modified, int unixMode = 0755);
 
     // The archive: local entries, the central directory and its end record.

@@ -1,9 +1,9 @@
-#include "Foundation/AppLanguage.h"
 #include "Foundation/CompanyIdentity.h"
+
+#include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
 #include <QJsonArray>
-
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -49,7 +49,7 @@ TEST(PartySnapshotCoding, RoundTripsAndReadsStrictly)
     wrongKind.insert(QStringLiteral("isCompany"), QStringLiteral("true"));
     EXPECT_EQ(PartySnapshot::fromJson(wrongKind).error().key, QStringLiteral("isCompany"));
     wrongKind = withoutLogo;
-    wrongKind.insert(QStringLiteral("addressLines"), QJsonArray {1});
+    wrongKind.insert(QStringLiteral("addressLines"), QJsonArray{1});
     EXPECT_FALSE(PartySnapshot::fromJson(wrongKind).has_value());
 }
 
@@ -69,30 +69,31 @@ TEST(CompanyIdentity, ListsTheMissingIdentificationInOrder)
 
     CompanyIdentity empty;
     empty.legalForm = LegalForm::sasu;
-    EXPECT_EQ(missingIdentification(empty), (QStringList {"dénomination", "SIREN", "siège social", "capital social"}));
+    EXPECT_EQ(missingIdentification(empty),
+        (QStringList{"dénomination", "SIREN", "siège social", "capital social"}));
     empty.legalForm = LegalForm::ei;
-    EXPECT_EQ(missingIdentification(empty), (QStringList {"nom", "SIREN", "adresse"}));
+    EXPECT_EQ(missingIdentification(empty), (QStringList{"nom", "SIREN", "adresse"}));
 
-    for (const auto& [siren, complete] : {std::pair {"12345678", false}, {"1234567890", false},
-                                          {"123456789", true}, {"123 456 789", true}}) {
+    for (const auto& [siren, complete] :
+        {std::pair{"12345678", false}, {"1234567890", false}, {"123456789", true}, {"123 456 789", true}}) {
         CompanyIdentity company = completeSoleTrader();
         company.siren = QString::fromUtf8(siren);
         EXPECT_EQ(missingIdentification(company).isEmpty(), complete) << siren;
     }
     CompanyIdentity noStreet = completeSoleTrader();
     noStreet.addressLine1.clear();
-    EXPECT_EQ(missingIdentification(noStreet), QStringList {"adresse"});
+    EXPECT_EQ(missingIdentification(noStreet), QStringList{"adresse"});
 
     AppLanguage::Override english(AppLanguage::english);
-    EXPECT_EQ(missingIdentification(empty), (QStringList {"name", "SIREN", "address"}));
+    EXPECT_EQ(missingIdentification(empty), (QStringList{"name", "SIREN", "address"}));
 }
 
 TEST(PartySnapshots, AddressLinesLeaveOutFranceAndEmptyLines)
 {
-    EXPECT_EQ(snapshotAddressLines({}, {}, "59000", "Lille", "France"), QStringList {"59000 Lille"});
+    EXPECT_EQ(snapshotAddressLines({}, {}, "59000", "Lille", "France"), QStringList{"59000 Lille"});
     EXPECT_EQ(snapshotAddressLines("1 rue A", " ", "1000", "Bruxelles", "Belgique"),
-              (QStringList {"1 rue A", "1000 Bruxelles", "Belgique"}));
-    EXPECT_EQ(snapshotAddressLines({}, {}, {}, {}, " France"), QStringList {"France"});
+        (QStringList{"1 rue A", "1000 Bruxelles", "Belgique"}));
+    EXPECT_EQ(snapshotAddressLines({}, {}, {}, {}, " France"), QStringList{"France"});
     EXPECT_TRUE(snapshotAddressLines({}, {}, {}, {}, {}).isEmpty());
 }
 
@@ -102,7 +103,7 @@ TEST(PartySnapshots, CompanyAndClientSnapshots)
     EXPECT_EQ(seller.name, QStringLiteral("Marie Durand EI"));
     EXPECT_EQ(seller.contactName, QStringLiteral("Atelier Nord"));
     EXPECT_TRUE(seller.isCompany);
-    EXPECT_EQ(seller.addressLines, (QStringList {"3 rue des Lilas", "59000 Lille"}));
+    EXPECT_EQ(seller.addressLines, (QStringList{"3 rue des Lilas", "59000 Lille"}));
     EXPECT_TRUE(seller.deliveryAddress.isEmpty());
 
     ClientIdentity client;
@@ -113,7 +114,7 @@ TEST(PartySnapshots, CompanyAndClientSnapshots)
     client.city = QStringLiteral("Paris");
     client.deliveryAddress = QStringLiteral("Quai 4");
     const PartySnapshot buyer = snapshot(client);
-    EXPECT_EQ(buyer.addressLines, QStringList {"75001 Paris"});
+    EXPECT_EQ(buyer.addressLines, QStringList{"75001 Paris"});
     EXPECT_EQ(buyer.deliveryAddress, QStringLiteral("Quai 4"));
     EXPECT_TRUE(buyer.siret.isEmpty());
     EXPECT_FALSE(buyer.logoData.has_value());
@@ -133,26 +134,27 @@ BrandIdentity brandNamed(const char* name, bool isDefault = false, bool isArchiv
 
 TEST(BrandChoice, DefaultAndResolvedBrands)
 {
-    const QList<BrandIdentity> brands {brandNamed("A", true, true), brandNamed("B"), brandNamed("C", true)};
+    const QList<BrandIdentity> brands{brandNamed("A", true, true), brandNamed("B"), brandNamed("C", true)};
     EXPECT_EQ(defaultBrand(brands), 2);
     EXPECT_EQ(defaultBrand({brandNamed("A"), brandNamed("B")}), 0);
     EXPECT_EQ(defaultBrand({brandNamed("A", true, true)}), std::nullopt);
-    EXPECT_EQ(activeBrands(brands), (QList<qsizetype> {1, 2}));
+    EXPECT_EQ(activeBrands(brands), (QList<qsizetype>{1, 2}));
 
     EXPECT_EQ(brand(brands[0].id, brands), 0); // archived, still found by its id
     EXPECT_EQ(brand(std::nullopt, brands), 2);
     EXPECT_EQ(brand(QUuid::createUuid(), brands), 2);
     EXPECT_EQ(brand(brands[1].id, {}), std::nullopt);
 
-    EXPECT_EQ(defaultFlagsAfterChoosing(brands[1].id, brands), (QList<bool> {false, true, false}));
+    EXPECT_EQ(defaultFlagsAfterChoosing(brands[1].id, brands), (QList<bool>{false, true, false}));
 }
 
 TEST(BrandChoice, ANewDocumentTakesTheClientsLatestActiveBrand)
 {
-    QList<BrandIdentity> brands {brandNamed("A", true), brandNamed("B")};
-    const Instant earlier {1000};
-    const Instant later {2000};
-    const QList<BrandedDocument> documents {{brands[0].id, earlier}, {brands[1].id, later}, {std::nullopt, Instant {3000}}};
+    QList<BrandIdentity> brands{brandNamed("A", true), brandNamed("B")};
+    const Instant earlier{1000};
+    const Instant later{2000};
+    const QList<BrandedDocument> documents{
+        {brands[0].id, earlier}, {brands[1].id, later}, {std::nullopt, Instant{3000}}};
     EXPECT_EQ(brandForNewDocument(documents, brands), 1);
     brands[1].isArchived = true;
     EXPECT_EQ(brandForNewDocument(documents, brands), 0);
@@ -160,7 +162,7 @@ TEST(BrandChoice, ANewDocumentTakesTheClientsLatestActiveBrand)
     EXPECT_EQ(brandForNewDocument({{std::nullopt, later}}, brands), 0);
 
     brands[1].isArchived = false;
-    const QList<BrandedDocument> sameInstant {{brands[1].id, later}, {brands[0].id, later}};
+    const QList<BrandedDocument> sameInstant{{brands[1].id, later}, {brands[0].id, later}};
     EXPECT_EQ(brandForNewDocument(sameInstant, brands), 1); // the first of them in order decides
 }
 

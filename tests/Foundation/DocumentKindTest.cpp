@@ -1,5 +1,6 @@
-#include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentKind.h"
+
+#include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST(DocumentNumbers, DuplicatesAreReportedOnceInOrder)
 {
     EXPECT_TRUE(duplicates({}).isEmpty());
     EXPECT_TRUE(duplicates({"F-1", "F-2"}).isEmpty());
-    EXPECT_EQ(duplicates({"F-9", "F-2", "F-9", "F-2", "F-9", "F-3"}), (QStringList {"F-2", "F-9"}));
+    EXPECT_EQ(duplicates({"F-9", "F-2", "F-9", "F-2", "F-9", "F-3"}), (QStringList{"F-2", "F-9"}));
 }
 
 TEST(DocumentReads, DisplayNumberClientNameAndPaidAmount)
@@ -83,5 +84,5 @@ TEST(DocumentReads, DisplayNumberClientNameAndPaidAmount)
     EXPECT_EQ(DocumentFields::paidCents({}), 0);
     EXPECT_EQ(DocumentFields::paidCents({{10000, 11000}, {500, std::nullopt}}), 11500);
     EXPECT_EQ(DocumentFields::paidCents({{std::numeric_limits<qint64>::max(), {}}, {1, {}}}).error(),
-              MoneyError::overflow);
+        MoneyError::overflow);
 }

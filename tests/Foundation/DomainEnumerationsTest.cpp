@@ -7,7 +7,6 @@
 #include "TestSupport.h"
 
 #include <QSet>
-
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -22,7 +21,8 @@ TEST(DomainEnumerations, UnknownStoredTextsReadAsTheirFallback)
     EXPECT_EQ(PaymentFields::source(QStringLiteral("BankImport")), PaymentSource::manual);
     EXPECT_EQ(PaymentFields::source(QStringLiteral("shopImport")), PaymentSource::shopImport);
     for (const char* raw : {"quarterly", "", "Monthly", "mensuel"})
-        EXPECT_EQ(CompanyFields::declarationPeriod(QString::fromUtf8(raw)), DeclarationPeriod::quarterly) << raw;
+        EXPECT_EQ(CompanyFields::declarationPeriod(QString::fromUtf8(raw)), DeclarationPeriod::quarterly)
+            << raw;
     EXPECT_EQ(CompanyFields::declarationPeriod(QStringLiteral("monthly")), DeclarationPeriod::monthly);
     EXPECT_EQ(CompanyFields::activityCategory(QStringLiteral("bicServices")), ActivityCategory::bicServices);
     EXPECT_EQ(CompanyFields::activityCategory(QString()), ActivityCategory::bncSSI);
@@ -71,25 +71,26 @@ TEST(ExpenseCategoryGroups, OfferWhatTheRegimeAllows)
     using enum ExpenseCategory;
     auto taxesGroup = [](const QList<ExpenseCategoryGroup>& groups) {
         for (const ExpenseCategoryGroup& group : groups) {
-            if (group.heading == QStringLiteral("Impôts et cotisations"))
-                return group.categories;
+            if (group.heading == QStringLiteral("Impôts et cotisations")) return group.categories;
         }
-        return QList<ExpenseCategory> {};
+        return QList<ExpenseCategory>{};
     };
     const auto micro = expenseCategoryGroups(false, true, std::nullopt);
     EXPECT_EQ(micro.size(), 6);
-    EXPECT_EQ(taxesGroup(micro), (QList<ExpenseCategory> {socialMandatory, cfe, otherTaxes, taxes}));
+    EXPECT_EQ(taxesGroup(micro), (QList<ExpenseCategory>{socialMandatory, cfe, otherTaxes, taxes}));
     EXPECT_EQ(taxesGroup(expenseCategoryGroups(true, false, std::nullopt)),
-              (QList<ExpenseCategory> {socialMandatory, socialMadelin, socialRetirementPlan, csg, cfe, otherTaxes, vatPayment}));
+        (QList<ExpenseCategory>{
+            socialMandatory, socialMadelin, socialRetirementPlan, csg, cfe, otherTaxes, vatPayment}));
     EXPECT_EQ(taxesGroup(expenseCategoryGroups(false, true, csg)),
-              (QList<ExpenseCategory> {socialMandatory, csg, cfe, otherTaxes, taxes}));
+        (QList<ExpenseCategory>{socialMandatory, csg, cfe, otherTaxes, taxes}));
     EXPECT_EQ(taxesGroup(expenseCategoryGroups(false, true, vatPayment)).last(), vatPayment);
     // The chart-of-accounts editor shows every category.
     int shown = 0;
     for (const ExpenseCategoryGroup& group : expenseCategoryGroups(true, false, taxes))
         shown += int(group.categories.size());
     EXPECT_EQ(shown, 33);
-    EXPECT_EQ(micro.first().categories, (QList<ExpenseCategory> {purchases, hardware, software, smallEquipment}));
+    EXPECT_EQ(
+        micro.first().categories, (QList<ExpenseCategory>{purchases, hardware, software, smallEquipment}));
 }
 
 TEST(OperationCategories, StoredCodeAndTheCategoryThatApplies)
@@ -106,8 +107,10 @@ TEST(OperationCategories, StoredCodeAndTheCategoryThatApplies)
     EXPECT_EQ(DocumentFields::operationCategoryRaw(OperationCategory::mixed), QStringLiteral("LBPS"));
 
     EXPECT_EQ(CompanyFields::activityAfterOperationCategory("bncSSI", OperationCategory::goods), "bicSales");
-    EXPECT_EQ(CompanyFields::activityAfterOperationCategory("bicSales", OperationCategory::mixed), "bicServices");
-    EXPECT_EQ(CompanyFields::activityAfterOperationCategory("bncCIPAV", OperationCategory::services), "bncCIPAV");
+    EXPECT_EQ(
+        CompanyFields::activityAfterOperationCategory("bicSales", OperationCategory::mixed), "bicServices");
+    EXPECT_EQ(
+        CompanyFields::activityAfterOperationCategory("bncCIPAV", OperationCategory::services), "bncCIPAV");
 }
 
 TEST(DocumentTemplates, ExactRawValuesAndTexts)
@@ -118,7 +121,8 @@ TEST(DocumentTemplates, ExactRawValuesAndTexts)
     EXPECT_EQ(fromRaw<DocumentTemplate>(QStringLiteral("creative")), DocumentTemplate::creative);
     EXPECT_EQ(allCases<DocumentTemplate>().size(), 7);
     EXPECT_EQ(label(DocumentTemplate::minimal), QStringLiteral("Épuré"));
-    EXPECT_EQ(summary(DocumentTemplate::minimal), QStringLiteral("Noir et blanc, filets fins : idéal à imprimer."));
+    EXPECT_EQ(
+        summary(DocumentTemplate::minimal), QStringLiteral("Noir et blanc, filets fins : idéal à imprimer."));
 }
 
 TEST(VATExemptionMention, SwitchesAtTheStartOf2027)
@@ -130,7 +134,8 @@ TEST(VATExemptionMention, SwitchesAtTheStartOf2027)
     };
     EXPECT_EQ(vatExemptionMention(old, at(2026, 12, 31, 23, 59), paris), old);
     EXPECT_EQ(vatExemptionMention(old, at(2027, 1, 1, 0, 0), paris),
-              QStringLiteral("TVA non applicable, art. L. 233-3 du CIBS"));
+        QStringLiteral("TVA non applicable, art. L. 233-3 du CIBS"));
     EXPECT_EQ(vatExemptionMention(old + u' ', at(2028, 1, 1, 0, 0), paris), old + u' ');
-    EXPECT_EQ(vatExemptionMention(QStringLiteral("Exonéré"), at(2028, 1, 1, 0, 0), paris), QStringLiteral("Exonéré"));
+    EXPECT_EQ(vatExemptionMention(QStringLiteral("Exonéré"), at(2028, 1, 1, 0, 0), paris),
+        QStringLiteral("Exonéré"));
 }

@@ -1,4 +1,5 @@
 #include "Foundation/EncryptedArchive.h"
+
 #include "Foundation/AppLanguage.h"
 #include "Foundation/ZipWriter.h"
 #include "TestSupport.h"
@@ -10,7 +11,6 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -22,7 +22,10 @@ namespace {
 constexpr quint32 fastRounds = 1000;
 const QString password = QStringLiteral("correct horse battery");
 
-QByteArray fromHex(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray fromHex(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
 
 QByteArray sealed(const QByteArray& plaintext, quint32 rounds = fastRounds)
 {
@@ -34,11 +37,10 @@ QByteArray sealed(const QByteArray& plaintext, quint32 rounds = fastRounds)
 // The system Python with the "cryptography" package: an implementation of PBKDF2 and AES-GCM of its own.
 bool pythonCryptographyAvailable()
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
-        return false;
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3"))) return false;
     return QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                             {QStringLiteral("-c"), QStringLiteral("import cryptography.hazmat.primitives.ciphers.aead")})
-           == 0;
+               {QStringLiteral("-c"), QStringLiteral("import cryptography.hazmat.primitives.ciphers.aead")})
+        == 0;
 }
 
 } // namespace
@@ -76,10 +78,13 @@ TEST(PasswordContainer, CountsPasswordLengthInPerceivedCharacters)
     const Case cases[] = {
         {QStringLiteral("abcdefg"), false},
         {QStringLiteral("abcdefgh"), true},
-        {QStringLiteral("éèêëàâîï"), true},                     // 8 letters, 16 bytes
-        {QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"), false}, // 7 letters with combining accents
-        {QStringLiteral("😀😀😀😀😀😀😀😀"), true},                 // 8 emoji, 16 UTF-16 units
-        {QStringLiteral("👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧"), false}, // 7 family emoji
+        {QStringLiteral("éèêëàâîï"), true}, // 8 letters, 16 bytes
+        {QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"),
+            false}, // 7 letters with combining accents
+        {QStringLiteral("😀😀😀😀😀😀😀😀"), true}, // 8 emoji, 16 UTF-16 units
+        {QStringLiteral("👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍"
+                        "👧"),
+            false}, // 7 family emoji
         {QString(), false},
     };
     for (const Case& testCase : cases) {
@@ -136,15 +141,16 @@ TEST(PasswordContainer, KeyDerivationMatchesKnownAnswers)
 {
     // PBKDF2-HMAC-SHA256 vectors (RFC 7914 section 11, and Python's hashlib for a non-ASCII password).
     EXPECT_EQ(deriveKey(QStringLiteral("passwd"), "salt", 1).value().toHex(),
-              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
+        "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
     EXPECT_EQ(deriveKey(QStringLiteral("Pässwörd-ß"), "0123456789abcdef", 1000).value().toHex(),
-              "e367f48f1a850c65305cdec0e9fc0fc8f47aa9f63d3d807021c7bd46dfb5f4d9");
+        "e367f48f1a850c65305cdec0e9fc0fc8f47aa9f63d3d807021c7bd46dfb5f4d9");
     EXPECT_EQ(deriveKey(QStringLiteral("passwd"), "salt", 0).error(), ArchiveError::cryptographyFailed);
 }
 
 TEST(PasswordContainer, OpensAContainerMadeByAnotherImplementation)
 {
-    // Made with Python's hashlib.pbkdf2_hmac and cryptography's AESGCM (salt 00..0F, nonce 64..6F, 1000 rounds).
+    // Made with Python's hashlib.pbkdf2_hmac and cryptography's AESGCM (salt 00..0F, nonce 64..6F, 1000
+    // rounds).
     QFile file(tavolin::testing::fixturePath(QStringLiteral("sealed-by-python.tavolin")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto opened = open(file.readAll(), QStringLiteral("Crème brûlée 🍮"));
@@ -154,8 +160,7 @@ TEST(PasswordContainer, OpensAContainerMadeByAnotherImplementation)
 
 TEST(PasswordContainer, AnotherImplementationOpensOurContainers)
 {
-    if (!pythonCryptographyAvailable())
-        GTEST_SKIP() << "python3-cryptography is not installed";
+    if (!pythonCryptographyAvailable()) GTEST_SKIP() << "python3-cryptography is not installed";
     QTemporaryDir folder;
     const QByteArray plaintext = QByteArrayLiteral("Grand livre 2025 — état certifié\n");
     const QString passphrase = QStringLiteral("Mot de passe très sûr ✓");
@@ -164,15 +169,17 @@ TEST(PasswordContainer, AnotherImplementationOpensOurContainers)
     file.write(seal(plaintext, passphrase, 20000).value());
     file.close();
 
-    const QString script = QStringLiteral(
-        "import sys, hashlib\n"
-        "from cryptography.hazmat.primitives.ciphers.aead import AESGCM\n"
-        "d = open(sys.argv[1], 'rb').read()\n"
-        "assert d[:17] == b'TAVOLIN-CHIFFRE-1'\n"
-        "key = hashlib.pbkdf2_hmac('sha256', sys.argv[2].encode('utf-8'), d[17:33], int.from_bytes(d[33:37], 'big'), 32)\n"
-        "sys.stdout.buffer.write(AESGCM(key).decrypt(d[37:49], d[49:], None))\n");
+    const QString script
+        = QStringLiteral("import sys, hashlib\n"
+                         "from cryptography.hazmat.primitives.ciphers.aead import AESGCM\n"
+                         "d = open(sys.argv[1], 'rb').read()\n"
+                         "assert d[:17] == b'TAVOLIN-CHIFFRE-1'\n"
+                         "key = hashlib.pbkdf2_hmac('sha256', sys.argv[2].encode('utf-8'), d[17:33], "
+                         "int.from_bytes(d[33:37], 'big'), 32)\n"
+                         "sys.stdout.buffer.write(AESGCM(key).decrypt(d[37:49], d[49:], None))\n");
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file.fileName(), passphrase});
+    python.start(
+        QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file.fileName(), passphrase});
     ASSERT_TRUE(python.waitForFinished(30000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     EXPECT_EQ(python.readAllStandardOutput(), plaintext);
@@ -181,16 +188,19 @@ TEST(PasswordContainer, AnotherImplementationOpensOurContainers)
 TEST(PasswordContainer, EveryRefusalHasItsFrenchMessage)
 {
     AppLanguage::Override french(AppLanguage::french);
-    EXPECT_EQ(message(ArchiveError::notAnArchive), QStringLiteral("Ce fichier n'est pas un export chiffré de Tavolin."));
-    EXPECT_EQ(message(ArchiveError::wrongPassword), QStringLiteral("Mot de passe incorrect (ou fichier abîmé)."));
+    EXPECT_EQ(message(ArchiveError::notAnArchive),
+        QStringLiteral("Ce fichier n'est pas un export chiffré de Tavolin."));
+    EXPECT_EQ(
+        message(ArchiveError::wrongPassword), QStringLiteral("Mot de passe incorrect (ou fichier abîmé)."));
     EXPECT_EQ(message(ArchiveError::zipFailed), QStringLiteral("Impossible de compresser l'export."));
     EXPECT_EQ(message(ArchiveError::passwordTooShort),
-              QStringLiteral("Le mot de passe doit compter au moins 8 caractères."));
+        QStringLiteral("Le mot de passe doit compter au moins 8 caractères."));
     EXPECT_FALSE(message(ArchiveError::cryptographyFailed).isEmpty());
     EXPECT_FALSE(message(ArchiveError::folderUnreadable).isEmpty());
 
     AppLanguage::Override english(AppLanguage::english);
-    EXPECT_EQ(message(ArchiveError::passwordTooShort), QStringLiteral("The password must be at least 8 characters long."));
+    EXPECT_EQ(message(ArchiveError::passwordTooShort),
+        QStringLiteral("The password must be at least 8 characters long."));
 }
 
 namespace {
@@ -208,7 +218,8 @@ QMap<QString, QByteArray> contents(const QString& folder)
 {
     QMap<QString, QByteArray> result;
     const QDir root(folder);
-    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator walk(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QString path = walk.next();
         if (QFileInfo(path).isDir()) {
@@ -227,14 +238,14 @@ QMap<QString, QByteArray> contents(const QString& folder)
 TEST(ZipOfAFolder, UnpacksWithTheSystemUnzipToTheSameBytes)
 {
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    if (unzip.isEmpty())
-        GTEST_SKIP() << "unzip is not installed";
+    if (unzip.isEmpty()) GTEST_SKIP() << "unzip is not installed";
     QTemporaryDir work;
     const QString source = work.filePath(QStringLiteral("Export comptable"));
     QByteArray noise(300000, Qt::Uninitialized);
     QRandomGenerator generator(42);
     generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-    writeFile(source + QStringLiteral("/FEC.txt"), QByteArray("JournalCode|JournalLib|EcritureNum\n").repeated(2000));
+    writeFile(source + QStringLiteral("/FEC.txt"),
+        QByteArray("JournalCode|JournalLib|EcritureNum\n").repeated(2000));
     writeFile(source + QStringLiteral("/Factures/F-2025-0001.pdf"), noise);
     writeFile(source + QStringLiteral("/Factures/Reçus été/ticket n°1 — café.txt"), "Café : 2,40 €");
     writeFile(source + QStringLiteral("/vide.txt"), {});
@@ -255,7 +266,8 @@ TEST(ZipOfAFolder, UnpacksWithTheSystemUnzipToTheSameBytes)
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 
     EXPECT_EQ(contents(output + QStringLiteral("/Export comptable")), contents(source));
-    EXPECT_EQ(QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"Export comptable"});
+    EXPECT_EQ(
+        QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Export comptable"});
 }
 
 TEST(ZipOfAFolder, AMissingFolderIsAnInputError)
@@ -272,7 +284,8 @@ TEST(ZipOfAFolder, LeavesOutLinksThatCouldReachOutside)
     writeFile(work.filePath(QStringLiteral("secret.txt")), "outside");
     const QString source = work.filePath(QStringLiteral("pack"));
     writeFile(source + QStringLiteral("/inside.txt"), "inside");
-    ASSERT_TRUE(QFile::link(work.filePath(QStringLiteral("secret.txt")), source + QStringLiteral("/link.txt")));
+    ASSERT_TRUE(
+        QFile::link(work.filePath(QStringLiteral("secret.txt")), source + QStringLiteral("/link.txt")));
     const auto archive = zip(source);
     ASSERT_TRUE(archive.has_value());
     EXPECT_TRUE(archive->contains("pack/inside.txt"));
@@ -283,10 +296,20 @@ TEST(ZipOfAFolder, LeavesOutLinksThatCouldReachOutside)
 TEST(ZipEntryNames, NeverEscapeTheFolder)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"a.txt", true},         {"dossier/a.txt", true}, {"dossier/", true}, {"..a/b..c", true},
-        {"../a.txt", false},     {"a/../b", false},       {"a/..", false},    {"/etc/passwd", false},
-        {"C:/Windows", false},   {"c:a", false},          {"a\\b", false},    {"", false},
-        {"a//b", false},         {"./a", false},
+        {"a.txt", true},
+        {"dossier/a.txt", true},
+        {"dossier/", true},
+        {"..a/b..c", true},
+        {"../a.txt", false},
+        {"a/../b", false},
+        {"a/..", false},
+        {"/etc/passwd", false},
+        {"C:/Windows", false},
+        {"c:a", false},
+        {"a\\b", false},
+        {"", false},
+        {"a//b", false},
+        {"./a", false},
     };
     for (const auto& [name, safe] : cases)
         EXPECT_EQ(ZipWriter::isSafeEntryName(QString::fromUtf8(name)), safe) << name;

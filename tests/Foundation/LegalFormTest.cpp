@@ -1,5 +1,6 @@
-#include "Foundation/AppLanguage.h"
 #include "Foundation/LegalForm.h"
+
+#include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,18 +36,21 @@ TEST(LegalForms, DecideTheBookkeepingBasis)
 
 TEST(LegalForms, SellsGoodsSwitchMovesOnlyBetweenSalesAndServices)
 {
-    EXPECT_EQ(CompanyFields::activityAfterSellsGoods(QStringLiteral("bncSSI"), false), QStringLiteral("bncSSI"));
-    EXPECT_EQ(CompanyFields::activityAfterSellsGoods(QStringLiteral("bncSSI"), true), QStringLiteral("bicSales"));
-    EXPECT_EQ(CompanyFields::activityAfterSellsGoods(QStringLiteral("bicSales"), false), QStringLiteral("bicServices"));
+    EXPECT_EQ(
+        CompanyFields::activityAfterSellsGoods(QStringLiteral("bncSSI"), false), QStringLiteral("bncSSI"));
+    EXPECT_EQ(
+        CompanyFields::activityAfterSellsGoods(QStringLiteral("bncSSI"), true), QStringLiteral("bicSales"));
+    EXPECT_EQ(CompanyFields::activityAfterSellsGoods(QStringLiteral("bicSales"), false),
+        QStringLiteral("bicServices"));
     EXPECT_TRUE(CompanyFields::sellsGoods(QStringLiteral("bicSales")));
     EXPECT_FALSE(CompanyFields::sellsGoods(QStringLiteral("BicSales")));
 }
 
 TEST(SellerLegalForm, FollowsTheCompanyUntilIssueThenStaysFrozen)
 {
-    EXPECT_EQ(freezeSellerLegalForm(LegalForm::eurl, 100000), (FrozenSellerLegalForm {"eurl", 100000}));
-    EXPECT_EQ(freezeSellerLegalForm(LegalForm::eurl, 0), (FrozenSellerLegalForm {"eurl", 0}));
-    EXPECT_EQ(freezeSellerLegalForm(LegalForm::ei, 500000), (FrozenSellerLegalForm {"ei", 0}));
+    EXPECT_EQ(freezeSellerLegalForm(LegalForm::eurl, 100000), (FrozenSellerLegalForm{"eurl", 100000}));
+    EXPECT_EQ(freezeSellerLegalForm(LegalForm::eurl, 0), (FrozenSellerLegalForm{"eurl", 0}));
+    EXPECT_EQ(freezeSellerLegalForm(LegalForm::ei, 500000), (FrozenSellerLegalForm{"ei", 0}));
 
     // Issued as an EURL with 1 000 €; the company became a SASU with 5 000 € since.
     EXPECT_EQ(sellerLegalForm(false, LegalForm::sasu, QStringLiteral("eurl")), LegalForm::eurl);
@@ -62,22 +66,25 @@ TEST(LegalMentions, CapitalAndHeadOffice)
 {
     const QChar nbsp(0x00A0);
     const QChar narrow(0x202F);
-    EXPECT_EQ(capitalMention(LegalForm::sasu, 100000), QStringLiteral("SASU au capital de 1") + narrow + "000" + nbsp + u"€");
-    EXPECT_EQ(capitalMention(LegalForm::eurl, 100050), QStringLiteral("EURL au capital de 1") + narrow + "000,50" + nbsp + u"€");
+    EXPECT_EQ(capitalMention(LegalForm::sasu, 100000),
+        QStringLiteral("SASU au capital de 1") + narrow + "000" + nbsp + u"€");
+    EXPECT_EQ(capitalMention(LegalForm::eurl, 100050),
+        QStringLiteral("EURL au capital de 1") + narrow + "000,50" + nbsp + u"€");
     EXPECT_EQ(capitalMention(LegalForm::sasu, 0), QStringLiteral("SASU"));
     EXPECT_EQ(capitalMention(LegalForm::eiReal, 100000), std::nullopt);
 
     const QString french = *capitalMention(LegalForm::sasu, 100000);
     EXPECT_EQ(legalFormAndCapitalMention(LegalForm::sasu, 100000, AppLanguage::french, " / "), french);
     EXPECT_EQ(legalFormAndCapitalMention(LegalForm::sasu, 100000, AppLanguage::english, " / "),
-              french + QStringLiteral(" / SASU with a share capital of €1,000"));
-    EXPECT_EQ(legalFormAndCapitalMention(LegalForm::sasu, 0, AppLanguage::german, " / "), QStringLiteral("SASU"));
+        french + QStringLiteral(" / SASU with a share capital of €1,000"));
+    EXPECT_EQ(
+        legalFormAndCapitalMention(LegalForm::sasu, 0, AppLanguage::german, " / "), QStringLiteral("SASU"));
     EXPECT_EQ(legalFormAndCapitalMention(LegalForm::ei, 100000, AppLanguage::german, " / "), std::nullopt);
 
     EXPECT_EQ(headOfficeFooterLine(QStringLiteral("1 rue de la Paix, Paris"), AppLanguage::french),
-              QStringLiteral("Siège social : 1 rue de la Paix, Paris"));
+        QStringLiteral("Siège social : 1 rue de la Paix, Paris"));
     EXPECT_EQ(headOfficeFooterLine(QStringLiteral("1 rue de la Paix, Paris"), AppLanguage::german),
-              QStringLiteral("Siège social / Firmensitz: 1 rue de la Paix, Paris"));
+        QStringLiteral("Siège social / Firmensitz: 1 rue de la Paix, Paris"));
 }
 
 TEST(LegalForms, SummariesOfTheRegime)
@@ -85,9 +92,13 @@ TEST(LegalForms, SummariesOfTheRegime)
     AppLanguage::Override french(AppLanguage::french);
     EXPECT_TRUE(regimeSummary(LegalForm::sasu, ActivityCategory::bncSSI).isEmpty());
     EXPECT_TRUE(regimeSummary(LegalForm::eurl, ActivityCategory::bicSales).isEmpty());
-    EXPECT_TRUE(regimeSummary(LegalForm::ei, ActivityCategory::bicSales).startsWith(QStringLiteral("Déclarations URSSAF")));
-    EXPECT_TRUE(regimeSummary(LegalForm::eiReal, ActivityCategory::bncCIPAV).startsWith(QStringLiteral("Bénéfice réel :")));
-    EXPECT_TRUE(regimeSummary(LegalForm::eiReal, ActivityCategory::bicServices).contains(QStringLiteral("(BIC)")));
-    EXPECT_TRUE(bookkeepingSummary(AccountingBasis::cash).startsWith(QStringLiteral("Activité libérale (BNC)")));
+    EXPECT_TRUE(regimeSummary(LegalForm::ei, ActivityCategory::bicSales)
+                    .startsWith(QStringLiteral("Déclarations URSSAF")));
+    EXPECT_TRUE(regimeSummary(LegalForm::eiReal, ActivityCategory::bncCIPAV)
+                    .startsWith(QStringLiteral("Bénéfice réel :")));
+    EXPECT_TRUE(
+        regimeSummary(LegalForm::eiReal, ActivityCategory::bicServices).contains(QStringLiteral("(BIC)")));
+    EXPECT_TRUE(
+        bookkeepingSummary(AccountingBasis::cash).startsWith(QStringLiteral("Activité libérale (BNC)")));
     EXPECT_TRUE(bookkeepingSummary(AccountingBasis::accrual).contains(QStringLiteral("expert-comptable")));
 }
