@@ -1,4 +1,5 @@
 #include "Documents/Engine/CompanyTexts.h"
+
 #include "Model/Company.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ TEST(CompanyTexts, TheFormerDiscountWordingReadsAsTheCurrentOne)
 {
     Company company;
     company.setDiscountText(QStringLiteral("Pas d'escompte pour paiement anticipé."));
-    EXPECT_EQ(frenchText(company, CompanyTextKind::discount), QStringLiteral("Escompte pour paiement anticipé : néant"));
+    EXPECT_EQ(frenchText(company, CompanyTextKind::discount),
+        QStringLiteral("Escompte pour paiement anticipé : néant"));
     EXPECT_EQ(company.discountText(), QStringLiteral("Pas d'escompte pour paiement anticipé.")); // unchanged
     EXPECT_EQ(documentText(company, CompanyTextKind::discount, AppLanguage::english),
         QStringLiteral("No discount for early payment"));
@@ -34,7 +36,8 @@ TEST(CompanyTexts, ForeignEntriesHoldOnlyWhatTheUserWrote)
     setText(company, QStringLiteral("Ihr Fußtext"), CompanyTextKind::footer, AppLanguage::german);
     ASSERT_EQ(company.languageTexts().size(), 1);
     EXPECT_EQ(company.languageTexts().first().languageCode, QStringLiteral("de"));
-    EXPECT_EQ(documentText(company, CompanyTextKind::footer, AppLanguage::german), QStringLiteral("Ihr Fußtext"));
+    EXPECT_EQ(
+        documentText(company, CompanyTextKind::footer, AppLanguage::german), QStringLiteral("Ihr Fußtext"));
     EXPECT_EQ(documentText(company, CompanyTextKind::footer, AppLanguage::spanish), std::nullopt);
     setText(company, QString(), CompanyTextKind::footer, AppLanguage::german);
     EXPECT_TRUE(company.languageTexts().isEmpty());

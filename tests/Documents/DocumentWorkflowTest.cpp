@@ -1,6 +1,5 @@
-#include "EngineFixture.h"
-
 #include "Documents/Engine/PrintedTexts.h"
+#include "EngineFixture.h"
 
 namespace tavolin::testing {
 namespace {
@@ -32,14 +31,16 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     EXPECT_EQ(versionNumber(*version, *context), 2);
     EXPECT_EQ(previousVersion(*version, *context), quote);
     EXPECT_EQ(currentVersion(*quote, *context), version);
-    ASSERT_TRUE(DocumentWorkflow::setQuoteStatus(*version, DocumentStatus::accepted, day(2025, 3, 11), *context));
+    ASSERT_TRUE(
+        DocumentWorkflow::setQuoteStatus(*version, DocumentStatus::accepted, day(2025, 3, 11), *context));
 
     // A 30 % deposit, issued, then the final invoice deducting it.
     auto madeDeposit = DocumentWorkflow::createDeposit(*version, 3000, *context);
     ASSERT_TRUE(madeDeposit);
     Document* deposit = *madeDeposit;
     EXPECT_EQ(deposit->lines().first().unitPriceCents, 30000);
-    EXPECT_EQ(deposit->lines().first().label, QStringLiteral("Acompte de 30\u00a0% sur le devis D-2025-0001"));
+    EXPECT_EQ(
+        deposit->lines().first().label, QStringLiteral("Acompte de 30\u00a0% sur le devis D-2025-0001"));
     deposit->setIssueDate(day(2025, 3, 12));
     ASSERT_TRUE(DocumentWorkflow::issue(*deposit, day(2025, 3, 12), *context));
     EXPECT_EQ(deposit->number(), QStringLiteral("F-2025-0001"));
@@ -53,7 +54,8 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     EXPECT_EQ(invoice->lines().at(1).label, QStringLiteral("Acompte déjà facturé (F-2025-0001)"));
     EXPECT_EQ(invoice->notes(), QStringLiteral("Selon devis D-2025-0001."));
     EXPECT_EQ(documentStatus(*version), DocumentStatus::invoiced);
-    EXPECT_EQ(DocumentWorkflow::setQuoteStatus(*version, DocumentStatus::accepted, day(2025, 3, 20), *context).error(),
+    EXPECT_EQ(DocumentWorkflow::setQuoteStatus(*version, DocumentStatus::accepted, day(2025, 3, 20), *context)
+                  .error(),
         WorkflowError::alreadyInvoiced);
 
     invoice->setIssueDate(day(2025, 4, 1));
@@ -62,8 +64,8 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     EXPECT_EQ(totalCents(*invoice), 84000);
 
     // Paid in two payments, then the payments are taken back.
-    auto first = DocumentWorkflow::recordPayment(
-        *invoice, 40000, day(2025, 4, 10), PaymentMethod::transfer, QStringLiteral("VIR 1"), std::nullopt, *context);
+    auto first = DocumentWorkflow::recordPayment(*invoice, 40000, day(2025, 4, 10), PaymentMethod::transfer,
+        QStringLiteral("VIR 1"), std::nullopt, *context);
     ASSERT_TRUE(first);
     EXPECT_EQ(documentStatus(*invoice), DocumentStatus::partiallyPaid);
     EXPECT_EQ((*first)->label(), QStringLiteral("Facture F-2025-0002"));
@@ -83,8 +85,9 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), WorkflowError::before(QStringLiteral("F-2025-0002")));
     EXPECT_EQ(refused.error().message(),
-        QStringLiteral("La date d'émission ne peut pas précéder celle du document F-2025-0002 : la numérotation "
-                       "doit rester chronologique."));
+        QStringLiteral(
+            "La date d'émission ne peut pas précéder celle du document F-2025-0002 : la numérotation "
+            "doit rester chronologique."));
     EXPECT_FALSE(late->number().has_value());
 
     // Corrected: credit note issued, invoice cancelled, replacement drafted.
@@ -101,7 +104,8 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     EXPECT_EQ(replacement->sourceID(), version->id());
     EXPECT_FALSE(replacement->number().has_value());
     EXPECT_EQ(replacement->notes(),
-        QStringLiteral("Remplace la facture n° F-2025-0002, annulée par l'avoir n° %1.\nSelon devis D-2025-0001.")
+        QStringLiteral(
+            "Remplace la facture n° F-2025-0002, annulée par l'avoir n° %1.\nSelon devis D-2025-0001.")
             .arg(creditNumber));
     EXPECT_FALSE(context->hasChanges());
 }
@@ -146,9 +150,9 @@ TEST_F(DocumentWorkflowTest, IssuingRefusesIncompleteDrafts)
         std::function<void(Document&)> prepare;
         WorkflowError expected;
     };
-    const QList<Case> cases {
+    const QList<Case> cases{
         {"no client", [](Document& d) { d.setClient(nullptr); }, WorkflowError::noClient},
-        {"only blank lines", [](Document& d) { d.setLines({DocumentLine {}}); }, WorkflowError::noLines},
+        {"only blank lines", [](Document& d) { d.setLines({DocumentLine{}}); }, WorkflowError::noLines},
         {"zero total",
             [](Document& d) {
                 auto lines = d.lines();
@@ -158,8 +162,7 @@ TEST_F(DocumentWorkflowTest, IssuingRefusesIncompleteDrafts)
             WorkflowError::noLines},
         {"dollars without euro VAT", [](Document& d) { d.setCurrencyCode(QStringLiteral("USD")); },
             WorkflowError::missingVATInEuros},
-        {"no VAT number",
-            [this](Document&) { company->setVatNumber(QStringLiteral(" \t")); },
+        {"no VAT number", [this](Document&) { company->setVatNumber(QStringLiteral(" \t")); },
             WorkflowError::incomplete({QStringLiteral("n° de TVA")})},
         {"no SIREN", [this](Document&) { company->setSiren(QStringLiteral("1234")); },
             WorkflowError::incomplete({QStringLiteral("SIREN")})},
@@ -246,10 +249,10 @@ TEST_F(DocumentWorkflowTest, DuplicateNumbersLeaveSupersededVersionsOut)
         setStatus(*document, status);
         return document;
     };
-    const QList<Document*> documents {make("D-2025-0001", DocumentStatus::superseded),
+    const QList<Document*> documents{make("D-2025-0001", DocumentStatus::superseded),
         make("D-2025-0001", DocumentStatus::sent), make("F-2025-0002", DocumentStatus::issued),
         make("F-2025-0002", DocumentStatus::paid), make("F-2025-0002", DocumentStatus::issued)};
-    EXPECT_EQ(duplicateNumbers(documents), QStringList {QStringLiteral("F-2025-0002")});
+    EXPECT_EQ(duplicateNumbers(documents), QStringList{QStringLiteral("F-2025-0002")});
 }
 
 TEST_F(DocumentWorkflowTest, QuoteDecisions)
@@ -259,7 +262,8 @@ TEST_F(DocumentWorkflowTest, QuoteDecisions)
     ASSERT_TRUE(DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::refused, day(2025, 1, 5), *context));
     EXPECT_EQ(quote->clientSnapshot()->name, QStringLiteral("Martin SA")); // re-taken before it left
     EXPECT_FALSE(quote->acceptedAt().has_value());
-    EXPECT_EQ(DocumentWorkflow::acceptWithSignature(*quote, QByteArray("png"), QStringLiteral("A"), day(2025, 1, 6), *context)
+    EXPECT_EQ(DocumentWorkflow::acceptWithSignature(
+                  *quote, QByteArray("png"), QStringLiteral("A"), day(2025, 1, 6), *context)
                   .error(),
         WorkflowError::notAQuote);
     ASSERT_TRUE(DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::sent, day(2025, 1, 7), *context));
@@ -267,10 +271,12 @@ TEST_F(DocumentWorkflowTest, QuoteDecisions)
         *quote, QByteArray("png"), QStringLiteral(" \tJeanne Martin "), day(2025, 1, 8), *context));
     EXPECT_EQ(quote->signerName(), QStringLiteral("Jeanne Martin"));
     EXPECT_EQ(quote->acceptedAt(), day(2025, 1, 8));
-    EXPECT_EQ(DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::superseded, day(2025, 1, 9), *context).error(),
+    EXPECT_EQ(DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::superseded, day(2025, 1, 9), *context)
+                  .error(),
         WorkflowError::supersededQuote);
     Document* invoice = issued(DocumentKind::invoice, day(2025, 1, 1));
-    EXPECT_EQ(DocumentWorkflow::setQuoteStatus(*invoice, DocumentStatus::accepted, day(2025, 1, 9), *context).error(),
+    EXPECT_EQ(DocumentWorkflow::setQuoteStatus(*invoice, DocumentStatus::accepted, day(2025, 1, 9), *context)
+                  .error(),
         WorkflowError::notAQuote);
     // Sending an invoice twice keeps the first date; reminders count.
     ASSERT_TRUE(DocumentWorkflow::markSent(*invoice, false, day(2025, 1, 2), *context));
@@ -285,14 +291,16 @@ TEST_F(DocumentWorkflowTest, PaymentsRefusedAndInForeignCurrency)
 {
     Document* quote = issued(DocumentKind::quote, day(2025, 1, 1));
     Document* invoice = issued(DocumentKind::invoice, day(2025, 1, 1), 10000); // 120.00 incl. VAT
-    EXPECT_EQ(DocumentWorkflow::recordPayment(*quote, 100, day(2025, 1, 2), PaymentMethod::cash, {}, {}, *context)
-                  .error(),
+    EXPECT_EQ(
+        DocumentWorkflow::recordPayment(*quote, 100, day(2025, 1, 2), PaymentMethod::cash, {}, {}, *context)
+            .error(),
         WorkflowError::notAnInvoice);
-    EXPECT_EQ(DocumentWorkflow::recordPayment(*invoice, 0, day(2025, 1, 2), PaymentMethod::cash, {}, {}, *context)
-                  .error(),
+    EXPECT_EQ(
+        DocumentWorkflow::recordPayment(*invoice, 0, day(2025, 1, 2), PaymentMethod::cash, {}, {}, *context)
+            .error(),
         WorkflowError::invalidAmount);
-    auto payment
-        = DocumentWorkflow::recordPayment(*invoice, 5000, day(2025, 1, 2), PaymentMethod::cash, {}, 999, *context);
+    auto payment = DocumentWorkflow::recordPayment(
+        *invoice, 5000, day(2025, 1, 2), PaymentMethod::cash, {}, 999, *context);
     ASSERT_TRUE(payment);
     EXPECT_FALSE((*payment)->documentCurrencyCents().has_value()); // dropped on a euro invoice
 
@@ -301,11 +309,12 @@ TEST_F(DocumentWorkflowTest, PaymentsRefusedAndInForeignCurrency)
     dollars->setVatEURCents(1850);
     dollars->setTitle(QStringLiteral("Site web"));
     ASSERT_TRUE(DocumentWorkflow::issue(*dollars, Instant::now(), *context));
-    EXPECT_EQ(DocumentWorkflow::recordPayment(*dollars, 100, day(2025, 1, 4), PaymentMethod::card, {}, {}, *context)
-                  .error(),
+    EXPECT_EQ(
+        DocumentWorkflow::recordPayment(*dollars, 100, day(2025, 1, 4), PaymentMethod::card, {}, {}, *context)
+            .error(),
         WorkflowError::invalidAmount);
-    auto paid
-        = DocumentWorkflow::recordPayment(*dollars, 11000, day(2025, 1, 4), PaymentMethod::card, {}, 12000, *context);
+    auto paid = DocumentWorkflow::recordPayment(
+        *dollars, 11000, day(2025, 1, 4), PaymentMethod::card, {}, 12000, *context);
     ASSERT_TRUE(paid);
     EXPECT_EQ((*paid)->label(), QStringLiteral("Site web (F-2025-0002)"));
     EXPECT_EQ(documentStatus(*dollars), DocumentStatus::paid);
@@ -313,12 +322,14 @@ TEST_F(DocumentWorkflowTest, PaymentsRefusedAndInForeignCurrency)
     // A receipt can settle only a euro invoice, once.
     Payment* receipt = context->create<Payment>(day(2025, 1, 5), 7000);
     receipt->setLabel(QStringLiteral("Chèque reçu"));
-    EXPECT_EQ(DocumentWorkflow::linkPayment(*receipt, *dollars, *context).error(), WorkflowError::notAnInvoice);
+    EXPECT_EQ(
+        DocumentWorkflow::linkPayment(*receipt, *dollars, *context).error(), WorkflowError::notAnInvoice);
     ASSERT_TRUE(DocumentWorkflow::linkPayment(*receipt, *invoice, *context));
     EXPECT_EQ(receipt->label(), QStringLiteral("Chèque reçu"));
     EXPECT_EQ(receipt->payerName(), QStringLiteral("Société Martin"));
     EXPECT_EQ(documentStatus(*invoice), DocumentStatus::paid);
-    EXPECT_EQ(DocumentWorkflow::linkPayment(*receipt, *invoice, *context).error(), WorkflowError::invalidAmount);
+    EXPECT_EQ(
+        DocumentWorkflow::linkPayment(*receipt, *invoice, *context).error(), WorkflowError::invalidAmount);
     EXPECT_TRUE(DocumentWorkflow::openEuroInvoices({quote, invoice, dollars}).isEmpty());
 }
 
@@ -345,14 +356,16 @@ TEST_F(DocumentWorkflowTest, PaymentStatusIsNotRecomputedOnACancelledInvoice)
     ASSERT_TRUE(DocumentWorkflow::recordPayment(
         *invoice, 12000, day(2025, 1, 4), PaymentMethod::transfer, {}, {}, *context));
     EXPECT_EQ(documentStatus(*invoice), DocumentStatus::cancelled);
-    EXPECT_EQ(DocumentWorkflow::correct(*invoice, Instant::now(), *context).error(), WorkflowError::invoiceHasPayments);
+    EXPECT_EQ(DocumentWorkflow::correct(*invoice, Instant::now(), *context).error(),
+        WorkflowError::invoiceHasPayments);
 }
 
 TEST_F(DocumentWorkflowTest, DepositsCountOnlyWhenIssuedAndNotCancelled)
 {
     Document* quote = issued(DocumentKind::quote, day(2025, 1, 1), 123456);
     for (qint64 share : {0, 10000, -1}) {
-        EXPECT_EQ(DocumentWorkflow::createDeposit(*quote, share, *context).error(), WorkflowError::invalidAmount);
+        EXPECT_EQ(
+            DocumentWorkflow::createDeposit(*quote, share, *context).error(), WorkflowError::invalidAmount);
     }
     auto deposit = DocumentWorkflow::createDeposit(*quote, 3333, *context);
     ASSERT_TRUE(deposit);
@@ -370,21 +383,24 @@ TEST_F(DocumentWorkflowTest, DepositsCountOnlyWhenIssuedAndNotCancelled)
     ASSERT_TRUE(DocumentWorkflow::markSent(*quote, false, day(2025, 1, 2), *context));
     (*deposit)->setIssueDate(day(2025, 1, 3));
     ASSERT_TRUE(DocumentWorkflow::issue(**deposit, Instant::now(), *context));
-    EXPECT_EQ(DocumentWorkflow::newVersion(*quote, day(2025, 1, 4), *context).error(), WorkflowError::quoteHasDeposits);
+    EXPECT_EQ(DocumentWorkflow::newVersion(*quote, day(2025, 1, 4), *context).error(),
+        WorkflowError::quoteHasDeposits);
 }
 
 TEST_F(DocumentWorkflowTest, VersionsKeepTheNumberAndTheValidity)
 {
     Document* quote = issued(DocumentKind::quote, day(2025, 3, 1));
     quote->setDueDate(day(2025, 3, 31));
-    EXPECT_EQ(DocumentWorkflow::newVersion(*quote, day(2025, 4, 10), *context).error(), WorkflowError::quoteNotSent);
+    EXPECT_EQ(DocumentWorkflow::newVersion(*quote, day(2025, 4, 10), *context).error(),
+        WorkflowError::quoteNotSent);
     ASSERT_TRUE(DocumentWorkflow::markSent(*quote, false, day(2025, 3, 2), *context));
     auto second = DocumentWorkflow::newVersion(*quote, day(2025, 4, 10), *context);
     ASSERT_TRUE(second);
     EXPECT_EQ((*second)->issueDate(), day(2025, 4, 10));
     EXPECT_EQ((*second)->dueDate(), day(2025, 5, 10));
     EXPECT_EQ((*second)->numberSequence(), 1);
-    EXPECT_EQ(DocumentWorkflow::newVersion(*quote, day(2025, 4, 11), *context).error(), WorkflowError::supersededQuote);
+    EXPECT_EQ(DocumentWorkflow::newVersion(*quote, day(2025, 4, 11), *context).error(),
+        WorkflowError::supersededQuote);
     ASSERT_TRUE(DocumentWorkflow::markSent(**second, false, day(2025, 4, 11), *context));
     auto third = DocumentWorkflow::newVersion(**second, day(2026, 1, 5), *context);
     ASSERT_TRUE(third);
@@ -397,23 +413,29 @@ TEST_F(DocumentWorkflowTest, VersionsKeepTheNumberAndTheValidity)
     // A cycle of links ends the walks.
     quote->setSourceID((*third)->id());
     EXPECT_EQ(versionNumber(**third, *context), 3);
-    ASSERT_TRUE(DocumentWorkflow::setQuoteStatus(**third, DocumentStatus::accepted, day(2026, 1, 6), *context));
-    EXPECT_EQ(DocumentWorkflow::newVersion(**third, day(2026, 1, 7), *context).error(), WorkflowError::quoteLocked);
+    ASSERT_TRUE(
+        DocumentWorkflow::setQuoteStatus(**third, DocumentStatus::accepted, day(2026, 1, 6), *context));
+    EXPECT_EQ(
+        DocumentWorkflow::newVersion(**third, day(2026, 1, 7), *context).error(), WorkflowError::quoteLocked);
 }
 
 TEST_F(DocumentWorkflowTest, CorrectionsReplaceTheEarlierReplacementNote)
 {
     Document* invoice = draft(DocumentKind::invoice, day(2025, 3, 10));
     invoice->setDueDate(day(2025, 4, 9));
-    invoice->setNotes(QStringLiteral("Remplace la facture n° F-2025-0007, annulée par l'avoir n° A-2025-0002.\nMerci "
-                                     "de votre confiance."));
+    invoice->setNotes(
+        QStringLiteral("Remplace la facture n° F-2025-0007, annulée par l'avoir n° A-2025-0002.\nMerci "
+                       "de votre confiance."));
     ASSERT_TRUE(DocumentWorkflow::issue(*invoice, Instant::now(), *context));
     auto replacement = DocumentWorkflow::correct(*invoice, Instant::now(), *context);
     ASSERT_TRUE(replacement);
-    EXPECT_TRUE((*replacement)->notes().endsWith(QStringLiteral("A-%1-0001.\nMerci de votre confiance.").arg(todayYear())));
+    EXPECT_TRUE((*replacement)
+                    ->notes()
+                    .endsWith(QStringLiteral("A-%1-0001.\nMerci de votre confiance.").arg(todayYear())));
     const Calendar calendar = Calendar::current();
     EXPECT_EQ(calendar.day((*replacement)->issueDate()).daysTo(calendar.day((*replacement)->dueDate())), 30);
-    EXPECT_EQ(DocumentWorkflow::correct(*invoice, Instant::now(), *context).error(), WorkflowError::alreadyCredited);
+    EXPECT_EQ(DocumentWorkflow::correct(*invoice, Instant::now(), *context).error(),
+        WorkflowError::alreadyCredited);
 }
 
 TEST_F(DocumentWorkflowTest, ACorrectionRefusedByIssuingLeavesNothing)
@@ -437,7 +459,7 @@ struct FailingSave {
         Document* broken = context.create<Document>();
         broken->setClient(&stranger);
     }
-    Client stranger {QStringLiteral("Hors du magasin")};
+    Client stranger{QStringLiteral("Hors du magasin")};
 };
 
 TEST_F(DocumentWorkflowTest, AFailedSaveLeavesNoDraftOrHalfLinkedRecord)
@@ -447,13 +469,18 @@ TEST_F(DocumentWorkflowTest, AFailedSaveLeavesNoDraftOrHalfLinkedRecord)
     ASSERT_TRUE(DocumentWorkflow::markSent(*quote, false, day(2025, 1, 2), *context));
     FailingSave failing(*context);
     const qsizetype before = documentCount();
-    const QList<std::pair<const char*, std::function<WorkflowError()>>> operations {
+    const QList<std::pair<const char*, std::function<WorkflowError()>>> operations{
         {"deposit", [&] { return DocumentWorkflow::createDeposit(*quote, 3000, *context).error(); }},
         {"conversion", [&] { return DocumentWorkflow::convertToInvoice(*quote, *context).error(); }},
         {"version", [&] { return DocumentWorkflow::newVersion(*quote, day(2025, 2, 1), *context).error(); }},
         {"credit note", [&] { return DocumentWorkflow::createCreditNote(*invoice, *context).error(); }},
         {"correction", [&] { return DocumentWorkflow::correct(*invoice, Instant::now(), *context).error(); }},
-        {"issue", [&] { return DocumentWorkflow::issue(*draft(DocumentKind::invoice, day(2025, 2, 1)), Instant::now(), *context).error(); }},
+        {"issue",
+            [&] {
+                return DocumentWorkflow::issue(
+                    *draft(DocumentKind::invoice, day(2025, 2, 1)), Instant::now(), *context)
+                    .error();
+            }},
     };
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
@@ -465,8 +492,9 @@ TEST_F(DocumentWorkflowTest, AFailedSaveLeavesNoDraftOrHalfLinkedRecord)
     // Only the issue case left its own draft: the factory does not save, the caller owns it.
     EXPECT_EQ(documentCount(), before + 1);
     EXPECT_EQ(DocumentWorkflow::numberedDocuments(DocumentKind::invoice, *context).size(), 1);
-    EXPECT_EQ(DocumentWorkflow::recordPayment(*invoice, 100, day(2025, 1, 3), PaymentMethod::cash, {}, {}, *context)
-                  .error(),
+    EXPECT_EQ(
+        DocumentWorkflow::recordPayment(*invoice, 100, day(2025, 1, 3), PaymentMethod::cash, {}, {}, *context)
+            .error(),
         WorkflowError::store(StoreError::referenceOutsideStore));
     EXPECT_TRUE(invoice->payments().isEmpty());
     EXPECT_EQ(context->count<Payment>(), 0);
@@ -477,8 +505,10 @@ TEST_F(DocumentWorkflowTest, TheFactoryTakesTheCompanyDefaults)
     company->setVatFranchise(true);
     company->setQuoteValidityDays(15);
     company->setPaymentTermDays(45);
-    Document* quote = DocumentWorkflow::make(DocumentKind::quote, nullptr, std::nullopt, std::nullopt, *context);
-    Document* note = DocumentWorkflow::make(DocumentKind::creditNote, client, std::nullopt, AppLanguage::spanish, *context);
+    Document* quote
+        = DocumentWorkflow::make(DocumentKind::quote, nullptr, std::nullopt, std::nullopt, *context);
+    Document* note = DocumentWorkflow::make(
+        DocumentKind::creditNote, client, std::nullopt, AppLanguage::spanish, *context);
     const Calendar calendar = Calendar::current();
     EXPECT_EQ(quote->issueDate(), calendar.startOfDay(QDate::currentDate()));
     EXPECT_EQ(calendar.day(quote->issueDate()).daysTo(calendar.day(quote->dueDate())), 15);
@@ -489,7 +519,8 @@ TEST_F(DocumentWorkflowTest, TheFactoryTakesTheCompanyDefaults)
     EXPECT_EQ(quote->lines().first().unit, QStringLiteral("unité"));
     EXPECT_EQ(printLanguage(*quote), AppLanguage::french);
     // The client's latest document decides the language of the next one.
-    EXPECT_EQ(printLanguage(*DocumentWorkflow::make(DocumentKind::invoice, client, std::nullopt, std::nullopt, *context)),
+    EXPECT_EQ(printLanguage(*DocumentWorkflow::make(
+                  DocumentKind::invoice, client, std::nullopt, std::nullopt, *context)),
         AppLanguage::spanish);
     Document* copy = DocumentWorkflow::duplicate(*note, *context);
     EXPECT_EQ(documentKind(*copy), DocumentKind::invoice);

@@ -7,7 +7,7 @@ namespace {
 
 TEST(UnitWords, TypedUnitsAreRecognisedInEveryLanguageAndCase)
 {
-    const QList<std::pair<QString, std::optional<UnitKind>>> cases {
+    const QList<std::pair<QString, std::optional<UnitKind>>> cases{
         {QStringLiteral("Heures"), UnitKind::hour},
         {QStringLiteral(" heures "), UnitKind::hour},
         {QStringLiteral("HEURES"), UnitKind::hour},
@@ -33,7 +33,7 @@ TEST(UnitWords, TheNumberFollowsTheQuantityAndTheLanguage)
         AppLanguage language;
         const char* printed;
     };
-    const QList<Case> cases {
+    const QList<Case> cases{
         {"heure", 1500, AppLanguage::french, "heure"},
         {"heure", 2000, AppLanguage::french, "heures"},
         {"heure", 0, AppLanguage::french, "heure"},

@@ -5,6 +5,8 @@
 
 namespace tavolin {
 
+// The mentions and messages stay one literal each, as they are written and looked up.
+// clang-format off
 std::optional<QString> standardMentionTranslation(const QString& text, AppLanguage language)
 {
     if (text == u"TVA non applicable, art. 293 B du CGI") return LD("TVA non applicable, art. 293 B du CGI", language);
@@ -53,6 +55,8 @@ std::optional<QString> defaultMailBody(DocumentKind kind, bool isReminder, AppLa
     return std::nullopt;
 }
 
+// clang-format on
+
 namespace CompanyTexts {
 
 namespace {
@@ -90,6 +94,7 @@ std::optional<QString> nonBlank(const std::optional<QString>& text)
 
 } // namespace
 
+// clang-format off
 std::optional<QString> frenchDefault(CompanyTextKind kind)
 {
     switch (kind) {
@@ -103,6 +108,7 @@ std::optional<QString> frenchDefault(CompanyTextKind kind)
         return std::nullopt;
     }
 }
+// clang-format on
 
 QString frenchText(const Company& company, CompanyTextKind kind)
 {

@@ -138,7 +138,8 @@ QString clientName(const Document& document)
 QString paymentLabel(const Document& document)
 {
     // Receipts-book wording, kept French like the register it feeds.
-    if (!document.title().isEmpty()) return document.title() + QStringLiteral(" (") + displayNumber(document) + u')';
+    if (!document.title().isEmpty())
+        return document.title() + QStringLiteral(" (") + displayNumber(document) + u')';
     return QStringLiteral("Facture ") + displayNumber(document);
 }
 

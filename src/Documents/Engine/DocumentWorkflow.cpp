@@ -72,7 +72,7 @@ qint64 daysBetween(const Instant& from, const Instant& to, const Calendar& calen
 std::optional<std::pair<qint64, qint64>> yearAndSequence(const Document& document, DocumentKind kind)
 {
     if (document.numberYear() && document.numberSequence())
-        return std::pair {*document.numberYear(), *document.numberSequence()};
+        return std::pair{*document.numberYear(), *document.numberSequence()};
     const std::optional<QString> number = document.number();
     if (!number) return std::nullopt;
     static const QRegularExpression pattern(QStringLiteral("^([A-Z])-(\\d{4})-(\\d+)$"));
@@ -83,7 +83,7 @@ std::optional<std::pair<qint64, qint64>> yearAndSequence(const Document& documen
     const qint64 year = match.captured(2).toLongLong(&yearRead);
     const qint64 sequence = match.captured(3).toLongLong(&sequenceRead);
     if (!yearRead || !sequenceRead) return std::nullopt;
-    return std::pair {year, sequence};
+    return std::pair{year, sequence};
 }
 
 WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreContext& context)
@@ -135,7 +135,8 @@ WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreC
     return {};
 }
 
-WorkflowResult<Document*> creditNoteUnsaved(Document& invoice, StoreContext& context, const UserDefaults* defaults)
+WorkflowResult<Document*> creditNoteUnsaved(
+    Document& invoice, StoreContext& context, const UserDefaults* defaults)
 {
     if (documentKind(invoice) != DocumentKind::invoice || !invoice.number())
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
@@ -238,7 +239,8 @@ Document* make(DocumentKind kind, Client* client, const std::optional<QUuid>& br
     const Calendar calendar = Calendar::current();
     const Instant today = startOfToday(calendar);
     document->setIssueDate(today);
-    const qint64 term = kind == DocumentKind::quote ? company->quoteValidityDays() : company->paymentTermDays();
+    const qint64 term
+        = kind == DocumentKind::quote ? company->quoteValidityDays() : company->paymentTermDays();
     document->setDueDate(addingDays(today, term, calendar));
     document->setVatEnabled(!company->vatFranchise());
 
@@ -285,8 +287,8 @@ void freezeSnapshots(Document& document, Client* client, Company* company, Store
     if (client) document.setClientSnapshot(clientSnapshot(*client));
     document.setCompanySnapshot(companySnapshot(*company, brand));
 
-    const FrozenSellerLegalForm legal
-        = freezeSellerLegalForm(CompanyFields::legalForm(company->legalFormRaw()), company->shareCapitalCents());
+    const FrozenSellerLegalForm legal = freezeSellerLegalForm(
+        CompanyFields::legalForm(company->legalFormRaw()), company->shareCapitalCents());
     document.setSellerLegalFormRaw(legal.sellerLegalFormRaw);
     document.setSellerShareCapitalCents(legal.sellerShareCapitalCents);
 
@@ -325,7 +327,8 @@ WorkflowResult<void> markSent(Document& document, bool isReminder, const Instant
     return saveScope(context, scope);
 }
 
-WorkflowResult<void> setQuoteStatus(Document& quote, DocumentStatus status, const Instant& date, StoreContext& context)
+WorkflowResult<void> setQuoteStatus(
+    Document& quote, DocumentStatus status, const Instant& date, StoreContext& context)
 {
     if (documentKind(quote) != DocumentKind::quote || !quote.number())
         return std::unexpected(WorkflowError(WorkflowError::notAQuote));
@@ -345,8 +348,8 @@ WorkflowResult<void> setQuoteStatus(Document& quote, DocumentStatus status, cons
 WorkflowResult<void> acceptWithSignature(
     Document& quote, const QByteArray& png, const QString& signer, const Instant& date, StoreContext& context)
 {
-    if (documentKind(quote) != DocumentKind::quote || !quote.number() || isStatus(quote, DocumentStatus::invoiced)
-        || isStatus(quote, DocumentStatus::refused))
+    if (documentKind(quote) != DocumentKind::quote || !quote.number()
+        || isStatus(quote, DocumentStatus::invoiced) || isStatus(quote, DocumentStatus::refused))
         return std::unexpected(WorkflowError(WorkflowError::notAQuote));
     if (isStatus(quote, DocumentStatus::superseded))
         return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
@@ -385,9 +388,10 @@ WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, co
 
 WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreContext& context)
 {
-    if (documentKind(invoice) != DocumentKind::invoice || !invoice.number() || invoice.currencyCode() != u"EUR")
+    if (documentKind(invoice) != DocumentKind::invoice || !invoice.number()
+        || invoice.currencyCode() != u"EUR")
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
-    if (closureLedger(context).isLocked(PaymentDates {payment.date(), payment.createdAt()}))
+    if (closureLedger(context).isLocked(PaymentDates{payment.date(), payment.createdAt()}))
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::locked)));
     if (payment.document() || payment.amountCents() <= 0)
         return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
@@ -431,8 +435,8 @@ WorkflowResult<Document*> createDeposit(
     TRY_ASSIGN(net, money(netTotalCents(quote.lines())));
     qint64 amount = 0;
     TRY_ASSIGN(amount, money(shareOfAmount(net, shareBP)));
-    Document* deposit
-        = make(DocumentKind::invoice, quote.client(), quote.brandID(), printLanguage(quote), context, defaults);
+    Document* deposit = make(
+        DocumentKind::invoice, quote.client(), quote.brandID(), printLanguage(quote), context, defaults);
     const AppLanguage language = printLanguage(*deposit);
     const QString quoteNumber = *quote.number();
     deposit->setInvoiceTypeRaw(rawValue(InvoiceType::deposit));
@@ -470,22 +474,24 @@ QList<Document*> depositInvoices(const Document& quote, StoreContext& context)
     return deposits;
 }
 
-WorkflowResult<Document*> convertToInvoice(Document& quote, StoreContext& context, const UserDefaults* defaults)
+WorkflowResult<Document*> convertToInvoice(
+    Document& quote, StoreContext& context, const UserDefaults* defaults)
 {
-    if (documentKind(quote) != DocumentKind::quote) return std::unexpected(WorkflowError(WorkflowError::notAQuote));
+    if (documentKind(quote) != DocumentKind::quote)
+        return std::unexpected(WorkflowError(WorkflowError::notAQuote));
     if (isStatus(quote, DocumentStatus::superseded))
         return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
     if (isStatus(quote, DocumentStatus::invoiced))
         return std::unexpected(WorkflowError(WorkflowError::alreadyInvoiced));
 
     Scope scope(context);
-    Document* invoice
-        = make(DocumentKind::invoice, quote.client(), quote.brandID(), printLanguage(quote), context, defaults);
+    Document* invoice = make(
+        DocumentKind::invoice, quote.client(), quote.brandID(), printLanguage(quote), context, defaults);
     const AppLanguage language = printLanguage(*invoice);
     invoice->setTitle(quote.title());
     invoice->setVatEnabled(quote.vatEnabled());
     QList<DocumentLine> lines = withNewIDs(quote.lines());
-    const QList<Document*> deposits = quote.number() ? depositInvoices(quote, context) : QList<Document*> {};
+    const QList<Document*> deposits = quote.number() ? depositInvoices(quote, context) : QList<Document*>{};
     if (!deposits.isEmpty()) invoice->setInvoiceTypeRaw(rawValue(InvoiceType::final));
     for (const Document* deposit : deposits) {
         const QList<DocumentLine> depositLines = deposit->lines();
@@ -514,7 +520,8 @@ WorkflowResult<Document*> convertToInvoice(Document& quote, StoreContext& contex
     return invoice;
 }
 
-WorkflowResult<Document*> createCreditNote(Document& invoice, StoreContext& context, const UserDefaults* defaults)
+WorkflowResult<Document*> createCreditNote(
+    Document& invoice, StoreContext& context, const UserDefaults* defaults)
 {
     Scope scope(context);
     Document* note = nullptr;
@@ -541,13 +548,15 @@ WorkflowResult<void> cancelCreditedInvoice(const Document& creditNote, StoreCont
     return saveScope(context, scope);
 }
 
-WorkflowResult<Document*> correct(Document& invoice, const Instant& now, StoreContext& context, const UserDefaults* defaults)
+WorkflowResult<Document*> correct(
+    Document& invoice, const Instant& now, StoreContext& context, const UserDefaults* defaults)
 {
     if (documentKind(invoice) != DocumentKind::invoice || !invoice.number())
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
     qint64 paid = 0;
     TRY_ASSIGN(paid, money(paidCents(invoice)));
-    if (paid != 0 || isStatus(invoice, DocumentStatus::paid) || isStatus(invoice, DocumentStatus::partiallyPaid))
+    if (paid != 0 || isStatus(invoice, DocumentStatus::paid)
+        || isStatus(invoice, DocumentStatus::partiallyPaid))
         return std::unexpected(WorkflowError(WorkflowError::invoiceHasPayments));
     if (isStatus(invoice, DocumentStatus::cancelled))
         return std::unexpected(WorkflowError(WorkflowError::alreadyCredited));
@@ -563,8 +572,8 @@ WorkflowResult<Document*> correct(Document& invoice, const Instant& now, StoreCo
     bool found = false;
     TRY_CHECK(cancelUnsaved(*note, context, found));
 
-    Document* replacement = make(
-        DocumentKind::invoice, invoice.client(), invoice.brandID(), printLanguage(invoice), context, defaults);
+    Document* replacement = make(DocumentKind::invoice, invoice.client(), invoice.brandID(),
+        printLanguage(invoice), context, defaults);
     replacement->setTitle(invoice.title());
     replacement->setLines(withNewIDs(invoice.lines()));
     replacement->setPaymentTerms(invoice.paymentTerms());
@@ -594,7 +603,8 @@ WorkflowResult<Document*> correct(Document& invoice, const Instant& now, StoreCo
     return replacement;
 }
 
-WorkflowResult<Document*> newVersion(Document& quote, const Instant& now, StoreContext& context, const UserDefaults* defaults)
+WorkflowResult<Document*> newVersion(
+    Document& quote, const Instant& now, StoreContext& context, const UserDefaults* defaults)
 {
     if (documentKind(quote) != DocumentKind::quote || !quote.number())
         return std::unexpected(WorkflowError(WorkflowError::notAQuote));
@@ -645,7 +655,8 @@ QHash<QUuid, QUuid> versionSourceMap(StoreContext& context)
 {
     QHash<QUuid, QUuid> map;
     for (const Document* quote : DocumentWorkflow::numberedDocuments(DocumentKind::quote, context)) {
-        if (auto source = quote->sourceID(); source && !map.contains(quote->id())) map.insert(quote->id(), *source);
+        if (auto source = quote->sourceID(); source && !map.contains(quote->id()))
+            map.insert(quote->id(), *source);
     }
     return map;
 }
@@ -656,7 +667,7 @@ int versionNumber(const Document& document, StoreContext& context)
     const QHash<QUuid, QUuid> map = versionSourceMap(context);
     int count = 1;
     QUuid current = document.id();
-    QSet<QUuid> seen {current};
+    QSet<QUuid> seen{current};
     for (auto next = map.constFind(current); next != map.cend(); next = map.constFind(current)) {
         if (seen.contains(*next)) break;
         seen.insert(*next);
@@ -668,7 +679,8 @@ int versionNumber(const Document& document, StoreContext& context)
 
 Document* previousVersion(const Document& document, StoreContext& context)
 {
-    if (documentKind(document) != DocumentKind::quote || !document.number() || !document.sourceID()) return nullptr;
+    if (documentKind(document) != DocumentKind::quote || !document.number() || !document.sourceID())
+        return nullptr;
     const QUuid sourceID = *document.sourceID();
     const QString quoteRaw = rawValue(DocumentKind::quote);
     const QList<Document*> found = context.fetch<Document>([&](const Document& candidate) {
@@ -687,7 +699,7 @@ Document* currentVersion(Document& document, StoreContext& context)
         if (!successors.contains(link.value())) successors.insert(link.value(), link.key());
     }
     QUuid current = document.id();
-    QSet<QUuid> seen {current};
+    QSet<QUuid> seen{current};
     for (auto next = successors.constFind(current); next != successors.cend() && !seen.contains(*next);
          next = successors.constFind(current)) {
         seen.insert(*next);

@@ -49,7 +49,8 @@ void freezeSnapshots(Document& document, Client* client, Company* company, Store
 void refreshSnapshotsIfEditable(Document& document, StoreContext& context);
 
 // Sending, reminders and quote decisions.
-WorkflowResult<void> markSent(Document& document, bool isReminder, const Instant& date, StoreContext& context);
+WorkflowResult<void> markSent(
+    Document& document, bool isReminder, const Instant& date, StoreContext& context);
 WorkflowResult<void> setQuoteStatus(
     Document& quote, DocumentStatus status, const Instant& date, StoreContext& context);
 WorkflowResult<void> acceptWithSignature(Document& quote, const QByteArray& png, const QString& signer,

@@ -68,7 +68,8 @@ QString timeSpentText(AppLanguage language)
 QString versionNoteText(int version, const Instant& previousDate, AppLanguage language)
 {
     return LD("Version %1 — remplace la version %2 du %3", language)
-        .arg(QString::number(version), QString::number(version - 1), documentDateText(previousDate, language));
+        .arg(
+            QString::number(version), QString::number(version - 1), documentDateText(previousDate, language));
 }
 
 QString creditNoteReference(const QString& invoiceNumber, AppLanguage language)
@@ -141,7 +142,8 @@ namespace {
 
 QString translated(const QString& french, AppLanguage language)
 {
-    return withTranslation(french, localized(french, QString::fromLatin1(documentsTable), language), language);
+    return withTranslation(
+        french, localized(french, QString::fromLatin1(documentsTable), language), language);
 }
 
 } // namespace
@@ -171,8 +173,9 @@ QString vatOnDebitsText(AppLanguage language)
 
 QString recoveryIndemnityText(AppLanguage language)
 {
-    return translated(LD("Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €.",
-                          AppLanguage::french),
+    return translated(
+        LD("Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €.",
+            AppLanguage::french),
         language);
 }
 
@@ -201,6 +204,7 @@ QString currencyMenuLabel(const QString& currencyCode)
     return currencyCode + QStringLiteral(" — ") + name;
 }
 
+// clang-format off
 std::optional<QString> consumerLanguageWarning(DocumentKind kind, AppLanguage language, bool isConsumer)
 {
     if (language == AppLanguage::french || !isConsumer) return std::nullopt;
@@ -208,6 +212,7 @@ std::optional<QString> consumerLanguageWarning(DocumentKind kind, AppLanguage la
         return L("Client particulier : le devis doit être rédigé en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.");
     return L("Client particulier : la facture doit être rédigée en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.");
 }
+// clang-format on
 
 namespace {
 
@@ -239,7 +244,8 @@ AppLanguage defaultDocumentLanguage(const UserDefaults* defaults)
     return AppLanguage::defaultDocumentLanguage(UserDefaults::standard());
 }
 
-AppLanguage printLanguage(const RecurringInvoice& recurring, StoreContext& context, const UserDefaults* defaults)
+AppLanguage printLanguage(
+    const RecurringInvoice& recurring, StoreContext& context, const UserDefaults* defaults)
 {
     const QUuid id = recurring.id();
     const QList<Document*> generated

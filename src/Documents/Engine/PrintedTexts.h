@@ -49,7 +49,8 @@ QString recoveryIndemnityText(AppLanguage language);
 QString insuranceMentionText(const QString& insurance, AppLanguage language);
 
 // Dates (14/02/2025, 14.02.2025) and amounts in the language's conventions.
-QString documentDateText(const Instant& date, AppLanguage language, const Calendar& calendar = Calendar::current());
+QString documentDateText(
+    const Instant& date, AppLanguage language, const Calendar& calendar = Calendar::current());
 QString moneyText(qint64 cents, const QString& currencyCode, AppLanguage language);
 // "USD — Dollar des États-Unis", in the interface language.
 QString currencyMenuLabel(const QString& currencyCode);
@@ -59,8 +60,8 @@ std::optional<QString> consumerLanguageWarning(DocumentKind kind, AppLanguage la
 // The print language of the client's latest document, leaving `excluding` out.
 std::optional<AppLanguage> defaultPrintLanguage(const Client* client, const Document* excluding = nullptr);
 // The print language of the next invoice a recurring invoice generates.
-AppLanguage printLanguage(const RecurringInvoice& recurring, StoreContext& context,
-    const UserDefaults* defaults = nullptr);
+AppLanguage printLanguage(
+    const RecurringInvoice& recurring, StoreContext& context, const UserDefaults* defaults = nullptr);
 // The language of a new document when nothing else decides it.
 AppLanguage defaultDocumentLanguage(const UserDefaults* defaults);
 

@@ -16,7 +16,7 @@ struct UnitEntry {
 
 const std::array<UnitEntry, 8>& unitTable()
 {
-    static const std::array<UnitEntry, 8> table {{
+    static const std::array<UnitEntry, 8> table{{
         {UnitKind::unit, {u"unité", u"unités", u"unit", u"units", u"ud.", u"uds.", u"Stk.", u"Stk."},
             {QStringLiteral("unidad"), QStringLiteral("unidades"), QStringLiteral("Einheit"),
                 QStringLiteral("Einheiten"), QStringLiteral("Stück")}},
@@ -28,14 +28,16 @@ const std::array<UnitEntry, 8>& unitTable()
                 u"halber Tag", u"halbe Tage"},
             {QStringLiteral("half day"), QStringLiteral("half days")}},
         {UnitKind::lumpSum,
-            {u"forfait", u"forfaits", u"lump sum", u"lump sums", u"tanto alzado", u"tantos alzados", u"pauschal",
-                u"pauschal"},
+            {u"forfait", u"forfaits", u"lump sum", u"lump sums", u"tanto alzado", u"tantos alzados",
+                u"pauschal", u"pauschal"},
             {QStringLiteral("flat fee"), QStringLiteral("flat rate"), QStringLiteral("Pauschale")}},
         {UnitKind::month, {u"mois", u"mois", u"month", u"months", u"mes", u"meses", u"Monat", u"Monate"}, {}},
         {UnitKind::item,
-            {u"article", u"articles", u"item", u"items", u"artículo", u"artículos", u"Artikel", u"Artikel"}, {}},
+            {u"article", u"articles", u"item", u"items", u"artículo", u"artículos", u"Artikel", u"Artikel"},
+            {}},
         {UnitKind::screen,
-            {u"écran", u"écrans", u"screen", u"screens", u"pantalla", u"pantallas", u"Bildschirm", u"Bildschirme"},
+            {u"écran", u"écrans", u"screen", u"screens", u"pantalla", u"pantallas", u"Bildschirm",
+                u"Bildschirme"},
             {}},
     }};
     return table;
@@ -76,7 +78,8 @@ QString localizedUnit(const QString& unit, qint64 quantityMilli, AppLanguage lan
     const auto kind = unitKind(unit);
     if (!kind) return unit;
     // The magnitude only; the most negative quantity stays plural rather than overflowing.
-    const quint64 magnitude = quantityMilli < 0 ? quint64(0) - quint64(quantityMilli) : quint64(quantityMilli);
+    const quint64 magnitude
+        = quantityMilli < 0 ? quint64(0) - quint64(quantityMilli) : quint64(quantityMilli);
     const bool singular = language == AppLanguage::french ? magnitude < 2000 : magnitude == 1000;
     const auto [one, many] = unitWords(language, *kind);
     const QString& chosen = singular ? one : many;

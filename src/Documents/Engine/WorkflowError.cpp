@@ -49,6 +49,8 @@ bool WorkflowError::operator==(const WorkflowError& other) const
     }
 }
 
+// The messages stay one literal each: they are the keys of their translations.
+// clang-format off
 QString WorkflowError::message() const
 {
     switch (kind) {
@@ -97,5 +99,7 @@ QString WorkflowError::message() const
     }
     return {};
 }
+
+// clang-format on
 
 } // namespace tavolin

@@ -41,7 +41,9 @@ struct WorkflowError {
     StoreError storeError = StoreError::saveFailed;
     ClosureError closureError;
 
-    WorkflowError(Case kind = notDraft) : kind(kind) { }
+    WorkflowError(Case kind = notDraft)
+        : kind(kind)
+    { }
     static WorkflowError incomplete(const QStringList& items);
     static WorkflowError before(const QString& latestNumber);
     static WorkflowError store(StoreError error);
