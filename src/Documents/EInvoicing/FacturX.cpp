@@ -100,7 +100,7 @@ bool isComplete(const QByteArray& pdf, const QByteArray& xml)
         if (document.anyWarnings() || !associated.isArray() || associated.getArrayNItems() != 1) return false;
         QPDFObjectHandle file = associated.getArrayItem(0).getKey("/EF").getKey("/F");
         if (!file.isStream()) return false;
-        const auto data = file.getStreamData(qpdf_dl_none);
+        const auto data = file.getRawStreamData();
         return QByteArray::fromRawData(
                    reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()))
             == xml;

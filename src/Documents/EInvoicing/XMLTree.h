@@ -37,6 +37,13 @@ public:
     // one, and refusing it rules out external entities and entity expansion bombs.
     static std::expected<XMLTree, XMLTreeError> parse(const QByteArray& bytes);
 
+    XMLTree() = default;
+    XMLTree(XMLTree&&) = default;
+    XMLTree& operator=(XMLTree&&) = default;
+    // Copies would point into the original's nodes.
+    XMLTree(const XMLTree&) = delete;
+    XMLTree& operator=(const XMLTree&) = delete;
+
     const XMLNode* root() const { return nodes_.empty() ? nullptr : &nodes_.front(); }
 
 private:
