@@ -16,18 +16,19 @@ namespace tavolin {
 
 QString message(EInvoiceError error)
 {
+    // One literal per message, as the translation check reads them.
+    // clang-format off
     switch (error) {
     case EInvoiceError::notAnInvoice:
         return L("Ce fichier n'est pas une facture électronique lisible (XML CII ou UBL, ou PDF Factur-X).");
     case EInvoiceError::tooLarge:
         return L("La facture électronique contenue dans ce fichier dépasse 20 Mo : elle n'a pas été lue.");
     case EInvoiceError::tooComplex:
-        return L(
-            "La structure XML de ce fichier est anormalement profonde ou volumineuse : il n'a pas été lu.");
+        return L("La structure XML de ce fichier est anormalement profonde ou volumineuse : il n'a pas été lu.");
     case EInvoiceError::doctypeRefused:
-        return L("Ce fichier XML contient une déclaration de type de document (DOCTYPE), refusée par "
-                 "sécurité : il n'a pas été lu.");
+        return L("Ce fichier XML contient une déclaration de type de document (DOCTYPE), refusée par sécurité : il n'a pas été lu.");
     }
+    // clang-format on
     return {};
 }
 
