@@ -374,6 +374,7 @@ QString rate(qint64 basisPoints)
 
 namespace {
 
+// The characters of XML 1.0: one control character or lone surrogate makes the whole file unreadable.
 bool isAllowedInXML(char16_t unit)
 {
     return unit == 0x9 || unit == 0xA || unit == 0xD || (unit >= 0x20 && unit <= 0xD7FF)
@@ -401,36 +402,12 @@ QString withoutForbiddenCharacters(const QString& text)
 
 QString escaped(const QString& text)
 {
-    QString result;
-    result.reserve(text.size() + text.size() / 8);
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = text[i].unicode();
-        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            result += text[i];
-            result += text[++i];
-            continue;
-        }
-        switch (unit) {
-        case u'&':
-            result += u"&amp;";
-            continue;
-        case u'<':
-            result += u"&lt;";
-            continue;
-        case u'>':
-            result += u"&gt;";
-            continue;
-        case u'"':
-            result += u"&quot;";
-            continue;
-        default:
-            break;
-        }
-        // A control character or a lone surrogate would make the whole file unreadable.
-        if (isAllowedInXML(unit)) result += QChar(unit);
-    }
-    return result;
+    // "&" first, so that the entities written after it are not escaped again.
+    return withoutForbiddenCharacters(text)
+        .replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"))
+        .replace(u'"', QStringLiteral("&quot;"));
 }
 
 } // namespace tavolin::FacturXXML
