@@ -233,6 +233,11 @@ TEST(FacturX, PDFsThatCannotCarryADeclaredPDFA3AreRefusedWithNothingWritten)
 
 TEST(FacturX, TextAndDateForms)
 {
+    // The shipped output intent: an ICC profile of an RGB display.
+    const QByteArray profile = FacturX::srgbProfile();
+    EXPECT_EQ(profile.mid(36, 4), QByteArray("acsp"));
+    EXPECT_EQ(profile.mid(12, 8), QByteArray("mntrRGB "));
+
     EXPECT_EQ(FacturX::utf16Hex(QStringLiteral("Ré")), QByteArray("005200E9"));
     EXPECT_EQ(FacturX::utf16Hex(QString::fromUtf8("\xF0\x9F\x98\x80")), QByteArray("D83DDE00"));
     EXPECT_EQ(FacturX::pdfDate(QDateTime(QDate(2025, 1, 31), QTime(15, 25, 30), QTimeZone("Europe/Paris"))),

@@ -144,8 +144,8 @@ std::expected<QByteArray, FacturXError> embed(const QByteArray& xml, const QByte
     const QString xmpDate = date.toUTC().toString(Qt::ISODate);
 
     Update update;
-    update.out.reserve(pdf.size() + xml.size() + colorProfile.size() + 8192);
     update.out = pdf;
+    update.out.reserve(pdf.size() + xml.size() + colorProfile.size() + 8192);
     if (update.out.isEmpty() || !update.out.endsWith('\n')) update.out += '\n';
     update.next = rendered.size;
 
