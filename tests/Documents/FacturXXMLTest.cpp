@@ -178,19 +178,27 @@ TEST(FacturXXML, RatesAreGroupedAscendingAndVATOnDebitsMarksEachGroup)
     FacturXXML::Input input = baseInput(QStringLiteral("F-1"));
     input.vatOnDebits = true;
     input.lines = {line(QStringLiteral("A"), 1000, 10000, 2000), line(QStringLiteral("B"), 1000, 3333, 550),
-        line(QStringLiteral("C"), 1000, 5000, 2000)};
+        line(QStringLiteral("C"), 1000, 5000, 2000), line(QStringLiteral("Débours"), 1000, 700, 0)};
     const Written written(input);
     const auto taxes = written.headerTaxes();
-    ASSERT_EQ(taxes.size(), 2);
-    EXPECT_EQ(text(taxes[0]->child(u"RateApplicablePercent")), QStringLiteral("5.5"));
-    EXPECT_EQ(text(taxes[0]->child(u"BasisAmount")), QStringLiteral("33.33"));
-    EXPECT_EQ(text(taxes[0]->child(u"CalculatedAmount")), QStringLiteral("1.83"));
-    EXPECT_EQ(text(taxes[1]->child(u"RateApplicablePercent")), QStringLiteral("20"));
-    EXPECT_EQ(text(taxes[1]->child(u"CalculatedAmount")), QStringLiteral("30.00"));
+    ASSERT_EQ(taxes.size(), 3);
+    // A line at 0 % in a VAT invoice is zero-rated, not standard-rated at 0.
+    EXPECT_EQ(text(taxes[0]->child(u"CategoryCode")), QStringLiteral("Z"));
+    EXPECT_EQ(text(taxes[0]->child(u"BasisAmount")), QStringLiteral("7.00"));
+    EXPECT_EQ(taxes[0]->child(u"ExemptionReason"), nullptr);
+    EXPECT_EQ(text(written.items()[3]->path(
+                  {u"SpecifiedLineTradeSettlement", u"ApplicableTradeTax", u"CategoryCode"})),
+        QStringLiteral("Z"));
+    EXPECT_EQ(text(taxes[1]->child(u"RateApplicablePercent")), QStringLiteral("5.5"));
+    EXPECT_EQ(text(taxes[1]->child(u"CategoryCode")), QStringLiteral("S"));
+    EXPECT_EQ(text(taxes[1]->child(u"BasisAmount")), QStringLiteral("33.33"));
+    EXPECT_EQ(text(taxes[1]->child(u"CalculatedAmount")), QStringLiteral("1.83"));
+    EXPECT_EQ(text(taxes[2]->child(u"RateApplicablePercent")), QStringLiteral("20"));
+    EXPECT_EQ(text(taxes[2]->child(u"CalculatedAmount")), QStringLiteral("30.00"));
     for (const XMLNode* tax : taxes)
         EXPECT_EQ(text(tax->child(u"DueDateTypeCode")), QStringLiteral("5"));
     EXPECT_EQ(written.summation(u"TaxTotalAmount"), QStringLiteral("31.83"));
-    EXPECT_EQ(written.summation(u"GrandTotalAmount"), QStringLiteral("215.16"));
+    EXPECT_EQ(written.summation(u"GrandTotalAmount"), QStringLiteral("222.16"));
 }
 
 TEST(FacturXXML, DeductionsArePrepaidAndNeverListed)

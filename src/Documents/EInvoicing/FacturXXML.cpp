@@ -63,6 +63,14 @@ QString postalAddress(const Party& party)
     return text + u"</ram:PostalTradeAddress>";
 }
 
+// Standard rate, zero rate within a VAT invoice (disbursements and the like: EN 16931 refuses a
+// standard rate of 0), or exempt when the business charges no VAT at all.
+QString categoryCode(bool vatEnabled, qint64 rateBP)
+{
+    if (!vatEnabled) return QStringLiteral("E");
+    return rateBP > 0 ? QStringLiteral("S") : QStringLiteral("Z");
+}
+
 // The figures of one line: the discount and the net after it.
 struct LineFigures {
     const DocumentLine* line = nullptr;
@@ -76,7 +84,7 @@ struct VATGroup {
     qint64 vatCents = 0;
 };
 
-QString lineItem(const LineFigures& figures, int number, const Input& input, const QString& category)
+QString lineItem(const LineFigures& figures, int number, const Input& input)
 {
     const DocumentLine& line = *figures.line;
     QString text = QStringLiteral("<ram:IncludedSupplyChainTradeLineItem>");
@@ -94,7 +102,7 @@ QString lineItem(const LineFigures& figures, int number, const Input& input, con
     text += u"<ram:SpecifiedLineTradeDelivery><ram:BilledQuantity unitCode=\"C62\">"
         + quantity(line.quantityMilli) + u"</ram:BilledQuantity></ram:SpecifiedLineTradeDelivery>";
     text += u"<ram:SpecifiedLineTradeSettlement><ram:ApplicableTradeTax><ram:TypeCode>VAT</ram:TypeCode>"
-        + element(QStringLiteral("ram:CategoryCode"), category)
+        + element(QStringLiteral("ram:CategoryCode"), categoryCode(input.vatEnabled, line.vatRateBP))
         + element(QStringLiteral("ram:RateApplicablePercent"), rate(input.vatEnabled ? line.vatRateBP : 0))
         + u"</ram:ApplicableTradeTax>";
     if (figures.discountCents > 0) {
@@ -122,8 +130,8 @@ std::expected<QList<VATGroup>, MoneyError> vatGroups(
     return groups;
 }
 
-std::expected<QString, MoneyError> settlement(const Input& input, const QList<DocumentLine>& billed,
-    const QList<LineFigures>& deductions, const QString& category)
+std::expected<QString, MoneyError> settlement(
+    const Input& input, const QList<DocumentLine>& billed, const QList<LineFigures>& deductions)
 {
     QString text;
     const bool foreign = input.currency != u"EUR";
@@ -157,7 +165,7 @@ std::expected<QString, MoneyError> settlement(const Input& input, const QList<Do
         if (!input.vatEnabled)
             text += element(QStringLiteral("ram:ExemptionReason"), escaped(input.vatMention));
         text += element(QStringLiteral("ram:BasisAmount"), amount(group.baseCents))
-            + element(QStringLiteral("ram:CategoryCode"), category);
+            + element(QStringLiteral("ram:CategoryCode"), categoryCode(input.vatEnabled, group.rateBP));
         if (!input.vatEnabled)
             text += QStringLiteral("<ram:ExemptionReasonCode>VATEX-FR-FRANCHISE</ram:ExemptionReasonCode>");
         else if (input.vatOnDebits)
@@ -223,7 +231,6 @@ std::expected<QString, MoneyError> settlement(const Input& input, const QList<Do
 
 std::expected<QString, MoneyError> transaction(const Input& input)
 {
-    const QString category = input.vatEnabled ? QStringLiteral("S") : QStringLiteral("E");
 
     // Lines whose net is negative are deductions: they reduce what is due but are no line items.
     QList<DocumentLine> billed;
@@ -244,7 +251,7 @@ std::expected<QString, MoneyError> transaction(const Input& input)
     QString text = QStringLiteral("<rsm:SupplyChainTradeTransaction>\n");
     int number = 0;
     for (const LineFigures& figures : billedFigures) {
-        text += lineItem(figures, ++number, input, category) + u'\n';
+        text += lineItem(figures, ++number, input) + u'\n';
     }
 
     text += u"<ram:ApplicableHeaderTradeAgreement>"
@@ -266,7 +273,7 @@ std::expected<QString, MoneyError> transaction(const Input& input)
         + u"</ram:ActualDeliverySupplyChainEvent></ram:ApplicableHeaderTradeDelivery>\n";
 
     QString settlementText;
-    TRY_ASSIGN(settlementText, settlement(input, billed, deductions, category));
+    TRY_ASSIGN(settlementText, settlement(input, billed, deductions));
     text += u"<ram:ApplicableHeaderTradeSettlement>" + settlementText
         + u"</ram:ApplicableHeaderTradeSettlement>\n";
     return text + u"</rsm:SupplyChainTradeTransaction>\n";
