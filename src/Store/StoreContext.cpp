@@ -516,7 +516,15 @@ std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64
             if (!property.hasColumn()) continue;
             QVariant value = entity->m_record[index];
             if (property.type == ValueType::toOne) {
-                TRY_ASSIGN(value, keyOf(entity->referenceAt(index)));
+                if (value.metaType() == QMetaType::fromType<qint64>()) {
+                    // A reference never followed: its class may not even be read. Keep the stored key
+                    // unless this context has seen that row go.
+                    const KindState& target = *m_kinds[type.targetKinds.at(index)];
+                    const Entity* related = target.byKey.value(value.toLongLong());
+                    if (target.loaded && (!related || !isLive(related))) value = QVariant();
+                } else {
+                    TRY_ASSIGN(value, keyOf(entity->referenceAt(index)));
+                }
                 if (value.isValid())
                     sqlite3_bind_int64(statement, position++, value.toLongLong());
                 else
