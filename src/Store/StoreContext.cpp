@@ -403,7 +403,13 @@ void StoreContext::reportReadFailure(StoreError error)
 
 bool StoreContext::hasChanges() const
 {
-    return !m_journals.front().snapshots.isEmpty();
+    const Journal& journal = m_journals.front();
+    for (auto snapshot = journal.snapshots.cbegin(); snapshot != journal.snapshots.cend(); ++snapshot) {
+        // An entity inserted and taken out again before a save leaves nothing to write.
+        if (snapshot->state != Entity::State::detached || snapshot.key()->m_state != Entity::State::detached)
+            return true;
+    }
+    return false;
 }
 
 namespace {

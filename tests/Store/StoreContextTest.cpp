@@ -338,6 +338,8 @@ TEST(StoreContext, RollbackForgetsEditsInsertsAndDeletions)
     context->remove(doomed);
     context->create<Client>(QStringLiteral("Nouveau"));
     EXPECT_EQ(context->count<Client>(), 2);
+    context->remove(context->create<Client>(QStringLiteral("Aussitôt retiré")));
+    EXPECT_EQ(context->count<Client>(), 2);
     context->rollback();
     EXPECT_EQ(kept->name(), u"Avant");
     EXPECT_EQ(context->fetch<Client>({}, ascending(&Client::name)), (QList<Client*>{kept, doomed}));
@@ -386,6 +388,9 @@ TEST(StoreContext, AChangeScopeUndoesOnlyWhatWasDoneWhileItWasOpen)
         operation.commit();
     }
     EXPECT_EQ(context->count<Payment>(), 1);
+    ASSERT_TRUE(context->save());
+    context->remove(context->create<Memo>());
+    EXPECT_FALSE(context->hasChanges());
     {
         StoreContext::ChangeScope operation(*context);
         client->setName(QStringLiteral("Enregistré"));
