@@ -1,6 +1,7 @@
 // Program entry: the application and its single main window.
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
+#include "UI/StyleKit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     QApplication::setOrganizationName(QStringLiteral("Tavolin"));
     QApplication::setDesktopFileName(QStringLiteral("tavolin"));
+    tavolin::installStyleKit(application);
 
     const QStringList uiLanguages = QLocale::system().uiLanguages();
     tavolin::AppLanguage::bootstrap(tavolin::UserDefaults::standard(), QStringLiteral("tavolin"),
