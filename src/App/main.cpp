@@ -17,7 +17,7 @@ int main(int argc, char** argv)
 
     const QStringList uiLanguages = QLocale::system().uiLanguages();
     tavolin::AppLanguage::bootstrap(tavolin::UserDefaults::standard(), QStringLiteral("tavolin"),
-                                    uiLanguages.isEmpty() ? std::nullopt : std::optional<QString>(uiLanguages.first()));
+        uiLanguages.isEmpty() ? std::nullopt : std::optional<QString>(uiLanguages.first()));
 
     QMainWindow window;
     window.setObjectName(QStringLiteral("main"));

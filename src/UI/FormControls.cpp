@@ -349,6 +349,7 @@ int PremiumSegmented::segmentAt(const QPointF& point) const
 
 QSize PremiumSegmented::sizeHint() const
 {
+    if (m_stacks && width() > 0 && width() < rowWidth()) return QSize(width(), heightForWidth(width()));
     const QList<QRectF> rects = rowRects();
     return QSize(rowWidth(), rects.isEmpty() ? 6 : qCeil(rects.first().height()) + 6);
 }

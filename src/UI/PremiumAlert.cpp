@@ -20,9 +20,26 @@ namespace {
 
 constexpr int cardWidth = 330;
 constexpr qreal cardRadius = 28;
-// Room around the card for its large soft shadow.
-constexpr int shadowRoom = 40;
 constexpr const char* hostKey = "tavolinPremiumAlertHost";
+
+// The card's rounded surface; its shadow is drawn outside it by a drop-shadow effect.
+class AlertPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool dark = isDarkAppearance(parentWidget());
+        const QRectF card = rect();
+        painter.fillPath(
+            roundedPath(card, cardRadius), dark ? QColor::fromRgbF(0.17f, 0.17f, 0.17f) : QColor(Qt::white));
+        strokeInside(painter, card, cardRadius,
+            dark ? QColor::fromRgbF(1, 1, 1, 0.16f) : QColor::fromRgbF(0, 0, 0, 0.08f));
+    }
+};
 
 } // namespace
 
@@ -116,11 +133,11 @@ PremiumAlertCard::PremiumAlertCard(const PremiumAlertRequest& request, QWidget* 
     setObjectName(QStringLiteral("premiumAlertCard"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_NoMousePropagation);
-    m_panel = new QWidget(this);
+    m_panel = new AlertPanel(this);
     m_panel->setObjectName(QStringLiteral("premiumAlertPanel"));
     m_panel->setAccessibleName(request.title);
     auto* stack = new QVBoxLayout(m_panel);
-    stack->setContentsMargins(22 + shadowRoom, 24 + shadowRoom, 22 + shadowRoom, 20 + shadowRoom);
+    stack->setContentsMargins(22, 24, 22, 20);
     stack->setSpacing(14);
     stack->addWidget(new IconChip(request.icon, tint(), 46, m_panel), 0, Qt::AlignHCenter);
 
@@ -162,7 +179,8 @@ PremiumAlertCard::PremiumAlertCard(const PremiumAlertRequest& request, QWidget* 
     });
     buttons->addWidget(m_confirm, 1);
     stack->addLayout(buttons);
-    m_panel->setFixedWidth(cardWidth + 2 * shadowRoom);
+    m_panel->setFixedWidth(cardWidth);
+    setDropShadow(m_panel, QColor::fromRgbF(0, 0, 0, isDarkAppearance(over) ? 0.55f : 0.22f), 36, 18);
 
     over->installEventFilter(this);
     place();
@@ -189,13 +207,10 @@ QColor PremiumAlertCard::backdropColor() const
 void PremiumAlertCard::place()
 {
     setGeometry(parentWidget()->rect());
-    m_panel->adjustSize();
-    const QSize size(cardWidth + 2 * shadowRoom,
-        m_panel->heightForWidth(cardWidth + 2 * shadowRoom) > 0
-            ? m_panel->heightForWidth(cardWidth + 2 * shadowRoom)
-            : m_panel->sizeHint().height());
-    m_panel->resize(size);
-    m_panel->move((width() - size.width()) / 2, (height() - size.height()) / 2);
+    const int height = m_panel->heightForWidth(cardWidth) > 0 ? m_panel->heightForWidth(cardWidth)
+                                                              : m_panel->sizeHint().height();
+    m_panel->resize(cardWidth, height);
+    m_panel->move((width() - cardWidth) / 2, (this->height() - height) / 2);
 }
 
 bool PremiumAlertCard::eventFilter(QObject* watched, QEvent* event)
@@ -207,26 +222,7 @@ bool PremiumAlertCard::eventFilter(QObject* watched, QEvent* event)
 void PremiumAlertCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), backdropColor());
-    const bool dark = isDarkAppearance(parentWidget());
-    const QRectF card
-        = QRectF(m_panel->geometry()).adjusted(shadowRoom, shadowRoom, -shadowRoom, -shadowRoom);
-    // Two shadows: a wide one 18 points down and a tight one 1 point down.
-    const QColor wide = QColor::fromRgbF(0, 0, 0, dark ? 0.55f : 0.22f);
-    for (int step = 12; step >= 1; --step) {
-        const qreal spread = step * 3.0;
-        painter.fillPath(
-            roundedPath(card.translated(0, 18).adjusted(-spread + 12, -spread + 12, spread - 12, spread - 12),
-                cardRadius + spread),
-            withOpacity(wide, 0.12));
-    }
-    painter.fillPath(roundedPath(card.translated(0, 1).adjusted(-1, -1, 1, 1), cardRadius + 1),
-        QColor::fromRgbF(0, 0, 0, 0.08f));
-    painter.fillPath(
-        roundedPath(card, cardRadius), dark ? QColor::fromRgbF(0.17f, 0.17f, 0.17f) : QColor(Qt::white));
-    strokeInside(painter, card, cardRadius,
-        dark ? QColor::fromRgbF(1, 1, 1, 0.16f) : QColor::fromRgbF(0, 0, 0, 0.08f));
 }
 
 void PremiumAlertCard::keyPressEvent(QKeyEvent* event)

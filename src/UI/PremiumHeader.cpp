@@ -79,7 +79,6 @@ void BrandMark::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF logo(0, (height() - m_logoSize) / 2, m_logoSize, m_logoSize);
     // The mark: the product's gradient square with a white document.
-    painter.fillPath(roundedPath(logo, 0.225 * m_logoSize), diagonalGradient(logo, Palette::indigo(), 1.0));
     QLinearGradient markGradient(logo.topLeft(), logo.bottomRight());
     markGradient.setColorAt(0, Palette::indigo());
     markGradient.setColorAt(1, Palette::violet());
@@ -221,7 +220,8 @@ PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, cons
     m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setWidgetResizable(true);
     m_scroller->viewport()->setAutoFillBackground(false);
-    m_scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_scroller->setStyleSheet(
+        QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: transparent; }"));
     column->addWidget(m_scroller);
 
     m_topRow->addWidget(m_rowChip);

@@ -226,7 +226,7 @@ TEST_F(Alerts, BackdropClicksDoNothingAndTheCardIsModalOverTheWindow)
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->geometry(), window.rect());
     EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("alertMessage")), nullptr);
-    EXPECT_EQ(card->panel()->width() - 80, 330);
+    EXPECT_EQ(card->panel()->width(), 330);
     QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(alert->isPresented());
     EXPECT_EQ(confirmations, 0);
