@@ -126,6 +126,8 @@ void HeaderActionsSpacer::arrange()
         setFixedWidth(0);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     }
+    // Hidden outside the stacked row so that it does not add a second stack spacing either.
+    setVisible(inRow());
 }
 
 WindowToolbarHeader::WindowToolbarHeader(const QString& title, const QString& subtitle, const QString& icon,
@@ -272,6 +274,7 @@ void PremiumHeader::chooseLayout(int width)
         m_topRow->removeWidget(m_actions);
         m_scroller->takeWidget();
         m_scroller->setWidget(m_actions);
+        m_actions->setAutoFillBackground(false); // the scroll area turns it on; the row lies on the header
         m_scroller->setFixedHeight(m_actions->sizeHint().height());
         m_scroller->setVisible(!m_actionWidgets.isEmpty() || m_add);
     } else {
