@@ -49,7 +49,7 @@ PremiumButtonStyle* PremiumButtonStyle::apply(
     button->setFont(buttonFont());
     button->setSizePolicy(fillsWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->installEventFilter(style);
-    setPointingHandCursor(button, button->isEnabled());
+    pointingHandCursor(button, button->isEnabled());
     button->updateGeometry();
     return style;
 }
@@ -77,8 +77,7 @@ void PremiumButtonStyle::polish(QWidget* widget)
 bool PremiumButtonStyle::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange)
-        if (auto* widget = qobject_cast<QWidget*>(watched))
-            setPointingHandCursor(widget, widget->isEnabled());
+        if (auto* widget = qobject_cast<QWidget*>(watched)) pointingHandCursor(widget, widget->isEnabled());
     return QProxyStyle::eventFilter(watched, event);
 }
 

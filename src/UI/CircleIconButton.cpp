@@ -77,7 +77,7 @@ void CircleIconButton::refresh()
 {
     m_hot->setTarget(isHot() ? 1 : 0);
     setDropShadow(this, shadowColor(), shadowRadius(), 2);
-    setPointingHandCursor(this, isEnabled());
+    pointingHandCursor(this, isEnabled());
     update();
 }
 

@@ -199,7 +199,7 @@ void PremiumPicker::changeEvent(QEvent* event)
 
 void PremiumPicker::refresh()
 {
-    setPointingHandCursor(this, isEnabled());
+    pointingHandCursor(this, isEnabled());
     setDropShadow(this, m_boxed ? QColor::fromRgbF(0, 0, 0, 0.05f) : QColor(Qt::transparent), 3, 1);
     update();
 }

@@ -73,7 +73,7 @@ AlertButton::AlertButton(const QString& text, const QColor& color, bool prominen
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setPointingHandCursor(this, true);
+    pointingHandCursor(this, true);
 }
 
 qreal AlertButton::currentScale() const
@@ -247,6 +247,16 @@ void PremiumAlertCard::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool PremiumAlertCard::event(QEvent* event)
+{
+    // The card is modal: the window's keyboard shortcuts wait until it is answered.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 PremiumAlertHost* PremiumAlertHost::install(QWidget* root)
 {
     if (auto* existing = root->property(hostKey).value<PremiumAlertHost*>()) return existing;
@@ -279,9 +289,9 @@ void PremiumAlertHost::showCurrent()
     if (current) m_card = new PremiumAlertCard(*current, m_root);
 }
 
-PremiumAlert::PremiumAlert(QWidget* view, const QString& title, std::optional<QString> message,
-    const QString& confirmTitle, bool destructive, const QString& icon, bool showsCancel,
-    std::function<void()> action)
+PremiumAlertModifier::PremiumAlertModifier(QWidget* view, const QString& title,
+    std::optional<QString> message, const QString& confirmTitle, bool destructive, const QString& icon,
+    bool showsCancel, std::function<void()> action)
     : QObject(view)
     , m_view(view)
     , m_title(title)
@@ -293,15 +303,15 @@ PremiumAlert::PremiumAlert(QWidget* view, const QString& title, std::optional<QS
     , m_action(std::move(action))
 { }
 
-PremiumAlert::~PremiumAlert()
+PremiumAlertModifier::~PremiumAlertModifier()
 {
     withdraw();
     delete m_inPlace.data();
 }
 
-PremiumAlertRequest PremiumAlert::request()
+PremiumAlertRequest PremiumAlertModifier::request()
 {
-    QPointer<PremiumAlert> self(this);
+    QPointer<PremiumAlertModifier> self(this);
     return {m_id, m_title, m_message, m_confirmTitle, m_destructive, m_icon,
         [self] {
             if (!self) return;
@@ -315,14 +325,14 @@ PremiumAlertRequest PremiumAlert::request()
         m_showsCancel};
 }
 
-bool PremiumAlert::routesToHost(PremiumAlertHost* host) const
+bool PremiumAlertModifier::routesToHost(PremiumAlertHost* host) const
 {
     // A view in a dialog or another window draws its card there; a view of the host's window uses the host.
     QWidget* hostWindow = host->center().windowID() ? host->center().windowID() : host->root()->window();
     return m_view && m_view->window() == hostWindow;
 }
 
-void PremiumAlert::setPresented(bool presented)
+void PremiumAlertModifier::setPresented(bool presented)
 {
     if (presented == m_presented) return;
     m_presented = presented;
@@ -341,7 +351,7 @@ void PremiumAlert::setPresented(bool presented)
     Q_EMIT presentedChanged(presented);
 }
 
-void PremiumAlert::withdraw()
+void PremiumAlertModifier::withdraw()
 {
     if (!m_host) return;
     const auto& current = m_host->center().current();
@@ -349,11 +359,11 @@ void PremiumAlert::withdraw()
     m_host = nullptr;
 }
 
-PremiumAlert* premiumAlert(QWidget* view, const QString& title, std::optional<QString> message,
+PremiumAlertModifier* premiumAlert(QWidget* view, const QString& title, std::optional<QString> message,
     const QString& confirmTitle, bool destructive, const QString& icon, bool showsCancel,
     std::function<void()> action)
 {
-    return new PremiumAlert(
+    return new PremiumAlertModifier(
         view, title, std::move(message), confirmTitle, destructive, icon, showsCancel, std::move(action));
 }
 

@@ -87,6 +87,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }
 
@@ -124,13 +125,13 @@ private:
 // What a screen attaches to the view that asks. Setting `presented` to true asks: the request goes to
 // the window's host when the view lives in the host's window, else the card is drawn over the view's
 // own window (a dialog). Either button sets `presented` back to false; confirming runs the action first.
-class PremiumAlert : public QObject {
+class PremiumAlertModifier : public QObject {
     Q_OBJECT
 public:
-    PremiumAlert(QWidget* view, const QString& title, std::optional<QString> message,
+    PremiumAlertModifier(QWidget* view, const QString& title, std::optional<QString> message,
         const QString& confirmTitle, bool destructive, const QString& icon, bool showsCancel,
         std::function<void()> action);
-    ~PremiumAlert() override;
+    ~PremiumAlertModifier() override;
 
     QUuid id() const { return m_id; }
     bool isPresented() const { return m_presented; }
@@ -160,7 +161,7 @@ private:
 };
 
 // premiumAlert(view, ...): the alert of `view`, owned by it.
-PremiumAlert* premiumAlert(QWidget* view, const QString& title, std::optional<QString> message,
+PremiumAlertModifier* premiumAlert(QWidget* view, const QString& title, std::optional<QString> message,
     const QString& confirmTitle, bool destructive, const QString& icon, bool showsCancel,
     std::function<void()> action);
 // premiumAlertHost(root): installs the window's host once.

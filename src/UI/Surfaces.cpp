@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace tavolin {
 
@@ -73,17 +74,17 @@ void PremiumCard::changeEvent(QEvent* event)
 void PremiumCard::updateShadow()
 {
     // A card under a hover lift keeps the lift's shadow.
-    if (findChild<PremiumHover*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    if (findChild<PremiumHoverModifier*>(QString(), Qt::FindDirectChildrenOnly)) return;
     const bool dark = isDarkAppearance(this);
     setDropShadow(this, QColor::fromRgbF(0, 0, 0, dark ? 0.42f : 0.10f), 10, 3);
 }
 
-PremiumHover* PremiumHover::apply(QWidget* target, const QColor& tint, qreal scale)
+PremiumHoverModifier* PremiumHoverModifier::apply(QWidget* target, const QColor& tint, qreal scale)
 {
-    return new PremiumHover(target, tint, scale);
+    return new PremiumHoverModifier(target, tint, scale);
 }
 
-PremiumHover::PremiumHover(QWidget* target, const QColor& tint, qreal scale)
+PremiumHoverModifier::PremiumHoverModifier(QWidget* target, const QColor& tint, qreal scale)
     : QObject(target)
     , m_target(target)
     , m_tint(tint)
@@ -92,16 +93,16 @@ PremiumHover::PremiumHover(QWidget* target, const QColor& tint, qreal scale)
 {
     target->setAttribute(Qt::WA_Hover);
     target->installEventFilter(this);
-    connect(m_lift, &SpringValue::changed, this, &PremiumHover::refresh);
+    connect(m_lift, &SpringValue::changed, this, &PremiumHoverModifier::refresh);
     refresh();
 }
 
-bool PremiumHover::lifted() const
+bool PremiumHoverModifier::lifted() const
 {
     return m_hovering && m_target->isEnabled();
 }
 
-bool PremiumHover::eventFilter(QObject* watched, QEvent* event)
+bool PremiumHoverModifier::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_target) return false;
     switch (event->type()) {
@@ -119,14 +120,14 @@ bool PremiumHover::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     m_lift->setTarget(lifted() ? 1 : 0);
-    setPointingHandCursor(m_target, m_target->isEnabled());
+    pointingHandCursor(m_target, m_target->isEnabled());
     return false;
 }
 
-void PremiumHover::refresh()
+void PremiumHoverModifier::refresh()
 {
     const qreal lift = m_lift->value();
-    setPointingHandCursor(m_target, m_target->isEnabled());
+    pointingHandCursor(m_target, m_target->isEnabled());
     if (lift <= 0.001) {
         // At rest a card keeps its own resting shadow.
         if (auto* card = qobject_cast<PremiumCard*>(m_target))
@@ -136,6 +137,20 @@ void PremiumHover::refresh()
         return;
     }
     setDropShadow(m_target, withOpacity(m_tint, 0.4 * qMin<qreal>(1, lift)), 12 * lift, 4 * lift);
+}
+
+PremiumCard* premiumCard(QWidget* content, qreal cornerRadius, std::optional<QColor> highlighted)
+{
+    auto* card = new PremiumCard(cornerRadius, highlighted);
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return card;
+}
+
+PremiumHoverModifier* premiumHover(QWidget* target, const QColor& tint, qreal scale)
+{
+    return PremiumHoverModifier::apply(target, tint, scale);
 }
 
 } // namespace tavolin

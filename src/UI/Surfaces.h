@@ -49,10 +49,10 @@ private:
 // Lifts `target` while the pointer is over it and it is enabled: a tinted shadow and, where the target
 // is a PremiumCard or paints through this object, a slight brightening. Widgets cannot be scaled
 // in place, so the lift is the shadow and the brightness alone.
-class PremiumHover : public QObject {
+class PremiumHoverModifier : public QObject {
     Q_OBJECT
 public:
-    static PremiumHover* apply(QWidget* target, const QColor& tint, qreal scale);
+    static PremiumHoverModifier* apply(QWidget* target, const QColor& tint, qreal scale);
     bool hovering() const { return m_hovering; }
     bool lifted() const;
     qreal scale() const { return m_scale; }
@@ -61,7 +61,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PremiumHover(QWidget* target, const QColor& tint, qreal scale);
+    PremiumHoverModifier(QWidget* target, const QColor& tint, qreal scale);
     void refresh();
     QWidget* m_target;
     QColor m_tint;
@@ -69,5 +69,10 @@ private:
     bool m_hovering = false;
     SpringValue* m_lift;
 };
+
+// premiumCard(content, ...): `content` laid on a card (the content's own layout gives the padding).
+PremiumCard* premiumCard(QWidget* content, qreal cornerRadius, std::optional<QColor> highlighted = {});
+// premiumHover(target, ...): the hover lift of a clickable card or tile.
+PremiumHoverModifier* premiumHover(QWidget* target, const QColor& tint, qreal scale);
 
 } // namespace tavolin

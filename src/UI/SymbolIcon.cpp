@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QtMath>
 
 namespace tavolin {
 
@@ -63,13 +65,33 @@ bool isKnownSymbol(const QString& systemName)
 void paintSymbol(
     QPainter& painter, const QRectF& rect, const QString& systemName, const QColor& color, bool bold)
 {
-    QSvgRenderer renderer(tintedSvg(symbolResource(systemName), color, bold));
-    if (!renderer.isValid()) return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(painter.opacity() * color.alphaF());
     const qreal side = qMin(rect.width(), rect.height());
-    renderer.render(&painter, QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side));
+    if (side <= 0) return;
+    // Symbols are drawn again on every hover frame: render each size and colour once.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int pixels = qCeil(side * ratio * qMax<qreal>(1, painter.transform().m11()));
+    const QString key = QStringLiteral("symbol:%1:%2:%3:%4")
+                            .arg(systemName, color.name(QColor::HexArgb))
+                            .arg(pixels)
+                            .arg(bold);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        QSvgRenderer renderer(tintedSvg(symbolResource(systemName), color, bold));
+        if (!renderer.isValid()) return;
+        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter imagePainter(&image);
+        imagePainter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&imagePainter, QRectF(0, 0, pixels, pixels));
+        imagePainter.end();
+        pixmap = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(painter.opacity() * color.alphaF());
+    painter.drawPixmap(QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side), pixmap,
+        QRectF(0, 0, pixels, pixels));
     painter.restore();
 }
 

@@ -7,7 +7,7 @@
 
 namespace tavolin {
 
-void setPointingHandCursor(QWidget* widget, bool active)
+void pointingHandCursor(QWidget* widget, bool active)
 {
     if (active)
         widget->setCursor(Qt::PointingHandCursor);

@@ -12,7 +12,7 @@ class QWidget;
 namespace tavolin {
 
 // The pointing hand while `active`, the default pointer otherwise.
-void setPointingHandCursor(QWidget* widget, bool active);
+void pointingHandCursor(QWidget* widget, bool active);
 
 // Reports, on a later turn of the event loop, the window that holds `widget` each time the widget
 // moves into or out of a window (none once it has left every window). Nothing is reported between

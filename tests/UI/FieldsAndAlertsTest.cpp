@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -192,7 +193,7 @@ TEST_F(Alerts, ReturnConfirmsAndEscapeCancelsAsTheKindOfAlertSays)
     for (const Case& c : cases) {
         int confirmations = 0;
         bool presentedDuringAction = false;
-        PremiumAlert* alert = nullptr;
+        PremiumAlertModifier* alert = nullptr;
         alert = premiumAlert(screen, QStringLiteral("Supprimer cette marque ?"),
             QStringLiteral("Cette action est définitive."), QStringLiteral("Supprimer"), c.destructive,
             QStringLiteral("trash.fill"), c.showsCancel, [&] {
@@ -218,7 +219,7 @@ TEST_F(Alerts, ReturnConfirmsAndEscapeCancelsAsTheKindOfAlertSays)
 TEST_F(Alerts, BackdropClicksDoNothingAndTheCardIsModalOverTheWindow)
 {
     int confirmations = 0;
-    PremiumAlert* alert = premiumAlert(screen, QStringLiteral("Émettre la facture ?"), std::nullopt,
+    PremiumAlertModifier* alert = premiumAlert(screen, QStringLiteral("Émettre la facture ?"), std::nullopt,
         QStringLiteral("Émettre"), false, QStringLiteral("checkmark.seal.fill"), true,
         [&] { ++confirmations; });
     alert->setPresented(true);
@@ -238,10 +239,10 @@ TEST_F(Alerts, BackdropClicksDoNothingAndTheCardIsModalOverTheWindow)
 
 TEST_F(Alerts, ALaterRequestReplacesTheFirstAndEarlierWithdrawalsChangeNothing)
 {
-    PremiumAlert* first = premiumAlert(screen, QStringLiteral("Premier"), std::nullopt, QStringLiteral("OK"),
-        false, QStringLiteral("lock.fill"), true, [] {});
-    PremiumAlert* second = premiumAlert(screen, QStringLiteral("Second"), std::nullopt, QStringLiteral("OK"),
-        false, QStringLiteral("lock.fill"), true, [] {});
+    PremiumAlertModifier* first = premiumAlert(screen, QStringLiteral("Premier"), std::nullopt,
+        QStringLiteral("OK"), false, QStringLiteral("lock.fill"), true, [] {});
+    PremiumAlertModifier* second = premiumAlert(screen, QStringLiteral("Second"), std::nullopt,
+        QStringLiteral("OK"), false, QStringLiteral("lock.fill"), true, [] {});
     first->setPresented(true);
     second->setPresented(true);
     ASSERT_NE(hostCard(), nullptr);
@@ -250,7 +251,7 @@ TEST_F(Alerts, ALaterRequestReplacesTheFirstAndEarlierWithdrawalsChangeNothing)
     ASSERT_NE(hostCard(), nullptr);
     EXPECT_EQ(hostCard()->request().id, second->id());
 
-    PremiumAlert* third = premiumAlert(screen, QStringLiteral("Troisième"), std::nullopt,
+    PremiumAlertModifier* third = premiumAlert(screen, QStringLiteral("Troisième"), std::nullopt,
         QStringLiteral("OK"), false, QStringLiteral("lock.fill"), true, [] {});
     second->setPresented(false);
     third->setPresented(true);
@@ -267,7 +268,7 @@ TEST_F(Alerts, AViewInADialogDrawsItsCardInTheDialog)
     sheet.resize(400, 300);
     sheet.show();
     QCoreApplication::processEvents();
-    PremiumAlert* alert = premiumAlert(asking, QStringLiteral("Clôture impossible"),
+    PremiumAlertModifier* alert = premiumAlert(asking, QStringLiteral("Clôture impossible"),
         QStringLiteral("Des écritures manquent."), QStringLiteral("Compris"), false,
         QStringLiteral("exclamationmark.triangle.fill"), false, [] {});
     alert->setPresented(true);
@@ -279,8 +280,36 @@ TEST_F(Alerts, AViewInADialogDrawsItsCardInTheDialog)
     EXPECT_EQ(alert->inPlaceCard(), nullptr);
 
     QWidget loose;
-    PremiumAlert* hostless = premiumAlert(&loose, QStringLiteral("Sans hôte"), std::nullopt,
+    PremiumAlertModifier* hostless = premiumAlert(&loose, QStringLiteral("Sans hôte"), std::nullopt,
         QStringLiteral("OK"), false, QStringLiteral("info.circle"), true, [] {});
     hostless->setPresented(true);
     EXPECT_NE(hostless->inPlaceCard(), nullptr) << "without a host the card is always drawn in place";
+}
+
+TEST_F(Alerts, WindowShortcutsWaitWhileTheCardIsUp)
+{
+    auto* save = new QAction(&window);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    window.addAction(save);
+    int saves = 0;
+    QObject::connect(save, &QAction::triggered, [&] { ++saves; });
+    auto* input = new QLineEdit(&window);
+    input->show();
+    window.activateWindow();
+    input->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
+    const int before = saves;
+    ASSERT_EQ(before, 1) << "the shortcut works while no card is up";
+
+    PremiumAlertModifier* alert = premiumAlert(screen, QStringLiteral("Question"), std::nullopt,
+        QStringLiteral("OK"), false, QStringLiteral("info.circle"), true, [] {});
+    alert->setPresented(true);
+    ASSERT_NE(hostCard(), nullptr);
+    EXPECT_TRUE(hostCard()->hasFocus());
+    QTest::keyClick(hostCard(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, before);
+    QTest::keyClick(hostCard(), Qt::Key_Escape);
+    EXPECT_FALSE(alert->isPresented());
+    EXPECT_TRUE(input->hasFocus()) << "the focus goes back where it was";
 }

@@ -232,8 +232,8 @@ TEST_F(Gallery, EmptyStateAndAlerts)
         layout->addStretch(1);
         window.show();
         QCoreApplication::processEvents();
-        PremiumAlert* alert = premiumAlert(&window, kind.title, kind.message, kind.confirm, kind.destructive,
-            kind.icon, kind.showsCancel, [] {});
+        PremiumAlertModifier* alert = premiumAlert(&window, kind.title, kind.message, kind.confirm,
+            kind.destructive, kind.icon, kind.showsCancel, [] {});
         alert->setPresented(true);
         QCoreApplication::processEvents();
         const QImage image = window.grab().toImage();

@@ -136,7 +136,7 @@ TEST_F(StyleKit, CardsAndHoverLift)
     EXPECT_EQ(marked.borderWidth(), 1.6);
 
     QWidget tile;
-    PremiumHover* lift = PremiumHover::apply(&tile, Palette::blue(), 1.02);
+    PremiumHoverModifier* lift = PremiumHoverModifier::apply(&tile, Palette::blue(), 1.02);
     hover(&tile, true);
     EXPECT_TRUE(lift->lifted());
     EXPECT_EQ(tile.cursor().shape(), Qt::PointingHandCursor);
