@@ -74,7 +74,7 @@ PremiumFieldBox::PremiumFieldBox(const QString& label, std::optional<QString> ic
     m_caption = new QLabel(label, this);
     m_caption->setFont(styleFont(11.5, QFont::DemiBold));
     QPalette captionPalette = m_caption->palette();
-    captionPalette.setColor(QPalette::WindowText, Palette::secondary());
+    captionPalette.setColor(QPalette::WindowText, Palette::secondary(isDarkAppearance(this)));
     m_caption->setPalette(captionPalette);
     column->addWidget(m_caption);
 
@@ -148,15 +148,16 @@ QFont PremiumPicker::labelFont() const
 
 QColor PremiumPicker::iconColor() const
 {
-    return isEnabled() ? Palette::indigo() : Palette::secondary();
+    return isEnabled() ? Palette::indigo() : Palette::secondary(isDarkAppearance(this));
 }
 QColor PremiumPicker::textColor() const
 {
-    return isEnabled() ? Palette::primary() : Palette::secondary();
+    return isEnabled() ? Palette::primary(isDarkAppearance(this))
+                       : Palette::secondary(isDarkAppearance(this));
 }
 QColor PremiumPicker::chevronColor() const
 {
-    return m_hovering && isEnabled() ? Palette::indigo() : Palette::secondary();
+    return m_hovering && isEnabled() ? Palette::indigo() : Palette::secondary(isDarkAppearance(this));
 }
 QColor PremiumPicker::borderColor() const
 {

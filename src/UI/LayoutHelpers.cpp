@@ -111,7 +111,7 @@ MasterDetail::MasterDetail(qreal masterWidth, QWidget* master, QWidget* detail, 
     divider->setFixedWidth(1);
     divider->setAutoFillBackground(true);
     QPalette palette = divider->palette();
-    palette.setColor(QPalette::Window, withOpacity(Palette::primary(), 0.12));
+    palette.setColor(QPalette::Window, withOpacity(Palette::primary(isDarkAppearance(this)), 0.12));
     divider->setPalette(palette);
     detail->setSizePolicy(QSizePolicy::Expanding, detail->sizePolicy().verticalPolicy());
     Environment::setHeaderInNavigationBar(detail, false);

@@ -44,7 +44,7 @@ EmptyStateView::EmptyStateView(
     m_message->setFixedWidth(qMin(340, m_message->fontMetrics().horizontalAdvance(message) + 2));
     m_message->setMinimumHeight(m_message->heightForWidth(m_message->width()));
     QPalette palette = m_message->palette();
-    palette.setColor(QPalette::WindowText, Palette::secondary());
+    palette.setColor(QPalette::WindowText, Palette::secondary(isDarkAppearance(this)));
     m_message->setPalette(palette);
     stack->addWidget(m_message, 0, Qt::AlignHCenter);
     outer->addLayout(stack);

@@ -147,16 +147,18 @@ WindowToolbarHeader::WindowToolbarHeader(const QString& title, const QString& su
     divider->setFixedSize(2, 21);
     divider->setAutoFillBackground(true);
     QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::Window, withOpacity(Palette::secondary(), 0.3));
+    dividerPalette.setColor(
+        QPalette::Window, withOpacity(Palette::secondary(isDarkAppearance(nullptr)), 0.3));
     divider->setPalette(dividerPalette);
     leading->addWidget(divider);
     leading->addWidget(new IconChip(icon, color, toolbarChip, m_leading));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(makeLabel(title, styleFont(15, QFont::Bold), Palette::primary(), false, m_leading));
+    texts->addWidget(makeLabel(
+        title, styleFont(15, QFont::Bold), Palette::primary(isDarkAppearance(nullptr)), false, m_leading));
     if (!subtitle.isEmpty())
-        texts->addWidget(
-            makeLabel(subtitle, styleFont(11, QFont::Medium), Palette::secondary(), false, m_leading));
+        texts->addWidget(makeLabel(subtitle, styleFont(11, QFont::Medium),
+            Palette::secondary(isDarkAppearance(nullptr)), false, m_leading));
     leading->addLayout(texts);
     m_leading->setAccessibleName(subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle);
     layout->addWidget(m_leading);
@@ -202,8 +204,10 @@ PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, cons
     auto* titles = new QVBoxLayout(m_titleBlock);
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(2);
-    m_title = makeLabel(title, styleFont(22, QFont::Bold), Palette::primary(), true, m_titleBlock);
-    m_subtitle = makeLabel(subtitle, styleFont(13, QFont::Medium), Palette::secondary(), true, m_titleBlock);
+    m_title = makeLabel(
+        title, styleFont(22, QFont::Bold), Palette::primary(isDarkAppearance(nullptr)), true, m_titleBlock);
+    m_subtitle = makeLabel(subtitle, styleFont(13, QFont::Medium),
+        Palette::secondary(isDarkAppearance(nullptr)), true, m_titleBlock);
     m_subtitle->setVisible(!subtitle.isEmpty());
     titles->addWidget(m_title);
     titles->addWidget(m_subtitle);

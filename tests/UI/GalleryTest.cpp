@@ -243,3 +243,42 @@ TEST_F(Gallery, EmptyStateAndAlerts)
         EXPECT_EQ(card->panel()->width(), 330);
     }
 }
+
+TEST_F(Gallery, DarkAppearance)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 32));
+    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
+    dark.setColor(QPalette::Base, QColor(44, 44, 46));
+    dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
+    QApplication::setPalette(dark);
+
+    PremiumBackground window;
+    window.resize(700, 460);
+    premiumAlertHost(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->addWidget(new PremiumHeader(QStringLiteral("Immobilisations"), QStringLiteral("Registre 2026"),
+        QStringLiteral("shippingbox.fill"), Palette::orange()));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new PremiumFieldBox(QStringLiteral("Libellé"), QStringLiteral("tag"), Palette::indigo(),
+        new QLineEdit(QStringLiteral("Ordinateur portable"))));
+    row->addWidget(new PremiumFieldBox(QStringLiteral("Valeur d'origine (€)"), QStringLiteral("eurosign"),
+        Palette::green(), new AmountField(QString(), 149900)));
+    layout->addLayout(row);
+    auto* card = new PremiumCard(14);
+    card->setMinimumHeight(80);
+    layout->addWidget(card);
+    layout->addStretch(1);
+    window.show();
+    QCoreApplication::processEvents();
+    PremiumAlertModifier* alert = premiumAlert(&window, QStringLiteral("Retirer l'immobilisation ?"),
+        QStringLiteral("Elle ne figurera plus au registre."), QStringLiteral("Retirer"), true,
+        QStringLiteral("trash.fill"), true, [] {});
+    alert->setPresented(true);
+    QCoreApplication::processEvents();
+    window.grab().toImage().save(galleryFolder() + QStringLiteral("/dark-appearance.png"));
+    EXPECT_EQ(PremiumAlertHost::find(&window)->card()->backdropColor(), QColor::fromRgbF(0, 0, 0, 0.38f));
+    QApplication::setPalette(light);
+}
