@@ -35,6 +35,16 @@ void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QCo
     painter.restore();
 }
 
+void paintSurface(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+    const QColor& border, qreal borderWidth)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedPath(rect, radius), fill);
+    painter.restore();
+    strokeInside(painter, rect, radius, border, borderWidth);
+}
+
 void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY)
 {
     auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(widget->graphicsEffect());

@@ -19,6 +19,10 @@ QLinearGradient diagonalGradient(const QRectF& rect, const QColor& color, qreal 
 void strokeInside(
     QPainter& painter, const QRectF& rect, qreal radius, const QColor& color, qreal width = 1.0);
 
+// A filled rounded surface with its border inside the edge: cards, field boxes, the alert card.
+void paintSurface(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+    const QColor& border, qreal borderWidth = 1.0);
+
 // Gives the widget a drop shadow drawn outside its bounds (radius and offset in points), or removes it
 // when `color` is fully transparent; an existing shadow is updated in place.
 void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY);

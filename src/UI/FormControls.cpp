@@ -29,10 +29,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
         const bool dark = isDarkAppearance(this);
-        painter.fillPath(roundedPath(rect(), 11), dark ? QColor(255, 255, 255, 15) : QColor(Qt::white));
-        strokeInside(painter, rect(), 11, withOpacity(Palette::primary(dark), 0.10 / 0.85));
+        paintSurface(painter, rect(), 11, dark ? QColor(255, 255, 255, 15) : QColor(Qt::white),
+            withOpacity(Palette::primary(dark), 0.10 / 0.85));
     }
 };
 

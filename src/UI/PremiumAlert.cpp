@@ -31,12 +31,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
         const bool dark = isDarkAppearance(parentWidget());
-        const QRectF card = rect();
-        painter.fillPath(
-            roundedPath(card, cardRadius), dark ? QColor::fromRgbF(0.17f, 0.17f, 0.17f) : QColor(Qt::white));
-        strokeInside(painter, card, cardRadius,
+        paintSurface(painter, rect(), cardRadius,
+            dark ? QColor::fromRgbF(0.17f, 0.17f, 0.17f) : QColor(Qt::white),
             dark ? QColor::fromRgbF(1, 1, 1, 0.16f) : QColor::fromRgbF(0, 0, 0, 0.08f));
     }
 };

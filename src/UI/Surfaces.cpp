@@ -59,10 +59,7 @@ QColor PremiumCard::borderColor() const
 void PremiumCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds = rect();
-    painter.fillPath(roundedPath(bounds, m_cornerRadius), fillColor());
-    strokeInside(painter, bounds, m_cornerRadius, borderColor(), borderWidth());
+    paintSurface(painter, rect(), m_cornerRadius, fillColor(), borderColor(), borderWidth());
 }
 
 void PremiumCard::changeEvent(QEvent* event)
