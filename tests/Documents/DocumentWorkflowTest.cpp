@@ -1,5 +1,6 @@
 #include "Documents/Engine/PrintedTexts.h"
 #include "EngineFixture.h"
+#include "Model/RecurringInvoice.h"
 
 namespace tavolin::testing {
 namespace {
@@ -498,6 +499,7 @@ TEST_F(DocumentWorkflowTest, AFailedSaveLeavesNoDraftOrHalfLinkedRecord)
         WorkflowError::store(StoreError::referenceOutsideStore));
     EXPECT_TRUE(invoice->payments().isEmpty());
     EXPECT_EQ(context->count<Payment>(), 0);
+    context->rollback(); // lets the stray client go before the context
 }
 
 TEST_F(DocumentWorkflowTest, TheFactoryTakesTheCompanyDefaults)
@@ -525,6 +527,37 @@ TEST_F(DocumentWorkflowTest, TheFactoryTakesTheCompanyDefaults)
     Document* copy = DocumentWorkflow::duplicate(*note, *context);
     EXPECT_EQ(documentKind(*copy), DocumentKind::invoice);
     EXPECT_NE(copy->lines().first().id, note->lines().first().id);
+}
+
+TEST_F(DocumentWorkflowTest, AReceiptInAClosedPeriodCannotBeAttached)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2025, 1, 2));
+    company->setClosures({PeriodClosure{day(2025, 1, 31), day(2025, 2, 15)}});
+    Payment* receipt = context->create<Payment>(day(2025, 1, 20), 5000);
+    receipt->setCreatedAt(day(2025, 1, 20));
+    ASSERT_TRUE(context->save());
+    const auto refused = DocumentWorkflow::linkPayment(*receipt, *invoice, *context);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, WorkflowError::periodClosed);
+    EXPECT_EQ(refused.error().message(), ClosureError::of(ClosureError::locked).message());
+    EXPECT_EQ(receipt->document(), nullptr);
+}
+
+TEST_F(DocumentWorkflowTest, RecurringInvoicesKeepTheLanguageOfTheirLastInvoice)
+{
+    RecurringInvoice* recurring = context->create<RecurringInvoice>();
+    recurring->setClient(client);
+    EXPECT_EQ(printLanguage(*recurring, *context), AppLanguage::french);
+    Document* other
+        = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, AppLanguage::spanish, *context);
+    other->setCreatedAt(day(2025, 6, 1));
+    EXPECT_EQ(printLanguage(*recurring, *context), AppLanguage::spanish);
+    Document* generated
+        = DocumentWorkflow::make(DocumentKind::invoice, client, std::nullopt, AppLanguage::german, *context);
+    generated->setRecurringID(recurring->id());
+    generated->setCreatedAt(day(2025, 1, 1));
+    EXPECT_EQ(printLanguage(*recurring, *context), AppLanguage::german);
+    EXPECT_EQ(defaultPrintLanguage(client, other), AppLanguage::german);
 }
 
 } // namespace
