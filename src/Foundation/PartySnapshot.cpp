@@ -106,29 +106,4 @@ Decoded<PartySnapshot> PartySnapshot::fromJson(const QJsonValue& value)
     return snapshot;
 }
 
-QString trimmedSpacesAndTabs(const QString& text)
-{
-    auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
-QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2,
-    const QString& postalCode, const QString& city, const QString& country)
-{
-    const QString candidates[]
-        = {addressLine1, addressLine2, postalCode + u' ' + city, country == u"France" ? QString() : country};
-    QStringList lines;
-    for (const QString& candidate : candidates) {
-        const QString line = trimmedSpacesAndTabs(candidate);
-        if (!line.isEmpty()) lines.append(line);
-    }
-    return lines;
-}
-
 } // namespace tavolin

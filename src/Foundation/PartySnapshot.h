@@ -33,12 +33,4 @@ struct PartySnapshot {
     static Decoded<PartySnapshot> fromJson(const QJsonValue& value);
 };
 
-// The printed address: the first two lines, "postal code city", and the country unless it is
-// exactly "France"; each trimmed, the empty ones left out.
-QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2,
-    const QString& postalCode, const QString& city, const QString& country);
-
-// Removes spaces and tabs at both ends; line breaks stay.
-QString trimmedSpacesAndTabs(const QString& text);
-
 } // namespace tavolin
