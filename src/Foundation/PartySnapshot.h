@@ -1,4 +1,4 @@
-// The frozen copy of a seller or a buyer that an issued document keeps.
+// The seller or the buyer of a document, frozen as it was when the document was issued.
 #pragma once
 
 #include "Foundation/Coding.h"
@@ -28,7 +28,8 @@ struct PartySnapshot {
 
     bool operator==(const PartySnapshot&) const = default;
 
-    // Every key but "logoData" is required on reading; the logo is Base64 text.
+    // Every key is written, except "logoData" when there is no logo; every key but "logoData" is
+    // required when reading.
     QJsonObject toJson() const;
     static Decoded<PartySnapshot> fromJson(const QJsonValue& value);
 };
