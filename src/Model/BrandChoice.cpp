@@ -17,21 +17,22 @@ QList<BrandIdentity> identities(const QList<Brand*>& brands)
     return values;
 }
 
-Brand* at(const QList<Brand*>& brands, std::optional<qsizetype> index) { return index ? brands.at(*index) : nullptr; }
+Brand* at(const QList<Brand*>& brands, std::optional<qsizetype> index)
+{
+    return index ? brands.at(*index) : nullptr;
+}
 
 } // namespace
 
 BrandIdentity brandIdentity(const Brand& brand)
 {
-    return BrandIdentity {brand.id(),      brand.name(), brand.logoData(), brand.email(),     brand.phone(),
-                          brand.website(), brand.iban(), brand.bic(),      brand.isDefault(), brand.isArchived(),
-                          brand.createdAt()};
+    return BrandIdentity{brand.id(), brand.name(), brand.logoData(), brand.email(), brand.phone(),
+        brand.website(), brand.iban(), brand.bic(), brand.isDefault(), brand.isArchived(), brand.createdAt()};
 }
 
 QList<Brand*> fetchBrands(StoreContext* context)
 {
-    if (!context)
-        return {};
+    if (!context) return {};
     return context->fetch<Brand>({}, ascending(&Brand::createdAt));
 }
 
@@ -43,7 +44,10 @@ QList<Brand*> activeBrands(const QList<Brand*>& brands)
     return active;
 }
 
-Brand* defaultBrand(const QList<Brand*>& brands) { return at(brands, defaultBrand(identities(brands))); }
+Brand* defaultBrand(const QList<Brand*>& brands)
+{
+    return at(brands, defaultBrand(identities(brands)));
+}
 
 Brand* brand(const std::optional<QUuid>& id, const QList<Brand*>& brands)
 {
@@ -64,8 +68,7 @@ void setDefaultBrand(const Brand& chosen, const QList<Brand*>& brands)
 {
     const QList<bool> flags = defaultFlagsAfterChoosing(chosen.id(), identities(brands));
     for (qsizetype i = 0; i < brands.size(); ++i) {
-        if (brands.at(i)->isDefault() != flags.at(i))
-            brands.at(i)->setIsDefault(flags.at(i));
+        if (brands.at(i)->isDefault() != flags.at(i)) brands.at(i)->setIsDefault(flags.at(i));
     }
 }
 

@@ -6,9 +6,15 @@
 
 namespace tavolin {
 
-LegalForm legalForm(const Company& company) { return CompanyFields::legalForm(company.legalFormRaw()); }
+LegalForm legalForm(const Company& company)
+{
+    return CompanyFields::legalForm(company.legalFormRaw());
+}
 
-void setLegalForm(Company& company, LegalForm form) { company.setLegalFormRaw(rawValue(form)); }
+void setLegalForm(Company& company, LegalForm form)
+{
+    company.setLegalFormRaw(rawValue(form));
+}
 
 VATReturnPeriod vatReturnPeriod(const Company& company)
 {
@@ -30,13 +36,16 @@ DeclarationPeriod declarationPeriod(const Company& company)
     return CompanyFields::declarationPeriod(company.declarationPeriodRaw());
 }
 
-bool sellsGoods(const Company& company) { return CompanyFields::sellsGoods(company.activityCategoryRaw()); }
+bool sellsGoods(const Company& company)
+{
+    return CompanyFields::sellsGoods(company.activityCategoryRaw());
+}
 
 void setSellsGoods(Company& company, bool sellsGoods)
 {
-    const QString activity = CompanyFields::activityAfterSellsGoods(company.activityCategoryRaw(), sellsGoods);
-    if (activity != company.activityCategoryRaw())
-        company.setActivityCategoryRaw(activity);
+    const QString activity
+        = CompanyFields::activityAfterSellsGoods(company.activityCategoryRaw(), sellsGoods);
+    if (activity != company.activityCategoryRaw()) company.setActivityCategoryRaw(activity);
 }
 
 void setOperationCategory(Company& company, OperationCategory category)
@@ -80,14 +89,19 @@ QString legalName(const Company& company)
     return tavolin::legalName(company.name(), legalForm(company), company.legalSuffix());
 }
 
-QStringList missingIdentification(const Company& company) { return tavolin::missingIdentification(identity(company)); }
+QStringList missingIdentification(const Company& company)
+{
+    return tavolin::missingIdentification(identity(company));
+}
 
-PartySnapshot snapshot(const Company& company) { return tavolin::snapshot(identity(company)); }
+PartySnapshot snapshot(const Company& company)
+{
+    return tavolin::snapshot(identity(company));
+}
 
 PartySnapshot snapshot(const Company& company, const Brand* brand)
 {
-    if (!brand)
-        return snapshot(company);
+    if (!brand) return snapshot(company);
     return tavolin::snapshot(identity(company), brandIdentity(*brand));
 }
 
@@ -113,14 +127,14 @@ PartySnapshot snapshot(const Client& client)
 RegimeProfile regimeProfile(const Company& company)
 {
     return tavolin::regimeProfile(company.activityCategoryRaw(), company.declarationPeriodRaw(),
-                                  company.activityStart(), company.acreEnd(), company.acreReductionBP(),
-                                  company.customContributionRateBP());
+        company.activityStart(), company.acreEnd(), company.acreReductionBP(),
+        company.customContributionRateBP());
 }
 
 FiscalYearSettings fiscalYearSettings(const Company& company)
 {
     return {company.activityStart(), accountingBasis(company), int(company.fiscalYearEndMonth()),
-            int(company.fiscalYearEndDay()), company.firstFiscalYearEnd()};
+        int(company.fiscalYearEndDay()), company.firstFiscalYearEnd()};
 }
 
 QList<FiscalYear> fiscalYears(const Company& company, const Instant& through, const Calendar& calendar)
@@ -138,12 +152,12 @@ ClosureLedger closureLedger(const Company& company, const Calendar& calendar)
     return ClosureLedger(company.closures(), accountingBasis(company), calendar);
 }
 
-std::expected<void, ClosureError> close(Company& company, const Instant& through, const Instant& now,
-                                        const Calendar& calendar)
+std::expected<void, ClosureError> close(
+    Company& company, const Instant& through, const Instant& now, const Calendar& calendar)
 {
-    const auto closures = ClosureLedger::close(company.closures(), accountingBasis(company), calendar, through, now);
-    if (!closures)
-        return std::unexpected(closures.error());
+    const auto closures
+        = ClosureLedger::close(company.closures(), accountingBasis(company), calendar, through, now);
+    if (!closures) return std::unexpected(closures.error());
     company.setClosures(*closures);
     return {};
 }

@@ -37,16 +37,16 @@ PartySnapshot snapshot(const Client& client);
 RegimeProfile regimeProfile(const Company& company);
 
 FiscalYearSettings fiscalYearSettings(const Company& company);
-QList<FiscalYear> fiscalYears(const Company& company, const Instant& through,
-                              const Calendar& calendar = Calendar::current());
-FiscalYear fiscalYear(const Company& company, const Instant& containing,
-                      const Calendar& calendar = Calendar::current());
+QList<FiscalYear> fiscalYears(
+    const Company& company, const Instant& through, const Calendar& calendar = Calendar::current());
+FiscalYear fiscalYear(
+    const Company& company, const Instant& containing, const Calendar& calendar = Calendar::current());
 
 ClosureLedger closureLedger(const Company& company, const Calendar& calendar = Calendar::current());
 // Validates and appends the closure through the day of `through`; nothing changes on a refusal.
 std::expected<void, ClosureError> close(Company& company, const Instant& through, const Instant& now,
-                                        const Calendar& calendar = Calendar::current());
-QList<Instant> closingChoices(const Company& company, const Instant& today,
-                              const Calendar& calendar = Calendar::current());
+    const Calendar& calendar = Calendar::current());
+QList<Instant> closingChoices(
+    const Company& company, const Instant& today, const Calendar& calendar = Calendar::current());
 
 } // namespace tavolin

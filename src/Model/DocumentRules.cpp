@@ -10,26 +10,32 @@ namespace tavolin {
 
 bool isEditable(const Document& document)
 {
-    if (!document.number())
-        return true;
+    if (!document.number()) return true;
     return kind(document) == DocumentKind::quote && status(document) == DocumentStatus::issued
-           && !document.sentAt();
+        && !document.sentAt();
 }
 
-DocumentKind kind(const Document& document) { return DocumentFields::kind(document.kindRaw()); }
+DocumentKind kind(const Document& document)
+{
+    return DocumentFields::kind(document.kindRaw());
+}
 
-DocumentStatus status(const Document& document) { return DocumentFields::status(document.statusRaw()); }
+DocumentStatus status(const Document& document)
+{
+    return DocumentFields::status(document.statusRaw());
+}
 
-QString displayNumber(const Document& document) { return DocumentFields::displayNumber(document.number()); }
+QString displayNumber(const Document& document)
+{
+    return DocumentFields::displayNumber(document.number());
+}
 
 QString clientName(const Document& document)
 {
     std::optional<QString> live;
-    if (const Client* client = document.client())
-        live = client->name();
+    if (const Client* client = document.client()) live = client->name();
     std::optional<QString> frozen;
-    if (const auto snapshot = document.clientSnapshot())
-        frozen = snapshot->name;
+    if (const auto snapshot = document.clientSnapshot()) frozen = snapshot->name;
     return DocumentFields::clientName(isEditable(document), live, frozen);
 }
 
@@ -54,12 +60,13 @@ LegalForm sellerLegalForm(const Document& document, const Company& company)
 std::optional<qint64> sellerShareCapital(const Document& document, const Company& company)
 {
     return tavolin::sellerShareCapital(isEditable(document), legalForm(company), company.shareCapitalCents(),
-                                       document.sellerLegalFormRaw(), document.sellerShareCapitalCents());
+        document.sellerLegalFormRaw(), document.sellerShareCapitalCents());
 }
 
 void freezeSellerLegalForm(Document& document, const Company& company)
 {
-    const FrozenSellerLegalForm frozen = tavolin::freezeSellerLegalForm(legalForm(company), company.shareCapitalCents());
+    const FrozenSellerLegalForm frozen
+        = tavolin::freezeSellerLegalForm(legalForm(company), company.shareCapitalCents());
     document.setSellerLegalFormRaw(frozen.sellerLegalFormRaw);
     document.setSellerShareCapitalCents(frozen.sellerShareCapitalCents);
 }

@@ -6,21 +6,45 @@
 
 namespace tavolin {
 
-ExpenseCategory category(const Expense& expense) { return ExpenseFields::category(expense.categoryRaw()); }
+ExpenseCategory category(const Expense& expense)
+{
+    return ExpenseFields::category(expense.categoryRaw());
+}
 
-PaymentMethod paymentMethod(const Expense& expense) { return PaymentFields::method(expense.methodRaw()); }
+PaymentMethod paymentMethod(const Expense& expense)
+{
+    return PaymentFields::method(expense.methodRaw());
+}
 
-void setPaymentMethod(Expense& expense, PaymentMethod method) { expense.setMethodRaw(rawValue(method)); }
+void setPaymentMethod(Expense& expense, PaymentMethod method)
+{
+    expense.setMethodRaw(rawValue(method));
+}
 
-PaymentMethod method(const Payment& payment) { return PaymentFields::method(payment.methodRaw()); }
+PaymentMethod method(const Payment& payment)
+{
+    return PaymentFields::method(payment.methodRaw());
+}
 
-void setMethod(Payment& payment, PaymentMethod method) { payment.setMethodRaw(rawValue(method)); }
+void setMethod(Payment& payment, PaymentMethod method)
+{
+    payment.setMethodRaw(rawValue(method));
+}
 
-PaymentSource source(const Payment& payment) { return PaymentFields::source(payment.sourceRaw()); }
+PaymentSource source(const Payment& payment)
+{
+    return PaymentFields::source(payment.sourceRaw());
+}
 
-std::optional<Instant> settlementDate(const Expense& expense) { return pieceDates(expense).settlementDate(); }
+std::optional<Instant> settlementDate(const Expense& expense)
+{
+    return pieceDates(expense).settlementDate();
+}
 
-PaymentDates pieceDates(const Payment& payment) { return {payment.date(), payment.createdAt()}; }
+PaymentDates pieceDates(const Payment& payment)
+{
+    return {payment.date(), payment.createdAt()};
+}
 
 ExpenseDates pieceDates(const Expense& expense)
 {
@@ -48,12 +72,10 @@ bool isDisposalLocked(const ClosureLedger& ledger, const FixedAsset& asset)
 }
 
 namespace {
-template<typename Piece>
-void restamp(const ClosureLedger& ledger, Piece& piece, const Instant& now)
+template <typename Piece> void restamp(const ClosureLedger& ledger, Piece& piece, const Instant& now)
 {
     const Instant recorded = ledger.restampedCreatedAt(pieceDates(piece), now);
-    if (recorded != piece.createdAt())
-        piece.setCreatedAt(recorded);
+    if (recorded != piece.createdAt()) piece.setCreatedAt(recorded);
 }
 } // namespace
 
@@ -76,7 +98,7 @@ namespace ClosureCorrections {
 Piece piece(const Expense& expense, const Calendar& calendar)
 {
     return Piece::fromExpense(expense.id(), expense.supplier(), expense.reference(), expense.date(),
-                              expense.amountCents(), expense.createdAt(), calendar);
+        expense.amountCents(), expense.createdAt(), calendar);
 }
 } // namespace ClosureCorrections
 

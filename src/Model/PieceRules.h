@@ -27,20 +27,22 @@ ExpenseDates pieceDates(const Expense& expense);
 AssetDates pieceDates(const FixedAsset& asset);
 
 // The ledger's questions asked of a payment, an expense or a fixed asset.
-template<typename Piece>
-concept DatedPiece = requires(const Piece& piece) { pieceDates(piece); };
+template <typename Piece>
+concept DatedPiece = requires(const Piece& piece)
+{
+    pieceDates(piece);
+};
 
-template<DatedPiece Piece>
+template <DatedPiece Piece>
 std::optional<PeriodClosure> lockingClosure(const ClosureLedger& ledger, const Piece& piece)
 {
     return ledger.lockingClosure(pieceDates(piece));
 }
-template<DatedPiece Piece>
-bool isLocked(const ClosureLedger& ledger, const Piece& piece)
+template <DatedPiece Piece> bool isLocked(const ClosureLedger& ledger, const Piece& piece)
 {
     return ledger.isLocked(pieceDates(piece));
 }
-template<DatedPiece Piece>
+template <DatedPiece Piece>
 std::optional<Instant> lateEntryDate(const ClosureLedger& ledger, const Piece& piece)
 {
     return ledger.lateEntryDate(pieceDates(piece));

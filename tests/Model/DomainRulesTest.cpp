@@ -27,12 +27,15 @@ Instant at(int year, int month, int day, int hour = 12)
     return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, 0), paris.timeZone));
 }
 
-Instant day(int year, int month, int day) { return paris.startOfDay(QDate(year, month, day)); }
+Instant day(int year, int month, int day)
+{
+    return paris.startOfDay(QDate(year, month, day));
+}
 
 class DomainRules : public ::testing::Test {
 protected:
     std::unique_ptr<StoreContext> context = StoreContext::inMemory();
-    AppLanguage::Override french {AppLanguage::french};
+    AppLanguage::Override french{AppLanguage::french};
 };
 
 } // namespace
@@ -126,7 +129,7 @@ TEST_F(DomainRules, CompanyIdentityAndBrands)
     company->setTradeName(QStringLiteral("Atelier Nord"));
     company->setEmail(QStringLiteral("marie@example.fr"));
     EXPECT_EQ(legalName(*company), QStringLiteral("Marie Durand EI"));
-    EXPECT_EQ(missingIdentification(*company), (QStringList {"SIREN", "adresse"}));
+    EXPECT_EQ(missingIdentification(*company), (QStringList{"SIREN", "adresse"}));
 
     Brand* older = context->create<Brand>(QStringLiteral("Nord Design"));
     older->setCreatedAt(at(2024, 1, 1));
@@ -135,7 +138,7 @@ TEST_F(DomainRules, CompanyIdentityAndBrands)
     newer->setCreatedAt(at(2025, 1, 1));
     newer->setIsDefault(true);
     const QList<Brand*> brands = fetchBrands(context.get());
-    EXPECT_EQ(brands, (QList<Brand*> {older, newer}));
+    EXPECT_EQ(brands, (QList<Brand*>{older, newer}));
     EXPECT_TRUE(fetchBrands(nullptr).isEmpty());
     EXPECT_EQ(defaultBrand(brands), newer);
     EXPECT_EQ(brand(std::nullopt, brands), newer);
@@ -175,7 +178,7 @@ TEST_F(DomainRules, RegimeAndFiscalYearsOfTheCompany)
     company->setFiscalYearEndDay(30);
     EXPECT_EQ(fiscalYears(*company, at(2025, 8, 1), paris).size(), 2); // micro: calendar years
     setLegalForm(*company, LegalForm::sasu);
-    EXPECT_EQ(fiscalYear(*company, at(2025, 8, 1), paris), (FiscalYear {day(2025, 7, 1), day(2026, 6, 30)}));
+    EXPECT_EQ(fiscalYear(*company, at(2025, 8, 1), paris), (FiscalYear{day(2025, 7, 1), day(2026, 6, 30)}));
 }
 
 TEST_F(DomainRules, ClosingTheBooksLocksEarlierPieces)
@@ -183,7 +186,7 @@ TEST_F(DomainRules, ClosingTheBooksLocksEarlierPieces)
     Company* company = context->create<Company>();
     company->setActivityStart(at(2024, 1, 1));
     EXPECT_EQ(close(*company, at(2024, 12, 31), at(2025, 1, 10), paris).error(),
-              ClosureError::of(ClosureError::microRegime));
+        ClosureError::of(ClosureError::microRegime));
     EXPECT_TRUE(closingChoices(*company, at(2025, 1, 10), paris).isEmpty());
 
     setLegalForm(*company, LegalForm::eiReal);
@@ -191,7 +194,7 @@ TEST_F(DomainRules, ClosingTheBooksLocksEarlierPieces)
     ASSERT_TRUE(close(*company, at(2024, 12, 31), at(2025, 1, 10), paris).has_value());
     EXPECT_EQ(company->closures().size(), 1);
     EXPECT_EQ(close(*company, at(2024, 12, 31), at(2025, 1, 11), paris).error(),
-              ClosureError::notAfter(QDate(2024, 12, 31)));
+        ClosureError::notAfter(QDate(2024, 12, 31)));
     EXPECT_EQ(company->closures().size(), 1);
 
     const ClosureLedger ledger = closureLedger(*company, paris);
