@@ -475,6 +475,10 @@
             <source>Épuré</source>
             <translation>Schlicht</translation>
         </message>
+        <message>
+            <source>Le nombre d'itérations du chiffrement est hors limites : rien n'a été écrit.</source>
+            <translation>Die Anzahl der Verschlüsselungsdurchläufe liegt außerhalb des zulässigen Bereichs: Es wurde nichts geschrieben.</translation>
+        </message>
     </context>
     <context>
         <name>Documents</name>

@@ -475,6 +475,10 @@
             <source>Épuré</source>
             <translation>Minimal</translation>
         </message>
+        <message>
+            <source>Le nombre d'itérations du chiffrement est hors limites : rien n'a été écrit.</source>
+            <translation>The encryption iteration count is out of range: nothing was written.</translation>
+        </message>
     </context>
     <context>
         <name>Documents</name>

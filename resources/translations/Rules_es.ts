@@ -475,6 +475,10 @@
             <source>Épuré</source>
             <translation>Depurada</translation>
         </message>
+        <message>
+            <source>Le nombre d'itérations du chiffrement est hors limites : rien n'a été écrit.</source>
+            <translation>El número de iteraciones del cifrado está fuera de los límites: no se ha escrito nada.</translation>
+        </message>
     </context>
     <context>
         <name>Documents</name>

@@ -3,7 +3,7 @@
 #include "Foundation/Coding.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/NumberFormats.h"
-#include "Foundation/PartySnapshot.h"
+#include "Foundation/Trimming.h"
 
 #include <QRegularExpression>
 #include <algorithm>

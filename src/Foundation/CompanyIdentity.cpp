@@ -4,6 +4,20 @@
 
 namespace tavolin {
 
+QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2, const QString& postalCode,
+                                 const QString& city, const QString& country)
+{
+    const QString candidates[] = {addressLine1, addressLine2, postalCode + u' ' + city,
+                                  country == u"France" ? QString() : country};
+    QStringList lines;
+    for (const QString& candidate : candidates) {
+        const QString line = trimmedSpacesAndTabs(candidate);
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
 QString legalName(const QString& name, LegalForm form, const QString& legalSuffix)
 {
     const QString trimmed = trimmedSpacesAndTabs(name);

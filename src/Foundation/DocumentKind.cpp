@@ -50,19 +50,6 @@ QString rawValue(DocumentStatus status)
     return {};
 }
 
-QString rawValue(InvoiceType type)
-{
-    switch (type) {
-    case InvoiceType::standard:
-        return QStringLiteral("standard");
-    case InvoiceType::deposit:
-        return QStringLiteral("deposit");
-    case InvoiceType::final:
-        return QStringLiteral("final");
-    }
-    return {};
-}
-
 template <> QList<DocumentKind> allCases<DocumentKind>()
 {
     return {DocumentKind::quote, DocumentKind::invoice, DocumentKind::creditNote};
@@ -75,11 +62,6 @@ template <> QList<DocumentStatus> allCases<DocumentStatus>()
         superseded};
 }
 
-template <> QList<InvoiceType> allCases<InvoiceType>()
-{
-    return {InvoiceType::standard, InvoiceType::deposit, InvoiceType::final};
-}
-
 template <> std::optional<DocumentKind> fromRaw<DocumentKind>(const QString& raw)
 {
     return caseWithRawValue<DocumentKind>(raw);
@@ -88,11 +70,6 @@ template <> std::optional<DocumentKind> fromRaw<DocumentKind>(const QString& raw
 template <> std::optional<DocumentStatus> fromRaw<DocumentStatus>(const QString& raw)
 {
     return caseWithRawValue<DocumentStatus>(raw);
-}
-
-template <> std::optional<InvoiceType> fromRaw<InvoiceType>(const QString& raw)
-{
-    return caseWithRawValue<InvoiceType>(raw);
 }
 
 QString numberPrefix(DocumentKind kind)
@@ -181,11 +158,6 @@ DocumentKind kind(const QString& kindRaw)
 DocumentStatus status(const QString& statusRaw)
 {
     return fromRawOr(statusRaw, DocumentStatus::draft);
-}
-
-InvoiceType invoiceType(const QString& invoiceTypeRaw)
-{
-    return fromRawOr(invoiceTypeRaw, InvoiceType::standard);
 }
 
 QString displayNumber(const std::optional<QString>& number)

@@ -1,4 +1,4 @@
-// The kinds, statuses and invoice types of documents, their numbers, and the typed reads of a
+// The kinds and statuses of documents, their numbers, and the typed reads of a
 // document's stored fields.
 #pragma once
 
@@ -25,17 +25,13 @@ enum class DocumentStatus {
     cancelled,
     superseded
 };
-enum class InvoiceType { standard, deposit, final };
 
 QString rawValue(DocumentKind kind);
 QString rawValue(DocumentStatus status);
-QString rawValue(InvoiceType type);
 template <> std::optional<DocumentKind> fromRaw<DocumentKind>(const QString& raw);
 template <> std::optional<DocumentStatus> fromRaw<DocumentStatus>(const QString& raw);
-template <> std::optional<InvoiceType> fromRaw<InvoiceType>(const QString& raw);
 template <> QList<DocumentKind> allCases<DocumentKind>();
 template <> QList<DocumentStatus> allCases<DocumentStatus>();
-template <> QList<InvoiceType> allCases<InvoiceType>();
 
 QString numberPrefix(DocumentKind kind);
 // The printed name of the kind ("Devis", "Facture", "Avoir") in the current language.
@@ -53,7 +49,6 @@ namespace DocumentFields {
 
 DocumentKind kind(const QString& kindRaw); // invoice
 DocumentStatus status(const QString& statusRaw); // draft
-InvoiceType invoiceType(const QString& invoiceTypeRaw); // standard
 // The number, or "Brouillon" while there is none.
 QString displayNumber(const std::optional<QString>& number);
 // While editable the live client comes first, afterwards the name frozen at issue; "Sans client"

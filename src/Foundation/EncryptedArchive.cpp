@@ -134,6 +134,8 @@ QString message(ArchiveError error)
         return L("Le mot de passe doit compter au moins %1 caractères.").arg(minimumPasswordLength);
     case ArchiveError::cryptographyFailed:
         return L("Le chiffrement n'est pas disponible sur cet ordinateur : rien n'a été écrit.");
+    case ArchiveError::iterationsOutOfRange:
+        return L("Le nombre d'itérations du chiffrement est hors limites : rien n'a été écrit.");
     case ArchiveError::folderUnreadable:
         return L("Impossible de lire le dossier à compresser (introuvable ou illisible).");
     }
@@ -171,6 +173,8 @@ Result<QByteArray> seal(const QByteArray& plaintext, const QString& password, qu
 {
     if (perceivedLength(password) < minimumPasswordLength)
         return std::unexpected(ArchiveError::passwordTooShort);
+    if (iterations == 0 || iterations > maximumIterations)
+        return std::unexpected(ArchiveError::iterationsOutOfRange);
     QByteArray salt;
     TRY_ASSIGN(salt, randomBytes(saltLength));
     QByteArray key;
@@ -236,6 +240,9 @@ Result<QByteArray> zip(const QString& folder)
         const QString name = prefix + rootDir.relativeFilePath(path);
         const int mode = unixMode(info);
         if (info.isDir()) {
+            // The walk passes silently over a folder it cannot enter: refuse rather than leave it out.
+            if (!info.isReadable() || !info.isExecutable())
+                return std::unexpected(ArchiveError::folderUnreadable);
             if (!writer.addFolder(name, info.lastModified(), mode))
                 return std::unexpected(ArchiveError::zipFailed);
             continue;

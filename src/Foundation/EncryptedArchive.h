@@ -14,6 +14,7 @@ enum class ArchiveError {
     passwordTooShort,
     cryptographyFailed, // the system's cryptography refused the work (no random bytes, no cipher)
     folderUnreadable, // the folder to zip, or a file in it, cannot be read
+    iterationsOutOfRange, // a container that could never be opened again is not made
 };
 QString message(ArchiveError error);
 

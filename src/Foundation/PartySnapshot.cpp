@@ -7,79 +7,61 @@
 namespace tavolin {
 
 namespace {
-
-const QString kName = QStringLiteral("name");
-const QString kContactName = QStringLiteral("contactName");
-const QString kIsCompany = QStringLiteral("isCompany");
-const QString kSiren = QStringLiteral("siren");
-const QString kSiret = QStringLiteral("siret");
-const QString kApeCode = QStringLiteral("apeCode");
-const QString kVatNumber = QStringLiteral("vatNumber");
-const QString kAddressLines = QStringLiteral("addressLines");
-const QString kDeliveryAddress = QStringLiteral("deliveryAddress");
-const QString kEmail = QStringLiteral("email");
-const QString kPhone = QStringLiteral("phone");
-const QString kWebsite = QStringLiteral("website");
-const QString kIban = QStringLiteral("iban");
-const QString kBic = QStringLiteral("bic");
-const QString kLogoData = QStringLiteral("logoData");
-
-std::unexpected<DecodingError> wrongKind(const QString& key)
-{
-    return std::unexpected(DecodingError{key});
-}
+const QString nameKey = QStringLiteral("name");
+const QString contactNameKey = QStringLiteral("contactName");
+const QString isCompanyKey = QStringLiteral("isCompany");
+const QString sirenKey = QStringLiteral("siren");
+const QString siretKey = QStringLiteral("siret");
+const QString apeCodeKey = QStringLiteral("apeCode");
+const QString vatNumberKey = QStringLiteral("vatNumber");
+const QString addressLinesKey = QStringLiteral("addressLines");
+const QString deliveryAddressKey = QStringLiteral("deliveryAddress");
+const QString emailKey = QStringLiteral("email");
+const QString phoneKey = QStringLiteral("phone");
+const QString websiteKey = QStringLiteral("website");
+const QString ibanKey = QStringLiteral("iban");
+const QString bicKey = QStringLiteral("bic");
+const QString logoDataKey = QStringLiteral("logoData");
 
 Decoded<bool> requiredBoolean(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (!value.isBool()) return wrongKind(key);
+    if (!value.isBool()) return std::unexpected(DecodingError{key});
     return value.toBool();
 }
 
-Decoded<QStringList> requiredTextList(const QJsonObject& object, const QString& key)
+Decoded<QStringList> requiredTexts(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (!value.isArray()) return wrongKind(key);
+    if (!value.isArray()) return std::unexpected(DecodingError{key});
     QStringList texts;
     for (const QJsonValue& element : value.toArray()) {
-        if (!element.isString()) return wrongKind(key);
+        if (!element.isString()) return std::unexpected(DecodingError{key});
         texts.append(element.toString());
     }
     return texts;
 }
-
-Decoded<std::optional<QByteArray>> optionalData(const QJsonObject& object, const QString& key)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isNull()) return std::optional<QByteArray>{};
-    if (!value.isString()) return wrongKind(key);
-    auto decoded = QByteArray::fromBase64Encoding(
-        value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) return wrongKind(key);
-    return std::optional<QByteArray>{decoded.decoded};
-}
-
 } // namespace
 
 QJsonObject PartySnapshot::toJson() const
 {
     QJsonObject object{
-        {kName, name},
-        {kContactName, contactName},
-        {kIsCompany, isCompany},
-        {kSiren, siren},
-        {kSiret, siret},
-        {kApeCode, apeCode},
-        {kVatNumber, vatNumber},
-        {kAddressLines, QJsonArray::fromStringList(addressLines)},
-        {kDeliveryAddress, deliveryAddress},
-        {kEmail, email},
-        {kPhone, phone},
-        {kWebsite, website},
-        {kIban, iban},
-        {kBic, bic},
+        {nameKey, name},
+        {contactNameKey, contactName},
+        {isCompanyKey, isCompany},
+        {sirenKey, siren},
+        {siretKey, siret},
+        {apeCodeKey, apeCode},
+        {vatNumberKey, vatNumber},
+        {addressLinesKey, QJsonArray::fromStringList(addressLines)},
+        {deliveryAddressKey, deliveryAddress},
+        {emailKey, email},
+        {phoneKey, phone},
+        {websiteKey, website},
+        {ibanKey, iban},
+        {bicKey, bic},
     };
-    if (logoData) object.insert(kLogoData, QString::fromLatin1(logoData->toBase64()));
+    if (logoData) object.insert(logoDataKey, QString::fromLatin1(logoData->toBase64()));
     return object;
 }
 
@@ -88,47 +70,29 @@ Decoded<PartySnapshot> PartySnapshot::fromJson(const QJsonValue& value)
     if (!value.isObject()) return std::unexpected(DecodingError{});
     const QJsonObject object = value.toObject();
     PartySnapshot snapshot;
-    TRY_ASSIGN(snapshot.name, Coding::requiredText(object, kName));
-    TRY_ASSIGN(snapshot.contactName, Coding::requiredText(object, kContactName));
-    TRY_ASSIGN(snapshot.isCompany, requiredBoolean(object, kIsCompany));
-    TRY_ASSIGN(snapshot.siren, Coding::requiredText(object, kSiren));
-    TRY_ASSIGN(snapshot.siret, Coding::requiredText(object, kSiret));
-    TRY_ASSIGN(snapshot.apeCode, Coding::requiredText(object, kApeCode));
-    TRY_ASSIGN(snapshot.vatNumber, Coding::requiredText(object, kVatNumber));
-    TRY_ASSIGN(snapshot.addressLines, requiredTextList(object, kAddressLines));
-    TRY_ASSIGN(snapshot.deliveryAddress, Coding::requiredText(object, kDeliveryAddress));
-    TRY_ASSIGN(snapshot.email, Coding::requiredText(object, kEmail));
-    TRY_ASSIGN(snapshot.phone, Coding::requiredText(object, kPhone));
-    TRY_ASSIGN(snapshot.website, Coding::requiredText(object, kWebsite));
-    TRY_ASSIGN(snapshot.iban, Coding::requiredText(object, kIban));
-    TRY_ASSIGN(snapshot.bic, Coding::requiredText(object, kBic));
-    TRY_ASSIGN(snapshot.logoData, optionalData(object, kLogoData));
-    return snapshot;
-}
-
-QString trimmedSpacesAndTabs(const QString& text)
-{
-    auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
-QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2,
-    const QString& postalCode, const QString& city, const QString& country)
-{
-    const QString candidates[]
-        = {addressLine1, addressLine2, postalCode + u' ' + city, country == u"France" ? QString() : country};
-    QStringList lines;
-    for (const QString& candidate : candidates) {
-        const QString line = trimmedSpacesAndTabs(candidate);
-        if (!line.isEmpty()) lines.append(line);
+    TRY_ASSIGN(snapshot.name, Coding::requiredText(object, nameKey));
+    TRY_ASSIGN(snapshot.contactName, Coding::requiredText(object, contactNameKey));
+    TRY_ASSIGN(snapshot.isCompany, requiredBoolean(object, isCompanyKey));
+    TRY_ASSIGN(snapshot.siren, Coding::requiredText(object, sirenKey));
+    TRY_ASSIGN(snapshot.siret, Coding::requiredText(object, siretKey));
+    TRY_ASSIGN(snapshot.apeCode, Coding::requiredText(object, apeCodeKey));
+    TRY_ASSIGN(snapshot.vatNumber, Coding::requiredText(object, vatNumberKey));
+    TRY_ASSIGN(snapshot.addressLines, requiredTexts(object, addressLinesKey));
+    TRY_ASSIGN(snapshot.deliveryAddress, Coding::requiredText(object, deliveryAddressKey));
+    TRY_ASSIGN(snapshot.email, Coding::requiredText(object, emailKey));
+    TRY_ASSIGN(snapshot.phone, Coding::requiredText(object, phoneKey));
+    TRY_ASSIGN(snapshot.website, Coding::requiredText(object, websiteKey));
+    TRY_ASSIGN(snapshot.iban, Coding::requiredText(object, ibanKey));
+    TRY_ASSIGN(snapshot.bic, Coding::requiredText(object, bicKey));
+    const QJsonValue logo = object.value(logoDataKey);
+    if (!logo.isUndefined() && !logo.isNull()) {
+        if (!logo.isString()) return std::unexpected(DecodingError{logoDataKey});
+        const auto decoded = QByteArray::fromBase64Encoding(
+            logo.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) return std::unexpected(DecodingError{logoDataKey});
+        snapshot.logoData = decoded.decoded;
     }
-    return lines;
+    return snapshot;
 }
 
 } // namespace tavolin

@@ -1,4 +1,4 @@
-// The frozen copy of a seller or a buyer that an issued document keeps.
+// The seller or the buyer of a document, frozen as it was when the document was issued.
 #pragma once
 
 #include "Foundation/Coding.h"
@@ -28,17 +28,10 @@ struct PartySnapshot {
 
     bool operator==(const PartySnapshot&) const = default;
 
-    // Every key but "logoData" is required on reading; the logo is Base64 text.
+    // Every key is written, except "logoData" when there is no logo; every key but "logoData" is
+    // required when reading.
     QJsonObject toJson() const;
     static Decoded<PartySnapshot> fromJson(const QJsonValue& value);
 };
-
-// The printed address: the first two lines, "postal code city", and the country unless it is
-// exactly "France"; each trimmed, the empty ones left out.
-QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2,
-    const QString& postalCode, const QString& city, const QString& country);
-
-// Removes spaces and tabs at both ends; line breaks stay.
-QString trimmedSpacesAndTabs(const QString& text);
 
 } // namespace tavolin

@@ -5,6 +5,32 @@
 
 namespace tavolin {
 
+QString rawValue(InvoiceType type)
+{
+    switch (type) {
+    case InvoiceType::standard:
+        return QStringLiteral("standard");
+    case InvoiceType::deposit:
+        return QStringLiteral("deposit");
+    case InvoiceType::final:
+        return QStringLiteral("final");
+    }
+    return {};
+}
+
+template <> QList<InvoiceType> allCases<InvoiceType>()
+{
+    return {InvoiceType::standard, InvoiceType::deposit, InvoiceType::final};
+}
+
+template <> std::optional<InvoiceType> fromRaw<InvoiceType>(const QString& raw)
+{
+    for (InvoiceType type : allCases<InvoiceType>()) {
+        if (rawValue(type) == raw) return type;
+    }
+    return std::nullopt;
+}
+
 Document::Document(const QString& kindRaw)
     : Entity(staticKind)
 {

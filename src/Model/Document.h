@@ -1,7 +1,6 @@
 // A quote, invoice or credit note, with its lines, frozen parties and traces of sending and signing.
 #pragma once
 
-#include "Foundation/DocumentKind.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/PartySnapshot.h"
 #include "Foundation/RawValue.h"
@@ -12,6 +11,12 @@ namespace tavolin {
 class Client;
 class Payment;
 
+// The sort of an invoice, stored as its case name in `invoiceTypeRaw`.
+enum class InvoiceType { standard, deposit, final };
+
+QString rawValue(InvoiceType type);
+template <> std::optional<InvoiceType> fromRaw<InvoiceType>(const QString& raw);
+template <> QList<InvoiceType> allCases<InvoiceType>();
 
 class Document : public Entity {
 public:

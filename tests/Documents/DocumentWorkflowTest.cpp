@@ -17,18 +17,18 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     // Quote issued, sent, revised into a second version and accepted.
     Document* quote = issued(DocumentKind::quote, day(2025, 3, 1));
     EXPECT_EQ(quote->number(), QStringLiteral("D-2025-0001"));
-    EXPECT_EQ(documentStatus(*quote), DocumentStatus::issued);
+    EXPECT_EQ(tavolin::status(*quote), DocumentStatus::issued);
     EXPECT_TRUE(quote->clientSnapshot().has_value());
     EXPECT_EQ(quote->companySnapshot()->siren, QStringLiteral("123456789"));
     ASSERT_TRUE(DocumentWorkflow::markSent(*quote, false, day(2025, 3, 2), *context));
-    EXPECT_EQ(documentStatus(*quote), DocumentStatus::sent);
+    EXPECT_EQ(tavolin::status(*quote), DocumentStatus::sent);
 
     auto revised = DocumentWorkflow::newVersion(*quote, day(2025, 3, 10), *context);
     ASSERT_TRUE(revised);
     Document* version = *revised;
     EXPECT_EQ(version->number(), QStringLiteral("D-2025-0001"));
     EXPECT_EQ(version->sourceID(), quote->id());
-    EXPECT_EQ(documentStatus(*quote), DocumentStatus::superseded);
+    EXPECT_EQ(tavolin::status(*quote), DocumentStatus::superseded);
     EXPECT_EQ(versionNumber(*version, *context), 2);
     EXPECT_EQ(previousVersion(*version, *context), quote);
     EXPECT_EQ(currentVersion(*quote, *context), version);
@@ -54,7 +54,7 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     EXPECT_EQ(invoice->lines().at(1).unitPriceCents, -30000);
     EXPECT_EQ(invoice->lines().at(1).label, QStringLiteral("Acompte déjà facturé (F-2025-0001)"));
     EXPECT_EQ(invoice->notes(), QStringLiteral("Selon devis D-2025-0001."));
-    EXPECT_EQ(documentStatus(*version), DocumentStatus::invoiced);
+    EXPECT_EQ(tavolin::status(*version), DocumentStatus::invoiced);
     EXPECT_EQ(DocumentWorkflow::setQuoteStatus(*version, DocumentStatus::accepted, day(2025, 3, 20), *context)
                   .error(),
         WorkflowError::alreadyInvoiced);
@@ -68,16 +68,16 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     auto first = DocumentWorkflow::recordPayment(*invoice, 40000, day(2025, 4, 10), PaymentMethod::transfer,
         QStringLiteral("VIR 1"), std::nullopt, *context);
     ASSERT_TRUE(first);
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::partiallyPaid);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::partiallyPaid);
     EXPECT_EQ((*first)->label(), QStringLiteral("Facture F-2025-0002"));
     auto second = DocumentWorkflow::recordPayment(
         *invoice, 44000, day(2025, 4, 20), PaymentMethod::cheque, QString(), std::nullopt, *context);
     ASSERT_TRUE(second);
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::paid);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::paid);
     context->remove(*first);
     context->remove(*second);
     refreshPaymentStatus(*invoice);
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::issued);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::issued);
     ASSERT_TRUE(context->save());
 
     // An invoice dated before the latest one is refused.
@@ -95,7 +95,7 @@ TEST_F(DocumentWorkflowTest, AQuoteTravelsFromIssueToCorrectedInvoice)
     auto corrected = DocumentWorkflow::correct(*invoice, Instant::now(), *context);
     ASSERT_TRUE(corrected) << qPrintable(corrected.error().message());
     Document* replacement = *corrected;
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::cancelled);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::cancelled);
     const QList<Document*> notes = DocumentWorkflow::creditNotes(*invoice, *context);
     ASSERT_EQ(notes.size(), 1);
     const QString creditNumber = QStringLiteral("A-%1-0001").arg(todayYear());
@@ -285,7 +285,7 @@ TEST_F(DocumentWorkflowTest, QuoteDecisions)
     ASSERT_TRUE(DocumentWorkflow::markSent(*invoice, true, day(2025, 2, 3), *context));
     EXPECT_EQ(invoice->sentAt(), day(2025, 1, 2));
     EXPECT_EQ(invoice->reminderCount(), 1);
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::issued);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::issued);
 }
 
 TEST_F(DocumentWorkflowTest, PaymentsRefusedAndInForeignCurrency)
@@ -318,7 +318,7 @@ TEST_F(DocumentWorkflowTest, PaymentsRefusedAndInForeignCurrency)
         *dollars, 11000, day(2025, 1, 4), PaymentMethod::card, {}, 12000, *context);
     ASSERT_TRUE(paid);
     EXPECT_EQ((*paid)->label(), QStringLiteral("Site web (F-2025-0002)"));
-    EXPECT_EQ(documentStatus(*dollars), DocumentStatus::paid);
+    EXPECT_EQ(tavolin::status(*dollars), DocumentStatus::paid);
 
     // A receipt can settle only a euro invoice, once.
     Payment* receipt = context->create<Payment>(day(2025, 1, 5), 7000);
@@ -328,7 +328,7 @@ TEST_F(DocumentWorkflowTest, PaymentsRefusedAndInForeignCurrency)
     ASSERT_TRUE(DocumentWorkflow::linkPayment(*receipt, *invoice, *context));
     EXPECT_EQ(receipt->label(), QStringLiteral("Chèque reçu"));
     EXPECT_EQ(receipt->payerName(), QStringLiteral("Société Martin"));
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::paid);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::paid);
     EXPECT_EQ(
         DocumentWorkflow::linkPayment(*receipt, *invoice, *context).error(), WorkflowError::invalidAmount);
     EXPECT_TRUE(DocumentWorkflow::openEuroInvoices({quote, invoice, dollars}).isEmpty());
@@ -345,7 +345,7 @@ TEST_F(DocumentWorkflowTest, PaymentStatusIsNotRecomputedOnACancelledInvoice)
     (*note)->setIssueDate(day(2025, 1, 2));
     ASSERT_TRUE(DocumentWorkflow::issue(**note, Instant::now(), *context));
     ASSERT_TRUE(DocumentWorkflow::cancelCreditedInvoice(**note, *context));
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::issued);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::issued);
     auto rest = DocumentWorkflow::createCreditNote(*invoice, *context);
     ASSERT_TRUE(rest);
     lines[0].unitPriceCents = 6000;
@@ -353,10 +353,10 @@ TEST_F(DocumentWorkflowTest, PaymentStatusIsNotRecomputedOnACancelledInvoice)
     (*rest)->setIssueDate(day(2025, 1, 3));
     ASSERT_TRUE(DocumentWorkflow::issue(**rest, Instant::now(), *context));
     ASSERT_TRUE(DocumentWorkflow::cancelCreditedInvoice(**rest, *context));
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::cancelled);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::cancelled);
     ASSERT_TRUE(DocumentWorkflow::recordPayment(
         *invoice, 12000, day(2025, 1, 4), PaymentMethod::transfer, {}, {}, *context));
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::cancelled);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::cancelled);
     EXPECT_EQ(DocumentWorkflow::correct(*invoice, Instant::now(), *context).error(),
         WorkflowError::invoiceHasPayments);
 }
@@ -378,7 +378,7 @@ TEST_F(DocumentWorkflowTest, DepositsCountOnlyWhenIssuedAndNotCancelled)
     ASSERT_TRUE(plain);
     EXPECT_EQ((*plain)->invoiceType(), InvoiceType::standard);
     EXPECT_TRUE((*plain)->notes().isEmpty());
-    EXPECT_EQ(documentStatus(*unnumbered), DocumentStatus::draft);
+    EXPECT_EQ(tavolin::status(*unnumbered), DocumentStatus::draft);
 
     // An issued deposit forbids a new version of the sent quote.
     ASSERT_TRUE(DocumentWorkflow::markSent(*quote, false, day(2025, 1, 2), *context));
@@ -449,7 +449,7 @@ TEST_F(DocumentWorkflowTest, ACorrectionRefusedByIssuingLeavesNothing)
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().kind, WorkflowError::companyIncomplete);
     EXPECT_EQ(documentCount(), before);
-    EXPECT_EQ(documentStatus(*invoice), DocumentStatus::issued);
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::issued);
     EXPECT_FALSE(context->hasChanges());
 }
 
@@ -486,8 +486,8 @@ TEST_F(DocumentWorkflowTest, AFailedSaveLeavesNoDraftOrHalfLinkedRecord)
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
         EXPECT_EQ(operation(), WorkflowError::store(StoreError::referenceOutsideStore));
-        EXPECT_EQ(documentStatus(*quote), DocumentStatus::sent);
-        EXPECT_EQ(documentStatus(*invoice), DocumentStatus::issued);
+        EXPECT_EQ(tavolin::status(*quote), DocumentStatus::sent);
+        EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::issued);
         EXPECT_TRUE(DocumentWorkflow::creditNotes(*invoice, *context).isEmpty());
     }
     // Only the issue case left its own draft: the factory does not save, the caller owns it.
@@ -525,7 +525,7 @@ TEST_F(DocumentWorkflowTest, TheFactoryTakesTheCompanyDefaults)
                   DocumentKind::invoice, client, std::nullopt, std::nullopt, *context)),
         AppLanguage::spanish);
     Document* copy = DocumentWorkflow::duplicate(*note, *context);
-    EXPECT_EQ(documentKind(*copy), DocumentKind::invoice);
+    EXPECT_EQ(tavolin::kind(*copy), DocumentKind::invoice);
     EXPECT_NE(copy->lines().first().id, note->lines().first().id);
 }
 

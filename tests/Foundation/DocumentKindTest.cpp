@@ -15,8 +15,6 @@ TEST(DocumentKinds, ReadStoredTextsWithTheirFallbacks)
         EXPECT_EQ(DocumentFields::kind(QString::fromUtf8(raw)), DocumentKind::invoice) << raw;
     EXPECT_EQ(DocumentFields::status(QString()), DocumentStatus::draft);
     EXPECT_EQ(DocumentFields::status(QStringLiteral("partiallyPaid")), DocumentStatus::partiallyPaid);
-    EXPECT_EQ(DocumentFields::invoiceType(QStringLiteral("deposit")), InvoiceType::deposit);
-    EXPECT_EQ(DocumentFields::invoiceType(QStringLiteral("Final")), InvoiceType::standard);
     EXPECT_EQ(fromRaw<DocumentStatus>(QStringLiteral("Paid")), std::nullopt);
     EXPECT_EQ(allCases<DocumentStatus>().size(), 11);
     for (DocumentStatus status : allCases<DocumentStatus>())

@@ -119,6 +119,13 @@ TEST(PasswordContainer, RefusesWhatIsNotAContainer)
     EXPECT_EQ(open(withRounds(10'000'000).left(60), password).error(), ArchiveError::wrongPassword);
 }
 
+TEST(PasswordContainer, NeverSealsWhatCouldNotBeOpenedAgain)
+{
+    EXPECT_EQ(seal("x", password, 0).error(), ArchiveError::iterationsOutOfRange);
+    EXPECT_EQ(seal("x", password, 10'000'001).error(), ArchiveError::iterationsOutOfRange);
+    EXPECT_EQ(seal("x", QStringLiteral("court"), 0).error(), ArchiveError::passwordTooShort);
+}
+
 TEST(PasswordContainer, AWrongPasswordOrADamagedFileIsAWrongPassword)
 {
     const QByteArray container = sealed("contenu secret");

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "Foundation/AppLanguage.h"
-#include "Foundation/CompanyIdentity.h"
 #include "Foundation/DocumentKind.h"
-#include "Foundation/Money.h"
-#include "Foundation/OperationCategory.h"
 #include "Foundation/PartySnapshot.h"
+#include "Model/BrandChoice.h"
+#include "Model/CompanyRules.h"
+#include "Model/DocumentRules.h"
 
 #include <QList>
 #include <QUuid>
@@ -20,13 +20,10 @@ class Company;
 class Document;
 class StoreContext;
 
-// Typed reads of the stored kind and status (an unknown kind reads as invoice, an unknown status as draft).
-DocumentKind documentKind(const Document& document);
-DocumentStatus documentStatus(const Document& document);
+// The kind, status, editability, totals and client name of a document are read through the model's
+// document rules (Model/DocumentRules.h); what the engine adds follows.
 void setStatus(Document& document, DocumentStatus status);
 
-// Numbered documents are frozen, except an issued quote that has not left yet.
-bool isEditable(const Document& document);
 // An invoice without a number, printed as a project.
 bool isProject(const Document& document);
 // An accepted, refused, invoiced or superseded quote.
@@ -44,33 +41,13 @@ void setPrintLanguage(Document& document, AppLanguage language);
 // The legal numbers carried by more than one document, superseded quote versions left out.
 QStringList duplicateNumbers(const QList<Document*>& documents);
 
-// Net total plus, when VAT applies, the VAT of each rate; and the sum received.
-MoneyResult totalCents(const Document& document);
-MoneyResult paidCents(const Document& document);
-// The number, or "Brouillon" in the interface language.
-QString displayNumber(const Document& document);
 // The number, or "Projet" / "Brouillon" in the document's print language.
 QString printedNumber(const Document& document);
-QString clientName(const Document& document);
 // How a payment of the document reads in the receipts book: "Site web (F-2025-0003)".
 QString paymentLabel(const Document& document);
 // Moves an issued invoice between issued, partly paid and paid after its payments changed.
 void refreshPaymentStatus(Document& document);
-OperationCategory operationCategory(const Document& document, const Company& company);
-
-// The entities as the identity rules read them.
-CompanyIdentity companyIdentity(const Company& company);
-ClientIdentity clientIdentity(const Client& client);
-BrandIdentity brandIdentity(const Brand& brand);
-PartySnapshot clientSnapshot(const Client& client);
-PartySnapshot companySnapshot(const Company& company, const Brand* brand);
-QStringList missingIdentification(const Company& company);
-
-// Every brand of the context, oldest first; the one with that id among them.
-QList<Brand*> fetchBrands(StoreContext* context);
+// The brand with exactly that id among the brands, archived ones included; none when nothing matches.
 Brand* brandWithID(const std::optional<QUuid>& id, const QList<Brand*>& brands);
-// The brand a new document of the client gets: that of its latest branded document while still
-// active, else the default brand.
-Brand* brandForNewDocument(const Client* client, const QList<Brand*>& brands);
 
 } // namespace tavolin

@@ -3,16 +3,16 @@
 #include "Documents/Engine/CompanyTexts.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/PrintedTexts.h"
-#include "Foundation/ClosureLedger.h"
 #include "Foundation/DocumentTemplate.h"
-#include "Foundation/LegalForm.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/Try.h"
 #include "Model/Brand.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Payment.h"
+#include "Model/PieceRules.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -40,7 +40,7 @@ WorkflowResult<qint64> money(MoneyResult result)
 
 bool isStatus(const Document& document, DocumentStatus status)
 {
-    return documentStatus(document) == status;
+    return tavolin::status(document) == status;
 }
 
 QList<DocumentLine> withNewIDs(QList<DocumentLine> lines)
@@ -97,7 +97,7 @@ WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreC
         return trimmedSpacesAndTabs(line.label).isEmpty() && line.unitPriceCents == 0;
     });
     document.setLines(lines);
-    const DocumentKind kind = documentKind(document);
+    const DocumentKind kind = tavolin::kind(document);
     qint64 total = 0;
     TRY_ASSIGN(total, money(totalCents(document)));
     if (lines.isEmpty() || (kind != DocumentKind::quote && total == 0))
@@ -138,7 +138,7 @@ WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreC
 WorkflowResult<Document*> creditNoteUnsaved(
     Document& invoice, StoreContext& context, const UserDefaults* defaults)
 {
-    if (documentKind(invoice) != DocumentKind::invoice || !invoice.number())
+    if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number())
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
     Document* note = DocumentWorkflow::make(DocumentKind::creditNote, invoice.client(), invoice.brandID(),
         printLanguage(invoice), context, defaults);
@@ -159,7 +159,7 @@ WorkflowResult<Document*> creditNoteUnsaved(
 WorkflowResult<void> cancelUnsaved(const Document& creditNote, StoreContext& context, bool& found)
 {
     found = false;
-    if (documentKind(creditNote) != DocumentKind::creditNote || !creditNote.sourceID()) return {};
+    if (tavolin::kind(creditNote) != DocumentKind::creditNote || !creditNote.sourceID()) return {};
     const QUuid sourceID = *creditNote.sourceID();
     const QList<Document*> sources
         = context.fetch<Document>([&](const Document& document) { return document.id() == sourceID; });
@@ -179,14 +179,12 @@ WorkflowResult<void> cancelUnsaved(const Document& creditNote, StoreContext& con
     return {};
 }
 
-ClosureLedger closureLedger(StoreContext& context)
+// The closures of the store's company; none without a company.
+ClosureLedger storeClosureLedger(StoreContext& context)
 {
     const QList<Company*> companies = context.fetch<Company>();
     if (companies.isEmpty()) return ClosureLedger({}, AccountingBasis::micro, Calendar::current());
-    const Company& company = *companies.first();
-    const AccountingBasis basis = accountingBasis(CompanyFields::legalForm(company.legalFormRaw()),
-        CompanyFields::activityCategory(company.activityCategoryRaw()));
-    return ClosureLedger(company.closures(), basis, Calendar::current());
+    return closureLedger(*companies.first());
 }
 
 } // namespace
@@ -252,7 +250,7 @@ Document* make(DocumentKind kind, Client* client, const std::optional<QUuid>& br
 
 Document* duplicate(const Document& source, StoreContext& context, const UserDefaults* defaults)
 {
-    DocumentKind kind = documentKind(source);
+    DocumentKind kind = tavolin::kind(source);
     if (kind == DocumentKind::creditNote) kind = DocumentKind::invoice;
     Document* copy = make(kind, source.client(), source.brandID(), printLanguage(source), context, defaults);
     copy->setTitle(source.title());
@@ -284,13 +282,10 @@ void freezeSnapshots(Document& document, Client* client, Company* company, Store
     const Brand* brand = brandWithID(document.brandID(), brands);
     document.setBrandID(brand ? std::optional<QUuid>(brand->id()) : std::nullopt);
     if (!client) client = document.client();
-    if (client) document.setClientSnapshot(clientSnapshot(*client));
-    document.setCompanySnapshot(companySnapshot(*company, brand));
+    if (client) document.setClientSnapshot(snapshot(*client));
+    document.setCompanySnapshot(snapshot(*company, brand));
 
-    const FrozenSellerLegalForm legal = freezeSellerLegalForm(
-        CompanyFields::legalForm(company->legalFormRaw()), company->shareCapitalCents());
-    document.setSellerLegalFormRaw(legal.sellerLegalFormRaw);
-    document.setSellerShareCapitalCents(legal.sellerShareCapitalCents);
+    freezeSellerLegalForm(document, *company);
 
     document.setVatMention(
         document.vatEnabled() ? QString() : vatExemptionMention(company->vatMention(), document.issueDate()));
@@ -317,7 +312,7 @@ WorkflowResult<void> markSent(Document& document, bool isReminder, const Instant
     if (isReminder) {
         document.setReminderCount(document.reminderCount() + 1);
         document.setLastReminderAt(date);
-    } else if (documentKind(document) == DocumentKind::quote && isStatus(document, DocumentStatus::issued)) {
+    } else if (tavolin::kind(document) == DocumentKind::quote && isStatus(document, DocumentStatus::issued)) {
         refreshSnapshotsIfEditable(document, context);
         setStatus(document, DocumentStatus::sent);
         document.setSentAt(date);
@@ -330,7 +325,7 @@ WorkflowResult<void> markSent(Document& document, bool isReminder, const Instant
 WorkflowResult<void> setQuoteStatus(
     Document& quote, DocumentStatus status, const Instant& date, StoreContext& context)
 {
-    if (documentKind(quote) != DocumentKind::quote || !quote.number())
+    if (tavolin::kind(quote) != DocumentKind::quote || !quote.number())
         return std::unexpected(WorkflowError(WorkflowError::notAQuote));
     if (isStatus(quote, DocumentStatus::superseded) || status == DocumentStatus::superseded)
         return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
@@ -348,7 +343,7 @@ WorkflowResult<void> setQuoteStatus(
 WorkflowResult<void> acceptWithSignature(
     Document& quote, const QByteArray& png, const QString& signer, const Instant& date, StoreContext& context)
 {
-    if (documentKind(quote) != DocumentKind::quote || !quote.number()
+    if (tavolin::kind(quote) != DocumentKind::quote || !quote.number()
         || isStatus(quote, DocumentStatus::invoiced) || isStatus(quote, DocumentStatus::refused))
         return std::unexpected(WorkflowError(WorkflowError::notAQuote));
     if (isStatus(quote, DocumentStatus::superseded))
@@ -366,7 +361,7 @@ WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, co
     PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
     StoreContext& context)
 {
-    if (documentKind(invoice) != DocumentKind::invoice || !invoice.number())
+    if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number())
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
     if (amountCents <= 0) return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
     const bool inEuros = invoice.currencyCode() == u"EUR";
@@ -376,7 +371,7 @@ WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, co
     Payment* payment = context.create<Payment>(date, amountCents);
     payment->setDocumentCurrencyCents(inEuros ? std::nullopt : documentCurrencyCents);
     payment->setBrandID(invoice.brandID());
-    payment->setMethodRaw(rawValue(method));
+    setMethod(*payment, method);
     payment->setReference(reference);
     payment->setLabel(paymentLabel(invoice));
     payment->setPayerName(clientName(invoice));
@@ -388,10 +383,10 @@ WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, co
 
 WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreContext& context)
 {
-    if (documentKind(invoice) != DocumentKind::invoice || !invoice.number()
+    if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number()
         || invoice.currencyCode() != u"EUR")
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
-    if (closureLedger(context).isLocked(PaymentDates{payment.date(), payment.createdAt()}))
+    if (isLocked(storeClosureLedger(context), payment))
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::locked)));
     if (payment.document() || payment.amountCents() <= 0)
         return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
@@ -408,8 +403,8 @@ QList<Document*> openEuroInvoices(const QList<Document*>& documents)
 {
     QList<Document*> open;
     for (Document* document : documents) {
-        const DocumentStatus status = documentStatus(*document);
-        if (documentKind(*document) == DocumentKind::invoice
+        const DocumentStatus status = tavolin::status(*document);
+        if (tavolin::kind(*document) == DocumentKind::invoice
             && (status == DocumentStatus::issued || status == DocumentStatus::partiallyPaid)
             && document->currencyCode() == u"EUR")
             open.append(document);
@@ -422,7 +417,7 @@ QList<Document*> openEuroInvoices(const QList<Document*>& documents)
 WorkflowResult<Document*> createDeposit(
     Document& quote, qint64 shareBP, StoreContext& context, const UserDefaults* defaults)
 {
-    if (documentKind(quote) != DocumentKind::quote || !quote.number())
+    if (tavolin::kind(quote) != DocumentKind::quote || !quote.number())
         return std::unexpected(WorkflowError(WorkflowError::notAQuote));
     if (isStatus(quote, DocumentStatus::superseded))
         return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
@@ -466,7 +461,7 @@ QList<Document*> depositInvoices(const Document& quote, StoreContext& context)
     QList<Document*> deposits = context.fetch<Document>([&](const Document& document) {
         return document.kindRaw() == invoiceRaw && document.sourceID() == quoteID
             && document.invoiceTypeRaw() == depositRaw && document.number().has_value()
-            && documentStatus(document) != DocumentStatus::cancelled;
+            && tavolin::status(document) != DocumentStatus::cancelled;
     });
     std::stable_sort(deposits.begin(), deposits.end(), [](const Document* a, const Document* b) {
         return a->numberSequence().value_or(0) < b->numberSequence().value_or(0);
@@ -477,7 +472,7 @@ QList<Document*> depositInvoices(const Document& quote, StoreContext& context)
 WorkflowResult<Document*> convertToInvoice(
     Document& quote, StoreContext& context, const UserDefaults* defaults)
 {
-    if (documentKind(quote) != DocumentKind::quote)
+    if (tavolin::kind(quote) != DocumentKind::quote)
         return std::unexpected(WorkflowError(WorkflowError::notAQuote));
     if (isStatus(quote, DocumentStatus::superseded))
         return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
@@ -551,7 +546,7 @@ WorkflowResult<void> cancelCreditedInvoice(const Document& creditNote, StoreCont
 WorkflowResult<Document*> correct(
     Document& invoice, const Instant& now, StoreContext& context, const UserDefaults* defaults)
 {
-    if (documentKind(invoice) != DocumentKind::invoice || !invoice.number())
+    if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number())
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
     qint64 paid = 0;
     TRY_ASSIGN(paid, money(paidCents(invoice)));
@@ -606,7 +601,7 @@ WorkflowResult<Document*> correct(
 WorkflowResult<Document*> newVersion(
     Document& quote, const Instant& now, StoreContext& context, const UserDefaults* defaults)
 {
-    if (documentKind(quote) != DocumentKind::quote || !quote.number())
+    if (tavolin::kind(quote) != DocumentKind::quote || !quote.number())
         return std::unexpected(WorkflowError(WorkflowError::notAQuote));
     if (isStatus(quote, DocumentStatus::superseded))
         return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
@@ -663,7 +658,8 @@ QHash<QUuid, QUuid> versionSourceMap(StoreContext& context)
 
 int versionNumber(const Document& document, StoreContext& context)
 {
-    if (documentKind(document) != DocumentKind::quote || !document.number() || !document.sourceID()) return 1;
+    if (tavolin::kind(document) != DocumentKind::quote || !document.number() || !document.sourceID())
+        return 1;
     const QHash<QUuid, QUuid> map = versionSourceMap(context);
     int count = 1;
     QUuid current = document.id();
@@ -679,7 +675,7 @@ int versionNumber(const Document& document, StoreContext& context)
 
 Document* previousVersion(const Document& document, StoreContext& context)
 {
-    if (documentKind(document) != DocumentKind::quote || !document.number() || !document.sourceID())
+    if (tavolin::kind(document) != DocumentKind::quote || !document.number() || !document.sourceID())
         return nullptr;
     const QUuid sourceID = *document.sourceID();
     const QString quoteRaw = rawValue(DocumentKind::quote);
@@ -691,7 +687,7 @@ Document* previousVersion(const Document& document, StoreContext& context)
 
 Document* currentVersion(Document& document, StoreContext& context)
 {
-    if (documentKind(document) != DocumentKind::quote || !isStatus(document, DocumentStatus::superseded))
+    if (tavolin::kind(document) != DocumentKind::quote || !isStatus(document, DocumentStatus::superseded))
         return &document;
     QHash<QUuid, QUuid> successors;
     const QHash<QUuid, QUuid> sources = versionSourceMap(context);

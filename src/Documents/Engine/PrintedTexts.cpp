@@ -6,6 +6,7 @@
 #include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
 #include "Foundation/TestHarness.h"
+#include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Document.h"

@@ -5,6 +5,7 @@
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Instant.h"
 #include "Foundation/OperationCategory.h"
+#include "Model/Document.h"
 
 #include <QLocale>
 #include <QString>
