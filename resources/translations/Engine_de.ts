@@ -8,10 +8,6 @@
             <translation>Berufshaftpflichtversicherung</translation>
         </message>
         <message>
-            <source>Avoir</source>
-            <translation>Gutschrift</translation>
-        </message>
-        <message>
             <source>Brouillon</source>
             <translation>Entwurf</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Art des Umsatzes: Dienstleistungen</translation>
         </message>
         <message>
-            <source>Devis</source>
-            <translation>Angebot</translation>
-        </message>
-        <message>
             <source>Escompte pour paiement anticipé : néant</source>
             <translation>Kein Skonto bei vorzeitiger Zahlung</translation>
         </message>
@@ -42,10 +34,6 @@
         <message>
             <source>Facture de solde</source>
             <translation>Schlussrechnung</translation>
-        </message>
-        <message>
-            <source>Facture</source>
-            <translation>Rechnung</translation>
         </message>
         <message>
             <source>Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).</source>

@@ -8,10 +8,6 @@
             <translation>Professional liability insurance</translation>
         </message>
         <message>
-            <source>Avoir</source>
-            <translation>Credit note</translation>
-        </message>
-        <message>
             <source>Brouillon</source>
             <translation>Draft</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Type of transaction: supply of services</translation>
         </message>
         <message>
-            <source>Devis</source>
-            <translation>Quote</translation>
-        </message>
-        <message>
             <source>Escompte pour paiement anticipé : néant</source>
             <translation>No discount for early payment</translation>
         </message>
@@ -42,10 +34,6 @@
         <message>
             <source>Facture de solde</source>
             <translation>Final invoice</translation>
-        </message>
-        <message>
-            <source>Facture</source>
-            <translation>Invoice</translation>
         </message>
         <message>
             <source>Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).</source>

@@ -8,10 +8,6 @@
             <translation>Seguro de responsabilidad civil profesional</translation>
         </message>
         <message>
-            <source>Avoir</source>
-            <translation>Factura rectificativa</translation>
-        </message>
-        <message>
             <source>Brouillon</source>
             <translation>Borrador</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Categoría de la operación: prestación de servicios</translation>
         </message>
         <message>
-            <source>Devis</source>
-            <translation>Presupuesto</translation>
-        </message>
-        <message>
             <source>Escompte pour paiement anticipé : néant</source>
             <translation>Sin descuento por pronto pago</translation>
         </message>
@@ -42,10 +34,6 @@
         <message>
             <source>Facture de solde</source>
             <translation>Factura final</translation>
-        </message>
-        <message>
-            <source>Facture</source>
-            <translation>Factura</translation>
         </message>
         <message>
             <source>Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).</source>
