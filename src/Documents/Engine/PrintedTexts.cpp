@@ -187,9 +187,9 @@ QString insuranceMentionText(const QString& insurance, AppLanguage language)
         + QStringLiteral(": ") + insurance;
 }
 
-QString documentDateText(const Instant& date, AppLanguage language, const Calendar& calendar)
+QString documentDateText(const Instant& date, AppLanguage language)
 {
-    return dayText(calendar.day(date), QStringLiteral("ddMMy"), language.locale());
+    return dayText(Calendar::current().day(date), QStringLiteral("ddMMy"), language.locale());
 }
 
 QString moneyText(qint64 cents, const QString& currencyCode, AppLanguage language)

@@ -50,8 +50,7 @@ QString recoveryIndemnityText(AppLanguage language);
 QString insuranceMentionText(const QString& insurance, AppLanguage language);
 
 // Dates (14/02/2025, 14.02.2025) and amounts in the language's conventions.
-QString documentDateText(
-    const Instant& date, AppLanguage language, const Calendar& calendar = Calendar::current());
+QString documentDateText(const Instant& date, AppLanguage language);
 QString moneyText(qint64 cents, const QString& currencyCode, AppLanguage language);
 // "USD — Dollar des États-Unis", in the interface language.
 QString currencyMenuLabel(const QString& currencyCode);
