@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>%1 client(s)</source>
+            <translation>%1 Kunde(n)</translation>
+        </message>
+        <message>
+            <source>%1 communes</source>
+            <translation>%1 Gemeinden</translation>
+        </message>
+        <message>
+            <source>%1 contact(s)</source>
+            <translation>%1 Kontakt(e)</translation>
+        </message>
+        <message>
+            <source>%1 document(s)</source>
+            <translation>%1 Dokument(e)</translation>
+        </message>
+        <message>
+            <source>%1 ou %2</source>
+            <translation>%1 oder %2</translation>
+        </message>
+        <message>
+            <source>%1 prestations</source>
+            <translation>%1 Leistungen</translation>
+        </message>
+        <message>
+            <source>0 prestation</source>
+            <translation>0 Leistungen</translation>
+        </message>
+        <message>
+            <source>1 prestation</source>
+            <translation>1 Leistung</translation>
+        </message>
+        <message>
+            <source>Accompagnement personnalisé, en visio ou sur place</source>
+            <translation>Individuelle Begleitung per Videocall oder vor Ort</translation>
+        </message>
+        <message>
+            <source>Adresse</source>
+            <translation>Adresse</translation>
+        </message>
+        <message>
+            <source>Aller-retour jusqu'au lieu d'intervention</source>
+            <translation>Hin- und Rückfahrt zum Einsatzort</translation>
+        </message>
+        <message>
+            <source>Assistance informatique</source>
+            <translation>IT-Support</translation>
+        </message>
+        <message>
+            <source>Atelier collectif</source>
+            <translation>Gruppenworkshop</translation>
+        </message>
+        <message>
+            <source>Audit</source>
+            <translation>Audit</translation>
+        </message>
+        <message>
+            <source>Commune du code postal</source>
+            <translation>Gemeinde der Postleitzahl</translation>
+        </message>
+        <message>
+            <source>Conception, développement et tests</source>
+            <translation>Konzeption, Entwicklung und Tests</translation>
+        </message>
+        <message>
+            <source>Conseil</source>
+            <translation>Beratung</translation>
+        </message>
+        <message>
+            <source>Conseil et formation</source>
+            <translation>Beratung und Schulung</translation>
+        </message>
+        <message>
+            <source>Création de site vitrine</source>
+            <translation>Erstellung einer Firmenwebsite</translation>
+        </message>
+        <message>
+            <source>Création et contenus</source>
+            <translation>Gestaltung und Inhalte</translation>
+        </message>
+        <message>
+            <source>Dépannage et installation, à distance ou sur place</source>
+            <translation>Fehlerbehebung und Installation, per Fernzugriff oder vor Ort</translation>
+        </message>
+        <message>
+            <source>Développement d'application</source>
+            <translation>App-Entwicklung</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Environ 1 000 mots, relu et optimisé pour le référencement</source>
+            <translation>Etwa 1.000 Wörter, Korrektur gelesen und suchmaschinenoptimiert</translation>
+        </message>
+        <message>
+            <source>Fiche, captures, envoi et suivi de la vérification</source>
+            <translation>Eintrag, Screenshots, Einreichung und Begleitung der Prüfung</translation>
+        </message>
+        <message>
+            <source>Fichier PDF et ePub</source>
+            <translation>PDF- und ePub-Datei</translation>
+        </message>
+        <message>
+            <source>Formation</source>
+            <translation>Schulung</translation>
+        </message>
+        <message>
+            <source>Frais de déplacement</source>
+            <translation>Anfahrtskosten</translation>
+        </message>
+        <message>
+            <source>Frais kilométriques</source>
+            <translation>Kilometergeld</translation>
+        </message>
+        <message>
+            <source>Image illisible : choisissez un fichier %1 (les photos HEIC ne sont pas lues).</source>
+            <translation>Bild nicht lesbar: Wählen Sie eine %1-Datei (HEIC-Fotos werden nicht gelesen).</translation>
+        </message>
+        <message>
+            <source>Indiquez la raison sociale du client.</source>
+            <translation>Geben Sie den Firmennamen des Kunden ein.</translation>
+        </message>
+        <message>
+            <source>Indiquez le libellé de la prestation.</source>
+            <translation>Geben Sie die Bezeichnung der Leistung ein.</translation>
+        </message>
+        <message>
+            <source>Indiquez le nom et le prénom du client.</source>
+            <translation>Geben Sie Vor- und Nachnamen des Kunden ein.</translation>
+        </message>
+        <message>
+            <source>Indiquez un nom ou un organisme.</source>
+            <translation>Geben Sie einen Namen oder eine Organisation ein.</translation>
+        </message>
+        <message>
+            <source>Informatique et web</source>
+            <translation>IT und Web</translation>
+        </message>
+        <message>
+            <source>Interface d'application ou de site</source>
+            <translation>Oberfläche einer App oder Website</translation>
+        </message>
+        <message>
+            <source>Intervention</source>
+            <translation>Einsatz</translation>
+        </message>
+        <message>
+            <source>Jusqu'à 5 pages, mise en ligne comprise</source>
+            <translation>Bis zu 5 Seiten, inklusive Veröffentlichung</translation>
+        </message>
+        <message>
+            <source>Jusqu'à 8 personnes</source>
+            <translation>Bis zu 8 Personen</translation>
+        </message>
+        <message>
+            <source>Licence d'utilisation pour un poste</source>
+            <translation>Nutzungslizenz für einen Arbeitsplatz</translation>
+        </message>
+        <message>
+            <source>Licence de logiciel</source>
+            <translation>Softwarelizenz</translation>
+        </message>
+        <message>
+            <source>Livre numérique</source>
+            <translation>E-Book</translation>
+        </message>
+        <message>
+            <source>Logo entier</source>
+            <translation>Ganzes Logo</translation>
+        </message>
+        <message>
+            <source>Logo et identité visuelle</source>
+            <translation>Logo und visuelle Identität</translation>
+        </message>
+        <message>
+            <source>Main-d'œuvre sur place</source>
+            <translation>Arbeitszeit vor Ort</translation>
+        </message>
+        <message>
+            <source>Maintenance mensuelle</source>
+            <translation>Monatliche Wartung</translation>
+        </message>
+        <message>
+            <source>Maquette d'écran</source>
+            <translation>Bildschirmentwurf</translation>
+        </message>
+        <message>
+            <source>Mises à jour, sauvegardes et surveillance</source>
+            <translation>Updates, Sicherungen und Überwachung</translation>
+        </message>
+        <message>
+            <source>Mobile</source>
+            <translation>Mobil</translation>
+        </message>
+        <message>
+            <source>Nouveau client</source>
+            <translation>Neuer Kunde</translation>
+        </message>
+        <message>
+            <source>Nouveau contact</source>
+            <translation>Neuer Kontakt</translation>
+        </message>
+        <message>
+            <source>Nouvelle prestation</source>
+            <translation>Neue Leistung</translation>
+        </message>
+        <message>
+            <source>Photo recadrée</source>
+            <translation>Zugeschnittenes Foto</translation>
+        </message>
+        <message>
+            <source>Prise de vue et retouche des images retenues</source>
+            <translation>Aufnahmen und Bearbeitung der ausgewählten Bilder</translation>
+        </message>
+        <message>
+            <source>Programme et support remis aux participants</source>
+            <translation>Programm und Unterlagen für die Teilnehmenden</translation>
+        </message>
+        <message>
+            <source>Publication sur l'App Store</source>
+            <translation>Veröffentlichung im App Store</translation>
+        </message>
+        <message>
+            <source>Refacturés au kilomètre parcouru</source>
+            <translation>Pro gefahrenem Kilometer berechnet</translation>
+        </message>
+        <message>
+            <source>Relancer %1</source>
+            <translation>%1 nachfassen</translation>
+        </message>
+        <message>
+            <source>Rédaction d'article</source>
+            <translation>Artikel verfassen</translation>
+        </message>
+        <message>
+            <source>Sans catégorie</source>
+            <translation>Ohne Kategorie</translation>
+        </message>
+        <message>
+            <source>Sans nom</source>
+            <translation>Ohne Namen</translation>
+        </message>
+        <message>
+            <source>Services et déplacements</source>
+            <translation>Dienstleistungen und Fahrten</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Website</translation>
+        </message>
+        <message>
+            <source>Suite %1 du %2 : %3</source>
+            <translation>Nachfassen zu %1 vom %2: %3</translation>
+        </message>
+        <message>
+            <source>Séance photo</source>
+            <translation>Fotoshooting</translation>
+        </message>
+        <message>
+            <source>Trois pistes, deux séries de retouches</source>
+            <translation>Drei Entwürfe, zwei Korrekturschleifen</translation>
+        </message>
+        <message>
+            <source>Tâche de relance créée pour dans 7 jours (Tâches).</source>
+            <translation>Nachfass-Aufgabe in 7 Tagen angelegt (Aufgaben).</translation>
+        </message>
+        <message>
+            <source>Téléphone</source>
+            <translation>Telefon</translation>
+        </message>
+        <message>
+            <source>Ventes</source>
+            <translation>Verkauf</translation>
+        </message>
+        <message>
+            <source>article</source>
+            <translation>Artikel</translation>
+        </message>
+        <message>
+            <source>demi-journée</source>
+            <translation>Halbtag</translation>
+        </message>
+        <message>
+            <source>forfait</source>
+            <translation>Pauschale</translation>
+        </message>
+        <message>
+            <source>heure</source>
+            <translation>Stunde</translation>
+        </message>
+        <message>
+            <source>jour</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>km</source>
+            <translation>km</translation>
+        </message>
+        <message>
+            <source>mois</source>
+            <translation>Monat</translation>
+        </message>
+        <message>
+            <source>unité</source>
+            <translation>Stück</translation>
+        </message>
+        <message>
+            <source>État des lieux et recommandations écrites</source>
+            <translation>Bestandsaufnahme und schriftliche Empfehlungen</translation>
+        </message>
+        <message>
+            <source>écran</source>
+            <translation>Bildschirm</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>%1 client(s)</source>
+            <translation>%1 client(s)</translation>
+        </message>
+        <message>
+            <source>%1 communes</source>
+            <translation>%1 towns</translation>
+        </message>
+        <message>
+            <source>%1 contact(s)</source>
+            <translation>%1 contact(s)</translation>
+        </message>
+        <message>
+            <source>%1 document(s)</source>
+            <translation>%1 document(s)</translation>
+        </message>
+        <message>
+            <source>%1 ou %2</source>
+            <translation>%1 or %2</translation>
+        </message>
+        <message>
+            <source>%1 prestations</source>
+            <translation>%1 services</translation>
+        </message>
+        <message>
+            <source>0 prestation</source>
+            <translation>0 services</translation>
+        </message>
+        <message>
+            <source>1 prestation</source>
+            <translation>1 service</translation>
+        </message>
+        <message>
+            <source>Accompagnement personnalisé, en visio ou sur place</source>
+            <translation>Personalised support, by video call or on site</translation>
+        </message>
+        <message>
+            <source>Adresse</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Aller-retour jusqu'au lieu d'intervention</source>
+            <translation>Return trip to the work site</translation>
+        </message>
+        <message>
+            <source>Assistance informatique</source>
+            <translation>IT support</translation>
+        </message>
+        <message>
+            <source>Atelier collectif</source>
+            <translation>Group workshop</translation>
+        </message>
+        <message>
+            <source>Audit</source>
+            <translation>Audit</translation>
+        </message>
+        <message>
+            <source>Commune du code postal</source>
+            <translation>Town for this postcode</translation>
+        </message>
+        <message>
+            <source>Conception, développement et tests</source>
+            <translation>Design, development and testing</translation>
+        </message>
+        <message>
+            <source>Conseil</source>
+            <translation>Consulting</translation>
+        </message>
+        <message>
+            <source>Conseil et formation</source>
+            <translation>Consulting and training</translation>
+        </message>
+        <message>
+            <source>Création de site vitrine</source>
+            <translation>Showcase website</translation>
+        </message>
+        <message>
+            <source>Création et contenus</source>
+            <translation>Design and content</translation>
+        </message>
+        <message>
+            <source>Dépannage et installation, à distance ou sur place</source>
+            <translation>Troubleshooting and installation, remotely or on site</translation>
+        </message>
+        <message>
+            <source>Développement d'application</source>
+            <translation>App development</translation>
+        </message>
+        <message>
+            <source>E-mail</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Environ 1 000 mots, relu et optimisé pour le référencement</source>
+            <translation>About 1,000 words, proofread and optimised for search engines</translation>
+        </message>
+        <message>
+            <source>Fiche, captures, envoi et suivi de la vérification</source>
+            <translation>Listing, screenshots, submission and review follow-up</translation>
+        </message>
+        <message>
+            <source>Fichier PDF et ePub</source>
+            <translation>PDF and ePub file</translation>
+        </message>
+        <message>
+            <source>Formation</source>
+            <translation>Training</translation>
+        </message>
+        <message>
+            <source>Frais de déplacement</source>
+            <translation>Travel expenses</translation>
+        </message>
+        <message>
+            <source>Frais kilométriques</source>
+            <translation>Mileage</translation>
+        </message>
+        <message>
+            <source>Image illisible : choisissez un fichier %1 (les photos HEIC ne sont pas lues).</source>
+            <translation>Unreadable image: choose a %1 file (HEIC photos cannot be read).</translation>
+        </message>
+        <message>
+            <source>Indiquez la raison sociale du client.</source>
+            <translation>Enter the client's company name.</translation>
+        </message>
+        <message>
+            <source>Indiquez le libellé de la prestation.</source>
+            <translation>Enter the name of the service.</translation>
+        </message>
+        <message>
+            <source>Indiquez le nom et le prénom du client.</source>
+            <translation>Enter the client's first and last name.</translation>
+        </message>
+        <message>
+            <source>Indiquez un nom ou un organisme.</source>
+            <translation>Enter a name or an organisation.</translation>
+        </message>
+        <message>
+            <source>Informatique et web</source>
+            <translation>IT and web</translation>
+        </message>
+        <message>
+            <source>Interface d'application ou de site</source>
+            <translation>App or website interface</translation>
+        </message>
+        <message>
+            <source>Intervention</source>
+            <translation>Call-out</translation>
+        </message>
+        <message>
+            <source>Jusqu'à 5 pages, mise en ligne comprise</source>
+            <translation>Up to 5 pages, going live included</translation>
+        </message>
+        <message>
+            <source>Jusqu'à 8 personnes</source>
+            <translation>Up to 8 people</translation>
+        </message>
+        <message>
+            <source>Licence d'utilisation pour un poste</source>
+            <translation>Licence for one workstation</translation>
+        </message>
+        <message>
+            <source>Licence de logiciel</source>
+            <translation>Software licence</translation>
+        </message>
+        <message>
+            <source>Livre numérique</source>
+            <translation>E-book</translation>
+        </message>
+        <message>
+            <source>Logo entier</source>
+            <translation>Whole logo</translation>
+        </message>
+        <message>
+            <source>Logo et identité visuelle</source>
+            <translation>Logo and visual identity</translation>
+        </message>
+        <message>
+            <source>Main-d'œuvre sur place</source>
+            <translation>Labour on site</translation>
+        </message>
+        <message>
+            <source>Maintenance mensuelle</source>
+            <translation>Monthly maintenance</translation>
+        </message>
+        <message>
+            <source>Maquette d'écran</source>
+            <translation>Screen mock-up</translation>
+        </message>
+        <message>
+            <source>Mises à jour, sauvegardes et surveillance</source>
+            <translation>Updates, backups and monitoring</translation>
+        </message>
+        <message>
+            <source>Mobile</source>
+            <translation>Mobile</translation>
+        </message>
+        <message>
+            <source>Nouveau client</source>
+            <translation>New client</translation>
+        </message>
+        <message>
+            <source>Nouveau contact</source>
+            <translation>New contact</translation>
+        </message>
+        <message>
+            <source>Nouvelle prestation</source>
+            <translation>New service</translation>
+        </message>
+        <message>
+            <source>Photo recadrée</source>
+            <translation>Cropped photo</translation>
+        </message>
+        <message>
+            <source>Prise de vue et retouche des images retenues</source>
+            <translation>Shooting and retouching of the selected pictures</translation>
+        </message>
+        <message>
+            <source>Programme et support remis aux participants</source>
+            <translation>Programme and handouts for participants</translation>
+        </message>
+        <message>
+            <source>Publication sur l'App Store</source>
+            <translation>App Store publishing</translation>
+        </message>
+        <message>
+            <source>Refacturés au kilomètre parcouru</source>
+            <translation>Charged per kilometre travelled</translation>
+        </message>
+        <message>
+            <source>Relancer %1</source>
+            <translation>Follow up with %1</translation>
+        </message>
+        <message>
+            <source>Rédaction d'article</source>
+            <translation>Article writing</translation>
+        </message>
+        <message>
+            <source>Sans catégorie</source>
+            <translation>Uncategorised</translation>
+        </message>
+        <message>
+            <source>Sans nom</source>
+            <translation>Unnamed</translation>
+        </message>
+        <message>
+            <source>Services et déplacements</source>
+            <translation>Services and travel</translation>
+        </message>
+        <message>
+            <source>Site</source>
+            <translation>Website</translation>
+        </message>
+        <message>
+            <source>Suite %1 du %2 : %3</source>
+            <translation>Following the %1 of %2: %3</translation>
+        </message>
+        <message>
+            <source>Séance photo</source>
+            <translation>Photo shoot</translation>
+        </message>
+        <message>
+            <source>Trois pistes, deux séries de retouches</source>
+            <translation>Three concepts, two rounds of revisions</translation>
+        </message>
+        <message>
+            <source>Tâche de relance créée pour dans 7 jours (Tâches).</source>
+            <translation>Follow-up task created, due in 7 days (Tasks).</translation>
+        </message>
+        <message>
+            <source>Téléphone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>Ventes</source>
+            <translation>Sales</translation>
+        </message>
+        <message>
+            <source>article</source>
+            <translation>article</translation>
+        </message>
+        <message>
+            <source>demi-journée</source>
+            <translation>half day</translation>
+        </message>
+        <message>
+            <source>forfait</source>
+            <translation>flat fee</translation>
+        </message>
+        <message>
+            <source>heure</source>
+            <translation>hour</translation>
+        </message>
+        <message>
+            <source>jour</source>
+            <translation>day</translation>
+        </message>
+        <message>
+            <source>km</source>
+            <translation>km</translation>
+        </message>
+        <message>
+            <source>mois</source>
+            <translation>month</translation>
+        </message>
+        <message>
+            <source>unité</source>
+            <translation>unit</translation>
+        </message>
+        <message>
+            <source>État des lieux et recommandations écrites</source>
+            <translation>Assessment and written recommendations</translation>
+        </message>
+        <message>
+            <source>écran</source>
+            <translation>screen</translation>
+        </message>
+    </context>
+</TS>
