@@ -29,6 +29,9 @@ std::optional<QUrl> websiteURL(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isSpace(); }))
         return std::nullopt;
+    // Phone and mail addresses are not sites (and would otherwise read as a user name before a host).
+    if (trimmed.startsWith(u"tel:", Qt::CaseInsensitive) || trimmed.startsWith(u"mailto:", Qt::CaseInsensitive))
+        return std::nullopt;
     const QString withScheme = trimmed.contains(QStringLiteral("://")) ? trimmed : QStringLiteral("https://") + trimmed;
     const QUrl url(withScheme, QUrl::StrictMode);
     if (!url.isValid())
