@@ -319,5 +319,21 @@
             <source>écran</source>
             <translation>Bildschirm</translation>
         </message>
+        <message>
+            <source>Appel</source>
+            <translation>Anruf</translation>
+        </message>
+        <message>
+            <source>Courrier</source>
+            <translation>Brief</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Notiz</translation>
+        </message>
+        <message>
+            <source>Rendez-vous</source>
+            <translation>Termin</translation>
+        </message>
     </context>
 </TS>

@@ -319,5 +319,21 @@
             <source>écran</source>
             <translation>screen</translation>
         </message>
+        <message>
+            <source>Appel</source>
+            <translation>Call</translation>
+        </message>
+        <message>
+            <source>Courrier</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Rendez-vous</source>
+            <translation>Meeting</translation>
+        </message>
     </context>
 </TS>

@@ -319,5 +319,21 @@
             <source>écran</source>
             <translation>pantalla</translation>
         </message>
+        <message>
+            <source>Appel</source>
+            <translation>Llamada</translation>
+        </message>
+        <message>
+            <source>Courrier</source>
+            <translation>Carta</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <translation>Nota</translation>
+        </message>
+        <message>
+            <source>Rendez-vous</source>
+            <translation>Reunión</translation>
+        </message>
     </context>
 </TS>

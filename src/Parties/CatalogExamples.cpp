@@ -1,6 +1,8 @@
 #include "Parties/CatalogExamples.h"
 
 #include "Foundation/Localization.h"
+#include "Model/CatalogItem.h"
+#include "Store/StoreContext.h"
 
 namespace tavolin::CatalogExamples {
 
@@ -53,6 +55,14 @@ bool isAdded(const Example& example, const QStringList& catalogLabels)
             return true;
     }
     return false;
+}
+
+CatalogItem* add(StoreContext& context, const Example& example, CatalogCategory category)
+{
+    CatalogItem* item = context.create<CatalogItem>(example.label, example.unitPriceCents, example.unit);
+    item->setDetails(example.details);
+    item->setCategory(rawValue(category));
+    return item;
 }
 
 } // namespace tavolin::CatalogExamples

@@ -6,6 +6,11 @@
 #include <QList>
 #include <QStringList>
 
+namespace tavolin {
+class CatalogItem;
+class StoreContext;
+}
+
 namespace tavolin::CatalogExamples {
 
 struct Example {
@@ -28,5 +33,8 @@ QList<Group> groups();
 // True when one of the catalogue's labels is the example's label (plain equality, composed and
 // decomposed accents alike).
 bool isAdded(const Example& example, const QStringList& catalogLabels);
+
+// Inserts a catalogue line made from the example, in the example's category. The caller saves.
+CatalogItem* add(StoreContext& context, const Example& example, CatalogCategory category);
 
 } // namespace tavolin::CatalogExamples

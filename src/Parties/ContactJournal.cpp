@@ -1,6 +1,47 @@
 #include "Parties/ContactJournal.h"
 
 #include "Foundation/Localization.h"
+#include "Model/Contact.h"
+#include "Model/TaskItem.h"
+#include "Store/StoreContext.h"
+
+namespace tavolin {
+
+QString label(ContactNoteKind kind)
+{
+    switch (kind) {
+    case ContactNoteKind::note:
+        break;
+    case ContactNoteKind::call:
+        return L("Appel");
+    case ContactNoteKind::email:
+        return L("E-mail");
+    case ContactNoteKind::meeting:
+        return L("Rendez-vous");
+    case ContactNoteKind::letter:
+        return L("Courrier");
+    }
+    return L("Note");
+}
+
+QString symbol(ContactNoteKind kind)
+{
+    switch (kind) {
+    case ContactNoteKind::note:
+        break;
+    case ContactNoteKind::call:
+        return QStringLiteral("phone.fill");
+    case ContactNoteKind::email:
+        return QStringLiteral("envelope.fill");
+    case ContactNoteKind::meeting:
+        return QStringLiteral("person.2.fill");
+    case ContactNoteKind::letter:
+        return QStringLiteral("envelope.open.fill");
+    }
+    return QStringLiteral("note.text");
+}
+
+} // namespace tavolin
 
 namespace tavolin::ContactJournal {
 
@@ -49,6 +90,31 @@ FollowUpTask followUpTask(const QString& displayName, const QString& kindLabel, 
     const QString kindWord = language == AppLanguage::german ? kindLabel : kindLabel.toLower();
     const QString dateText = formattedInAppLocale(noteDate, QStringLiteral("ddMMyyyy"));
     task.details = L("Suite %1 du %2 : %3").arg(kindWord, dateText, noteText);
+    return task;
+}
+
+ContactNote* addNote(StoreContext& context, Contact& contact, const QString& text, ContactNoteKind kind, Instant date)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return nullptr;
+    ContactNote* note = context.create<ContactNote>(date, kind, trimmed);
+    note->setContact(&contact);
+    contact.setUpdatedAt(Instant::now());
+    return note;
+}
+
+TaskItem* createFollowUpTask(StoreContext& context, const Contact& contact, const ContactNote& note, Instant now,
+                             const Calendar& calendar)
+{
+    const FollowUpTask values = followUpTask(contact.displayName(), label(note.kind()), calendar.dateTime(note.date()),
+                                             note.text(), calendar.day(now), AppLanguage::current());
+    std::optional<Instant> due;
+    if (values.dueDate)
+        due = calendar.startOfDay(*values.dueDate);
+    TaskItem* task = context.create<TaskItem>(values.title, due, false);
+    task->setDetails(values.details);
+    task->setLink(contact.website());
     return task;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Foundation/AppLanguage.h"
+#include "Foundation/Instant.h"
+#include "Model/ContactNote.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,6 +12,16 @@
 #include <QString>
 
 #include <optional>
+
+namespace tavolin {
+class Contact;
+class StoreContext;
+class TaskItem;
+
+// "Appel", "Rendez-vous"... and the symbol of a note's kind.
+QString label(ContactNoteKind kind);
+QString symbol(ContactNoteKind kind);
+} // namespace tavolin
 
 namespace tavolin::ContactJournal {
 
@@ -41,5 +53,13 @@ struct FollowUpTask {
 FollowUpTask followUpTask(const QString& displayName, const QString& kindLabel, const QDateTime& noteDate,
                           const QString& noteText, const QDate& today, AppLanguage language);
 QString followUpCreatedMessage();
+
+// Adds a note of that kind and date, its text trimmed, to the contact's journal and stamps the contact;
+// nothing for a text that is blank once trimmed. The caller saves.
+ContactNote* addNote(StoreContext& context, Contact& contact, const QString& text, ContactNoteKind kind, Instant date);
+// Inserts the follow-up task of a note (due at the start of the day a week after `now` in the
+// calendar); neither the note nor the contact changes. The caller saves.
+TaskItem* createFollowUpTask(StoreContext& context, const Contact& contact, const ContactNote& note, Instant now,
+                             const Calendar& calendar);
 
 } // namespace tavolin::ContactJournal

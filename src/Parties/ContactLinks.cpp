@@ -1,28 +1,8 @@
 #include "Parties/ContactLinks.h"
 
-#include "Parties/FormClosing.h"
-
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace tavolin::ContactLinks {
-
-std::optional<QUrl> mailURL(const QString& address)
-{
-    static const QRegularExpression shape(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"),
-                                          QRegularExpression::UseUnicodePropertiesOption);
-    const QString trimmed = trimmedOfSpaces(address);
-    if (!shape.match(trimmed).hasMatch())
-        return std::nullopt;
-    // Everything but unreserved characters and "@" is encoded, so "?subject=", "&cc=" or "#" typed in
-    // the address stay part of the address.
-    const QByteArray encoded = QUrl::toPercentEncoding(trimmed, "@!$'*+/=^_`{|}~");
-    QUrl url = QUrl::fromEncoded("mailto:" + encoded, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != u"mailto" || url.hasQuery() || url.hasFragment())
-        return std::nullopt;
-    return url;
-}
 
 std::optional<QUrl> websiteURL(const QString& text)
 {

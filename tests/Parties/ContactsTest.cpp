@@ -1,3 +1,4 @@
+#include "Model/Contact.h"
 #include "Parties/ContactColor.h"
 #include "Parties/ContactDirectory.h"
 #include "Parties/ContactForm.h"
@@ -87,14 +88,14 @@ TEST(ContactColours, UnknownNamesAreIndigo)
 
 TEST(ContactLinks, MailAddressesCannotCarryParameters)
 {
-    EXPECT_EQ(ContactLinks::mailURL("  jean@exemple.fr ")->toString(), "mailto:jean@exemple.fr");
-    EXPECT_FALSE(ContactLinks::mailURL("jean@exemple"));
-    EXPECT_FALSE(ContactLinks::mailURL("jean dupont@exemple.fr"));
-    const auto sneaky = ContactLinks::mailURL("jean@exemple.fr?subject=x&body=y&attach=/etc/passwd");
+    EXPECT_EQ(Contact::emailURL("  jean@exemple.fr ")->toString(), "mailto:jean@exemple.fr");
+    EXPECT_FALSE(Contact::emailURL("jean@exemple"));
+    EXPECT_FALSE(Contact::emailURL("jean dupont@exemple.fr"));
+    const auto sneaky = Contact::emailURL("jean@exemple.fr?subject=x&body=y&attach=/etc/passwd");
     ASSERT_TRUE(sneaky);
     EXPECT_FALSE(sneaky->hasQuery());
     EXPECT_EQ(sneaky->toString(QUrl::FullyEncoded), "mailto:jean@exemple.fr%3Fsubject=x%26body=y%26attach=/etc/passwd");
-    const auto fragment = ContactLinks::mailURL("a#b@exemple.fr");
+    const auto fragment = Contact::emailURL("a#b@exemple.fr");
     ASSERT_TRUE(fragment);
     EXPECT_FALSE(fragment->hasFragment());
 }
