@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace tavolin {
@@ -139,12 +140,27 @@ std::optional<PostalCodeDirectory> PostalCodeDirectory::loadShared()
     return load(file.readAll());
 }
 
+namespace {
+std::atomic<bool> sharedBuilt {false};
+}
+
 const std::optional<PostalCodeDirectory>& PostalCodeDirectory::shared()
 {
     static std::optional<PostalCodeDirectory> directory;
     static std::once_flag once;
-    std::call_once(once, [] { directory = loadShared(); });
+    std::call_once(once, [] {
+        directory = loadShared();
+        sharedBuilt.store(true, std::memory_order_release);
+    });
     return directory;
+}
+
+const PostalCodeDirectory* PostalCodeDirectory::sharedIfLoaded()
+{
+    if (!sharedBuilt.load(std::memory_order_acquire))
+        return nullptr;
+    const auto& directory = shared();
+    return directory ? &*directory : nullptr;
 }
 
 void PostalCodeDirectory::preload()
