@@ -335,5 +335,249 @@
             <source>Rendez-vous</source>
             <translation>Termin</translation>
         </message>
+        <message>
+            <source>Adresse de livraison (si différente)</source>
+            <translation>Lieferadresse (falls abweichend)</translation>
+        </message>
+        <message>
+            <source>Ajouter</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Ajoutez vos clients pour préparer devis et factures.</source>
+            <translation>Legen Sie Ihre Kunden an, um Angebote und Rechnungen zu erstellen.</translation>
+        </message>
+        <message>
+            <source>Ajoutée</source>
+            <translation>Hinzugefügt</translation>
+        </message>
+        <message>
+            <source>Archivé</source>
+            <translation>Archiviert</translation>
+        </message>
+        <message>
+            <source>Archivée</source>
+            <translation>Archiviert</translation>
+        </message>
+        <message>
+            <source>Archivée (n'est plus proposée)</source>
+            <translation>Archiviert (wird nicht mehr angeboten)</translation>
+        </message>
+        <message>
+            <source>Archivés</source>
+            <translation>Archivierte</translation>
+        </message>
+        <message>
+            <source>Aucun client</source>
+            <translation>Keine Kunden</translation>
+        </message>
+        <message>
+            <source>Aucune prestation</source>
+            <translation>Keine Leistungen</translation>
+        </message>
+        <message>
+            <source>Cadrage…</source>
+            <translation>Zuschneiden…</translation>
+        </message>
+        <message>
+            <source>Catégorie</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message>
+            <source>Catégories du menu des devis et factures</source>
+            <translation>Kategorien im Menü für Angebote und Rechnungen</translation>
+        </message>
+        <message>
+            <source>Client archivé (masqué des listes)</source>
+            <translation>Archivierter Kunde (in Listen ausgeblendet)</translation>
+        </message>
+        <message>
+            <source>Clients</source>
+            <translation>Kunden</translation>
+        </message>
+        <message>
+            <source>Code postal</source>
+            <translation>Postleitzahl</translation>
+        </message>
+        <message>
+            <source>Communes de ce code postal</source>
+            <translation>Gemeinden dieser Postleitzahl</translation>
+        </message>
+        <message>
+            <source>Complément</source>
+            <translation>Adresszusatz</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Ansprechpartner</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Détail affiché sous le libellé</source>
+            <translation>Detail unter der Bezeichnung</translation>
+        </message>
+        <message>
+            <source>En tête de la fiche et devant le client dans les listes.</source>
+            <translation>Oben in der Kundenkarte und neben dem Kunden in Listen.</translation>
+        </message>
+        <message>
+            <source>Enregistrement impossible</source>
+            <translation>Speichern nicht möglich</translation>
+        </message>
+        <message>
+            <source>Enregistrez vos prestations courantes avec leur prix, ou partez d'un exemple (bouton « Exemples »).</source>
+            <translation>Speichern Sie Ihre üblichen Leistungen mit Preis oder starten Sie mit einem Beispiel (Schaltfläche „Beispiele“).</translation>
+        </message>
+        <message>
+            <source>Exemples</source>
+            <translation>Beispiele</translation>
+        </message>
+        <message>
+            <source>Exemples de prestations</source>
+            <translation>Beispielleistungen</translation>
+        </message>
+        <message>
+            <source>Facultatif</source>
+            <translation>Optional</translation>
+        </message>
+        <message>
+            <source>Fermer la liste</source>
+            <translation>Liste schließen</translation>
+        </message>
+        <message>
+            <source>Fiche client</source>
+            <translation>Kundenkarte</translation>
+        </message>
+        <message>
+            <source>France</source>
+            <translation>Frankreich</translation>
+        </message>
+        <message>
+            <source>Hors du menu</source>
+            <translation>Nicht im Menü</translation>
+        </message>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Bilder (%1)</translation>
+        </message>
+        <message>
+            <source>Importer une image…</source>
+            <translation>Bild importieren…</translation>
+        </message>
+        <message>
+            <source>Interlocuteur</source>
+            <translation>Ansprechpartner</translation>
+        </message>
+        <message>
+            <source>Le menu « Catalogue » de l'éditeur de documents propose les prestations des catégories cochées.</source>
+            <translation>Das Menü „Katalog“ des Dokumenteditors bietet die Leistungen der angehakten Kategorien an.</translation>
+        </message>
+        <message>
+            <source>Libellé</source>
+            <translation>Bezeichnung</translation>
+        </message>
+        <message>
+            <source>Lignes réutilisables dans vos devis et factures</source>
+            <translation>Wiederverwendbare Positionen für Angebote und Rechnungen</translation>
+        </message>
+        <message>
+            <source>Logo de l'entreprise</source>
+            <translation>Firmenlogo</translation>
+        </message>
+        <message>
+            <source>Nom</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nom et prénom</source>
+            <translation>Vor- und Nachname</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>Notes internes</source>
+            <translation>Interne Notizen</translation>
+        </message>
+        <message>
+            <source>N° de TVA intracommunautaire</source>
+            <translation>USt-IdNr.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Objets</source>
+            <translation>Betreffzeilen</translation>
+        </message>
+        <message>
+            <source>Objets des devis et factures</source>
+            <translation>Betreffzeilen von Angeboten und Rechnungen</translation>
+        </message>
+        <message>
+            <source>Particulier</source>
+            <translation>Privatperson</translation>
+        </message>
+        <message>
+            <source>Pays</source>
+            <translation>Land</translation>
+        </message>
+        <message>
+            <source>Photo du client</source>
+            <translation>Kundenfoto</translation>
+        </message>
+        <message>
+            <source>Prestations</source>
+            <translation>Leistungen</translation>
+        </message>
+        <message>
+            <source>Prix indicatifs hors TVA : ajoutez, puis adaptez à votre activité</source>
+            <translation>Richtpreise ohne USt.: hinzufügen und an Ihre Tätigkeit anpassen</translation>
+        </message>
+        <message>
+            <source>Prix unitaire (€)</source>
+            <translation>Einzelpreis (€)</translation>
+        </message>
+        <message>
+            <source>Professionnel</source>
+            <translation>Geschäftskunde</translation>
+        </message>
+        <message>
+            <source>Raison sociale</source>
+            <translation>Firmenname</translation>
+        </message>
+        <message>
+            <source>Rechercher un client</source>
+            <translation>Kunden suchen</translation>
+        </message>
+        <message>
+            <source>Retirer la photo</source>
+            <translation>Foto entfernen</translation>
+        </message>
+        <message>
+            <source>SIREN (obligatoire en facture électronique)</source>
+            <translation>SIREN (Pflicht bei E-Rechnungen)</translation>
+        </message>
+        <message>
+            <source>Sans libellé</source>
+            <translation>Ohne Bezeichnung</translation>
+        </message>
+        <message>
+            <source>Unité</source>
+            <translation>Einheit</translation>
+        </message>
+        <message>
+            <source>Ville</source>
+            <translation>Ort</translation>
+        </message>
+        <message>
+            <source>heure, jour, forfait…</source>
+            <translation>Stunde, Tag, Pauschale…</translation>
+        </message>
     </context>
 </TS>

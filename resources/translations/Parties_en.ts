@@ -335,5 +335,249 @@
             <source>Rendez-vous</source>
             <translation>Meeting</translation>
         </message>
+        <message>
+            <source>Adresse de livraison (si différente)</source>
+            <translation>Delivery address (if different)</translation>
+        </message>
+        <message>
+            <source>Ajouter</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Ajoutez vos clients pour préparer devis et factures.</source>
+            <translation>Add your clients to prepare quotes and invoices.</translation>
+        </message>
+        <message>
+            <source>Ajoutée</source>
+            <translation>Added</translation>
+        </message>
+        <message>
+            <source>Archivé</source>
+            <translation>Archived</translation>
+        </message>
+        <message>
+            <source>Archivée</source>
+            <translation>Archived</translation>
+        </message>
+        <message>
+            <source>Archivée (n'est plus proposée)</source>
+            <translation>Archived (no longer offered)</translation>
+        </message>
+        <message>
+            <source>Archivés</source>
+            <translation>Archived</translation>
+        </message>
+        <message>
+            <source>Aucun client</source>
+            <translation>No clients</translation>
+        </message>
+        <message>
+            <source>Aucune prestation</source>
+            <translation>No services</translation>
+        </message>
+        <message>
+            <source>Cadrage…</source>
+            <translation>Framing…</translation>
+        </message>
+        <message>
+            <source>Catégorie</source>
+            <translation>Category</translation>
+        </message>
+        <message>
+            <source>Catégories du menu des devis et factures</source>
+            <translation>Categories in the quote and invoice menu</translation>
+        </message>
+        <message>
+            <source>Client archivé (masqué des listes)</source>
+            <translation>Archived client (hidden from lists)</translation>
+        </message>
+        <message>
+            <source>Clients</source>
+            <translation>Clients</translation>
+        </message>
+        <message>
+            <source>Code postal</source>
+            <translation>Postcode</translation>
+        </message>
+        <message>
+            <source>Communes de ce code postal</source>
+            <translation>Towns for this postcode</translation>
+        </message>
+        <message>
+            <source>Complément</source>
+            <translation>Address line 2</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Contact</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Détail affiché sous le libellé</source>
+            <translation>Detail shown under the name</translation>
+        </message>
+        <message>
+            <source>En tête de la fiche et devant le client dans les listes.</source>
+            <translation>At the top of the record and beside the client in lists.</translation>
+        </message>
+        <message>
+            <source>Enregistrement impossible</source>
+            <translation>Could not save</translation>
+        </message>
+        <message>
+            <source>Enregistrez vos prestations courantes avec leur prix, ou partez d'un exemple (bouton « Exemples »).</source>
+            <translation>Save your usual services with their prices, or start from an example (“Examples” button).</translation>
+        </message>
+        <message>
+            <source>Exemples</source>
+            <translation>Examples</translation>
+        </message>
+        <message>
+            <source>Exemples de prestations</source>
+            <translation>Example services</translation>
+        </message>
+        <message>
+            <source>Facultatif</source>
+            <translation>Optional</translation>
+        </message>
+        <message>
+            <source>Fermer la liste</source>
+            <translation>Close the list</translation>
+        </message>
+        <message>
+            <source>Fiche client</source>
+            <translation>Client record</translation>
+        </message>
+        <message>
+            <source>France</source>
+            <translation>France</translation>
+        </message>
+        <message>
+            <source>Hors du menu</source>
+            <translation>Not in the menu</translation>
+        </message>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Images (%1)</translation>
+        </message>
+        <message>
+            <source>Importer une image…</source>
+            <translation>Import an image…</translation>
+        </message>
+        <message>
+            <source>Interlocuteur</source>
+            <translation>Contact person</translation>
+        </message>
+        <message>
+            <source>Le menu « Catalogue » de l'éditeur de documents propose les prestations des catégories cochées.</source>
+            <translation>The document editor's “Catalogue” menu offers the services of the ticked categories.</translation>
+        </message>
+        <message>
+            <source>Libellé</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Lignes réutilisables dans vos devis et factures</source>
+            <translation>Reusable lines for your quotes and invoices</translation>
+        </message>
+        <message>
+            <source>Logo de l'entreprise</source>
+            <translation>Company logo</translation>
+        </message>
+        <message>
+            <source>Nom</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nom et prénom</source>
+            <translation>First and last name</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Notes internes</source>
+            <translation>Internal notes</translation>
+        </message>
+        <message>
+            <source>N° de TVA intracommunautaire</source>
+            <translation>EU VAT number</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Objets</source>
+            <translation>Subjects</translation>
+        </message>
+        <message>
+            <source>Objets des devis et factures</source>
+            <translation>Subjects of quotes and invoices</translation>
+        </message>
+        <message>
+            <source>Particulier</source>
+            <translation>Individual</translation>
+        </message>
+        <message>
+            <source>Pays</source>
+            <translation>Country</translation>
+        </message>
+        <message>
+            <source>Photo du client</source>
+            <translation>Client photo</translation>
+        </message>
+        <message>
+            <source>Prestations</source>
+            <translation>Services</translation>
+        </message>
+        <message>
+            <source>Prix indicatifs hors TVA : ajoutez, puis adaptez à votre activité</source>
+            <translation>Indicative prices excluding VAT: add, then adapt to your business</translation>
+        </message>
+        <message>
+            <source>Prix unitaire (€)</source>
+            <translation>Unit price (€)</translation>
+        </message>
+        <message>
+            <source>Professionnel</source>
+            <translation>Business</translation>
+        </message>
+        <message>
+            <source>Raison sociale</source>
+            <translation>Company name</translation>
+        </message>
+        <message>
+            <source>Rechercher un client</source>
+            <translation>Search clients</translation>
+        </message>
+        <message>
+            <source>Retirer la photo</source>
+            <translation>Remove photo</translation>
+        </message>
+        <message>
+            <source>SIREN (obligatoire en facture électronique)</source>
+            <translation>SIREN (required for e-invoicing)</translation>
+        </message>
+        <message>
+            <source>Sans libellé</source>
+            <translation>Untitled</translation>
+        </message>
+        <message>
+            <source>Unité</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Ville</source>
+            <translation>Town</translation>
+        </message>
+        <message>
+            <source>heure, jour, forfait…</source>
+            <translation>hour, day, flat fee…</translation>
+        </message>
     </context>
 </TS>

@@ -335,5 +335,249 @@
             <source>Rendez-vous</source>
             <translation>Reunión</translation>
         </message>
+        <message>
+            <source>Adresse de livraison (si différente)</source>
+            <translation>Dirección de entrega (si es distinta)</translation>
+        </message>
+        <message>
+            <source>Ajouter</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Ajoutez vos clients pour préparer devis et factures.</source>
+            <translation>Añada sus clientes para preparar presupuestos y facturas.</translation>
+        </message>
+        <message>
+            <source>Ajoutée</source>
+            <translation>Añadido</translation>
+        </message>
+        <message>
+            <source>Archivé</source>
+            <translation>Archivado</translation>
+        </message>
+        <message>
+            <source>Archivée</source>
+            <translation>Archivado</translation>
+        </message>
+        <message>
+            <source>Archivée (n'est plus proposée)</source>
+            <translation>Archivado (ya no se propone)</translation>
+        </message>
+        <message>
+            <source>Archivés</source>
+            <translation>Archivados</translation>
+        </message>
+        <message>
+            <source>Aucun client</source>
+            <translation>Ningún cliente</translation>
+        </message>
+        <message>
+            <source>Aucune prestation</source>
+            <translation>Ningún servicio</translation>
+        </message>
+        <message>
+            <source>Cadrage…</source>
+            <translation>Encuadrando…</translation>
+        </message>
+        <message>
+            <source>Catégorie</source>
+            <translation>Categoría</translation>
+        </message>
+        <message>
+            <source>Catégories du menu des devis et factures</source>
+            <translation>Categorías del menú de presupuestos y facturas</translation>
+        </message>
+        <message>
+            <source>Client archivé (masqué des listes)</source>
+            <translation>Cliente archivado (oculto en las listas)</translation>
+        </message>
+        <message>
+            <source>Clients</source>
+            <translation>Clientes</translation>
+        </message>
+        <message>
+            <source>Code postal</source>
+            <translation>Código postal</translation>
+        </message>
+        <message>
+            <source>Communes de ce code postal</source>
+            <translation>Municipios de este código postal</translation>
+        </message>
+        <message>
+            <source>Complément</source>
+            <translation>Complemento</translation>
+        </message>
+        <message>
+            <source>Contact</source>
+            <translation>Contacto</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Détail affiché sous le libellé</source>
+            <translation>Detalle mostrado bajo la denominación</translation>
+        </message>
+        <message>
+            <source>En tête de la fiche et devant le client dans les listes.</source>
+            <translation>En la cabecera de la ficha y junto al cliente en las listas.</translation>
+        </message>
+        <message>
+            <source>Enregistrement impossible</source>
+            <translation>No se pudo guardar</translation>
+        </message>
+        <message>
+            <source>Enregistrez vos prestations courantes avec leur prix, ou partez d'un exemple (bouton « Exemples »).</source>
+            <translation>Guarde sus servicios habituales con su precio, o parta de un ejemplo (botón «Ejemplos»).</translation>
+        </message>
+        <message>
+            <source>Exemples</source>
+            <translation>Ejemplos</translation>
+        </message>
+        <message>
+            <source>Exemples de prestations</source>
+            <translation>Ejemplos de servicios</translation>
+        </message>
+        <message>
+            <source>Facultatif</source>
+            <translation>Opcional</translation>
+        </message>
+        <message>
+            <source>Fermer la liste</source>
+            <translation>Cerrar la lista</translation>
+        </message>
+        <message>
+            <source>Fiche client</source>
+            <translation>Ficha de cliente</translation>
+        </message>
+        <message>
+            <source>France</source>
+            <translation>Francia</translation>
+        </message>
+        <message>
+            <source>Hors du menu</source>
+            <translation>Fuera del menú</translation>
+        </message>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Imágenes (%1)</translation>
+        </message>
+        <message>
+            <source>Importer une image…</source>
+            <translation>Importar una imagen…</translation>
+        </message>
+        <message>
+            <source>Interlocuteur</source>
+            <translation>Interlocutor</translation>
+        </message>
+        <message>
+            <source>Le menu « Catalogue » de l'éditeur de documents propose les prestations des catégories cochées.</source>
+            <translation>El menú «Catálogo» del editor de documentos propone los servicios de las categorías marcadas.</translation>
+        </message>
+        <message>
+            <source>Libellé</source>
+            <translation>Denominación</translation>
+        </message>
+        <message>
+            <source>Lignes réutilisables dans vos devis et factures</source>
+            <translation>Líneas reutilizables en sus presupuestos y facturas</translation>
+        </message>
+        <message>
+            <source>Logo de l'entreprise</source>
+            <translation>Logotipo de la empresa</translation>
+        </message>
+        <message>
+            <source>Nom</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Nom et prénom</source>
+            <translation>Nombre y apellidos</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Notes internes</source>
+            <translation>Notas internas</translation>
+        </message>
+        <message>
+            <source>N° de TVA intracommunautaire</source>
+            <translation>N.º de IVA intracomunitario</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Objets</source>
+            <translation>Asuntos</translation>
+        </message>
+        <message>
+            <source>Objets des devis et factures</source>
+            <translation>Asuntos de presupuestos y facturas</translation>
+        </message>
+        <message>
+            <source>Particulier</source>
+            <translation>Particular</translation>
+        </message>
+        <message>
+            <source>Pays</source>
+            <translation>País</translation>
+        </message>
+        <message>
+            <source>Photo du client</source>
+            <translation>Foto del cliente</translation>
+        </message>
+        <message>
+            <source>Prestations</source>
+            <translation>Servicios</translation>
+        </message>
+        <message>
+            <source>Prix indicatifs hors TVA : ajoutez, puis adaptez à votre activité</source>
+            <translation>Precios orientativos sin IVA: añada y luego adapte a su actividad</translation>
+        </message>
+        <message>
+            <source>Prix unitaire (€)</source>
+            <translation>Precio unitario (€)</translation>
+        </message>
+        <message>
+            <source>Professionnel</source>
+            <translation>Profesional</translation>
+        </message>
+        <message>
+            <source>Raison sociale</source>
+            <translation>Razón social</translation>
+        </message>
+        <message>
+            <source>Rechercher un client</source>
+            <translation>Buscar un cliente</translation>
+        </message>
+        <message>
+            <source>Retirer la photo</source>
+            <translation>Quitar la foto</translation>
+        </message>
+        <message>
+            <source>SIREN (obligatoire en facture électronique)</source>
+            <translation>SIREN (obligatorio en la factura electrónica)</translation>
+        </message>
+        <message>
+            <source>Sans libellé</source>
+            <translation>Sin denominación</translation>
+        </message>
+        <message>
+            <source>Unité</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Ville</source>
+            <translation>Ciudad</translation>
+        </message>
+        <message>
+            <source>heure, jour, forfait…</source>
+            <translation>hora, día, tarifa plana…</translation>
+        </message>
     </context>
 </TS>
