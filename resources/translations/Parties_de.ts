@@ -579,5 +579,133 @@
             <source>heure, jour, forfait…</source>
             <translation>Stunde, Tag, Pauschale…</translation>
         </message>
+        <message>
+            <source>Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges.</source>
+            <translation>Behörden, Bank, Partner, Lieferanten: Halten Sie Kontaktdaten und Austausch fest.</translation>
+        </message>
+        <message>
+            <source>Ajouter la note</source>
+            <translation>Notiz hinzufügen</translation>
+        </message>
+        <message>
+            <source>Appeler</source>
+            <translation>Anrufen</translation>
+        </message>
+        <message>
+            <source>Aucun contact</source>
+            <translation>Keine Kontakte</translation>
+        </message>
+        <message>
+            <source>Aucun contact sélectionné</source>
+            <translation>Kein Kontakt ausgewählt</translation>
+        </message>
+        <message>
+            <source>Aucun résultat</source>
+            <translation>Keine Treffer</translation>
+        </message>
+        <message>
+            <source>Aucune note. Consignez ici vos appels, e-mails et rendez-vous.</source>
+            <translation>Keine Notizen. Halten Sie hier Anrufe, E-Mails und Termine fest.</translation>
+        </message>
+        <message>
+            <source>Choisissez un contact ou créez-en un.</source>
+            <translation>Wählen Sie einen Kontakt oder legen Sie einen an.</translation>
+        </message>
+        <message>
+            <source>Compte rendu : ce qui a été dit, décidé, ce qu'il reste à faire…</source>
+            <translation>Protokoll: was besprochen und entschieden wurde, was noch zu tun ist…</translation>
+        </message>
+        <message>
+            <source>Contacts</source>
+            <translation>Kontakte</translation>
+        </message>
+        <message>
+            <source>Créer une tâche de relance</source>
+            <translation>Nachfass-Aufgabe anlegen</translation>
+        </message>
+        <message>
+            <source>Ex. : Administration</source>
+            <translation>Z. B. Behörde</translation>
+        </message>
+        <message>
+            <source>Ex. : SIE de Compiègne</source>
+            <translation>Z. B. Finanzamt Compiègne</translation>
+        </message>
+        <message>
+            <source>Favori</source>
+            <translation>Favorit</translation>
+        </message>
+        <message>
+            <source>Fiche contact</source>
+            <translation>Kontaktkarte</translation>
+        </message>
+        <message>
+            <source>Fonction</source>
+            <translation>Funktion</translation>
+        </message>
+        <message>
+            <source>Horaires, n° de dossier, interlocuteur habituel…</source>
+            <translation>Öffnungszeiten, Aktenzeichen, üblicher Ansprechpartner…</translation>
+        </message>
+        <message>
+            <source>Journal</source>
+            <translation>Verlauf</translation>
+        </message>
+        <message>
+            <source>Modifier</source>
+            <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Mémo</source>
+            <translation>Memo</translation>
+        </message>
+        <message>
+            <source>Nom, organisme, numéro, note…</source>
+            <translation>Name, Organisation, Nummer, Notiz…</translation>
+        </message>
+        <message>
+            <source>Organisme / société</source>
+            <translation>Organisation / Firma</translation>
+        </message>
+        <message>
+            <source>Ouvrir le site</source>
+            <translation>Website öffnen</translation>
+        </message>
+        <message>
+            <source>Prénom Nom</source>
+            <translation>Vorname Nachname</translation>
+        </message>
+        <message>
+            <source>Retirer des favoris</source>
+            <translation>Aus Favoriten entfernen</translation>
+        </message>
+        <message>
+            <source>Ses notes seront supprimées avec lui.</source>
+            <translation>Seine Notizen werden mit ihm gelöscht.</translation>
+        </message>
+        <message>
+            <source>Site web</source>
+            <translation>Website</translation>
+        </message>
+        <message>
+            <source>Supprimer</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Supprimer ce contact ?</source>
+            <translation>Diesen Kontakt löschen?</translation>
+        </message>
+        <message>
+            <source>Supprimer le contact</source>
+            <translation>Kontakt löschen</translation>
+        </message>
+        <message>
+            <source>Tous</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>Écrire</source>
+            <translation>Schreiben</translation>
+        </message>
     </context>
 </TS>

@@ -579,5 +579,133 @@
             <source>heure, jour, forfait…</source>
             <translation>hour, day, flat fee…</translation>
         </message>
+        <message>
+            <source>Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges.</source>
+            <translation>Authorities, bank, partners, suppliers: keep their details and your exchanges.</translation>
+        </message>
+        <message>
+            <source>Ajouter la note</source>
+            <translation>Add note</translation>
+        </message>
+        <message>
+            <source>Appeler</source>
+            <translation>Call</translation>
+        </message>
+        <message>
+            <source>Aucun contact</source>
+            <translation>No contacts</translation>
+        </message>
+        <message>
+            <source>Aucun contact sélectionné</source>
+            <translation>No contact selected</translation>
+        </message>
+        <message>
+            <source>Aucun résultat</source>
+            <translation>No results</translation>
+        </message>
+        <message>
+            <source>Aucune note. Consignez ici vos appels, e-mails et rendez-vous.</source>
+            <translation>No notes. Record your calls, emails and meetings here.</translation>
+        </message>
+        <message>
+            <source>Choisissez un contact ou créez-en un.</source>
+            <translation>Choose a contact or create one.</translation>
+        </message>
+        <message>
+            <source>Compte rendu : ce qui a été dit, décidé, ce qu'il reste à faire…</source>
+            <translation>Summary: what was said, decided, what remains to be done…</translation>
+        </message>
+        <message>
+            <source>Contacts</source>
+            <translation>Contacts</translation>
+        </message>
+        <message>
+            <source>Créer une tâche de relance</source>
+            <translation>Create a follow-up task</translation>
+        </message>
+        <message>
+            <source>Ex. : Administration</source>
+            <translation>E.g. Authorities</translation>
+        </message>
+        <message>
+            <source>Ex. : SIE de Compiègne</source>
+            <translation>E.g. Compiègne tax office</translation>
+        </message>
+        <message>
+            <source>Favori</source>
+            <translation>Favourite</translation>
+        </message>
+        <message>
+            <source>Fiche contact</source>
+            <translation>Contact record</translation>
+        </message>
+        <message>
+            <source>Fonction</source>
+            <translation>Role</translation>
+        </message>
+        <message>
+            <source>Horaires, n° de dossier, interlocuteur habituel…</source>
+            <translation>Opening hours, file number, usual contact…</translation>
+        </message>
+        <message>
+            <source>Journal</source>
+            <translation>Log</translation>
+        </message>
+        <message>
+            <source>Modifier</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Mémo</source>
+            <translation>Memo</translation>
+        </message>
+        <message>
+            <source>Nom, organisme, numéro, note…</source>
+            <translation>Name, organisation, number, note…</translation>
+        </message>
+        <message>
+            <source>Organisme / société</source>
+            <translation>Organisation / company</translation>
+        </message>
+        <message>
+            <source>Ouvrir le site</source>
+            <translation>Open website</translation>
+        </message>
+        <message>
+            <source>Prénom Nom</source>
+            <translation>First Last</translation>
+        </message>
+        <message>
+            <source>Retirer des favoris</source>
+            <translation>Remove from favourites</translation>
+        </message>
+        <message>
+            <source>Ses notes seront supprimées avec lui.</source>
+            <translation>Its notes will be deleted with it.</translation>
+        </message>
+        <message>
+            <source>Site web</source>
+            <translation>Website</translation>
+        </message>
+        <message>
+            <source>Supprimer</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Supprimer ce contact ?</source>
+            <translation>Delete this contact?</translation>
+        </message>
+        <message>
+            <source>Supprimer le contact</source>
+            <translation>Delete contact</translation>
+        </message>
+        <message>
+            <source>Tous</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Écrire</source>
+            <translation>Write</translation>
+        </message>
     </context>
 </TS>

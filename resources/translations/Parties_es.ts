@@ -579,5 +579,133 @@
             <source>heure, jour, forfait…</source>
             <translation>hora, día, tarifa plana…</translation>
         </message>
+        <message>
+            <source>Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges.</source>
+            <translation>Administraciones, banco, socios, proveedores: anote sus datos y sus intercambios.</translation>
+        </message>
+        <message>
+            <source>Ajouter la note</source>
+            <translation>Añadir la nota</translation>
+        </message>
+        <message>
+            <source>Appeler</source>
+            <translation>Llamar</translation>
+        </message>
+        <message>
+            <source>Aucun contact</source>
+            <translation>Ningún contacto</translation>
+        </message>
+        <message>
+            <source>Aucun contact sélectionné</source>
+            <translation>Ningún contacto seleccionado</translation>
+        </message>
+        <message>
+            <source>Aucun résultat</source>
+            <translation>Ningún resultado</translation>
+        </message>
+        <message>
+            <source>Aucune note. Consignez ici vos appels, e-mails et rendez-vous.</source>
+            <translation>Ninguna nota. Anote aquí sus llamadas, correos y reuniones.</translation>
+        </message>
+        <message>
+            <source>Choisissez un contact ou créez-en un.</source>
+            <translation>Elija un contacto o cree uno.</translation>
+        </message>
+        <message>
+            <source>Compte rendu : ce qui a été dit, décidé, ce qu'il reste à faire…</source>
+            <translation>Resumen: lo que se dijo, lo que se decidió, lo que queda por hacer…</translation>
+        </message>
+        <message>
+            <source>Contacts</source>
+            <translation>Contactos</translation>
+        </message>
+        <message>
+            <source>Créer une tâche de relance</source>
+            <translation>Crear una tarea de seguimiento</translation>
+        </message>
+        <message>
+            <source>Ex. : Administration</source>
+            <translation>Ej.: Administración</translation>
+        </message>
+        <message>
+            <source>Ex. : SIE de Compiègne</source>
+            <translation>Ej.: SIE de Compiègne</translation>
+        </message>
+        <message>
+            <source>Favori</source>
+            <translation>Favorito</translation>
+        </message>
+        <message>
+            <source>Fiche contact</source>
+            <translation>Ficha de contacto</translation>
+        </message>
+        <message>
+            <source>Fonction</source>
+            <translation>Cargo</translation>
+        </message>
+        <message>
+            <source>Horaires, n° de dossier, interlocuteur habituel…</source>
+            <translation>Horarios, n.º de expediente, interlocutor habitual…</translation>
+        </message>
+        <message>
+            <source>Journal</source>
+            <translation>Historial</translation>
+        </message>
+        <message>
+            <source>Modifier</source>
+            <translation>Modificar</translation>
+        </message>
+        <message>
+            <source>Mémo</source>
+            <translation>Memo</translation>
+        </message>
+        <message>
+            <source>Nom, organisme, numéro, note…</source>
+            <translation>Nombre, organismo, número, nota…</translation>
+        </message>
+        <message>
+            <source>Organisme / société</source>
+            <translation>Organismo / empresa</translation>
+        </message>
+        <message>
+            <source>Ouvrir le site</source>
+            <translation>Abrir el sitio web</translation>
+        </message>
+        <message>
+            <source>Prénom Nom</source>
+            <translation>Nombre Apellido</translation>
+        </message>
+        <message>
+            <source>Retirer des favoris</source>
+            <translation>Quitar de favoritos</translation>
+        </message>
+        <message>
+            <source>Ses notes seront supprimées avec lui.</source>
+            <translation>Sus notas se eliminarán con él.</translation>
+        </message>
+        <message>
+            <source>Site web</source>
+            <translation>Sitio web</translation>
+        </message>
+        <message>
+            <source>Supprimer</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Supprimer ce contact ?</source>
+            <translation>¿Eliminar este contacto?</translation>
+        </message>
+        <message>
+            <source>Supprimer le contact</source>
+            <translation>Eliminar el contacto</translation>
+        </message>
+        <message>
+            <source>Tous</source>
+            <translation>Todos</translation>
+        </message>
+        <message>
+            <source>Écrire</source>
+            <translation>Escribir</translation>
+        </message>
     </context>
 </TS>
