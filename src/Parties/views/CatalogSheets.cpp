@@ -35,27 +35,12 @@ constexpr QSize editorSize {520, 470};
 constexpr QSize examplesSize {660, 640};
 constexpr int sheetPadding = 22;
 
-QVBoxLayout* sheetRoot(QDialog* sheet, QSize size)
-{
-    sheet->setModal(true);
-    sheet->setFixedSize(size);
-    auto* background = new PremiumBackground(sheet);
-    auto* outer = new QVBoxLayout(sheet);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
-    Environment::setHeaderInNavigationBar(background, false);
-    Environment::setNarrow(background, false);
-    auto* root = new QVBoxLayout(background);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    return root;
-}
 } // namespace
 
 CatalogEditor::CatalogEditor(StoreContext& context, CatalogItem& item, bool createdHere, QWidget* parent)
     : QDialog(parent), m_context(context), m_item(item), m_createdHere(createdHere)
 {
-    QVBoxLayout* root = sheetRoot(this, editorSize);
+    QVBoxLayout* root = sheetColumn(this, editorSize);
     m_saveButton = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
     connect(m_saveButton, &CircleIconButton::clicked, this, &CatalogEditor::save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
@@ -185,15 +170,12 @@ void CatalogEditor::closeForm()
 
 void CatalogEditor::finish()
 {
-    const auto saved = m_context.save();
-    QWidget* behind = parentWidget() ? parentWidget() : this;
-    QDialog::accept();
-    reportSave(behind, saved);
+    saveAndClose(this, m_context.save());
 }
 
 CatalogExamplesSheet::CatalogExamplesSheet(StoreContext& context, QWidget* parent) : QDialog(parent), m_context(context)
 {
-    QVBoxLayout* root = sheetRoot(this, examplesSize);
+    QVBoxLayout* root = sheetColumn(this, examplesSize);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &CircleIconButton::clicked, this, &QDialog::accept);
     root->addWidget(new PremiumHeader(L("Exemples de prestations"),

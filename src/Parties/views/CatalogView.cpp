@@ -29,28 +29,9 @@ namespace tavolin {
 namespace {
 constexpr int screenInset = 22;
 
-class ClickableCard : public PremiumCard {
-public:
-    ClickableCard(std::function<void()> action, QColor tint) : PremiumCard(14), m_action(std::move(action))
-    {
-        setCursor(Qt::PointingHandCursor);
-        premiumHover(this, tint, 1.01);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_action();
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
 QWidget* catalogRow(const CatalogItem& item, std::function<void()> edit)
 {
-    auto* card = new ClickableCard(std::move(edit), Palette::pink());
+    auto* card = new ClickableCard(14, std::move(edit), Palette::pink());
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(14, 14, 14, 14);
     row->setSpacing(14);

@@ -43,17 +43,8 @@ QLineEdit* plainLine(const QString& placeholder, const QString& value)
 ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHere, QWidget* parent)
     : QDialog(parent), m_context(context), m_client(client), m_createdHere(createdHere)
 {
-    setModal(true);
-    setFixedSize(macSize);
-    auto* background = new PremiumBackground(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
-    Environment::setHeaderInNavigationBar(background, false);
-    Environment::setNarrow(background, macSize.width() < 500);
-    m_root = new QVBoxLayout(background);
-    m_root->setContentsMargins(0, 0, 0, 0);
-    m_root->setSpacing(0);
+    m_root = sheetColumn(this, macSize);
+    QWidget* background = m_root->parentWidget();
     buildHeader();
 
     QBoxLayout* column = nullptr;
@@ -245,12 +236,7 @@ void ClientEditor::save()
 
 void ClientEditor::finish()
 {
-    // The sheet closes either way; a failed save is reported over the screen behind it, and the
-    // changes stay in the context for the next save.
-    const auto saved = m_context.save();
-    QWidget* behind = parentWidget() ? parentWidget() : this;
-    QDialog::accept();
-    reportSave(behind, saved);
+    saveAndClose(this, m_context.save());
 }
 
 void ClientEditor::closeForm()

@@ -45,12 +45,10 @@ qint64 numberedDocumentCount(const Client& client)
 }
 
 // One client as a clickable card.
-class ClientRow : public PremiumCard {
+class ClientRow : public ClickableCard {
 public:
-    ClientRow(const Client& client, std::function<void()> edit, QWidget* parent = nullptr)
-        : PremiumCard(14, std::nullopt, parent), m_edit(std::move(edit))
+    ClientRow(const Client& client, std::function<void()> edit) : ClickableCard(14, std::move(edit), Palette::teal())
     {
-        setCursor(Qt::PointingHandCursor);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
         row->setSpacing(14);
@@ -68,18 +66,8 @@ public:
         auto* chevron = new QLabel;
         chevron->setPixmap(symbolPixmap(QStringLiteral("chevron.right"), Palette::secondary(), 12, devicePixelRatioF()));
         row->addWidget(chevron);
-        premiumHover(this, Palette::teal(), 1.01);
     }
 
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_edit();
-    }
-
-private:
-    std::function<void()> m_edit;
 };
 } // namespace
 

@@ -72,25 +72,6 @@ private:
     qreal m_size;
 };
 
-class ClickableCard : public PremiumCard {
-public:
-    ClickableCard(std::function<void()> action, std::optional<QColor> highlight)
-        : PremiumCard(12, highlight), m_action(std::move(action))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_action();
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
 QStringList snapshotOf(const Contact& contact)
 {
     const ContactFormFields fields = ContactFormFields::of(contact);
@@ -102,16 +83,8 @@ QStringList snapshotOf(const Contact& contact)
 ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool createdHere, QWidget* parent)
     : QDialog(parent), m_context(context), m_contact(contact), m_createdHere(createdHere)
 {
-    setModal(true);
-    setFixedSize(640, 560);
-    auto* background = new PremiumBackground(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
-    Environment::setHeaderInNavigationBar(background, false);
-    Environment::setNarrow(background, false);
-    auto* root = new QVBoxLayout(background);
-    root->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* root = sheetColumn(this, QSize(640, 560));
+    QWidget* background = root->parentWidget();
     auto* save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
     connect(save, &CircleIconButton::clicked, this, &ContactEditor::save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
@@ -240,10 +213,7 @@ void ContactEditor::finish(bool stamp)
 {
     if (stamp)
         m_contact.setUpdatedAt(Instant::now());
-    const auto saved = m_context.save();
-    QWidget* behind = parentWidget() ? parentWidget() : this;
-    QDialog::accept();
-    reportSave(behind, saved);
+    saveAndClose(this, m_context.save());
 }
 
 ContactsView::ContactsView(StoreContext& context, QWidget* parent) : QWidget(parent), m_context(context)
@@ -400,7 +370,8 @@ void ContactsView::reload()
         const QColor colour = namedColor(contact->colorRaw());
         const bool selected = m_selected == contact->id();
         const QUuid id = contact->id();
-        auto* card = new ClickableCard([this, id] { select(id); }, selected ? std::optional<QColor>(colour) : std::nullopt);
+        auto* card = new ClickableCard(12, [this, id] { select(id); }, colour,
+                                       selected ? std::optional<QColor>(colour) : std::nullopt);
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(10, 10, 10, 10);
         row->setSpacing(10);

@@ -2,11 +2,14 @@
 
 #include "Foundation/Localization.h"
 #include "Parties/ContactColor.h"
+#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLayoutItem>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -76,6 +79,43 @@ QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& col
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     return label;
+}
+
+ClickableCard::ClickableCard(qreal cornerRadius, std::function<void()> action, const QColor& tint,
+                             std::optional<QColor> highlighted)
+    : PremiumCard(cornerRadius, highlighted), m_action(std::move(action))
+{
+    setCursor(Qt::PointingHandCursor);
+    premiumHover(this, tint, 1.01);
+}
+
+void ClickableCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_action();
+}
+
+QVBoxLayout* sheetColumn(QDialog* sheet, QSize size)
+{
+    sheet->setModal(true);
+    sheet->setFixedSize(size);
+    auto* background = new PremiumBackground(sheet);
+    auto* outer = new QVBoxLayout(sheet);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(background);
+    Environment::setHeaderInNavigationBar(background, false);
+    Environment::setNarrow(background, size.width() < 500);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+void saveAndClose(QDialog* sheet, const std::expected<void, StoreError>& saved)
+{
+    QWidget* behind = sheet->parentWidget() ? sheet->parentWidget() : sheet;
+    sheet->done(QDialog::Accepted);
+    reportSave(behind, saved);
 }
 
 void clearLayout(QBoxLayout* layout)
