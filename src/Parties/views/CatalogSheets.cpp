@@ -215,7 +215,9 @@ void CatalogExamplesSheet::reload()
         labels.append(item->label());
     const auto groups = CatalogExamples::groups();
     for (int g = 0; g < groups.size(); ++g) {
-        auto* section = new QVBoxLayout;
+        auto* sectionWidget = new QWidget;
+        auto* section = new QVBoxLayout(sectionWidget);
+        section->setContentsMargins(0, 0, 0, 0);
         section->setSpacing(8);
         section->addWidget(new SectionTitle(label(groups[g].category), icon(groups[g].category), Palette::pink()));
         for (int r = 0; r < groups[g].examples.size(); ++r) {
@@ -247,7 +249,7 @@ void CatalogExamplesSheet::reload()
             line->addWidget(action);
             section->addWidget(card);
         }
-        m_column->addLayout(section);
+        m_column->addWidget(sectionWidget);
     }
     m_column->addStretch();
 }

@@ -67,6 +67,8 @@ QScrollArea* makeScrollColumn(QWidget* parent, QBoxLayout*& column, int left, in
     column = new QVBoxLayout(content);
     column->setContentsMargins(left, top, right, bottom);
     column->setSpacing(spacing);
+    // The content keeps the height its rows need, so a long list scrolls instead of squeezing.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
     scroll->setWidget(content);
     return scroll;
 }
