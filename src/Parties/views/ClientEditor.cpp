@@ -75,6 +75,11 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
                                          addLine("contactName", L("Interlocuteur"), client.contactName(),
                                                  [this](const QString& t) { m_client.setContactName(t); })));
     column->addWidget(names);
+    // Right under the name, where "Fermer" says what is missing.
+    m_missing = makeLabel(QString(), 12, QFont::DemiBold, Palette::red());
+    m_missing->setWordWrap(true);
+    m_missing->hide();
+    column->addWidget(m_missing);
 
     auto* identifiers = new AdaptiveStack(12, Qt::AlignVCenter);
     identifiers->addWidget(new PremiumFieldBox(L("SIREN (obligatoire en facture électronique)"), QStringLiteral("number"),
@@ -150,10 +155,6 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     });
     column->addWidget(archived);
 
-    m_missing = makeLabel(QString(), 12, QFont::DemiBold, Palette::red());
-    m_missing->setWordWrap(true);
-    m_missing->hide();
-    column->addWidget(m_missing);
     column->addStretch();
     refresh();
 }
