@@ -1,0 +1,84 @@
+#include "App/ShellStore.h"
+
+#include "Foundation/Localization.h"
+
+#include <QRegularExpression>
+
+namespace tavolin {
+
+LegalForm CompanyProfile::legalForm() const
+{
+    return fromRawOr(legalFormRaw, LegalForm::ei);
+}
+
+ActivityCategory CompanyProfile::activityCategory() const
+{
+    return fromRawOr(activityCategoryRaw, ActivityCategory::bncSSI);
+}
+
+AccountingBasis CompanyProfile::accountingBasis() const
+{
+    return tavolin::accountingBasis(legalForm(), activityCategory());
+}
+
+QStringList CompanyProfile::missingIdentification() const
+{
+    QStringList missing;
+    if (name.trimmed().isEmpty())
+        missing.append(isCompany(legalForm()) ? L("Dénomination sociale") : L("Nom et prénom"));
+    static const QRegularExpression nineDigits(QStringLiteral("^[0-9]{9}$"));
+    if (!nineDigits.match(siren).hasMatch()) missing.append(QStringLiteral("SIREN"));
+    if (addressLine1.trimmed().isEmpty()) missing.append(L("Adresse"));
+    if (postalCode.trimmed().isEmpty()) missing.append(L("Code postal"));
+    if (city.trimmed().isEmpty()) missing.append(L("Ville"));
+    return missing;
+}
+
+CompanyProfile MemoryShellStore::company()
+{
+    if (companies.isEmpty()) companies.append(CompanyProfile{});
+    return companies.first();
+}
+
+void MemoryShellStore::setCompany(const CompanyProfile& company)
+{
+    if (companies.isEmpty()) companies.append(company);
+    const CompanyProfile before = companies.first();
+    companies.first() = company;
+    if (before.legalForm() != company.legalForm() || before.accountingBasis() != company.accountingBasis())
+        Q_EMIT companyChanged();
+}
+
+std::expected<void, QString> MemoryShellStore::save()
+{
+    if (failSavesWith) return std::unexpected(*failSavesWith);
+    ++saveCount;
+    savedCompanies = companies;
+    return {};
+}
+
+bool MemoryShellStore::otherCompanyIsComplete()
+{
+    for (qsizetype index = 1; index < companies.size(); ++index) {
+        if (companies[index].missingIdentification().isEmpty()) return true;
+    }
+    return false;
+}
+
+std::optional<DocumentKind> MemoryShellStore::documentKind(const QUuid& id)
+{
+    for (const SearchableDocument& document : documents) {
+        if (document.id == id) return document.kind;
+    }
+    return std::nullopt;
+}
+
+std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory)
+{
+    // The persistent store container takes this place once it exists; until then the shell keeps
+    // its data in memory for the session, whether asked to or not.
+    Q_UNUSED(inMemory)
+    return std::make_unique<MemoryShellStore>();
+}
+
+} // namespace tavolin
