@@ -1,0 +1,98 @@
+#include "Foundation/PartySnapshot.h"
+
+#include "Foundation/Try.h"
+
+#include <QJsonArray>
+
+namespace tavolin {
+
+namespace {
+const QString nameKey = QStringLiteral("name");
+const QString contactNameKey = QStringLiteral("contactName");
+const QString isCompanyKey = QStringLiteral("isCompany");
+const QString sirenKey = QStringLiteral("siren");
+const QString siretKey = QStringLiteral("siret");
+const QString apeCodeKey = QStringLiteral("apeCode");
+const QString vatNumberKey = QStringLiteral("vatNumber");
+const QString addressLinesKey = QStringLiteral("addressLines");
+const QString deliveryAddressKey = QStringLiteral("deliveryAddress");
+const QString emailKey = QStringLiteral("email");
+const QString phoneKey = QStringLiteral("phone");
+const QString websiteKey = QStringLiteral("website");
+const QString ibanKey = QStringLiteral("iban");
+const QString bicKey = QStringLiteral("bic");
+const QString logoDataKey = QStringLiteral("logoData");
+
+Decoded<bool> requiredBoolean(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isBool()) return std::unexpected(DecodingError{key});
+    return value.toBool();
+}
+
+Decoded<QStringList> requiredTexts(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isArray()) return std::unexpected(DecodingError{key});
+    QStringList texts;
+    for (const QJsonValue& element : value.toArray()) {
+        if (!element.isString()) return std::unexpected(DecodingError{key});
+        texts.append(element.toString());
+    }
+    return texts;
+}
+} // namespace
+
+QJsonObject PartySnapshot::toJson() const
+{
+    QJsonObject object{
+        {nameKey, name},
+        {contactNameKey, contactName},
+        {isCompanyKey, isCompany},
+        {sirenKey, siren},
+        {siretKey, siret},
+        {apeCodeKey, apeCode},
+        {vatNumberKey, vatNumber},
+        {addressLinesKey, QJsonArray::fromStringList(addressLines)},
+        {deliveryAddressKey, deliveryAddress},
+        {emailKey, email},
+        {phoneKey, phone},
+        {websiteKey, website},
+        {ibanKey, iban},
+        {bicKey, bic},
+    };
+    if (logoData) object.insert(logoDataKey, QString::fromLatin1(logoData->toBase64()));
+    return object;
+}
+
+Decoded<PartySnapshot> PartySnapshot::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject()) return std::unexpected(DecodingError{});
+    const QJsonObject object = value.toObject();
+    PartySnapshot snapshot;
+    TRY_ASSIGN(snapshot.name, Coding::requiredText(object, nameKey));
+    TRY_ASSIGN(snapshot.contactName, Coding::requiredText(object, contactNameKey));
+    TRY_ASSIGN(snapshot.isCompany, requiredBoolean(object, isCompanyKey));
+    TRY_ASSIGN(snapshot.siren, Coding::requiredText(object, sirenKey));
+    TRY_ASSIGN(snapshot.siret, Coding::requiredText(object, siretKey));
+    TRY_ASSIGN(snapshot.apeCode, Coding::requiredText(object, apeCodeKey));
+    TRY_ASSIGN(snapshot.vatNumber, Coding::requiredText(object, vatNumberKey));
+    TRY_ASSIGN(snapshot.addressLines, requiredTexts(object, addressLinesKey));
+    TRY_ASSIGN(snapshot.deliveryAddress, Coding::requiredText(object, deliveryAddressKey));
+    TRY_ASSIGN(snapshot.email, Coding::requiredText(object, emailKey));
+    TRY_ASSIGN(snapshot.phone, Coding::requiredText(object, phoneKey));
+    TRY_ASSIGN(snapshot.website, Coding::requiredText(object, websiteKey));
+    TRY_ASSIGN(snapshot.iban, Coding::requiredText(object, ibanKey));
+    TRY_ASSIGN(snapshot.bic, Coding::requiredText(object, bicKey));
+    const QJsonValue logo = object.value(logoDataKey);
+    if (!logo.isUndefined() && !logo.isNull()) {
+        if (!logo.isString()) return std::unexpected(DecodingError{logoDataKey});
+        const auto decoded = QByteArray::fromBase64Encoding(
+            logo.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) return std::unexpected(DecodingError{logoDataKey});
+        snapshot.logoData = decoded.decoded;
+    }
+    return snapshot;
+}
+
+} // namespace tavolin

@@ -1,0 +1,684 @@
+#include "Store/StoreContext.h"
+
+#include "Foundation/Localization.h"
+#include "Foundation/Try.h"
+
+#include <QDebug>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace tavolin {
+
+struct StoreContext::KindState {
+    bool loaded = false;
+    std::vector<std::unique_ptr<Entity>> owned; // every entity this context ever held, deleted ones included
+    QHash<qint64, Entity*> byKey;
+    quint64 membership = 0; // bumped when entities come, go or come back
+    quint64 references = 0; // bumped when a to-one reference of this kind changes
+    QList<Entity*> live;
+    quint64 liveMembership = ~quint64(0);
+};
+
+namespace {
+
+QString quoted(const QString& name)
+{
+    return u'"' + name + u'"';
+}
+
+bool isLive(const Entity* entity)
+{
+    return entity->state() == Entity::State::inserted || entity->state() == Entity::State::persisted;
+}
+
+bool execute(sqlite3* database, const char* sql)
+{
+    char* errorText = nullptr;
+    const int code = sqlite3_exec(database, sql, nullptr, nullptr, &errorText);
+    if (code != SQLITE_OK) {
+        qWarning("store: %s failed: %s", sql, errorText ? errorText : "");
+        sqlite3_free(errorText);
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
+    std::optional<qint64> result;
+    if (sqlite3_step(statement) == SQLITE_ROW) result = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return result;
+}
+
+QVariant readColumn(sqlite3_stmt* statement, int column, ValueType type)
+{
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return {};
+    switch (type) {
+    case ValueType::text: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QVariant::fromValue(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+    }
+    case ValueType::integer:
+    case ValueType::toOne:
+        return QVariant::fromValue(qint64(sqlite3_column_int64(statement, column)));
+    case ValueType::boolean:
+        return QVariant::fromValue(sqlite3_column_int64(statement, column) != 0);
+    case ValueType::date:
+        return QVariant::fromValue(Instant{sqlite3_column_double(statement, column)});
+    case ValueType::uuid: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QVariant::fromValue(
+            QUuid::fromString(QLatin1StringView(text, sqlite3_column_bytes(statement, column))));
+    }
+    case ValueType::data: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return QVariant::fromValue(QByteArray(bytes ? bytes : "", sqlite3_column_bytes(statement, column)));
+    }
+    case ValueType::toMany:
+        return {};
+    default: { // coded values stay as their text until read
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QVariant::fromValue(StoredCoding{QByteArray(text, sqlite3_column_bytes(statement, column))});
+    }
+    }
+}
+
+} // namespace
+
+StoreContext::StoreContext(sqlite3* database, const QString& path)
+    : m_database(database)
+    , m_path(path)
+{
+    for (auto& kind : m_kinds)
+        kind = std::make_unique<KindState>();
+    m_journals.push_back(Journal{m_nextSerial++, {}, {}});
+}
+
+StoreContext::~StoreContext()
+{
+    for (sqlite3_stmt* statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    // Entities may refer to each other: let none reach back into a half-destroyed context.
+    for (auto& kind : m_kinds) {
+        for (auto& entity : kind->owned)
+            entity->m_context = nullptr;
+    }
+    sqlite3_close_v2(m_database);
+}
+
+std::expected<std::unique_ptr<StoreContext>, StoreError> StoreContext::open(const QString& path)
+{
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open_v2(path.toUtf8().constData(), &database,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        qWarning("store: cannot open %s: %s", qUtf8Printable(path), database ? sqlite3_errmsg(database) : "");
+        sqlite3_close_v2(database);
+        return std::unexpected(StoreError::cannotOpen);
+    }
+    std::unique_ptr<StoreContext> context(new StoreContext(database, path));
+    const auto prepared = context->prepareSchema();
+    if (!prepared) return std::unexpected(prepared.error());
+    return context;
+}
+
+std::unique_ptr<StoreContext> StoreContext::inMemory()
+{
+    auto context = open(QStringLiteral(":memory:"));
+    if (!context) qFatal("store: an in-memory store cannot be opened");
+    return std::move(*context);
+}
+
+std::expected<void, StoreError> StoreContext::prepareSchema()
+{
+    sqlite3_busy_timeout(m_database, 5000);
+    if (!execute(m_database, "PRAGMA foreign_keys=ON")
+        || singleInteger(m_database, "PRAGMA foreign_keys") != 1)
+        return std::unexpected(StoreError::cannotOpen);
+    const auto objects = singleInteger(m_database, "SELECT count(*) FROM sqlite_master");
+    if (!objects) return std::unexpected(StoreError::cannotOpen); // not a database, or unreadable
+    if (m_path != QStringLiteral(":memory:")) {
+        if (!execute(m_database, "PRAGMA journal_mode=WAL"))
+            return std::unexpected(failure(sqlite3_errcode(m_database)));
+    }
+    if (*objects == 0) {
+        if (!execute(m_database, "BEGIN IMMEDIATE"))
+            return std::unexpected(failure(sqlite3_errcode(m_database)));
+        QStringList statements = Schema::createStatements(Schema::currentVersion);
+        statements.append(QStringLiteral("PRAGMA user_version=%1").arg(Schema::currentVersion));
+        for (const QString& sql : statements) {
+            if (!execute(m_database, sql.toUtf8().constData())) {
+                const StoreError error = failure(sqlite3_errcode(m_database));
+                execute(m_database, "ROLLBACK");
+                return std::unexpected(error);
+            }
+        }
+        if (!execute(m_database, "COMMIT")) {
+            const StoreError error = failure(sqlite3_errcode(m_database));
+            execute(m_database, "ROLLBACK");
+            return std::unexpected(error);
+        }
+        return {};
+    }
+    const auto version = singleInteger(m_database, "PRAGMA user_version");
+    if (!version || *version == 0) return std::unexpected(StoreError::notAStore);
+    if (*version != Schema::currentVersion) return std::unexpected(StoreError::unsupportedVersion);
+    return {};
+}
+
+StoreError StoreContext::failure(int code) const
+{
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        return StoreError::diskFull;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return StoreError::readOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StoreError::busy;
+    default:
+        return StoreError::saveFailed;
+    }
+}
+
+sqlite3_stmt* StoreContext::statement(const QString& sql)
+{
+    if (sqlite3_stmt* cached = m_statements.value(sql)) {
+        sqlite3_reset(cached);
+        sqlite3_clear_bindings(cached);
+        return cached;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v3(
+            m_database, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr)
+        != SQLITE_OK) {
+        qWarning("store: cannot prepare %s: %s", qUtf8Printable(sql), sqlite3_errmsg(m_database));
+        return nullptr;
+    }
+    m_statements.insert(sql, prepared);
+    return prepared;
+}
+
+// MARK: Entities
+
+void StoreContext::adopt(std::unique_ptr<Entity> entity)
+{
+    Entity* raw = entity.get();
+    Q_ASSERT(!raw->m_context);
+    KindState& kind = *m_kinds[int(raw->m_kind)];
+    raw->m_context = this;
+    willChange(raw);
+    raw->m_state = Entity::State::inserted;
+    kind.owned.push_back(std::move(entity));
+    ++kind.membership;
+    ++kind.references;
+}
+
+void StoreContext::remove(Entity* entity)
+{
+    if (!entity || entity->m_context != this || !isLive(entity)) return;
+    // A deleted entity reads as related to nothing at once (nullify); cascading relationships take
+    // their sources with it, so they are gathered while it is still related to them.
+    const EntityClass& type = entityClass(entity->m_kind);
+    QList<Entity*> cascading;
+    for (int index = 0; index < type.properties.size(); ++index) {
+        const PropertyDescription& property = type.properties.at(index);
+        if (property.type != ValueType::toMany) continue;
+        ++m_kinds[type.targetKinds.at(index)]->references;
+        if (property.deleteRule == DeleteRule::cascade) cascading.append(entity->inverseAt(index));
+    }
+    willChange(entity);
+    entity->m_state
+        = entity->m_state == Entity::State::inserted ? Entity::State::detached : Entity::State::deleted;
+    KindState& kind = *m_kinds[int(entity->m_kind)];
+    ++kind.membership;
+    ++kind.references;
+    for (Entity* source : std::as_const(cascading))
+        remove(source);
+}
+
+void StoreContext::willChange(Entity* entity)
+{
+    for (Journal& journal : m_journals) {
+        if (journal.snapshots.contains(entity)) continue;
+        journal.snapshots.insert(entity, Snapshot{entity->m_record, entity->m_state});
+        journal.order.append(entity);
+    }
+}
+
+void StoreContext::referencesChanged(EntityKind kind)
+{
+    ++m_kinds[int(kind)]->references;
+}
+
+const QList<Entity*>& StoreContext::liveEntities(EntityKind kindName)
+{
+    ensureLoaded(kindName);
+    KindState& kind = *m_kinds[int(kindName)];
+    if (kind.liveMembership != kind.membership) {
+        kind.live.clear();
+        kind.live.reserve(qsizetype(kind.owned.size()));
+        for (const auto& entity : kind.owned) {
+            if (isLive(entity.get())) kind.live.append(entity.get());
+        }
+        kind.liveMembership = kind.membership;
+    }
+    return kind.live;
+}
+
+Entity* StoreContext::entity(const PersistentIdentifier& identifier)
+{
+    const auto kind = Schema::entityKind(identifier.entityName);
+    if (!kind || identifier.pk <= 0) return nullptr;
+    Entity* found = resolve(*kind, identifier.pk);
+    return found && isLive(found) ? found : nullptr;
+}
+
+Entity* StoreContext::resolve(EntityKind kind, qint64 pk)
+{
+    ensureLoaded(kind);
+    return m_kinds[int(kind)]->byKey.value(pk);
+}
+
+bool StoreContext::ensureLoaded(EntityKind kindName)
+{
+    KindState& kind = *m_kinds[int(kindName)];
+    if (kind.loaded) return true;
+    const EntityClass& type = entityClass(kindName);
+    QStringList columns{QStringLiteral("pk")};
+    QList<int> indexes;
+    for (int index = 0; index < type.properties.size(); ++index) {
+        const PropertyDescription& property = type.properties.at(index);
+        if (!property.hasColumn() || property.externalStorage) continue;
+        columns.append(quoted(property.name));
+        indexes.append(index);
+    }
+    const QString sql
+        = QStringLiteral("SELECT %1 FROM %2 ORDER BY pk").arg(columns.join(u','), quoted(type.name));
+    sqlite3_stmt* select = statement(sql);
+    if (!select) {
+        reportReadFailure(StoreError::readFailed);
+        return false;
+    }
+    std::vector<std::unique_ptr<Entity>> loaded;
+    int code;
+    while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+        const qint64 pk = sqlite3_column_int64(select, 0);
+        if (kind.byKey.contains(pk)) continue; // inserted by this context and saved before its class was read
+        std::unique_ptr<Entity> entity = type.materialize();
+        entity->m_context = this;
+        entity->m_pk = pk;
+        entity->m_state = Entity::State::persisted;
+        for (int column = 0; column < indexes.size(); ++column) {
+            const int index = indexes.at(column);
+            entity->m_record[index] = readColumn(select, column + 1, type.properties.at(index).type);
+        }
+        for (int index = 0; index < type.properties.size(); ++index) {
+            if (type.properties.at(index).externalStorage)
+                entity->m_record[index] = QVariant::fromValue(StoredElsewhere{});
+        }
+        loaded.push_back(std::move(entity));
+    }
+    sqlite3_reset(select);
+    if (code != SQLITE_DONE) {
+        qWarning("store: reading %s failed: %s", qUtf8Printable(type.name), sqlite3_errmsg(m_database));
+        reportReadFailure(StoreError::readFailed);
+        return false;
+    }
+    kind.owned.reserve(kind.owned.size() + loaded.size());
+    for (auto& entity : loaded) {
+        kind.byKey.insert(entity->m_pk, entity.get());
+        kind.owned.push_back(std::move(entity));
+    }
+    kind.loaded = true;
+    ++kind.membership;
+    ++kind.references;
+    return true;
+}
+
+QList<Entity*> StoreContext::inverse(const Entity* target, EntityKind sourceKind, int sourceProperty)
+{
+    ensureLoaded(sourceKind);
+    InverseCache& cache = m_inverses[int(sourceKind) * 1000 + sourceProperty];
+    KindState& kind = *m_kinds[int(sourceKind)];
+    if (cache.generation != kind.references + kind.membership) {
+        cache.sources.clear();
+        for (Entity* source : liveEntities(sourceKind)) {
+            if (Entity* related = source->referenceAt(sourceProperty)) cache.sources[related].append(source);
+        }
+        cache.generation = kind.references + kind.membership;
+    }
+    return cache.sources.value(target);
+}
+
+std::expected<std::optional<QByteArray>, StoreError> StoreContext::readElsewhere(
+    const Entity* entity, int index)
+{
+    const EntityClass& type = entityClass(entity->m_kind);
+    sqlite3_stmt* select = statement(QStringLiteral("SELECT %1 FROM %2 WHERE pk=?")
+                                         .arg(quoted(type.properties.at(index).name), quoted(type.name)));
+    if (!select) {
+        reportReadFailure(StoreError::readFailed);
+        return std::unexpected(StoreError::readFailed);
+    }
+    sqlite3_bind_int64(select, 1, entity->m_pk);
+    const int code = sqlite3_step(select);
+    std::optional<QByteArray> bytes;
+    if (code == SQLITE_ROW) {
+        const QVariant value = readColumn(select, 0, ValueType::data);
+        if (value.isValid()) bytes = value.toByteArray();
+    }
+    sqlite3_reset(select);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) {
+        reportReadFailure(StoreError::readFailed);
+        return std::unexpected(StoreError::readFailed);
+    }
+    return bytes;
+}
+
+void StoreContext::reportUnreadable(const UnreadableValue& value)
+{
+    for (const UnreadableValue& known : std::as_const(m_unreadable)) {
+        if (known.entityName == value.entityName && known.pk == value.pk && known.property == value.property)
+            return;
+    }
+    qWarning("store: %s %lld: %s cannot be read", qUtf8Printable(value.entityName), value.pk,
+        qUtf8Printable(value.property));
+    m_unreadable.append(value);
+    Q_EMIT readFailed(value.error.message());
+}
+
+void StoreContext::reportReadFailure(StoreError error)
+{
+    m_lastReadError = error;
+    Q_EMIT readFailed(message(error));
+}
+
+// MARK: Saving and undoing
+
+bool StoreContext::hasChanges() const
+{
+    return !m_journals.front().snapshots.isEmpty();
+}
+
+namespace {
+
+bool bindValue(
+    sqlite3_stmt* statement, int position, const PropertyDescription& property, const QVariant& value)
+{
+    if (!value.isValid()) return sqlite3_bind_null(statement, position) == SQLITE_OK;
+    switch (property.type) {
+    case ValueType::text: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    case ValueType::integer:
+        return sqlite3_bind_int64(statement, position, value.toLongLong()) == SQLITE_OK;
+    case ValueType::boolean:
+        return sqlite3_bind_int64(statement, position, value.toBool() ? 1 : 0) == SQLITE_OK;
+    case ValueType::date:
+        return sqlite3_bind_double(statement, position, value.value<Instant>().secondsSinceReference)
+            == SQLITE_OK;
+    case ValueType::uuid: {
+        const QByteArray text = Coding::uuidText(value.value<QUuid>()).toLatin1();
+        return sqlite3_bind_text(statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    case ValueType::data: {
+        const QByteArray bytes = value.toByteArray();
+        if (bytes.isEmpty()) // an empty value is not an absent one
+            return sqlite3_bind_zeroblob(statement, position, 0) == SQLITE_OK;
+        return sqlite3_bind_blob64(
+                   statement, position, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    default: {
+        const QByteArray json = value.metaType() == QMetaType::fromType<StoredCoding>()
+            ? value.value<StoredCoding>().json
+            : EntityCoding::encode(property.type, value);
+        return sqlite3_bind_text(statement, position, json.constData(), int(json.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    }
+}
+
+} // namespace
+
+QList<Entity*> StoreContext::touched(const Journal& journal)
+{
+    QList<Entity*> result;
+    QSet<Entity*> seen;
+    result.reserve(journal.snapshots.size());
+    for (Entity* entity : journal.order) {
+        if (journal.snapshots.contains(entity) && !seen.contains(entity)) {
+            seen.insert(entity);
+            result.append(entity);
+        }
+    }
+    return result;
+}
+
+std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64>& newKeys)
+{
+    const Journal& journal = m_journals.front();
+    std::array<QList<Entity*>, entityKindCount> byKind;
+    for (Entity* entity : touched(journal))
+        byKind[int(entity->m_kind)].append(entity);
+
+    auto keyOf = [&](Entity* target) -> std::expected<QVariant, StoreError> {
+        if (!target) return QVariant();
+        if (target->m_context != this) return std::unexpected(StoreError::referenceOutsideStore);
+        if (!isLive(target)) return QVariant(); // deleted: the reference is nullified
+        const qint64 pk = target->m_pk ? target->m_pk : newKeys.value(target);
+        if (!pk) return std::unexpected(StoreError::referenceOutsideStore);
+        return QVariant::fromValue(pk);
+    };
+    auto bindRecord = [&](sqlite3_stmt* statement, Entity* entity) -> std::expected<int, StoreError> {
+        const EntityClass& type = entityClass(entity->m_kind);
+        int position = 1;
+        for (int index = 0; index < type.properties.size(); ++index) {
+            const PropertyDescription& property = type.properties.at(index);
+            if (!property.hasColumn()) continue;
+            QVariant value = entity->m_record[index];
+            if (property.type == ValueType::toOne) {
+                TRY_ASSIGN(value, keyOf(entity->referenceAt(index)));
+                if (value.isValid())
+                    sqlite3_bind_int64(statement, position++, value.toLongLong());
+                else
+                    sqlite3_bind_null(statement, position++);
+                continue;
+            }
+            if (property.externalStorage && value.metaType() == QMetaType::fromType<StoredElsewhere>()) {
+                const auto bytes = readElsewhere(entity, index);
+                if (!bytes) return std::unexpected(bytes.error());
+                value = *bytes ? QVariant::fromValue(**bytes) : QVariant();
+            }
+            if (!bindValue(statement, position++, property, value))
+                return std::unexpected(StoreError::saveFailed);
+        }
+        return position;
+    };
+    auto step = [&](sqlite3_stmt* statement) -> std::expected<void, StoreError> {
+        const int code = sqlite3_step(statement);
+        if (code != SQLITE_DONE) {
+            qWarning("store: save failed: %s", sqlite3_errmsg(m_database));
+            const StoreError error = failure(code);
+            sqlite3_reset(statement);
+            return std::unexpected(error);
+        }
+        sqlite3_reset(statement);
+        return {};
+    };
+
+    // The model order puts every related class before the classes that refer to it.
+    for (int kindIndex = 0; kindIndex < entityKindCount; ++kindIndex) {
+        const EntityClass& type = entityClass(EntityKind(kindIndex));
+        QStringList columns, placeholders, assignments;
+        for (const PropertyDescription& property : type.properties) {
+            if (!property.hasColumn()) continue;
+            columns.append(quoted(property.name));
+            placeholders.append(QStringLiteral("?"));
+            assignments.append(quoted(property.name) + QStringLiteral("=?"));
+        }
+        for (Entity* entity : byKind[kindIndex]) {
+            if (entity->m_state == Entity::State::inserted) {
+                sqlite3_stmt* insert
+                    = statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(quoted(type.name), columns.join(u','), placeholders.join(u',')));
+                if (!insert) return std::unexpected(StoreError::saveFailed);
+                TRY_CHECK(bindRecord(insert, entity));
+                TRY_CHECK(step(insert));
+                newKeys.insert(entity, sqlite3_last_insert_rowid(m_database));
+            } else if (entity->m_state == Entity::State::persisted) {
+                sqlite3_stmt* update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE pk=?")
+                                                     .arg(quoted(type.name), assignments.join(u',')));
+                if (!update) return std::unexpected(StoreError::saveFailed);
+                int position = 0;
+                TRY_ASSIGN(position, bindRecord(update, entity));
+                sqlite3_bind_int64(update, position, entity->m_pk);
+                TRY_CHECK(step(update));
+            }
+        }
+    }
+    for (int kindIndex = entityKindCount - 1; kindIndex >= 0; --kindIndex) {
+        const EntityClass& type = entityClass(EntityKind(kindIndex));
+        for (Entity* entity : byKind[kindIndex]) {
+            if (entity->m_state != Entity::State::deleted || entity->m_pk == 0) continue;
+            sqlite3_stmt* remove
+                = statement(QStringLiteral("DELETE FROM %1 WHERE pk=?").arg(quoted(type.name)));
+            if (!remove) return std::unexpected(StoreError::saveFailed);
+            sqlite3_bind_int64(remove, 1, entity->m_pk);
+            TRY_CHECK(step(remove));
+        }
+    }
+    return {};
+}
+
+std::expected<void, StoreError> StoreContext::save()
+{
+    if (!hasChanges()) return {};
+    if (!execute(m_database, "BEGIN IMMEDIATE")) return std::unexpected(failure(sqlite3_errcode(m_database)));
+    QHash<Entity*, qint64> newKeys;
+    auto written = writeChanges(newKeys);
+    if (written && !execute(m_database, "COMMIT"))
+        written = std::unexpected(failure(sqlite3_errcode(m_database)));
+    if (!written) {
+        execute(m_database, "ROLLBACK");
+        return std::unexpected(written.error());
+    }
+
+    QSet<QString> names;
+    for (Entity* entity : touched(m_journals.front())) {
+        KindState& kind = *m_kinds[int(entity->m_kind)];
+        switch (entity->m_state) {
+        case Entity::State::inserted:
+            entity->m_pk = newKeys.value(entity);
+            entity->m_state = Entity::State::persisted;
+            kind.byKey.insert(entity->m_pk, entity);
+            break;
+        case Entity::State::deleted:
+            entity->m_state = Entity::State::gone;
+            ++kind.membership;
+            break;
+        case Entity::State::persisted:
+            break;
+        default:
+            continue; // inserted and removed again: nothing was written
+        }
+        names.insert(entity->entityName());
+    }
+    m_journals.clear();
+    m_journals.push_back(Journal{m_nextSerial++, {}, {}});
+    if (!names.isEmpty()) {
+        QStringList sorted(names.begin(), names.end());
+        sorted.sort();
+        Q_EMIT saved(sorted);
+    }
+    return {};
+}
+
+QStringList StoreContext::restore(const Journal& journal)
+{
+    QSet<QString> names;
+    for (Entity* entity : touched(journal)) {
+        const Snapshot& snapshot = journal.snapshots[entity];
+        entity->m_record = snapshot.record;
+        entity->m_state = snapshot.state;
+        KindState& kind = *m_kinds[int(entity->m_kind)];
+        ++kind.membership;
+        ++kind.references;
+        names.insert(entity->entityName());
+    }
+    QStringList sorted(names.begin(), names.end());
+    sorted.sort();
+    return sorted;
+}
+
+void StoreContext::rollback()
+{
+    const QStringList names = restore(m_journals.front());
+    m_journals.clear();
+    m_journals.push_back(Journal{m_nextSerial++, {}, {}});
+    if (!names.isEmpty()) Q_EMIT rolledBack(names);
+}
+
+quint64 StoreContext::openJournal()
+{
+    m_journals.push_back(Journal{m_nextSerial++, {}, {}});
+    return m_journals.back().serial;
+}
+
+bool StoreContext::closeJournal(quint64 serial, bool undo)
+{
+    for (std::size_t level = 1; level < m_journals.size(); ++level) {
+        if (m_journals[level].serial != serial) continue;
+        // Every change was also recorded by each outer level, so dropping this one keeps them there.
+        QStringList names;
+        if (undo) {
+            names = restore(m_journals[level]);
+            // What was first touched inside the scope is untouched again for the outer levels.
+            for (Entity* entity : touched(m_journals[level])) {
+                for (std::size_t outer = 0; outer < level; ++outer) {
+                    auto snapshot = m_journals[outer].snapshots.constFind(entity);
+                    if (snapshot != m_journals[outer].snapshots.cend() && snapshot->state == entity->m_state
+                        && snapshot->record == entity->m_record)
+                        m_journals[outer].snapshots.erase(snapshot);
+                }
+            }
+        }
+        m_journals.erase(m_journals.begin() + std::ptrdiff_t(level), m_journals.end());
+        if (!names.isEmpty()) Q_EMIT rolledBack(names);
+        return true;
+    }
+    return false; // already ended by a save or an outer scope
+}
+
+StoreContext::ChangeScope::ChangeScope(StoreContext& context)
+    : m_context(&context)
+    , m_serial(context.openJournal())
+{ }
+
+StoreContext::ChangeScope::~ChangeScope()
+{
+    if (m_open) rollback();
+}
+
+void StoreContext::ChangeScope::commit()
+{
+    if (m_open) m_context->closeJournal(m_serial, false);
+    m_open = false;
+}
+
+void StoreContext::ChangeScope::rollback()
+{
+    if (m_open) m_context->closeJournal(m_serial, true);
+    m_open = false;
+}
+
+} // namespace tavolin

@@ -1,0 +1,170 @@
+// The unit of work over the SQLite store: entities are edited in place, then saved together or not at all.
+#pragma once
+
+#include "Model/Entity.h"
+#include "Store/StoreError.h"
+
+#include <QHash>
+#include <QObject>
+#include <array>
+#include <expected>
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tavolin {
+
+template <typename T> using Filter = std::function<bool(const T&)>;
+template <typename T>
+using Ordering = std::function<bool(const T&, const T&)>; // true when the first comes before the second
+
+// Orderings by one property read through its getter, e.g. ascending(&Document::issueDate).
+template <typename T, typename Value> Ordering<T> ascending(Value (T::*getter)() const)
+{
+    return [getter](const T& a, const T& b) { return (a.*getter)() < (b.*getter)(); };
+}
+template <typename T, typename Value> Ordering<T> descending(Value (T::*getter)() const)
+{
+    return [getter](const T& a, const T& b) { return (b.*getter)() < (a.*getter)(); };
+}
+
+class StoreContext : public QObject {
+    Q_OBJECT
+public:
+    class ChangeScope;
+
+    // Opens the store file, creating the tables of the current schema when the file is new or empty.
+    // ":memory:" opens a store that lives as long as the context.
+    static std::expected<std::unique_ptr<StoreContext>, StoreError> open(const QString& path);
+    static std::unique_ptr<StoreContext> inMemory(); // for tests and previews
+    ~StoreContext() override;
+
+    QString path() const { return m_path; }
+
+    // Takes the entity into this context; it is written by the next save.
+    template <typename T> T* insert(std::unique_ptr<T> entity)
+    {
+        T* raw = entity.get();
+        adopt(std::unique_ptr<Entity>(std::move(entity)));
+        return raw;
+    }
+    template <typename T, typename... Arguments> T* create(Arguments&&... arguments)
+    {
+        return insert(std::make_unique<T>(std::forward<Arguments>(arguments)...));
+    }
+    // Deletes the entity at the next save; relationships follow their delete rules at once.
+    void remove(Entity* entity);
+
+    // The entities of one class that the context holds (saved ones and unsaved inserts, without the
+    // deleted ones), filtered and in a stable order; unsaved edits count.
+    template <typename T> QList<T*> fetch(const Filter<T>& filter = {}, const Ordering<T>& ordering = {})
+    {
+        QList<T*> result;
+        const QList<Entity*> live = liveEntities(T::staticKind);
+        for (Entity* entity : live) {
+            T* typed = static_cast<T*>(entity);
+            if (!filter || filter(*typed)) result.append(typed);
+        }
+        if (ordering)
+            std::stable_sort(result.begin(), result.end(), [&](T* a, T* b) { return ordering(*a, *b); });
+        return result;
+    }
+    template <typename T> qsizetype count(const Filter<T>& filter = {})
+    {
+        if (!filter) return liveEntities(T::staticKind).size();
+        return fetch<T>(filter).size();
+    }
+    // The entity with that identifier, or nullptr when there is none (or it is deleted).
+    Entity* entity(const PersistentIdentifier& identifier);
+
+    bool hasChanges() const;
+    // Writes every insert, change and deletion in one transaction. On failure nothing is written and
+    // the context keeps its unsaved changes. A successful save ends every open change scope.
+    std::expected<void, StoreError> save();
+    // Forgets every unsaved change: inserts leave, deletions come back, values return to their saved state.
+    void rollback();
+
+    // Values that were found unreadable so far, and the last failed read.
+    QList<UnreadableValue> unreadableValues() const { return m_unreadable; }
+    std::optional<StoreError> lastReadError() const { return m_lastReadError; }
+
+Q_SIGNALS:
+    // After a save: the names of the entity classes whose rows it inserted, changed or deleted.
+    void saved(const QStringList& entityNames);
+    // After a rollback that undid something: the entity classes concerned.
+    void rolledBack(const QStringList& entityNames);
+    // A read failed or a stored value could not be decoded; the message is for the user.
+    void readFailed(const QString& message);
+
+private:
+    friend class Entity;
+    struct KindState;
+    struct Snapshot {
+        std::vector<QVariant> record;
+        Entity::State state;
+    };
+    struct Journal {
+        quint64 serial = 0;
+        QHash<Entity*, Snapshot> snapshots;
+        QList<Entity*> order; // first-touch order, so that saves write rows in a stable order
+    };
+    struct InverseCache {
+        quint64 generation = ~quint64(0);
+        QHash<const Entity*, QList<Entity*>> sources;
+    };
+
+    StoreContext(sqlite3* database, const QString& path);
+    std::expected<void, StoreError> prepareSchema();
+
+    void adopt(std::unique_ptr<Entity> entity);
+    void willChange(Entity* entity);
+    void referencesChanged(EntityKind kind);
+    const QList<Entity*>& liveEntities(EntityKind kind);
+    bool ensureLoaded(EntityKind kind);
+    Entity* resolve(EntityKind kind, qint64 pk);
+    QList<Entity*> inverse(const Entity* target, EntityKind sourceKind, int sourceProperty);
+    std::expected<std::optional<QByteArray>, StoreError> readElsewhere(const Entity* entity, int index);
+    void reportUnreadable(const UnreadableValue& value);
+    void reportReadFailure(StoreError error);
+
+    // The entities a journal recorded, each once, in the order they were first touched.
+    static QList<Entity*> touched(const Journal& journal);
+    quint64 openJournal();
+    bool closeJournal(quint64 serial, bool undo);
+    QStringList restore(const Journal& journal);
+
+    std::expected<void, StoreError> writeChanges(QHash<Entity*, qint64>& newKeys);
+    sqlite3_stmt* statement(const QString& sql);
+    StoreError failure(int code) const;
+
+    sqlite3* m_database = nullptr;
+    QString m_path;
+    std::array<std::unique_ptr<KindState>, entityKindCount> m_kinds;
+    std::vector<Journal> m_journals; // [0]: every change since the last save; then the open scopes
+    quint64 m_nextSerial = 1;
+    QHash<int, InverseCache> m_inverses;
+    QHash<QString, sqlite3_stmt*> m_statements;
+    QList<UnreadableValue> m_unreadable;
+    std::optional<StoreError> m_lastReadError;
+};
+
+// Edits, inserts and deletions made while a scope is open are undone when it ends without commit(),
+// so that a failed operation leaves the context as it found it. Scopes nest.
+class StoreContext::ChangeScope {
+public:
+    explicit ChangeScope(StoreContext& context);
+    ~ChangeScope();
+    ChangeScope(const ChangeScope&) = delete;
+    ChangeScope& operator=(const ChangeScope&) = delete;
+
+    void commit(); // keep the changes (they stay unsaved until the context is saved)
+    void rollback(); // undo them now
+
+private:
+    StoreContext* m_context;
+    quint64 m_serial;
+    bool m_open = true;
+};
+
+} // namespace tavolin

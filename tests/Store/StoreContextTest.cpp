@@ -1,0 +1,475 @@
+// The store context: saving, reading back, relationships and their delete rules, rollback and scopes.
+#include "Store/StoreContext.h"
+
+#include "Model/Attachment.h"
+#include "Model/BankAccountProfile.h"
+#include "Model/BankTransaction.h"
+#include "Model/Brand.h"
+#include "Model/CatalogItem.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Contact.h"
+#include "Model/ContactNote.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/Memo.h"
+#include "Model/Payment.h"
+#include "Model/RecurringExpense.h"
+#include "Model/RecurringInvoice.h"
+#include "TestSupport.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace tavolin;
+
+namespace {
+
+class StoreFile : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path() const { return folder.filePath(QStringLiteral("Zurevi.store")); }
+
+    std::unique_ptr<StoreContext> open()
+    {
+        auto context = StoreContext::open(path());
+        EXPECT_TRUE(context) << (context ? "" : message(context.error()).toStdString());
+        return context ? std::move(*context) : nullptr;
+    }
+
+    // Runs SQL on the file behind the program's back, as another tool or a damaged file would.
+    void executeRaw(const char* sql)
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+    QString queryRaw(const char* sql)
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open(path().toUtf8().constData(), &database);
+        sqlite3_stmt* statement = nullptr;
+        QString result;
+        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+        return result;
+    }
+};
+
+// A value unlike the default for every kind of stored property, to see each column type come back.
+QVariant distinctiveValue(const PropertyDescription& property, int seed)
+{
+    switch (property.type) {
+    case ValueType::text:
+        return QStringLiteral("«%1» l'été — ✓ \"%2\"\n").arg(property.name).arg(seed);
+    case ValueType::integer:
+        return QVariant::fromValue(qint64(-9007199254740993LL) + seed);
+    case ValueType::boolean:
+        return QVariant::fromValue(property.defaultValue.kind != DefaultValue::literal);
+    case ValueType::date:
+        return QVariant::fromValue(Instant{757382400.123456789 + seed * 0.1});
+    case ValueType::uuid:
+        return QVariant::fromValue(QUuid::createUuid());
+    case ValueType::data:
+        return QVariant::fromValue(QByteArray("\x89PNG\0\r\n", 7) + QByteArray::number(seed));
+    case ValueType::documentLines: {
+        DocumentLine line;
+        line.label = QStringLiteral("Développement");
+        line.quantityMilli = 2500;
+        line.unitPriceCents = 45000 + seed;
+        line.vatRateBP = 2000;
+        return QVariant::fromValue(QList<DocumentLine>{line, DocumentLine{}});
+    }
+    case ValueType::partySnapshot: {
+        PartySnapshot snapshot;
+        snapshot.name = QStringLiteral("Atelier Nord %1").arg(seed);
+        snapshot.isCompany = true;
+        snapshot.addressLines = {QStringLiteral("1 rue de la Paix"), QStringLiteral("75002 Paris")};
+        snapshot.logoData = QByteArray("logo");
+        return QVariant::fromValue(snapshot);
+    }
+    case ValueType::companyLanguageTexts:
+        return QVariant::fromValue(
+            QList<CompanyLanguageTexts>{{QStringLiteral("en"), QStringLiteral("Hello")}});
+    case ValueType::periodClosures:
+        return QVariant::fromValue(QList<PeriodClosure>{{Instant{757382400}, Instant{757382400.5}}});
+    case ValueType::accountOverrides:
+        return QVariant::fromValue(QList<AccountOverride>{
+            {QStringLiteral("bank"), QStringLiteral("512100"), QStringLiteral("Banque")}});
+    case ValueType::textList:
+        return QVariant::fromValue(QStringList{QStringLiteral("Maintenance"), QString()});
+    case ValueType::uuidList:
+        return QVariant::fromValue(QList<QUuid>{QUuid::createUuid(), QUuid::createUuid()});
+    default:
+        return {};
+    }
+}
+
+template <typename T> T* only(StoreContext& context)
+{
+    const QList<T*> all = context.fetch<T>();
+    EXPECT_EQ(all.size(), 1);
+    return all.value(0);
+}
+
+} // namespace
+
+TEST_F(StoreFile, EveryColumnOfEveryEntityComesBackAfterTheFileIsReopened)
+{
+    QList<QList<QVariant>> written(entityKindCount);
+    {
+        auto context = open();
+        std::array<Entity*, entityKindCount> entities{};
+        for (int kind = 0; kind < entityKindCount; ++kind) {
+            auto entity = entityClass(EntityKind(kind)).materialize();
+            // Materialised records are empty: give each property its default through the schema first.
+            Entity* raw = entity.get();
+            context->insert(std::move(entity));
+            entities[kind] = raw;
+        }
+        for (int kind = 0; kind < entityKindCount; ++kind) {
+            Entity* entity = entities[kind];
+            const QList<PropertyDescription>& properties = entity->properties();
+            for (int index = 0; index < properties.size(); ++index) {
+                const PropertyDescription& property = properties.at(index);
+                if (property.type == ValueType::toOne)
+                    entity->setStoredValue(
+                        index, QVariant::fromValue(entities[int(*Schema::entityKind(property.target))]));
+                else if (property.hasColumn())
+                    entity->setStoredValue(index, distinctiveValue(property, kind * 100 + index));
+                written[kind].append(entity->storedValue(index));
+            }
+        }
+        ASSERT_TRUE(context->save());
+    }
+    auto context = open();
+    for (int kind = 0; kind < entityKindCount; ++kind) {
+        const EntityClass& type = entityClass(EntityKind(kind));
+        Entity* entity = context->entity(PersistentIdentifier{type.name, 1});
+        ASSERT_NE(entity, nullptr) << type.name.toStdString();
+        for (int index = 0; index < type.properties.size(); ++index) {
+            const PropertyDescription& property = type.properties.at(index);
+            const QVariant read = entity->storedValue(index);
+            if (property.type == ValueType::toOne) {
+                const Entity* target = read.value<Entity*>();
+                ASSERT_NE(target, nullptr) << property.name.toStdString();
+                EXPECT_EQ(target->entityName(), property.target);
+                continue;
+            }
+            if (property.type == ValueType::toMany) continue;
+            EXPECT_EQ(read, written[kind].at(index))
+                << type.name.toStdString() << "." << property.name.toStdString();
+        }
+        EXPECT_TRUE(entity->unreadableValues().isEmpty());
+    }
+    EXPECT_EQ(queryRaw("SELECT id FROM Client"), queryRaw("SELECT upper(id) FROM Client"));
+    EXPECT_EQ(queryRaw("SELECT typeof(issueDate) FROM Document"), u"real");
+    EXPECT_EQ(queryRaw("SELECT typeof(photoData) FROM Client"), u"blob");
+    EXPECT_EQ(queryRaw("PRAGMA journal_mode"), u"wal");
+}
+
+TEST(StoreContext, RelationshipsKeepBothSidesInStep)
+{
+    auto context = StoreContext::inMemory();
+    Client* first = context->create<Client>(QStringLiteral("Un"));
+    Client* second = context->create<Client>(QStringLiteral("Deux"));
+    Document* invoice = context->create<Document>();
+    RecurringInvoice* recurring = context->create<RecurringInvoice>();
+    Payment* payment = context->create<Payment>();
+    Expense* expense = context->create<Expense>();
+    BankTransaction* movement = context->create<BankTransaction>();
+    Contact* contact = context->create<Contact>();
+    ContactNote* note = context->create<ContactNote>();
+
+    invoice->setClient(first);
+    recurring->setClient(first);
+    EXPECT_EQ(first->documents(), QList<Document*>{invoice});
+    EXPECT_EQ(first->recurringInvoices(), QList<RecurringInvoice*>{recurring});
+    invoice->setClient(second);
+    EXPECT_TRUE(first->documents().isEmpty());
+    EXPECT_EQ(second->documents(), QList<Document*>{invoice});
+    invoice->setClient(nullptr);
+    EXPECT_TRUE(second->documents().isEmpty());
+
+    payment->setDocument(invoice);
+    movement->setPayment(payment);
+    movement->setExpense(expense);
+    note->setContact(contact);
+    EXPECT_EQ(invoice->payments(), QList<Payment*>{payment});
+    EXPECT_EQ(payment->bankTransactions(), QList<BankTransaction*>{movement});
+    EXPECT_EQ(expense->bankTransactions(), QList<BankTransaction*>{movement});
+    EXPECT_EQ(contact->notes(), QList<ContactNote*>{note});
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(movement->payment(), payment);
+}
+
+TEST_F(StoreFile, DeletingNullifiesReferencesAndDeletesAContactsNotes)
+{
+    {
+        auto context = open();
+        Client* client = context->create<Client>(QStringLiteral("Client"));
+        Document* invoice = context->create<Document>();
+        invoice->setClient(client);
+        context->create<RecurringInvoice>()->setClient(client);
+        Payment* payment = context->create<Payment>();
+        payment->setDocument(invoice);
+        BankTransaction* movement = context->create<BankTransaction>();
+        movement->setPayment(payment);
+        Expense* expense = context->create<Expense>();
+        movement->setExpense(expense);
+        Contact* contact = context->create<Contact>();
+        for (int i = 0; i < 2; ++i)
+            context->create<ContactNote>()->setContact(contact);
+        ASSERT_TRUE(context->save());
+
+        context->remove(client);
+        context->remove(payment);
+        context->remove(contact);
+        EXPECT_EQ(invoice->client(), nullptr);
+        EXPECT_EQ(movement->payment(), nullptr);
+        EXPECT_EQ(movement->expense(), expense);
+        EXPECT_EQ(context->count<ContactNote>(), 0);
+        ASSERT_TRUE(context->save());
+    }
+    {
+        auto context = open();
+        EXPECT_EQ(context->count<Client>(), 0);
+        EXPECT_EQ(only<Document>(*context)->client(), nullptr);
+        EXPECT_EQ(only<RecurringInvoice>(*context)->client(), nullptr);
+        EXPECT_EQ(only<BankTransaction>(*context)->payment(), nullptr);
+        EXPECT_NE(only<BankTransaction>(*context)->expense(), nullptr);
+        EXPECT_EQ(context->count<ContactNote>(), 0);
+        EXPECT_EQ(context->count<Payment>(), 0);
+        // Deleting what the context never read the sources of: the store applies the rules itself.
+        Document* invoice = only<Document>(*context);
+        context->remove(only<Expense>(*context));
+        context->remove(invoice);
+        ASSERT_TRUE(context->save());
+    }
+    auto context = open();
+    EXPECT_EQ(only<BankTransaction>(*context)->expense(), nullptr);
+    EXPECT_EQ(queryRaw("SELECT count(*) FROM BankTransaction WHERE expense IS NULL"), u"1");
+}
+
+TEST_F(StoreFile, TheStoreAppliesDeleteRulesToRowsTheContextNeverRead)
+{
+    {
+        auto context = open();
+        Contact* contact = context->create<Contact>();
+        context->create<ContactNote>()->setContact(contact);
+        Client* client = context->create<Client>();
+        context->create<Document>()->setClient(client);
+        ASSERT_TRUE(context->save());
+    }
+    {
+        auto context = open();
+        context->remove(only<Client>(*context));
+        context->remove(only<Contact>(*context));
+        ASSERT_TRUE(context->save());
+    }
+    EXPECT_EQ(queryRaw("SELECT count(*) FROM ContactNote"), u"0");
+    EXPECT_EQ(queryRaw("SELECT count(*) FROM Document WHERE client IS NULL"), u"1");
+}
+
+TEST_F(StoreFile, ASaveThatFailsWritesNothingAndKeepsTheChanges)
+{
+    Client outsider(QStringLiteral("Jamais ajouté"));
+    {
+        auto context = open();
+        Document* invoice = context->create<Document>();
+        Client* client = context->create<Client>(QStringLiteral("Ajouté"));
+        invoice->setClient(&outsider);
+        const auto result = context->save();
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error(), StoreError::referenceOutsideStore);
+        EXPECT_TRUE(context->hasChanges());
+        EXPECT_FALSE(client->persistentID().isValid());
+        EXPECT_EQ(queryRaw("SELECT count(*) FROM Client"), u"0");
+
+        invoice->setClient(client);
+        ASSERT_TRUE(context->save());
+        EXPECT_TRUE(client->persistentID().isValid());
+        EXPECT_FALSE(context->hasChanges());
+    }
+    EXPECT_EQ(queryRaw("SELECT count(*) FROM Document WHERE client = (SELECT pk FROM Client)"), u"1");
+}
+
+TEST(StoreContext, RollbackForgetsEditsInsertsAndDeletions)
+{
+    auto context = StoreContext::inMemory();
+    Client* kept = context->create<Client>(QStringLiteral("Avant"));
+    Client* doomed = context->create<Client>(QStringLiteral("Supprimé"));
+    ASSERT_TRUE(context->save());
+
+    QSignalSpy rolledBack(context.get(), &StoreContext::rolledBack);
+    kept->setName(QStringLiteral("Après"));
+    context->remove(doomed);
+    context->create<Client>(QStringLiteral("Nouveau"));
+    EXPECT_EQ(context->count<Client>(), 2);
+    context->rollback();
+    EXPECT_EQ(kept->name(), u"Avant");
+    EXPECT_EQ(context->fetch<Client>({}, ascending(&Client::name)), (QList<Client*>{kept, doomed}));
+    EXPECT_FALSE(context->hasChanges());
+    ASSERT_EQ(rolledBack.count(), 1);
+    EXPECT_EQ(rolledBack.first().first().toStringList(), QStringList{QStringLiteral("Client")});
+}
+
+TEST(StoreContext, AChangeScopeUndoesOnlyWhatWasDoneWhileItWasOpen)
+{
+    auto context = StoreContext::inMemory();
+    Client* client = context->create<Client>(QStringLiteral("Client"));
+    Document* invoice = context->create<Document>();
+    Contact* contact = context->create<Contact>();
+    context->create<ContactNote>()->setContact(contact);
+    ASSERT_TRUE(context->save());
+    client->setCity(QStringLiteral("Lyon")); // before the scope: stays
+
+    {
+        StoreContext::ChangeScope operation(*context);
+        invoice->setClient(client);
+        invoice->setTitle(QStringLiteral("Brouillon à moitié fait"));
+        context->create<Payment>()->setDocument(invoice);
+        context->remove(contact); // takes its note with it
+        {
+            StoreContext::ChangeScope inner(*context);
+            client->setName(QStringLiteral("Gardé"));
+            inner.commit();
+        }
+        EXPECT_EQ(context->count<ContactNote>(), 0);
+        // No commit: the operation failed.
+    }
+    EXPECT_EQ(invoice->client(), nullptr);
+    EXPECT_EQ(invoice->title(), QString());
+    EXPECT_EQ(client->name(), u"Client");
+    EXPECT_EQ(client->city(), u"Lyon");
+    EXPECT_TRUE(client->documents().isEmpty());
+    EXPECT_EQ(context->count<Payment>(), 0);
+    EXPECT_EQ(context->count<Contact>(), 1);
+    EXPECT_EQ(context->count<ContactNote>(), 1);
+    ASSERT_TRUE(context->save());
+
+    {
+        StoreContext::ChangeScope operation(*context);
+        context->create<Payment>(Instant::now(), 500);
+        operation.commit();
+    }
+    EXPECT_EQ(context->count<Payment>(), 1);
+    {
+        StoreContext::ChangeScope operation(*context);
+        client->setName(QStringLiteral("Enregistré"));
+        ASSERT_TRUE(context->save()); // a save ends the scope: nothing is left to undo
+    }
+    EXPECT_EQ(client->name(), u"Enregistré");
+    EXPECT_FALSE(context->hasChanges());
+}
+
+TEST(StoreContext, AFailedSaveInsideAScopeIsUndoneWithIt)
+{
+    auto context = StoreContext::inMemory();
+    Client outsider;
+    {
+        StoreContext::ChangeScope operation(*context);
+        context->create<Document>()->setClient(&outsider);
+        ASSERT_FALSE(context->save());
+    }
+    EXPECT_EQ(context->count<Document>(), 0);
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_TRUE(context->save());
+}
+
+TEST(StoreContext, SavesSignalTheClassesTheyChangedAndIdentifiersAreNeverReused)
+{
+    auto context = StoreContext::inMemory();
+    QSignalSpy saved(context.get(), &StoreContext::saved);
+    Brand* brand = context->create<Brand>(QStringLiteral("A"));
+    context->create<Memo>();
+    ASSERT_TRUE(context->save());
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved.takeFirst().first().toStringList(), (QStringList{"Brand", "Memo"}));
+
+    const PersistentIdentifier first = brand->persistentID();
+    EXPECT_TRUE(first.isValid());
+    EXPECT_EQ(context->entity(first), brand);
+    EXPECT_EQ(PersistentIdentifier::fromJson(first.toJson()), first);
+    context->remove(brand);
+    EXPECT_EQ(context->entity(first), nullptr);
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(saved.takeFirst().first().toStringList(), QStringList{QStringLiteral("Brand")});
+    Brand* next = context->create<Brand>(QStringLiteral("B"));
+    next->setId(QUuid()); // ids are not unique: two rows may share one
+    context->create<Brand>()->setId(QUuid());
+    ASSERT_TRUE(context->save());
+    EXPECT_GT(next->persistentID().pk, first.pk);
+    EXPECT_EQ(context->count<Brand>([](const Brand& b) { return b.id().isNull(); }), 2);
+    EXPECT_TRUE(context->save()); // nothing to write
+    EXPECT_EQ(saved.count(), 1);
+}
+
+TEST_F(StoreFile, UnreadableStoredValuesAreReportedAndNeverOverwritten)
+{
+    {
+        auto context = open();
+        Document* invoice = context->create<Document>();
+        invoice->setLines({DocumentLine{}});
+        ASSERT_TRUE(context->save());
+    }
+    executeRaw(
+        "UPDATE Document SET lines = '[{\"label\": 12', invoiceTypeRaw = 'bogus', statusRaw = 'weird'");
+    {
+        auto context = open();
+        Document* invoice = only<Document>(*context);
+        QSignalSpy readFailed(context.get(), &StoreContext::readFailed);
+        EXPECT_EQ(invoice->invoiceType(), InvoiceType::standard);
+        EXPECT_EQ(invoice->statusRaw(), u"weird");
+        EXPECT_TRUE(invoice->lines().isEmpty());
+        ASSERT_EQ(invoice->unreadableValues().size(), 1);
+        EXPECT_EQ(invoice->unreadableValues().first().property, u"lines");
+        EXPECT_EQ(context->unreadableValues().size(), 1);
+        EXPECT_EQ(readFailed.count(), 1);
+        invoice->setTitle(QStringLiteral("Modifié"));
+        ASSERT_TRUE(context->save());
+    }
+    EXPECT_EQ(queryRaw("SELECT lines FROM Document"), u"[{\"label\": 12");
+    EXPECT_EQ(queryRaw("SELECT title FROM Document"), u"Modifié");
+}
+
+TEST_F(StoreFile, LargeBytesAreReadWhenAskedForAndKeptWhenTheRowChanges)
+{
+    const QByteArray photo(300 * 1024, '\x7f');
+    {
+        auto context = open();
+        context->create<Client>()->setPhotoData(photo);
+        context->create<Attachment>(QStringLiteral("a.pdf"), QStringLiteral("Reçu.pdf"), QByteArray());
+        ASSERT_TRUE(context->save());
+    }
+    {
+        auto context = open();
+        only<Client>(*context)->setName(QStringLiteral("Renommé"));
+        ASSERT_TRUE(context->save());
+        EXPECT_EQ(only<Attachment>(*context)->data(), QByteArray()); // empty, not absent
+    }
+    auto context = open();
+    EXPECT_EQ(only<Client>(*context)->photoData(), photo);
+}
+
+TEST_F(StoreFile, FilesThatAreNotOurStoreAreRefused)
+{
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    EXPECT_EQ(StoreContext::open(path()).error(), StoreError::cannotOpen);
+    QFile::remove(path());
+    executeRaw("CREATE TABLE other (x)");
+    EXPECT_EQ(StoreContext::open(path()).error(), StoreError::notAStore);
+    executeRaw("PRAGMA user_version = 14");
+    EXPECT_EQ(StoreContext::open(path()).error(), StoreError::unsupportedVersion);
+}
