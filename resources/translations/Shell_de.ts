@@ -470,5 +470,77 @@
             <source>À propos de Tavolin</source>
             <translation>Über Tavolin</translation>
         </message>
+        <message>
+            <source>Accepté</source>
+            <translation>Angenommen</translation>
+        </message>
+        <message>
+            <source>Annulé</source>
+            <translation>Storniert</translation>
+        </message>
+        <message>
+            <source>Annulée</source>
+            <translation>Storniert</translation>
+        </message>
+        <message>
+            <source>Brouillon</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Envoyé</source>
+            <translation>Versendet</translation>
+        </message>
+        <message>
+            <source>Envoyée</source>
+            <translation>Versendet</translation>
+        </message>
+        <message>
+            <source>Expiré</source>
+            <translation>Abgelaufen</translation>
+        </message>
+        <message>
+            <source>Facturé</source>
+            <translation>In Rechnung gestellt</translation>
+        </message>
+        <message>
+            <source>Le dossier des données ne peut pas être créé : %1</source>
+            <translation>Der Datenordner kann nicht angelegt werden: %1</translation>
+        </message>
+        <message>
+            <source>Payé</source>
+            <translation>Bezahlt</translation>
+        </message>
+        <message>
+            <source>Payé en partie</source>
+            <translation>Teilweise bezahlt</translation>
+        </message>
+        <message>
+            <source>Payée</source>
+            <translation>Bezahlt</translation>
+        </message>
+        <message>
+            <source>Payée en partie</source>
+            <translation>Teilweise bezahlt</translation>
+        </message>
+        <message>
+            <source>Refusé</source>
+            <translation>Abgelehnt</translation>
+        </message>
+        <message>
+            <source>Remplacé</source>
+            <translation>Ersetzt</translation>
+        </message>
+        <message>
+            <source>Sans client</source>
+            <translation>Ohne Kunde</translation>
+        </message>
+        <message>
+            <source>Émis</source>
+            <translation>Ausgestellt</translation>
+        </message>
+        <message>
+            <source>Émise</source>
+            <translation>Ausgestellt</translation>
+        </message>
     </context>
 </TS>

@@ -470,5 +470,77 @@
             <source>À propos de Tavolin</source>
             <translation>About Tavolin</translation>
         </message>
+        <message>
+            <source>Accepté</source>
+            <translation>Accepted</translation>
+        </message>
+        <message>
+            <source>Annulé</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
+            <source>Annulée</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
+            <source>Brouillon</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Envoyé</source>
+            <translation>Sent</translation>
+        </message>
+        <message>
+            <source>Envoyée</source>
+            <translation>Sent</translation>
+        </message>
+        <message>
+            <source>Expiré</source>
+            <translation>Expired</translation>
+        </message>
+        <message>
+            <source>Facturé</source>
+            <translation>Invoiced</translation>
+        </message>
+        <message>
+            <source>Le dossier des données ne peut pas être créé : %1</source>
+            <translation>The data folder cannot be created: %1</translation>
+        </message>
+        <message>
+            <source>Payé</source>
+            <translation>Paid</translation>
+        </message>
+        <message>
+            <source>Payé en partie</source>
+            <translation>Partly paid</translation>
+        </message>
+        <message>
+            <source>Payée</source>
+            <translation>Paid</translation>
+        </message>
+        <message>
+            <source>Payée en partie</source>
+            <translation>Partly paid</translation>
+        </message>
+        <message>
+            <source>Refusé</source>
+            <translation>Declined</translation>
+        </message>
+        <message>
+            <source>Remplacé</source>
+            <translation>Superseded</translation>
+        </message>
+        <message>
+            <source>Sans client</source>
+            <translation>No client</translation>
+        </message>
+        <message>
+            <source>Émis</source>
+            <translation>Issued</translation>
+        </message>
+        <message>
+            <source>Émise</source>
+            <translation>Issued</translation>
+        </message>
     </context>
 </TS>

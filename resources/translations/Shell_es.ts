@@ -470,5 +470,77 @@
             <source>À propos de Tavolin</source>
             <translation>Acerca de Tavolin</translation>
         </message>
+        <message>
+            <source>Accepté</source>
+            <translation>Aceptado</translation>
+        </message>
+        <message>
+            <source>Annulé</source>
+            <translation>Anulado</translation>
+        </message>
+        <message>
+            <source>Annulée</source>
+            <translation>Anulada</translation>
+        </message>
+        <message>
+            <source>Brouillon</source>
+            <translation>Borrador</translation>
+        </message>
+        <message>
+            <source>Envoyé</source>
+            <translation>Enviado</translation>
+        </message>
+        <message>
+            <source>Envoyée</source>
+            <translation>Enviada</translation>
+        </message>
+        <message>
+            <source>Expiré</source>
+            <translation>Caducado</translation>
+        </message>
+        <message>
+            <source>Facturé</source>
+            <translation>Facturado</translation>
+        </message>
+        <message>
+            <source>Le dossier des données ne peut pas être créé : %1</source>
+            <translation>No se puede crear la carpeta de datos: %1</translation>
+        </message>
+        <message>
+            <source>Payé</source>
+            <translation>Pagado</translation>
+        </message>
+        <message>
+            <source>Payé en partie</source>
+            <translation>Pagado en parte</translation>
+        </message>
+        <message>
+            <source>Payée</source>
+            <translation>Pagada</translation>
+        </message>
+        <message>
+            <source>Payée en partie</source>
+            <translation>Pagada en parte</translation>
+        </message>
+        <message>
+            <source>Refusé</source>
+            <translation>Rechazado</translation>
+        </message>
+        <message>
+            <source>Remplacé</source>
+            <translation>Sustituido</translation>
+        </message>
+        <message>
+            <source>Sans client</source>
+            <translation>Sin cliente</translation>
+        </message>
+        <message>
+            <source>Émis</source>
+            <translation>Emitido</translation>
+        </message>
+        <message>
+            <source>Émise</source>
+            <translation>Emitida</translation>
+        </message>
     </context>
 </TS>

@@ -73,12 +73,4 @@ std::optional<DocumentKind> MemoryShellStore::documentKind(const QUuid& id)
     return std::nullopt;
 }
 
-std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory)
-{
-    // The persistent store container takes this place once it exists; until then the shell keeps
-    // its data in memory for the session, whether asked to or not.
-    Q_UNUSED(inMemory)
-    return std::make_unique<MemoryShellStore>();
-}
-
 } // namespace tavolin
