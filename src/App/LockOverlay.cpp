@@ -1,10 +1,15 @@
 #include "App/LockOverlay.h"
 
 #include "App/AppLock.h"
-#include "App/ShellLook.h"
 #include "Foundation/Localization.h"
+#include "UI/ButtonStyles.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+#include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,12 +24,15 @@ constexpr int panelSpacing = 16;
 constexpr int panelPadding = 30;
 constexpr int passwordFieldWidth = 260;
 
-QLabel* chip(const QString& symbol)
+QWidget* chip(const QString& symbol)
 {
-    auto* label = new QLabel;
-    label->setPixmap(ShellLook::symbolIcon(symbol, ShellLook::indigo()).pixmap(chipSize, chipSize));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(new IconChip(symbol, Palette::indigo(), chipSize));
+    layout->addStretch();
+    return row;
 }
 } // namespace
 
@@ -41,7 +49,6 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     auto* lockLayout = new QVBoxLayout(m_lockPanel);
     lockLayout->setSpacing(panelSpacing);
     lockLayout->setContentsMargins(panelPadding, panelPadding, panelPadding, panelPadding);
-    lockLayout->addStretch();
     lockLayout->addWidget(chip(QStringLiteral("lock.fill")));
     auto* heading = new QLabel(L("Tavolin est verrouillé"));
     QFont headingFont = heading->font();
@@ -58,22 +65,25 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     lockLayout->addWidget(m_password, 0, Qt::AlignHCenter);
     m_button = new QPushButton(L("Déverrouiller avec votre mot de passe"));
     m_button->setObjectName(QStringLiteral("unlockButton"));
-    m_button->setDefault(true);
+    PremiumButtonStyle::apply(m_button, Palette::indigo(), true);
+    m_button->setIcon(paletteSymbolImage(QStringLiteral("faceid"), Qt::white));
     lockLayout->addWidget(m_button, 0, Qt::AlignHCenter);
     m_error = new QLabel;
     m_error->setObjectName(QStringLiteral("lockError"));
-    m_error->setStyleSheet(QStringLiteral("color: %1; font-size: 12pt;").arg(ShellLook::red().name()));
+    QPalette errorPalette = m_error->palette();
+    errorPalette.setColor(QPalette::WindowText, Palette::red());
+    m_error->setPalette(errorPalette);
+    QFont errorFont = m_error->font();
+    errorFont.setPointSize(12);
+    m_error->setFont(errorFont);
     m_error->setAlignment(Qt::AlignCenter);
     lockLayout->addWidget(m_error);
-    lockLayout->addStretch();
-    layout->addWidget(m_lockPanel);
+    layout->addWidget(m_lockPanel, 0, Qt::AlignCenter);
 
     m_coverPanel = new QWidget;
     auto* coverLayout = new QVBoxLayout(m_coverPanel);
-    coverLayout->addStretch();
     coverLayout->addWidget(chip(QStringLiteral("lock.shield.fill")));
-    coverLayout->addStretch();
-    layout->addWidget(m_coverPanel);
+    layout->addWidget(m_coverPanel, 0, Qt::AlignCenter);
 
     connect(m_password, &QLineEdit::returnPressed, this, &LockOverlay::submit);
     connect(m_button, &QPushButton::clicked, this, &LockOverlay::submit);
@@ -102,7 +112,7 @@ void LockOverlay::paintEvent(QPaintEvent*)
 {
     // An opaque layer: nothing of the window shows through it.
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(rect(), PremiumBackground::color(isDarkAppearance(this)));
 }
 
 void LockOverlay::refresh()
@@ -119,6 +129,8 @@ void LockOverlay::refresh()
     const bool wasVisible = isVisible();
     setVisible(locked || covered);
     if (locked || covered) {
+        // Laid out at once, so that nothing of a half-placed panel shows in the first frame.
+        layout()->activate();
         raise();
         if (locked && (!wasVisible || !m_password->hasFocus())) m_password->setFocus();
     }

@@ -2,8 +2,10 @@
 
 #include "App/AppCommands.h"
 #include "App/RootView.h"
-#include "App/ShellLook.h"
 #include "Foundation/Localization.h"
+#include "UI/ButtonStyles.h"
+#include "UI/Palette.h"
+#include "UI/Placeholders.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -11,39 +13,15 @@
 
 namespace tavolin {
 
-namespace {
-constexpr int errorSymbolSize = 56;
-constexpr int errorTextWidth = 460;
-} // namespace
-
 QWidget* makeLoadErrorScreen(const QString& detail)
 {
-    auto* screen = new QWidget;
+    auto* screen = new EmptyStateView(L("Impossible d'ouvrir les données"),
+        L("Rien n'a été modifié. Vos sauvegardes sont dans le dossier Sauvegardes. Détail : %1").arg(detail),
+        QStringLiteral("exclamationmark.triangle.fill"), Palette::red());
     screen->setObjectName(QStringLiteral("loadError"));
-    auto* layout = new QVBoxLayout(screen);
-    layout->addStretch();
-    auto* symbol = new QLabel;
-    symbol->setPixmap(ShellLook::symbolIcon(QStringLiteral("exclamationmark.triangle.fill"), ShellLook::red())
-                          .pixmap(errorSymbolSize, errorSymbolSize));
-    symbol->setAlignment(Qt::AlignCenter);
-    layout->addWidget(symbol);
-    auto* heading = new QLabel(L("Impossible d'ouvrir les données"));
-    heading->setObjectName(QStringLiteral("loadErrorTitle"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(18);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
-    auto* message = new QLabel(
-        L("Rien n'a été modifié. Vos sauvegardes sont dans le dossier Sauvegardes. Détail : %1").arg(detail));
-    message->setObjectName(QStringLiteral("loadErrorMessage"));
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignCenter);
-    message->setFixedWidth(errorTextWidth);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(message, 0, Qt::AlignHCenter);
-    layout->addStretch();
+    screen->titleLabel()->setObjectName(QStringLiteral("loadErrorTitle"));
+    screen->messageLabel()->setObjectName(QStringLiteral("loadErrorMessage"));
+    screen->messageLabel()->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return screen;
 }
 
@@ -71,6 +49,8 @@ void MainWindow::rebuild()
     m_root = m_buildContent ? m_buildContent() : nullptr;
     if (m_root) {
         setCentralWidget(m_root);
+        // The buttons of the window take the indigo look unless they have one of their own.
+        ModernButtons::apply(m_root);
         setMinimumSize(minimumWithStore);
     } else {
         setCentralWidget(makeLoadErrorScreen(m_loadError));

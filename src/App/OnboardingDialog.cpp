@@ -1,11 +1,19 @@
 #include "App/OnboardingDialog.h"
 
-#include "App/ShellLook.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Parties/PostalCodeDirectory.h"
+#include "UI/ButtonStyles.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Environment.h"
+#include "UI/FormControls.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +29,6 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStringListModel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -51,23 +58,7 @@ QLabel* secondaryText(const QString& text, int pointSize)
 
 QWidget* fieldBox(const QString& labelText, const QString& symbol, const QColor& tint, QWidget* input)
 {
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    auto* header = new QHBoxLayout;
-    auto* chip = new QLabel;
-    chip->setPixmap(ShellLook::symbolIcon(symbol, tint).pixmap(14, 14));
-    header->addWidget(chip);
-    auto* label = new QLabel(labelText);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    header->addWidget(label);
-    header->addStretch();
-    layout->addLayout(header);
-    layout->addWidget(input);
-    return box;
+    return new PremiumFieldBox(labelText, symbol, tint, input);
 }
 
 QLineEdit* textField(const QString& objectName, const QString& placeholder, const QString& text)
@@ -78,15 +69,11 @@ QLineEdit* textField(const QString& objectName, const QString& placeholder, cons
     return field;
 }
 
-QToolButton* closeButton()
+CircleIconButton* closeButton()
 {
-    auto* button = new QToolButton;
+    auto* button
+        = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), closeButtonSize, L("Plus tard"));
     button->setObjectName(QStringLiteral("laterButton"));
-    button->setIcon(ShellLook::symbolIcon(QStringLiteral("xmark"), ShellLook::red()));
-    button->setFixedSize(closeButtonSize, closeButtonSize);
-    button->setToolTip(L("Plus tard"));
-    button->setAccessibleName(L("Plus tard"));
-    button->setAutoRaise(true);
     return button;
 }
 } // namespace
@@ -104,10 +91,17 @@ OnboardingDialog::OnboardingDialog(ShellStore& store, UserDefaults& defaults, QW
     setFixedSize(sheetSize, sheetSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto* background = new PremiumBackground;
+    auto* backgroundLayout = new QVBoxLayout(background);
+    backgroundLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(background);
+    // The wizard draws its header in place and lays its rows out as for a wide window.
+    Environment::setHeaderInNavigationBar(background, false);
+    Environment::setNarrow(background, false);
     m_steps = new QStackedWidget;
     m_steps->addWidget(makeWelcomeStep());
     m_steps->addWidget(makeCompanyStep());
-    layout->addWidget(m_steps);
+    backgroundLayout->addWidget(m_steps);
     auto* finishShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
     connect(finishShortcut, &QShortcut::activated, this, [this] {
         if (step() != 0) finish();
@@ -132,17 +126,14 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     layout->setSpacing(screenPadding);
     auto* top = new QHBoxLayout;
     top->addStretch();
-    QToolButton* later = closeButton();
-    connect(later, &QToolButton::clicked, this, [this] { finish(); });
+    CircleIconButton* later = closeButton();
+    connect(later, &CircleIconButton::clicked, this, [this] { finish(); });
     top->addWidget(later);
     layout->addLayout(top);
     layout->addStretch();
 
-    auto* logo = new QLabel;
-    logo->setPixmap(ShellLook::symbolIcon(QStringLiteral("doc.richtext.fill"), ShellLook::indigo())
-                        .pixmap(logoSize, logoSize));
-    logo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(logo);
+    layout->addWidget(
+        new IconChip(QStringLiteral("doc.richtext.fill"), Palette::indigo(), logoSize), 0, Qt::AlignHCenter);
 
     auto* heading = new QLabel(L("Bienvenue dans Tavolin"));
     QFont headingFont = heading->font();
@@ -163,13 +154,13 @@ QWidget* OnboardingDialog::makeWelcomeStep()
         QString text;
     };
     const QList<Feature> features{
-        {"doc.text.fill", ShellLook::blue(), L("Devis et factures conformes"),
+        {"doc.text.fill", Palette::blue(), L("Devis et factures conformes"),
             L("Mentions obligatoires, numérotation continue, PDF et Factur-X.")},
-        {"chart.bar.doc.horizontal.fill", ShellLook::green(), L("Recettes et échéances"),
+        {"chart.bar.doc.horizontal.fill", Palette::green(), L("Recettes et échéances"),
             // clang-format off
             L("Encaissements suivis pour vous, seuils surveillés et échéances rappelées (URSSAF en micro-entreprise, TVA, CFE).")},
         // clang-format on
-        {"lock.shield.fill", ShellLook::violet(), L("Vos données restent chez vous"),
+        {"lock.shield.fill", Palette::violet(), L("Vos données restent chez vous"),
             L("Sur votre ordinateur, sans compte à créer ; vos sauvegardes restent à vous.")},
     };
     auto* list = new QWidget;
@@ -178,15 +169,11 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->setSpacing(10);
     for (const Feature& feature : features) {
-        auto* card = new QFrame;
-        card->setFrameShape(QFrame::StyledPanel);
+        auto* card = new PremiumCard(14);
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(12, 12, 12, 12);
         row->setSpacing(14);
-        auto* chip = new QLabel;
-        chip->setPixmap(ShellLook::symbolIcon(QString::fromLatin1(feature.symbol), feature.color)
-                            .pixmap(featureChipSize, featureChipSize));
-        row->addWidget(chip);
+        row->addWidget(new IconChip(QString::fromLatin1(feature.symbol), feature.color, featureChipSize));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         auto* featureTitle = new QLabel(feature.title);
@@ -203,7 +190,8 @@ QWidget* OnboardingDialog::makeWelcomeStep()
 
     auto* configure = new QPushButton(L("Configurer mon entreprise"));
     configure->setObjectName(QStringLiteral("configureButton"));
-    configure->setIcon(ShellLook::symbolIcon(QStringLiteral("arrow.right.circle.fill"), ShellLook::indigo()));
+    configure->setIcon(paletteSymbolImage(QStringLiteral("arrow.right.circle.fill"), Qt::white));
+    PremiumButtonStyle::apply(configure, Palette::indigo(), true);
     configure->setDefault(true);
     configure->setAutoDefault(true);
     connect(configure, &QPushButton::clicked, this, &OnboardingDialog::goToCompanyStep);
@@ -218,25 +206,11 @@ QWidget* OnboardingDialog::makeCompanyStep()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(screenPadding, screenPadding, screenPadding, 8);
-    auto* chip = new QLabel;
-    chip->setPixmap(
-        ShellLook::symbolIcon(QStringLiteral("briefcase.fill"), ShellLook::indigo()).pixmap(36, 36));
-    header->addWidget(chip);
-    auto* titles = new QVBoxLayout;
-    auto* heading = new QLabel(L("Votre entreprise"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(20);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    titles->addWidget(heading);
-    titles->addWidget(secondaryText(L("Ce qui figure sur vos devis et factures"), 12));
-    header->addLayout(titles, 1);
-    QToolButton* later = closeButton();
-    connect(later, &QToolButton::clicked, this, [this] { finish(); });
-    header->addWidget(later, 0, Qt::AlignTop);
-    layout->addLayout(header);
+    CircleIconButton* later = closeButton();
+    connect(later, &CircleIconButton::clicked, this, [this] { finish(); });
+    auto* header = new PremiumHeader(L("Votre entreprise"), L("Ce qui figure sur vos devis et factures"),
+        QStringLiteral("briefcase.fill"), Palette::indigo(), {later});
+    layout->addWidget(header);
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -289,7 +263,8 @@ void OnboardingDialog::rebuildForm()
     statusHeader->addStretch();
     if (showStatusGuide) {
         auto* guide = new QPushButton(L("Comprendre les statuts"));
-        guide->setIcon(ShellLook::symbolIcon(QStringLiteral("graduationcap.fill"), ShellLook::indigo()));
+        guide->setIcon(paletteSymbolImage(QStringLiteral("graduationcap.fill"), Palette::indigo()));
+        PremiumButtonStyle::apply(guide, Palette::indigo());
         connect(guide, &QPushButton::clicked, this, [this] { showStatusGuide(this); });
         statusHeader->addWidget(guide);
     }
@@ -314,14 +289,13 @@ void OnboardingDialog::rebuildForm()
     connect(name, &QLineEdit::textEdited, this,
         [this](const QString& text) { edit([&](CompanyProfile& profile) { profile.name = text; }); });
     names->addWidget(company
-            ? fieldBox(
-                L("Dénomination sociale"), QStringLiteral("building.2.fill"), ShellLook::indigo(), name)
-            : fieldBox(L("Nom et prénom"), QStringLiteral("person.fill"), ShellLook::indigo(), name));
+            ? fieldBox(L("Dénomination sociale"), QStringLiteral("building.2.fill"), Palette::indigo(), name)
+            : fieldBox(L("Nom et prénom"), QStringLiteral("person.fill"), Palette::indigo(), name));
     QLineEdit* tradeName = textField(QStringLiteral("tradeNameField"), {}, m_company.tradeName);
     connect(tradeName, &QLineEdit::textEdited, this,
         [this](const QString& text) { edit([&](CompanyProfile& profile) { profile.tradeName = text; }); });
-    names->addWidget(fieldBox(
-        L("Nom commercial (facultatif)"), QStringLiteral("sparkles"), ShellLook::violet(), tradeName));
+    names->addWidget(
+        fieldBox(L("Nom commercial (facultatif)"), QStringLiteral("sparkle"), Palette::violet(), tradeName));
     m_formLayout->addLayout(names);
 
     // Share capital, for companies only; kept in the record when the form changes back.
@@ -334,7 +308,7 @@ void OnboardingDialog::rebuildForm()
                 edit([&](CompanyProfile& profile) { profile.shareCapitalCents = *cents; });
         });
         QWidget* box = fieldBox(
-            L("Capital social (€)"), QStringLiteral("eurosign.circle.fill"), ShellLook::green(), capital);
+            L("Capital social (€)"), QStringLiteral("eurosign.circle.fill"), Palette::green(), capital);
         box->setFixedWidth(capitalBoxWidth);
         m_formLayout->addWidget(box);
     }
@@ -346,26 +320,26 @@ void OnboardingDialog::rebuildForm()
     connect(siren, &QLineEdit::textEdited, this,
         [this](const QString& text) { edit([&](CompanyProfile& profile) { profile.siren = text; }); });
     identifiers->addWidget(
-        fieldBox(QStringLiteral("SIREN"), QStringLiteral("number"), ShellLook::indigo(), siren));
+        fieldBox(QStringLiteral("SIREN"), QStringLiteral("number"), Palette::indigo(), siren));
     QLineEdit* siret = textField(QStringLiteral("siretField"), L("14 chiffres"), m_company.siret);
     connect(siret, &QLineEdit::textEdited, this,
         [this](const QString& text) { edit([&](CompanyProfile& profile) { profile.siret = text; }); });
     identifiers->addWidget(
-        fieldBox(QStringLiteral("SIRET"), QStringLiteral("number.circle"), ShellLook::indigo(), siret));
+        fieldBox(QStringLiteral("SIRET"), QStringLiteral("number.circle"), Palette::indigo(), siret));
     m_formLayout->addLayout(identifiers);
 
     QLineEdit* address = textField(QStringLiteral("addressField"), L("N° et rue"), m_company.addressLine1);
     connect(address, &QLineEdit::textEdited, this,
         [this](const QString& text) { edit([&](CompanyProfile& profile) { profile.addressLine1 = text; }); });
     m_formLayout->addWidget(company
-            ? fieldBox(L("Siège social"), QStringLiteral("building.columns.fill"), ShellLook::red(), address)
-            : fieldBox(L("Adresse"), QStringLiteral("house.fill"), ShellLook::red(), address));
+            ? fieldBox(L("Siège social"), QStringLiteral("building.columns.fill"), Palette::red(), address)
+            : fieldBox(L("Adresse"), QStringLiteral("house.fill"), Palette::red(), address));
 
     // Postal code and town, the towns of the code offered as the user types.
     auto* place = new QHBoxLayout;
     place->setSpacing(boxSpacing);
     QLineEdit* postalCode = textField(QStringLiteral("postalCodeField"), {}, m_company.postalCode);
-    place->addWidget(fieldBox(L("Code postal"), QStringLiteral("envelope"), ShellLook::orange(), postalCode));
+    place->addWidget(fieldBox(L("Code postal"), QStringLiteral("envelope"), Palette::orange(), postalCode));
     QLineEdit* city = textField(QStringLiteral("cityField"), {}, m_company.city);
     auto* towns = new QStringListModel(city);
     auto* completer = new QCompleter(towns, city);
@@ -391,13 +365,11 @@ void OnboardingDialog::rebuildForm()
         = [this](const QString& text) { edit([&](CompanyProfile& profile) { profile.city = text; }); };
     connect(city, &QLineEdit::textEdited, this, setCity);
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this, setCity);
-    place->addWidget(
-        fieldBox(L("Ville"), QStringLiteral("mappin.and.ellipse"), ShellLook::orange(), city), 1);
+    place->addWidget(fieldBox(L("Ville"), QStringLiteral("mappin.and.ellipse"), Palette::orange(), city), 1);
     m_formLayout->addLayout(place);
 
     // Activity card.
-    auto* card = new QFrame;
-    card->setFrameShape(QFrame::StyledPanel);
+    auto* card = new PremiumCard(14);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(14, 14, 14, 14);
     cardLayout->setSpacing(10);
@@ -468,7 +440,8 @@ void OnboardingDialog::rebuildForm()
     footer->addStretch();
     auto* begin = new QPushButton(L("Commencer"));
     begin->setObjectName(QStringLiteral("startButton"));
-    begin->setIcon(ShellLook::symbolIcon(QStringLiteral("arrow.right.circle.fill"), ShellLook::green()));
+    begin->setIcon(paletteSymbolImage(QStringLiteral("arrow.right.circle.fill"), Qt::white));
+    PremiumButtonStyle::apply(begin, Palette::green(), true);
     begin->setAutoDefault(false);
     connect(begin, &QPushButton::clicked, this, [this] { finish(); });
     footer->addWidget(begin);

@@ -10,6 +10,10 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "Foundation/Localization.h"
+#include "UI/ButtonStyles.h"
+#include "UI/Environment.h"
+#include "UI/Palette.h"
+#include "UI/Surfaces.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHeaderView>
@@ -57,6 +61,7 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     introLayout->addWidget(introTitle);
     auto* introButton = new QPushButton(L("Commencer"));
     introButton->setObjectName(QStringLiteral("introFinish"));
+    PremiumButtonStyle::apply(introButton, Palette::indigo(), true);
     connect(introButton, &QPushButton::clicked, this, &RootView::finishIntro);
     introLayout->addWidget(introButton, 0, Qt::AlignHCenter);
     introLayout->addStretch();
@@ -75,9 +80,10 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     m_sidebar->setFrameShape(QFrame::NoFrame);
     m_sidebar->setAccessibleName(QStringLiteral("Tavolin"));
     splitter->addWidget(m_sidebar);
-    m_detail = new QWidget;
+    m_detail = new PremiumBackground;
     m_detail->setObjectName(QStringLiteral("detail"));
-    m_detail->setAutoFillBackground(true);
+    // Screen headers of the detail column sit in the window's bar.
+    Environment::setHeaderInNavigationBar(m_detail, true);
     auto* detailLayout = new QVBoxLayout(m_detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     splitter->addWidget(m_detail);

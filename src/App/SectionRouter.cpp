@@ -4,16 +4,11 @@
 #include "App/ShellLook.h"
 #include "App/ShellStore.h"
 #include "Foundation/Localization.h"
+#include "UI/Placeholders.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace tavolin {
-
-namespace {
-constexpr int placeholderSymbolSize = 56;
-constexpr int placeholderSpacing = 10;
-} // namespace
 
 QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
 {
@@ -46,30 +41,11 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
 
 QWidget* makePlaceholderScreen(AppSection section, const ScreenContext& context)
 {
-    auto* screen = new QWidget;
-    screen->setObjectName(QStringLiteral("screen-") + rawValue(section));
-    auto* layout = new QVBoxLayout(screen);
-    layout->setSpacing(placeholderSpacing);
-    layout->addStretch();
-    auto* symbol = new QLabel;
-    symbol->setPixmap(ShellLook::symbolIcon(icon(section), color(section))
-                          .pixmap(placeholderSymbolSize, placeholderSymbolSize));
-    symbol->setAlignment(Qt::AlignCenter);
-    layout->addWidget(symbol);
     const CompanyProfile company = context.store.company();
-    auto* heading = new QLabel(title(section, company.legalForm(), company.accountingBasis()));
-    heading->setObjectName(QStringLiteral("placeholderTitle"));
-    heading->setAlignment(Qt::AlignCenter);
-    QFont headingFont = heading->font();
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    layout->addWidget(heading);
-    auto* line = new QLabel(L("Cet écran arrive dans une prochaine version."));
-    line->setAlignment(Qt::AlignCenter);
-    line->setEnabled(false);
-    layout->addWidget(line);
-    layout->addStretch();
+    auto* screen = new EmptyStateView(title(section, company.legalForm(), company.accountingBasis()),
+        L("Cet écran arrive dans une prochaine version."), icon(section), color(section));
+    screen->setObjectName(QStringLiteral("screen-") + rawValue(section));
+    screen->titleLabel()->setObjectName(QStringLiteral("placeholderTitle"));
     return screen;
 }
 

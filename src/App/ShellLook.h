@@ -1,4 +1,4 @@
-// The shell's colours and symbol images, drawn with the interface's nine named colours.
+// The shell's colours and symbol images: the style kit's palette and symbols under short names.
 #pragma once
 
 #include <QColor>

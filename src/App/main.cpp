@@ -3,6 +3,7 @@
 #include "App/SingleInstance.h"
 #include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
+#include "UI/StyleKit.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     QApplication::setOrganizationName(QStringLiteral("Tavolin"));
     QApplication::setDesktopFileName(QStringLiteral("tavolin"));
+    tavolin::installStyleKit(application);
 
     const tavolin::LaunchOptions options = tavolin::LaunchOptions::parse(QApplication::arguments());
     const QString socketName = tavolin::SingleInstance::defaultServerName();
