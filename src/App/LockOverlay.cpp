@@ -52,7 +52,7 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     lockLayout->addWidget(chip(QStringLiteral("lock.fill")));
     auto* heading = new QLabel(L("Tavolin est verrouillé"));
     QFont headingFont = heading->font();
-    headingFont.setPointSize(20);
+    headingFont.setPixelSize(20);
     headingFont.setBold(true);
     heading->setFont(headingFont);
     heading->setAlignment(Qt::AlignCenter);
@@ -74,7 +74,7 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     errorPalette.setColor(QPalette::WindowText, Palette::red());
     m_error->setPalette(errorPalette);
     QFont errorFont = m_error->font();
-    errorFont.setPointSize(12);
+    errorFont.setPixelSize(12);
     m_error->setFont(errorFont);
     m_error->setAlignment(Qt::AlignCenter);
     lockLayout->addWidget(m_error);

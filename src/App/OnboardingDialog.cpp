@@ -36,6 +36,7 @@ namespace tavolin {
 namespace {
 constexpr int screenPadding = 22;
 constexpr int rowSpacing = 14;
+constexpr int welcomeSpacing = 16;
 constexpr int boxSpacing = 12;
 constexpr int featureListWidth = 480;
 constexpr int capitalBoxWidth = 220;
@@ -43,12 +44,12 @@ constexpr int logoSize = 96;
 constexpr int featureChipSize = 40;
 constexpr int closeButtonSize = 32;
 
-QLabel* secondaryText(const QString& text, int pointSize)
+QLabel* secondaryText(const QString& text, int pixelSize)
 {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     QFont font = label->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixelSize);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
@@ -123,7 +124,7 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(screenPadding, screenPadding, screenPadding, screenPadding);
-    layout->setSpacing(screenPadding);
+    layout->setSpacing(welcomeSpacing);
     auto* top = new QHBoxLayout;
     top->addStretch();
     CircleIconButton* later = closeButton();
@@ -137,7 +138,7 @@ QWidget* OnboardingDialog::makeWelcomeStep()
 
     auto* heading = new QLabel(L("Bienvenue dans Tavolin"));
     QFont headingFont = heading->font();
-    headingFont.setPointSize(28);
+    headingFont.setPixelSize(28);
     headingFont.setWeight(QFont::Black);
     heading->setFont(headingFont);
     heading->setAlignment(Qt::AlignCenter);
@@ -170,6 +171,7 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     listLayout->setSpacing(10);
     for (const Feature& feature : features) {
         auto* card = new PremiumCard(14);
+        card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(12, 12, 12, 12);
         row->setSpacing(14);
@@ -178,10 +180,13 @@ QWidget* OnboardingDialog::makeWelcomeStep()
         texts->setSpacing(2);
         auto* featureTitle = new QLabel(feature.title);
         QFont titleFont = featureTitle->font();
-        titleFont.setBold(true);
+        titleFont.setPixelSize(14);
+        titleFont.setWeight(QFont::DemiBold);
         featureTitle->setFont(titleFont);
         texts->addWidget(featureTitle);
-        texts->addWidget(secondaryText(feature.text, 12));
+        QLabel* text = secondaryText(feature.text, 12);
+        text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+        texts->addWidget(text);
         row->addLayout(texts, 1);
         listLayout->addWidget(card);
     }

@@ -54,7 +54,7 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     introLayout->addStretch();
     auto* introTitle = new QLabel(L("Bienvenue dans Tavolin"));
     QFont introFont = introTitle->font();
-    introFont.setPointSize(28);
+    introFont.setPixelSize(28);
     introFont.setBold(true);
     introTitle->setFont(introFont);
     introTitle->setAlignment(Qt::AlignCenter);

@@ -231,6 +231,7 @@ TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
     dialog.testHarness = false;
     dialog.show();
     EXPECT_EQ(dialog.step(), 0);
+    dialog.grab().save(QStringLiteral("/tmp/tavolin-shell-welcome.png"));
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.step(), 1);
     dialog.grab().save(QStringLiteral("/tmp/tavolin-shell-onboarding.png"));
