@@ -1,9 +1,10 @@
 #include "App/AppCommands.h"
 
 #include "App/AppNavigation.h"
-#include "App/ShellLook.h"
 #include "App/UpdateDriver.h"
 #include "Foundation/Localization.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,7 +31,7 @@ MenuCommands::MenuCommands(
     , m_updates(updates)
     , m_hooks(std::move(hooks))
 {
-    using namespace ShellLook;
+    using namespace Palette;
     AppNavigation* nav = &m_navigation;
 
     QMenu* file = m_menuBar.addMenu(L("Fichier"));
@@ -113,7 +114,7 @@ MenuCommands::MenuCommands(
 QAction* MenuCommands::add(QMenu* menu, const QString& text, const QString& symbol, const QColor& color,
     const QKeySequence& shortcut, std::function<void()> run)
 {
-    QAction* action = menu->addAction(ShellLook::symbolIcon(symbol, color), text);
+    QAction* action = menu->addAction(paletteSymbolImage(symbol, color), text);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, this, [this, run = std::move(run)] {

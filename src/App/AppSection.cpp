@@ -1,7 +1,8 @@
 #include "App/AppSection.h"
 
-#include "App/ShellLook.h"
 #include "Foundation/Localization.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
 
 namespace tavolin {
 
@@ -183,45 +184,45 @@ QColor color(AppSection section)
 {
     switch (section) {
     case AppSection::dashboard:
-        return ShellLook::indigo();
+        return Palette::indigo();
     case AppSection::forecast:
-        return ShellLook::teal();
+        return Palette::teal();
     case AppSection::tasks:
-        return ShellLook::green();
+        return Palette::green();
     case AppSection::links:
-        return ShellLook::teal();
+        return Palette::teal();
     case AppSection::contacts:
-        return ShellLook::violet();
+        return Palette::violet();
     case AppSection::memos:
-        return ShellLook::orange();
+        return Palette::orange();
     case AppSection::quotes:
-        return ShellLook::violet();
+        return Palette::violet();
     case AppSection::invoices:
-        return ShellLook::blue();
+        return Palette::blue();
     case AppSection::time:
-        return ShellLook::orange();
+        return Palette::orange();
     case AppSection::clients:
-        return ShellLook::teal();
+        return Palette::teal();
     case AppSection::catalog:
-        return ShellLook::pink();
+        return Palette::pink();
     case AppSection::receipts:
-        return ShellLook::green();
+        return Palette::green();
     case AppSection::expenses:
-        return ShellLook::orange();
+        return Palette::orange();
     case AppSection::assets:
-        return ShellLook::teal();
+        return Palette::teal();
     case AppSection::bank:
-        return ShellLook::indigo();
+        return Palette::indigo();
     case AppSection::sales:
-        return ShellLook::pink();
+        return Palette::pink();
     case AppSection::declarations:
-        return ShellLook::red();
+        return Palette::red();
     case AppSection::settings:
-        return ShellLook::slate();
+        return Palette::slate();
     case AppSection::preferences:
-        return ShellLook::indigo();
+        return Palette::indigo();
     case AppSection::about:
-        return ShellLook::teal();
+        return Palette::teal();
     }
     return {};
 }

@@ -6,7 +6,6 @@
 #include "App/OnboardingDialog.h"
 #include "App/SearchIndex.h"
 #include "App/SectionRouter.h"
-#include "App/ShellLook.h"
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "Foundation/Localization.h"
@@ -14,6 +13,7 @@
 #include "UI/Environment.h"
 #include "UI/Palette.h"
 #include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHeaderView>
@@ -147,7 +147,7 @@ void RootView::rebuildSidebar()
         for (AppSection section : group.sections) {
             auto* row = new QTreeWidgetItem(
                 m_sidebar, {title(section, company.legalForm(), company.accountingBasis())});
-            row->setIcon(0, ShellLook::symbolIcon(icon(section), color(section)));
+            row->setIcon(0, paletteSymbolImage(icon(section), color(section)));
             row->setData(0, sectionRole, int(section));
         }
     }

@@ -1,10 +1,11 @@
 #include "App/SectionRouter.h"
 
 #include "App/AppNavigation.h"
-#include "App/ShellLook.h"
 #include "App/ShellStore.h"
 #include "Foundation/Localization.h"
+#include "UI/Palette.h"
 #include "UI/Placeholders.h"
+#include "UI/SymbolIcon.h"
 
 #include <QLabel>
 

@@ -26,26 +26,18 @@ StartupTasks StartupTasks::none()
 StartupTasks StartupTasks::standard(ShellStore& store)
 {
     Q_UNUSED(store)
+    // Each step below does nothing until the part of the program that owns it fills it in here:
+    // - seedDefaultLinks: office, DefaultLinks::seedIfNeeded(context, defaults);
+    // - importAttachmentFiles: store, importAttachmentFiles(context, appSupportFolder() / "Justificatifs");
+    // - removeSyncDuplicates: store, SyncCleanup::run(context);
+    // - cloudKitStarted, initialImportSettled: store, the sync status of the run and the sync monitor
+    //   (the store is local: nothing to wait for);
+    // - runDueInvoices, runDueExpenses: registers, Recurring::runDueInvoices / runDueExpenses(context, now);
+    // - rescheduleReminders: messaging, rescheduleReminders(context);
+    // - startTimer, stopTimer: office, TimeTracking::start(title, no client, now, context) and
+    //   TimeTracking::stop(runningEntry(context), now, context).
     StartupTasks tasks = none();
-    // Office: DefaultLinks::seedIfNeeded(context, defaults) goes here.
-    tasks.seedDefaultLinks = [] {};
-    // Store: importAttachmentFiles(context, appSupportFolder() / "Justificatifs") goes here.
-    tasks.importAttachmentFiles = [] {};
-    // Store: SyncCleanup::run(context) goes here.
-    tasks.removeSyncDuplicates = [] {};
-    // Store: the sync status of the run and SyncMonitor's first-import flag go here; the store is
-    // local, so there is nothing to wait for.
-    tasks.cloudKitStarted = [] { return false; };
-    tasks.initialImportSettled = [] { return true; };
-    // Registers: Recurring::runDueInvoices / runDueExpenses(context, now) go here.
-    tasks.runDueInvoices = [](const QDateTime&) {};
-    tasks.runDueExpenses = [](const QDateTime&) {};
-    // Messaging: rescheduleReminders(context) goes here.
-    tasks.rescheduleReminders = [] {};
     tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
-    // Office: TimeTracking::start(title, no client, now, context) and stop(runningEntry, now, context).
-    tasks.startTimer = [](const QString&) {};
-    tasks.stopTimer = [] {};
     return tasks;
 }
 
