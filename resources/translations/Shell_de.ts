@@ -3,18 +3,6 @@
 <TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
     <context>
         <name>Documents</name>
-        <message>
-            <source>Avoir</source>
-            <translation>Gutschrift</translation>
-        </message>
-        <message>
-            <source>Devis</source>
-            <translation>Angebot</translation>
-        </message>
-        <message>
-            <source>Facture</source>
-            <translation>Rechnung</translation>
-        </message>
     </context>
     <context>
         <name>Localizable</name>
@@ -175,10 +163,6 @@
             <translation>Mit Ihrem Passwort entsperren</translation>
         </message>
         <message>
-            <source>EURL</source>
-            <translation>EURL (Ein-Personen-GmbH)</translation>
-        </message>
-        <message>
             <source>Encaissements</source>
             <translation>Zahlungseingänge</translation>
         </message>
@@ -255,16 +239,8 @@
             <translation>Links und Infos</translation>
         </message>
         <message>
-            <source>Livraison de biens</source>
-            <translation>Lieferung von Waren</translation>
-        </message>
-        <message>
             <source>Livre des recettes</source>
             <translation>Einnahmenbuch</translation>
-        </message>
-        <message>
-            <source>Mensuelle</source>
-            <translation>Monatlich</translation>
         </message>
         <message>
             <source>Mentions obligatoires, numérotation continue, PDF et Factur-X.</source>
@@ -343,10 +319,6 @@
             <translation>Leistungen</translation>
         </message>
         <message>
-            <source>Prestations de services</source>
-            <translation>Erbringung von Dienstleistungen</translation>
-        </message>
-        <message>
             <source>Prénom Nom</source>
             <translation>Vorname Nachname</translation>
         </message>
@@ -387,10 +359,6 @@
             <translation>Einstellungen …</translation>
         </message>
         <message>
-            <source>SASU</source>
-            <translation>SASU (vereinfachte Ein-Personen-Aktiengesellschaft)</translation>
-        </message>
-        <message>
             <source>Sauvegarder dans un fichier…</source>
             <translation>In eine Datei sichern …</translation>
         </message>
@@ -425,10 +393,6 @@
         <message>
             <source>Temps</source>
             <translation>Zeit</translation>
-        </message>
-        <message>
-            <source>Trimestrielle</source>
-            <translation>Vierteljährlich</translation>
         </message>
         <message>
             <source>Trésorerie</source>
@@ -471,76 +435,8 @@
             <translation>Über Tavolin</translation>
         </message>
         <message>
-            <source>Accepté</source>
-            <translation>Angenommen</translation>
-        </message>
-        <message>
-            <source>Annulé</source>
-            <translation>Storniert</translation>
-        </message>
-        <message>
-            <source>Annulée</source>
-            <translation>Storniert</translation>
-        </message>
-        <message>
-            <source>Brouillon</source>
-            <translation>Entwurf</translation>
-        </message>
-        <message>
-            <source>Envoyé</source>
-            <translation>Versendet</translation>
-        </message>
-        <message>
-            <source>Envoyée</source>
-            <translation>Versendet</translation>
-        </message>
-        <message>
-            <source>Expiré</source>
-            <translation>Abgelaufen</translation>
-        </message>
-        <message>
-            <source>Facturé</source>
-            <translation>In Rechnung gestellt</translation>
-        </message>
-        <message>
             <source>Le dossier des données ne peut pas être créé : %1</source>
             <translation>Der Datenordner kann nicht angelegt werden: %1</translation>
-        </message>
-        <message>
-            <source>Payé</source>
-            <translation>Bezahlt</translation>
-        </message>
-        <message>
-            <source>Payé en partie</source>
-            <translation>Teilweise bezahlt</translation>
-        </message>
-        <message>
-            <source>Payée</source>
-            <translation>Bezahlt</translation>
-        </message>
-        <message>
-            <source>Payée en partie</source>
-            <translation>Teilweise bezahlt</translation>
-        </message>
-        <message>
-            <source>Refusé</source>
-            <translation>Abgelehnt</translation>
-        </message>
-        <message>
-            <source>Remplacé</source>
-            <translation>Ersetzt</translation>
-        </message>
-        <message>
-            <source>Sans client</source>
-            <translation>Ohne Kunde</translation>
-        </message>
-        <message>
-            <source>Émis</source>
-            <translation>Ausgestellt</translation>
-        </message>
-        <message>
-            <source>Émise</source>
-            <translation>Ausgestellt</translation>
         </message>
     </context>
 </TS>

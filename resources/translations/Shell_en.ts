@@ -3,18 +3,6 @@
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
     <context>
         <name>Documents</name>
-        <message>
-            <source>Avoir</source>
-            <translation>Credit note</translation>
-        </message>
-        <message>
-            <source>Devis</source>
-            <translation>Quote</translation>
-        </message>
-        <message>
-            <source>Facture</source>
-            <translation>Invoice</translation>
-        </message>
     </context>
     <context>
         <name>Localizable</name>
@@ -175,10 +163,6 @@
             <translation>Unlock with your password</translation>
         </message>
         <message>
-            <source>EURL</source>
-            <translation>EURL (single-member limited company)</translation>
-        </message>
-        <message>
             <source>Encaissements</source>
             <translation>Receipts</translation>
         </message>
@@ -255,16 +239,8 @@
             <translation>Links and info</translation>
         </message>
         <message>
-            <source>Livraison de biens</source>
-            <translation>Supply of goods</translation>
-        </message>
-        <message>
             <source>Livre des recettes</source>
             <translation>Receipts book</translation>
-        </message>
-        <message>
-            <source>Mensuelle</source>
-            <translation>Monthly</translation>
         </message>
         <message>
             <source>Mentions obligatoires, numérotation continue, PDF et Factur-X.</source>
@@ -343,10 +319,6 @@
             <translation>Services</translation>
         </message>
         <message>
-            <source>Prestations de services</source>
-            <translation>Provision of services</translation>
-        </message>
-        <message>
             <source>Prénom Nom</source>
             <translation>First name Last name</translation>
         </message>
@@ -387,10 +359,6 @@
             <translation>Settings…</translation>
         </message>
         <message>
-            <source>SASU</source>
-            <translation>SASU (single-shareholder simplified company)</translation>
-        </message>
-        <message>
             <source>Sauvegarder dans un fichier…</source>
             <translation>Back up to a file…</translation>
         </message>
@@ -425,10 +393,6 @@
         <message>
             <source>Temps</source>
             <translation>Time</translation>
-        </message>
-        <message>
-            <source>Trimestrielle</source>
-            <translation>Quarterly</translation>
         </message>
         <message>
             <source>Trésorerie</source>
@@ -471,76 +435,8 @@
             <translation>About Tavolin</translation>
         </message>
         <message>
-            <source>Accepté</source>
-            <translation>Accepted</translation>
-        </message>
-        <message>
-            <source>Annulé</source>
-            <translation>Cancelled</translation>
-        </message>
-        <message>
-            <source>Annulée</source>
-            <translation>Cancelled</translation>
-        </message>
-        <message>
-            <source>Brouillon</source>
-            <translation>Draft</translation>
-        </message>
-        <message>
-            <source>Envoyé</source>
-            <translation>Sent</translation>
-        </message>
-        <message>
-            <source>Envoyée</source>
-            <translation>Sent</translation>
-        </message>
-        <message>
-            <source>Expiré</source>
-            <translation>Expired</translation>
-        </message>
-        <message>
-            <source>Facturé</source>
-            <translation>Invoiced</translation>
-        </message>
-        <message>
             <source>Le dossier des données ne peut pas être créé : %1</source>
             <translation>The data folder cannot be created: %1</translation>
-        </message>
-        <message>
-            <source>Payé</source>
-            <translation>Paid</translation>
-        </message>
-        <message>
-            <source>Payé en partie</source>
-            <translation>Partly paid</translation>
-        </message>
-        <message>
-            <source>Payée</source>
-            <translation>Paid</translation>
-        </message>
-        <message>
-            <source>Payée en partie</source>
-            <translation>Partly paid</translation>
-        </message>
-        <message>
-            <source>Refusé</source>
-            <translation>Declined</translation>
-        </message>
-        <message>
-            <source>Remplacé</source>
-            <translation>Superseded</translation>
-        </message>
-        <message>
-            <source>Sans client</source>
-            <translation>No client</translation>
-        </message>
-        <message>
-            <source>Émis</source>
-            <translation>Issued</translation>
-        </message>
-        <message>
-            <source>Émise</source>
-            <translation>Issued</translation>
         </message>
     </context>
 </TS>

@@ -3,18 +3,6 @@
 <TS version="2.1" language="es_ES" sourcelanguage="fr_FR">
     <context>
         <name>Documents</name>
-        <message>
-            <source>Avoir</source>
-            <translation>Factura rectificativa</translation>
-        </message>
-        <message>
-            <source>Devis</source>
-            <translation>Presupuesto</translation>
-        </message>
-        <message>
-            <source>Facture</source>
-            <translation>Factura</translation>
-        </message>
     </context>
     <context>
         <name>Localizable</name>
@@ -175,10 +163,6 @@
             <translation>Desbloquear con su contraseña</translation>
         </message>
         <message>
-            <source>EURL</source>
-            <translation>EURL (sociedad limitada unipersonal)</translation>
-        </message>
-        <message>
             <source>Encaissements</source>
             <translation>Cobros</translation>
         </message>
@@ -255,16 +239,8 @@
             <translation>Enlaces e información</translation>
         </message>
         <message>
-            <source>Livraison de biens</source>
-            <translation>Entrega de bienes</translation>
-        </message>
-        <message>
             <source>Livre des recettes</source>
             <translation>Libro de ingresos</translation>
-        </message>
-        <message>
-            <source>Mensuelle</source>
-            <translation>Mensual</translation>
         </message>
         <message>
             <source>Mentions obligatoires, numérotation continue, PDF et Factur-X.</source>
@@ -343,10 +319,6 @@
             <translation>Servicios</translation>
         </message>
         <message>
-            <source>Prestations de services</source>
-            <translation>Prestación de servicios</translation>
-        </message>
-        <message>
             <source>Prénom Nom</source>
             <translation>Nombre Apellido</translation>
         </message>
@@ -387,10 +359,6 @@
             <translation>Ajustes…</translation>
         </message>
         <message>
-            <source>SASU</source>
-            <translation>SASU (sociedad por acciones simplificada unipersonal)</translation>
-        </message>
-        <message>
             <source>Sauvegarder dans un fichier…</source>
             <translation>Guardar copia en un archivo…</translation>
         </message>
@@ -425,10 +393,6 @@
         <message>
             <source>Temps</source>
             <translation>Tiempo</translation>
-        </message>
-        <message>
-            <source>Trimestrielle</source>
-            <translation>Trimestral</translation>
         </message>
         <message>
             <source>Trésorerie</source>
@@ -471,76 +435,8 @@
             <translation>Acerca de Tavolin</translation>
         </message>
         <message>
-            <source>Accepté</source>
-            <translation>Aceptado</translation>
-        </message>
-        <message>
-            <source>Annulé</source>
-            <translation>Anulado</translation>
-        </message>
-        <message>
-            <source>Annulée</source>
-            <translation>Anulada</translation>
-        </message>
-        <message>
-            <source>Brouillon</source>
-            <translation>Borrador</translation>
-        </message>
-        <message>
-            <source>Envoyé</source>
-            <translation>Enviado</translation>
-        </message>
-        <message>
-            <source>Envoyée</source>
-            <translation>Enviada</translation>
-        </message>
-        <message>
-            <source>Expiré</source>
-            <translation>Caducado</translation>
-        </message>
-        <message>
-            <source>Facturé</source>
-            <translation>Facturado</translation>
-        </message>
-        <message>
             <source>Le dossier des données ne peut pas être créé : %1</source>
             <translation>No se puede crear la carpeta de datos: %1</translation>
-        </message>
-        <message>
-            <source>Payé</source>
-            <translation>Pagado</translation>
-        </message>
-        <message>
-            <source>Payé en partie</source>
-            <translation>Pagado en parte</translation>
-        </message>
-        <message>
-            <source>Payée</source>
-            <translation>Pagada</translation>
-        </message>
-        <message>
-            <source>Payée en partie</source>
-            <translation>Pagada en parte</translation>
-        </message>
-        <message>
-            <source>Refusé</source>
-            <translation>Rechazado</translation>
-        </message>
-        <message>
-            <source>Remplacé</source>
-            <translation>Sustituido</translation>
-        </message>
-        <message>
-            <source>Sans client</source>
-            <translation>Sin cliente</translation>
-        </message>
-        <message>
-            <source>Émis</source>
-            <translation>Emitido</translation>
-        </message>
-        <message>
-            <source>Émise</source>
-            <translation>Emitida</translation>
         </message>
     </context>
 </TS>

@@ -70,6 +70,21 @@ QLineEdit* textField(const QString& objectName, const QString& placeholder, cons
     return field;
 }
 
+// The four choices of the status picker, the two sole-trader regimes told apart.
+QString legalFormChoice(LegalForm form)
+{
+    switch (form) {
+    case LegalForm::ei:
+        return L("Micro-entrepreneur");
+    case LegalForm::eiReal:
+        return L("Entrepreneur individuel au réel");
+    case LegalForm::sasu:
+    case LegalForm::eurl:
+        return label(form);
+    }
+    return {};
+}
+
 CircleIconButton* closeButton()
 {
     auto* button
@@ -277,7 +292,7 @@ void OnboardingDialog::rebuildForm()
     auto* legalForms = new QComboBox;
     legalForms->setObjectName(QStringLiteral("legalFormPicker"));
     for (LegalForm form : allCases<LegalForm>())
-        legalForms->addItem(label(form), rawValue(form));
+        legalForms->addItem(legalFormChoice(form), rawValue(form));
     legalForms->setCurrentIndex(int(m_company.legalForm()));
     connect(legalForms, &QComboBox::activated, this, [this, legalForms](int index) {
         const QString raw = legalForms->itemData(index).toString();
@@ -393,10 +408,8 @@ void OnboardingDialog::rebuildForm()
         operations->setCurrentIndex(m_company.activityCategory() == ActivityCategory::bicSales ? 1 : 0);
         connect(operations, &QComboBox::activated, this, [this](int index) {
             edit([&](CompanyProfile& profile) {
-                if (index == 1)
-                    profile.activityCategoryRaw = rawValue(ActivityCategory::bicSales);
-                else if (profile.activityCategory() == ActivityCategory::bicSales)
-                    profile.activityCategoryRaw = rawValue(ActivityCategory::bicServices);
+                profile.activityCategoryRaw
+                    = CompanyFields::activityAfterSellsGoods(profile.activityCategoryRaw, index == 1);
             });
         });
         labelledRow(L("Catégorie des opérations"), operations);

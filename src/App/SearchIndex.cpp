@@ -110,7 +110,7 @@ QString numericDate(const QDate& date)
 
 SearchItem documentItem(const SearchableDocument& document)
 {
-    const QString kindLabel = label(document.kind, AppLanguage::current());
+    const QString kindLabel = label(document.kind);
     SearchItem item;
     item.identifier = QStringLiteral("document:") + document.id.toString(QUuid::WithoutBraces).toUpper();
     item.domain = domain;

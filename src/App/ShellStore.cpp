@@ -1,8 +1,6 @@
 #include "App/ShellStore.h"
 
-#include "Foundation/Localization.h"
-
-#include <QRegularExpression>
+#include "Foundation/CompanyIdentity.h"
 
 namespace tavolin {
 
@@ -23,15 +21,18 @@ AccountingBasis CompanyProfile::accountingBasis() const
 
 QStringList CompanyProfile::missingIdentification() const
 {
-    QStringList missing;
-    if (name.trimmed().isEmpty())
-        missing.append(isCompany(legalForm()) ? L("Dénomination sociale") : L("Nom et prénom"));
-    static const QRegularExpression nineDigits(QStringLiteral("^[0-9]{9}$"));
-    if (!nineDigits.match(siren).hasMatch()) missing.append(QStringLiteral("SIREN"));
-    if (addressLine1.trimmed().isEmpty()) missing.append(L("Adresse"));
-    if (postalCode.trimmed().isEmpty()) missing.append(L("Code postal"));
-    if (city.trimmed().isEmpty()) missing.append(L("Ville"));
-    return missing;
+    CompanyIdentity identity;
+    identity.name = name;
+    identity.tradeName = tradeName;
+    identity.legalForm = legalForm();
+    identity.shareCapitalCents = shareCapitalCents;
+    identity.siren = siren;
+    identity.siret = siret;
+    identity.addressLine1 = addressLine1;
+    identity.postalCode = postalCode;
+    identity.city = city;
+    identity.country = country;
+    return tavolin::missingIdentification(identity);
 }
 
 CompanyProfile MemoryShellStore::company()

@@ -5,7 +5,9 @@
 #include "Foundation/Localization.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "Model/Document.h"
+#include "Model/DocumentRules.h"
 #include "Store/StoreContext.h"
 
 #include <QDir>
@@ -119,14 +121,7 @@ bool StoreShellStore::otherCompanyIsComplete()
 {
     const QList<Company*> companies = m_context->fetch<Company>();
     for (qsizetype index = 1; index < companies.size(); ++index) {
-        CompanyProfile other;
-        other.name = companies[index]->name();
-        other.siren = companies[index]->siren();
-        other.addressLine1 = companies[index]->addressLine1();
-        other.postalCode = companies[index]->postalCode();
-        other.city = companies[index]->city();
-        other.legalFormRaw = companies[index]->legalFormRaw();
-        if (other.missingIdentification().isEmpty()) return true;
+        if (missingIdentification(*companies[index]).isEmpty()) return true;
     }
     return false;
 }
@@ -138,17 +133,12 @@ QList<SearchableDocument> StoreShellStore::searchableDocuments()
     for (const Document* document : m_context->fetch<Document>()) {
         SearchableDocument item;
         item.id = document->id();
-        item.kind = fromRawOr(document->kindRaw(), DocumentKind::invoice);
-        item.superseded = document->statusRaw() == u"superseded";
-        item.displayNumber = document->number().value_or(L("Brouillon"));
-        const std::optional<PartySnapshot> snapshot = document->clientSnapshot();
-        if (snapshot && document->statusRaw() != u"draft")
-            item.clientName = snapshot->name;
-        else if (const Client* client = document->client())
-            item.clientName = client->name();
-        if (item.clientName.isEmpty()) item.clientName = L("Sans client");
-        item.totalCents = totalInclVATCents(document->lines(), document->vatEnabled()).value_or(0);
-        item.statusLabel = documentStatusLabel(document->statusRaw(), item.kind);
+        item.kind = kind(*document);
+        item.superseded = status(*document) == DocumentStatus::superseded;
+        item.displayNumber = displayNumber(*document);
+        item.clientName = clientName(*document);
+        item.totalCents = totalCents(*document).value_or(0);
+        item.statusLabel = label(status(*document), item.kind);
         item.issueDate = calendar.day(document->issueDate());
         item.title = document->title();
         documents.append(item);
@@ -169,7 +159,7 @@ std::optional<DocumentKind> StoreShellStore::documentKind(const QUuid& id)
     const QList<Document*> found
         = m_context->fetch<Document>([&](const Document& document) { return document.id() == id; });
     if (found.isEmpty()) return std::nullopt;
-    return fromRawOr(found.first()->kindRaw(), DocumentKind::invoice);
+    return kind(*found.first());
 }
 
 std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory)
@@ -184,22 +174,6 @@ std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory
         = StoreContext::open(folder + QStringLiteral("/Zurevi.store"));
     if (!opened) return std::unexpected(message(opened.error()));
     return std::make_unique<StoreShellStore>(std::move(*opened));
-}
-
-QString documentStatusLabel(const QString& statusRaw, DocumentKind kind)
-{
-    const bool feminine = kind == DocumentKind::invoice;
-    if (statusRaw == u"issued") return feminine ? L("Émise") : L("Émis");
-    if (statusRaw == u"sent") return feminine ? L("Envoyée") : L("Envoyé");
-    if (statusRaw == u"accepted") return L("Accepté");
-    if (statusRaw == u"refused") return L("Refusé");
-    if (statusRaw == u"expired") return L("Expiré");
-    if (statusRaw == u"invoiced") return L("Facturé");
-    if (statusRaw == u"partiallyPaid") return feminine ? L("Payée en partie") : L("Payé en partie");
-    if (statusRaw == u"paid") return feminine ? L("Payée") : L("Payé");
-    if (statusRaw == u"cancelled") return feminine ? L("Annulée") : L("Annulé");
-    if (statusRaw == u"superseded") return L("Remplacé");
-    return L("Brouillon");
 }
 
 } // namespace tavolin

@@ -38,7 +38,4 @@ private:
     AccountingBasis m_knownBasis = AccountingBasis::micro;
 };
 
-// The label of a stored document status for a document kind (invoices take feminine forms).
-QString documentStatusLabel(const QString& statusRaw, DocumentKind kind);
-
 } // namespace tavolin

@@ -74,8 +74,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
         };
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             // The phase the window starts with does not count as a return.
-            static bool initial = true;
-            if (std::exchange(initial, false) && state == Qt::ApplicationActive) return;
+            if (std::exchange(m_initialPhase, false) && state == Qt::ApplicationActive) return;
             m_maintenance->refreshOnActivation(state == Qt::ApplicationActive);
         });
     }

@@ -69,6 +69,7 @@ private:
     std::unique_ptr<StartupTasks> m_tasks;
     std::unique_ptr<StartupMaintenance> m_maintenance;
     QPointer<MainWindow> m_window;
+    bool m_initialPhase = true;
 };
 
 } // namespace tavolin

@@ -77,7 +77,4 @@ TEST(StoreShellStore, DocumentsAndClientsAreReadForTheSearchIndex)
     EXPECT_EQ(store.documentKind(QUuid::createUuid()), std::nullopt);
     ASSERT_EQ(store.searchableClients().size(), 1);
     EXPECT_EQ(store.searchableClients()[0].city, QStringLiteral("Nantes"));
-    EXPECT_EQ(documentStatusLabel(QStringLiteral("sent"), DocumentKind::quote), QStringLiteral("Envoyé"));
-    EXPECT_EQ(
-        documentStatusLabel(QStringLiteral("nimporte"), DocumentKind::invoice), QStringLiteral("Brouillon"));
 }
