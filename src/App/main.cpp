@@ -1,6 +1,7 @@
 // Program entry: the application and its single main window.
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
+#include "UI/StyleKit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,10 +13,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     QApplication::setOrganizationName(QStringLiteral("Tavolin"));
     QApplication::setDesktopFileName(QStringLiteral("tavolin"));
+    tavolin::installStyleKit(application);
 
     const QStringList uiLanguages = QLocale::system().uiLanguages();
     tavolin::AppLanguage::bootstrap(tavolin::UserDefaults::standard(), QStringLiteral("tavolin"),
-                                    uiLanguages.isEmpty() ? std::nullopt : std::optional<QString>(uiLanguages.first()));
+        uiLanguages.isEmpty() ? std::nullopt : std::optional<QString>(uiLanguages.first()));
 
     QMainWindow window;
     window.setObjectName(QStringLiteral("main"));

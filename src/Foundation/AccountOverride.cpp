@@ -23,22 +23,12 @@ Decoded<AccountOverride> AccountOverride::fromJson(const QJsonValue& value)
 
 QJsonArray AccountOverride::toJson(const QList<AccountOverride>& overrides)
 {
-    QJsonArray array;
-    for (const AccountOverride& accountOverride : overrides)
-        array.append(accountOverride.toJson());
-    return array;
+    return Coding::array(overrides);
 }
 
 Decoded<QList<AccountOverride>> AccountOverride::listFromJson(const QJsonValue& value)
 {
-    if (!value.isArray()) return std::unexpected(DecodingError{});
-    QList<AccountOverride> overrides;
-    for (const QJsonValue& element : value.toArray()) {
-        AccountOverride accountOverride;
-        TRY_ASSIGN(accountOverride, fromJson(element));
-        overrides.append(accountOverride);
-    }
-    return overrides;
+    return Coding::list<AccountOverride>(value);
 }
 
 } // namespace tavolin

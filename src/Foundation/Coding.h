@@ -3,11 +3,12 @@
 
 #include "Foundation/Instant.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QUuid>
-
 #include <expected>
 #include <optional>
 
@@ -19,8 +20,7 @@ struct DecodingError {
     QString message() const;
 };
 
-template<typename T>
-using Decoded = std::expected<T, DecodingError>;
+template <typename T> using Decoded = std::expected<T, DecodingError>;
 
 namespace Coding {
 
@@ -39,6 +39,26 @@ Decoded<QString> requiredText(const QJsonObject& object, const QString& key);
 Decoded<qint64> requiredInteger(const QJsonObject& object, const QString& key);
 Decoded<Instant> requiredInstant(const QJsonObject& object, const QString& key);
 Decoded<std::optional<QString>> optionalText(const QJsonObject& object, const QString& key);
+
+// A list of records as a JSON array, and back; one element that does not read fails the whole list.
+template <typename Record> QJsonArray array(const QList<Record>& records)
+{
+    QJsonArray result;
+    for (const Record& record : records)
+        result.append(record.toJson());
+    return result;
+}
+template <typename Record> Decoded<QList<Record>> list(const QJsonValue& value)
+{
+    if (!value.isArray()) return std::unexpected(DecodingError{});
+    QList<Record> records;
+    for (const QJsonValue& element : value.toArray()) {
+        auto record = Record::fromJson(element);
+        if (!record) return std::unexpected(record.error());
+        records.append(*record);
+    }
+    return records;
+}
 
 } // namespace Coding
 

@@ -403,7 +403,13 @@ void StoreContext::reportReadFailure(StoreError error)
 
 bool StoreContext::hasChanges() const
 {
-    return !m_journals.front().snapshots.isEmpty();
+    const Journal& journal = m_journals.front();
+    for (auto snapshot = journal.snapshots.cbegin(); snapshot != journal.snapshots.cend(); ++snapshot) {
+        // An entity inserted and taken out again before a save leaves nothing to write.
+        if (snapshot->state != Entity::State::detached || snapshot.key()->m_state != Entity::State::detached)
+            return true;
+    }
+    return false;
 }
 
 namespace {
@@ -448,6 +454,35 @@ bool bindValue(
     }
 }
 
+struct WriteStatements {
+    QString insert, update, remove;
+};
+
+const WriteStatements& writeStatements(EntityKind kind)
+{
+    static const auto all = [] {
+        std::array<WriteStatements, entityKindCount> statements;
+        for (int index = 0; index < entityKindCount; ++index) {
+            const EntityClass& type = entityClass(EntityKind(index));
+            QStringList columns, placeholders, assignments;
+            for (const PropertyDescription& property : type.properties) {
+                if (!property.hasColumn()) continue;
+                columns.append(quoted(property.name));
+                placeholders.append(QStringLiteral("?"));
+                assignments.append(quoted(property.name) + QStringLiteral("=?"));
+            }
+            statements[index] = {
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(quoted(type.name), columns.join(u','), placeholders.join(u',')),
+                QStringLiteral("UPDATE %1 SET %2 WHERE pk=?").arg(quoted(type.name), assignments.join(u',')),
+                QStringLiteral("DELETE FROM %1 WHERE pk=?").arg(quoted(type.name)),
+            };
+        }
+        return statements;
+    }();
+    return all[int(kind)];
+}
+
 } // namespace
 
 QList<Entity*> StoreContext::touched(const Journal& journal)
@@ -487,7 +522,15 @@ std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64
             if (!property.hasColumn()) continue;
             QVariant value = entity->m_record[index];
             if (property.type == ValueType::toOne) {
-                TRY_ASSIGN(value, keyOf(entity->referenceAt(index)));
+                if (value.metaType() == QMetaType::fromType<qint64>()) {
+                    // A reference never followed: its class may not even be read. Keep the stored key
+                    // unless this context has seen that row go.
+                    const KindState& target = *m_kinds[type.targetKinds.at(index)];
+                    const Entity* related = target.byKey.value(value.toLongLong());
+                    if (target.loaded && (!related || !isLive(related))) value = QVariant();
+                } else {
+                    TRY_ASSIGN(value, keyOf(entity->referenceAt(index)));
+                }
                 if (value.isValid())
                     sqlite3_bind_int64(statement, position++, value.toLongLong());
                 else
@@ -518,26 +561,17 @@ std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64
 
     // The model order puts every related class before the classes that refer to it.
     for (int kindIndex = 0; kindIndex < entityKindCount; ++kindIndex) {
-        const EntityClass& type = entityClass(EntityKind(kindIndex));
-        QStringList columns, placeholders, assignments;
-        for (const PropertyDescription& property : type.properties) {
-            if (!property.hasColumn()) continue;
-            columns.append(quoted(property.name));
-            placeholders.append(QStringLiteral("?"));
-            assignments.append(quoted(property.name) + QStringLiteral("=?"));
-        }
-        for (Entity* entity : byKind[kindIndex]) {
+        if (byKind[kindIndex].isEmpty()) continue;
+        const WriteStatements& sql = writeStatements(EntityKind(kindIndex));
+        for (Entity* entity : std::as_const(byKind[kindIndex])) {
             if (entity->m_state == Entity::State::inserted) {
-                sqlite3_stmt* insert
-                    = statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(quoted(type.name), columns.join(u','), placeholders.join(u',')));
+                sqlite3_stmt* insert = statement(sql.insert);
                 if (!insert) return std::unexpected(StoreError::saveFailed);
                 TRY_CHECK(bindRecord(insert, entity));
                 TRY_CHECK(step(insert));
                 newKeys.insert(entity, sqlite3_last_insert_rowid(m_database));
             } else if (entity->m_state == Entity::State::persisted) {
-                sqlite3_stmt* update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE pk=?")
-                                                     .arg(quoted(type.name), assignments.join(u',')));
+                sqlite3_stmt* update = statement(sql.update);
                 if (!update) return std::unexpected(StoreError::saveFailed);
                 int position = 0;
                 TRY_ASSIGN(position, bindRecord(update, entity));

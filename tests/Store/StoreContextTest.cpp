@@ -278,6 +278,31 @@ TEST_F(StoreFile, TheStoreAppliesDeleteRulesToRowsTheContextNeverRead)
     EXPECT_EQ(queryRaw("SELECT count(*) FROM Document WHERE client IS NULL"), u"1");
 }
 
+TEST_F(StoreFile, ReferencesThatWereNeverFollowedSurviveASaveOfTheirRow)
+{
+    {
+        auto context = open();
+        Client* client = context->create<Client>();
+        context->create<Document>()->setClient(client);
+        context->create<Document>()->setClient(client);
+        ASSERT_TRUE(context->save());
+    }
+    {
+        auto context = open();
+        const QList<Document*> documents = context->fetch<Document>();
+        documents.first()->setTitle(QStringLiteral("Sans lire le client"));
+        ASSERT_TRUE(context->save());
+        EXPECT_EQ(queryRaw("SELECT count(*) FROM Document WHERE client IS NOT NULL"), u"2");
+        // The client goes while the second document still holds its key unread.
+        context->remove(only<Client>(*context));
+        ASSERT_TRUE(context->save());
+        documents.last()->setTitle(QStringLiteral("Après"));
+        ASSERT_TRUE(context->save());
+        EXPECT_EQ(documents.last()->client(), nullptr);
+    }
+    EXPECT_EQ(queryRaw("SELECT count(*) FROM Document WHERE client IS NULL"), u"2");
+}
+
 TEST_F(StoreFile, ASaveThatFailsWritesNothingAndKeepsTheChanges)
 {
     Client outsider(QStringLiteral("Jamais ajouté"));
@@ -312,6 +337,8 @@ TEST(StoreContext, RollbackForgetsEditsInsertsAndDeletions)
     kept->setName(QStringLiteral("Après"));
     context->remove(doomed);
     context->create<Client>(QStringLiteral("Nouveau"));
+    EXPECT_EQ(context->count<Client>(), 2);
+    context->remove(context->create<Client>(QStringLiteral("Aussitôt retiré")));
     EXPECT_EQ(context->count<Client>(), 2);
     context->rollback();
     EXPECT_EQ(kept->name(), u"Avant");
@@ -361,6 +388,9 @@ TEST(StoreContext, AChangeScopeUndoesOnlyWhatWasDoneWhileItWasOpen)
         operation.commit();
     }
     EXPECT_EQ(context->count<Payment>(), 1);
+    ASSERT_TRUE(context->save());
+    context->remove(context->create<Memo>());
+    EXPECT_FALSE(context->hasChanges());
     {
         StoreContext::ChangeScope operation(*context);
         client->setName(QStringLiteral("Enregistré"));

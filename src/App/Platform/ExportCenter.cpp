@@ -1,0 +1,150 @@
+#include "App/Platform/ExportCenter.h"
+
+#include "Foundation/Localization.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QSaveFile>
+
+namespace tavolin {
+
+QString message(ExportError error)
+{
+    switch (error) {
+    case ExportError::folderUnreadable:
+        return L("Le dossier à exporter n'a pas pu être lu.");
+    case ExportError::writeFailed:
+        return L("Le fichier n'a pas pu être écrit à cet emplacement.");
+    case ExportError::folderExists:
+        return L("Un élément du même nom existe déjà à cet emplacement et n'a pas pu être remplacé.");
+    }
+    return {};
+}
+
+std::expected<ExportedFile, ExportError> ExportedFile::readFolder(const QString& path)
+{
+    const QDir root(path);
+    if (!QFileInfo(path).isDir() || !root.isReadable()) return std::unexpected(ExportError::folderUnreadable);
+    ExportedFile folder;
+    folder.isFolder = true;
+    QDirIterator iterator(
+        path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QList<Entry> entries;
+    while (iterator.hasNext()) {
+        const QString full = iterator.next();
+        const QFileInfo info = iterator.fileInfo();
+        if (info.isSymLink()) continue; // a link could point outside the folder
+        Entry entry{root.relativeFilePath(full), {}, info.isDir()};
+        if (!entry.isFolder) {
+            QFile file(full);
+            if (!file.open(QIODevice::ReadOnly)) return std::unexpected(ExportError::folderUnreadable);
+            entry.contents = file.readAll();
+        }
+        entries.append(entry);
+    }
+    std::sort(entries.begin(), entries.end(),
+        [](const Entry& a, const Entry& b) { return a.relativePath < b.relativePath; });
+    folder.entries = entries;
+    return folder;
+}
+
+std::expected<void, ExportError> ExportedFile::write(const QString& path) const
+{
+    if (!isFolder) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+            return std::unexpected(ExportError::writeFailed);
+        return {};
+    }
+    // The folder is written beside its destination first, so a failure leaves what was there untouched.
+    const QFileInfo target(path);
+    const QString staging = target.absolutePath() + QStringLiteral("/.") + target.fileName()
+        + QStringLiteral(".partial-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    QDir parent(target.absolutePath());
+    auto discard = [&] { QDir(staging).removeRecursively(); };
+    if (!parent.mkpath(staging)) return std::unexpected(ExportError::writeFailed);
+    for (const Entry& entry : entries) {
+        const QString destination = staging + u'/' + entry.relativePath;
+        if (entry.isFolder) {
+            if (!QDir().mkpath(destination)) {
+                discard();
+                return std::unexpected(ExportError::writeFailed);
+            }
+            continue;
+        }
+        QDir().mkpath(QFileInfo(destination).absolutePath());
+        QSaveFile file(destination);
+        if (!file.open(QIODevice::WriteOnly) || file.write(entry.contents) != entry.contents.size()
+            || !file.commit()) {
+            discard();
+            return std::unexpected(ExportError::writeFailed);
+        }
+    }
+    QString previous;
+    if (target.exists()) {
+        previous = staging + QStringLiteral("-previous");
+        if (!QFile::rename(path, previous)) {
+            discard();
+            return std::unexpected(ExportError::folderExists);
+        }
+    }
+    if (!QFile::rename(staging, path)) {
+        if (!previous.isEmpty()) QFile::rename(previous, path);
+        discard();
+        return std::unexpected(ExportError::writeFailed);
+    }
+    if (!previous.isEmpty()) {
+        if (QFileInfo(previous).isDir())
+            QDir(previous).removeRecursively();
+        else
+            QFile::remove(previous);
+    }
+    return {};
+}
+
+ExportCenter& ExportCenter::shared()
+{
+    static ExportCenter center;
+    return center;
+}
+
+void ExportCenter::setPending(std::optional<PendingExport> pending)
+{
+    m_pending = std::move(pending);
+    Q_EMIT pendingChanged();
+}
+
+void ExportCenter::setLastMessage(const QString& text)
+{
+    if (m_lastMessage == text) return;
+    m_lastMessage = text;
+    Q_EMIT lastMessageChanged();
+}
+
+QString ExportCenter::contentType(const QString& fileExtension)
+{
+    static const QMimeDatabase database;
+    const QMimeType type
+        = database.mimeTypeForFile(QStringLiteral("x.") + fileExtension, QMimeDatabase::MatchExtension);
+    return type.isValid() ? type.name() : QStringLiteral("application/octet-stream");
+}
+
+void ExportCenter::exportData(const QByteArray& data, const QString& name, const QString& fileExtension)
+{
+    shared().setPending(
+        PendingExport{QUuid::createUuid(), ExportedFile::regular(data), name, contentType(fileExtension)});
+}
+
+std::expected<void, ExportError> ExportCenter::exportFolder(const QString& path)
+{
+    std::expected<ExportedFile, ExportError> folder = ExportedFile::readFolder(path);
+    if (!folder) return std::unexpected(folder.error());
+    shared().setPending(PendingExport{QUuid::createUuid(), *folder,
+        QFileInfo(QDir::cleanPath(path)).fileName(), QStringLiteral("inode/directory")});
+    return {};
+}
+
+} // namespace tavolin

@@ -1,0 +1,69 @@
+// The one road by which files leave the program: producers hand bytes or a folder to the shared export
+// center and return; the window's presenter asks where to save them and writes them.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <expected>
+#include <optional>
+
+namespace tavolin {
+
+enum class ExportError { folderUnreadable, writeFailed, folderExists };
+QString message(ExportError error);
+
+// What is to be written: the bytes of one file, or a whole folder read into memory.
+struct ExportedFile {
+    struct Entry {
+        QString relativePath; // "/"-separated, inside the folder
+        QByteArray contents;
+        bool isFolder = false;
+    };
+    bool isFolder = false;
+    QByteArray contents; // a regular file
+    QList<Entry> entries; // a folder, parents before their children
+
+    static ExportedFile regular(const QByteArray& bytes) { return {false, bytes, {}}; }
+    static std::expected<ExportedFile, ExportError> readFolder(const QString& path);
+    // Writes the file or the folder at `path`, replacing what is there only once everything is written.
+    std::expected<void, ExportError> write(const QString& path) const;
+};
+
+struct PendingExport {
+    QUuid id;
+    ExportedFile file;
+    QString name;
+    QString type; // MIME type name; "inode/directory" for a folder
+};
+
+class ExportCenter : public QObject {
+    Q_OBJECT
+public:
+    static ExportCenter& shared();
+
+    const std::optional<PendingExport>& pending() const { return m_pending; }
+    const std::optional<QString>& lastMessage() const { return m_lastMessage; }
+    void setPending(std::optional<PendingExport> pending);
+    void setLastMessage(const QString& text);
+
+    // Hands bytes over for saving under the suggested name; a request already waiting is replaced.
+    static void exportData(const QByteArray& data, const QString& name, const QString& fileExtension);
+    // Reads the folder into memory now and hands it over under its own name.
+    static std::expected<void, ExportError> exportFolder(const QString& path);
+
+    // The content type proposed for an extension; one conforming to plain data when none is known.
+    static QString contentType(const QString& fileExtension);
+
+Q_SIGNALS:
+    void pendingChanged();
+    void lastMessageChanged();
+
+private:
+    std::optional<PendingExport> m_pending;
+    std::optional<QString> m_lastMessage;
+};
+
+} // namespace tavolin

@@ -1,0 +1,68 @@
+#include "App/Platform/ExportPresenter.h"
+
+#include "App/Platform/ExportCenter.h"
+#include "Foundation/Localization.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+namespace tavolin {
+
+ExportPresenter::ExportPresenter(QWidget* window, ExportCenter& center)
+    : QObject(window)
+    , m_window(window)
+    , m_center(center)
+{
+    connect(&m_center, &ExportCenter::pendingChanged, this, &ExportPresenter::present);
+}
+
+void ExportPresenter::present()
+{
+    const auto& pending = m_center.pending();
+    if (!pending) {
+        if (m_dialog) m_dialog->deleteLater();
+        return;
+    }
+    if (m_dialog) {
+        // A newer request replaces the one the dialog was opened for.
+        m_dialog->disconnect(this);
+        m_dialog->deleteLater();
+    }
+    m_dialog = new QFileDialog(m_window);
+    m_dialog->setAcceptMode(QFileDialog::AcceptSave);
+    m_dialog->setOption(
+        QFileDialog::DontUseNativeDialog, qEnvironmentVariable("QT_QPA_PLATFORM") == u"offscreen");
+    m_dialog->setWindowModality(Qt::WindowModal);
+    if (pending->file.isFolder) {
+        m_dialog->setFileMode(QFileDialog::AnyFile);
+    } else {
+        const QMimeType type = QMimeDatabase().mimeTypeForName(pending->type);
+        if (type.isValid() && !type.globPatterns().isEmpty())
+            m_dialog->setNameFilters({type.filterString(), QStringLiteral("*")});
+    }
+    m_dialog->selectFile(pending->name);
+    const QUuid id = pending->id;
+    connect(m_dialog, &QFileDialog::fileSelected, this, [this, id](const QString& path) {
+        if (m_center.pending() && m_center.pending()->id == id) save(path);
+    });
+    connect(m_dialog, &QFileDialog::rejected, this, [this, id] {
+        if (m_center.pending() && m_center.pending()->id == id) m_center.setPending(std::nullopt);
+    });
+    m_dialog->open();
+}
+
+void ExportPresenter::save(const QString& path)
+{
+    const auto& pending = m_center.pending();
+    if (!pending) return;
+    const std::expected<void, ExportError> written = pending->file.write(path);
+    if (written)
+        m_center.setLastMessage(localized(QStringLiteral("Enregistré : %1")).arg(QFileInfo(path).fileName()));
+    else
+        m_center.setLastMessage(
+            localized(QStringLiteral("Échec de l'enregistrement : %1")).arg(message(written.error())));
+    m_center.setPending(std::nullopt);
+}
+
+} // namespace tavolin

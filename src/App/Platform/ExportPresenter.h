@@ -1,0 +1,31 @@
+// The save dialog of the main window: opens for each export request, writes the file where the user
+// chose and records the outcome on the export center.
+#pragma once
+
+#include <QFileDialog>
+#include <QObject>
+#include <QPointer>
+class QWidget;
+
+namespace tavolin {
+
+class ExportCenter;
+
+class ExportPresenter : public QObject {
+    Q_OBJECT
+public:
+    // Applied once to the main window.
+    explicit ExportPresenter(QWidget* window, ExportCenter& center);
+
+    QFileDialog* dialog() const { return m_dialog; }
+    // Writes the pending request at `path` and records the outcome; the request is cleared either way.
+    void save(const QString& path);
+
+private:
+    void present();
+    QWidget* m_window;
+    ExportCenter& m_center;
+    QPointer<QFileDialog> m_dialog;
+};
+
+} // namespace tavolin

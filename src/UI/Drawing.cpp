@@ -1,0 +1,65 @@
+#include "UI/Drawing.h"
+
+#include "UI/Palette.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QWidget>
+
+namespace tavolin {
+
+QPainterPath roundedPath(const QRectF& rect, qreal radius)
+{
+    QPainterPath path;
+    const qreal limited = qMin(radius, qMin(rect.width(), rect.height()) / 2);
+    path.addRoundedRect(rect, limited, limited);
+    return path;
+}
+
+QLinearGradient diagonalGradient(const QRectF& rect, const QColor& color, qreal endOpacity)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomRight());
+    gradient.setColorAt(0, color);
+    gradient.setColorAt(1, withOpacity(color, endOpacity));
+    return gradient;
+}
+
+void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QColor& color, qreal width)
+{
+    const qreal half = width / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(color, width));
+    painter.drawPath(roundedPath(rect.adjusted(half, half, -half, -half), qMax<qreal>(0, radius - half)));
+    painter.restore();
+}
+
+void paintSurface(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+    const QColor& border, qreal borderWidth)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedPath(rect, radius), fill);
+    painter.restore();
+    strokeInside(painter, rect, radius, border, borderWidth);
+}
+
+void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY)
+{
+    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(widget->graphicsEffect());
+    if (color.alpha() == 0 || radius <= 0) {
+        if (effect) widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!effect) {
+        effect = new QGraphicsDropShadowEffect(widget);
+        widget->setGraphicsEffect(effect);
+    }
+    // The platform's shadow radius reads as about twice Qt's blur radius.
+    effect->setBlurRadius(radius * 2);
+    effect->setColor(color);
+    effect->setOffset(0, offsetY);
+}
+
+} // namespace tavolin

@@ -1,0 +1,30 @@
+// Small drawing helpers of the style kit: rounded shapes, the diagonal tint gradient, inner borders
+// and drop shadows.
+#pragma once
+
+#include <QColor>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRectF>
+
+class QPainter;
+class QWidget;
+
+namespace tavolin {
+
+QPainterPath roundedPath(const QRectF& rect, qreal radius);
+// From `color` at the top-leading corner to `color` at `endOpacity` at the bottom-trailing corner.
+QLinearGradient diagonalGradient(const QRectF& rect, const QColor& color, qreal endOpacity = 0.72);
+// A border of `width` drawn inside the rounded rectangle's edge.
+void strokeInside(
+    QPainter& painter, const QRectF& rect, qreal radius, const QColor& color, qreal width = 1.0);
+
+// A filled rounded surface with its border inside the edge: cards, field boxes, the alert card.
+void paintSurface(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+    const QColor& border, qreal borderWidth = 1.0);
+
+// Gives the widget a drop shadow drawn outside its bounds (radius and offset in points), or removes it
+// when `color` is fully transparent; an existing shadow is updated in place.
+void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY);
+
+} // namespace tavolin

@@ -1,0 +1,65 @@
+#include "UI/Fonts.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+
+// Outside the namespace: the resource initialiser of a static library must be named globally.
+static void initStyleKitResources()
+{
+    Q_INIT_RESOURCE(stylekit);
+}
+
+namespace tavolin {
+
+namespace {
+
+qreal pointsPerPixel()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return 72.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+QFont makeFont(const char* family, qreal size, QFont::Weight weight, bool italic)
+{
+    QFont font(QString::fromLatin1(family));
+    // Sizes are logical pixels so that a 13-point caption measures the same on every screen.
+    font.setPointSizeF(size * pointsPerPixel());
+    font.setWeight(weight);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace
+
+bool registerApplicationFonts()
+{
+    static const bool registered = [] {
+        initStyleKitResources();
+        const QStringList faces = {QStringLiteral("NotoSans-Regular"), QStringLiteral("NotoSans-Italic"),
+            QStringLiteral("NotoSans-Bold"), QStringLiteral("NotoSans-BoldItalic"),
+            QStringLiteral("NotoSerif-Regular"), QStringLiteral("NotoSerif-Bold")};
+        bool all = true;
+        for (const QString& face : faces)
+            all = QFontDatabase::addApplicationFont(
+                      QStringLiteral(":/fonts/") + face + QStringLiteral(".ttf"))
+                    >= 0
+                && all;
+        return all;
+    }();
+    return registered;
+}
+
+QFont styleFont(qreal size, QFont::Weight weight, bool italic)
+{
+    return makeFont(sansFamily, size, weight, italic);
+}
+QFont serifFont(qreal size, QFont::Weight weight, bool italic)
+{
+    return makeFont(serifFamily, size, weight, italic);
+}
+
+} // namespace tavolin

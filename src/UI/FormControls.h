@@ -1,0 +1,141 @@
+// The form controls of the style kit: the captioned field box, the compact menu picker and the
+// segmented control with its sliding pastille.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QMenu;
+
+namespace tavolin {
+
+class SpringValue;
+
+// A caption above a rounded, bordered box holding one input, with an optional coloured symbol.
+class PremiumFieldBox : public QWidget {
+    Q_OBJECT
+public:
+    PremiumFieldBox(const QString& label, std::optional<QString> icon, const QColor& iconTint,
+        QWidget* content, QWidget* parent = nullptr);
+    QLabel* caption() const { return m_caption; }
+    QWidget* box() const { return m_box; }
+    QWidget* content() const { return m_content; }
+    QWidget* iconWidget() const { return m_icon; }
+
+private:
+    QLabel* m_caption;
+    QWidget* m_box;
+    QWidget* m_content;
+    QWidget* m_icon = nullptr;
+};
+
+// A button showing the current choice's text and an up-and-down chevron; it opens a menu of the
+// choices. The caller owns the selection and the text shown (`setLabel`).
+class PremiumPicker : public QAbstractButton {
+    Q_OBJECT
+public:
+    struct Option {
+        QVariant value;
+        QString text;
+    };
+
+    PremiumPicker(const QVariant& selection, const QString& label, bool boxed, std::optional<QString> icon,
+        const QList<Option>& options, QWidget* parent = nullptr);
+
+    QVariant selection() const { return m_selection; }
+    void setSelection(const QVariant& value);
+    QString label() const { return m_label; }
+    void setLabel(const QString& label);
+    bool boxed() const { return m_boxed; }
+    bool hovering() const { return m_hovering; }
+    QMenu* menu() const { return m_menu; }
+
+    // Colours of the current state.
+    QColor iconColor() const;
+    QColor textColor() const;
+    QColor chevronColor() const;
+    QColor borderColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void selectionChanged(const QVariant& value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void openMenu();
+    void refresh();
+    QFont labelFont() const;
+    QVariant m_selection;
+    QString m_label;
+    bool m_boxed;
+    std::optional<QString> m_icon;
+    QList<Option> m_options;
+    QMenu* m_menu;
+    bool m_hovering = false;
+};
+
+// Segments in a track; the selected one carries a coloured pastille that slides to a new choice. With
+// `stacksWhenTooWide` it becomes a full-width vertical list when the row does not fit.
+class PremiumSegmented : public QWidget {
+    Q_OBJECT
+public:
+    struct Option {
+        QVariant value;
+        QString label;
+    };
+
+    PremiumSegmented(const QVariant& selection, const QList<Option>& options, const QColor& color,
+        bool stacksWhenTooWide, QWidget* parent = nullptr);
+
+    QVariant selection() const { return m_selection; }
+    // Sets the selection from outside, without animation.
+    void setSelection(const QVariant& value);
+    // What a click on a segment does: sets the value (the same value again moves nothing) with the slide.
+    void select(const QVariant& value);
+    // The index of the selected segment, or none when no option holds the selection.
+    std::optional<int> selectedIndex() const;
+    bool isColumn() const;
+    QRectF segmentRect(int index) const;
+    int segmentAt(const QPointF& point) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_stacks; }
+    int heightForWidth(int width) const override;
+
+Q_SIGNALS:
+    void selectionChanged(const QVariant& value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QList<QRectF> rowRects() const;
+    QList<QRectF> columnRects(int width) const;
+    int rowWidth() const;
+    QFont segmentFont(bool selected) const;
+
+    QVariant m_selection;
+    QList<Option> m_options;
+    QColor m_color;
+    bool m_stacks;
+    SpringValue* m_slide;
+    QRectF m_from;
+};
+
+} // namespace tavolin

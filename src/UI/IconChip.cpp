@@ -1,0 +1,40 @@
+#include "UI/IconChip.h"
+
+#include "UI/Drawing.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QPainter>
+
+namespace tavolin {
+
+IconChip::IconChip(const QString& systemName, const QColor& color, qreal size, QWidget* parent)
+    : QWidget(parent)
+    , m_systemName(systemName)
+    , m_color(color)
+    , m_size(size)
+{
+    setFixedSize(qCeil(size), qCeil(size));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setDropShadow(this, withOpacity(color, 0.4), 8, 3);
+}
+
+void IconChip::paint(QPainter& painter, const QRectF& rect, const QString& systemName, const QColor& color)
+{
+    const qreal size = qMin(rect.width(), rect.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedPath(rect, 0.3 * size), diagonalGradient(rect, color));
+    const qreal symbol = 0.43 * size;
+    paintSymbol(painter, QRectF(rect.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)),
+        systemName, Qt::white, true);
+    painter.restore();
+}
+
+void IconChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paint(painter, QRectF(0, 0, m_size, m_size), m_systemName, m_color);
+}
+
+} // namespace tavolin

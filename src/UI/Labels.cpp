@@ -1,0 +1,71 @@
+#include "UI/Labels.h"
+
+#include "UI/Drawing.h"
+#include "UI/Fonts.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace tavolin {
+
+SectionTitle::SectionTitle(const QString& title, const QString& icon, const QColor& color, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    auto* symbol = new QLabel(this);
+    symbol->setPixmap(symbolPixmap(icon, color, 15, devicePixelRatioF(), true));
+    symbol->setFixedSize(16, 16);
+    m_title = new QLabel(title, this);
+    m_title->setFont(styleFont(13, QFont::Bold));
+    row->addWidget(symbol);
+    row->addWidget(m_title);
+    row->addStretch(1);
+}
+
+StatusPill::StatusPill(const QString& text, const QColor& color, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_color(color)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFont(styleFont(11, QFont::DemiBold));
+    setAccessibleName(text);
+}
+
+void StatusPill::setText(const QString& text)
+{
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void StatusPill::setColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
+QSize StatusPill::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(m_text) + 18 + 1, metrics.height() + 6);
+}
+
+void StatusPill::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF capsule = rect();
+    painter.fillPath(roundedPath(capsule, capsule.height() / 2), withOpacity(m_color, 0.13));
+    painter.setFont(font());
+    painter.setPen(m_color);
+    painter.drawText(capsule, Qt::AlignCenter, m_text);
+}
+
+} // namespace tavolin

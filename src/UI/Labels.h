@@ -1,0 +1,40 @@
+// The section heading (coloured symbol and bold title) and the status pill (text on a pale wash).
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QLabel;
+
+namespace tavolin {
+
+class SectionTitle : public QWidget {
+    Q_OBJECT
+public:
+    SectionTitle(const QString& title, const QString& icon, const QColor& color, QWidget* parent = nullptr);
+    QLabel* titleLabel() const { return m_title; }
+
+private:
+    QLabel* m_title;
+};
+
+class StatusPill : public QWidget {
+    Q_OBJECT
+public:
+    StatusPill(const QString& text, const QColor& color, QWidget* parent = nullptr);
+    QString text() const { return m_text; }
+    QColor color() const { return m_color; }
+    void setText(const QString& text);
+    void setColor(const QColor& color);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    QColor m_color;
+};
+
+} // namespace tavolin

@@ -1,0 +1,123 @@
+#include "UI/LayoutHelpers.h"
+
+#include "UI/Environment.h"
+#include "UI/Palette.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFrame>
+#include <QResizeEvent>
+
+namespace tavolin {
+
+AdaptiveStack::AdaptiveStack(qreal spacing, Qt::Alignment alignment, QWidget* parent)
+    : QWidget(parent)
+    , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    , m_alignment(alignment)
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(qRound(spacing));
+    arrange();
+}
+
+void AdaptiveStack::addWidget(QWidget* child)
+{
+    m_layout->addWidget(child);
+    arrange();
+}
+
+bool AdaptiveStack::isColumn() const
+{
+    return m_layout->direction() == QBoxLayout::TopToBottom;
+}
+
+bool AdaptiveStack::event(QEvent* event)
+{
+    if (event->type() == Environment::changeEventType() || event->type() == QEvent::ParentChange) arrange();
+    return QWidget::event(event);
+}
+
+void AdaptiveStack::arrange()
+{
+    const bool column = Environment::isCompact() || Environment::isNarrow(this);
+    m_layout->setDirection(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // The alignment given applies to the row only; the column is always leading-aligned.
+    const Qt::Alignment each = column ? Qt::AlignLeft : (m_alignment & Qt::AlignVertical_Mask);
+    for (int index = 0; index < m_layout->count(); ++index)
+        m_layout->setAlignment(m_layout->itemAt(index)->widget(), each);
+}
+
+RegularWidth::RegularWidth(qreal width, QWidget* content, QWidget* parent)
+    : QWidget(parent)
+    , m_width(width)
+    , m_content(content)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    arrange();
+}
+
+bool RegularWidth::event(QEvent* event)
+{
+    if (event->type() == Environment::changeEventType() || event->type() == QEvent::ParentChange) arrange();
+    return QWidget::event(event);
+}
+
+void RegularWidth::arrange()
+{
+    if (Environment::isCompact() || Environment::isNarrow(this)) {
+        m_content->setMinimumWidth(0);
+        m_content->setMaximumWidth(QWIDGETSIZE_MAX);
+        layout()->setAlignment(m_content, {});
+    } else {
+        m_content->setFixedWidth(qRound(m_width));
+        layout()->setAlignment(m_content, Qt::AlignHCenter);
+    }
+}
+
+NarrowBelow::NarrowBelow(qreal width, QWidget* content, QWidget* parent)
+    : QWidget(parent)
+    , m_width(width)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    Environment::setNarrow(this, false);
+}
+
+void NarrowBelow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Only crossing the threshold changes anything, so resizing does not re-lay the content each time.
+    const bool narrow = event->size().width() < m_width;
+    if (narrow == m_narrow) return;
+    m_narrow = narrow;
+    Environment::setNarrow(this, narrow);
+    Q_EMIT narrowChanged(narrow);
+}
+
+MasterDetail::MasterDetail(qreal masterWidth, QWidget* master, QWidget* detail, QWidget* parent)
+    : QWidget(parent)
+    , m_master(master)
+    , m_detail(detail)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    master->setFixedWidth(qRound(masterWidth));
+    auto* divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("masterDetailDivider"));
+    divider->setFixedWidth(1);
+    divider->setAutoFillBackground(true);
+    QPalette palette = divider->palette();
+    palette.setColor(QPalette::Window, withOpacity(Palette::primary(isDarkAppearance(this)), 0.12));
+    divider->setPalette(palette);
+    detail->setSizePolicy(QSizePolicy::Expanding, detail->sizePolicy().verticalPolicy());
+    Environment::setHeaderInNavigationBar(detail, false);
+    layout->addWidget(master);
+    layout->addWidget(divider);
+    layout->addWidget(detail, 1);
+}
+
+} // namespace tavolin

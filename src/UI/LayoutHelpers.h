@@ -1,0 +1,75 @@
+// Containers that fit screens to the window: a row that becomes a column when room is short, a fixed
+// width dropped in narrow regions, the narrow threshold of a region, and a list beside its detail.
+#pragma once
+
+#include <QWidget>
+
+class QBoxLayout;
+
+namespace tavolin {
+
+// A row with `alignment` (vertical) and `spacing`; a leading-aligned column where the region is narrow.
+class AdaptiveStack : public QWidget {
+    Q_OBJECT
+public:
+    AdaptiveStack(qreal spacing, Qt::Alignment alignment, QWidget* parent = nullptr);
+    void addWidget(QWidget* child);
+    bool isColumn() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void arrange();
+    QBoxLayout* m_layout;
+    Qt::Alignment m_alignment;
+};
+
+// The content exactly `width` wide, except where the region is narrow: there it takes the width offered.
+class RegularWidth : public QWidget {
+    Q_OBJECT
+public:
+    RegularWidth(qreal width, QWidget* content, QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void arrange();
+    qreal m_width;
+    QWidget* m_content;
+};
+
+// Marks its content narrow while the content is strictly less than `width` wide.
+class NarrowBelow : public QWidget {
+    Q_OBJECT
+public:
+    NarrowBelow(qreal width, QWidget* content, QWidget* parent = nullptr);
+    bool narrow() const { return m_narrow; }
+
+Q_SIGNALS:
+    void narrowChanged(bool narrow);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    qreal m_width;
+    bool m_narrow = false;
+};
+
+// The master exactly `masterWidth` wide, a hairline, and the detail filling the rest; screen headers
+// in the detail stay in the content.
+class MasterDetail : public QWidget {
+    Q_OBJECT
+public:
+    MasterDetail(qreal masterWidth, QWidget* master, QWidget* detail, QWidget* parent = nullptr);
+    QWidget* master() const { return m_master; }
+    QWidget* detail() const { return m_detail; }
+
+private:
+    QWidget* m_master;
+    QWidget* m_detail;
+};
+
+} // namespace tavolin

@@ -1,0 +1,40 @@
+// The nine named colours of the interface, the status colours and the platform's neutral colours.
+#pragma once
+
+#include <QColor>
+#include <QStringView>
+
+class QWidget;
+
+namespace tavolin {
+
+namespace Palette {
+
+QColor indigo();
+QColor violet();
+QColor blue();
+QColor teal();
+QColor green();
+QColor orange();
+QColor red();
+QColor pink();
+QColor slate();
+
+// The platform's standard gray, not a palette entry.
+QColor gray();
+// The hierarchical text colours of the light and dark appearances.
+QColor primary(bool dark = false);
+QColor secondary(bool dark = false);
+
+// The colour that marks a document status, by the status's stored raw value ("draft", "paid"...);
+// an unknown raw value reads as a draft.
+QColor statusColor(QStringView statusRaw);
+
+} // namespace Palette
+
+// The colour with its opacity multiplied by `opacity`.
+QColor withOpacity(const QColor& color, qreal opacity);
+// True when the widget is drawn in the dark appearance (its window colour is dark).
+bool isDarkAppearance(const QWidget* widget);
+
+} // namespace tavolin

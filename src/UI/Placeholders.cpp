@@ -1,0 +1,54 @@
+#include "UI/Placeholders.h"
+
+#include "UI/Fonts.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+QAction* MenuItem::makeAction(QObject* parent) const
+{
+    auto* result = new QAction(paletteSymbolImage(icon, color), title, parent);
+    result->setIconVisibleInMenu(true);
+    if (action) QObject::connect(result, &QAction::triggered, result, [run = action] { run(); });
+    return result;
+}
+
+EmptyStateView::EmptyStateView(
+    const QString& title, const QString& message, const QString& icon, const QColor& color, QWidget* parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(30, 30, 30, 30);
+    outer->addStretch(1);
+    auto* stack = new QVBoxLayout;
+    stack->setSpacing(12);
+    auto* chip = new IconChip(icon, color, 58, this);
+    stack->addWidget(chip, 0, Qt::AlignHCenter);
+    m_title = new QLabel(title, this);
+    m_title->setFont(styleFont(17, QFont::Bold));
+    m_title->setAlignment(Qt::AlignHCenter);
+    stack->addWidget(m_title, 0, Qt::AlignHCenter);
+    m_message = new QLabel(message, this);
+    m_message->setFont(styleFont(13));
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignHCenter);
+    // A wrapped label in a centred layout takes its natural width, so the 340-point limit is given as its
+    // width.
+    m_message->setFixedWidth(qMin(340, m_message->fontMetrics().horizontalAdvance(message) + 2));
+    m_message->setMinimumHeight(m_message->heightForWidth(m_message->width()));
+    QPalette palette = m_message->palette();
+    palette.setColor(QPalette::WindowText, Palette::secondary(isDarkAppearance(this)));
+    m_message->setPalette(palette);
+    stack->addWidget(m_message, 0, Qt::AlignHCenter);
+    outer->addLayout(stack);
+    outer->addStretch(1);
+}
+
+} // namespace tavolin

@@ -1,0 +1,37 @@
+// Menu entries with a symbol that keeps its palette colour, and the placeholder of an empty list.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QLabel;
+
+namespace tavolin {
+
+struct MenuItem {
+    QString title;
+    QString icon;
+    QColor color;
+    std::function<void()> action;
+
+    // The entry as an action of a menu, owned by `parent`.
+    QAction* makeAction(QObject* parent) const;
+};
+
+// A large icon chip, a title and an explanation, centred in all the space offered.
+class EmptyStateView : public QWidget {
+    Q_OBJECT
+public:
+    EmptyStateView(const QString& title, const QString& message, const QString& icon, const QColor& color,
+        QWidget* parent = nullptr);
+    QLabel* titleLabel() const { return m_title; }
+    QLabel* messageLabel() const { return m_message; }
+
+private:
+    QLabel* m_title;
+    QLabel* m_message;
+};
+
+} // namespace tavolin

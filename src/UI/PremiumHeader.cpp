@@ -1,0 +1,348 @@
+#include "UI/PremiumHeader.h"
+
+#include "UI/CircleIconButton.h"
+#include "UI/Drawing.h"
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolBar>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int horizontalPadding = 22;
+constexpr int rowChip = 46;
+constexpr int stackedChip = 40;
+constexpr int toolbarChip = 30;
+constexpr int addSize = 32;
+constexpr const char* toolbarName = "premiumHeaderToolbar";
+
+QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, bool wraps, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setWordWrap(wraps);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+HeaderAdd HeaderAdd::plusButton(const QString& help, std::function<void()> action)
+{
+    return {[help, action](qreal size) -> QWidget* {
+        auto* button = new CircleIconButton(QStringLiteral("plus"), Palette::blue(), size, help);
+        QObject::connect(button, &QAbstractButton::clicked, button, [action] {
+            if (action) action();
+        });
+        return button;
+    }};
+}
+
+BrandMark::BrandMark(qreal logoSize, bool showsName, std::optional<qreal> nameSize, QWidget* parent)
+    : QWidget(parent)
+    , m_logoSize(logoSize)
+    , m_showsName(showsName)
+    , m_nameSize(nameSize)
+{
+    setAccessibleName(QStringLiteral("Tavolin"));
+    setFixedSize(sizeHint());
+}
+
+QSize BrandMark::sizeHint() const
+{
+    int width = qCeil(m_logoSize);
+    if (m_showsName)
+        width += 7
+            + QFontMetrics(styleFont(nameSize(), QFont::Black)).horizontalAdvance(QStringLiteral("Tavolin"))
+            + 2;
+    return QSize(width, qCeil(qMax(m_logoSize, nameSize() * 1.4)));
+}
+
+void BrandMark::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF logo(0, (height() - m_logoSize) / 2, m_logoSize, m_logoSize);
+    // The mark: the product's gradient square with a white document.
+    QLinearGradient markGradient(logo.topLeft(), logo.bottomRight());
+    markGradient.setColorAt(0, Palette::indigo());
+    markGradient.setColorAt(1, Palette::violet());
+    painter.fillPath(roundedPath(logo, 0.225 * m_logoSize), markGradient);
+    const qreal symbol = 0.56 * m_logoSize;
+    paintSymbol(painter, QRectF(logo.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)),
+        QStringLiteral("doc.text"), Qt::white, true);
+    if (!m_showsName) return;
+    const QFont font = styleFont(nameSize(), QFont::Black);
+    const QFontMetricsF metrics(font);
+    const qreal x = m_logoSize + 7;
+    const qreal baseline = height() / 2.0 + (metrics.ascent() - metrics.descent()) / 2;
+    QPainterPath text;
+    text.addText(QPointF(x, baseline), font, QStringLiteral("Tavolin"));
+    QLinearGradient gradient(QPointF(x, 0), QPointF(width(), 0));
+    gradient.setColorAt(0, Palette::indigo());
+    gradient.setColorAt(1, Palette::violet());
+    painter.fillPath(text, gradient);
+}
+
+HeaderActionsSpacer::HeaderActionsSpacer(QWidget* parent)
+    : QWidget(parent)
+{
+    arrange();
+}
+
+bool HeaderActionsSpacer::inRow() const
+{
+    return Environment::inHeaderActionsRow(this);
+}
+
+bool HeaderActionsSpacer::event(QEvent* event)
+{
+    if (event->type() == Environment::changeEventType() || event->type() == QEvent::ParentChange) arrange();
+    return QWidget::event(event);
+}
+
+void HeaderActionsSpacer::arrange()
+{
+    if (inRow()) {
+        setMinimumWidth(12);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    } else {
+        setFixedWidth(0);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    }
+    // Hidden outside the stacked row so that it does not add a second stack spacing either.
+    setVisible(inRow());
+}
+
+WindowToolbarHeader::WindowToolbarHeader(const QString& title, const QString& subtitle, const QString& icon,
+    const QColor& color, const QList<QWidget*>& actions, QWidget* parent)
+    : QWidget(parent)
+    , m_hasActions(!actions.isEmpty())
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_leading = new QWidget(this);
+    m_leading->setObjectName(QStringLiteral("toolbarLeading"));
+    auto* leading = new QHBoxLayout(m_leading);
+    leading->setContentsMargins(6, 0, 6, 0);
+    leading->setSpacing(10);
+    leading->addWidget(new BrandMark(26, true, {}, m_leading));
+    auto* divider = new QWidget(m_leading);
+    divider->setFixedSize(2, 21);
+    divider->setAutoFillBackground(true);
+    QPalette dividerPalette = divider->palette();
+    dividerPalette.setColor(
+        QPalette::Window, withOpacity(Palette::secondary(isDarkAppearance(nullptr)), 0.3));
+    divider->setPalette(dividerPalette);
+    leading->addWidget(divider);
+    leading->addWidget(new IconChip(icon, color, toolbarChip, m_leading));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(makeLabel(
+        title, styleFont(15, QFont::Bold), Palette::primary(isDarkAppearance(nullptr)), false, m_leading));
+    if (!subtitle.isEmpty())
+        texts->addWidget(makeLabel(subtitle, styleFont(11, QFont::Medium),
+            Palette::secondary(isDarkAppearance(nullptr)), false, m_leading));
+    leading->addLayout(texts);
+    m_leading->setAccessibleName(subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle);
+    layout->addWidget(m_leading);
+    layout->addStretch(1);
+    if (m_hasActions) {
+        m_trailing = new QWidget(this);
+        m_trailing->setObjectName(QStringLiteral("toolbarTrailing"));
+        auto* trailing = new QHBoxLayout(m_trailing);
+        trailing->setContentsMargins(6, 0, 6, 0);
+        trailing->setSpacing(10);
+        for (QWidget* action : actions) {
+            trailing->addWidget(action);
+            action->show();
+        }
+        layout->addWidget(m_trailing);
+    }
+}
+
+PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, const QString& icon,
+    const QColor& color, const QList<QWidget*>& actions, std::optional<HeaderAdd> add, CustomChip customChip,
+    QWidget* parent)
+    : QWidget(parent)
+    , m_titleText(title)
+    , m_subtitleText(subtitle)
+    , m_icon(icon)
+    , m_color(color)
+    , m_actionWidgets(actions)
+    , m_add(std::move(add))
+    , m_customChip(std::move(customChip))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_content = new QWidget(this);
+    outer->addWidget(m_content);
+    auto* column = new QVBoxLayout(m_content);
+    column->setSpacing(10);
+    m_topRow = new QHBoxLayout;
+    column->addLayout(m_topRow);
+
+    m_rowChip = m_customChip ? m_customChip(rowChip) : new IconChip(icon, color, rowChip);
+    m_stackedChip = m_customChip ? m_customChip(stackedChip) : new IconChip(icon, color, stackedChip);
+    m_titleBlock = new QWidget(m_content);
+    auto* titles = new QVBoxLayout(m_titleBlock);
+    titles->setContentsMargins(0, 0, 0, 0);
+    titles->setSpacing(2);
+    m_title = makeLabel(
+        title, styleFont(22, QFont::Bold), Palette::primary(isDarkAppearance(nullptr)), true, m_titleBlock);
+    m_subtitle = makeLabel(subtitle, styleFont(13, QFont::Medium),
+        Palette::secondary(isDarkAppearance(nullptr)), true, m_titleBlock);
+    m_subtitle->setVisible(!subtitle.isEmpty());
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
+
+    m_actions = new QWidget;
+    auto* actionsLayout = new QHBoxLayout(m_actions);
+    actionsLayout->setContentsMargins(0, 4, 0, 4);
+    actionsLayout->setSpacing(10);
+    for (QWidget* action : m_actionWidgets)
+        actionsLayout->addWidget(action);
+    if (m_add) actionsLayout->addWidget(m_add->content(addSize));
+    actionsLayout->addStretch(0);
+    m_scroller = new QScrollArea(m_content);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->viewport()->setAutoFillBackground(false);
+    m_scroller->setStyleSheet(
+        QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: transparent; }"));
+    column->addWidget(m_scroller);
+
+    m_topRow->addWidget(m_rowChip);
+    m_topRow->addWidget(m_stackedChip);
+    m_topRow->addWidget(m_titleBlock, 1);
+    m_topRow->addSpacing(8);
+    m_stacked = true; // forces the first arrangement
+    chooseLayout(-1);
+    applyPlacement();
+}
+
+PremiumHeader::~PremiumHeader()
+{
+    if (m_toolbarHeader) delete m_toolbarHeader.data();
+}
+
+QWidget* PremiumHeader::chip() const
+{
+    return m_stacked ? m_stackedChip : m_rowChip;
+}
+
+int PremiumHeader::rowIdealWidth() const
+{
+    const int titleWidth = qMax(m_title->fontMetrics().horizontalAdvance(m_titleText),
+        m_subtitleText.isEmpty() ? 0 : m_subtitle->fontMetrics().horizontalAdvance(m_subtitleText));
+    const int actionsWidth = m_actions->sizeHint().width();
+    return horizontalPadding * 2 + rowChip + 14 + titleWidth + 14 + 8
+        + (actionsWidth > 0 ? 14 + actionsWidth : 0);
+}
+
+QSize PremiumHeader::minimumSizeHint() const
+{
+    if (m_inNavigationBar) return QSize(0, 8);
+    return QWidget::minimumSizeHint();
+}
+
+void PremiumHeader::chooseLayout(int width)
+{
+    const bool stacked = width >= 0 && width < rowIdealWidth();
+    if (stacked == m_stacked) return;
+    m_stacked = stacked;
+    auto* column = static_cast<QVBoxLayout*>(m_content->layout());
+    m_rowChip->setVisible(!stacked);
+    m_stackedChip->setVisible(stacked);
+    m_topRow->setSpacing(stacked ? 12 : 14);
+    if (stacked) {
+        column->setContentsMargins(horizontalPadding, 14, horizontalPadding, 14);
+        m_topRow->removeWidget(m_actions);
+        m_scroller->takeWidget();
+        m_scroller->setWidget(m_actions);
+        m_actions->setAutoFillBackground(false); // the scroll area turns it on; the row lies on the header
+        m_scroller->setFixedHeight(m_actions->sizeHint().height());
+        m_scroller->setVisible(!m_actionWidgets.isEmpty() || m_add);
+    } else {
+        column->setContentsMargins(horizontalPadding, 16, horizontalPadding, 16);
+        m_scroller->takeWidget();
+        m_scroller->hide();
+        m_topRow->addWidget(m_actions);
+    }
+    m_actions->show();
+    Environment::setInHeaderActionsRow(m_actions, stacked);
+}
+
+void PremiumHeader::applyPlacement()
+{
+    const bool inBar = Environment::headerInNavigationBar(this);
+    auto* mainWindow = qobject_cast<QMainWindow*>(window());
+    if (inBar == m_inNavigationBar && (!inBar || m_toolbarHeader)) return;
+    m_inNavigationBar = inBar;
+    if (inBar) {
+        QList<QWidget*> actions = m_actionWidgets;
+        if (m_add) actions.append(m_actions->layout()->itemAt(m_actionWidgets.size())->widget());
+        m_toolbarHeader = new WindowToolbarHeader(m_titleText, m_subtitleText, m_icon, m_color, actions);
+        m_content->hide();
+        setFixedHeight(8);
+        if (mainWindow) {
+            m_toolbar = mainWindow->findChild<QToolBar*>(QString::fromLatin1(toolbarName));
+            if (!m_toolbar) {
+                m_toolbar = new QToolBar(mainWindow);
+                m_toolbar->setObjectName(QString::fromLatin1(toolbarName));
+                m_toolbar->setMovable(false);
+                mainWindow->addToolBar(Qt::TopToolBarArea, m_toolbar);
+            }
+            m_toolbar->addWidget(m_toolbarHeader);
+        } else {
+            m_toolbarHeader->setParent(this);
+            m_toolbarHeader->hide();
+        }
+    } else {
+        if (m_toolbarHeader) {
+            auto* actionsLayout = static_cast<QHBoxLayout*>(m_actions->layout());
+            const QList<QWidget*> moved = m_toolbarHeader->trailing()
+                ? m_toolbarHeader->trailing()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                : QList<QWidget*>();
+            for (int index = 0; index < moved.size(); ++index)
+                actionsLayout->insertWidget(index, moved[index]);
+            delete m_toolbarHeader.data();
+        }
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        m_content->show();
+    }
+}
+
+bool PremiumHeader::event(QEvent* event)
+{
+    if (event->type() == Environment::changeEventType() || event->type() == QEvent::ParentChange)
+        applyPlacement();
+    return QWidget::event(event);
+}
+
+void PremiumHeader::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_inNavigationBar) chooseLayout(event->size().width());
+}
+
+} // namespace tavolin

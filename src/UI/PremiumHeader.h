@@ -1,0 +1,128 @@
+// The header that opens every screen and sheet: icon chip, title and subtitle, actions and an add
+// control; in the window's toolbar for the sections, in the content elsewhere.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QToolBar;
+
+namespace tavolin {
+
+// The add control of a header, drawn at the size the header asks for.
+struct HeaderAdd {
+    std::function<QWidget*(qreal size)> content;
+
+    // The usual add control: a blue round "plus" button.
+    static HeaderAdd plusButton(const QString& help, std::function<void()> action);
+};
+
+// The product's logo and, optionally, its name in the indigo-to-violet gradient.
+class BrandMark : public QWidget {
+    Q_OBJECT
+public:
+    BrandMark(qreal logoSize, bool showsName, std::optional<qreal> nameSize = {}, QWidget* parent = nullptr);
+    qreal nameSize() const { return m_nameSize.value_or(0.6 * m_logoSize); }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    qreal m_logoSize;
+    bool m_showsName;
+    std::optional<qreal> m_nameSize;
+};
+
+// A gap between groups of header actions: at least 12 flexible points in the actions row of the
+// stacked layout, nothing anywhere else.
+class HeaderActionsSpacer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeaderActionsSpacer(QWidget* parent = nullptr);
+    bool inRow() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void arrange();
+};
+
+// The header's form in the window toolbar: brand mark, divider, chip, title; then the actions.
+class WindowToolbarHeader : public QWidget {
+    Q_OBJECT
+public:
+    WindowToolbarHeader(const QString& title, const QString& subtitle, const QString& icon,
+        const QColor& color, const QList<QWidget*>& actions, QWidget* parent = nullptr);
+    bool hasActions() const { return m_hasActions; }
+    QWidget* leading() const { return m_leading; }
+    QWidget* trailing() const { return m_trailing; }
+
+private:
+    QWidget* m_leading;
+    QWidget* m_trailing = nullptr;
+    bool m_hasActions;
+};
+
+class PremiumHeader : public QWidget {
+    Q_OBJECT
+public:
+    using CustomChip = std::function<QWidget*(qreal size)>;
+
+    PremiumHeader(const QString& title, const QString& subtitle, const QString& icon, const QColor& color,
+        const QList<QWidget*>& actions = {}, std::optional<HeaderAdd> add = {}, CustomChip customChip = {},
+        QWidget* parent = nullptr);
+    ~PremiumHeader() override;
+
+    bool inNavigationBar() const { return m_inNavigationBar; }
+    bool isStacked() const { return m_stacked; }
+    QWidget* chip() const;
+    QLabel* titleLabel() const { return m_title; }
+    QLabel* subtitleLabel() const { return m_subtitle; }
+    QWidget* actionsRow() const { return m_actions; }
+    QScrollArea* actionsScroller() const { return m_scroller; }
+    // The toolbar form while the header sits in the window toolbar; none otherwise.
+    WindowToolbarHeader* toolbarHeader() const { return m_toolbarHeader; }
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyPlacement();
+    void chooseLayout(int width);
+    int rowIdealWidth() const;
+
+    QString m_titleText, m_subtitleText, m_icon;
+    QColor m_color;
+    QList<QWidget*> m_actionWidgets;
+    std::optional<HeaderAdd> m_add;
+    CustomChip m_customChip;
+
+    QWidget* m_content;
+    QHBoxLayout* m_topRow;
+    QWidget* m_rowChip;
+    QWidget* m_stackedChip;
+    QWidget* m_titleBlock;
+    QLabel* m_title;
+    QLabel* m_subtitle;
+    QWidget* m_actions;
+    QScrollArea* m_scroller;
+    bool m_stacked = false;
+    bool m_inNavigationBar = false;
+    QPointer<WindowToolbarHeader> m_toolbarHeader;
+    QPointer<QToolBar> m_toolbar;
+};
+
+} // namespace tavolin

@@ -1,0 +1,153 @@
+#include "UI/Surfaces.h"
+
+#include "UI/Drawing.h"
+#include "UI/Palette.h"
+#include "UI/SpringValue.h"
+#include "UI/WindowProbe.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+PremiumBackground::PremiumBackground(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QColor PremiumBackground::color(bool dark)
+{
+    return dark ? QColor::fromRgbF(0, 0, 0, 0.2f) : QColor::fromRgbF(0.96f, 0.97f, 1.0f);
+}
+
+void PremiumBackground::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool dark = isDarkAppearance(this);
+    if (dark) painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(rect(), color(dark));
+}
+
+PremiumCard::PremiumCard(qreal cornerRadius, std::optional<QColor> highlighted, QWidget* parent)
+    : QWidget(parent)
+    , m_cornerRadius(cornerRadius)
+    , m_highlighted(highlighted)
+{
+    updateShadow();
+}
+
+void PremiumCard::setHighlighted(std::optional<QColor> color)
+{
+    m_highlighted = color;
+    update();
+}
+
+QColor PremiumCard::fillColor() const
+{
+    return isDarkAppearance(this) ? QColor(255, 255, 255, 26) : Qt::white;
+}
+
+QColor PremiumCard::borderColor() const
+{
+    if (m_highlighted) return withOpacity(*m_highlighted, 0.7);
+    return isDarkAppearance(this) ? QColor::fromRgbF(1, 1, 1, 0.22f) : QColor::fromRgbF(0, 0, 0, 0.10f);
+}
+
+void PremiumCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintSurface(painter, rect(), m_cornerRadius, fillColor(), borderColor(), borderWidth());
+}
+
+void PremiumCard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) updateShadow();
+    QWidget::changeEvent(event);
+}
+
+void PremiumCard::updateShadow()
+{
+    // A card under a hover lift keeps the lift's shadow.
+    if (findChild<PremiumHoverModifier*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    const bool dark = isDarkAppearance(this);
+    setDropShadow(this, QColor::fromRgbF(0, 0, 0, dark ? 0.42f : 0.10f), 10, 3);
+}
+
+PremiumHoverModifier* PremiumHoverModifier::apply(QWidget* target, const QColor& tint, qreal scale)
+{
+    return new PremiumHoverModifier(target, tint, scale);
+}
+
+PremiumHoverModifier::PremiumHoverModifier(QWidget* target, const QColor& tint, qreal scale)
+    : QObject(target)
+    , m_target(target)
+    , m_tint(tint)
+    , m_scale(scale)
+    , m_lift(new SpringValue(0, 0.25, 0.7, this))
+{
+    target->setAttribute(Qt::WA_Hover);
+    target->installEventFilter(this);
+    connect(m_lift, &SpringValue::changed, this, &PremiumHoverModifier::refresh);
+    refresh();
+}
+
+bool PremiumHoverModifier::lifted() const
+{
+    return m_hovering && m_target->isEnabled();
+}
+
+bool PremiumHoverModifier::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_target) return false;
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::Enter:
+        m_hovering = true;
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        m_hovering = false;
+        break;
+    case QEvent::EnabledChange:
+        break;
+    default:
+        return false;
+    }
+    m_lift->setTarget(lifted() ? 1 : 0);
+    pointingHandCursor(m_target, m_target->isEnabled());
+    return false;
+}
+
+void PremiumHoverModifier::refresh()
+{
+    const qreal lift = m_lift->value();
+    pointingHandCursor(m_target, m_target->isEnabled());
+    if (lift <= 0.001) {
+        // At rest a card keeps its own resting shadow.
+        if (auto* card = qobject_cast<PremiumCard*>(m_target))
+            setDropShadow(card, QColor::fromRgbF(0, 0, 0, isDarkAppearance(card) ? 0.42f : 0.10f), 10, 3);
+        else
+            setDropShadow(m_target, Qt::transparent, 0, 0);
+        return;
+    }
+    setDropShadow(m_target, withOpacity(m_tint, 0.4 * qMin<qreal>(1, lift)), 12 * lift, 4 * lift);
+}
+
+PremiumCard* premiumCard(QWidget* content, qreal cornerRadius, std::optional<QColor> highlighted)
+{
+    auto* card = new PremiumCard(cornerRadius, highlighted);
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return card;
+}
+
+PremiumHoverModifier* premiumHover(QWidget* target, const QColor& tint, qreal scale)
+{
+    return PremiumHoverModifier::apply(target, tint, scale);
+}
+
+} // namespace tavolin
