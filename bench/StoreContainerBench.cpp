@@ -23,14 +23,16 @@ void execute(sqlite3* database, const QString& sql)
 }
 
 // Fills `sql` with each row's values from `bind` in one transaction.
-void insertRows(sqlite3* database, const char* sql, int count, const std::function<void(sqlite3_stmt*, int)>& bind)
+void insertRows(
+    sqlite3* database, const char* sql, int count, const std::function<void(sqlite3_stmt*, int)>& bind)
 {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
     for (int row = 1; row <= count; ++row) {
         sqlite3_reset(statement);
         bind(statement, row);
-        if (sqlite3_step(statement) != SQLITE_DONE) qFatal("bench: insert failed: %s", sqlite3_errmsg(database));
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            qFatal("bench: insert failed: %s", sqlite3_errmsg(database));
     }
     sqlite3_finalize(statement);
 }
@@ -48,8 +50,10 @@ void writeVersionOneStore(const QString& path)
     execute(database, QStringLiteral("BEGIN"));
     for (const QString& sql : Schema::createStatements(1))
         execute(database, sql);
-    const QByteArray lines = R"([{"id":"8C1A6B2E-1B4C-4E0B-9B53-3F1A2B3C4D5E","label":"Développement de l'application","quantityMilli":12500,"unitPriceCents":45000,"vatRateBP":2000,"unit":"heure"},{"id":"9C1A6B2E-1B4C-4E0B-9B53-3F1A2B3C4D5E","label":"Hébergement annuel","quantityMilli":1000,"unitPriceCents":12000,"vatRateBP":2000,"unit":"unité"},{"id":"AC1A6B2E-1B4C-4E0B-9B53-3F1A2B3C4D5E","label":"Maintenance","quantityMilli":3000,"unitPriceCents":9000,"vatRateBP":2000,"unit":"mois"}])";
-    insertRows(database, R"(INSERT INTO "Client" (id, name, city, createdAt) VALUES (?, ?, 'Lyon', 700000000))", 500,
+    const QByteArray lines
+        = R"([{"id":"8C1A6B2E-1B4C-4E0B-9B53-3F1A2B3C4D5E","label":"Développement de l'application","quantityMilli":12500,"unitPriceCents":45000,"vatRateBP":2000,"unit":"heure"},{"id":"9C1A6B2E-1B4C-4E0B-9B53-3F1A2B3C4D5E","label":"Hébergement annuel","quantityMilli":1000,"unitPriceCents":12000,"vatRateBP":2000,"unit":"unité"},{"id":"AC1A6B2E-1B4C-4E0B-9B53-3F1A2B3C4D5E","label":"Maintenance","quantityMilli":3000,"unitPriceCents":9000,"vatRateBP":2000,"unit":"mois"}])";
+    insertRows(database,
+        R"(INSERT INTO "Client" (id, name, city, createdAt) VALUES (?, ?, 'Lyon', 700000000))", 500,
         [](sqlite3_stmt* statement, int row) {
             bindText(statement, 1, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8());
             bindText(statement, 2, "Client n° " + QByteArray::number(row));
@@ -65,7 +69,8 @@ void writeVersionOneStore(const QString& path)
             bindText(statement, 6, lines);
             sqlite3_bind_int64(statement, 7, row % 500 + 1);
         });
-    insertRows(database, R"(INSERT INTO "Payment" (id, date, amountCents, createdAt, document) VALUES (?, ?, ?, ?, ?))", 10000,
+    insertRows(database,
+        R"(INSERT INTO "Payment" (id, date, amountCents, createdAt, document) VALUES (?, ?, ?, ?, ?))", 10000,
         [](sqlite3_stmt* statement, int row) {
             bindText(statement, 1, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8());
             sqlite3_bind_double(statement, 2, 701000000 + row * 3600.0);
@@ -134,7 +139,8 @@ static void CopyAFiftyMegabyteStore(benchmark::State& state)
         QByteArray receipt(200 * 1024, '\0');
         for (int index = 0; index < receipt.size(); ++index)
             receipt[index] = char((index * 7919) % 251);
-        insertRows(database, R"(INSERT INTO "Attachment" (id, fileName, data, createdAt) VALUES (?, ?, ?, 0))", 250,
+        insertRows(database,
+            R"(INSERT INTO "Attachment" (id, fileName, data, createdAt) VALUES (?, ?, ?, 0))", 250,
             [&](sqlite3_stmt* statement, int row) {
                 bindText(statement, 1, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8());
                 bindText(statement, 2, QByteArray::number(row) + ".pdf");

@@ -43,8 +43,8 @@ QString storeAttachment(const QByteArray& data, const QString& originalName, Sto
 
 Attachment* fetch(const QString& fileName, StoreContext& context)
 {
-    const QList<Attachment*> found
-        = context.fetch<Attachment>([&](const Attachment& attachment) { return attachment.fileName() == fileName; });
+    const QList<Attachment*> found = context.fetch<Attachment>(
+        [&](const Attachment& attachment) { return attachment.fileName() == fileName; });
     return found.isEmpty() ? nullptr : found.first();
 }
 
@@ -86,8 +86,8 @@ QString previewFolder()
     return QDir(base).filePath(QStringLiteral("Tavolin-apercus"));
 }
 
-std::optional<QString> writeAttachmentFile(
-    const QString& fileName, const QString& displayName, StoreContext& context, const QString& attachmentsFolder)
+std::optional<QString> writeAttachmentFile(const QString& fileName, const QString& displayName,
+    StoreContext& context, const QString& attachmentsFolder)
 {
     std::optional<QByteArray> bytes;
     if (const Attachment* attachment = fetch(fileName, context)) bytes = attachment->data();
@@ -97,14 +97,16 @@ std::optional<QString> writeAttachmentFile(
     if (!bytes) return std::nullopt;
 
     const QString folder = QDir(previewFolder()).filePath(QStringLiteral("Justificatif-") + uuidText());
-    if (!StoreFiles::makePrivateFolder(previewFolder()) || !StoreFiles::makePrivateFolder(folder)) return std::nullopt;
+    if (!StoreFiles::makePrivateFolder(previewFolder()) || !StoreFiles::makePrivateFolder(folder))
+        return std::nullopt;
     QString name = displayName.isEmpty() ? fileName : displayName;
     name.replace(u'/', u'-');
     name.remove(QChar(0));
     if (name.isEmpty() || name == u"." || name == u"..") name = QStringLiteral("Justificatif");
     const QString path = QDir(folder).filePath(name);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) return std::nullopt;
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+        return std::nullopt;
     StoreFiles::restrictToOwner(path);
     return path;
 }

@@ -97,8 +97,7 @@ std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
 std::optional<QHash<QString, QSet<QString>>> tables(sqlite3* database)
 {
     sqlite3_stmt* statement = nullptr;
-    const char* sql = "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
-                      "WHERE m.type = 'table'";
+    const char* sql = "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p WHERE m.type = 'table'";
     if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
     QHash<QString, QSet<QString>> result;
     int code;
@@ -152,7 +151,7 @@ QStringList createTable(const QString& entity, int version)
     }
     return QStringList{QStringLiteral("CREATE TABLE %1 (%2)")
                            .arg(identifier(entity), columns.join(QStringLiteral(", ")))}
-        + indexes;
+    + indexes;
 }
 
 } // namespace
@@ -230,8 +229,8 @@ std::expected<int, StoreOpenFailure> checkedVersion(sqlite3* database)
 std::expected<int, StoreOpenFailure> inspect(const QString& path)
 {
     sqlite3* database = nullptr;
-    const int code
-        = sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = sqlite3_open_v2(
+        path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         sqlite3_close_v2(database);
         return std::unexpected(StoreOpenFailure{StoreOpenError::notADatabase, {}});
@@ -259,8 +258,8 @@ std::expected<void, StoreOpenFailure> migrate(sqlite3* database, int fromVersion
     }
     if (*version != fromVersion) {
         execute(database, QStringLiteral("ROLLBACK"));
-        return std::unexpected(StoreOpenFailure{StoreOpenError::migrationFailed,
-            L("le fichier a changé pendant la mise à jour")});
+        return std::unexpected(StoreOpenFailure{
+            StoreOpenError::migrationFailed, L("le fichier a changé pendant la mise à jour")});
     }
     for (int stage = fromVersion + 1; stage <= Schema::currentVersion; ++stage) {
         for (const QString& sql : stageStatements(stage)) {

@@ -1,6 +1,5 @@
 #include "Store/StoreContainer.h"
 
-#include "Foundation/TestHarness.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreCopies.h"
 #include "Store/StoreFiles.h"
@@ -59,7 +58,8 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
         if (options.defaults)
             options.defaults->setValue(lastOpenedKey, Schema::versionIdentifier(Schema::currentVersion));
     } else if (options.defaults) {
-        (void)StoreCopies::backupBeforeSchemaChange(*options.defaults, path, options.copiesFolder, options.now);
+        (void)StoreCopies::backupBeforeSchemaChange(
+            *options.defaults, path, options.copiesFolder, options.now);
     }
     (void)StoreCopies::dailyBackup(path, options.copiesFolder, options.now);
 
@@ -74,7 +74,8 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     }
     restrictStoreFiles(path);
     auto context = StoreContext::open(path);
-    if (!context) return std::unexpected(StoreOpenFailure{StoreOpenError::cannotOpen, message(context.error())});
+    if (!context)
+        return std::unexpected(StoreOpenFailure{StoreOpenError::cannotOpen, message(context.error())});
     restrictStoreFiles(path);
 
     std::unique_ptr<StoreContainer> container(new StoreContainer);
@@ -87,16 +88,20 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
         LocalOnlySyncBackend localOnly;
         const SyncBackend& backend = options.syncBackend ? *options.syncBackend : localOnly;
         const auto reason = backend.unavailableReason();
-        container->m_syncStatus = reason ? SyncStatus{SyncStatus::unavailable, *reason} : SyncStatus{SyncStatus::active, {}};
+        container->m_syncStatus
+            = reason ? SyncStatus{SyncStatus::unavailable, *reason} : SyncStatus{SyncStatus::active, {}};
     }
     return container;
 }
 
-std::expected<std::unique_ptr<StoreContainer>, QString> StoreContainer::make()
+std::expected<std::unique_ptr<StoreContainer>, QString> StoreContainer::make(bool inMemory)
 {
-    if (isRunningTests()) return inMemory();
-    const auto moved = StoreFiles::moveLegacyFolder(StoreFiles::legacyAppSupportFolder(), StoreFiles::appSupportFolder());
-    if (!moved) return std::unexpected(StoreOpenFailure{StoreOpenError::cannotMoveOldFolder, moved.error()}.message());
+    if (inMemory) return StoreContainer::inMemory();
+    const auto moved
+        = StoreFiles::moveLegacyFolder(StoreFiles::legacyAppSupportFolder(), StoreFiles::appSupportFolder());
+    if (!moved)
+        return std::unexpected(
+            StoreOpenFailure{StoreOpenError::cannotMoveOldFolder, moved.error()}.message());
     if (!StoreFiles::makePrivateFolder(StoreFiles::appSupportFolder()))
         return std::unexpected(
             StoreOpenFailure{StoreOpenError::cannotCreateFolder, StoreFiles::appSupportFolder()}.message());

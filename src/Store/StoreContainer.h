@@ -24,9 +24,10 @@ public:
         bool syncEnabled = true;
     };
 
-    // The application's store: in memory in test mode, else "Zurevi.store" in the application folder.
-    // On failure, the sentence the window shows under "Impossible d'ouvrir les données".
-    static std::expected<std::unique_ptr<StoreContainer>, QString> make();
+    // The application's store: in memory when asked (the program passes isRunningTests()), else
+    // "Zurevi.store" in the application folder after moving an older release's folder, the copies and any
+    // update. On failure, the sentence the window shows under "Impossible d'ouvrir les données".
+    static std::expected<std::unique_ptr<StoreContainer>, QString> make(bool inMemory);
 
     // Opens the store file at a path of any version: refuses (unchanged) a file that is not a store of
     // version 1 to the current one; copies and updates an older one; creates a new one when absent.
@@ -34,6 +35,8 @@ public:
     static std::unique_ptr<StoreContainer> inMemory();
 
     StoreContext& context() { return *m_context; }
+    // For a caller that keeps the context alone; the container is empty afterwards.
+    std::unique_ptr<StoreContext> releaseContext() { return std::move(m_context); }
     QString path() const { return m_path; }
     // The sync state of the run, set once here.
     SyncStatus syncStatus() const { return m_syncStatus; }

@@ -46,7 +46,8 @@ std::expected<void, StoreCopyError> copyDatabase(const QString& source, const QS
         sqlite3_close_v2(to);
         sqlite3_close_v2(from);
     };
-    if (sqlite3_open_v2(source.toUtf8().constData(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+    if (sqlite3_open_v2(
+            source.toUtf8().constData(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
         closeBoth();
         return std::unexpected(StoreCopyError::cannotReadStore);
@@ -74,9 +75,9 @@ std::expected<void, StoreCopyError> copyDatabase(const QString& source, const QS
     if (code != SQLITE_DONE) {
         const int reason = sqlite3_errcode(to) != SQLITE_OK ? sqlite3_errcode(to) : code;
         closeBoth();
-        return std::unexpected(
-            (reason & 0xff) == SQLITE_NOTADB || (reason & 0xff) == SQLITE_IOERR ? StoreCopyError::cannotReadStore
-                                                                                : copyFailure(reason));
+        return std::unexpected((reason & 0xff) == SQLITE_NOTADB || (reason & 0xff) == SQLITE_IOERR
+                ? StoreCopyError::cannotReadStore
+                : copyFailure(reason));
     }
     closeBoth();
     return {};
@@ -124,7 +125,8 @@ QString uniquePath(const QString& path)
 std::expected<QString, StoreCopyError> backupStore(
     const QString& storePath, const QString& copiesFolder, const QString& name)
 {
-    if (!StoreFiles::makePrivateFolder(copiesFolder)) return std::unexpected(StoreCopyError::cannotCreateFolder);
+    if (!StoreFiles::makePrivateFolder(copiesFolder))
+        return std::unexpected(StoreCopyError::cannotCreateFolder);
     if (!QFileInfo::exists(storePath)) return std::unexpected(StoreCopyError::cannotReadStore);
     const QDir copies(copiesFolder);
     const QString temporary
@@ -161,7 +163,8 @@ std::expected<void, StoreCopyError> dailyBackup(
 {
     if (!QFileInfo::exists(storePath)) return {};
     const QString day = dateText(now);
-    const QStringList names = QDir(copiesFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList names
+        = QDir(copiesFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& name : names) {
         if (name.startsWith(day)) return {};
     }
@@ -176,7 +179,8 @@ void pruneBackups(const QString& copiesFolder, int keep)
     const QDir copies(copiesFolder);
     if (!copies.exists()) return;
     QStringList names = copies.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    names.erase(std::remove_if(names.begin(), names.end(), [](const QString& name) { return name.startsWith(u'.'); }),
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const QString& name) { return name.startsWith(u'.'); }),
         names.end());
     std::sort(names.begin(), names.end()); // by character code: the oldest day first
     for (qsizetype index = 0; index < names.size() - keep; ++index) {

@@ -1,4 +1,5 @@
-// Copies of the store file in the "Sauvegardes" folder: daily, before a schema change, manual, before a restore.
+// Copies of the store file in the "Sauvegardes" folder: daily, before a schema change, manual, before a
+// restore.
 #pragma once
 
 #include "Foundation/UserDefaults.h"

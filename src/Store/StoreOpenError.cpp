@@ -10,7 +10,8 @@ QString StoreOpenFailure::message() const
     case StoreOpenError::cannotCreateFolder:
         return L("Le dossier des données ne peut pas être créé (%1).").arg(detail);
     case StoreOpenError::cannotMoveOldFolder:
-        return L("Le dossier des données d'une version précédente ne peut pas être déplacé (%1).").arg(detail);
+        return L("Le dossier des données d'une version précédente ne peut pas être déplacé (%1).")
+            .arg(detail);
     case StoreOpenError::notADatabase:
         return L("Ce fichier n'est pas un fichier de données de Tavolin, ou il est illisible ; il n'a pas été modifié.");
     case StoreOpenError::unmarked:
@@ -25,7 +26,8 @@ QString StoreOpenFailure::message() const
         return L("La copie de sécurité à faire avant la mise à jour des données a échoué (%1) ; les données n'ont pas été mises à jour et le fichier n'a pas été modifié.")
             .arg(detail);
     case StoreOpenError::migrationFailed:
-        return L("La mise à jour des données a échoué (%1) ; elle a été annulée et le fichier est resté tel quel.")
+        return L(
+            "La mise à jour des données a échoué (%1) ; elle a été annulée et le fichier est resté tel quel.")
             .arg(detail);
     case StoreOpenError::cannotOpen:
         return detail;

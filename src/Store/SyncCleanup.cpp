@@ -36,7 +36,6 @@ namespace {
 
 const QString restoredKey = QStringLiteral("restoredObjectIDs");
 
-
 using IdentifierSet = QSet<QString>;
 
 QString keyOf(const PersistentIdentifier& identifier)
@@ -46,7 +45,8 @@ QString keyOf(const PersistentIdentifier& identifier)
 
 // The pairs (duplicate, kept) of one type: in each group of one `id`, the first record the restore did not
 // insert stays, and every record it did insert goes.
-template <typename T> QList<std::pair<T*, T*>> restoredDuplicatePairs(StoreContext& context, const IdentifierSet& restored)
+template <typename T>
+QList<std::pair<T*, T*>> restoredDuplicatePairs(StoreContext& context, const IdentifierSet& restored)
 {
     QHash<QUuid, QList<T*>> groups;
     QList<QUuid> order;
@@ -93,7 +93,8 @@ int mergeRestoredDuplicates(StoreContext& context, UserDefaults& defaults)
         restored.insert(keyOf(identifier));
     QList<PersistentIdentifier> removed;
 
-    // In this order, so that documents already point to the kept client when duplicate documents go, and so on.
+    // In this order, so that documents already point to the kept client when duplicate documents go, and so
+    // on.
     mergeType<Client>(context, restored, removed, [](Client& duplicate, Client& kept) {
         for (Document* document : duplicate.documents())
             document->setClient(&kept);
@@ -218,7 +219,8 @@ void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdent
 {
     if (identifiers.isEmpty()) return;
     QList<PersistentIdentifier> remaining = restoredObjectIDs(defaults);
-    remaining.removeIf([&](const PersistentIdentifier& identifier) { return identifiers.contains(identifier); });
+    remaining.removeIf(
+        [&](const PersistentIdentifier& identifier) { return identifiers.contains(identifier); });
     setRestoredObjectIDs(defaults, remaining);
 }
 
@@ -248,8 +250,10 @@ void mergeCompany(Company& kept, const Company& duplicate)
 
     QList<CompanyLanguageTexts> texts = kept.languageTexts();
     for (const CompanyLanguageTexts& entry : duplicate.languageTexts()) {
-        const bool known = std::any_of(texts.cbegin(), texts.cend(),
-            [&](const CompanyLanguageTexts& existing) { return existing.languageCode == entry.languageCode; });
+        const bool known
+            = std::any_of(texts.cbegin(), texts.cend(), [&](const CompanyLanguageTexts& existing) {
+                  return existing.languageCode == entry.languageCode;
+              });
         if (!known) texts.append(entry);
     }
     if (texts != kept.languageTexts()) kept.setLanguageTexts(texts);
@@ -261,8 +265,9 @@ int run(StoreContext& context, UserDefaults& defaults)
     count += removeSurplusCompanies(context);
     count += removeTextDuplicates<ServiceLink>(
         context, [](const ServiceLink& link) -> QString { return link.name() + u'|' + link.url(); });
-    count += removeTextDuplicates<InfoField>(
-        context, [](const InfoField& field) -> QString { return field.group() + u'|' + field.label() + u'|' + field.value(); });
+    count += removeTextDuplicates<InfoField>(context, [](const InfoField& field) -> QString {
+        return field.group() + u'|' + field.label() + u'|' + field.value();
+    });
     if (count > 0) (void)context.save();
     return count;
 }

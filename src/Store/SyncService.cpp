@@ -39,7 +39,8 @@ QString syncStatusMessage(const SyncStatus& status)
     case SyncStatus::active:
         return L("Synchronisation iCloud active (Mac, iPhone, iPad).");
     case SyncStatus::unavailable:
-        return L("Synchronisation iCloud indisponible (%1) : données sur cet appareil seulement.").arg(status.reason);
+        return L("Synchronisation iCloud indisponible (%1) : données sur cet appareil seulement.")
+            .arg(status.reason);
     }
     return {};
 }
@@ -103,17 +104,16 @@ QString accountStatusText(int status)
 SyncMonitor::SyncMonitor(SyncBackend& backend, QObject* parent)
     : QObject(parent)
     , m_backend(backend)
-{
-}
+{ }
 
 const QList<std::pair<QString, QString>>& SyncMonitor::recordTypes()
 {
     static const QList<std::pair<QString, QString>> types = [] {
         QList<std::pair<QString, QString>> list;
         for (const char* entity : {"Company", "Document", "Client", "Payment", "Expense", "Attachment",
-                 "BankTransaction", "CatalogItem", "Brand", "TimeEntry", "RecurringInvoice", "RecurringExpense",
-                 "Contact", "ContactNote", "TaskItem", "Memo", "ServiceLink", "InfoField", "FixedAsset",
-                 "BankAccountProfile"})
+                 "BankTransaction", "CatalogItem", "Brand", "TimeEntry", "RecurringInvoice",
+                 "RecurringExpense", "Contact", "ContactNote", "TaskItem", "Memo", "ServiceLink", "InfoField",
+                 "FixedAsset", "BankAccountProfile"})
             list.append({QStringLiteral("CD_") + QLatin1StringView(entity), QString::fromLatin1(entity)});
         return list;
     }();

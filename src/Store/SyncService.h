@@ -37,7 +37,13 @@ struct SyncFailure {
 
 QString syncErrorText(const SyncFailure& failure);
 
-enum class AccountStatus { undetermined = 0, available = 1, restricted = 2, noAccount = 3, temporarilyUnavailable = 4 };
+enum class AccountStatus {
+    undetermined = 0,
+    available = 1,
+    restricted = 2,
+    noAccount = 3,
+    temporarilyUnavailable = 4
+};
 QString accountStatusText(int status);
 
 // One piece of work reported by the cloud service.
@@ -65,7 +71,10 @@ class LocalOnlySyncBackend final : public SyncBackend {
 public:
     std::optional<QString> unavailableReason() const override;
     std::expected<int, SyncFailure> accountStatus() override { return int(AccountStatus::noAccount); }
-    std::expected<QMap<QString, qint64>, SyncFailure> cloudRecordCounts() override { return QMap<QString, qint64>{}; }
+    std::expected<QMap<QString, qint64>, SyncFailure> cloudRecordCounts() override
+    {
+        return QMap<QString, qint64>{};
+    }
 };
 
 class SyncMonitor : public QObject {

@@ -42,10 +42,13 @@ protected:
 
 TEST_F(Receipts, AStoredNameIsANewUuidAndTheLowerCasedExtension)
 {
-    const QRegularExpression uuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
-    const std::pair<const char*, const char*> cases[] = {{"Facture.PDF", ".pdf"}, {"scan", ""}, {"archive.tar.gz", ".gz"}};
+    const QRegularExpression uuid(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
+    const std::pair<const char*, const char*> cases[]
+        = {{"Facture.PDF", ".pdf"}, {"scan", ""}, {"archive.tar.gz", ".gz"}};
     for (const auto& [original, extension] : cases) {
-        const QString name = AttachmentFiles::storeAttachment("octets", QString::fromLatin1(original), *context);
+        const QString name
+            = AttachmentFiles::storeAttachment("octets", QString::fromLatin1(original), *context);
         EXPECT_TRUE(uuid.match(name).hasMatch()) << name.toStdString();
         EXPECT_EQ(name.mid(36), QString::fromLatin1(extension));
         ASSERT_NE(AttachmentFiles::fetch(name, *context), nullptr);
@@ -74,7 +77,8 @@ TEST_F(Receipts, TheStartUpImportMakesOneRecordPerReceiptFileAndSkipsNamesFromOu
     EXPECT_EQ(AttachmentFiles::importAttachmentFiles(*context, receipts()), 0);
 
     // A link inside the folder that points outside it is not followed.
-    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("secret.txt")), receipts() + QStringLiteral("/lien.pdf")));
+    ASSERT_TRUE(
+        QFile::link(folder.filePath(QStringLiteral("secret.txt")), receipts() + QStringLiteral("/lien.pdf")));
     EXPECT_FALSE(AttachmentFiles::pathInside(receipts(), QStringLiteral("lien.pdf")));
     EXPECT_TRUE(AttachmentFiles::pathInside(receipts(), QStringLiteral("recu.pdf")));
 }
@@ -82,7 +86,8 @@ TEST_F(Receipts, TheStartUpImportMakesOneRecordPerReceiptFileAndSkipsNamesFromOu
 TEST_F(Receipts, APreviewGoesToAFolderOfItsOwnUnderItsDisplayName)
 {
     const QString name = AttachmentFiles::storeAttachment("image", QStringLiteral("photo.png"), *context);
-    const auto first = AttachmentFiles::writeAttachmentFile(name, QStringLiteral("Reçu 03/2025.pdf"), *context, receipts());
+    const auto first = AttachmentFiles::writeAttachmentFile(
+        name, QStringLiteral("Reçu 03/2025.pdf"), *context, receipts());
     const auto second = AttachmentFiles::writeAttachmentFile(name, QString(), *context, receipts());
     ASSERT_TRUE(first && second);
     EXPECT_EQ(QFileInfo(*first).fileName(), u"Reçu 03-2025.pdf");
@@ -94,13 +99,16 @@ TEST_F(Receipts, APreviewGoesToAFolderOfItsOwnUnderItsDisplayName)
     EXPECT_TRUE(QFileInfo(*dots).path().startsWith(AttachmentFiles::previewFolder()));
     // With no record, the file of an older release; with neither, nothing.
     writeFile(receipts() + QStringLiteral("/ancien.pdf"), "ancien");
-    const auto old = AttachmentFiles::writeAttachmentFile(QStringLiteral("ancien.pdf"), {}, *context, receipts());
+    const auto old
+        = AttachmentFiles::writeAttachmentFile(QStringLiteral("ancien.pdf"), {}, *context, receipts());
     ASSERT_TRUE(old);
     QFile file(*old);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("ancien"));
-    EXPECT_FALSE(AttachmentFiles::writeAttachmentFile(QStringLiteral("../ancien.pdf"), {}, *context, receipts()));
-    EXPECT_FALSE(AttachmentFiles::writeAttachmentFile(QStringLiteral("absent.pdf"), {}, *context, receipts()));
+    EXPECT_FALSE(
+        AttachmentFiles::writeAttachmentFile(QStringLiteral("../ancien.pdf"), {}, *context, receipts()));
+    EXPECT_FALSE(
+        AttachmentFiles::writeAttachmentFile(QStringLiteral("absent.pdf"), {}, *context, receipts()));
     for (const auto& preview : {first, second, dots, old})
         QDir(QFileInfo(*preview).path()).removeRecursively();
 }

@@ -46,7 +46,8 @@ public:
                     row.append(sqlite3_column_double(statement, column));
                     break;
                 case SQLITE_TEXT:
-                    row.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
+                    row.append(QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
                     break;
                 case SQLITE_BLOB:
                     row.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
@@ -109,11 +110,13 @@ inline bool bind(sqlite3_stmt* statement, int index, const QVariant& value)
         return sqlite3_bind_double(statement, index, value.toDouble()) == SQLITE_OK;
     case QMetaType::QString: {
         const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
     }
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
-        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
     }
     default:
         return sqlite3_bind_null(statement, index) == SQLITE_OK;
@@ -141,7 +144,9 @@ inline bool writeLegacyStore(const QString& path, int version, int rowsPerTable 
                                 .arg(quotedName(entity), columns.join(u','), marks.join(u','));
         for (int row = 1; row <= rowsPerTable; ++row) {
             sqlite3_stmt* statement = nullptr;
-            ok = ok && sqlite3_prepare_v2(database.handle(), sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK;
+            ok = ok
+                && sqlite3_prepare_v2(database.handle(), sql.toUtf8().constData(), -1, &statement, nullptr)
+                    == SQLITE_OK;
             for (int index = 0; ok && index < stored.size(); ++index)
                 ok = bind(statement, index + 1, sampleValue(stored.at(index), row));
             ok = ok && sqlite3_step(statement) == SQLITE_DONE;
@@ -151,7 +156,9 @@ inline bool writeLegacyStore(const QString& path, int version, int rowsPerTable 
     for (const QString& entity : Schema::entities(version)) {
         for (const PropertyDescription& property : Schema::properties(entity, version)) {
             if (property.type == ValueType::toOne)
-                ok = ok && database.execute(QStringLiteral("UPDATE %1 SET %2 = 1").arg(quotedName(entity), quotedName(property.name)));
+                ok = ok
+                    && database.execute(QStringLiteral("UPDATE %1 SET %2 = 1")
+                                            .arg(quotedName(entity), quotedName(property.name)));
         }
     }
     ok = ok && database.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));

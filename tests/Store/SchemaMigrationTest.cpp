@@ -24,9 +24,8 @@ struct VersionCounts {
     QList<std::pair<const char*, int>> counts;
 };
 
-const QList<std::pair<const char*, int>> versions2to4Entities
-    = {{"Memo", 7}, {"TaskItem", 9}, {"ServiceLink", 10}, {"InfoField", 6}, {"Contact", 16}, {"ContactNote", 6},
-        {"Attachment", 5}};
+const QList<std::pair<const char*, int>> versions2to4Entities = {{"Memo", 7}, {"TaskItem", 9},
+    {"ServiceLink", 10}, {"InfoField", 6}, {"Contact", 16}, {"ContactNote", 6}, {"Attachment", 5}};
 
 QList<VersionCounts> declaredCounts()
 {
@@ -41,17 +40,20 @@ QList<VersionCounts> declaredCounts()
     table.append({3, with(v1, versions2to4Entities.mid(0, 6))});
     table.append({4, with(v1, versions2to4Entities)});
     const auto v5 = QList<std::pair<const char*, int>>{{"Company", 36}, {"Client", 19}, {"CatalogItem", 7},
-        {"Document", 31}, {"Payment", 13}, {"Expense", 12}, {"BankTransaction", 10}, {"RecurringInvoice", 10}};
+        {"Document", 31}, {"Payment", 13}, {"Expense", 12}, {"BankTransaction", 10},
+        {"RecurringInvoice", 10}};
     table.append({5, with(v5, versions2to4Entities)});
     table.append({6, with(with(v5, {{"RecurringExpense", 10}}), versions2to4Entities)});
-    table.append({7, with({{"Company", 36}, {"Client", 19}, {"CatalogItem", 7}, {"Document", 32}, {"Payment", 14},
-                              {"Expense", 13}, {"BankTransaction", 10}, {"RecurringInvoice", 11},
-                              {"RecurringExpense", 11}, {"Brand", 12}},
-                         versions2to4Entities)});
+    table.append({7,
+        with({{"Company", 36}, {"Client", 19}, {"CatalogItem", 7}, {"Document", 32}, {"Payment", 14},
+                 {"Expense", 13}, {"BankTransaction", 10}, {"RecurringInvoice", 11}, {"RecurringExpense", 11},
+                 {"Brand", 12}},
+            versions2to4Entities)});
     auto eleven = [&](int company, int catalog, int document, int payment, int expense, int brand) {
-        return QList<std::pair<const char*, int>>{{"Company", company}, {"Client", 19}, {"CatalogItem", catalog},
-            {"Document", document}, {"Payment", payment}, {"Expense", expense}, {"BankTransaction", 10},
-            {"RecurringInvoice", 11}, {"RecurringExpense", 11}, {"Brand", brand}, {"TimeEntry", 11}};
+        return QList<std::pair<const char*, int>>{{"Company", company}, {"Client", 19},
+            {"CatalogItem", catalog}, {"Document", document}, {"Payment", payment}, {"Expense", expense},
+            {"BankTransaction", 10}, {"RecurringInvoice", 11}, {"RecurringExpense", 11}, {"Brand", brand},
+            {"TimeEntry", 11}};
     };
     table.append({8, with(eleven(38, 7, 41, 15, 13, 13), versions2to4Entities)});
     table.append({9, with(eleven(42, 7, 42, 15, 13, 15), versions2to4Entities)});
@@ -97,8 +99,10 @@ TEST(SchemaHistory, TheDescriptionAtTheCurrentVersionIsTheEntityClasses)
         }
     }
     // The classes' own property lists end where the description does.
-    EXPECT_EQ(int(Client::Property::recurringInvoices) + 1, Schema::properties(QStringLiteral("Client"), 17).size());
-    EXPECT_EQ(int(Document::Property::payments) + 1, Schema::properties(QStringLiteral("Document"), 17).size());
+    EXPECT_EQ(int(Client::Property::recurringInvoices) + 1,
+        Schema::properties(QStringLiteral("Client"), 17).size());
+    EXPECT_EQ(
+        int(Document::Property::payments) + 1, Schema::properties(QStringLiteral("Document"), 17).size());
     // Each version only adds; the one replaced form is the company's discount text default.
     for (const PropertyDescription& property : Schema::description()) {
         if (property.until == 0) continue;
@@ -111,12 +115,15 @@ TEST(SchemaHistory, MigrationQuotesLikeTheDescriptionButThroughSqlite)
     for (int version = 1; version <= Schema::currentVersion; ++version) {
         for (const QString& entity : Schema::entities(version)) {
             for (const PropertyDescription& property : Schema::properties(entity, version))
-                EXPECT_EQ(SchemaMigration::columnDefinition(property, version), Schema::columnDefinition(property, version));
+                EXPECT_EQ(SchemaMigration::columnDefinition(property, version),
+                    Schema::columnDefinition(property, version));
         }
         EXPECT_EQ(SchemaMigration::tableStatements(version), Schema::createStatements(version));
     }
-    const QString added = SchemaMigration::stageStatements(5).filter(QStringLiteral("emailQuoteTemplate")).first();
-    EXPECT_TRUE(added.startsWith(u"ALTER TABLE \"Company\" ADD COLUMN \"emailQuoteTemplate\" TEXT NOT NULL DEFAULT 'Bonjour,\n"));
+    const QString added
+        = SchemaMigration::stageStatements(5).filter(QStringLiteral("emailQuoteTemplate")).first();
+    EXPECT_TRUE(added.startsWith(
+        u"ALTER TABLE \"Company\" ADD COLUMN \"emailQuoteTemplate\" TEXT NOT NULL DEFAULT 'Bonjour,\n"));
     EXPECT_TRUE(added.contains(u"devis {numero} d''un montant"));
 }
 
@@ -151,7 +158,8 @@ protected:
                 if (property.hasColumn()) columns.append(quotedName(property.name));
             }
             tables.insert(entity,
-                database.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY pk").arg(columns.join(u','), quotedName(entity))));
+                database.rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY pk")
+                                  .arg(columns.join(u','), quotedName(entity))));
         }
         return tables;
     }
@@ -174,14 +182,16 @@ TEST_F(MigrationFixture, AStoreOfEveryOlderVersionOpensAtTheCurrentOneWithEveryR
             EXPECT_EQ((*container)->openedVersion(), version);
             EXPECT_EQ((*container)->context().fetch<Document>().size(), 2);
             ASSERT_EQ((*container)->context().fetch<Client>().size(), 2);
-            EXPECT_EQ((*container)->context().fetch<Document>().first()->client(), (*container)->context().fetch<Client>().first());
+            EXPECT_EQ((*container)->context().fetch<Document>().first()->client(),
+                (*container)->context().fetch<Client>().first());
         }
         Database database(storePath(), SQLITE_OPEN_READONLY);
         EXPECT_EQ(database.value(QStringLiteral("PRAGMA user_version")).toInt(), Schema::currentVersion);
         EXPECT_EQ(database.value(QStringLiteral("PRAGMA integrity_check")).toString(), u"ok");
         EXPECT_TRUE(database.rows(QStringLiteral("PRAGMA foreign_key_check")).isEmpty());
 
-        // Old columns keep their values; new columns hold their version's declared default; new tables are empty.
+        // Old columns keep their values; new columns hold their version's declared default; new tables are
+        // empty.
         for (const QString& entity : Schema::entities(Schema::currentVersion)) {
             const QList<QVariantList> rows
                 = database.rows(QStringLiteral("SELECT * FROM %1 ORDER BY pk").arg(quotedName(entity)));
@@ -192,7 +202,8 @@ TEST_F(MigrationFixture, AStoreOfEveryOlderVersionOpensAtTheCurrentOneWithEveryR
             const QList<QVariantList> kept = before.value(entity);
             ASSERT_EQ(rows.size(), kept.size()) << entity.toStdString();
             QStringList columns;
-            for (const QVariantList& column : database.rows(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(entity)))
+            for (const QVariantList& column :
+                database.rows(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(entity)))
                 columns.append(column.first().toString());
             QStringList oldColumns{QStringLiteral("pk")};
             for (const PropertyDescription& property : Schema::properties(entity, version)) {
@@ -200,18 +211,22 @@ TEST_F(MigrationFixture, AStoreOfEveryOlderVersionOpensAtTheCurrentOneWithEveryR
             }
             for (int row = 0; row < rows.size(); ++row) {
                 for (int column = 0; column < oldColumns.size(); ++column)
-                    EXPECT_EQ(rows.at(row).at(columns.indexOf(oldColumns.at(column))), kept.at(row).at(column))
+                    EXPECT_EQ(
+                        rows.at(row).at(columns.indexOf(oldColumns.at(column))), kept.at(row).at(column))
                         << entity.toStdString() << "." << oldColumns.at(column).toStdString();
-                for (const PropertyDescription& property : Schema::properties(entity, Schema::currentVersion)) {
+                for (const PropertyDescription& property :
+                    Schema::properties(entity, Schema::currentVersion)) {
                     if (!property.hasColumn() || oldColumns.contains(property.name)) continue;
                     const QVariant value = rows.at(row).at(columns.indexOf(property.name));
                     const QString where = entity + u'.' + property.name;
                     if (property.optional) {
                         EXPECT_FALSE(value.isValid()) << where.toStdString();
                     } else if (property.type == ValueType::text) {
-                        EXPECT_EQ(value.toString(), property.defaultValue.value.toString()) << where.toStdString();
+                        EXPECT_EQ(value.toString(), property.defaultValue.value.toString())
+                            << where.toStdString();
                     } else if (property.type == ValueType::integer || property.type == ValueType::boolean) {
-                        EXPECT_EQ(value.toLongLong(), property.defaultValue.value.toLongLong()) << where.toStdString();
+                        EXPECT_EQ(value.toLongLong(), property.defaultValue.value.toLongLong())
+                            << where.toStdString();
                     } else {
                         EXPECT_EQ(value.toString(), u"[]") << where.toStdString();
                     }
@@ -236,12 +251,17 @@ TEST_F(MigrationFixture, AMigratedStoreHasTheTablesOfANewOne)
     ASSERT_TRUE(StoreContext::open(fresh));
     Database migrated(storePath(), SQLITE_OPEN_READONLY), made(fresh, SQLITE_OPEN_READONLY);
     for (const QString& entity : Schema::entities(Schema::currentVersion)) {
-        const QString sql = QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info('%1') ORDER BY name").arg(entity);
+        const QString sql = QStringLiteral(
+            "SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info('%1') ORDER BY name")
+                                .arg(entity);
         QList<QVariantList> a = migrated.rows(sql), b = made.rows(sql);
         // The one replaced default keeps the declaration the table had when its column was added.
         if (entity == u"Company") {
             for (auto* rows : {&a, &b})
-                rows->erase(std::remove_if(rows->begin(), rows->end(), [](const QVariantList& row) { return row.first().toString() == u"discountText"; }), rows->end());
+                rows->erase(
+                    std::remove_if(rows->begin(), rows->end(),
+                        [](const QVariantList& row) { return row.first().toString() == u"discountText"; }),
+                    rows->end());
         }
         EXPECT_EQ(a, b) << entity.toStdString();
     }
@@ -249,10 +269,14 @@ TEST_F(MigrationFixture, AMigratedStoreHasTheTablesOfANewOne)
 
 TEST_F(MigrationFixture, AStoreAtTheCurrentVersionOpensWithNoChangeAtAll)
 {
-    { ASSERT_TRUE(StoreContainer::open(options())); }
+    {
+        ASSERT_TRUE(StoreContainer::open(options()));
+    }
     defaults.setValue(QStringLiteral("lastOpenedSchemaVersion"), QStringLiteral("17.0.0"));
     const QByteArray before = fileDigest(storePath());
-    { ASSERT_TRUE(StoreContainer::open(options())); }
+    {
+        ASSERT_TRUE(StoreContainer::open(options()));
+    }
     EXPECT_EQ(fileDigest(storePath()), before);
     EXPECT_FALSE(QFileInfo::exists(copiesFolder() + QStringLiteral("/2025-03-07-avant-schema-17.0.0")));
 }
@@ -272,13 +296,16 @@ TEST_F(MigrationFixture, FilesThatAreNotAStoreOfAKnownVersionAreRefusedUntouched
             },
             StoreOpenError::newerVersion},
         {"an unmarked database",
-            [](const QString& path) { Database(path).execute(QStringLiteral("CREATE TABLE notes (text TEXT)")); },
+            [](const QString& path) {
+                Database(path).execute(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+            },
             StoreOpenError::unmarked},
         {"a text file",
             [](const QString& path) {
                 QFile file(path);
                 file.open(QIODevice::WriteOnly);
-                file.write(QByteArray("Ceci n'est pas une base de données, mais un texte assez long.\n").repeated(80));
+                file.write(QByteArray("Ceci n'est pas une base de données, mais un texte assez long.\n")
+                               .repeated(80));
             },
             StoreOpenError::notADatabase},
         {"a marker that does not match the tables",
@@ -317,7 +344,8 @@ TEST_F(MigrationFixture, WhenTheCopyBeforeAnUpdateFailsTheStoreIsNotUpdated)
     QFile blocker(copiesFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    defaults.setValue(QStringLiteral("lastOpenedSchemaVersion"), QStringLiteral("17.0.0")); // settings say nothing to copy
+    defaults.setValue(
+        QStringLiteral("lastOpenedSchemaVersion"), QStringLiteral("17.0.0")); // settings say nothing to copy
     const QByteArray before = fileDigest(storePath());
     const auto container = StoreContainer::open(options());
     ASSERT_FALSE(container);
@@ -330,7 +358,8 @@ TEST_F(MigrationFixture, AFailedStageLeavesTheStoreAsItWas)
 {
     ASSERT_TRUE(writeLegacyStore(storePath(), 14));
     // A view holding the name of the table that version 16 makes: stage 15 runs, then stage 16 fails.
-    ASSERT_TRUE(Database(storePath()).execute(QStringLiteral("CREATE VIEW \"BankAccountProfile\" AS SELECT 1")));
+    ASSERT_TRUE(
+        Database(storePath()).execute(QStringLiteral("CREATE VIEW \"BankAccountProfile\" AS SELECT 1")));
     const QByteArray before = fileDigest(storePath());
     const auto migrated = SchemaMigration::migrate(storePath(), 14);
     ASSERT_FALSE(migrated);
@@ -338,11 +367,15 @@ TEST_F(MigrationFixture, AFailedStageLeavesTheStoreAsItWas)
     EXPECT_EQ(fileDigest(storePath()), before);
     Database database(storePath(), SQLITE_OPEN_READONLY);
     EXPECT_EQ(database.value(QStringLiteral("PRAGMA user_version")).toInt(), 14);
-    EXPECT_TRUE(database.rows(QStringLiteral("SELECT 1 FROM pragma_table_info('Company') WHERE name = 'closures'")).isEmpty());
+    EXPECT_TRUE(
+        database.rows(QStringLiteral("SELECT 1 FROM pragma_table_info('Company') WHERE name = 'closures'"))
+            .isEmpty());
 }
 
 TEST_F(MigrationFixture, ANewStoreIsPrivateToTheUser)
 {
     ASSERT_TRUE(StoreContainer::open(options()));
-    EXPECT_EQ(QFileInfo(storePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+    EXPECT_EQ(QFileInfo(storePath()).permissions()
+            & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+        QFile::Permissions());
 }

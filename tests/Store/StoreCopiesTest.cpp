@@ -42,12 +42,14 @@ TEST_F(Copies, AFreeNameNumbersBeforeTheLastDot)
     };
     for (const auto& [taken, free] : cases) {
         ASSERT_TRUE(dir.mkpath(QString::fromLatin1(taken)));
-        EXPECT_EQ(StoreCopies::uniquePath(dir.filePath(QString::fromLatin1(taken))), dir.filePath(QString::fromLatin1(free)));
+        EXPECT_EQ(StoreCopies::uniquePath(dir.filePath(QString::fromLatin1(taken))),
+            dir.filePath(QString::fromLatin1(free)));
     }
     ASSERT_TRUE(dir.mkpath(QStringLiteral("2025-03-07-manuelle-2")));
     EXPECT_EQ(StoreCopies::uniquePath(dir.filePath(QStringLiteral("2025-03-07-manuelle"))),
         dir.filePath(QStringLiteral("2025-03-07-manuelle-3")));
-    EXPECT_EQ(StoreCopies::uniquePath(dir.filePath(QStringLiteral("libre"))), dir.filePath(QStringLiteral("libre")));
+    EXPECT_EQ(StoreCopies::uniquePath(dir.filePath(QStringLiteral("libre"))),
+        dir.filePath(QStringLiteral("libre")));
 }
 
 TEST_F(Copies, ACopyIsAWholeConsistentStoreInAPrivateFolder)
@@ -55,11 +57,15 @@ TEST_F(Copies, ACopyIsAWholeConsistentStoreInAPrivateFolder)
     // A write still in the log (WAL) must be in the copy.
     Database open(store());
     ASSERT_TRUE(open.execute(QStringLiteral("PRAGMA journal_mode=WAL")));
-    ASSERT_TRUE(open.execute(QStringLiteral("INSERT INTO \"Memo\" (id, title, createdAt, updatedAt) VALUES ('X', 'dans le journal', 0, 0)")));
-    const auto copy = StoreCopies::backupStore(store(), copies(), StoreCopies::dateText(utc(2025, 3, 7, 9, 0)) + StoreCopies::manualSuffix());
+    ASSERT_TRUE(open.execute(QStringLiteral(
+        "INSERT INTO \"Memo\" (id, title, createdAt, updatedAt) VALUES ('X', 'dans le journal', 0, 0)")));
+    const auto copy = StoreCopies::backupStore(
+        store(), copies(), StoreCopies::dateText(utc(2025, 3, 7, 9, 0)) + StoreCopies::manualSuffix());
     ASSERT_TRUE(copy);
     EXPECT_EQ(QFileInfo(*copy).fileName(), u"2025-03-07-manuelle");
-    EXPECT_EQ(QFileInfo(*copy).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
+    EXPECT_EQ(QFileInfo(*copy).permissions()
+            & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+        QFile::Permissions());
     const QString file = QDir(*copy).filePath(QStringLiteral("Zurevi.store"));
     EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     Database copied(file, SQLITE_OPEN_READONLY);
@@ -76,13 +82,15 @@ TEST_F(Copies, AFailedCopyLeavesNothingThatLooksLikeACopy)
     const auto copy = StoreCopies::backupStore(store(), copies(), QStringLiteral("2025-03-07"));
     EXPECT_FALSE(copy);
     EXPECT_TRUE(entries().isEmpty()) << entries().join(u' ').toStdString();
-    EXPECT_FALSE(StoreCopies::backupStore(folder.filePath(QStringLiteral("absent.store")), copies(), QStringLiteral("x")));
+    EXPECT_FALSE(StoreCopies::backupStore(
+        folder.filePath(QStringLiteral("absent.store")), copies(), QStringLiteral("x")));
 }
 
 TEST_F(Copies, OneDailyCopyPerUtcDayWhateverKindCameFirst)
 {
     // 00:30 in Paris in winter is 23:30 UTC of the day before.
-    const QDateTime parisHalfPastMidnight = QDateTime(QDate(2025, 1, 15), QTime(0, 30), QTimeZone("Europe/Paris"));
+    const QDateTime parisHalfPastMidnight
+        = QDateTime(QDate(2025, 1, 15), QTime(0, 30), QTimeZone("Europe/Paris"));
     ASSERT_TRUE(StoreCopies::dailyBackup(store(), copies(), parisHalfPastMidnight));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("2025-01-14")});
     ASSERT_TRUE(StoreCopies::dailyBackup(store(), copies(), utc(2025, 1, 14, 12, 0)));
@@ -91,7 +99,8 @@ TEST_F(Copies, OneDailyCopyPerUtcDayWhateverKindCameFirst)
     ASSERT_TRUE(StoreCopies::dailyBackup(store(), copies(), utc(2025, 1, 15, 18, 0)));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("2025-01-14"), QStringLiteral("2025-01-15-manuelle")}));
     // No store yet: nothing to copy.
-    EXPECT_TRUE(StoreCopies::dailyBackup(folder.filePath(QStringLiteral("absent.store")), copies(), utc(2025, 1, 16, 8, 0)));
+    EXPECT_TRUE(StoreCopies::dailyBackup(
+        folder.filePath(QStringLiteral("absent.store")), copies(), utc(2025, 1, 16, 8, 0)));
     EXPECT_EQ(entries().size(), 2);
 }
 

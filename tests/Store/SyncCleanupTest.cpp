@@ -65,7 +65,8 @@ TEST_F(Cleanup, RestoredDuplicatesGoAndTheirRelationshipsMoveToTheRecordThatWasT
     Client* allRestoredTwin = context->create<Client>(QStringLiteral("Only restored too"));
     allRestoredTwin->setId(allRestored->id());
 
-    // A document that the restore brought twice over: its restored copy holds a payment, itself restored twice.
+    // A document that the restore brought twice over: its restored copy holds a payment, itself restored
+    // twice.
     const QUuid documentId = QUuid::createUuid(), paymentId = QUuid::createUuid();
     Document* document = context->create<Document>();
     document->setId(documentId);
@@ -89,7 +90,8 @@ TEST_F(Cleanup, RestoredDuplicatesGoAndTheirRelationshipsMoveToTheRecordThatWasT
     ContactNote* note = context->create<ContactNote>();
     note->setContact(restoredContact);
     save();
-    restored({restoredA, restoredB, allRestored, allRestoredTwin, restoredDocument, restoredPayment, restoredContact});
+    restored({restoredA, restoredB, allRestored, allRestoredTwin, restoredDocument, restoredPayment,
+        restoredContact});
 
     EXPECT_EQ(SyncCleanup::run(*context, defaults), 5);
     EXPECT_FALSE(context->hasChanges()); // saved
@@ -115,7 +117,8 @@ TEST_F(Cleanup, ARestoredCompanyGoesOnlyWhenItsCreationInstantMatchesAndHandsOve
     sameInstant->setCreatedAt(kept->createdAt());
     const PeriodClosure closure{Instant{700000000}, Instant{700100000}};
     sameInstant->setClosures({closure});
-    sameInstant->setAccountOverrides({AccountOverride{QStringLiteral("sales"), QStringLiteral("706100"), QStringLiteral("Ventes")}});
+    sameInstant->setAccountOverrides(
+        {AccountOverride{QStringLiteral("sales"), QStringLiteral("706100"), QStringLiteral("Ventes")}});
     Company* otherInstant = context->create<Company>();
     otherInstant->setName(QStringLiteral("Atelier"));
     otherInstant->setCreatedAt(kept->createdAt().addingSeconds(0.001));
@@ -150,7 +153,8 @@ TEST_F(Cleanup, TheBestCompanyProfileStays)
         older->setName(test.olderName);
         older->setSiren(test.olderSiren);
         older->setCreatedAt(Instant{1000});
-        older->setLanguageTexts({CompanyLanguageTexts{QStringLiteral("en"), QStringLiteral("Hello"), {}, {}, {}, {}, {}}});
+        older->setLanguageTexts(
+            {CompanyLanguageTexts{QStringLiteral("en"), QStringLiteral("Hello"), {}, {}, {}, {}, {}}});
         Company* younger = context->create<Company>();
         younger->setName(test.youngerName);
         younger->setSiren(test.youngerSiren);
@@ -187,9 +191,12 @@ TEST_F(Cleanup, RepeatedLinksAndInformationFieldsKeepTheOldest)
     // Canonically equivalent names (é composed and decomposed) are one key.
     ServiceLink* composed = link(QStringLiteral("Impôts é"), QString(), 50);
     ServiceLink* decomposed = link(QStringLiteral("Impôts e\u0301"), QString(), 60);
-    InfoField* field = context->create<InfoField>(QStringLiteral("IBAN"), QStringLiteral("FR76"), QStringLiteral("Banque"));
-    InfoField* otherGroup = context->create<InfoField>(QStringLiteral("IBAN"), QStringLiteral("FR76"), QStringLiteral("Perso"));
-    InfoField* repeated = context->create<InfoField>(QStringLiteral("IBAN"), QStringLiteral("FR76"), QStringLiteral("Banque"));
+    InfoField* field = context->create<InfoField>(
+        QStringLiteral("IBAN"), QStringLiteral("FR76"), QStringLiteral("Banque"));
+    InfoField* otherGroup
+        = context->create<InfoField>(QStringLiteral("IBAN"), QStringLiteral("FR76"), QStringLiteral("Perso"));
+    InfoField* repeated = context->create<InfoField>(
+        QStringLiteral("IBAN"), QStringLiteral("FR76"), QStringLiteral("Banque"));
     repeated->setCreatedAt(field->createdAt().addingSeconds(1));
     save();
     EXPECT_EQ(SyncCleanup::run(*context, defaults), 3);

@@ -48,7 +48,8 @@ TEST(Sync, WithNoCloudServiceTheStoreIsLocalAndSaysSo)
     ASSERT_TRUE(container);
     EXPECT_EQ((*container)->syncStatus().state, SyncStatus::unavailable);
     EXPECT_EQ(syncStatusMessage((*container)->syncStatus()),
-        u"Synchronisation iCloud indisponible (aucun service de synchronisation n'est disponible sur cet ordinateur) : données sur cet appareil seulement.");
+        u"Synchronisation iCloud indisponible (aucun service de synchronisation n'est disponible sur cet "
+        u"ordinateur) : données sur cet appareil seulement.");
     options.syncEnabled = false;
     container->reset();
     container = StoreContainer::open(options);
@@ -64,7 +65,8 @@ TEST(Sync, WithNoCloudServiceTheStoreIsLocalAndSaysSo)
     monitor.runCheck(*context);
     ASSERT_TRUE(monitor.check());
     EXPECT_FALSE(monitor.check()->accountAvailable);
-    EXPECT_EQ(monitor.check()->account, u"Aucun compte iCloud sur cet appareil : connectez-vous dans les Réglages du système.");
+    EXPECT_EQ(monitor.check()->account,
+        u"Aucun compte iCloud sur cet appareil : connectez-vous dans les Réglages du système.");
     EXPECT_FALSE(monitor.check()->cloud);
     EXPECT_TRUE(monitor.check()->rows().isEmpty());
     EXPECT_EQ(monitor.check()->cloudTotal(), 0);
@@ -111,7 +113,8 @@ TEST(Sync, TheCheckComparesCountsAndWordsFailures)
     ASSERT_TRUE(monitor.check());
     EXPECT_TRUE(monitor.check()->accountAvailable);
     EXPECT_EQ(monitor.check()->account, u"Compte iCloud connecté.");
-    EXPECT_EQ(monitor.check()->rows(), (QList<SyncMonitor::Row>{{QStringLiteral("CD_Document"), QStringLiteral("Document"), 2}}));
+    EXPECT_EQ(monitor.check()->rows(),
+        (QList<SyncMonitor::Row>{{QStringLiteral("CD_Document"), QStringLiteral("Document"), 2}}));
     EXPECT_EQ(monitor.check()->cloudTotal(), 15);
     EXPECT_EQ(monitor.check()->local.size(), 20);
 
@@ -128,10 +131,24 @@ TEST(Sync, TheCheckComparesCountsAndWordsFailures)
     EXPECT_EQ(monitor.check()->error, u"Stockage iCloud plein : libérez de la place dans iCloud.");
     EXPECT_FALSE(monitor.check()->cloud);
 
-    backend.status = std::unexpected(SyncFailure{false, 13, QStringLiteral("Délai dépassé"), QStringLiteral("NSURLErrorDomain"), {}});
+    backend.status = std::unexpected(
+        SyncFailure{false, 13, QStringLiteral("Délai dépassé"), QStringLiteral("NSURLErrorDomain"), {}});
     monitor.runCheck(*context);
     EXPECT_EQ(monitor.check()->error, u"Délai dépassé (NSURLErrorDomain 13)");
     EXPECT_TRUE(monitor.check()->accountAvailable);
-    EXPECT_EQ(syncErrorText(SyncFailure{true, 99, QStringLiteral("Étrange"), {}, {}}), u"Étrange (CloudKit 99)");
+    EXPECT_EQ(
+        syncErrorText(SyncFailure{true, 99, QStringLiteral("Étrange"), {}, {}}), u"Étrange (CloudKit 99)");
     EXPECT_EQ(accountStatusText(42), u"État du compte iCloud inconnu.");
+}
+
+TEST(Sync, UnderTestsTheContainerLivesInMemoryAndTouchesNoFile)
+{
+    auto container = StoreContainer::make(true);
+    ASSERT_TRUE(container);
+    EXPECT_EQ((*container)->path(), u":memory:");
+    EXPECT_EQ((*container)->syncStatus().state, SyncStatus::notStarted);
+    auto context = (*container)->releaseContext();
+    ASSERT_TRUE(context);
+    context->create<Client>(QStringLiteral("Martin"));
+    EXPECT_TRUE(context->save());
 }
