@@ -528,6 +528,11 @@ QString quoted(const QString& name)
 
 namespace Schema {
 
+QString sqlType(ValueType type)
+{
+    return tavolin::sqlType(type);
+}
+
 QString versionIdentifier(int version)
 {
     return QStringLiteral("%1.0.0").arg(version);

@@ -29,22 +29,6 @@ QString textLiteral(const QString& text)
     return sqliteQuoted("%Q", text);
 }
 
-QString sqlType(ValueType type)
-{
-    switch (type) {
-    case ValueType::integer:
-    case ValueType::boolean:
-    case ValueType::toOne:
-        return QStringLiteral("INTEGER");
-    case ValueType::date:
-        return QStringLiteral("REAL");
-    case ValueType::data:
-        return QStringLiteral("BLOB");
-    default:
-        return QStringLiteral("TEXT");
-    }
-}
-
 QString defaultLiteral(const PropertyDescription& property)
 {
     const DefaultValue& value = property.defaultValue;
@@ -161,7 +145,7 @@ namespace SchemaMigration {
 QString columnDefinition(const PropertyDescription& property, int version)
 {
     if (!property.hasColumn()) return {};
-    QString definition = identifier(property.name) + u' ' + sqlType(property.type);
+    QString definition = identifier(property.name) + u' ' + Schema::sqlType(property.type);
     if (property.type == ValueType::toOne) {
         DeleteRule rule = DeleteRule::nullify; // declared on the to-many side
         for (const PropertyDescription& other : Schema::properties(property.target, version)) {
