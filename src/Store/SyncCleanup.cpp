@@ -7,6 +7,7 @@
 #include "Model/CatalogItem.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "Model/Contact.h"
 #include "Model/ContactNote.h"
 #include "Model/Document.h"
@@ -24,7 +25,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSet>
 #include <functional>
 
@@ -226,8 +226,7 @@ void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdent
 
 bool identificationComplete(const Company& company)
 {
-    static const QRegularExpression nineDigits(QStringLiteral("^[0-9]{9}$"));
-    return !company.name().trimmed().isEmpty() && nineDigits.match(company.siren()).hasMatch();
+    return missingIdentification(company).isEmpty();
 }
 
 void mergeCompany(Company& kept, const Company& duplicate)

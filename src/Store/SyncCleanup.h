@@ -25,7 +25,7 @@ void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdent
 // returns how many records it deleted. Never fails: a failed save leaves the deletions pending.
 int run(StoreContext& context, UserDefaults& defaults);
 
-// Whether the profile names the business fully enough to stand as the company (a name and a SIREN).
+// Whether the profile holds every mandatory identity item (nothing in missingIdentification).
 bool identificationComplete(const Company& company);
 
 // Folds what a duplicate company holds and the kept one lacks into the kept one, so that nothing recorded

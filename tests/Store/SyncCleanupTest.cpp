@@ -158,6 +158,8 @@ TEST_F(Cleanup, TheBestCompanyProfileStays)
         Company* younger = context->create<Company>();
         younger->setName(test.youngerName);
         younger->setSiren(test.youngerSiren);
+        younger->setAddressLine1(QStringLiteral("3 rue des Lilas"));
+        younger->setCity(QStringLiteral("Lyon"));
         younger->setCreatedAt(Instant{2000});
         younger->setClosures({PeriodClosure{Instant{500}, Instant{600}}});
         save();
