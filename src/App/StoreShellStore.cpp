@@ -1,5 +1,7 @@
 #include "App/StoreShellStore.h"
 
+#include "Store/StoreContainer.h"
+
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Instant.h"
 #include "Foundation/Localization.h"
@@ -164,16 +166,11 @@ std::optional<DocumentKind> StoreShellStore::documentKind(const QUuid& id)
 
 std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory)
 {
-    // The store container (copies before a schema change, migrations) takes this place; until then
-    // the store file is opened as it stands.
-    if (inMemory) return std::make_unique<StoreShellStore>(StoreContext::inMemory());
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir().mkpath(folder))
-        return std::unexpected(L("Le dossier des données ne peut pas être créé : %1").arg(folder));
-    std::expected<std::unique_ptr<StoreContext>, StoreError> opened
-        = StoreContext::open(folder + QStringLiteral("/Zurevi.store"));
-    if (!opened) return std::unexpected(message(opened.error()));
-    return std::make_unique<StoreShellStore>(std::move(*opened));
+    // The container checks the store's version, copies it before a schema change and migrates it.
+    auto container = StoreContainer::make(inMemory);
+    if (!container)
+        return std::unexpected(container.error());
+    return std::make_unique<StoreShellStore>((*container)->releaseContext());
 }
 
 } // namespace tavolin
