@@ -106,9 +106,9 @@ PrintLayout::NodePtr DocumentPageView::paymentBlocks() const
     NodePtr transfer;
     if (m_model.paymentQR) {
         transfer = block(*m_model.paymentQR, LD("Payer par virement", language),
-                         label(LD("Scannez ce code avec votre application bancaire : IBAN, montant et référence sont "
-                                  "préremplis.",
-                                  language),
+                         // clang-format off
+                         label(LD("Scannez ce code avec votre application bancaire : IBAN, montant et référence sont préremplis.", language),
+                         // clang-format on
                                7.5, Weight::regular, PageColors::muted()));
     }
     NodePtr online;
@@ -173,13 +173,8 @@ PrintLayout::Nodes DocumentPageView::closingBlock() const
         items.push_back(small(mentionWithTranslation(m_model.latePenaltyText, m_model.latePenaltyTranslation, language)));
         if (m_model.buyer.isCompany)
             items.push_back(small(recoveryIndemnityText(language)));
-        if (!m_model.buyer.isCompany && m_model.operationCategory != OperationCategory::services) {
-            const QString warranty = QStringLiteral(
-                "Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et "
-                "suivants du code de la consommation).");
-            const auto translation = standardMentionTranslation(warranty, language);
-            items.push_back(small(translation ? withTranslation(warranty, *translation, language) : warranty));
-        }
+        if (!m_model.buyer.isCompany && m_model.operationCategory != OperationCategory::services)
+            items.push_back(small(legalWarrantyText(language)));
     }
     if (!m_model.insuranceMention.isEmpty())
         items.push_back(small(insuranceMentionText(m_model.insuranceMention, language)));

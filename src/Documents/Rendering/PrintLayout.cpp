@@ -576,6 +576,9 @@ QFont font(qreal size, Weight weight, bool serif, qreal letterSpacing, bool ital
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
+    // Latin text drawn without shaping has no ligatures, so the text read back from the PDF has
+    // "fi" and "fl" as letters, not ligature characters, for search, copy and screen readers.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     if (letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return font;

@@ -75,7 +75,7 @@ struct UnitWords {
 constexpr std::array knownUnits {
     UnitWords {"unité", "unités"}, UnitWords {"heure", "heures"},   UnitWords {"jour", "jours"},
     UnitWords {"demi-journée", "demi-journées"}, UnitWords {"forfait", "forfaits"},
-    UnitWords {"semaine", "semaines"}, UnitWords {"mois", "mois"},
+    UnitWords {"semaine", "semaines"},
 };
 
 } // namespace
@@ -117,9 +117,9 @@ std::optional<QString> standardMentionTranslation(const QString& text, AppLangua
     if (text
         == QStringLiteral("Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. "
                           "217-3 et suivants du code de la consommation)."))
-        return LD("Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et "
-                  "suivants du code de la consommation).",
-                  language);
+        // clang-format off
+        return LD("Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).", language);
+    // clang-format on
     return std::nullopt;
 }
 
@@ -170,6 +170,13 @@ QString insuranceMentionText(const QString& mention, AppLanguage language)
         return QStringLiteral("Assurance professionnelle : ") + mention;
     return QStringLiteral("Assurance professionnelle / ") + LD("Assurance professionnelle", language)
         + QStringLiteral(": ") + mention;
+}
+
+QString legalWarrantyText(AppLanguage language)
+{
+    const QString warranty = QStringLiteral("Garantie légale de conformité : deux ans à compter de la délivrance du bien "
+                                            "(articles L. 217-3 et suivants du code de la consommation).");
+    return withTranslation(warranty, standardMentionTranslation(warranty, language).value_or(warranty), language);
 }
 
 namespace {

@@ -41,6 +41,8 @@ QString operationCategoryText(OperationCategory category, AppLanguage language);
 QString vatOnDebitsText(AppLanguage language);
 QString recoveryIndemnityText(AppLanguage language);
 QString insuranceMentionText(const QString& mention, AppLanguage language);
+// The consumer's legal warranty of conformity, with its translation.
+QString legalWarrantyText(AppLanguage language);
 
 // "SASU au capital de 1 000 €", with its translation after the separator when printed in another language.
 std::optional<QString> capitalMention(LegalForm form, qint64 capitalCents);
