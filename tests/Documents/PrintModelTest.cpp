@@ -37,6 +37,37 @@ TEST(PrintModelRules, TemplateAndAccentFallBackToCompanyThenClassicAndIndigo)
     EXPECT_EQ(resolvedAccent(std::nullopt), NamedColor::indigo);
 }
 
+TEST(PrintModelRules, VATMentionFollowsTheCompanyWhileEditableThenTheDocument)
+{
+    const QString article = QStringLiteral("TVA non applicable, art. 293 B du CGI");
+    VATMentionInput input {false, true, true, article, samples::day(2026, 12, 31), QStringLiteral("figée")};
+    EXPECT_EQ(vatMention(input), article);
+    input.issueDate = samples::day(2027, 1, 1);
+    EXPECT_EQ(vatMention(input), QStringLiteral("TVA non applicable, art. L. 233-3 du CIBS"));
+    input.companyVATFranchise = false;
+    EXPECT_EQ(vatMention(input), QString());
+    input.editable = false;
+    EXPECT_EQ(vatMention(input), QStringLiteral("figée"));
+    input.vatEnabled = true;
+    EXPECT_EQ(vatMention(input), QString());
+}
+
+TEST(PrintModelRules, MentionTranslationsFrozenInTheirOwnLanguageLiveInAnother)
+{
+    const QString penalty = QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal.");
+    const std::optional<QString> company = QStringLiteral("Company text");
+    // Issued and printed in its own language: what was stored, else the standard wording.
+    EXPECT_EQ(mentionTranslation(true, QStringLiteral("Stored"), penalty, company, AppLanguage::english),
+              QStringLiteral("Stored"));
+    EXPECT_EQ(mentionTranslation(true, QString(), penalty, company, AppLanguage::english),
+              QStringLiteral("Late payment penalties: three times the statutory interest rate."));
+    EXPECT_EQ(mentionTranslation(true, std::nullopt, QStringLiteral("Texte libre"), company, AppLanguage::english),
+              std::nullopt);
+    // Otherwise the company's text for the language, and nothing in French.
+    EXPECT_EQ(mentionTranslation(false, QStringLiteral("Stored"), penalty, company, AppLanguage::german), company);
+    EXPECT_EQ(mentionTranslation(false, QStringLiteral("Stored"), penalty, company, AppLanguage::french), std::nullopt);
+}
+
 TEST(PrintModelRules, PaymentQRNeedsAnIssuedEuroInvoiceStillToBePaid)
 {
     PaymentQRInput input {DocumentKind::invoice, false, true, QStringLiteral("EUR"), samples::seller(), 12000, 2000,

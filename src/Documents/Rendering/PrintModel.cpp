@@ -1,6 +1,7 @@
 #include "Documents/Rendering/PrintModel.h"
 
 #include "Documents/Rendering/PaymentQR.h"
+#include "Documents/Rendering/PrintedTexts.h"
 #include "Foundation/Money.h"
 
 namespace tavolin::PrintModelRules {
@@ -55,6 +56,33 @@ DocumentTemplate resolvedTemplate(const std::optional<QString>& brandTemplateRaw
 NamedColor resolvedAccent(const std::optional<QString>& brandColorRaw)
 {
     return brandColorRaw ? fromRawOr(*brandColorRaw, NamedColor::indigo) : NamedColor::indigo;
+}
+
+QString vatExemptionMention(const QString& mention, const Instant& date)
+{
+    if (mention == QStringLiteral("TVA non applicable, art. 293 B du CGI") && Calendar::current().day(date) >= QDate(2027, 1, 1))
+        return QStringLiteral("TVA non applicable, art. L. 233-3 du CIBS");
+    return mention;
+}
+
+QString vatMention(const VATMentionInput& input)
+{
+    if (input.vatEnabled)
+        return {};
+    if (!input.editable)
+        return input.frozenMention;
+    return input.companyVATFranchise ? vatExemptionMention(input.companyMention, input.issueDate) : QString();
+}
+
+std::optional<QString> mentionTranslation(bool frozenTranslationsApply, const std::optional<QString>& storedTranslation,
+                                          const QString& frenchMention, const std::optional<QString>& companyText,
+                                          AppLanguage language)
+{
+    if (!frozenTranslationsApply)
+        return language == AppLanguage::french ? std::nullopt : companyText;
+    if (storedTranslation && !storedTranslation->isEmpty())
+        return storedTranslation;
+    return standardMentionTranslation(frenchMention, language);
 }
 
 std::optional<QString> paymentQR(const PaymentQRInput& input)

@@ -81,6 +81,29 @@ DocumentTemplate resolvedTemplate(const std::optional<QString>& brandTemplateRaw
 // The brand's colour when it names one; indigo without a brand or for an unknown name.
 NamedColor resolvedAccent(const std::optional<QString>& brandColorRaw);
 
+// The VAT exemption mention as of a date: the article of the tax code moves to the goods and
+// services tax code on 1 January 2027.
+QString vatExemptionMention(const QString& mention, const Instant& date);
+
+struct VATMentionInput {
+    bool vatEnabled = true;
+    bool editable = true;
+    bool companyVATFranchise = false;
+    QString companyMention;
+    Instant issueDate;
+    QString frozenMention; // stored on the document at issue
+};
+
+// Empty with VAT; the live company's mention while editable; the frozen one afterwards.
+QString vatMention(const VATMentionInput& input);
+
+// The translation printed beside a late-payment or discount mention. With the translations frozen
+// on the document (an issued document printed in its own language): the stored one when not empty,
+// else the standard mention's; otherwise the company's text for the language (none in French).
+std::optional<QString> mentionTranslation(bool frozenTranslationsApply, const std::optional<QString>& storedTranslation,
+                                          const QString& frenchMention, const std::optional<QString>& companyText,
+                                          AppLanguage language);
+
 struct PaymentQRInput {
     DocumentKind kind = DocumentKind::invoice;
     bool isProject = false;
