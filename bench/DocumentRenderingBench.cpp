@@ -1,9 +1,8 @@
 // Rendering printed documents and report tables to PDF. Targets: a one-page invoice under 40 ms,
 // a 200-line invoice under 300 ms, a cached render under 1 ms.
+#include "../tests/Documents/PrintSamples.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/TablePDF.h"
-
-#include "../tests/Documents/PrintSamples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,9 +40,10 @@ static void ReportTableOfFortyFiveRows(benchmark::State& state)
     ReportTable table;
     table.title = QStringLiteral("Livre des recettes 2026");
     table.columns = {{QStringLiteral("Date"), 0.2, false}, {QStringLiteral("Client"), 0.6, false},
-                     {QStringLiteral("Montant"), 0.2, true}};
+        {QStringLiteral("Montant"), 0.2, true}};
     for (int i = 0; i < 45; ++i)
-        table.rows.append({QStringLiteral("01/01/2026"), QStringLiteral("Client %1").arg(i), QStringLiteral("100,00 €")});
+        table.rows.append(
+            {QStringLiteral("01/01/2026"), QStringLiteral("Client %1").arg(i), QStringLiteral("100,00 €")});
     for (auto _ : state)
         benchmark::DoNotOptimize(TablePDF::render(table, QStringLiteral("Lumen")));
 }

@@ -1,16 +1,15 @@
 #include "Documents/Rendering/DocumentPDF.h"
-#include "Documents/Rendering/DocumentPageView.h"
 
+#include "Documents/Rendering/DocumentPageView.h"
 #include "PdfInspection.h"
 #include "PrintSamples.h"
 #include "TestSupport.h"
-
-#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -26,7 +25,8 @@ QByteArray rendered(const PrintModel& model)
 
 int pageCountOf(const QByteArray& pdf)
 {
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(pdfInfo(pdf));
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(pdfInfo(pdf));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -46,17 +46,17 @@ QByteArray pngBytes(int width, int height)
 TEST(DocumentPDF, EveryTemplateRendersEverySampleIntoAValidA4File)
 {
     for (DocumentTemplate look : allCases<DocumentTemplate>()) {
-        for (const PrintModel& model : {samples::servicesInvoice(look), samples::franchiseQuote(look),
-                                        samples::foreignCreditNote(look), samples::depositProject(look),
-                                        samples::longInvoice(60, look)}) {
+        for (const PrintModel& model :
+            {samples::servicesInvoice(look), samples::franchiseQuote(look), samples::foreignCreditNote(look),
+                samples::depositProject(look), samples::longInvoice(60, look)}) {
             SCOPED_TRACE(rawValue(look).toStdString() + " " + model.number.toStdString());
             const QByteArray pdf = rendered(model);
             const ToolOutput check = qpdfCheck(pdf);
             EXPECT_EQ(check.exitCode, 0) << check.text.toStdString();
             const QString info = pdfInfo(pdf);
             EXPECT_TRUE(info.contains(QStringLiteral("595.28 x 841.89 pts"))) << info.toStdString();
-            const QList<QList<int>> pages = DocumentPDF::paginate(model.lines, DocumentPDF::firstPageCapacity(model),
-                                                                  DocumentPDF::totalsRowCount(model));
+            const QList<QList<int>> pages = DocumentPDF::paginate(
+                model.lines, DocumentPDF::firstPageCapacity(model), DocumentPDF::totalsRowCount(model));
             EXPECT_EQ(pageCountOf(pdf), pages.size());
         }
     }
@@ -83,29 +83,64 @@ TEST(DocumentPDF, InvoiceTextReadsInPrintedOrder)
 {
     PrintModel model = samples::servicesInvoice();
     const QString text = pdfText(rendered(model));
-    const QStringList expected {
-        QStringLiteral("Lumen Studio"), QStringLiteral("Atelier Lumen SASU"), QStringLiteral("SASU au capital de 1 000 €"),
-        QStringLiteral("12 rue des Tanneurs"), QStringLiteral("TVA FR32912345678"),
-        QStringLiteral("SIRET 91234567800017 · RCS Lyon 912 345 678"), QStringLiteral("FACTURE"),
-        QStringLiteral("N° F-2026-0003"), QStringLiteral("Date"), QStringLiteral("02/03/2026"), QStringLiteral("Échéance"),
-        QStringLiteral("01/04/2026"), QStringLiteral("Bon de commande"), QStringLiteral("BC-7781"),
-        QStringLiteral("PRESTATION"), QStringLiteral("Du 02/02/2026 au 27/02/2026"), QStringLiteral("CLIENT"),
-        QStringLiteral("Durand & Fils"), QStringLiteral("Claire Durand"), QStringLiteral("SIREN 401234567"),
-        QStringLiteral("Refonte du site vitrine"), QStringLiteral("Désignation"), QStringLiteral("Qté"),
-        QStringLiteral("PU HT"), QStringLiteral("TVA"), QStringLiteral("Montant HT"), QStringLiteral("Atelier de cadrage"),
-        QStringLiteral("Ateliers avec l'équipe marketing"), QStringLiteral("1 jour"), QStringLiteral("650,00 €"),
-        QStringLiteral("Maquettes graphiques"), QStringLiteral("Remise 10 %"), QStringLiteral("3,5 jours"),
-        QStringLiteral("1 732,50 €"), QStringLiteral("Livre blanc imprimé"), QStringLiteral("10 unités"),
-        QStringLiteral("5,5 %"), QStringLiteral("Remises"), QStringLiteral("− 192,50 €"), QStringLiteral("Total HT"),
-        QStringLiteral("2 652,50 €"), QStringLiteral("TVA 5,5 % sur 150,00 €"), QStringLiteral("8,25 €"),
-        QStringLiteral("TVA 20 % sur 2 502,50 €"), QStringLiteral("500,50 €"), QStringLiteral("Total TTC"),
-        QStringLiteral("3 161,25 €"), QStringLiteral("Paiement à 30 jours par virement."),
+    const QStringList expected{
+        QStringLiteral("Lumen Studio"),
+        QStringLiteral("Atelier Lumen SASU"),
+        QStringLiteral("SASU au capital de 1 000 €"),
+        QStringLiteral("12 rue des Tanneurs"),
+        QStringLiteral("TVA FR32912345678"),
+        QStringLiteral("SIRET 91234567800017 · RCS Lyon 912 345 678"),
+        QStringLiteral("FACTURE"),
+        QStringLiteral("N° F-2026-0003"),
+        QStringLiteral("Date"),
+        QStringLiteral("02/03/2026"),
+        QStringLiteral("Échéance"),
+        QStringLiteral("01/04/2026"),
+        QStringLiteral("Bon de commande"),
+        QStringLiteral("BC-7781"),
+        QStringLiteral("PRESTATION"),
+        QStringLiteral("Du 02/02/2026 au 27/02/2026"),
+        QStringLiteral("CLIENT"),
+        QStringLiteral("Durand & Fils"),
+        QStringLiteral("Claire Durand"),
+        QStringLiteral("SIREN 401234567"),
+        QStringLiteral("Refonte du site vitrine"),
+        QStringLiteral("Désignation"),
+        QStringLiteral("Qté"),
+        QStringLiteral("PU HT"),
+        QStringLiteral("TVA"),
+        QStringLiteral("Montant HT"),
+        QStringLiteral("Atelier de cadrage"),
+        QStringLiteral("Ateliers avec l'équipe marketing"),
+        QStringLiteral("1 jour"),
+        QStringLiteral("650,00 €"),
+        QStringLiteral("Maquettes graphiques"),
+        QStringLiteral("Remise 10 %"),
+        QStringLiteral("3,5 jours"),
+        QStringLiteral("1 732,50 €"),
+        QStringLiteral("Livre blanc imprimé"),
+        QStringLiteral("10 unités"),
+        QStringLiteral("5,5 %"),
+        QStringLiteral("Remises"),
+        QStringLiteral("− 192,50 €"),
+        QStringLiteral("Total HT"),
+        QStringLiteral("2 652,50 €"),
+        QStringLiteral("TVA 5,5 % sur 150,00 €"),
+        QStringLiteral("8,25 €"),
+        QStringLiteral("TVA 20 % sur 2 502,50 €"),
+        QStringLiteral("500,50 €"),
+        QStringLiteral("Total TTC"),
+        QStringLiteral("3 161,25 €"),
+        QStringLiteral("Paiement à 30 jours par virement."),
         QStringLiteral("Catégorie de l'opération : Prestations de services"),
         QStringLiteral("Règlement par virement — IBAN FR76 3000 6000 0112 3456 7890 189 — BIC AGRIFRPP"),
-        QStringLiteral("Payer par virement"), QStringLiteral("Payer en ligne"),
-        QStringLiteral("https://pay.example/i/F-2026-0003"), QStringLiteral("Escompte pour paiement anticipé : néant"),
+        QStringLiteral("Payer par virement"),
+        QStringLiteral("Payer en ligne"),
+        QStringLiteral("https://pay.example/i/F-2026-0003"),
+        QStringLiteral("Escompte pour paiement anticipé : néant"),
         QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal."),
-        QStringLiteral("Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €."),
+        QStringLiteral(
+            "Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €."),
         QStringLiteral("Assurance professionnelle : MMA, contrat 123456, France entière"),
     };
     // pdftotext writes the French narrow and ordinary no-break spaces as they are; compare on plain spaces.
@@ -113,10 +148,11 @@ TEST(DocumentPDF, InvoiceTextReadsInPrintedOrder)
     plain.replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' ');
     EXPECT_EQ(firstOutOfOrder(plain, expected), QString()) << plain.toStdString();
     // The footer ends every page: the seller's identity, then the page number.
-    EXPECT_EQ(firstOutOfOrder(plain, {QStringLiteral("Atelier Lumen SASU · SASU au capital de 1 000 € · Siège social : "
-                                                     "12 rue des Tanneurs, 69001 Lyon · SIRET 91234567800017"),
-                                      QStringLiteral("APE 7410Z · Merci de votre confiance."), QStringLiteral("Page 1 / 2")}),
-              QString());
+    EXPECT_EQ(firstOutOfOrder(plain,
+                  {QStringLiteral("Atelier Lumen SASU · SASU au capital de 1 000 € · Siège social : "
+                                  "12 rue des Tanneurs, 69001 Lyon · SIRET 91234567800017"),
+                      QStringLiteral("APE 7410Z · Merci de votre confiance."), QStringLiteral("Page 1 / 2")}),
+        QString());
 }
 
 TEST(DocumentPDF, ClosingItemsDependOnTheKindAndTheCustomer)
@@ -145,14 +181,17 @@ TEST(DocumentPDF, ClosingItemsDependOnTheKindAndTheCustomer)
         QStringList present;
         QStringList absent;
     } cases[] = {
-        {"credit note", samples::foreignCreditNote(), {category}, {bank, penalties, agreement, QStringLiteral("Pay by")}},
+        {"credit note", samples::foreignCreditNote(), {category},
+            {bank, penalties, agreement, QStringLiteral("Pay by")}},
         {"company invoice", samples::servicesInvoice(), {bank, penalties, indemnity}, {warranty, agreement}},
         {"private goods", privateGoods, {warranty}, {indemnity}},
         {"private services", privateServices, {}, {warranty, indemnity}},
-        {"no BIC", noBic, {QStringLiteral("IBAN FR76 3000 6000 0112 3456 7890 189\n")}, {QStringLiteral("— BIC")}},
+        {"no BIC", noBic, {QStringLiteral("IBAN FR76 3000 6000 0112 3456 7890 189\n")},
+            {QStringLiteral("— BIC")}},
         {"no IBAN", noIban, {}, {bank, QStringLiteral("Payer par virement")}},
-        {"quote", samples::franchiseQuote(), {agreement, QStringLiteral("Net à payer"), QStringLiteral("TVA non applicable")},
-         {category, penalties}},
+        {"quote", samples::franchiseQuote(),
+            {agreement, QStringLiteral("Net à payer"), QStringLiteral("TVA non applicable")},
+            {category, penalties}},
     };
     for (const auto& c : cases) {
         const QString text = pdfText(rendered(c.model));
@@ -172,13 +211,14 @@ TEST(DocumentPDF, PrintLanguageTranslatesPrintedTexts)
     model.vatMention = QStringLiteral("TVA non applicable, art. 293 B du CGI");
     model.latePenaltyTranslation = QStringLiteral("Verzugszinsen: dreifacher gesetzlicher Zinssatz.");
     const QString text = pdfText(rendered(model));
-    for (const QString& piece : {QStringLiteral("RECHNUNG"), QStringLiteral("Nr. F-2026-0003"), QStringLiteral("Bezeichnung"),
-                                 QStringLiteral("Einzelpreis"), QStringLiteral("Zu zahlender Betrag"),
-                                 QStringLiteral("TVA non applicable, art. 293 B du CGI\nKeine Umsatzsteuer"),
-                                 QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal.\nVerzugszinsen: "
-                                                "dreifacher gesetzlicher Zinssatz."),
-                                 QStringLiteral("Assurance professionnelle / Berufshaftpflichtversicherung: MMA"),
-                                 QStringLiteral("Siège social / Sitz der Gesellschaft:")})
+    for (const QString& piece :
+        {QStringLiteral("RECHNUNG"), QStringLiteral("Nr. F-2026-0003"), QStringLiteral("Bezeichnung"),
+            QStringLiteral("Einzelpreis"), QStringLiteral("Zu zahlender Betrag"),
+            QStringLiteral("TVA non applicable, art. 293 B du CGI\nKeine Umsatzsteuer"),
+            QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal.\nVerzugszinsen: "
+                           "dreifacher gesetzlicher Zinssatz."),
+            QStringLiteral("Assurance professionnelle / Berufshaftpflichtversicherung: MMA"),
+            QStringLiteral("Siège social / Sitz der Gesellschaft:")})
         EXPECT_TRUE(text.contains(piece)) << piece.toStdString() << "\n" << text.toStdString();
 }
 
@@ -221,9 +261,11 @@ TEST(DocumentPDF, SharedPageValues)
     EXPECT_EQ(DocumentPageView(model, {}, 0, 1).shownTradeName(), QStringLiteral("Lumen Studio"));
 
     // Service date: the period, one day, the issue day of an invoice, nothing for a quote.
-    EXPECT_EQ(DocumentPageView(model, {}, 0, 1).serviceDateText(*model.serviceStart), QStringLiteral("Du 02/02/2026 au 27/02/2026"));
+    EXPECT_EQ(DocumentPageView(model, {}, 0, 1).serviceDateText(*model.serviceStart),
+        QStringLiteral("Du 02/02/2026 au 27/02/2026"));
     model.serviceEnd = model.serviceStart;
-    EXPECT_EQ(DocumentPageView(model, {}, 0, 1).serviceDateText(*model.serviceStart), QStringLiteral("Le 02/02/2026"));
+    EXPECT_EQ(DocumentPageView(model, {}, 0, 1).serviceDateText(*model.serviceStart),
+        QStringLiteral("Le 02/02/2026"));
     model.serviceStart.reset();
     model.serviceEnd.reset();
     EXPECT_EQ(DocumentPageView(model, {}, 0, 1).serviceDate(), model.issueDate);
@@ -231,7 +273,8 @@ TEST(DocumentPDF, SharedPageValues)
 
     // Footer parts: a sole trader shows no legal form nor head office.
     EXPECT_EQ(DocumentPageView(samples::franchiseQuote(), {}, 0, 1).footerParts(),
-              (QStringList {QStringLiteral("Marie Lefèvre EI"), QStringLiteral("SIRET 91234567800017"), QStringLiteral("APE 7410Z")}));
+        (QStringList{QStringLiteral("Marie Lefèvre EI"), QStringLiteral("SIRET 91234567800017"),
+            QStringLiteral("APE 7410Z")}));
 }
 
 TEST(DocumentPDF, SignedQuoteShowsTheSignatureAndADamagedOneTheEmptyBox)
@@ -240,7 +283,8 @@ TEST(DocumentPDF, SignedQuoteShowsTheSignatureAndADamagedOneTheEmptyBox)
     signedQuote.signerName = QStringLiteral("Paul Martin");
     signedQuote.signedAt = samples::day(2026, 1, 22);
     signedQuote.signatureData = pngBytes(300, 80);
-    EXPECT_TRUE(pdfText(rendered(signedQuote)).contains(QStringLiteral("signé par Paul Martin le 22/01/2026 à 12:00")));
+    EXPECT_TRUE(pdfText(rendered(signedQuote))
+                    .contains(QStringLiteral("signé par Paul Martin le 22/01/2026 à 12:00")));
     signedQuote.signatureData = QByteArray("damaged");
     EXPECT_TRUE(pdfText(rendered(signedQuote)).contains(QStringLiteral("date et signature du client")));
 }
@@ -277,13 +321,12 @@ TEST(DocumentPDF, SamplesForLooking)
 {
     // TAVOLIN_RENDER_OUT=folder writes every sample, to be looked at as pictures.
     const QString folder = qEnvironmentVariable("TAVOLIN_RENDER_OUT");
-    if (folder.isEmpty())
-        GTEST_SKIP();
+    if (folder.isEmpty()) GTEST_SKIP();
     for (DocumentTemplate look : allCases<DocumentTemplate>()) {
         int i = 0;
-        for (const PrintModel& model : {samples::servicesInvoice(look), samples::franchiseQuote(look),
-                                        samples::foreignCreditNote(look), samples::depositProject(look),
-                                        samples::longInvoice(40, look)}) {
+        for (const PrintModel& model :
+            {samples::servicesInvoice(look), samples::franchiseQuote(look), samples::foreignCreditNote(look),
+                samples::depositProject(look), samples::longInvoice(40, look)}) {
             QFile file(folder + QStringLiteral("/%1-%2.pdf").arg(rawValue(look)).arg(i++));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(rendered(model));

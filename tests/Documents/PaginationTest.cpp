@@ -1,5 +1,4 @@
 #include "Documents/Rendering/DocumentPDF.h"
-
 #include "PrintSamples.h"
 #include "TestSupport.h"
 
@@ -12,10 +11,14 @@ namespace {
 
 DocumentLine weighted(const QString& details, qint64 discountBP = 0)
 {
-    return samples::line(QStringLiteral("Ligne"), 1000, 100, 2000, QStringLiteral("jour"), details, discountBP);
+    return samples::line(
+        QStringLiteral("Ligne"), 1000, 100, 2000, QStringLiteral("jour"), details, discountBP);
 }
 
-QList<DocumentLine> plainLines(int count) { return QList<DocumentLine>(count, weighted({})); }
+QList<DocumentLine> plainLines(int count)
+{
+    return QList<DocumentLine>(count, weighted({}));
+}
 
 } // namespace
 
@@ -62,12 +65,12 @@ TEST(Pagination, PagesFollowCapacitiesAndTheLowerPart)
 {
     using Pages = QList<QList<int>>;
     // No lines: the lower part fits on page 1, or goes alone to page 2.
-    EXPECT_EQ(paginate({}, 17, 6), (Pages {{}}));
-    EXPECT_EQ(paginate({}, 4, 6), (Pages {{}, {}}));
+    EXPECT_EQ(paginate({}, 17, 6), (Pages{{}}));
+    EXPECT_EQ(paginate({}, 4, 6), (Pages{{}, {}}));
     // A line heavier than what is left starts page 2 when page 1 already holds one.
-    EXPECT_EQ(paginate({weighted({}), weighted(QString(180, u'x'), 500)}, 3, 6), (Pages {{0}, {1}}));
+    EXPECT_EQ(paginate({weighted({}), weighted(QString(180, u'x'), 500)}, 3, 6), (Pages{{0}, {1}}));
     // A line heavier than a whole empty page stays alone on it.
-    EXPECT_EQ(paginate({weighted(QString(180, u'x'), 500)}, 2, 6), (Pages {{0}, {}}));
+    EXPECT_EQ(paginate({weighted(QString(180, u'x'), 500)}, 2, 6), (Pages{{0}, {}}));
     // 17 + 24 lines: page 2 is 24 rows full, the 6 rows of totals need a third page.
     const Pages pages = paginate(plainLines(41), 17, 6);
     ASSERT_EQ(pages.size(), 3);

@@ -9,10 +9,10 @@ using namespace tavolin;
 namespace {
 
 QStringList payloadLines(const QString& iban, qint64 cents, const QString& bic = QStringLiteral("AGRIFRPP"),
-                         const QString& name = QStringLiteral("Atelier Lumen"), const QString& text = QStringLiteral("F-1"))
+    const QString& name = QStringLiteral("Atelier Lumen"), const QString& text = QStringLiteral("F-1"))
 {
     const auto payload = epcPaymentPayload(name, iban, bic, cents, text);
-    return payload ? payload->split(u'\n') : QStringList {};
+    return payload ? payload->split(u'\n') : QStringList{};
 }
 
 const QString iban = QStringLiteral("FR7630006000011234567890189");
@@ -21,11 +21,13 @@ const QString iban = QStringLiteral("FR7630006000011234567890189");
 
 TEST(PaymentQR, PayloadIsTheElevenLinesOfTheTransferInOrder)
 {
-    const auto payload = epcPaymentPayload(QStringLiteral("Atelier Lumen SASU"), QStringLiteral("fr76 3000 6000 0112 3456 7890 189"),
-                                           QStringLiteral(" agri frpp "), 316125, QStringLiteral("F-2026-0003"));
+    const auto payload = epcPaymentPayload(QStringLiteral("Atelier Lumen SASU"),
+        QStringLiteral("fr76 3000 6000 0112 3456 7890 189"), QStringLiteral(" agri frpp "), 316125,
+        QStringLiteral("F-2026-0003"));
     ASSERT_TRUE(payload);
-    EXPECT_EQ(*payload, QStringLiteral("BCD\n002\n1\nSCT\nAGRIFRPP\nAtelier Lumen SASU\nFR7630006000011234567890189\n"
-                                       "EUR3161.25\n\n\nF-2026-0003"));
+    EXPECT_EQ(*payload,
+        QStringLiteral("BCD\n002\n1\nSCT\nAGRIFRPP\nAtelier Lumen SASU\nFR7630006000011234567890189\n"
+                       "EUR3161.25\n\n\nF-2026-0003"));
 }
 
 TEST(PaymentQR, AmountLineAndLimits)
@@ -75,13 +77,14 @@ TEST(PaymentQR, EmptyBicAndLongTextsAreCutByCharacters)
 
     // A decomposed accent is one character with its letter.
     const QString decomposed = QString(69, u'a') + QStringLiteral("e\u0301") + QStringLiteral("bcd");
-    EXPECT_EQ(payloadLines(iban, 100, QString(), decomposed)[5], QString(69, u'a') + QStringLiteral("e\u0301"));
+    EXPECT_EQ(
+        payloadLines(iban, 100, QString(), decomposed)[5], QString(69, u'a') + QStringLiteral("e\u0301"));
 }
 
 TEST(PaymentQR, ImageHasEightPixelsAModuleAndAQuietMargin)
 {
-    const auto payload = epcPaymentPayload(QStringLiteral("Atelier Lumen"), iban, QStringLiteral("AGRIFRPP"), 316125,
-                                           QStringLiteral("F-2026-0003"));
+    const auto payload = epcPaymentPayload(QStringLiteral("Atelier Lumen"), iban, QStringLiteral("AGRIFRPP"),
+        316125, QStringLiteral("F-2026-0003"));
     const auto image = qrCodeImage(*payload, 8);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), image->height());

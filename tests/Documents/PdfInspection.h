@@ -19,8 +19,7 @@ inline ToolOutput runOnPdf(const QString& program, QStringList arguments, const 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("file.pdf"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
+    if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(pdf);
     file.close();
     for (QString& argument : arguments)
@@ -28,14 +27,16 @@ inline ToolOutput runOnPdf(const QString& program, QStringList arguments, const 
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+    return {process.exitCode(),
+        QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
 }
 
 inline QString pdfText(const QByteArray& pdf)
 {
-    return runOnPdf(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("{pdf}"),
-                                                  QStringLiteral("-")},
-                    pdf)
+    return runOnPdf(QStringLiteral("pdftotext"),
+        {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("{pdf}"),
+            QStringLiteral("-")},
+        pdf)
         .text;
 }
 
@@ -55,8 +56,7 @@ inline QString firstOutOfOrder(const QString& text, const QStringList& expected)
     qsizetype from = 0;
     for (const QString& piece : expected) {
         const qsizetype at = text.indexOf(piece, from);
-        if (at < 0)
-            return piece;
+        if (at < 0) return piece;
         from = at + piece.size();
     }
     return {};

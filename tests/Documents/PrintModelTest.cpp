@@ -11,8 +11,9 @@ using namespace tavolin::PrintModelRules;
 TEST(PrintModelRules, OldDiscountWordingPrintsAsTheCurrentOne)
 {
     EXPECT_EQ(currentDiscountWording(QStringLiteral("Pas d'escompte pour paiement anticipé.")),
-              QStringLiteral("Escompte pour paiement anticipé : néant"));
-    EXPECT_EQ(currentDiscountWording(QStringLiteral("Escompte 2 % à 10 jours")), QStringLiteral("Escompte 2 % à 10 jours"));
+        QStringLiteral("Escompte pour paiement anticipé : néant"));
+    EXPECT_EQ(currentDiscountWording(QStringLiteral("Escompte 2 % à 10 jours")),
+        QStringLiteral("Escompte 2 % à 10 jours"));
 }
 
 TEST(PrintModelRules, FooterKeepsEachNonBlankPartJoinedBySlash)
@@ -40,7 +41,7 @@ TEST(PrintModelRules, TemplateAndAccentFallBackToCompanyThenClassicAndIndigo)
 TEST(PrintModelRules, VATMentionFollowsTheCompanyWhileEditableThenTheDocument)
 {
     const QString article = QStringLiteral("TVA non applicable, art. 293 B du CGI");
-    VATMentionInput input {false, true, true, article, samples::day(2026, 12, 31), QStringLiteral("figée")};
+    VATMentionInput input{false, true, true, article, samples::day(2026, 12, 31), QStringLiteral("figée")};
     EXPECT_EQ(vatMention(input), article);
     input.issueDate = samples::day(2027, 1, 1);
     EXPECT_EQ(vatMention(input), QStringLiteral("TVA non applicable, art. L. 233-3 du CIBS"));
@@ -58,20 +59,23 @@ TEST(PrintModelRules, MentionTranslationsFrozenInTheirOwnLanguageLiveInAnother)
     const std::optional<QString> company = QStringLiteral("Company text");
     // Issued and printed in its own language: what was stored, else the standard wording.
     EXPECT_EQ(mentionTranslation(true, QStringLiteral("Stored"), penalty, company, AppLanguage::english),
-              QStringLiteral("Stored"));
+        QStringLiteral("Stored"));
     EXPECT_EQ(mentionTranslation(true, QString(), penalty, company, AppLanguage::english),
-              QStringLiteral("Late payment penalties: three times the statutory interest rate."));
-    EXPECT_EQ(mentionTranslation(true, std::nullopt, QStringLiteral("Texte libre"), company, AppLanguage::english),
-              std::nullopt);
+        QStringLiteral("Late payment penalties: three times the statutory interest rate."));
+    EXPECT_EQ(
+        mentionTranslation(true, std::nullopt, QStringLiteral("Texte libre"), company, AppLanguage::english),
+        std::nullopt);
     // Otherwise the company's text for the language, and nothing in French.
-    EXPECT_EQ(mentionTranslation(false, QStringLiteral("Stored"), penalty, company, AppLanguage::german), company);
-    EXPECT_EQ(mentionTranslation(false, QStringLiteral("Stored"), penalty, company, AppLanguage::french), std::nullopt);
+    EXPECT_EQ(
+        mentionTranslation(false, QStringLiteral("Stored"), penalty, company, AppLanguage::german), company);
+    EXPECT_EQ(mentionTranslation(false, QStringLiteral("Stored"), penalty, company, AppLanguage::french),
+        std::nullopt);
 }
 
 TEST(PrintModelRules, PaymentQRNeedsAnIssuedEuroInvoiceStillToBePaid)
 {
-    PaymentQRInput input {DocumentKind::invoice, false, true, QStringLiteral("EUR"), samples::seller(), 12000, 2000,
-                          QStringLiteral("F-2026-0003")};
+    PaymentQRInput input{DocumentKind::invoice, false, true, QStringLiteral("EUR"), samples::seller(), 12000,
+        2000, QStringLiteral("F-2026-0003")};
     const auto text = paymentQR(input);
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->contains(QStringLiteral("\nEUR100.00\n")));
@@ -101,18 +105,20 @@ TEST(PrintModelRules, FileNames)
         FileNameInput input;
         QString name;
     } cases[] = {
-        {{QStringLiteral("Durand / Fils"), false, QStringLiteral("Devis"), QString(), QStringLiteral("D-2026-0007"), 3},
-         QStringLiteral("Devis D-2026-0007 v3 - Durand - Fils.pdf")},
-        {{QStringLiteral("Durand / Fils"), true, QStringLiteral("Facture"), QStringLiteral("Projet de facture"),
-          QStringLiteral("Projet"), 1},
-         QStringLiteral("Projet de facture - Durand - Fils.pdf")},
-        {{QStringLiteral("A/B"), false, QStringLiteral("Facture"), QString(), QStringLiteral("F-2026-0012"), 1},
-         QStringLiteral("Facture F-2026-0012 - A-B.pdf")},
+        {{QStringLiteral("Durand / Fils"), false, QStringLiteral("Devis"), QString(),
+             QStringLiteral("D-2026-0007"), 3},
+            QStringLiteral("Devis D-2026-0007 v3 - Durand - Fils.pdf")},
+        {{QStringLiteral("Durand / Fils"), true, QStringLiteral("Facture"),
+             QStringLiteral("Projet de facture"), QStringLiteral("Projet"), 1},
+            QStringLiteral("Projet de facture - Durand - Fils.pdf")},
+        {{QStringLiteral("A/B"), false, QStringLiteral("Facture"), QString(), QStringLiteral("F-2026-0012"),
+             1},
+            QStringLiteral("Facture F-2026-0012 - A-B.pdf")},
         {{QString(), false, QStringLiteral("Avoir"), QString(), QStringLiteral("A-2026-0001"), 1},
-         QStringLiteral("Avoir A-2026-0001.pdf")},
+            QStringLiteral("Avoir A-2026-0001.pdf")},
         // A number read from the store never names another folder.
         {{QString(), false, QStringLiteral("Facture"), QString(), QStringLiteral("../../x\\y"), 1},
-         QStringLiteral("Facture ..-..-x-y.pdf")},
+            QStringLiteral("Facture ..-..-x-y.pdf")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileName(c.input), c.name);

@@ -11,12 +11,13 @@ namespace tavolin::samples {
 
 inline Instant day(int year, int month, int dayOfMonth)
 {
-    return Instant::fromDateTime(QDateTime(QDate(year, month, dayOfMonth), QTime(12, 0), QTimeZone("Europe/Paris")));
+    return Instant::fromDateTime(
+        QDateTime(QDate(year, month, dayOfMonth), QTime(12, 0), QTimeZone("Europe/Paris")));
 }
 
-inline DocumentLine line(const QString& label, qint64 quantityMilli, qint64 unitPriceCents, qint64 vatRateBP = 2000,
-                         const QString& unit = QStringLiteral("jour"), const QString& details = {},
-                         qint64 discountBP = 0)
+inline DocumentLine line(const QString& label, qint64 quantityMilli, qint64 unitPriceCents,
+    qint64 vatRateBP = 2000, const QString& unit = QStringLiteral("jour"), const QString& details = {},
+    qint64 discountBP = 0)
 {
     DocumentLine result;
     result.label = label;
@@ -75,10 +76,10 @@ inline PrintModel servicesInvoice(DocumentTemplate look = DocumentTemplate::clas
     model.sellerCapitalCents = 100000;
     model.buyer = buyer();
     model.lines = {line(QStringLiteral("Atelier de cadrage"), 1000, 65000, 2000, QStringLiteral("jour"),
-                        QStringLiteral("Ateliers avec l'équipe marketing\nSynthèse écrite")),
-                   line(QStringLiteral("Maquettes graphiques"), 3500, 55000, 2000, QStringLiteral("jour"), {}, 1000),
-                   line(QStringLiteral("Hébergement annuel"), 1000, 12000, 2000, QStringLiteral("forfait")),
-                   line(QStringLiteral("Livre blanc imprimé"), 10000, 1500, 550, QStringLiteral("unité"))};
+                       QStringLiteral("Ateliers avec l'équipe marketing\nSynthèse écrite")),
+        line(QStringLiteral("Maquettes graphiques"), 3500, 55000, 2000, QStringLiteral("jour"), {}, 1000),
+        line(QStringLiteral("Hébergement annuel"), 1000, 12000, 2000, QStringLiteral("forfait")),
+        line(QStringLiteral("Livre blanc imprimé"), 10000, 1500, 550, QStringLiteral("unité"))};
     model.paymentTerms = QStringLiteral("Paiement à 30 jours par virement.");
     model.latePenaltyText = QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal.");
     model.discountText = QStringLiteral("Escompte pour paiement anticipé : néant");
@@ -89,8 +90,8 @@ inline PrintModel servicesInvoice(DocumentTemplate look = DocumentTemplate::clas
     model.insuranceMention = QStringLiteral("MMA, contrat 123456, France entière");
     model.purchaseOrder = QStringLiteral("BC-7781");
     model.paymentLink = QStringLiteral("https://pay.example/i/F-2026-0003");
-    model.paymentQR = PrintModelRules::paymentQR({DocumentKind::invoice, false, true, QStringLiteral("EUR"), model.seller,
-                                                   totalInclVATCents(model.lines, true).value(), 0, model.number});
+    model.paymentQR = PrintModelRules::paymentQR({DocumentKind::invoice, false, true, QStringLiteral("EUR"),
+        model.seller, totalInclVATCents(model.lines, true).value(), 0, model.number});
     return model;
 }
 
@@ -114,8 +115,8 @@ inline PrintModel franchiseQuote(DocumentTemplate look = DocumentTemplate::class
     model.buyer.addressLines = {QStringLiteral("8 chemin des Vignes"), QStringLiteral("33000 Bordeaux")};
     model.buyer.deliveryAddress = QStringLiteral("Atelier, 10 chemin des Vignes, 33000 Bordeaux");
     model.lines = {line(QStringLiteral("Table en chêne massif"), 1000, 180000, 0, QStringLiteral("unité"),
-                        QStringLiteral("Plateau 200 × 90 cm, finition huilée")),
-                   line(QStringLiteral("Livraison et installation"), 1000, 9000, 0, QStringLiteral("forfait"))};
+                       QStringLiteral("Plateau 200 × 90 cm, finition huilée")),
+        line(QStringLiteral("Livraison et installation"), 1000, 9000, 0, QStringLiteral("forfait"))};
     model.vatEnabled = false;
     model.vatMention = QStringLiteral("TVA non applicable, art. 293 B du CGI");
     model.operationCategory = OperationCategory::goods;
@@ -130,7 +131,8 @@ inline PrintModel foreignCreditNote(DocumentTemplate look = DocumentTemplate::cl
     PrintModel model = servicesInvoice(look);
     model.kind = DocumentKind::creditNote;
     model.language = AppLanguage::english;
-    model.typeTitle = documentTypeTitle(DocumentKind::creditNote, InvoiceType::standard, AppLanguage::english);
+    model.typeTitle
+        = documentTypeTitle(DocumentKind::creditNote, InvoiceType::standard, AppLanguage::english);
     model.number = QStringLiteral("A-2026-0001");
     model.currency = QStringLiteral("USD");
     model.lines = {line(QStringLiteral("Refund of the design workshop"), 1000, 65000, 2000)};
@@ -148,7 +150,8 @@ inline PrintModel depositProject(DocumentTemplate look = DocumentTemplate::class
     model.number = projectNumberText(AppLanguage::french);
     model.isDraft = true;
     model.isProject = true;
-    model.lines = {line(QStringLiteral("Acompte de 30 % sur devis D-2026-0007"), 1000, 57000, 2000, QStringLiteral("forfait"))};
+    model.lines = {line(QStringLiteral("Acompte de 30 % sur devis D-2026-0007"), 1000, 57000, 2000,
+        QStringLiteral("forfait"))};
     model.paidCents = 10000;
     model.paymentQR.reset();
     model.paymentLink.clear();
@@ -161,13 +164,13 @@ inline PrintModel longInvoice(int count, DocumentTemplate look = DocumentTemplat
     PrintModel model = servicesInvoice(look);
     model.lines.clear();
     for (int i = 0; i < count; ++i) {
-        model.lines.append(line(QStringLiteral("Prestation n° %1").arg(i + 1), 1000 + (i % 4) * 500, 12000 + i * 10,
-                                i % 5 == 0 ? 550 : 2000, QStringLiteral("heure"),
-                                i % 7 == 0 ? QStringLiteral("Intervention sur site, compte rendu joint") : QString(),
-                                i % 9 == 0 ? 500 : 0));
+        model.lines.append(line(QStringLiteral("Prestation n° %1").arg(i + 1), 1000 + (i % 4) * 500,
+            12000 + i * 10, i % 5 == 0 ? 550 : 2000, QStringLiteral("heure"),
+            i % 7 == 0 ? QStringLiteral("Intervention sur site, compte rendu joint") : QString(),
+            i % 9 == 0 ? 500 : 0));
     }
-    model.paymentQR = PrintModelRules::paymentQR({DocumentKind::invoice, false, true, QStringLiteral("EUR"), model.seller,
-                                                   totalInclVATCents(model.lines, true).value(), 0, model.number});
+    model.paymentQR = PrintModelRules::paymentQR({DocumentKind::invoice, false, true, QStringLiteral("EUR"),
+        model.seller, totalInclVATCents(model.lines, true).value(), 0, model.number});
     return model;
 }
 

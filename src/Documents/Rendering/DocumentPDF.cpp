@@ -5,7 +5,6 @@
 #include "Documents/Rendering/PrintedTexts.h"
 
 #include <QPainter>
-
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -20,7 +19,7 @@ constexpr double minimumTotalsRows = 6;
 constexpr double detailCharactersPerLine = 90;
 constexpr double maximumDetailLines = 3;
 
-std::atomic<int> renders {0};
+std::atomic<int> renders{0};
 
 struct RenderCache {
     std::mutex lock;
@@ -33,7 +32,10 @@ RenderCache& renderCache()
     return cache;
 }
 
-double measured(const PrintLayout::NodePtr& part) { return part->height(PageGeometry::contentWidth); }
+double measured(const PrintLayout::NodePtr& part)
+{
+    return part->height(PageGeometry::contentWidth);
+}
 
 } // namespace
 
@@ -41,7 +43,7 @@ double firstPageCapacity(double headerHeight, double footerHeight)
 {
     const double insets = PageGeometry::topInset + PageGeometry::bottomInset;
     const double rows = std::floor((PageGeometry::pageHeight - (footerHeight + (headerHeight + insets)))
-                                   / PageGeometry::rowUnit * 2)
+                            / PageGeometry::rowUnit * 2)
         * 0.5;
     return std::min(firstPageRowLimit, rows);
 }
@@ -64,36 +66,47 @@ double lineWeight(const DocumentLine& line)
 
 QList<QList<int>> paginate(const QList<DocumentLine>& lines, double firstCapacity, double totalsRows)
 {
-    QList<QList<int>> pages {QList<int> {}};
+    QList<QList<int>> pages{QList<int>{}};
     double capacity = firstCapacity;
     double used = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double weight = lineWeight(lines[i]);
         if (used + weight > capacity && !pages.last().isEmpty()) {
-            pages.append(QList<int> {});
+            pages.append(QList<int>{});
             capacity = laterPageRows;
             used = 0;
         }
         pages.last().append(int(i));
         used += weight;
     }
-    if (used + totalsRows > capacity)
-        pages.append(QList<int> {});
+    if (used + totalsRows > capacity) pages.append(QList<int>{});
     return pages;
 }
 
-double measureUpperPart(const PrintModel& model) { return measured(DocumentPageView(model, {}, 0, 2).measuringHeader()); }
+double measureUpperPart(const PrintModel& model)
+{
+    return measured(DocumentPageView(model, {}, 0, 2).measuringHeader());
+}
 
-double measureFooter(const PrintModel& model) { return measured(DocumentPageView(model, {}, 0, 2).footer()); }
+double measureFooter(const PrintModel& model)
+{
+    return measured(DocumentPageView(model, {}, 0, 2).footer());
+}
 
-double measureLowerPart(const PrintModel& model) { return measured(DocumentPageView(model, {}, 0, 1).lowerPart()); }
+double measureLowerPart(const PrintModel& model)
+{
+    return measured(DocumentPageView(model, {}, 0, 1).lowerPart());
+}
 
 double firstPageCapacity(const PrintModel& model)
 {
     return firstPageCapacity(measureUpperPart(model), measureFooter(model));
 }
 
-double totalsRowCount(const PrintModel& model) { return totalsRowCount(measureLowerPart(model)); }
+double totalsRowCount(const PrintModel& model)
+{
+    return totalsRowCount(measureLowerPart(model));
+}
 
 std::expected<QByteArray, RenderError> render(const PrintModel& model)
 {
@@ -104,19 +117,20 @@ std::expected<QByteArray, RenderError> render(const PrintModel& model)
         || !checkedSubtract(*totalInclVATCents(model.lines, model.vatEnabled), model.paidCents))
         return std::unexpected(RenderError::amountOverflow);
     for (const DocumentLine& line : model.lines) {
-        if (!line.netCents())
-            return std::unexpected(RenderError::amountOverflow);
+        if (!line.netCents()) return std::unexpected(RenderError::amountOverflow);
     }
 
     const QList<QList<int>> pages = paginate(model.lines, firstPageCapacity(model), totalsRowCount(model));
     const int pageCount = int(pages.size());
     PdfInformation information;
     information.entries = {{QStringLiteral("Title"), model.typeTitle + u' ' + model.number},
-                           {QStringLiteral("Author"), model.seller.name},
-                           {QStringLiteral("Creator"), QStringLiteral("Tavolin")}};
+        {QStringLiteral("Author"), model.seller.name},
+        {QStringLiteral("Creator"), QStringLiteral("Tavolin")}};
     return drawPdf(
         QSizeF(PageGeometry::pageWidth, PageGeometry::pageHeight), pageCount,
-        [&](QPainter& painter, int page) { DocumentPageView(model, pages[page], page, pageCount).draw(painter); },
+        [&](QPainter& painter, int page) {
+            DocumentPageView(model, pages[page], page, pageCount).draw(painter);
+        },
         information);
 }
 
@@ -125,8 +139,7 @@ std::expected<QByteArray, RenderError> data(const PrintModel& model)
     RenderCache& cache = renderCache();
     {
         std::lock_guard guard(cache.lock);
-        if (cache.last && cache.last->first == model)
-            return cache.last->second;
+        if (cache.last && cache.last->first == model) return cache.last->second;
     }
     std::expected<QByteArray, RenderError> bytes = render(model);
     if (bytes) {
@@ -136,6 +149,9 @@ std::expected<QByteArray, RenderError> data(const PrintModel& model)
     return bytes;
 }
 
-int renderCount() { return renders.load(); }
+int renderCount()
+{
+    return renders.load();
+}
 
 } // namespace tavolin::DocumentPDF

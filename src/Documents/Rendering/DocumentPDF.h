@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QList>
-
 #include <expected>
 
 namespace tavolin::DocumentPDF {

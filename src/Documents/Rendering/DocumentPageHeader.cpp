@@ -1,6 +1,5 @@
 // The first-page header of the seven templates and the blocks it is assembled from.
 #include "Documents/Rendering/DocumentPageView.h"
-
 #include "Documents/Rendering/PrintedTexts.h"
 #include "Foundation/Localization.h"
 
@@ -22,7 +21,10 @@ void append(Nodes& to, Nodes more)
         to.push_back(std::move(node));
 }
 
-QColor white(qreal opacity = 1) { return withOpacity(Qt::white, opacity); }
+QColor white(qreal opacity = 1)
+{
+    return withOpacity(Qt::white, opacity);
+}
 
 } // namespace
 
@@ -38,7 +40,8 @@ PrintLayout::Nodes DocumentPageView::sellerTitle(std::optional<QColor> color, qr
 {
     const QString tradeName = shownTradeName();
     if (!tradeName.isEmpty())
-        return {label(tradeName, size, Weight::heavy, color), label(m_model.seller.name, 10.5, Weight::semibold)};
+        return {
+            label(tradeName, size, Weight::heavy, color), label(m_model.seller.name, 10.5, Weight::semibold)};
     return {label(m_model.seller.name, 0.82 * size, Weight::bold)};
 }
 
@@ -52,15 +55,13 @@ PrintLayout::Nodes DocumentPageView::sellerDetails(std::optional<QColor> seconda
     const PartySnapshot& seller = m_model.seller;
     const QColor secondary = secondaryColor.value_or(PageColors::muted());
     Nodes lines;
-    if (const auto mention = legalFormAndCapitalMention(m_model.sellerLegalForm, m_model.sellerCapitalCents,
-                                                        m_model.language, QStringLiteral("\n")))
+    if (const auto mention = legalFormAndCapitalMention(
+            m_model.sellerLegalForm, m_model.sellerCapitalCents, m_model.language, QStringLiteral("\n")))
         lines.push_back(label(*mention, 9.5));
     for (const QString& line : seller.addressLines)
         lines.push_back(label(line, 9.5));
-    if (!seller.email.isEmpty())
-        lines.push_back(label(seller.email, 9.5));
-    if (!seller.phone.isEmpty())
-        lines.push_back(label(seller.phone, 9.5));
+    if (!seller.email.isEmpty()) lines.push_back(label(seller.email, 9.5));
+    if (!seller.phone.isEmpty()) lines.push_back(label(seller.phone, 9.5));
     if (!seller.vatNumber.isEmpty())
         lines.push_back(label(vatNumberLine(seller.vatNumber), 9.5, Weight::regular, secondary));
     if (!seller.siret.isEmpty() || !seller.siren.isEmpty())
@@ -71,24 +72,24 @@ PrintLayout::Nodes DocumentPageView::sellerDetails(std::optional<QColor> seconda
 PrintLayout::Nodes DocumentPageView::buyerDetails() const
 {
     const PartySnapshot& buyer = m_model.buyer;
-    Nodes lines {label(buyer.name, 11.5, Weight::bold)};
-    if (!buyer.contactName.isEmpty())
-        lines.push_back(label(buyer.contactName, 9.5));
+    Nodes lines{label(buyer.name, 11.5, Weight::bold)};
+    if (!buyer.contactName.isEmpty()) lines.push_back(label(buyer.contactName, 9.5));
     for (const QString& line : buyer.addressLines)
         lines.push_back(label(line, 9.5));
     if (!buyer.siren.isEmpty())
-        lines.push_back(label(QStringLiteral("SIREN ") + buyer.siren, 9.5, Weight::regular, PageColors::muted()));
+        lines.push_back(
+            label(QStringLiteral("SIREN ") + buyer.siren, 9.5, Weight::regular, PageColors::muted()));
     if (!buyer.vatNumber.isEmpty())
         lines.push_back(label(vatNumberLine(buyer.vatNumber), 9.5, Weight::regular, PageColors::muted()));
     if (!buyer.deliveryAddress.isEmpty())
-        lines.push_back(label(LD("Livraison : %1", m_model.language).arg(buyer.deliveryAddress), 9, Weight::regular,
-                              PageColors::muted()));
+        lines.push_back(label(LD("Livraison : %1", m_model.language).arg(buyer.deliveryAddress), 9,
+            Weight::regular, PageColors::muted()));
     return lines;
 }
 
 PrintLayout::Nodes DocumentPageView::clientBlock() const
 {
-    Nodes block {caption(uppercasedLabel(LD("Client", m_model.language)))};
+    Nodes block{caption(uppercasedLabel(LD("Client", m_model.language)))};
     append(block, buyerDetails());
     return block;
 }
@@ -96,14 +97,13 @@ PrintLayout::Nodes DocumentPageView::clientBlock() const
 PrintLayout::Nodes DocumentPageView::clientBlockWithService() const
 {
     Nodes block = clientBlock();
-    if (NodePtr service = serviceBlock())
-        block.push_back(padded(service, 0, 8, 0, 0));
+    if (NodePtr service = serviceBlock()) block.push_back(padded(service, 0, 8, 0, 0));
     return block;
 }
 
 PrintLayout::Nodes DocumentPageView::sellerBlock() const
 {
-    Nodes block {caption(uppercasedLabel(LD("Émetteur", m_model.language)))};
+    Nodes block{caption(uppercasedLabel(LD("Émetteur", m_model.language)))};
     append(block, sellerTitle(PageColors::ink(), 12.5));
     append(block, sellerDetails({}));
     return block;
@@ -111,32 +111,32 @@ PrintLayout::Nodes DocumentPageView::sellerBlock() const
 
 PrintLayout::Nodes DocumentPageView::detailsBlock() const
 {
-    Nodes block {caption(uppercasedLabel(LD("Détails", m_model.language)))};
+    Nodes block{caption(uppercasedLabel(LD("Détails", m_model.language)))};
     append(block, datesBlock({}));
-    if (NodePtr service = serviceBlock())
-        block.push_back(padded(service, 0, 4, 0, 0));
+    if (NodePtr service = serviceBlock()) block.push_back(padded(service, 0, 4, 0, 0));
     return block;
 }
 
-PrintLayout::NodePtr DocumentPageView::dateRow(const QString& content, const Instant& date,
-                                               std::optional<QColor> labelColor) const
+PrintLayout::NodePtr DocumentPageView::dateRow(
+    const QString& content, const Instant& date, std::optional<QColor> labelColor) const
 {
     return hstack({label(content, 9.5, Weight::regular, labelColor.value_or(PageColors::muted())),
-                   label(documentDateText(date, m_model.language), 9.5)},
-                  6);
+                      label(documentDateText(date, m_model.language), 9.5)},
+        6);
 }
 
 PrintLayout::Nodes DocumentPageView::datesBlock(std::optional<QColor> labelColor) const
 {
     const AppLanguage language = m_model.language;
-    Nodes rows {dateRow(LD("Date", language), m_model.issueDate, labelColor),
-                dateRow(m_model.kind == DocumentKind::quote ? LD("Valable jusqu'au", language) : LD("Échéance", language),
-                        m_model.dueDate, labelColor)};
+    Nodes rows{dateRow(LD("Date", language), m_model.issueDate, labelColor),
+        dateRow(
+            m_model.kind == DocumentKind::quote ? LD("Valable jusqu'au", language) : LD("Échéance", language),
+            m_model.dueDate, labelColor)};
     if (!m_model.purchaseOrder.isEmpty()) {
         rows.push_back(hstack({label(LD("Bon de commande", language), 9.5, Weight::regular,
-                                     labelColor.value_or(PageColors::muted())),
-                               label(m_model.purchaseOrder, 9.5)},
-                              6));
+                                   labelColor.value_or(PageColors::muted())),
+                                  label(m_model.purchaseOrder, 9.5)},
+            6));
     }
     return rows;
 }
@@ -144,10 +144,10 @@ PrintLayout::Nodes DocumentPageView::datesBlock(std::optional<QColor> labelColor
 PrintLayout::NodePtr DocumentPageView::serviceBlock() const
 {
     const std::optional<Instant> start = serviceDate();
-    if (!start)
-        return nullptr;
-    return vstack({caption(uppercasedLabel(LD("Prestation", m_model.language))), label(serviceDateText(*start), 9.5)},
-                  3);
+    if (!start) return nullptr;
+    return vstack(
+        {caption(uppercasedLabel(LD("Prestation", m_model.language))), label(serviceDateText(*start), 9.5)},
+        3);
 }
 
 PrintLayout::NodePtr DocumentPageView::clientBox(Painting background) const
@@ -172,13 +172,13 @@ PrintLayout::Nodes DocumentPageView::projectAndVersionNotes() const
 {
     Nodes notes;
     if (m_model.isProject) {
-        const NodePtr badge = padded(label(projectBannerText(m_model.language), 9.5, Weight::bold, white()), 7, 2.5, 7, 2.5);
+        const NodePtr badge
+            = padded(label(projectBannerText(m_model.language), 9.5, Weight::bold, white()), 7, 2.5, 7, 2.5);
         notes.push_back(decorated(badge, [](QPainter& painter, const QRectF& rect) {
             fillRounded(painter, rect, rect.height() / 2, QColor::fromRgbF(0.85f, 0.16f, 0.16f));
         }));
     }
-    if (m_model.versionNote)
-        notes.push_back(label(*m_model.versionNote, 9, Weight::semibold));
+    if (m_model.versionNote) notes.push_back(label(*m_model.versionNote, 9, Weight::semibold));
     return notes;
 }
 
@@ -191,10 +191,9 @@ PrintLayout::NodePtr DocumentPageView::logo(qreal maxWidth, qreal maxHeight, HAl
 PrintLayout::NodePtr DocumentPageView::logoTile(qreal maxWidth, qreal maxHeight) const
 {
     NodePtr picture = logo(maxWidth, maxHeight, HAlign::leading);
-    if (!picture)
-        return nullptr;
+    if (!picture) return nullptr;
     return decorated(padded(picture, 6),
-                     [](QPainter& painter, const QRectF& rect) { fillRounded(painter, rect, 8, Qt::white); });
+        [](QPainter& painter, const QRectF& rect) { fillRounded(painter, rect, 8, Qt::white); });
 }
 
 PrintLayout::NodePtr DocumentPageView::typeTitle() const
@@ -267,8 +266,7 @@ PrintLayout::Nodes DocumentPageView::templateHeader() const
         children = {vstack(creativeHeader(), 14)};
         break;
     }
-    if (!m_model.title.isEmpty())
-        children.push_back(label(m_model.title, 12, Weight::semibold));
+    if (!m_model.title.isEmpty()) children.push_back(label(m_model.title, 12, Weight::semibold));
     return children;
 }
 
@@ -277,8 +275,7 @@ PrintLayout::Nodes DocumentPageView::templateHeader() const
 PrintLayout::Nodes DocumentPageView::classicHeader() const
 {
     Nodes seller;
-    if (NodePtr picture = logo(150, 56, HAlign::leading))
-        seller.push_back(padded(picture, 0, 0, 0, 6));
+    if (NodePtr picture = logo(150, 56, HAlign::leading)) seller.push_back(padded(picture, 0, 0, 0, 6));
     const QString tradeName = shownTradeName();
     if (!tradeName.isEmpty()) {
         seller.push_back(label(tradeName, 16, Weight::heavy, accent()));
@@ -288,13 +285,13 @@ PrintLayout::Nodes DocumentPageView::classicHeader() const
     }
     append(seller, sellerDetails({}));
 
-    Nodes title {typeTitle(), numberLineText()};
+    Nodes title{typeTitle(), numberLineText()};
     append(title, projectAndVersionNotes());
     append(title, datesBlock({}));
 
     return {hstack({vstack(std::move(seller), 3), spacer(), vstack(std::move(title), 4, HAlign::trailing)},
-                   defaultSpacing, VAlign::top),
-            partiesRow()};
+                defaultSpacing, VAlign::top),
+        partiesRow()};
 }
 
 PrintLayout::Nodes DocumentPageView::bandHeader() const
@@ -307,37 +304,38 @@ PrintLayout::Nodes DocumentPageView::bandHeader() const
     } else {
         names.push_back(label(m_model.seller.name, 15, Weight::heavy));
     }
-    Nodes title {typeTitle(), numberLineText()};
+    Nodes title{typeTitle(), numberLineText()};
     append(title, projectAndVersionNotes());
 
     const QColor barColor = accent();
-    const NodePtr bar = decorated(
-        padded(tinted(hstack({logoTile(110, 42), vstack(std::move(names), 2), spacer(),
-                              vstack(std::move(title), 3, HAlign::trailing)},
-                             12, VAlign::center),
-                      Qt::white),
-               16),
-        [barColor](QPainter& painter, const QRectF& rect) { fillRounded(painter, rect, 12, barColor); });
-    const NodePtr second = hstack({vstack(sellerDetails({}), 3), spacer(), vstack(datesBlock({}), 4, HAlign::trailing)},
-                                  defaultSpacing, VAlign::top);
+    const NodePtr bar
+        = decorated(padded(tinted(hstack({logoTile(110, 42), vstack(std::move(names), 2), spacer(),
+                                             vstack(std::move(title), 3, HAlign::trailing)},
+                                      12, VAlign::center),
+                               Qt::white),
+                        16),
+            [barColor](QPainter& painter, const QRectF& rect) { fillRounded(painter, rect, 12, barColor); });
+    const NodePtr second
+        = hstack({vstack(sellerDetails({}), 3), spacer(), vstack(datesBlock({}), 4, HAlign::trailing)},
+            defaultSpacing, VAlign::top);
     return {vstack({bar, second}, 12), partiesRow()};
 }
 
 PrintLayout::Nodes DocumentPageView::modernHeader() const
 {
-    Nodes title {typeTitle(), numberLineText()};
+    Nodes title{typeTitle(), numberLineText()};
     append(title, projectAndVersionNotes());
     const NodePtr top = hstack({vstack(std::move(title), 3), spacer(), logo(150, 50, HAlign::trailing)},
-                               defaultSpacing, VAlign::top);
+        defaultSpacing, VAlign::top);
 
-    Nodes summary {caption(amountDueCaption().toUpper(), PageColors::muted()),
-                   label(moneyText(amountDueCents(), m_model.currency, m_model.language), 26, Weight::bold, accent())};
+    Nodes summary{caption(amountDueCaption().toUpper(), PageColors::muted()),
+        label(moneyText(amountDueCents(), m_model.currency, m_model.language), 26, Weight::bold, accent())};
     if (const auto status = paymentStatusLine())
         summary.push_back(label(*status, 10, Weight::medium, PageColors::muted()));
 
     const NodePtr columns = hstack({stretched(vstack(sellerBlock(), 3)), stretched(vstack(clientBlock(), 3)),
-                                    stretched(vstack(detailsBlock(), 4))},
-                                   18, VAlign::top);
+                                       stretched(vstack(detailsBlock(), 4))},
+        18, VAlign::top);
     return {top, vstack(std::move(summary), 3), columns};
 }
 
@@ -352,8 +350,7 @@ PrintLayout::Nodes DocumentPageView::elegantHeader() const
         return text(content, style);
     };
     Nodes identity;
-    if (NodePtr picture = logo(160, 52, HAlign::center))
-        identity.push_back(padded(picture, 0, 0, 0, 4));
+    if (NodePtr picture = logo(160, 52, HAlign::center)) identity.push_back(padded(picture, 0, 0, 0, 4));
     const QString tradeName = shownTradeName();
     if (!tradeName.isEmpty()) {
         identity.push_back(centred(tradeName, font(19, Weight::semibold, 1.5)));
@@ -361,79 +358,79 @@ PrintLayout::Nodes DocumentPageView::elegantHeader() const
     } else {
         identity.push_back(centred(seller.name, font(16, Weight::semibold, 1)));
     }
-    if (const auto mention = legalFormAndCapitalMention(m_model.sellerLegalForm, m_model.sellerCapitalCents,
-                                                        m_model.language, QStringLiteral("\n")))
+    if (const auto mention = legalFormAndCapitalMention(
+            m_model.sellerLegalForm, m_model.sellerCapitalCents, m_model.language, QStringLiteral("\n")))
         identity.push_back(centred(*mention, font(9, Weight::regular)));
     QStringList contact = seller.addressLines;
     contact << seller.email << seller.phone;
     contact.removeAll(QString());
     identity.push_back(centred(contact.join(QStringLiteral(" · ")), font(9, Weight::regular)));
     QStringList identifiers;
-    if (!seller.vatNumber.isEmpty())
-        identifiers.append(vatNumberLine(seller.vatNumber));
-    if (!seller.siret.isEmpty() || !seller.siren.isEmpty())
-        identifiers.append(sellerRegistrationLine());
-    identity.push_back(centred(identifiers.join(QStringLiteral(" · ")), font(9, Weight::regular), PageColors::muted()));
+    if (!seller.vatNumber.isEmpty()) identifiers.append(vatNumberLine(seller.vatNumber));
+    if (!seller.siret.isEmpty() || !seller.siren.isEmpty()) identifiers.append(sellerRegistrationLine());
+    identity.push_back(
+        centred(identifiers.join(QStringLiteral(" · ")), font(9, Weight::regular), PageColors::muted()));
 
     const QColor ink = PageColors::ink();
     auto rule = [ink](qreal height) {
         return box(-1, height, [ink](QPainter& painter, const QRectF& rect) { painter.fillRect(rect, ink); });
     };
 
-    Nodes title {typeTitle(), numberLineText()};
+    Nodes title{typeTitle(), numberLineText()};
     append(title, projectAndVersionNotes());
     append(title, datesBlock({}));
-    const NodePtr bottom = hstack({vstack(clientBlockWithService(), 3), spacer(), vstack(std::move(title), 4, HAlign::trailing)},
-                                  defaultSpacing, VAlign::top);
-    return {stretched(vstack(std::move(identity), 3, HAlign::center), HAlign::center), vstack({rule(1.6), rule(0.5)}, 2),
-            bottom};
+    const NodePtr bottom = hstack(
+        {vstack(clientBlockWithService(), 3), spacer(), vstack(std::move(title), 4, HAlign::trailing)},
+        defaultSpacing, VAlign::top);
+    return {stretched(vstack(std::move(identity), 3, HAlign::center), HAlign::center),
+        vstack({rule(1.6), rule(0.5)}, 2), bottom};
 }
 
 PrintLayout::Nodes DocumentPageView::contrastHeader() const
 {
     using namespace PageGeometry;
     Nodes names;
-    if (NodePtr tile = logoTile(120, 40))
-        names.push_back(padded(tile, 0, 0, 0, 6));
+    if (NodePtr tile = logoTile(120, 40)) names.push_back(padded(tile, 0, 0, 0, 6));
     append(names, sellerTitle(Qt::white, 17));
-    Nodes title {typeTitle(), numberLineText()};
+    Nodes title{typeTitle(), numberLineText()};
     append(title, projectAndVersionNotes());
 
-    const NodePtr row = tinted(hstack({vstack(std::move(names), 3), padded(vstack(sellerDetails(white(0.68)), 3), 0, 2, 0, 0),
-                                       spacer(), vstack(std::move(title), 3, HAlign::trailing)},
-                                      20, VAlign::top),
-                               Qt::white);
+    const NodePtr row = tinted(
+        hstack({vstack(std::move(names), 3), padded(vstack(sellerDetails(white(0.68)), 3), 0, 2, 0, 0),
+                   spacer(), vstack(std::move(title), 3, HAlign::trailing)},
+            20, VAlign::top),
+        Qt::white);
     // The band runs to the sheet's left, right and top edges while its text keeps the page's
     // left edge and starts 34 points below the top of the sheet.
     const QColor dark = PageColors::dark();
-    const NodePtr band = decorated(padded(stretched(row), 0, 34 - topInset, 0, 20),
-                                   [dark](QPainter& painter, const QRectF& rect) {
-                                       painter.fillRect(rect.adjusted(-leftInset, -topInset, rightInset, 0), dark);
-                                   });
+    const NodePtr band = decorated(
+        padded(stretched(row), 0, 34 - topInset, 0, 20), [dark](QPainter& painter, const QRectF& rect) {
+            painter.fillRect(rect.adjusted(-leftInset, -topInset, rightInset, 0), dark);
+        });
 
     const AppLanguage language = m_model.language;
-    Nodes card {caption(amountDueCaption().toUpper(), white(0.8)),
-                label(moneyText(amountDueCents(), m_model.currency, language), 20, Weight::bold)};
+    Nodes card{caption(amountDueCaption().toUpper(), white(0.8)),
+        label(moneyText(amountDueCents(), m_model.currency, language), 20, Weight::bold)};
     if (m_model.kind == DocumentKind::invoice) {
-        if (const auto status = paymentStatusLine())
-            card.push_back(label(*status, 9.5, Weight::medium));
+        if (const auto status = paymentStatusLine()) card.push_back(label(*status, 9.5, Weight::medium));
     }
-    card.push_back(padded(box(-1, 0.5, [](QPainter& painter, const QRectF& rect) { painter.fillRect(rect, white(0.35)); }),
-                          0, 3, 0, 3));
+    card.push_back(padded(
+        box(-1, 0.5, [](QPainter& painter, const QRectF& rect) { painter.fillRect(rect, white(0.35)); }), 0,
+        3, 0, 3));
     append(card, datesBlock(white(0.8)));
     const QColor cardColor = accent();
-    const NodePtr amountCard =
-        decorated(fixedWidth(padded(tinted(vstack(std::move(card), 4), Qt::white), 14), clientBoxWidth),
-                  [cardColor](QPainter& painter, const QRectF& rect) { fillRounded(painter, rect, 10, cardColor); });
-    const NodePtr second = hstack({vstack(clientBlockWithService(), 3), spacer(), amountCard}, defaultSpacing, VAlign::top);
+    const NodePtr amountCard = decorated(
+        fixedWidth(padded(tinted(vstack(std::move(card), 4), Qt::white), 14), clientBoxWidth),
+        [cardColor](QPainter& painter, const QRectF& rect) { fillRounded(painter, rect, 10, cardColor); });
+    const NodePtr second
+        = hstack({vstack(clientBlockWithService(), 3), spacer(), amountCard}, defaultSpacing, VAlign::top);
     return {band, second};
 }
 
 PrintLayout::Nodes DocumentPageView::creativeHeader() const
 {
     Nodes seller;
-    if (NodePtr picture = logo(150, 48, HAlign::leading))
-        seller.push_back(padded(picture, 0, 0, 0, 6));
+    if (NodePtr picture = logo(150, 48, HAlign::leading)) seller.push_back(padded(picture, 0, 0, 0, 6));
     append(seller, sellerTitle(PageColors::ink(), 15));
     append(seller, sellerDetails({}));
     const QColor accentColor = accent();
@@ -444,15 +441,17 @@ PrintLayout::Nodes DocumentPageView::creativeHeader() const
         painter.fillRect(QRectF(rect.left(), rect.top(), 3, rect.height()), accentColor);
         strokeRoundedInside(painter, rect, 6, 0.8, withOpacity(accentColor, 0.35));
     });
-    Nodes children {hstack({vstack(std::move(seller), 3), spacer(), client}, defaultSpacing, VAlign::top),
-                    hstack({typeTitle(), numberLineText()}, 10, VAlign::firstBaseline)};
+    Nodes children{hstack({vstack(std::move(seller), 3), spacer(), client}, defaultSpacing, VAlign::top),
+        hstack({typeTitle(), numberLineText()}, 10, VAlign::firstBaseline)};
     append(children, projectAndVersionNotes());
-    children.push_back(box(-1, 3, [accentColor](QPainter& painter, const QRectF& rect) { painter.fillRect(rect, accentColor); }));
+    children.push_back(box(-1, 3,
+        [accentColor](QPainter& painter, const QRectF& rect) { painter.fillRect(rect, accentColor); }));
     Nodes facts = datesBlock({});
     if (const auto start = serviceDate()) {
-        facts.push_back(hstack({label(LD("Prestation", m_model.language), 9.5, Weight::regular, PageColors::muted()),
-                                label(serviceDateText(*start), 9.5)},
-                               6));
+        facts.push_back(
+            hstack({label(LD("Prestation", m_model.language), 9.5, Weight::regular, PageColors::muted()),
+                       label(serviceDateText(*start), 9.5)},
+                6));
     }
     children.push_back(hstack(std::move(facts), 22, VAlign::top));
     return children;

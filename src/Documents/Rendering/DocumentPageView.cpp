@@ -10,35 +10,48 @@ namespace tavolin {
 using namespace PrintLayout;
 
 namespace PageColors {
-QColor ink() { return QColor::fromRgbF(0.12f, 0.13f, 0.20f); }
-QColor muted() { return QColor::fromRgbF(0.42f, 0.44f, 0.52f); }
-QColor dark() { return QColor::fromRgbF(0.11f, 0.12f, 0.17f); }
-QColor indigo() { return QColor::fromRgbF(0.36f, 0.33f, 0.85f); }
+QColor ink()
+{
+    return QColor::fromRgbF(0.12f, 0.13f, 0.20f);
+}
+QColor muted()
+{
+    return QColor::fromRgbF(0.42f, 0.44f, 0.52f);
+}
+QColor dark()
+{
+    return QColor::fromRgbF(0.11f, 0.12f, 0.17f);
+}
+QColor indigo()
+{
+    return QColor::fromRgbF(0.36f, 0.33f, 0.85f);
+}
 } // namespace PageColors
 
-DocumentPageView::DocumentPageView(const PrintModel& model, QList<int> lineIndices, int pageIndex, int pageCount)
-    : m_model(model), m_lineIndices(std::move(lineIndices)), m_pageIndex(pageIndex), m_pageCount(pageCount),
-      m_serif(model.documentTemplate == DocumentTemplate::elegant)
-{
-}
+DocumentPageView::DocumentPageView(
+    const PrintModel& model, QList<int> lineIndices, int pageIndex, int pageCount)
+    : m_model(model)
+    , m_lineIndices(std::move(lineIndices))
+    , m_pageIndex(pageIndex)
+    , m_pageCount(pageCount)
+    , m_serif(model.documentTemplate == DocumentTemplate::elegant)
+{ }
 
 QFont DocumentPageView::font(qreal size, Weight weight, qreal letterSpacing, bool italic) const
 {
     return PrintLayout::font(size, weight, m_serif, letterSpacing, italic);
 }
 
-PrintLayout::NodePtr DocumentPageView::label(const QString& content, qreal size, Weight weight,
-                                             std::optional<QColor> color) const
+PrintLayout::NodePtr DocumentPageView::label(
+    const QString& content, qreal size, Weight weight, std::optional<QColor> color) const
 {
     return text(content, font(size, weight), color);
 }
 
 QColor DocumentPageView::accent() const
 {
-    if (m_model.documentTemplate == DocumentTemplate::minimal)
-        return PageColors::ink();
-    if (m_model.accentColor == NamedColor::indigo)
-        return PageColors::indigo();
+    if (m_model.documentTemplate == DocumentTemplate::minimal) return PageColors::ink();
+    if (m_model.accentColor == NamedColor::indigo) return PageColors::indigo();
     return color(m_model.accentColor);
 }
 
@@ -50,16 +63,14 @@ qint64 DocumentPageView::totalCents() const
 
 qint64 DocumentPageView::amountDueCents() const
 {
-    if (m_model.kind != DocumentKind::invoice)
-        return totalCents();
+    if (m_model.kind != DocumentKind::invoice) return totalCents();
     const qint64 due = checkedSubtract(totalCents(), m_model.paidCents).value_or(0);
     return due < 1 ? 0 : due;
 }
 
 QString DocumentPageView::numberLine() const
 {
-    if (m_model.isDraft)
-        return m_model.number;
+    if (m_model.isDraft) return m_model.number;
     return LD("N° %1", m_model.language).arg(m_model.number);
 }
 
@@ -67,8 +78,7 @@ QString DocumentPageView::sellerRegistrationLine() const
 {
     QString line = m_model.seller.siret.isEmpty() ? QStringLiteral("SIREN ") + m_model.seller.siren
                                                   : QStringLiteral("SIRET ") + m_model.seller.siret;
-    if (!m_model.registrationMention.isEmpty())
-        line += QStringLiteral(" · ") + m_model.registrationMention;
+    if (!m_model.registrationMention.isEmpty()) line += QStringLiteral(" · ") + m_model.registrationMention;
     return line;
 }
 
@@ -79,7 +89,8 @@ QString DocumentPageView::amountDueCaption() const
     case DocumentKind::quote:
         return m_model.vatEnabled ? LD("Montant du devis TTC", language) : LD("Montant du devis", language);
     case DocumentKind::creditNote:
-        return m_model.vatEnabled ? LD("Montant de l'avoir TTC", language) : LD("Montant de l'avoir", language);
+        return m_model.vatEnabled ? LD("Montant de l'avoir TTC", language)
+                                  : LD("Montant de l'avoir", language);
     case DocumentKind::invoice:
         break;
     }
@@ -119,17 +130,14 @@ const QImage& DocumentPageView::sellerLogoImage() const
 
 QString DocumentPageView::shownTradeName() const
 {
-    if (sellerLogoImage().isNull() || m_model.showNameWithLogo)
-        return m_model.seller.contactName;
+    if (sellerLogoImage().isNull() || m_model.showNameWithLogo) return m_model.seller.contactName;
     return {};
 }
 
 std::optional<Instant> DocumentPageView::serviceDate() const
 {
-    if (m_model.serviceStart)
-        return m_model.serviceStart;
-    if (m_model.kind == DocumentKind::invoice)
-        return m_model.issueDate;
+    if (m_model.serviceStart) return m_model.serviceStart;
+    if (m_model.kind == DocumentKind::invoice) return m_model.issueDate;
     return std::nullopt;
 }
 
@@ -144,10 +152,8 @@ QString DocumentPageView::serviceDateText(const Instant& start) const
 
 std::optional<QString> DocumentPageView::watermarkText() const
 {
-    if (m_model.isDraft)
-        return uppercasedLabel(m_model.number);
-    if (m_model.isSuperseded)
-        return uppercasedLabel(supersededText(m_model.language));
+    if (m_model.isDraft) return uppercasedLabel(m_model.number);
+    if (m_model.isSuperseded) return uppercasedLabel(supersededText(m_model.language));
     return std::nullopt;
 }
 
@@ -160,8 +166,7 @@ PrintLayout::NodePtr DocumentPageView::upperPart() const
         children.push_back(vstack(templateHeader(), 22));
     else
         children.push_back(continuationHeader());
-    if (m_pageIndex == 0 || !m_lineIndices.isEmpty())
-        children.push_back(padded(linesTable(), 0, 18, 0, 0));
+    if (m_pageIndex == 0 || !m_lineIndices.isEmpty()) children.push_back(padded(linesTable(), 0, 18, 0, 0));
     return vstack(std::move(children));
 }
 
@@ -179,25 +184,27 @@ PrintLayout::NodePtr DocumentPageView::lowerPart() const
 QStringList DocumentPageView::footerParts() const
 {
     const PartySnapshot& seller = m_model.seller;
-    QStringList parts {seller.name};
+    QStringList parts{seller.name};
     if (isCompany(m_model.sellerLegalForm)) {
-        if (const auto mention = legalFormAndCapitalMention(m_model.sellerLegalForm, m_model.sellerCapitalCents,
-                                                            m_model.language, QStringLiteral(" / ")))
+        if (const auto mention = legalFormAndCapitalMention(
+                m_model.sellerLegalForm, m_model.sellerCapitalCents, m_model.language, QStringLiteral(" / ")))
             parts.append(*mention);
         if (!seller.addressLines.isEmpty())
-            parts.append(headOfficeFooterLine(seller.addressLines.join(QStringLiteral(", ")), m_model.language));
+            parts.append(
+                headOfficeFooterLine(seller.addressLines.join(QStringLiteral(", ")), m_model.language));
     }
-    if (!seller.siret.isEmpty())
-        parts.append(QStringLiteral("SIRET ") + seller.siret);
+    if (!seller.siret.isEmpty()) parts.append(QStringLiteral("SIRET ") + seller.siret);
     parts.append(m_model.registrationMention);
-    if (!seller.apeCode.isEmpty())
-        parts.append(QStringLiteral("APE ") + seller.apeCode);
+    if (!seller.apeCode.isEmpty()) parts.append(QStringLiteral("APE ") + seller.apeCode);
     parts.append(m_model.footerNote);
     parts.removeAll(QString());
     return parts;
 }
 
-PrintLayout::NodePtr DocumentPageView::footer() const { return footerLines(footerParts()); }
+PrintLayout::NodePtr DocumentPageView::footer() const
+{
+    return footerLines(footerParts());
+}
 
 void DocumentPageView::draw(QPainter& painter) const
 {
@@ -212,8 +219,7 @@ void DocumentPageView::draw(QPainter& painter) const
     painter.setPen(PageColors::ink());
     const QPointF origin(leftInset, topInset);
     qreal y = origin.y() + drawAt(*upperPart(), painter, origin, contentWidth);
-    if (m_pageIndex + 1 == m_pageCount)
-        drawAt(*lowerPart(), painter, QPointF(leftInset, y), contentWidth);
+    if (m_pageIndex + 1 == m_pageCount) drawAt(*lowerPart(), painter, QPointF(leftInset, y), contentWidth);
     const NodePtr foot = footer();
     const qreal footHeight = foot->height(contentWidth);
     drawAt(*foot, painter, QPointF(leftInset, pageHeight - bottomInset - footHeight), contentWidth);

@@ -63,7 +63,7 @@ private:
 
     QFont font(qreal size, PrintLayout::Weight weight, qreal letterSpacing = 0, bool italic = false) const;
     NodePtr label(const QString& text, qreal size, PrintLayout::Weight weight = PrintLayout::Weight::regular,
-                  std::optional<QColor> color = {}) const;
+        std::optional<QColor> color = {}) const;
 
     // Header blocks.
     Nodes templateHeader() const;

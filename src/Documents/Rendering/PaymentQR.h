@@ -3,15 +3,14 @@
 
 #include <QImage>
 #include <QString>
-
 #include <optional>
 
 namespace tavolin {
 
 // The eleven-line text a banking application reads to pre-fill a transfer; nothing for an IBAN
 // shorter than 15 characters or an amount outside 1 cent to 999 999 999.99 euros.
-std::optional<QString> epcPaymentPayload(const QString& name, const QString& iban, const QString& bic,
-                                         qint64 amountCents, const QString& text);
+std::optional<QString> epcPaymentPayload(
+    const QString& name, const QString& iban, const QString& bic, qint64 amountCents, const QString& text);
 
 // The QR code of the UTF-8 bytes of a text (byte mode, level M), `scale` pixels a module, with a
 // one-module white margin; nothing when the text cannot be encoded.

@@ -6,25 +6,22 @@
 
 // Use the plain shared pointers of the current qpdf interface.
 #define POINTERHOLDER_TRANSITION 4
+#include <exception>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include <exception>
-
 namespace tavolin {
 
 std::expected<QByteArray, RenderError> drawPdf(QSizeF pageSize, int pageCount,
-                                               const std::function<void(QPainter&, int)>& drawPage,
-                                               const PdfInformation& information)
+    const std::function<void(QPainter&, int)>& drawPage, const PdfInformation& information)
 {
     QByteArray written;
     {
         QBuffer buffer(&written);
-        if (!buffer.open(QIODevice::WriteOnly))
-            return std::unexpected(RenderError::pdfWriterUnavailable);
+        if (!buffer.open(QIODevice::WriteOnly)) return std::unexpected(RenderError::pdfWriterUnavailable);
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
         writer.setCreator(QStringLiteral("Tavolin"));
@@ -32,8 +29,7 @@ std::expected<QByteArray, RenderError> drawPdf(QSizeF pageSize, int pageCount,
         if (!writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))))
             return std::unexpected(RenderError::pdfWriterUnavailable);
         QPainter painter;
-        if (!painter.begin(&writer))
-            return std::unexpected(RenderError::pdfWriterUnavailable);
+        if (!painter.begin(&writer)) return std::unexpected(RenderError::pdfWriterUnavailable);
         painter.setRenderHint(QPainter::Antialiasing);
         for (int page = 0; page < pageCount; ++page) {
             if (page > 0 && !writer.newPage()) {
@@ -42,16 +38,14 @@ std::expected<QByteArray, RenderError> drawPdf(QSizeF pageSize, int pageCount,
             }
             drawPage(painter, page);
         }
-        if (!painter.end())
-            return std::unexpected(RenderError::drawingFailed);
+        if (!painter.end()) return std::unexpected(RenderError::drawingFailed);
     }
-    if (written.isEmpty())
-        return std::unexpected(RenderError::drawingFailed);
+    if (written.isEmpty()) return std::unexpected(RenderError::drawingFailed);
     return finishPdf(written, pageSize, information);
 }
 
-std::expected<QByteArray, RenderError> finishPdf(const QByteArray& written, QSizeF mediaBox,
-                                                 const PdfInformation& information)
+std::expected<QByteArray, RenderError> finishPdf(
+    const QByteArray& written, QSizeF mediaBox, const PdfInformation& information)
 {
     try {
         QPDF pdf;
@@ -65,11 +59,13 @@ std::expected<QByteArray, RenderError> finishPdf(const QByteArray& written, QSiz
             // distance from the top edge of the exact sheet.
             const double shift = mediaBox.height() - (box.ury - box.lly);
             if (shift != 0) {
-                const std::string move = "1 0 0 1 0 " + QString::number(shift, 'f', 4).toStdString() + " cm\n";
+                const std::string move
+                    = "1 0 0 1 0 " + QString::number(shift, 'f', 4).toStdString() + " cm\n";
                 page.addPageContents(QPDFObjectHandle::newStream(&pdf, move), true);
             }
-            object.replaceKey("/MediaBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
-                                               0, 0, mediaBox.width(), mediaBox.height())));
+            object.replaceKey("/MediaBox",
+                QPDFObjectHandle::newArray(
+                    QPDFObjectHandle::Rectangle(0, 0, mediaBox.width(), mediaBox.height())));
             object.removeKey("/CropBox");
         }
 

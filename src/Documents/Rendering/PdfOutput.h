@@ -10,7 +10,6 @@
 #include <QPair>
 #include <QSizeF>
 #include <QString>
-
 #include <expected>
 #include <functional>
 
@@ -25,10 +24,9 @@ struct PdfInformation {
 // Draws `pageCount` pages of `pageSize` points; the painter's unit is one point, its origin the
 // sheet's top-left corner.
 std::expected<QByteArray, RenderError> drawPdf(QSizeF pageSize, int pageCount,
-                                               const std::function<void(QPainter&, int)>& drawPage,
-                                               const PdfInformation& information);
+    const std::function<void(QPainter&, int)>& drawPage, const PdfInformation& information);
 
-std::expected<QByteArray, RenderError> finishPdf(const QByteArray& written, QSizeF mediaBox,
-                                                 const PdfInformation& information);
+std::expected<QByteArray, RenderError> finishPdf(
+    const QByteArray& written, QSizeF mediaBox, const PdfInformation& information);
 
 } // namespace tavolin

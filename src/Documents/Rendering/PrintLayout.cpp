@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
-
 #include <algorithm>
 #include <numeric>
 
@@ -38,7 +37,9 @@ struct LaidOutText {
 
 class TextNode final : public Node {
 public:
-    TextNode(QString content, TextStyle style) : m_content(std::move(content)), m_style(std::move(style))
+    TextNode(QString content, TextStyle style)
+        : m_content(std::move(content))
+        , m_style(std::move(style))
     {
         m_content.replace(u'\n', QChar::LineSeparator);
     }
@@ -46,7 +47,8 @@ public:
     qreal idealWidth() const override
     {
         if (m_ideal < 0) {
-            // Measured the way it is drawn (design metrics), so that a text given its ideal width never wraps.
+            // Measured the way it is drawn (design metrics), so that a text given its ideal width never
+            // wraps.
             const auto layout = layoutOf(m_content, m_style.font, 1e6, false);
             m_ideal = 0;
             for (int i = 0; i < layout->lineCount(); ++i)
@@ -58,10 +60,8 @@ public:
 
     qreal minimumWidth() const override
     {
-        if (m_style.minimumScale < 1)
-            return idealWidth() * m_style.minimumScale;
-        if (m_style.elided)
-            return std::min(idealWidth(), 12.0);
+        if (m_style.minimumScale < 1) return idealWidth() * m_style.minimumScale;
+        if (m_style.elided) return std::min(idealWidth(), 12.0);
         if (m_minimum < 0) {
             // The longest word: wrapping never breaks inside a word unless the room is narrower still.
             const auto layout = layoutOf(m_content, m_style.font, 0, false, QTextOption::WordWrap);
@@ -80,8 +80,7 @@ public:
     {
         const LaidOutText& text = laidOut(rect.width());
         painter.save();
-        if (m_style.color)
-            painter.setPen(*m_style.color);
+        if (m_style.color) painter.setPen(*m_style.color);
         text.layout->draw(&painter, rect.topLeft());
         painter.restore();
     }
@@ -89,8 +88,7 @@ public:
 private:
     const LaidOutText& laidOut(qreal width) const
     {
-        if (std::abs(m_laidOut.width - width) < 0.001 && m_laidOut.layout)
-            return m_laidOut;
+        if (std::abs(m_laidOut.width - width) < 0.001 && m_laidOut.layout) return m_laidOut;
         QFont font = m_style.font;
         QString content = m_content;
         const bool oneLine = m_style.elided || m_style.minimumScale < 1;
@@ -114,8 +112,8 @@ private:
         }
         const qreal size = font.pointSizeF();
         const qreal lineHeight = size * lineHeightFactor;
-        const int lines = std::max(1, std::min(m_laidOut.layout->lineCount(),
-                                               m_style.maxLines > 0 ? m_style.maxLines : INT_MAX));
+        const int lines = std::max(
+            1, std::min(m_laidOut.layout->lineCount(), m_style.maxLines > 0 ? m_style.maxLines : INT_MAX));
         for (int i = 0; i < m_laidOut.layout->lineCount(); ++i) {
             QTextLine line = m_laidOut.layout->lineAt(i);
             line.setPosition(QPointF(0, i * lineHeight + size * baselineFactor - line.ascent()));
@@ -126,26 +124,24 @@ private:
         return m_laidOut;
     }
 
-    std::unique_ptr<QTextLayout> layoutOf(const QString& content, const QFont& font, qreal width, bool oneLine,
-                                          QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere) const
+    std::unique_ptr<QTextLayout> layoutOf(const QString& content, const QFont& font, qreal width,
+        bool oneLine, QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere) const
     {
         auto layout = std::make_unique<QTextLayout>(content, font, measuringDevice());
         QTextOption option;
         option.setUseDesignMetrics(true);
         option.setWrapMode(oneLine ? QTextOption::NoWrap : wrap);
-        option.setAlignment(m_style.alignment == HAlign::center     ? Qt::AlignHCenter
-                            : m_style.alignment == HAlign::trailing ? Qt::AlignRight
-                                                                    : Qt::AlignLeft);
+        option.setAlignment(m_style.alignment == HAlign::center ? Qt::AlignHCenter
+                : m_style.alignment == HAlign::trailing         ? Qt::AlignRight
+                                                                : Qt::AlignLeft);
         layout->setTextOption(option);
         layout->beginLayout();
         const int maxLines = m_style.maxLines > 0 ? m_style.maxLines + 1 : INT_MAX;
         for (int count = 0; count < maxLines; ++count) {
             QTextLine line = layout->createLine();
-            if (!line.isValid())
-                break;
+            if (!line.isValid()) break;
             line.setLineWidth(width);
-            if (oneLine)
-                break;
+            if (oneLine) break;
         }
         layout->endLayout();
         return layout;
@@ -179,9 +175,10 @@ qreal widthIn(const Node& child, qreal width)
 class VStack final : public Node {
 public:
     VStack(Nodes children, qreal spacing, HAlign alignment)
-        : m_children(std::move(children)), m_spacing(spacing), m_alignment(alignment)
-    {
-    }
+        : m_children(std::move(children))
+        , m_spacing(spacing)
+        , m_alignment(alignment)
+    { }
 
     qreal idealWidth() const override
     {
@@ -199,12 +196,12 @@ public:
     }
     bool fillsWidth() const override
     {
-        return std::any_of(m_children.begin(), m_children.end(), [](const NodePtr& c) { return c->fillsWidth(); });
+        return std::any_of(
+            m_children.begin(), m_children.end(), [](const NodePtr& c) { return c->fillsWidth(); });
     }
     qreal height(qreal width) const override
     {
-        if (m_children.empty())
-            return 0;
+        if (m_children.empty()) return 0;
         qreal total = m_spacing * qreal(m_children.size() - 1);
         for (const NodePtr& child : m_children)
             total += child->height(widthIn(*child, width));
@@ -212,7 +209,8 @@ public:
     }
     qreal firstBaseline(qreal width) const override
     {
-        return m_children.empty() ? 0 : m_children.front()->firstBaseline(widthIn(*m_children.front(), width));
+        return m_children.empty() ? 0
+                                  : m_children.front()->firstBaseline(widthIn(*m_children.front(), width));
     }
     void draw(QPainter& painter, const QRectF& rect) const override
     {
@@ -220,7 +218,8 @@ public:
         for (const NodePtr& child : m_children) {
             const qreal width = widthIn(*child, rect.width());
             const qreal height = child->height(width);
-            child->draw(painter, QRectF(rect.left() + alignedX(m_alignment, rect.width(), width), y, width, height));
+            child->draw(
+                painter, QRectF(rect.left() + alignedX(m_alignment, rect.width(), width), y, width, height));
             y += height + m_spacing;
         }
     }
@@ -234,9 +233,10 @@ private:
 class HStack final : public Node {
 public:
     HStack(Nodes children, qreal spacing, VAlign alignment)
-        : m_children(std::move(children)), m_spacing(spacing), m_alignment(alignment)
-    {
-    }
+        : m_children(std::move(children))
+        , m_spacing(spacing)
+        , m_alignment(alignment)
+    { }
 
     qreal idealWidth() const override
     {
@@ -254,7 +254,8 @@ public:
     }
     bool fillsWidth() const override
     {
-        return std::any_of(m_children.begin(), m_children.end(), [](const NodePtr& c) { return c->fillsWidth(); });
+        return std::any_of(
+            m_children.begin(), m_children.end(), [](const NodePtr& c) { return c->fillsWidth(); });
     }
     qreal height(qreal width) const override
     {
@@ -334,8 +335,7 @@ private:
                     --free;
                 }
             }
-            if (free > 0)
-                share = (left - pinned) / qreal(free);
+            if (free > 0) share = (left - pinned) / qreal(free);
             for (std::size_t i = 0; i < count; ++i) {
                 const Node& child = *m_children[i];
                 widths[i] = child.fillsWidth() ? std::max(child.minimumWidth(), share) : child.idealWidth();
@@ -358,7 +358,9 @@ private:
             } else if (cut <= spare && spare > 0) {
                 widths[i] = child.idealWidth() - cut * (child.idealWidth() - child.minimumWidth()) / spare;
             } else {
-                widths[i] = fixedMinimum > 0 ? child.minimumWidth() * std::min<qreal>(1, fixedRoom / fixedMinimum) : 0;
+                widths[i] = fixedMinimum > 0
+                    ? child.minimumWidth() * std::min<qreal>(1, fixedRoom / fixedMinimum)
+                    : 0;
             }
         }
         return widths;
@@ -371,7 +373,9 @@ private:
 
 class SpacerNode final : public Node {
 public:
-    explicit SpacerNode(qreal minimum) : m_minimum(minimum) { }
+    explicit SpacerNode(qreal minimum)
+        : m_minimum(minimum)
+    { }
     qreal idealWidth() const override { return m_minimum; }
     qreal minimumWidth() const override { return m_minimum; }
     bool fillsWidth() const override { return true; }
@@ -387,16 +391,16 @@ private:
 class BoxNode final : public Node {
 public:
     BoxNode(qreal width, qreal height, Painting painting)
-        : m_width(width), m_height(height), m_painting(std::move(painting))
-    {
-    }
+        : m_width(width)
+        , m_height(height)
+        , m_painting(std::move(painting))
+    { }
     qreal idealWidth() const override { return std::max<qreal>(m_width, 0); }
     bool fillsWidth() const override { return m_width < 0; }
     qreal height(qreal) const override { return m_height; }
     void draw(QPainter& painter, const QRectF& rect) const override
     {
-        if (m_painting)
-            m_painting(painter, rect);
+        if (m_painting) m_painting(painter, rect);
     }
 
 private:
@@ -408,9 +412,12 @@ private:
 class PaddedNode final : public Node {
 public:
     PaddedNode(NodePtr child, qreal left, qreal top, qreal right, qreal bottom)
-        : m_child(std::move(child)), m_left(left), m_top(top), m_right(right), m_bottom(bottom)
-    {
-    }
+        : m_child(std::move(child))
+        , m_left(left)
+        , m_top(top)
+        , m_right(right)
+        , m_bottom(bottom)
+    { }
     qreal idealWidth() const override { return m_child->idealWidth() + m_left + m_right; }
     qreal minimumWidth() const override { return m_child->minimumWidth() + m_left + m_right; }
     bool fillsWidth() const override { return m_child->fillsWidth(); }
@@ -419,7 +426,8 @@ public:
     void draw(QPainter& painter, const QRectF& rect) const override
     {
         const qreal width = inner(rect.width());
-        m_child->draw(painter, QRectF(rect.left() + m_left, rect.top() + m_top, width, m_child->height(width)));
+        m_child->draw(
+            painter, QRectF(rect.left() + m_left, rect.top() + m_top, width, m_child->height(width)));
     }
 
 private:
@@ -432,9 +440,10 @@ private:
 class FrameNode final : public Node {
 public:
     FrameNode(NodePtr child, qreal width, HAlign alignment)
-        : m_child(std::move(child)), m_width(width), m_alignment(alignment)
-    {
-    }
+        : m_child(std::move(child))
+        , m_width(width)
+        , m_alignment(alignment)
+    { }
     qreal idealWidth() const override { return m_width < 0 ? m_child->idealWidth() : m_width; }
     qreal minimumWidth() const override { return m_width < 0 ? m_child->minimumWidth() : m_width; }
     bool fillsWidth() const override { return m_width < 0; }
@@ -445,7 +454,8 @@ public:
         const qreal room = m_width < 0 ? rect.width() : m_width;
         const qreal width = childWidth(rect.width());
         m_child->draw(painter,
-                      QRectF(rect.left() + alignedX(m_alignment, room, width), rect.top(), width, m_child->height(width)));
+            QRectF(
+                rect.left() + alignedX(m_alignment, room, width), rect.top(), width, m_child->height(width)));
     }
 
 private:
@@ -460,17 +470,29 @@ private:
     HAlign m_alignment;
 };
 
-class DecoratedNode final : public Node {
+// A node that takes its child's size and only changes how it is drawn.
+class DrawingWrapper : public Node {
 public:
-    DecoratedNode(NodePtr child, Painting behind, Painting inFront)
-        : m_child(std::move(child)), m_behind(std::move(behind)), m_inFront(std::move(inFront))
-    {
-    }
+    explicit DrawingWrapper(NodePtr child)
+        : m_child(std::move(child))
+    { }
     qreal idealWidth() const override { return m_child->idealWidth(); }
     qreal minimumWidth() const override { return m_child->minimumWidth(); }
     bool fillsWidth() const override { return m_child->fillsWidth(); }
     qreal height(qreal width) const override { return m_child->height(width); }
     qreal firstBaseline(qreal width) const override { return m_child->firstBaseline(width); }
+
+protected:
+    NodePtr m_child;
+};
+
+class DecoratedNode final : public DrawingWrapper {
+public:
+    DecoratedNode(NodePtr child, Painting behind, Painting inFront)
+        : DrawingWrapper(std::move(child))
+        , m_behind(std::move(behind))
+        , m_inFront(std::move(inFront))
+    { }
     void draw(QPainter& painter, const QRectF& rect) const override
     {
         if (m_behind) {
@@ -487,22 +509,17 @@ public:
     }
 
 private:
-    NodePtr m_child;
     Painting m_behind;
     Painting m_inFront;
 };
 
-class TintedNode final : public Node {
+class TintedNode final : public DrawingWrapper {
 public:
     TintedNode(NodePtr child, QColor color, qreal opacity)
-        : m_child(std::move(child)), m_color(color), m_opacity(opacity)
-    {
-    }
-    qreal idealWidth() const override { return m_child->idealWidth(); }
-    qreal minimumWidth() const override { return m_child->minimumWidth(); }
-    bool fillsWidth() const override { return m_child->fillsWidth(); }
-    qreal height(qreal width) const override { return m_child->height(width); }
-    qreal firstBaseline(qreal width) const override { return m_child->firstBaseline(width); }
+        : DrawingWrapper(std::move(child))
+        , m_color(color)
+        , m_opacity(opacity)
+    { }
     void draw(QPainter& painter, const QRectF& rect) const override
     {
         painter.save();
@@ -513,7 +530,6 @@ public:
     }
 
 private:
-    NodePtr m_child;
     QColor m_color;
     qreal m_opacity;
 };
@@ -521,10 +537,14 @@ private:
 class ImageNode final : public Node {
 public:
     ImageNode(QImage picture, qreal maxWidth, qreal maxHeight, HAlign alignment, bool exactFrame)
-        : m_picture(std::move(picture)), m_maxWidth(maxWidth), m_maxHeight(maxHeight), m_alignment(alignment),
-          m_exactFrame(exactFrame)
+        : m_picture(std::move(picture))
+        , m_maxWidth(maxWidth)
+        , m_maxHeight(maxHeight)
+        , m_alignment(alignment)
+        , m_exactFrame(exactFrame)
     {
-        const qreal scale = std::min(maxWidth / std::max(1, m_picture.width()), maxHeight / std::max(1, m_picture.height()));
+        const qreal scale = std::min(
+            maxWidth / std::max(1, m_picture.width()), maxHeight / std::max(1, m_picture.height()));
         m_fitted = QSizeF(m_picture.width() * scale, m_picture.height() * scale);
     }
     qreal idealWidth() const override { return m_exactFrame ? m_maxWidth : m_fitted.width(); }
@@ -579,12 +599,14 @@ QFont font(qreal size, Weight weight, bool serif, qreal letterSpacing, bool ital
     // Latin text drawn without shaping has no ligatures, so the text read back from the PDF has
     // "fi" and "fl" as letters, not ligature characters, for search, copy and screen readers.
     font.setStyleStrategy(QFont::PreferNoShaping);
-    if (letterSpacing != 0)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    if (letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return font;
 }
 
-NodePtr text(const QString& content, const TextStyle& style) { return std::make_shared<TextNode>(content, style); }
+NodePtr text(const QString& content, const TextStyle& style)
+{
+    return std::make_shared<TextNode>(content, style);
+}
 
 NodePtr text(const QString& content, const QFont& font, std::optional<QColor> color)
 {
@@ -606,9 +628,15 @@ NodePtr hstack(Nodes children, qreal spacing, VAlign alignment)
     return std::make_shared<HStack>(std::move(children), spacing, alignment);
 }
 
-NodePtr spacer(qreal minimumLength) { return std::make_shared<SpacerNode>(minimumLength); }
+NodePtr spacer(qreal minimumLength)
+{
+    return std::make_shared<SpacerNode>(minimumLength);
+}
 
-NodePtr gap(qreal height) { return std::make_shared<BoxNode>(0, height, Painting {}); }
+NodePtr gap(qreal height)
+{
+    return std::make_shared<BoxNode>(0, height, Painting{});
+}
 
 NodePtr padded(NodePtr child, qreal left, qreal top, qreal right, qreal bottom)
 {
@@ -620,7 +648,10 @@ NodePtr fixedWidth(NodePtr child, qreal width, HAlign alignment)
     return std::make_shared<FrameNode>(std::move(child), width, alignment);
 }
 
-NodePtr stretched(NodePtr child, HAlign alignment) { return std::make_shared<FrameNode>(std::move(child), -1, alignment); }
+NodePtr stretched(NodePtr child, HAlign alignment)
+{
+    return std::make_shared<FrameNode>(std::move(child), -1, alignment);
+}
 
 NodePtr decorated(NodePtr child, Painting behind, Painting inFront)
 {
@@ -659,7 +690,8 @@ void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QCol
     painter.restore();
 }
 
-void strokeRoundedInside(QPainter& painter, const QRectF& rect, qreal radius, qreal lineWidth, const QColor& color)
+void strokeRoundedInside(
+    QPainter& painter, const QRectF& rect, qreal radius, qreal lineWidth, const QColor& color)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

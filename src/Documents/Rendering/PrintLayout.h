@@ -7,10 +7,9 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
-
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -25,7 +24,7 @@ inline constexpr const char* serifFamily = "Noto Serif";
 enum class Weight { regular, medium, semibold, bold, heavy, black };
 
 QFont font(qreal size, Weight weight = Weight::regular, bool serif = false, qreal letterSpacing = 0,
-           bool italic = false);
+    bool italic = false);
 
 enum class HAlign { leading, center, trailing };
 enum class VAlign { top, center, firstBaseline };
@@ -54,9 +53,9 @@ struct TextStyle {
     QFont font;
     std::optional<QColor> color; // the surrounding colour (the painter's pen) when absent
     HAlign alignment = HAlign::leading;
-    int maxLines = 0;          // 0: as many as the text needs
-    qreal minimumScale = 1.0;  // below 1: one line, shrunk down to this fraction when short of room
-    bool elided = false;       // one line, cut with an ellipsis
+    int maxLines = 0; // 0: as many as the text needs
+    qreal minimumScale = 1.0; // below 1: one line, shrunk down to this fraction when short of room
+    bool elided = false; // one line, cut with an ellipsis
 };
 
 NodePtr text(const QString& content, const TextStyle& style);
@@ -69,7 +68,10 @@ NodePtr spacer(qreal minimumLength = 0);
 NodePtr gap(qreal height);
 
 NodePtr padded(NodePtr child, qreal left, qreal top, qreal right, qreal bottom);
-inline NodePtr padded(NodePtr child, qreal all) { return padded(std::move(child), all, all, all, all); }
+inline NodePtr padded(NodePtr child, qreal all)
+{
+    return padded(std::move(child), all, all, all, all);
+}
 // A frame exactly `width` wide holding the child aligned in it.
 NodePtr fixedWidth(NodePtr child, qreal width, HAlign alignment = HAlign::leading);
 // A frame that takes every offered width and aligns the child in it.
@@ -82,14 +84,15 @@ NodePtr tinted(NodePtr child, QColor color, qreal opacity = 1.0);
 NodePtr box(qreal width, qreal height, Painting painting);
 // An image fitted inside a frame, proportions kept, nearest-neighbour sampling.
 NodePtr image(const QImage& picture, qreal maxWidth, qreal maxHeight, HAlign alignment = HAlign::leading,
-              bool exactFrame = false);
+    bool exactFrame = false);
 
 // Lays out in the width and draws at the top-left point; returns the height used.
 qreal drawAt(const Node& node, QPainter& painter, QPointF topLeft, qreal width);
 
 // Shapes.
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& color);
-void strokeRoundedInside(QPainter& painter, const QRectF& rect, qreal radius, qreal lineWidth, const QColor& color);
+void strokeRoundedInside(
+    QPainter& painter, const QRectF& rect, qreal radius, qreal lineWidth, const QColor& color);
 QColor withOpacity(QColor color, qreal opacity);
 
 } // namespace tavolin::PrintLayout

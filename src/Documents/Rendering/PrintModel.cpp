@@ -38,17 +38,16 @@ QString footerNote(const QString& companyFooter, const QString& translatedFooter
 {
     QStringList kept;
     for (const QString& part : {companyFooter, translatedFooter}) {
-        if (!trimmedKeepingLineBreaks(part).isEmpty())
-            kept.append(part);
+        if (!trimmedKeepingLineBreaks(part).isEmpty()) kept.append(part);
     }
     return kept.join(QStringLiteral(" / "));
 }
 
-DocumentTemplate resolvedTemplate(const std::optional<QString>& brandTemplateRaw, const QString& companyTemplateRaw)
+DocumentTemplate resolvedTemplate(
+    const std::optional<QString>& brandTemplateRaw, const QString& companyTemplateRaw)
 {
     if (brandTemplateRaw) {
-        if (const auto chosen = fromRaw<DocumentTemplate>(*brandTemplateRaw))
-            return *chosen;
+        if (const auto chosen = fromRaw<DocumentTemplate>(*brandTemplateRaw)) return *chosen;
     }
     return fromRawOr(companyTemplateRaw, DocumentTemplate::classic);
 }
@@ -60,28 +59,25 @@ NamedColor resolvedAccent(const std::optional<QString>& brandColorRaw)
 
 QString vatExemptionMention(const QString& mention, const Instant& date)
 {
-    if (mention == QStringLiteral("TVA non applicable, art. 293 B du CGI") && Calendar::current().day(date) >= QDate(2027, 1, 1))
+    if (mention == QStringLiteral("TVA non applicable, art. 293 B du CGI")
+        && Calendar::current().day(date) >= QDate(2027, 1, 1))
         return QStringLiteral("TVA non applicable, art. L. 233-3 du CIBS");
     return mention;
 }
 
 QString vatMention(const VATMentionInput& input)
 {
-    if (input.vatEnabled)
-        return {};
-    if (!input.editable)
-        return input.frozenMention;
+    if (input.vatEnabled) return {};
+    if (!input.editable) return input.frozenMention;
     return input.companyVATFranchise ? vatExemptionMention(input.companyMention, input.issueDate) : QString();
 }
 
-std::optional<QString> mentionTranslation(bool frozenTranslationsApply, const std::optional<QString>& storedTranslation,
-                                          const QString& frenchMention, const std::optional<QString>& companyText,
-                                          AppLanguage language)
+std::optional<QString> mentionTranslation(bool frozenTranslationsApply,
+    const std::optional<QString>& storedTranslation, const QString& frenchMention,
+    const std::optional<QString>& companyText, AppLanguage language)
 {
-    if (!frozenTranslationsApply)
-        return language == AppLanguage::french ? std::nullopt : companyText;
-    if (storedTranslation && !storedTranslation->isEmpty())
-        return storedTranslation;
+    if (!frozenTranslationsApply) return language == AppLanguage::french ? std::nullopt : companyText;
+    if (storedTranslation && !storedTranslation->isEmpty()) return storedTranslation;
     return standardMentionTranslation(frenchMention, language);
 }
 
@@ -91,8 +87,7 @@ std::optional<QString> paymentQR(const PaymentQRInput& input)
         || input.currencyCode != QStringLiteral("EUR"))
         return std::nullopt;
     const MoneyResult due = checkedSubtract(input.totalCents, input.paidCents);
-    if (!due)
-        return std::nullopt;
+    if (!due) return std::nullopt;
     return epcPaymentPayload(input.seller.name, input.seller.iban, input.seller.bic, *due, input.number);
 }
 
@@ -105,11 +100,9 @@ QString fileName(const FileNameInput& input)
         base = input.projectTitle;
     } else {
         base = input.typeTitleOfStandardKind + u' ' + input.numberOrDraftWord;
-        if (input.versionNumber >= 2)
-            base += QStringLiteral(" v%1").arg(input.versionNumber);
+        if (input.versionNumber >= 2) base += QStringLiteral(" v%1").arg(input.versionNumber);
     }
-    if (!customer.isEmpty())
-        base += QStringLiteral(" - ") + customer;
+    if (!customer.isEmpty()) base += QStringLiteral(" - ") + customer;
     // The number comes from the store, so no part of the name may reach another folder.
     base.replace(u'/', u'-');
     base.replace(u'\\', u'-');

@@ -8,7 +8,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace tavolin {
@@ -76,7 +75,8 @@ QString trimmedKeepingLineBreaks(const QString& text);
 QString footerNote(const QString& companyFooter, const QString& translatedFooter);
 
 // The brand's template when it names one, else the company's, else classic.
-DocumentTemplate resolvedTemplate(const std::optional<QString>& brandTemplateRaw, const QString& companyTemplateRaw);
+DocumentTemplate resolvedTemplate(
+    const std::optional<QString>& brandTemplateRaw, const QString& companyTemplateRaw);
 
 // The brand's colour when it names one; indigo without a brand or for an unknown name.
 NamedColor resolvedAccent(const std::optional<QString>& brandColorRaw);
@@ -100,9 +100,9 @@ QString vatMention(const VATMentionInput& input);
 // The translation printed beside a late-payment or discount mention. With the translations frozen
 // on the document (an issued document printed in its own language): the stored one when not empty,
 // else the standard mention's; otherwise the company's text for the language (none in French).
-std::optional<QString> mentionTranslation(bool frozenTranslationsApply, const std::optional<QString>& storedTranslation,
-                                          const QString& frenchMention, const std::optional<QString>& companyText,
-                                          AppLanguage language);
+std::optional<QString> mentionTranslation(bool frozenTranslationsApply,
+    const std::optional<QString>& storedTranslation, const QString& frenchMention,
+    const std::optional<QString>& companyText, AppLanguage language);
 
 struct PaymentQRInput {
     DocumentKind kind = DocumentKind::invoice;
@@ -122,7 +122,7 @@ struct FileNameInput {
     QString buyerName;
     bool isProject = false;
     QString typeTitleOfStandardKind; // "Facture", "Devis", "Avoir" in the print language
-    QString projectTitle;            // "Projet de facture" in the print language
+    QString projectTitle; // "Projet de facture" in the print language
     QString numberOrDraftWord;
     int versionNumber = 1;
 };

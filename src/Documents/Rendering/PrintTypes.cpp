@@ -6,32 +6,32 @@ namespace tavolin {
 
 namespace {
 
-constexpr std::array templateNames {"classic", "band", "minimal", "modern", "elegant", "contrast", "creative"};
-constexpr std::array colorNames {"indigo", "violet", "blue", "teal", "green", "orange", "red", "pink", "gray"};
-constexpr std::array categoryCodes {"PS", "LB", "LBPS"};
+constexpr std::array templateNames{"classic", "band", "minimal", "modern", "elegant", "contrast", "creative"};
+constexpr std::array colorNames{"indigo", "violet", "blue", "teal", "green", "orange", "red", "pink", "gray"};
+constexpr std::array categoryCodes{"PS", "LB", "LBPS"};
 
-template<typename Enumeration, std::size_t count>
+template <typename Enumeration, std::size_t count>
 std::optional<Enumeration> caseNamed(const std::array<const char*, count>& names, const QString& raw)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        if (raw == QLatin1String(names[i]))
-            return Enumeration(i);
+        if (raw == QLatin1String(names[i])) return Enumeration(i);
     }
     return std::nullopt;
 }
 
 } // namespace
 
-QString rawValue(DocumentTemplate value) { return QString::fromLatin1(templateNames[std::size_t(value)]); }
+QString rawValue(DocumentTemplate value)
+{
+    return QString::fromLatin1(templateNames[std::size_t(value)]);
+}
 
-template<>
-std::optional<DocumentTemplate> fromRaw<DocumentTemplate>(const QString& raw)
+template <> std::optional<DocumentTemplate> fromRaw<DocumentTemplate>(const QString& raw)
 {
     return caseNamed<DocumentTemplate>(templateNames, raw);
 }
 
-template<>
-QList<DocumentTemplate> allCases<DocumentTemplate>()
+template <> QList<DocumentTemplate> allCases<DocumentTemplate>()
 {
     QList<DocumentTemplate> all;
     for (std::size_t i = 0; i < templateNames.size(); ++i)
@@ -39,10 +39,12 @@ QList<DocumentTemplate> allCases<DocumentTemplate>()
     return all;
 }
 
-QString rawValue(NamedColor value) { return QString::fromLatin1(colorNames[std::size_t(value)]); }
+QString rawValue(NamedColor value)
+{
+    return QString::fromLatin1(colorNames[std::size_t(value)]);
+}
 
-template<>
-std::optional<NamedColor> fromRaw<NamedColor>(const QString& raw)
+template <> std::optional<NamedColor> fromRaw<NamedColor>(const QString& raw)
 {
     return caseNamed<NamedColor>(colorNames, raw);
 }
@@ -72,10 +74,12 @@ QColor color(NamedColor value)
     return QColor::fromRgbF(0.36f, 0.33f, 0.85f);
 }
 
-QString rawValue(OperationCategory value) { return QString::fromLatin1(categoryCodes[std::size_t(value)]); }
+QString rawValue(OperationCategory value)
+{
+    return QString::fromLatin1(categoryCodes[std::size_t(value)]);
+}
 
-template<>
-std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw)
+template <> std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw)
 {
     return caseNamed<OperationCategory>(categoryCodes, raw);
 }

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QColor>
 #include <QStringList>
-
 #include <optional>
 
 namespace tavolin {
@@ -23,22 +22,21 @@ enum class DocumentTemplate { classic, band, minimal, modern, elegant, contrast,
 enum class NamedColor { indigo, violet, blue, teal, green, orange, red, pink, gray };
 
 QString rawValue(DocumentTemplate value);
-template<>
-std::optional<DocumentTemplate> fromRaw<DocumentTemplate>(const QString& raw);
-template<>
-QList<DocumentTemplate> allCases<DocumentTemplate>();
+template <> std::optional<DocumentTemplate> fromRaw<DocumentTemplate>(const QString& raw);
+template <> QList<DocumentTemplate> allCases<DocumentTemplate>();
 
 QString rawValue(NamedColor value);
-template<>
-std::optional<NamedColor> fromRaw<NamedColor>(const QString& raw);
+template <> std::optional<NamedColor> fromRaw<NamedColor>(const QString& raw);
 QColor color(NamedColor value);
 
 // "PS", "LB", "LBPS".
 QString rawValue(OperationCategory value);
-template<>
-std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw);
+template <> std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw);
 
-inline bool isCompany(LegalForm form) { return form == LegalForm::sasu || form == LegalForm::eurl; }
+inline bool isCompany(LegalForm form)
+{
+    return form == LegalForm::sasu || form == LegalForm::eurl;
+}
 
 // A party as printed: the seller frozen at issue or the live company, the customer.
 struct PartySnapshot {

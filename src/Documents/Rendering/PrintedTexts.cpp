@@ -29,11 +29,26 @@ QString documentTypeTitle(DocumentKind kind, InvoiceType invoiceType, AppLanguag
     return LD("Facture", language);
 }
 
-QString projectNumberText(AppLanguage language) { return LD("Projet", language); }
-QString draftText(AppLanguage language) { return LD("Brouillon", language); }
-QString projectTitleText(AppLanguage language) { return LD("Projet de facture", language); }
-QString projectBannerText(AppLanguage language) { return LD("Projet – ne vaut pas facture", language); }
-QString supersededText(AppLanguage language) { return LD("Remplacé", language); }
+QString projectNumberText(AppLanguage language)
+{
+    return LD("Projet", language);
+}
+QString draftText(AppLanguage language)
+{
+    return LD("Brouillon", language);
+}
+QString projectTitleText(AppLanguage language)
+{
+    return LD("Projet de facture", language);
+}
+QString projectBannerText(AppLanguage language)
+{
+    return LD("Projet – ne vaut pas facture", language);
+}
+QString supersededText(AppLanguage language)
+{
+    return LD("Remplacé", language);
+}
 
 QString versionNoteText(int version, const Instant& previousIssueDate, AppLanguage language)
 {
@@ -46,7 +61,8 @@ QString versionNoteText(int version, const Instant& previousIssueDate, AppLangua
 QString documentDateText(const Instant& date, AppLanguage language)
 {
     const QDate day = Calendar::current().day(date);
-    const QString pattern = language == AppLanguage::german ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd/MM/yyyy");
+    const QString pattern
+        = language == AppLanguage::german ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd/MM/yyyy");
     return day.toString(pattern);
 }
 
@@ -60,9 +76,15 @@ QString moneyText(qint64 cents, const QString& currency, AppLanguage language)
     return NumberFormats::currencyText(cents, currency, language.locale());
 }
 
-QString percentText(qint64 basisPoints, AppLanguage language) { return percentText(basisPoints, language.locale()); }
+QString percentText(qint64 basisPoints, AppLanguage language)
+{
+    return percentText(basisPoints, language.locale());
+}
 
-QString quantityText(qint64 milli, AppLanguage language) { return quantityText(milli, language.locale()); }
+QString quantityText(qint64 milli, AppLanguage language)
+{
+    return quantityText(milli, language.locale());
+}
 
 namespace {
 
@@ -72,10 +94,13 @@ struct UnitWords {
 };
 
 // The French unit words the program knows; their printed forms live in the "Documents" table.
-constexpr std::array knownUnits {
-    UnitWords {"unité", "unités"}, UnitWords {"heure", "heures"},   UnitWords {"jour", "jours"},
-    UnitWords {"demi-journée", "demi-journées"}, UnitWords {"forfait", "forfaits"},
-    UnitWords {"semaine", "semaines"},
+constexpr std::array knownUnits{
+    UnitWords{"unité", "unités"},
+    UnitWords{"heure", "heures"},
+    UnitWords{"jour", "jours"},
+    UnitWords{"demi-journée", "demi-journées"},
+    UnitWords{"forfait", "forfaits"},
+    UnitWords{"semaine", "semaines"},
 };
 
 } // namespace
@@ -86,11 +111,13 @@ QString localizedUnit(const QString& unit, qint64 quantityMilli, AppLanguage lan
     for (const UnitWords& words : knownUnits) {
         const QString singular = QString::fromUtf8(words.singular);
         const QString plural = QString::fromUtf8(words.plural);
-        if (typed.compare(singular, Qt::CaseInsensitive) != 0 && typed.compare(plural, Qt::CaseInsensitive) != 0)
+        if (typed.compare(singular, Qt::CaseInsensitive) != 0
+            && typed.compare(plural, Qt::CaseInsensitive) != 0)
             continue;
         const qint64 magnitude = quantityMilli < 0 ? -quantityMilli : quantityMilli;
         const bool single = language == AppLanguage::french ? magnitude < 2000 : magnitude == 1000;
-        const QString word = localized(single ? singular : plural, QString::fromLatin1(documentsTable), language);
+        const QString word
+            = localized(single ? singular : plural, QString::fromLatin1(documentsTable), language);
         return word.compare(typed, Qt::CaseInsensitive) == 0 ? unit : word;
     }
     return unit;
@@ -98,8 +125,7 @@ QString localizedUnit(const QString& unit, qint64 quantityMilli, AppLanguage lan
 
 QString withTranslation(const QString& text, const QString& translation, AppLanguage language)
 {
-    if (language != AppLanguage::french && translation != text)
-        return text + u'\n' + translation;
+    if (language != AppLanguage::french && translation != text) return text + u'\n' + translation;
     return text;
 }
 
@@ -115,21 +141,20 @@ std::optional<QString> standardMentionTranslation(const QString& text, AppLangua
         || text == QStringLiteral("Escompte pour paiement anticipé : néant"))
         return LD("Escompte pour paiement anticipé : néant", language);
     if (text
-        == QStringLiteral("Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. "
-                          "217-3 et suivants du code de la consommation)."))
+        == QStringLiteral(
+            "Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. "
+            "217-3 et suivants du code de la consommation)."))
         // clang-format off
         return LD("Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).", language);
     // clang-format on
     return std::nullopt;
 }
 
-QString mentionWithTranslation(const QString& mention, const std::optional<QString>& translation,
-                               AppLanguage language)
+QString mentionWithTranslation(
+    const QString& mention, const std::optional<QString>& translation, AppLanguage language)
 {
-    if (!translation || translation->trimmed().isEmpty())
-        return mention;
-    if (mention.trimmed().isEmpty())
-        return *translation;
+    if (!translation || translation->trimmed().isEmpty()) return mention;
+    if (mention.trimmed().isEmpty()) return *translation;
     return withTranslation(mention, *translation, language);
 }
 
@@ -138,80 +163,81 @@ QString operationCategoryText(OperationCategory category, AppLanguage language)
     switch (category) {
     case OperationCategory::goods:
         return withTranslation(QStringLiteral("Catégorie de l'opération : Livraison de biens"),
-                               LD("Catégorie de l'opération : Livraison de biens", language), language);
+            LD("Catégorie de l'opération : Livraison de biens", language), language);
     case OperationCategory::mixed:
         return withTranslation(
             QStringLiteral("Catégorie de l'opération : Livraison de biens et prestations de services"),
-            LD("Catégorie de l'opération : Livraison de biens et prestations de services", language), language);
+            LD("Catégorie de l'opération : Livraison de biens et prestations de services", language),
+            language);
     case OperationCategory::services:
         break;
     }
     return withTranslation(QStringLiteral("Catégorie de l'opération : Prestations de services"),
-                           LD("Catégorie de l'opération : Prestations de services", language), language);
+        LD("Catégorie de l'opération : Prestations de services", language), language);
 }
 
 QString vatOnDebitsText(AppLanguage language)
 {
     return withTranslation(QStringLiteral("Option pour le paiement de la taxe d'après les débits"),
-                           LD("Option pour le paiement de la taxe d'après les débits", language), language);
+        LD("Option pour le paiement de la taxe d'après les débits", language), language);
 }
 
 QString recoveryIndemnityText(AppLanguage language)
 {
     return withTranslation(
-        QStringLiteral("Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €."),
+        QStringLiteral(
+            "Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €."),
         LD("Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €.", language),
         language);
 }
 
 QString insuranceMentionText(const QString& mention, AppLanguage language)
 {
-    if (language == AppLanguage::french)
-        return QStringLiteral("Assurance professionnelle : ") + mention;
+    if (language == AppLanguage::french) return QStringLiteral("Assurance professionnelle : ") + mention;
     return QStringLiteral("Assurance professionnelle / ") + LD("Assurance professionnelle", language)
         + QStringLiteral(": ") + mention;
 }
 
 QString legalWarrantyText(AppLanguage language)
 {
-    const QString warranty = QStringLiteral("Garantie légale de conformité : deux ans à compter de la délivrance du bien "
-                                            "(articles L. 217-3 et suivants du code de la consommation).");
-    return withTranslation(warranty, standardMentionTranslation(warranty, language).value_or(warranty), language);
+    const QString warranty
+        = QStringLiteral("Garantie légale de conformité : deux ans à compter de la délivrance du bien "
+                         "(articles L. 217-3 et suivants du code de la consommation).");
+    return withTranslation(
+        warranty, standardMentionTranslation(warranty, language).value_or(warranty), language);
 }
 
 namespace {
 
-QString formWord(LegalForm form) { return form == LegalForm::sasu ? QStringLiteral("SASU") : QStringLiteral("EURL"); }
+QString formWord(LegalForm form)
+{
+    return form == LegalForm::sasu ? QStringLiteral("SASU") : QStringLiteral("EURL");
+}
 
 } // namespace
 
 std::optional<QString> capitalMention(LegalForm form, qint64 capitalCents)
 {
-    if (!isCompany(form))
-        return std::nullopt;
-    if (capitalCents <= 0)
-        return formWord(form);
+    if (!isCompany(form)) return std::nullopt;
+    if (capitalCents <= 0) return formWord(form);
     return formWord(form) + QStringLiteral(" au capital de ")
         + formattedEuros(capitalCents, AppLanguage(AppLanguage::french).locale());
 }
 
-std::optional<QString> legalFormAndCapitalMention(LegalForm form, qint64 capitalCents, AppLanguage language,
-                                                  const QString& separator)
+std::optional<QString> legalFormAndCapitalMention(
+    LegalForm form, qint64 capitalCents, AppLanguage language, const QString& separator)
 {
     const std::optional<QString> french = capitalMention(form, capitalCents);
-    if (!french || language == AppLanguage::french || capitalCents <= 0)
-        return french;
-    const QString translated =
-        LD("%1 au capital de %2", language).arg(formWord(form), formattedEuros(capitalCents, language.locale()));
-    if (translated == *french)
-        return french;
+    if (!french || language == AppLanguage::french || capitalCents <= 0) return french;
+    const QString translated = LD("%1 au capital de %2", language)
+                                   .arg(formWord(form), formattedEuros(capitalCents, language.locale()));
+    if (translated == *french) return french;
     return *french + separator + translated;
 }
 
 QString headOfficeFooterLine(const QString& address, AppLanguage language)
 {
-    if (language == AppLanguage::french)
-        return QStringLiteral("Siège social : ") + address;
+    if (language == AppLanguage::french) return QStringLiteral("Siège social : ") + address;
     return QStringLiteral("Siège social / ") + LD("Siège social", language) + QStringLiteral(": ") + address;
 }
 

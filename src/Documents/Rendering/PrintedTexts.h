@@ -6,7 +6,6 @@
 #include "Foundation/Instant.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace tavolin {
@@ -35,8 +34,8 @@ QString localizedUnit(const QString& unit, qint64 quantityMilli, AppLanguage lan
 QString withTranslation(const QString& text, const QString& translation, AppLanguage language);
 // The standard French mentions in the language; nothing for any other text.
 std::optional<QString> standardMentionTranslation(const QString& text, AppLanguage language);
-QString mentionWithTranslation(const QString& mention, const std::optional<QString>& translation,
-                               AppLanguage language);
+QString mentionWithTranslation(
+    const QString& mention, const std::optional<QString>& translation, AppLanguage language);
 QString operationCategoryText(OperationCategory category, AppLanguage language);
 QString vatOnDebitsText(AppLanguage language);
 QString recoveryIndemnityText(AppLanguage language);
@@ -46,8 +45,8 @@ QString legalWarrantyText(AppLanguage language);
 
 // "SASU au capital de 1 000 €", with its translation after the separator when printed in another language.
 std::optional<QString> capitalMention(LegalForm form, qint64 capitalCents);
-std::optional<QString> legalFormAndCapitalMention(LegalForm form, qint64 capitalCents, AppLanguage language,
-                                                  const QString& separator);
+std::optional<QString> legalFormAndCapitalMention(
+    LegalForm form, qint64 capitalCents, AppLanguage language, const QString& separator);
 QString headOfficeFooterLine(const QString& address, AppLanguage language);
 
 } // namespace tavolin

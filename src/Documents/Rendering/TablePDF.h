@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QDate>
-
 #include <expected>
 
 namespace tavolin::TablePDF {
@@ -18,7 +17,7 @@ QList<QList<QStringList>> pages(const QList<QStringList>& rows);
 
 // The PDF of the table with the company's name at the top right of every page. Its own texts are
 // French whatever the interface language; `printedOn` is the date in its footer.
-std::expected<QByteArray, RenderError> render(const ReportTable& table, const QString& companyName,
-                                              const QDate& printedOn = QDate::currentDate());
+std::expected<QByteArray, RenderError> render(
+    const ReportTable& table, const QString& companyName, const QDate& printedOn = QDate::currentDate());
 
 } // namespace tavolin::TablePDF
