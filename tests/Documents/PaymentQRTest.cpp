@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -96,4 +97,20 @@ TEST(PaymentQR, ImageHasEightPixelsAModuleAndAQuietMargin)
     EXPECT_EQ(qGray(image->pixel(3, 3)), 255);
     EXPECT_EQ(qGray(image->pixel(8 + 3, 8 + 3)), 0);
     EXPECT_FALSE(qrCodeImage(QString(), 8));
+}
+
+TEST(PaymentQR, VectorModulesDrawTheSameCodeAsTheBitmap)
+{
+    const QString text
+        = QStringLiteral("BCD\n002\n1\nSCT\nAGRIFRPP\nAtelier Lumen\nFR7630006000011234567890189\n"
+                         "EUR3161.25\n\n\nF-2026-0003");
+    const auto modules = qrModules(text);
+    const auto bitmap = qrCodeImage(text, 8);
+    ASSERT_TRUE(modules && bitmap);
+    QImage drawn(bitmap->size(), QImage::Format_Grayscale8);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.fillPath(modules->path(8), Qt::black);
+    painter.end();
+    EXPECT_EQ(drawn, *bitmap);
 }

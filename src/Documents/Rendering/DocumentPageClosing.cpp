@@ -15,7 +15,6 @@ namespace {
 constexpr qreal totalsBoxWidth = 250;
 constexpr qreal qrSide = 62;
 constexpr qreal paymentTextWidth = 150;
-constexpr int qrScale = 8;
 const QString minusSign = QStringLiteral("\u2212 ");
 
 } // namespace
@@ -101,10 +100,16 @@ PrintLayout::NodePtr DocumentPageView::paymentBlocks() const
 {
     const AppLanguage language = m_model.language;
     auto block = [&](const QString& payload, const QString& heading, NodePtr detail) -> NodePtr {
-        const std::optional<QImage> code = qrCodeImage(payload, qrScale);
+        // Drawn as vector modules: sharp at every zoom and on every printer, and far smaller than a bitmap.
+        const std::optional<QRModules> code = qrModules(payload);
         if (!code) return nullptr;
+        const QPainterPath modules = code->path(qrSide / (code->side + 2));
+        const NodePtr picture = box(qrSide, qrSide, [modules](QPainter& painter, const QRectF& rect) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.fillPath(modules.translated(rect.topLeft()), Qt::black);
+        });
         return hstack(
-            {image(*code, qrSide, qrSide, HAlign::leading, true),
+            {picture,
                 vstack(
                     {label(heading, 8.5, Weight::bold), fixedWidth(std::move(detail), paymentTextWidth)}, 2)},
             8);

@@ -59,31 +59,51 @@ std::optional<QString> epcPaymentPayload(
     return lines.join(u'\n');
 }
 
-std::optional<QImage> qrCodeImage(const QString& text, int scale)
+std::optional<QRModules> qrModules(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    if (bytes.isEmpty() || scale < 1) return std::nullopt;
+    if (bytes.isEmpty()) return std::nullopt;
     QRcode* code = QRcode_encodeData(
         int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0, QR_ECLEVEL_M);
     if (!code) return std::nullopt;
-    const int modules = code->width;
-    const int side = (modules + 2) * scale;
-    QImage image(side, side, QImage::Format_Grayscale8);
-    if (image.isNull()) {
-        QRcode_free(code);
-        return std::nullopt;
+    QRModules modules;
+    modules.side = code->width;
+    modules.dark.resize(std::size_t(modules.side) * std::size_t(modules.side));
+    for (std::size_t i = 0; i < modules.dark.size(); ++i)
+        modules.dark[i] = code->data[i] & 1;
+    QRcode_free(code);
+    return modules;
+}
+
+QPainterPath QRModules::path(qreal moduleSize) const
+{
+    QPainterPath path;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (isDark(x, y))
+                path.addRect(QRectF((x + 1) * moduleSize, (y + 1) * moduleSize, moduleSize, moduleSize));
+        }
     }
+    return path.simplified();
+}
+
+std::optional<QImage> qrCodeImage(const QString& text, int scale)
+{
+    const std::optional<QRModules> code = qrModules(text);
+    if (!code || scale < 1) return std::nullopt;
+    const int side = (code->side + 2) * scale;
+    QImage image(side, side, QImage::Format_Grayscale8);
+    if (image.isNull()) return std::nullopt;
     image.fill(Qt::white);
-    for (int y = 0; y < modules; ++y) {
-        for (int x = 0; x < modules; ++x) {
-            if (!(code->data[y * modules + x] & 1)) continue;
+    for (int y = 0; y < code->side; ++y) {
+        for (int x = 0; x < code->side; ++x) {
+            if (!code->isDark(x, y)) continue;
             for (int dy = 0; dy < scale; ++dy) {
                 uchar* row = image.scanLine((y + 1) * scale + dy);
                 std::fill(row + (x + 1) * scale, row + (x + 2) * scale, uchar(0));
             }
         }
     }
-    QRcode_free(code);
     return image;
 }
 
