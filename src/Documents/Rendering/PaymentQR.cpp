@@ -77,14 +77,22 @@ std::optional<QRModules> qrModules(const QString& text)
 
 QPainterPath QRModules::path(qreal moduleSize) const
 {
+    // One rectangle per run of dark modules in a row; the runs never overlap.
     QPainterPath path;
     for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            if (isDark(x, y))
-                path.addRect(QRectF((x + 1) * moduleSize, (y + 1) * moduleSize, moduleSize, moduleSize));
+        for (int x = 0; x < side;) {
+            if (!isDark(x, y)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < side && isDark(x, y))
+                ++x;
+            path.addRect(
+                QRectF((start + 1) * moduleSize, (y + 1) * moduleSize, (x - start) * moduleSize, moduleSize));
         }
     }
-    return path.simplified();
+    return path;
 }
 
 std::optional<QImage> qrCodeImage(const QString& text, int scale)
