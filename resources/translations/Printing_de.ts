@@ -1,0 +1,350 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Le PDF n'a pas pu être créé : le dessin des pages a échoué.</source>
+            <translation>Das PDF konnte nicht erstellt werden: Beim Zeichnen der Seiten ist ein Fehler aufgetreten.</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé : le moteur d'impression n'a pas démarré.</source>
+            <translation>Das PDF konnte nicht erstellt werden: Die Druckausgabe ließ sich nicht starten.</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé : sa mise en forme finale a échoué.</source>
+            <translation>Das PDF konnte nicht erstellt werden: Die Fertigstellung der Datei ist fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé : un montant du document dépasse les limites de calcul.</source>
+            <translation>Das PDF konnte nicht erstellt werden: Ein Betrag im Dokument überschreitet die Rechengrenzen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Documents</name>
+        <message>
+            <source>%1 au capital de %2</source>
+            <translation>%1 mit einem Gesellschaftskapital von %2</translation>
+        </message>
+        <message>
+            <source>Assurance professionnelle</source>
+            <translation>Berufshaftpflichtversicherung</translation>
+        </message>
+        <message>
+            <source>Avoir</source>
+            <translation>Gutschrift</translation>
+        </message>
+        <message>
+            <source>Bon de commande</source>
+            <translation>Bestellung</translation>
+        </message>
+        <message>
+            <source>Bon pour accord — date et signature du client :</source>
+            <translation>Einverstanden — Datum und Unterschrift des Kunden:</translation>
+        </message>
+        <message>
+            <source>Bon pour accord — signé par %1 le %2 à %3</source>
+            <translation>Einverstanden — unterschrieben von %1 am %2 um %3</translation>
+        </message>
+        <message>
+            <source>Brouillon</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Catégorie de l'opération : Livraison de biens et prestations de services</source>
+            <translation>Art des Umsatzes: Lieferung von Waren und Dienstleistungen</translation>
+        </message>
+        <message>
+            <source>Catégorie de l'opération : Livraison de biens</source>
+            <translation>Art des Umsatzes: Lieferung von Waren</translation>
+        </message>
+        <message>
+            <source>Catégorie de l'opération : Prestations de services</source>
+            <translation>Art des Umsatzes: Dienstleistungen</translation>
+        </message>
+        <message>
+            <source>Client</source>
+            <translation>Kunde</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Devis</source>
+            <translation>Angebot</translation>
+        </message>
+        <message>
+            <source>Du %1 au %2</source>
+            <translation>Vom %1 bis %2</translation>
+        </message>
+        <message>
+            <source>Déjà réglé</source>
+            <translation>Bereits bezahlt</translation>
+        </message>
+        <message>
+            <source>Désignation</source>
+            <translation>Bezeichnung</translation>
+        </message>
+        <message>
+            <source>Détails</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Escompte pour paiement anticipé : néant</source>
+            <translation>Kein Skonto bei vorzeitiger Zahlung</translation>
+        </message>
+        <message>
+            <source>Facture d'acompte</source>
+            <translation>Anzahlungsrechnung</translation>
+        </message>
+        <message>
+            <source>Facture de solde</source>
+            <translation>Schlussrechnung</translation>
+        </message>
+        <message>
+            <source>Facture réglée</source>
+            <translation>Rechnung bezahlt</translation>
+        </message>
+        <message>
+            <source>Facture</source>
+            <translation>Rechnung</translation>
+        </message>
+        <message>
+            <source>Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).</source>
+            <translation>Gesetzliche Gewährleistung der Vertragsmäßigkeit: zwei Jahre ab Lieferung der Ware (Artikel L. 217-3 ff. des französischen Verbrauchergesetzbuchs).</translation>
+        </message>
+        <message>
+            <source>Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €.</source>
+            <translation>Pauschale Entschädigung für Beitreibungskosten bei Zahlungsverzug: 40 €.</translation>
+        </message>
+        <message>
+            <source>Le %1</source>
+            <translation>Am %1</translation>
+        </message>
+        <message>
+            <source>Livraison : %1</source>
+            <translation>Lieferung: %1</translation>
+        </message>
+        <message>
+            <source>Montant HT</source>
+            <translation>Betrag netto</translation>
+        </message>
+        <message>
+            <source>Montant de l'avoir TTC</source>
+            <translation>Gutschriftsbetrag brutto</translation>
+        </message>
+        <message>
+            <source>Montant de l'avoir</source>
+            <translation>Gutschriftsbetrag</translation>
+        </message>
+        <message>
+            <source>Montant du devis TTC</source>
+            <translation>Angebotssumme brutto</translation>
+        </message>
+        <message>
+            <source>Montant du devis</source>
+            <translation>Angebotssumme</translation>
+        </message>
+        <message>
+            <source>Montant à régler TTC</source>
+            <translation>Zahlbetrag brutto</translation>
+        </message>
+        <message>
+            <source>Montant à régler</source>
+            <translation>Zahlbetrag</translation>
+        </message>
+        <message>
+            <source>Montant</source>
+            <translation>Betrag</translation>
+        </message>
+        <message>
+            <source>Net à payer</source>
+            <translation>Zu zahlender Betrag</translation>
+        </message>
+        <message>
+            <source>N° %1</source>
+            <translation>Nr. %1</translation>
+        </message>
+        <message>
+            <source>Option pour le paiement de la taxe d'après les débits</source>
+            <translation>Option zur Versteuerung nach vereinbarten Entgelten</translation>
+        </message>
+        <message>
+            <source>PU HT</source>
+            <translation>Einzelpreis</translation>
+        </message>
+        <message>
+            <source>Page %1 / %2</source>
+            <translation>Seite %1 / %2</translation>
+        </message>
+        <message>
+            <source>Payer en ligne</source>
+            <translation>Online bezahlen</translation>
+        </message>
+        <message>
+            <source>Payer par virement</source>
+            <translation>Per Überweisung bezahlen</translation>
+        </message>
+        <message>
+            <source>Prestation</source>
+            <translation>Leistung</translation>
+        </message>
+        <message>
+            <source>Prix unitaire</source>
+            <translation>Einzelpreis</translation>
+        </message>
+        <message>
+            <source>Projet de facture</source>
+            <translation>Rechnungsentwurf</translation>
+        </message>
+        <message>
+            <source>Projet – ne vaut pas facture</source>
+            <translation>Entwurf – keine gültige Rechnung</translation>
+        </message>
+        <message>
+            <source>Projet</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Pénalités de retard : trois fois le taux d'intérêt légal.</source>
+            <translation>Verzugszinsen: das Dreifache des gesetzlichen Zinssatzes.</translation>
+        </message>
+        <message>
+            <source>Qté</source>
+            <translation>Menge</translation>
+        </message>
+        <message>
+            <source>Remise %1</source>
+            <translation>Rabatt %1</translation>
+        </message>
+        <message>
+            <source>Remises</source>
+            <translation>Rabatte</translation>
+        </message>
+        <message>
+            <source>Remplacé</source>
+            <translation>Ersetzt</translation>
+        </message>
+        <message>
+            <source>Reste à payer</source>
+            <translation>Restbetrag</translation>
+        </message>
+        <message>
+            <source>Règlement par virement — IBAN %1 — BIC %2</source>
+            <translation>Zahlung per Überweisung — IBAN %1 — BIC %2</translation>
+        </message>
+        <message>
+            <source>Règlement par virement — IBAN %1</source>
+            <translation>Zahlung per Überweisung — IBAN %1</translation>
+        </message>
+        <message>
+            <source>Scannez ce code avec votre application bancaire : IBAN, montant et référence sont préremplis.</source>
+            <translation>Scannen Sie diesen Code mit Ihrer Banking-App: IBAN, Betrag und Verwendungszweck sind vorausgefüllt.</translation>
+        </message>
+        <message>
+            <source>Siège social</source>
+            <translation>Sitz der Gesellschaft</translation>
+        </message>
+        <message>
+            <source>TVA %1 sur %2</source>
+            <translation>USt. %1 auf %2</translation>
+        </message>
+        <message>
+            <source>TVA %1</source>
+            <translation>USt-IdNr. %1</translation>
+        </message>
+        <message>
+            <source>TVA non applicable, art. 293 B du CGI</source>
+            <translation>Keine Umsatzsteuer gemäß Art. 293 B des französischen Steuergesetzbuchs (CGI)</translation>
+        </message>
+        <message>
+            <source>TVA non applicable, art. L. 233-3 du CIBS</source>
+            <translation>Keine Umsatzsteuer gemäß Art. L. 233-3 des französischen Gesetzbuchs über die Besteuerung von Gütern und Dienstleistungen (CIBS)</translation>
+        </message>
+        <message>
+            <source>TVA</source>
+            <translation>USt.</translation>
+        </message>
+        <message>
+            <source>Total HT</source>
+            <translation>Gesamtbetrag netto</translation>
+        </message>
+        <message>
+            <source>Total TTC</source>
+            <translation>Gesamtbetrag brutto</translation>
+        </message>
+        <message>
+            <source>Valable jusqu'au %1</source>
+            <translation>Gültig bis %1</translation>
+        </message>
+        <message>
+            <source>Valable jusqu'au</source>
+            <translation>Gültig bis</translation>
+        </message>
+        <message>
+            <source>Version %1 — remplace la version %2 du %3</source>
+            <translation>Version %1 — ersetzt Version %2 vom %3</translation>
+        </message>
+        <message>
+            <source>À régler avant le %1</source>
+            <translation>Zahlbar bis %1</translation>
+        </message>
+        <message>
+            <source>Échéance</source>
+            <translation>Fällig am</translation>
+        </message>
+        <message>
+            <source>Émetteur</source>
+            <translation>Aussteller</translation>
+        </message>
+        <message>
+            <source>unité</source>
+            <translation>Einheit</translation>
+        </message>
+        <message>
+            <source>unités</source>
+            <translation>Einheiten</translation>
+        </message>
+        <message>
+            <source>heure</source>
+            <translation>Stunde</translation>
+        </message>
+        <message>
+            <source>heures</source>
+            <translation>Stunden</translation>
+        </message>
+        <message>
+            <source>jour</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>jours</source>
+            <translation>Tage</translation>
+        </message>
+        <message>
+            <source>demi-journée</source>
+            <translation>halber Tag</translation>
+        </message>
+        <message>
+            <source>demi-journées</source>
+            <translation>halbe Tage</translation>
+        </message>
+        <message>
+            <source>forfait</source>
+            <translation>Pauschale</translation>
+        </message>
+        <message>
+            <source>forfaits</source>
+            <translation>Pauschalen</translation>
+        </message>
+        <message>
+            <source>semaine</source>
+            <translation>Woche</translation>
+        </message>
+        <message>
+            <source>semaines</source>
+            <translation>Wochen</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,350 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Le PDF n'a pas pu être créé : le dessin des pages a échoué.</source>
+            <translation>The PDF could not be created: drawing the pages failed.</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé : le moteur d'impression n'a pas démarré.</source>
+            <translation>The PDF could not be created: the print engine did not start.</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé : sa mise en forme finale a échoué.</source>
+            <translation>The PDF could not be created: finalising the file failed.</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé : un montant du document dépasse les limites de calcul.</source>
+            <translation>The PDF could not be created: an amount in the document exceeds the calculation limits.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Documents</name>
+        <message>
+            <source>%1 au capital de %2</source>
+            <translation>%1 with share capital of %2</translation>
+        </message>
+        <message>
+            <source>Assurance professionnelle</source>
+            <translation>Professional liability insurance</translation>
+        </message>
+        <message>
+            <source>Avoir</source>
+            <translation>Credit note</translation>
+        </message>
+        <message>
+            <source>Bon de commande</source>
+            <translation>Purchase order</translation>
+        </message>
+        <message>
+            <source>Bon pour accord — date et signature du client :</source>
+            <translation>Approved and accepted — customer's date and signature:</translation>
+        </message>
+        <message>
+            <source>Bon pour accord — signé par %1 le %2 à %3</source>
+            <translation>Approved and accepted — signed by %1 on %2 at %3</translation>
+        </message>
+        <message>
+            <source>Brouillon</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Catégorie de l'opération : Livraison de biens et prestations de services</source>
+            <translation>Type of transaction: supply of goods and services</translation>
+        </message>
+        <message>
+            <source>Catégorie de l'opération : Livraison de biens</source>
+            <translation>Type of transaction: supply of goods</translation>
+        </message>
+        <message>
+            <source>Catégorie de l'opération : Prestations de services</source>
+            <translation>Type of transaction: supply of services</translation>
+        </message>
+        <message>
+            <source>Client</source>
+            <translation>Customer</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Devis</source>
+            <translation>Quote</translation>
+        </message>
+        <message>
+            <source>Du %1 au %2</source>
+            <translation>From %1 to %2</translation>
+        </message>
+        <message>
+            <source>Déjà réglé</source>
+            <translation>Already paid</translation>
+        </message>
+        <message>
+            <source>Désignation</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Détails</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Escompte pour paiement anticipé : néant</source>
+            <translation>No discount for early payment</translation>
+        </message>
+        <message>
+            <source>Facture d'acompte</source>
+            <translation>Deposit invoice</translation>
+        </message>
+        <message>
+            <source>Facture de solde</source>
+            <translation>Final invoice</translation>
+        </message>
+        <message>
+            <source>Facture réglée</source>
+            <translation>Invoice paid</translation>
+        </message>
+        <message>
+            <source>Facture</source>
+            <translation>Invoice</translation>
+        </message>
+        <message>
+            <source>Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).</source>
+            <translation>Legal guarantee of conformity: two years from delivery of the goods (articles L. 217-3 et seq. of the French Consumer Code).</translation>
+        </message>
+        <message>
+            <source>Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €.</source>
+            <translation>Fixed compensation for recovery costs in the event of late payment: €40.</translation>
+        </message>
+        <message>
+            <source>Le %1</source>
+            <translation>On %1</translation>
+        </message>
+        <message>
+            <source>Livraison : %1</source>
+            <translation>Delivery: %1</translation>
+        </message>
+        <message>
+            <source>Montant HT</source>
+            <translation>Amount excl. VAT</translation>
+        </message>
+        <message>
+            <source>Montant de l'avoir TTC</source>
+            <translation>Credit note total incl. VAT</translation>
+        </message>
+        <message>
+            <source>Montant de l'avoir</source>
+            <translation>Credit note total</translation>
+        </message>
+        <message>
+            <source>Montant du devis TTC</source>
+            <translation>Quote total incl. VAT</translation>
+        </message>
+        <message>
+            <source>Montant du devis</source>
+            <translation>Quote total</translation>
+        </message>
+        <message>
+            <source>Montant à régler TTC</source>
+            <translation>Amount due incl. VAT</translation>
+        </message>
+        <message>
+            <source>Montant à régler</source>
+            <translation>Amount due</translation>
+        </message>
+        <message>
+            <source>Montant</source>
+            <translation>Amount</translation>
+        </message>
+        <message>
+            <source>Net à payer</source>
+            <translation>Net amount due</translation>
+        </message>
+        <message>
+            <source>N° %1</source>
+            <translation>No. %1</translation>
+        </message>
+        <message>
+            <source>Option pour le paiement de la taxe d'après les débits</source>
+            <translation>Option to account for VAT on an invoice (accruals) basis</translation>
+        </message>
+        <message>
+            <source>PU HT</source>
+            <translation>Unit price</translation>
+        </message>
+        <message>
+            <source>Page %1 / %2</source>
+            <translation>Page %1 / %2</translation>
+        </message>
+        <message>
+            <source>Payer en ligne</source>
+            <translation>Pay online</translation>
+        </message>
+        <message>
+            <source>Payer par virement</source>
+            <translation>Pay by bank transfer</translation>
+        </message>
+        <message>
+            <source>Prestation</source>
+            <translation>Service</translation>
+        </message>
+        <message>
+            <source>Prix unitaire</source>
+            <translation>Unit price</translation>
+        </message>
+        <message>
+            <source>Projet de facture</source>
+            <translation>Draft invoice</translation>
+        </message>
+        <message>
+            <source>Projet – ne vaut pas facture</source>
+            <translation>Draft – not a valid invoice</translation>
+        </message>
+        <message>
+            <source>Projet</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Pénalités de retard : trois fois le taux d'intérêt légal.</source>
+            <translation>Late payment penalties: three times the statutory interest rate.</translation>
+        </message>
+        <message>
+            <source>Qté</source>
+            <translation>Qty</translation>
+        </message>
+        <message>
+            <source>Remise %1</source>
+            <translation>Discount %1</translation>
+        </message>
+        <message>
+            <source>Remises</source>
+            <translation>Discounts</translation>
+        </message>
+        <message>
+            <source>Remplacé</source>
+            <translation>Superseded</translation>
+        </message>
+        <message>
+            <source>Reste à payer</source>
+            <translation>Balance due</translation>
+        </message>
+        <message>
+            <source>Règlement par virement — IBAN %1 — BIC %2</source>
+            <translation>Payment by bank transfer — IBAN %1 — BIC %2</translation>
+        </message>
+        <message>
+            <source>Règlement par virement — IBAN %1</source>
+            <translation>Payment by bank transfer — IBAN %1</translation>
+        </message>
+        <message>
+            <source>Scannez ce code avec votre application bancaire : IBAN, montant et référence sont préremplis.</source>
+            <translation>Scan this code with your banking app: IBAN, amount and reference are filled in for you.</translation>
+        </message>
+        <message>
+            <source>Siège social</source>
+            <translation>Registered office</translation>
+        </message>
+        <message>
+            <source>TVA %1 sur %2</source>
+            <translation>VAT %1 on %2</translation>
+        </message>
+        <message>
+            <source>TVA %1</source>
+            <translation>VAT No. %1</translation>
+        </message>
+        <message>
+            <source>TVA non applicable, art. 293 B du CGI</source>
+            <translation>VAT not applicable, article 293 B of the French General Tax Code</translation>
+        </message>
+        <message>
+            <source>TVA non applicable, art. L. 233-3 du CIBS</source>
+            <translation>VAT not applicable, article L. 233-3 of the French Code of Taxes on Goods and Services</translation>
+        </message>
+        <message>
+            <source>TVA</source>
+            <translation>VAT</translation>
+        </message>
+        <message>
+            <source>Total HT</source>
+            <translation>Total excl. VAT</translation>
+        </message>
+        <message>
+            <source>Total TTC</source>
+            <translation>Total incl. VAT</translation>
+        </message>
+        <message>
+            <source>Valable jusqu'au %1</source>
+            <translation>Valid until %1</translation>
+        </message>
+        <message>
+            <source>Valable jusqu'au</source>
+            <translation>Valid until</translation>
+        </message>
+        <message>
+            <source>Version %1 — remplace la version %2 du %3</source>
+            <translation>Version %1 — replaces version %2 of %3</translation>
+        </message>
+        <message>
+            <source>À régler avant le %1</source>
+            <translation>Due by %1</translation>
+        </message>
+        <message>
+            <source>Échéance</source>
+            <translation>Due date</translation>
+        </message>
+        <message>
+            <source>Émetteur</source>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>unité</source>
+            <translation>unit</translation>
+        </message>
+        <message>
+            <source>unités</source>
+            <translation>units</translation>
+        </message>
+        <message>
+            <source>heure</source>
+            <translation>hour</translation>
+        </message>
+        <message>
+            <source>heures</source>
+            <translation>hours</translation>
+        </message>
+        <message>
+            <source>jour</source>
+            <translation>day</translation>
+        </message>
+        <message>
+            <source>jours</source>
+            <translation>days</translation>
+        </message>
+        <message>
+            <source>demi-journée</source>
+            <translation>half-day</translation>
+        </message>
+        <message>
+            <source>demi-journées</source>
+            <translation>half-days</translation>
+        </message>
+        <message>
+            <source>forfait</source>
+            <translation>flat fee</translation>
+        </message>
+        <message>
+            <source>forfaits</source>
+            <translation>flat fees</translation>
+        </message>
+        <message>
+            <source>semaine</source>
+            <translation>week</translation>
+        </message>
+        <message>
+            <source>semaines</source>
+            <translation>weeks</translation>
+        </message>
+    </context>
+</TS>

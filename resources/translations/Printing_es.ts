@@ -1,0 +1,350 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="fr_FR">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Le PDF n'a pas pu être créé : le dessin des pages a échoué.</source>
+            <translation>No se ha podido crear el PDF: ha fallado el dibujo de las páginas.</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé : le moteur d'impression n'a pas démarré.</source>
+            <translation>No se ha podido crear el PDF: el motor de impresión no se ha iniciado.</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé : sa mise en forme finale a échoué.</source>
+            <translation>No se ha podido crear el PDF: ha fallado la finalización del archivo.</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé : un montant du document dépasse les limites de calcul.</source>
+            <translation>No se ha podido crear el PDF: un importe del documento supera los límites de cálculo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Documents</name>
+        <message>
+            <source>%1 au capital de %2</source>
+            <translation>%1 con un capital social de %2</translation>
+        </message>
+        <message>
+            <source>Assurance professionnelle</source>
+            <translation>Seguro de responsabilidad civil profesional</translation>
+        </message>
+        <message>
+            <source>Avoir</source>
+            <translation>Factura rectificativa</translation>
+        </message>
+        <message>
+            <source>Bon de commande</source>
+            <translation>Orden de compra</translation>
+        </message>
+        <message>
+            <source>Bon pour accord — date et signature du client :</source>
+            <translation>Conforme — fecha y firma del cliente:</translation>
+        </message>
+        <message>
+            <source>Bon pour accord — signé par %1 le %2 à %3</source>
+            <translation>Conforme — firmado por %1 el %2 a las %3</translation>
+        </message>
+        <message>
+            <source>Brouillon</source>
+            <translation>Borrador</translation>
+        </message>
+        <message>
+            <source>Catégorie de l'opération : Livraison de biens et prestations de services</source>
+            <translation>Categoría de la operación: entrega de bienes y prestación de servicios</translation>
+        </message>
+        <message>
+            <source>Catégorie de l'opération : Livraison de biens</source>
+            <translation>Categoría de la operación: entrega de bienes</translation>
+        </message>
+        <message>
+            <source>Catégorie de l'opération : Prestations de services</source>
+            <translation>Categoría de la operación: prestación de servicios</translation>
+        </message>
+        <message>
+            <source>Client</source>
+            <translation>Cliente</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Devis</source>
+            <translation>Presupuesto</translation>
+        </message>
+        <message>
+            <source>Du %1 au %2</source>
+            <translation>Del %1 al %2</translation>
+        </message>
+        <message>
+            <source>Déjà réglé</source>
+            <translation>Ya pagado</translation>
+        </message>
+        <message>
+            <source>Désignation</source>
+            <translation>Descripción</translation>
+        </message>
+        <message>
+            <source>Détails</source>
+            <translation>Detalles</translation>
+        </message>
+        <message>
+            <source>Escompte pour paiement anticipé : néant</source>
+            <translation>Sin descuento por pronto pago</translation>
+        </message>
+        <message>
+            <source>Facture d'acompte</source>
+            <translation>Factura de anticipo</translation>
+        </message>
+        <message>
+            <source>Facture de solde</source>
+            <translation>Factura final</translation>
+        </message>
+        <message>
+            <source>Facture réglée</source>
+            <translation>Factura pagada</translation>
+        </message>
+        <message>
+            <source>Facture</source>
+            <translation>Factura</translation>
+        </message>
+        <message>
+            <source>Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).</source>
+            <translation>Garantía legal de conformidad: dos años a partir de la entrega del bien (artículos L. 217-3 y siguientes del Código de Consumo francés).</translation>
+        </message>
+        <message>
+            <source>Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €.</source>
+            <translation>Indemnización fija por gastos de cobro en caso de retraso en el pago: 40 €.</translation>
+        </message>
+        <message>
+            <source>Le %1</source>
+            <translation>El %1</translation>
+        </message>
+        <message>
+            <source>Livraison : %1</source>
+            <translation>Entrega: %1</translation>
+        </message>
+        <message>
+            <source>Montant HT</source>
+            <translation>Importe sin IVA</translation>
+        </message>
+        <message>
+            <source>Montant de l'avoir TTC</source>
+            <translation>Importe rectificado IVA incl.</translation>
+        </message>
+        <message>
+            <source>Montant de l'avoir</source>
+            <translation>Importe rectificado</translation>
+        </message>
+        <message>
+            <source>Montant du devis TTC</source>
+            <translation>Importe del presupuesto IVA incl.</translation>
+        </message>
+        <message>
+            <source>Montant du devis</source>
+            <translation>Importe del presupuesto</translation>
+        </message>
+        <message>
+            <source>Montant à régler TTC</source>
+            <translation>Importe a pagar IVA incl.</translation>
+        </message>
+        <message>
+            <source>Montant à régler</source>
+            <translation>Importe a pagar</translation>
+        </message>
+        <message>
+            <source>Montant</source>
+            <translation>Importe</translation>
+        </message>
+        <message>
+            <source>Net à payer</source>
+            <translation>Neto a pagar</translation>
+        </message>
+        <message>
+            <source>N° %1</source>
+            <translation>N.º %1</translation>
+        </message>
+        <message>
+            <source>Option pour le paiement de la taxe d'après les débits</source>
+            <translation>Opción por el pago del impuesto según el devengo</translation>
+        </message>
+        <message>
+            <source>PU HT</source>
+            <translation>P. unitario</translation>
+        </message>
+        <message>
+            <source>Page %1 / %2</source>
+            <translation>Página %1 / %2</translation>
+        </message>
+        <message>
+            <source>Payer en ligne</source>
+            <translation>Pagar en línea</translation>
+        </message>
+        <message>
+            <source>Payer par virement</source>
+            <translation>Pagar por transferencia</translation>
+        </message>
+        <message>
+            <source>Prestation</source>
+            <translation>Servicio</translation>
+        </message>
+        <message>
+            <source>Prix unitaire</source>
+            <translation>Precio unitario</translation>
+        </message>
+        <message>
+            <source>Projet de facture</source>
+            <translation>Borrador de factura</translation>
+        </message>
+        <message>
+            <source>Projet – ne vaut pas facture</source>
+            <translation>Borrador – no válido como factura</translation>
+        </message>
+        <message>
+            <source>Projet</source>
+            <translation>Borrador</translation>
+        </message>
+        <message>
+            <source>Pénalités de retard : trois fois le taux d'intérêt légal.</source>
+            <translation>Penalizaciones por demora: tres veces el tipo de interés legal.</translation>
+        </message>
+        <message>
+            <source>Qté</source>
+            <translation>Cant.</translation>
+        </message>
+        <message>
+            <source>Remise %1</source>
+            <translation>Descuento %1</translation>
+        </message>
+        <message>
+            <source>Remises</source>
+            <translation>Descuentos</translation>
+        </message>
+        <message>
+            <source>Remplacé</source>
+            <translation>Sustituido</translation>
+        </message>
+        <message>
+            <source>Reste à payer</source>
+            <translation>Saldo pendiente</translation>
+        </message>
+        <message>
+            <source>Règlement par virement — IBAN %1 — BIC %2</source>
+            <translation>Pago por transferencia — IBAN %1 — BIC %2</translation>
+        </message>
+        <message>
+            <source>Règlement par virement — IBAN %1</source>
+            <translation>Pago por transferencia — IBAN %1</translation>
+        </message>
+        <message>
+            <source>Scannez ce code avec votre application bancaire : IBAN, montant et référence sont préremplis.</source>
+            <translation>Escanee este código con su aplicación bancaria: el IBAN, el importe y la referencia se rellenan automáticamente.</translation>
+        </message>
+        <message>
+            <source>Siège social</source>
+            <translation>Domicilio social</translation>
+        </message>
+        <message>
+            <source>TVA %1 sur %2</source>
+            <translation>IVA %1 sobre %2</translation>
+        </message>
+        <message>
+            <source>TVA %1</source>
+            <translation>NIF-IVA %1</translation>
+        </message>
+        <message>
+            <source>TVA non applicable, art. 293 B du CGI</source>
+            <translation>IVA no aplicable, art. 293 B del Código General de Impuestos francés</translation>
+        </message>
+        <message>
+            <source>TVA non applicable, art. L. 233-3 du CIBS</source>
+            <translation>IVA no aplicable, art. L. 233-3 del Código de Impuestos sobre Bienes y Servicios francés</translation>
+        </message>
+        <message>
+            <source>TVA</source>
+            <translation>IVA</translation>
+        </message>
+        <message>
+            <source>Total HT</source>
+            <translation>Total sin IVA</translation>
+        </message>
+        <message>
+            <source>Total TTC</source>
+            <translation>Total con IVA</translation>
+        </message>
+        <message>
+            <source>Valable jusqu'au %1</source>
+            <translation>Válido hasta el %1</translation>
+        </message>
+        <message>
+            <source>Valable jusqu'au</source>
+            <translation>Válido hasta</translation>
+        </message>
+        <message>
+            <source>Version %1 — remplace la version %2 du %3</source>
+            <translation>Versión %1 — sustituye a la versión %2 del %3</translation>
+        </message>
+        <message>
+            <source>À régler avant le %1</source>
+            <translation>A pagar antes del %1</translation>
+        </message>
+        <message>
+            <source>Échéance</source>
+            <translation>Vencimiento</translation>
+        </message>
+        <message>
+            <source>Émetteur</source>
+            <translation>Emisor</translation>
+        </message>
+        <message>
+            <source>unité</source>
+            <translation>unidad</translation>
+        </message>
+        <message>
+            <source>unités</source>
+            <translation>unidades</translation>
+        </message>
+        <message>
+            <source>heure</source>
+            <translation>hora</translation>
+        </message>
+        <message>
+            <source>heures</source>
+            <translation>horas</translation>
+        </message>
+        <message>
+            <source>jour</source>
+            <translation>día</translation>
+        </message>
+        <message>
+            <source>jours</source>
+            <translation>días</translation>
+        </message>
+        <message>
+            <source>demi-journée</source>
+            <translation>media jornada</translation>
+        </message>
+        <message>
+            <source>demi-journées</source>
+            <translation>medias jornadas</translation>
+        </message>
+        <message>
+            <source>forfait</source>
+            <translation>precio cerrado</translation>
+        </message>
+        <message>
+            <source>forfaits</source>
+            <translation>precios cerrados</translation>
+        </message>
+        <message>
+            <source>semaine</source>
+            <translation>semana</translation>
+        </message>
+        <message>
+            <source>semaines</source>
+            <translation>semanas</translation>
+        </message>
+    </context>
+</TS>
