@@ -1,8 +1,11 @@
 // Rendering printed documents and report tables to PDF. Targets: a one-page invoice under 40 ms,
-// a 200-line invoice under 300 ms, a cached render under 1 ms.
+// a 200-line invoice under 300 ms, a cached render under 1 ms, the template chooser's seven
+// miniatures (sample models and pages) under 300 ms together.
 #include "../tests/Documents/PrintSamples.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/TablePDF.h"
+#include "Documents/Rendering/TemplateSample.h"
+#include "Model/Company.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,3 +51,17 @@ static void ReportTableOfFortyFiveRows(benchmark::State& state)
         benchmark::DoNotOptimize(TablePDF::render(table, QStringLiteral("Lumen")));
 }
 BENCHMARK(ReportTableOfFortyFiveRows)->Unit(benchmark::kMillisecond);
+
+static void SevenTemplateThumbnails(benchmark::State& state)
+{
+    Company company;
+    company.setName(QStringLiteral("Marie Durand"));
+    company.setTradeName(QStringLiteral("Atelier Durand"));
+    company.setVatMention(QStringLiteral("TVA non applicable, art. 293 B du CGI"));
+    for (auto _ : state) {
+        for (const DocumentTemplate look : allCases<DocumentTemplate>())
+            benchmark::DoNotOptimize(
+                TemplateSample::thumbnail(TemplateSample::samplePrintModel(look, company), 2));
+    }
+}
+BENCHMARK(SevenTemplateThumbnails)->Unit(benchmark::kMillisecond);

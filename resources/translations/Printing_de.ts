@@ -19,6 +19,142 @@
             <source>Le PDF n'a pas pu être créé : un montant du document dépasse les limites de calcul.</source>
             <translation>Das PDF konnte nicht erstellt werden: Ein Betrag im Dokument überschreitet die Rechengrenzen.</translation>
         </message>
+        <message>
+            <source>Classique</source>
+            <translation>Klassisch</translation>
+        </message>
+        <message>
+            <source>Bandeau</source>
+            <translation>Banner</translation>
+        </message>
+        <message>
+            <source>Épuré</source>
+            <translation>Schlicht</translation>
+        </message>
+        <message>
+            <source>Moderne</source>
+            <translation>Modern</translation>
+        </message>
+        <message>
+            <source>Élégant</source>
+            <translation>Elegant</translation>
+        </message>
+        <message>
+            <source>Contraste</source>
+            <translation>Kontrast</translation>
+        </message>
+        <message>
+            <source>Créatif</source>
+            <translation>Kreativ</translation>
+        </message>
+        <message>
+            <source>Titre en couleur, tableau et totaux sur fond teinté.</source>
+            <translation>Farbiger Titel, Tabelle und Summen auf getöntem Hintergrund.</translation>
+        </message>
+        <message>
+            <source>Bandeau de couleur en tête, avec le logo et le nom.</source>
+            <translation>Farbiges Kopfband mit Logo und Namen.</translation>
+        </message>
+        <message>
+            <source>Noir et blanc, filets fins : idéal à imprimer.</source>
+            <translation>Schwarz-Weiß, feine Linien: ideal zum Drucken.</translation>
+        </message>
+        <message>
+            <source>Montant à régler en grand, trois colonnes aérées.</source>
+            <translation>Zahlbetrag in großer Schrift, drei luftige Spalten.</translation>
+        </message>
+        <message>
+            <source>En-tête centré, lettres à empattements, doubles filets.</source>
+            <translation>Zentrierter Kopf, Serifenschrift, doppelte Linien.</translation>
+        </message>
+        <message>
+            <source>En-tête sombre pleine largeur, encart de couleur.</source>
+            <translation>Dunkler Kopf über die ganze Breite, farbiger Kasten.</translation>
+        </message>
+        <message>
+            <source>Grand titre, numéro en couleur, liseré sur le côté.</source>
+            <translation>Großer Titel, farbige Nummer, Randstreifen.</translation>
+        </message>
+        <message>
+            <source>Exemple de facture</source>
+            <translation>Beispielrechnung</translation>
+        </message>
+        <message>
+            <source>Développement d'application</source>
+            <translation>Anwendungsentwicklung</translation>
+        </message>
+        <message>
+            <source>jours</source>
+            <translation>Tage</translation>
+        </message>
+        <message>
+            <source>mois</source>
+            <translation>Monate</translation>
+        </message>
+        <message>
+            <source>Maintenance mensuelle</source>
+            <translation>Monatliche Wartung</translation>
+        </message>
+        <message>
+            <source>Client exemple SAS</source>
+            <translation>Beispielkunde GmbH</translation>
+        </message>
+        <message>
+            <source>Modèle %1</source>
+            <translation>Vorlage %1</translation>
+        </message>
+        <message>
+            <source>Sélectionné</source>
+            <translation>Ausgewählt</translation>
+        </message>
+        <message>
+            <source>Modèle des devis et factures</source>
+            <translation>Vorlage für Angebote und Rechnungen</translation>
+        </message>
+        <message>
+            <source>Même contenu et mêmes mentions obligatoires dans tous les modèles ; une marque peut avoir le sien (Entreprise › Marques).</source>
+            <translation>Gleicher Inhalt und dieselben Pflichtangaben in allen Vorlagen; eine Marke kann ihre eigene haben (Unternehmen › Marken).</translation>
+        </message>
+        <message>
+            <source>Afficher le nom commercial à côté du logo</source>
+            <translation>Handelsnamen neben dem Logo anzeigen</translation>
+        </message>
+        <message>
+            <source>Décochez si votre logo porte déjà le nom : le nom légal (avec « EI ») reste toujours affiché.</source>
+            <translation>Deaktivieren Sie dies, wenn Ihr Logo den Namen bereits enthält: Der rechtliche Name (mit „EI“) wird immer angezeigt.</translation>
+        </message>
+        <message>
+            <source>Chaque devis, facture ou relance part avec le modèle de sa langue. En anglais, en espagnol et en allemand, le texte de Tavolin sert tant que vous ne l'avez pas modifié.</source>
+            <translation>Jedes Angebot, jede Rechnung und jede Zahlungserinnerung wird mit der Vorlage ihrer Sprache versendet. Auf Englisch, Spanisch und Deutsch gilt der Text von Tavolin, solange Sie ihn nicht ändern.</translation>
+        </message>
+        <message>
+            <source>Aperçu</source>
+            <translation>Vorschau</translation>
+        </message>
+        <message>
+            <source>Fermer</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Afficher dans le dossier</source>
+            <translation>Im Ordner anzeigen</translation>
+        </message>
+        <message>
+            <source>Exporter en PDF…</source>
+            <translation>Als PDF exportieren…</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé</source>
+            <translation>Das PDF konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Ce PDF ne peut pas être affiché.</source>
+            <translation>Dieses PDF kann nicht angezeigt werden.</translation>
+        </message>
     </context>
     <context>
         <name>Documents</name>

@@ -19,6 +19,142 @@
             <source>Le PDF n'a pas pu être créé : un montant du document dépasse les limites de calcul.</source>
             <translation>The PDF could not be created: an amount in the document exceeds the calculation limits.</translation>
         </message>
+        <message>
+            <source>Classique</source>
+            <translation>Classic</translation>
+        </message>
+        <message>
+            <source>Bandeau</source>
+            <translation>Banner</translation>
+        </message>
+        <message>
+            <source>Épuré</source>
+            <translation>Minimal</translation>
+        </message>
+        <message>
+            <source>Moderne</source>
+            <translation>Modern</translation>
+        </message>
+        <message>
+            <source>Élégant</source>
+            <translation>Elegant</translation>
+        </message>
+        <message>
+            <source>Contraste</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>Créatif</source>
+            <translation>Creative</translation>
+        </message>
+        <message>
+            <source>Titre en couleur, tableau et totaux sur fond teinté.</source>
+            <translation>Coloured title, table and totals on a tinted background.</translation>
+        </message>
+        <message>
+            <source>Bandeau de couleur en tête, avec le logo et le nom.</source>
+            <translation>Coloured banner at the top, with the logo and the name.</translation>
+        </message>
+        <message>
+            <source>Noir et blanc, filets fins : idéal à imprimer.</source>
+            <translation>Black and white, thin rules: ideal for printing.</translation>
+        </message>
+        <message>
+            <source>Montant à régler en grand, trois colonnes aérées.</source>
+            <translation>Amount due in large type, three airy columns.</translation>
+        </message>
+        <message>
+            <source>En-tête centré, lettres à empattements, doubles filets.</source>
+            <translation>Centred header, serif lettering, double rules.</translation>
+        </message>
+        <message>
+            <source>En-tête sombre pleine largeur, encart de couleur.</source>
+            <translation>Full-width dark header, coloured inset.</translation>
+        </message>
+        <message>
+            <source>Grand titre, numéro en couleur, liseré sur le côté.</source>
+            <translation>Large title, coloured number, edge stripe.</translation>
+        </message>
+        <message>
+            <source>Exemple de facture</source>
+            <translation>Sample invoice</translation>
+        </message>
+        <message>
+            <source>Développement d'application</source>
+            <translation>Application development</translation>
+        </message>
+        <message>
+            <source>jours</source>
+            <translation>days</translation>
+        </message>
+        <message>
+            <source>mois</source>
+            <translation>months</translation>
+        </message>
+        <message>
+            <source>Maintenance mensuelle</source>
+            <translation>Monthly maintenance</translation>
+        </message>
+        <message>
+            <source>Client exemple SAS</source>
+            <translation>Sample Client Ltd</translation>
+        </message>
+        <message>
+            <source>Modèle %1</source>
+            <translation>Template %1</translation>
+        </message>
+        <message>
+            <source>Sélectionné</source>
+            <translation>Selected</translation>
+        </message>
+        <message>
+            <source>Modèle des devis et factures</source>
+            <translation>Quote and invoice template</translation>
+        </message>
+        <message>
+            <source>Même contenu et mêmes mentions obligatoires dans tous les modèles ; une marque peut avoir le sien (Entreprise › Marques).</source>
+            <translation>Same content and the same mandatory notices in every template; a brand can have its own (Company › Brands).</translation>
+        </message>
+        <message>
+            <source>Afficher le nom commercial à côté du logo</source>
+            <translation>Show the trade name next to the logo</translation>
+        </message>
+        <message>
+            <source>Décochez si votre logo porte déjà le nom : le nom légal (avec « EI ») reste toujours affiché.</source>
+            <translation>Untick this if your logo already carries the name: the legal name (with “EI”) is always shown.</translation>
+        </message>
+        <message>
+            <source>Chaque devis, facture ou relance part avec le modèle de sa langue. En anglais, en espagnol et en allemand, le texte de Tavolin sert tant que vous ne l'avez pas modifié.</source>
+            <translation>Each quote, invoice or reminder goes out with the template of its language. In English, Spanish and German, Tavolin's text is used until you change it.</translation>
+        </message>
+        <message>
+            <source>Aperçu</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>Fermer</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Afficher dans le dossier</source>
+            <translation>Show in folder</translation>
+        </message>
+        <message>
+            <source>Exporter en PDF…</source>
+            <translation>Export as PDF…</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé</source>
+            <translation>The PDF could not be created</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Ce PDF ne peut pas être affiché.</source>
+            <translation>This PDF cannot be displayed.</translation>
+        </message>
     </context>
     <context>
         <name>Documents</name>

@@ -19,6 +19,142 @@
             <source>Le PDF n'a pas pu être créé : un montant du document dépasse les limites de calcul.</source>
             <translation>No se ha podido crear el PDF: un importe del documento supera los límites de cálculo.</translation>
         </message>
+        <message>
+            <source>Classique</source>
+            <translation>Clásico</translation>
+        </message>
+        <message>
+            <source>Bandeau</source>
+            <translation>Banda</translation>
+        </message>
+        <message>
+            <source>Épuré</source>
+            <translation>Minimalista</translation>
+        </message>
+        <message>
+            <source>Moderne</source>
+            <translation>Moderno</translation>
+        </message>
+        <message>
+            <source>Élégant</source>
+            <translation>Elegante</translation>
+        </message>
+        <message>
+            <source>Contraste</source>
+            <translation>Contraste</translation>
+        </message>
+        <message>
+            <source>Créatif</source>
+            <translation>Creativo</translation>
+        </message>
+        <message>
+            <source>Titre en couleur, tableau et totaux sur fond teinté.</source>
+            <translation>Título en color, tabla y totales sobre fondo tintado.</translation>
+        </message>
+        <message>
+            <source>Bandeau de couleur en tête, avec le logo et le nom.</source>
+            <translation>Banda de color en la cabecera, con el logotipo y el nombre.</translation>
+        </message>
+        <message>
+            <source>Noir et blanc, filets fins : idéal à imprimer.</source>
+            <translation>Blanco y negro, filetes finos: ideal para imprimir.</translation>
+        </message>
+        <message>
+            <source>Montant à régler en grand, trois colonnes aérées.</source>
+            <translation>Importe a pagar en grande, tres columnas espaciadas.</translation>
+        </message>
+        <message>
+            <source>En-tête centré, lettres à empattements, doubles filets.</source>
+            <translation>Cabecera centrada, letras con serifa, filetes dobles.</translation>
+        </message>
+        <message>
+            <source>En-tête sombre pleine largeur, encart de couleur.</source>
+            <translation>Cabecera oscura a todo lo ancho, recuadro de color.</translation>
+        </message>
+        <message>
+            <source>Grand titre, numéro en couleur, liseré sur le côté.</source>
+            <translation>Título grande, número en color, ribete lateral.</translation>
+        </message>
+        <message>
+            <source>Exemple de facture</source>
+            <translation>Factura de ejemplo</translation>
+        </message>
+        <message>
+            <source>Développement d'application</source>
+            <translation>Desarrollo de aplicación</translation>
+        </message>
+        <message>
+            <source>jours</source>
+            <translation>días</translation>
+        </message>
+        <message>
+            <source>mois</source>
+            <translation>meses</translation>
+        </message>
+        <message>
+            <source>Maintenance mensuelle</source>
+            <translation>Mantenimiento mensual</translation>
+        </message>
+        <message>
+            <source>Client exemple SAS</source>
+            <translation>Cliente de ejemplo S.L.</translation>
+        </message>
+        <message>
+            <source>Modèle %1</source>
+            <translation>Plantilla %1</translation>
+        </message>
+        <message>
+            <source>Sélectionné</source>
+            <translation>Seleccionado</translation>
+        </message>
+        <message>
+            <source>Modèle des devis et factures</source>
+            <translation>Plantilla de presupuestos y facturas</translation>
+        </message>
+        <message>
+            <source>Même contenu et mêmes mentions obligatoires dans tous les modèles ; une marque peut avoir le sien (Entreprise › Marques).</source>
+            <translation>El mismo contenido y las mismas menciones obligatorias en todas las plantillas; una marca puede tener la suya (Empresa › Marcas).</translation>
+        </message>
+        <message>
+            <source>Afficher le nom commercial à côté du logo</source>
+            <translation>Mostrar el nombre comercial junto al logotipo</translation>
+        </message>
+        <message>
+            <source>Décochez si votre logo porte déjà le nom : le nom légal (avec « EI ») reste toujours affiché.</source>
+            <translation>Desmárquelo si su logotipo ya lleva el nombre: el nombre legal (con «EI») se muestra siempre.</translation>
+        </message>
+        <message>
+            <source>Chaque devis, facture ou relance part avec le modèle de sa langue. En anglais, en espagnol et en allemand, le texte de Tavolin sert tant que vous ne l'avez pas modifié.</source>
+            <translation>Cada presupuesto, factura o recordatorio sale con la plantilla de su idioma. En inglés, español y alemán se usa el texto de Tavolin mientras no lo modifique.</translation>
+        </message>
+        <message>
+            <source>Aperçu</source>
+            <translation>Vista previa</translation>
+        </message>
+        <message>
+            <source>Fermer</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Afficher dans le dossier</source>
+            <translation>Mostrar en la carpeta</translation>
+        </message>
+        <message>
+            <source>Exporter en PDF…</source>
+            <translation>Exportar a PDF…</translation>
+        </message>
+        <message>
+            <source>Le PDF n'a pas pu être créé</source>
+            <translation>No se ha podido crear el PDF</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Ce PDF ne peut pas être affiché.</source>
+            <translation>Este PDF no se puede mostrar.</translation>
+        </message>
     </context>
     <context>
         <name>Documents</name>

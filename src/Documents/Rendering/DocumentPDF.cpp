@@ -2,6 +2,7 @@
 
 #include "Documents/Rendering/DocumentPageView.h"
 #include "Documents/Rendering/PdfOutput.h"
+#include "Documents/Rendering/PrintSources.h"
 #include "Documents/Rendering/PrintedTexts.h"
 
 #include <QPainter>
@@ -147,6 +148,26 @@ std::expected<QByteArray, RenderError> data(const PrintModel& model)
         cache.last.emplace(model, *bytes);
     }
     return bytes;
+}
+
+std::expected<QByteArray, RenderError> data(
+    const Document& document, const Company& company, std::optional<AppLanguage> language)
+{
+    return data(PrintModel::of(document, company, language));
+}
+
+QString fileName(const Document& document, std::optional<AppLanguage> language)
+{
+    const AppLanguage printed = language.value_or(PrintSources::printLanguage(document));
+    const bool project = PrintSources::isProject(document);
+    PrintModelRules::FileNameInput input;
+    if (const auto buyer = PrintSources::buyerSnapshot(document)) input.buyerName = buyer->name;
+    input.isProject = project;
+    input.typeTitleOfStandardKind = documentTypeTitle(PrintSources::kind(document), InvoiceType::standard, printed);
+    input.projectTitle = projectTitleText(printed);
+    input.numberOrDraftWord = document.number().value_or(draftText(printed));
+    input.versionNumber = PrintSources::versionNumber(document);
+    return PrintModelRules::fileName(input);
 }
 
 int renderCount()

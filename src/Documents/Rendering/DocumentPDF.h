@@ -33,6 +33,13 @@ std::expected<QByteArray, RenderError> render(const PrintModel& model);
 // that fails is returned as its error and is not cached.
 std::expected<QByteArray, RenderError> data(const PrintModel& model);
 
+// The PDF of a document printed with the company, in `language` or else its own print language.
+std::expected<QByteArray, RenderError> data(
+    const Document& document, const Company& company, std::optional<AppLanguage> language = std::nullopt);
+
+// The name a document's PDF is saved, attached and exported under: "Devis D-2026-0007 v3 - Durand.pdf".
+QString fileName(const Document& document, std::optional<AppLanguage> language = std::nullopt);
+
 // How many renders the cache has let through since start; lets tests see that it served a request.
 int renderCount();
 

@@ -22,10 +22,6 @@ QColor dark()
 {
     return QColor::fromRgbF(0.11f, 0.12f, 0.17f);
 }
-QColor indigo()
-{
-    return QColor::fromRgbF(0.36f, 0.33f, 0.85f);
-}
 } // namespace PageColors
 
 DocumentPageView::DocumentPageView(
@@ -51,7 +47,6 @@ PrintLayout::NodePtr DocumentPageView::label(
 QColor DocumentPageView::accent() const
 {
     if (m_model.documentTemplate == DocumentTemplate::minimal) return PageColors::ink();
-    if (m_model.accentColor == NamedColor::indigo) return PageColors::indigo();
     return color(m_model.accentColor);
 }
 

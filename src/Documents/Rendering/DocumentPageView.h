@@ -25,7 +25,6 @@ namespace PageColors {
 QColor ink();
 QColor muted();
 QColor dark();
-QColor indigo();
 } // namespace PageColors
 
 class DocumentPageView {

@@ -83,6 +83,8 @@ std::expected<QByteArray, RenderError> finishPdf(
         writer.setDeterministicID(true);
         writer.write();
         const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+        // Empty bytes would be saved or mailed as a PDF: they are a failure.
+        if (!buffer || buffer->getSize() == 0) return std::unexpected(RenderError::finishingFailed);
         return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
     } catch (const std::exception&) {
         return std::unexpected(RenderError::finishingFailed);

@@ -1,8 +1,11 @@
 #include "Documents/Rendering/PrintModel.h"
 
 #include "Documents/Rendering/PaymentQR.h"
+#include "Documents/Rendering/PrintSources.h"
 #include "Documents/Rendering/PrintedTexts.h"
 #include "Foundation/Money.h"
+#include "Model/Brand.h"
+#include "Model/Company.h"
 
 namespace tavolin::PrintModelRules {
 
@@ -110,3 +113,87 @@ QString fileName(const FileNameInput& input)
 }
 
 } // namespace tavolin::PrintModelRules
+
+namespace tavolin {
+
+PrintModel PrintModel::of(const Document& document, const Company& company, std::optional<AppLanguage> language)
+{
+    namespace Sources = PrintSources;
+    using Sources::CompanyText;
+    const AppLanguage ownLanguage = Sources::printLanguage(document);
+    const AppLanguage printed = language.value_or(ownLanguage);
+    const bool editable = Sources::isEditable(document);
+    // The translations frozen at issue belong to the document's own language.
+    const bool frozenTranslations = !editable && printed == ownLanguage;
+    const Brand* brand = Sources::brandWithID(document.brandID(), Sources::fetchBrands(document.context()));
+
+    PrintModel model;
+    model.kind = Sources::kind(document);
+    model.typeTitle = documentTypeTitle(model.kind, document.invoiceType(), printed);
+    model.language = printed;
+    model.currency = document.currencyCode();
+    model.isDraft = !document.number();
+    model.isProject = Sources::isProject(document);
+    model.number = document.number().value_or(model.isProject ? projectNumberText(printed) : draftText(printed));
+    model.isSuperseded = Sources::isSuperseded(document);
+    if (model.kind == DocumentKind::quote && document.sourceID()) {
+        if (const Document* previous = Sources::previousVersion(document))
+            model.versionNote = versionNoteText(Sources::versionNumber(document), previous->issueDate(), printed);
+    }
+    model.title = document.title();
+    model.issueDate = document.issueDate();
+    model.dueDate = document.dueDate();
+    model.serviceStart = document.serviceStart();
+    model.serviceEnd = document.serviceEnd();
+    model.seller = Sources::sellerSnapshot(document, company, brand);
+    model.sellerLegalForm = Sources::sellerLegalForm(document, company);
+    model.sellerCapitalCents = Sources::sellerShareCapital(document, company);
+    if (const auto buyer = Sources::buyerSnapshot(document)) {
+        model.buyer = *buyer;
+    } else {
+        model.buyer = PartySnapshot{};
+        model.buyer.isCompany = true;
+    }
+    model.lines = document.lines();
+    model.notes = document.notes();
+    model.paymentTerms = document.paymentTerms();
+    model.vatMention = PrintModelRules::vatMention({document.vatEnabled(), editable, company.vatFranchise(),
+        company.vatMention(), document.issueDate(), document.vatMention()});
+    model.latePenaltyText = editable ? company.latePenaltyText() : document.latePenaltyText();
+    model.discountText
+        = PrintModelRules::currentDiscountWording(editable ? company.discountText() : document.discountText());
+    model.latePenaltyTranslation = PrintModelRules::mentionTranslation(frozenTranslations,
+        document.latePenaltyTranslation(), model.latePenaltyText,
+        Sources::companyDocumentText(company, CompanyText::latePenalty, printed), printed);
+    model.discountTranslation = PrintModelRules::mentionTranslation(frozenTranslations,
+        document.discountTranslation(), model.discountText,
+        Sources::companyDocumentText(company, CompanyText::discount, printed), printed);
+    model.footerNote = PrintModelRules::footerNote(
+        company.footerNote(), Sources::companyDocumentText(company, CompanyText::footer, printed).value_or(QString()));
+    const qint64 paid = Sources::paidCents(document).value_or(0);
+    model.paidCents = model.kind == DocumentKind::invoice ? paid : 0;
+    model.vatEnabled = document.vatEnabled();
+    model.documentTemplate = PrintModelRules::resolvedTemplate(
+        brand ? std::optional(brand->documentTemplateRaw()) : std::nullopt, company.documentTemplateRaw());
+    model.accentColor
+        = PrintModelRules::resolvedAccent(brand ? std::optional(brand->colorRaw()) : std::nullopt);
+    model.showNameWithLogo = brand ? brand->showNameWithLogo() : company.showNameWithLogo();
+    model.registrationMention = PrintModelRules::trimmedKeepingLineBreaks(company.registrationMention());
+    model.insuranceMention = PrintModelRules::trimmedKeepingLineBreaks(company.insuranceMention());
+    model.purchaseOrder = PrintModelRules::trimmedKeepingLineBreaks(document.purchaseOrderReference());
+    model.operationCategory = Sources::operationCategory(document, company);
+    model.vatOnDebits = editable ? document.vatEnabled() && company.vatOnDebits() : document.vatOnDebits();
+    model.paymentLink
+        = model.kind == DocumentKind::invoice && !model.isProject ? document.paymentLink() : QString();
+    // A total that cannot be computed prints no QR code; the renderer then refuses the document.
+    if (const MoneyResult total = Sources::totalCents(document)) {
+        model.paymentQR = PrintModelRules::paymentQR({model.kind, model.isProject, company.showPaymentQR(),
+            model.currency, model.seller, *total, paid, model.number});
+    }
+    model.signatureData = document.signatureData();
+    model.signerName = document.signerName();
+    model.signedAt = document.signedAt();
+    return model;
+}
+
+} // namespace tavolin

@@ -12,6 +12,8 @@
 
 namespace tavolin {
 
+class Company;
+
 // A plain value: the page parts read nothing else, and two models compare equal exactly when every
 // printed respect is the same, which is what the render cache keys on.
 struct PrintModel {
@@ -59,6 +61,12 @@ struct PrintModel {
     std::optional<Instant> signedAt;
 
     bool operator==(const PrintModel&) const = default;
+
+    // The model of a document printed with the company, in `language` or else the document's own
+    // print language. The brand and an earlier quote version are found through the document's store
+    // context; a detached document has neither.
+    static PrintModel of(const Document& document, const Company& company,
+        std::optional<AppLanguage> language = std::nullopt);
 };
 
 // The pieces of building a model that are pure computations over values; the reading of the

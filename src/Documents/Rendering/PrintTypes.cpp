@@ -1,5 +1,7 @@
 #include "Documents/Rendering/PrintTypes.h"
 
+#include "Foundation/Localization.h"
+
 #include <array>
 
 namespace tavolin {
@@ -7,7 +9,6 @@ namespace tavolin {
 namespace {
 
 constexpr std::array templateNames{"classic", "band", "minimal", "modern", "elegant", "contrast", "creative"};
-constexpr std::array colorNames{"indigo", "violet", "blue", "teal", "green", "orange", "red", "pink", "gray"};
 constexpr std::array categoryCodes{"PS", "LB", "LBPS"};
 
 template <typename Enumeration, std::size_t count>
@@ -39,39 +40,46 @@ template <> QList<DocumentTemplate> allCases<DocumentTemplate>()
     return all;
 }
 
-QString rawValue(NamedColor value)
-{
-    return QString::fromLatin1(colorNames[std::size_t(value)]);
-}
-
-template <> std::optional<NamedColor> fromRaw<NamedColor>(const QString& raw)
-{
-    return caseNamed<NamedColor>(colorNames, raw);
-}
-
-QColor color(NamedColor value)
+QString label(DocumentTemplate value)
 {
     switch (value) {
-    case NamedColor::indigo:
-        return QColor::fromRgbF(0.36f, 0.33f, 0.85f);
-    case NamedColor::violet:
-        return QColor::fromRgbF(0.58f, 0.36f, 0.92f);
-    case NamedColor::blue:
-        return QColor::fromRgbF(0.20f, 0.52f, 0.96f);
-    case NamedColor::teal:
-        return QColor::fromRgbF(0.10f, 0.66f, 0.68f);
-    case NamedColor::green:
-        return QColor::fromRgbF(0.16f, 0.70f, 0.42f);
-    case NamedColor::orange:
-        return QColor::fromRgbF(0.98f, 0.58f, 0.18f);
-    case NamedColor::red:
-        return QColor::fromRgbF(0.92f, 0.28f, 0.32f);
-    case NamedColor::pink:
-        return QColor::fromRgbF(0.92f, 0.32f, 0.62f);
-    case NamedColor::gray:
-        return QColor::fromRgbF(0.56f, 0.56f, 0.58f);
+    case DocumentTemplate::classic:
+        return L("Classique");
+    case DocumentTemplate::band:
+        return L("Bandeau");
+    case DocumentTemplate::minimal:
+        return L("Épuré");
+    case DocumentTemplate::modern:
+        return L("Moderne");
+    case DocumentTemplate::elegant:
+        return L("Élégant");
+    case DocumentTemplate::contrast:
+        return L("Contraste");
+    case DocumentTemplate::creative:
+        return L("Créatif");
     }
-    return QColor::fromRgbF(0.36f, 0.33f, 0.85f);
+    return {};
+}
+
+QString summary(DocumentTemplate value)
+{
+    switch (value) {
+    case DocumentTemplate::classic:
+        return L("Titre en couleur, tableau et totaux sur fond teinté.");
+    case DocumentTemplate::band:
+        return L("Bandeau de couleur en tête, avec le logo et le nom.");
+    case DocumentTemplate::minimal:
+        return L("Noir et blanc, filets fins : idéal à imprimer.");
+    case DocumentTemplate::modern:
+        return L("Montant à régler en grand, trois colonnes aérées.");
+    case DocumentTemplate::elegant:
+        return L("En-tête centré, lettres à empattements, doubles filets.");
+    case DocumentTemplate::contrast:
+        return L("En-tête sombre pleine largeur, encart de couleur.");
+    case DocumentTemplate::creative:
+        return L("Grand titre, numéro en couleur, liseré sur le côté.");
+    }
+    return {};
 }
 
 QString rawValue(OperationCategory value)

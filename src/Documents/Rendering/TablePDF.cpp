@@ -46,7 +46,7 @@ NodePtr cellRow(
 void drawPage(QPainter& painter, const ReportTable& table, const QList<QStringList>& rows,
     const QString& companyName, int pageIndex, int pageCount, const QDate& printedOn)
 {
-    const QColor accent = PageColors::indigo();
+    const QColor accent = color(NamedColor::indigo);
     const QColor muted = PageColors::muted();
     painter.fillRect(QRectF(0, 0, pageWidth, pageHeight), Qt::white);
     painter.setPen(PageColors::ink());
