@@ -20,62 +20,6 @@
             <translation>Das PDF konnte nicht erstellt werden: Ein Betrag im Dokument überschreitet die Rechengrenzen.</translation>
         </message>
         <message>
-            <source>Classique</source>
-            <translation>Klassisch</translation>
-        </message>
-        <message>
-            <source>Bandeau</source>
-            <translation>Banner</translation>
-        </message>
-        <message>
-            <source>Épuré</source>
-            <translation>Schlicht</translation>
-        </message>
-        <message>
-            <source>Moderne</source>
-            <translation>Modern</translation>
-        </message>
-        <message>
-            <source>Élégant</source>
-            <translation>Elegant</translation>
-        </message>
-        <message>
-            <source>Contraste</source>
-            <translation>Kontrast</translation>
-        </message>
-        <message>
-            <source>Créatif</source>
-            <translation>Kreativ</translation>
-        </message>
-        <message>
-            <source>Titre en couleur, tableau et totaux sur fond teinté.</source>
-            <translation>Farbiger Titel, Tabelle und Summen auf getöntem Hintergrund.</translation>
-        </message>
-        <message>
-            <source>Bandeau de couleur en tête, avec le logo et le nom.</source>
-            <translation>Farbiges Kopfband mit Logo und Namen.</translation>
-        </message>
-        <message>
-            <source>Noir et blanc, filets fins : idéal à imprimer.</source>
-            <translation>Schwarz-Weiß, feine Linien: ideal zum Drucken.</translation>
-        </message>
-        <message>
-            <source>Montant à régler en grand, trois colonnes aérées.</source>
-            <translation>Zahlbetrag in großer Schrift, drei luftige Spalten.</translation>
-        </message>
-        <message>
-            <source>En-tête centré, lettres à empattements, doubles filets.</source>
-            <translation>Zentrierter Kopf, Serifenschrift, doppelte Linien.</translation>
-        </message>
-        <message>
-            <source>En-tête sombre pleine largeur, encart de couleur.</source>
-            <translation>Dunkler Kopf über die ganze Breite, farbiger Kasten.</translation>
-        </message>
-        <message>
-            <source>Grand titre, numéro en couleur, liseré sur le côté.</source>
-            <translation>Großer Titel, farbige Nummer, Randstreifen.</translation>
-        </message>
-        <message>
             <source>Exemple de facture</source>
             <translation>Beispielrechnung</translation>
         </message>
@@ -158,10 +102,6 @@
     </context>
     <context>
         <name>Documents</name>
-        <message>
-            <source>%1 au capital de %2</source>
-            <translation>%1 mit einem Gesellschaftskapital von %2</translation>
-        </message>
         <message>
             <source>Assurance professionnelle</source>
             <translation>Berufshaftpflichtversicherung</translation>
@@ -377,10 +317,6 @@
         <message>
             <source>Scannez ce code avec votre application bancaire : IBAN, montant et référence sont préremplis.</source>
             <translation>Scannen Sie diesen Code mit Ihrer Banking-App: IBAN, Betrag und Verwendungszweck sind vorausgefüllt.</translation>
-        </message>
-        <message>
-            <source>Siège social</source>
-            <translation>Sitz der Gesellschaft</translation>
         </message>
         <message>
             <source>TVA %1 sur %2</source>

@@ -20,62 +20,6 @@
             <translation>The PDF could not be created: an amount in the document exceeds the calculation limits.</translation>
         </message>
         <message>
-            <source>Classique</source>
-            <translation>Classic</translation>
-        </message>
-        <message>
-            <source>Bandeau</source>
-            <translation>Banner</translation>
-        </message>
-        <message>
-            <source>Épuré</source>
-            <translation>Minimal</translation>
-        </message>
-        <message>
-            <source>Moderne</source>
-            <translation>Modern</translation>
-        </message>
-        <message>
-            <source>Élégant</source>
-            <translation>Elegant</translation>
-        </message>
-        <message>
-            <source>Contraste</source>
-            <translation>Contrast</translation>
-        </message>
-        <message>
-            <source>Créatif</source>
-            <translation>Creative</translation>
-        </message>
-        <message>
-            <source>Titre en couleur, tableau et totaux sur fond teinté.</source>
-            <translation>Coloured title, table and totals on a tinted background.</translation>
-        </message>
-        <message>
-            <source>Bandeau de couleur en tête, avec le logo et le nom.</source>
-            <translation>Coloured banner at the top, with the logo and the name.</translation>
-        </message>
-        <message>
-            <source>Noir et blanc, filets fins : idéal à imprimer.</source>
-            <translation>Black and white, thin rules: ideal for printing.</translation>
-        </message>
-        <message>
-            <source>Montant à régler en grand, trois colonnes aérées.</source>
-            <translation>Amount due in large type, three airy columns.</translation>
-        </message>
-        <message>
-            <source>En-tête centré, lettres à empattements, doubles filets.</source>
-            <translation>Centred header, serif lettering, double rules.</translation>
-        </message>
-        <message>
-            <source>En-tête sombre pleine largeur, encart de couleur.</source>
-            <translation>Full-width dark header, coloured inset.</translation>
-        </message>
-        <message>
-            <source>Grand titre, numéro en couleur, liseré sur le côté.</source>
-            <translation>Large title, coloured number, edge stripe.</translation>
-        </message>
-        <message>
             <source>Exemple de facture</source>
             <translation>Sample invoice</translation>
         </message>
@@ -158,10 +102,6 @@
     </context>
     <context>
         <name>Documents</name>
-        <message>
-            <source>%1 au capital de %2</source>
-            <translation>%1 with share capital of %2</translation>
-        </message>
         <message>
             <source>Assurance professionnelle</source>
             <translation>Professional liability insurance</translation>
@@ -377,10 +317,6 @@
         <message>
             <source>Scannez ce code avec votre application bancaire : IBAN, montant et référence sont préremplis.</source>
             <translation>Scan this code with your banking app: IBAN, amount and reference are filled in for you.</translation>
-        </message>
-        <message>
-            <source>Siège social</source>
-            <translation>Registered office</translation>
         </message>
         <message>
             <source>TVA %1 sur %2</source>

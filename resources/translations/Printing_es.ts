@@ -20,62 +20,6 @@
             <translation>No se ha podido crear el PDF: un importe del documento supera los límites de cálculo.</translation>
         </message>
         <message>
-            <source>Classique</source>
-            <translation>Clásico</translation>
-        </message>
-        <message>
-            <source>Bandeau</source>
-            <translation>Banda</translation>
-        </message>
-        <message>
-            <source>Épuré</source>
-            <translation>Minimalista</translation>
-        </message>
-        <message>
-            <source>Moderne</source>
-            <translation>Moderno</translation>
-        </message>
-        <message>
-            <source>Élégant</source>
-            <translation>Elegante</translation>
-        </message>
-        <message>
-            <source>Contraste</source>
-            <translation>Contraste</translation>
-        </message>
-        <message>
-            <source>Créatif</source>
-            <translation>Creativo</translation>
-        </message>
-        <message>
-            <source>Titre en couleur, tableau et totaux sur fond teinté.</source>
-            <translation>Título en color, tabla y totales sobre fondo tintado.</translation>
-        </message>
-        <message>
-            <source>Bandeau de couleur en tête, avec le logo et le nom.</source>
-            <translation>Banda de color en la cabecera, con el logotipo y el nombre.</translation>
-        </message>
-        <message>
-            <source>Noir et blanc, filets fins : idéal à imprimer.</source>
-            <translation>Blanco y negro, filetes finos: ideal para imprimir.</translation>
-        </message>
-        <message>
-            <source>Montant à régler en grand, trois colonnes aérées.</source>
-            <translation>Importe a pagar en grande, tres columnas espaciadas.</translation>
-        </message>
-        <message>
-            <source>En-tête centré, lettres à empattements, doubles filets.</source>
-            <translation>Cabecera centrada, letras con serifa, filetes dobles.</translation>
-        </message>
-        <message>
-            <source>En-tête sombre pleine largeur, encart de couleur.</source>
-            <translation>Cabecera oscura a todo lo ancho, recuadro de color.</translation>
-        </message>
-        <message>
-            <source>Grand titre, numéro en couleur, liseré sur le côté.</source>
-            <translation>Título grande, número en color, ribete lateral.</translation>
-        </message>
-        <message>
             <source>Exemple de facture</source>
             <translation>Factura de ejemplo</translation>
         </message>
@@ -158,10 +102,6 @@
     </context>
     <context>
         <name>Documents</name>
-        <message>
-            <source>%1 au capital de %2</source>
-            <translation>%1 con un capital social de %2</translation>
-        </message>
         <message>
             <source>Assurance professionnelle</source>
             <translation>Seguro de responsabilidad civil profesional</translation>
@@ -377,10 +317,6 @@
         <message>
             <source>Scannez ce code avec votre application bancaire : IBAN, montant et référence sont préremplis.</source>
             <translation>Escanee este código con su aplicación bancaria: el IBAN, el importe y la referencia se rellenan automáticamente.</translation>
-        </message>
-        <message>
-            <source>Siège social</source>
-            <translation>Domicilio social</translation>
         </message>
         <message>
             <source>TVA %1 sur %2</source>

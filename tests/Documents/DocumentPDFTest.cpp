@@ -218,7 +218,7 @@ TEST(DocumentPDF, PrintLanguageTranslatesPrintedTexts)
             QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal.\nVerzugszinsen: "
                            "dreifacher gesetzlicher Zinssatz."),
             QStringLiteral("Assurance professionnelle / Berufshaftpflichtversicherung: MMA"),
-            QStringLiteral("Siège social / Sitz der Gesellschaft:")})
+            QStringLiteral("Siège social / Firmensitz:")})
         EXPECT_TRUE(text.contains(piece)) << piece.toStdString() << "\n" << text.toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/PrintModel.h"
+#include "Documents/Rendering/PrintedTexts.h"
 
 #include "Model/Brand.h"
 #include "Model/Client.h"
@@ -118,8 +119,9 @@ TEST_F(PrintModelOfDocument, AnIssuedDocumentPrintsWhatWasFrozenWhateverTheCompa
     EXPECT_EQ(own.sellerLegalForm, LegalForm::ei);
     EXPECT_EQ(own.sellerCapitalCents, 0);
     EXPECT_EQ(own.latePenaltyText, QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal."));
-    // French has no translation beside the mention.
-    EXPECT_FALSE(own.latePenaltyTranslation);
+    // In French nothing is printed beside the mention.
+    EXPECT_EQ(mentionWithTranslation(own.latePenaltyText, own.latePenaltyTranslation, AppLanguage::french),
+        own.latePenaltyText);
 
     // In its own (foreign) language the frozen translation; in another one the company's text.
     invoice->setLanguageCode(QStringLiteral("en"));

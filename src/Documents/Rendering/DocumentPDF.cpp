@@ -4,6 +4,7 @@
 #include "Documents/Rendering/PdfOutput.h"
 #include "Documents/Rendering/PrintSources.h"
 #include "Documents/Rendering/PrintedTexts.h"
+#include "Model/DocumentRules.h"
 
 #include <QPainter>
 #include <atomic>
@@ -163,7 +164,7 @@ QString fileName(const Document& document, std::optional<AppLanguage> language)
     PrintModelRules::FileNameInput input;
     if (const auto buyer = PrintSources::buyerSnapshot(document)) input.buyerName = buyer->name;
     input.isProject = project;
-    input.typeTitleOfStandardKind = documentTypeTitle(PrintSources::kind(document), InvoiceType::standard, printed);
+    input.typeTitleOfStandardKind = documentTypeTitle(kind(document), InvoiceType::standard, printed);
     input.projectTitle = projectTitleText(printed);
     input.numberOrDraftWord = document.number().value_or(draftText(printed));
     input.versionNumber = PrintSources::versionNumber(document);

@@ -6,6 +6,8 @@
 #include "Foundation/Money.h"
 #include "Model/Brand.h"
 #include "Model/Company.h"
+#include "Model/BrandChoice.h"
+#include "Model/DocumentRules.h"
 
 namespace tavolin::PrintModelRules {
 
@@ -58,14 +60,6 @@ DocumentTemplate resolvedTemplate(
 NamedColor resolvedAccent(const std::optional<QString>& brandColorRaw)
 {
     return brandColorRaw ? fromRawOr(*brandColorRaw, NamedColor::indigo) : NamedColor::indigo;
-}
-
-QString vatExemptionMention(const QString& mention, const Instant& date)
-{
-    if (mention == QStringLiteral("TVA non applicable, art. 293 B du CGI")
-        && Calendar::current().day(date) >= QDate(2027, 1, 1))
-        return QStringLiteral("TVA non applicable, art. L. 233-3 du CIBS");
-    return mention;
 }
 
 QString vatMention(const VATMentionInput& input)
@@ -122,20 +116,20 @@ PrintModel PrintModel::of(const Document& document, const Company& company, std:
     using Sources::CompanyText;
     const AppLanguage ownLanguage = Sources::printLanguage(document);
     const AppLanguage printed = language.value_or(ownLanguage);
-    const bool editable = Sources::isEditable(document);
+    const bool editable = tavolin::isEditable(document);
     // The translations frozen at issue belong to the document's own language.
     const bool frozenTranslations = !editable && printed == ownLanguage;
-    const Brand* brand = Sources::brandWithID(document.brandID(), Sources::fetchBrands(document.context()));
+    const Brand* brand = Sources::brandWithID(document.brandID(), tavolin::fetchBrands(document.context()));
 
     PrintModel model;
-    model.kind = Sources::kind(document);
+    model.kind = tavolin::kind(document);
     model.typeTitle = documentTypeTitle(model.kind, document.invoiceType(), printed);
     model.language = printed;
     model.currency = document.currencyCode();
     model.isDraft = !document.number();
     model.isProject = Sources::isProject(document);
     model.number = document.number().value_or(model.isProject ? projectNumberText(printed) : draftText(printed));
-    model.isSuperseded = Sources::isSuperseded(document);
+    model.isSuperseded = status(document) == DocumentStatus::superseded;
     if (model.kind == DocumentKind::quote && document.sourceID()) {
         if (const Document* previous = Sources::previousVersion(document))
             model.versionNote = versionNoteText(Sources::versionNumber(document), previous->issueDate(), printed);
@@ -146,8 +140,8 @@ PrintModel PrintModel::of(const Document& document, const Company& company, std:
     model.serviceStart = document.serviceStart();
     model.serviceEnd = document.serviceEnd();
     model.seller = Sources::sellerSnapshot(document, company, brand);
-    model.sellerLegalForm = Sources::sellerLegalForm(document, company);
-    model.sellerCapitalCents = Sources::sellerShareCapital(document, company);
+    model.sellerLegalForm = tavolin::sellerLegalForm(document, company);
+    model.sellerCapitalCents = tavolin::sellerShareCapital(document, company).value_or(0);
     if (const auto buyer = Sources::buyerSnapshot(document)) {
         model.buyer = *buyer;
     } else {
@@ -170,7 +164,7 @@ PrintModel PrintModel::of(const Document& document, const Company& company, std:
         Sources::companyDocumentText(company, CompanyText::discount, printed), printed);
     model.footerNote = PrintModelRules::footerNote(
         company.footerNote(), Sources::companyDocumentText(company, CompanyText::footer, printed).value_or(QString()));
-    const qint64 paid = Sources::paidCents(document).value_or(0);
+    const qint64 paid = tavolin::paidCents(document).value_or(0);
     model.paidCents = model.kind == DocumentKind::invoice ? paid : 0;
     model.vatEnabled = document.vatEnabled();
     model.documentTemplate = PrintModelRules::resolvedTemplate(
@@ -181,12 +175,12 @@ PrintModel PrintModel::of(const Document& document, const Company& company, std:
     model.registrationMention = PrintModelRules::trimmedKeepingLineBreaks(company.registrationMention());
     model.insuranceMention = PrintModelRules::trimmedKeepingLineBreaks(company.insuranceMention());
     model.purchaseOrder = PrintModelRules::trimmedKeepingLineBreaks(document.purchaseOrderReference());
-    model.operationCategory = Sources::operationCategory(document, company);
+    model.operationCategory = tavolin::operationCategory(document, company);
     model.vatOnDebits = editable ? document.vatEnabled() && company.vatOnDebits() : document.vatOnDebits();
     model.paymentLink
         = model.kind == DocumentKind::invoice && !model.isProject ? document.paymentLink() : QString();
     // A total that cannot be computed prints no QR code; the renderer then refuses the document.
-    if (const MoneyResult total = Sources::totalCents(document)) {
+    if (const MoneyResult total = tavolin::totalCents(document)) {
         model.paymentQR = PrintModelRules::paymentQR({model.kind, model.isProject, company.showPaymentQR(),
             model.currency, model.seller, *total, paid, model.number});
     }

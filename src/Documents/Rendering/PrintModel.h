@@ -89,10 +89,6 @@ DocumentTemplate resolvedTemplate(
 // The brand's colour when it names one; indigo without a brand or for an unknown name.
 NamedColor resolvedAccent(const std::optional<QString>& brandColorRaw);
 
-// The VAT exemption mention as of a date: the article of the tax code moves to the goods and
-// services tax code on 1 January 2027.
-QString vatExemptionMention(const QString& mention, const Instant& date);
-
 struct VATMentionInput {
     bool vatEnabled = true;
     bool editable = true;

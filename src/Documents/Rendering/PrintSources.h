@@ -1,10 +1,10 @@
-// What the print model reads of the document, company and brand entities: state, parties, language,
-// amounts and the company's texts per language.
+// What the print model reads of the document, company and brand entities beyond the domain rules:
+// print language, quote versions, the buyer and seller as printed, the brand a document names and
+// the company's texts per language.
 #pragma once
 
 #include "Documents/Rendering/PrintTypes.h"
 #include "Foundation/AppLanguage.h"
-#include "Foundation/Money.h"
 
 #include <QList>
 
@@ -12,23 +12,14 @@ namespace tavolin {
 
 class Brand;
 class Company;
-class StoreContext;
 
 namespace PrintSources {
 
-DocumentKind kind(const Document& document);
-// No number yet, or an issued quote that has not been sent.
-bool isEditable(const Document& document);
 // An invoice without a number.
 bool isProject(const Document& document);
-bool isSuperseded(const Document& document);
 // The language of the document's stored code; French when empty or unknown.
 AppLanguage printLanguage(const Document& document);
 void setPrintLanguage(Document& document, AppLanguage language);
-
-MoneyResult totalCents(const Document& document);
-// Each payment counted in the document's currency when it holds that amount.
-MoneyResult paidCents(const Document& document);
 
 // The quote this version replaces, in the document's store context; none outside a context.
 const Document* previousVersion(const Document& document);
@@ -40,13 +31,8 @@ std::optional<PartySnapshot> buyerSnapshot(const Document& document);
 // The frozen seller of an issued document, else the live company under the document's brand.
 PartySnapshot sellerSnapshot(const Document& document, const Company& company, const Brand* brand);
 
-LegalForm legalForm(const Company& company);
-LegalForm sellerLegalForm(const Document& document, const Company& company);
-qint64 sellerShareCapital(const Document& document, const Company& company);
-OperationCategory operationCategory(const Document& document, const Company& company);
-
-// Brands of the document's context, oldest first; the one a document names, archived or not.
-QList<Brand*> fetchBrands(StoreContext* context);
+// The brand a document names, archived or not; none when it names none or the brand is gone (the
+// default brand is for new documents only).
 Brand* brandWithID(const std::optional<QUuid>& id, const QList<Brand*>& brands);
 
 enum class CompanyText { latePenalty, discount, footer };

@@ -207,40 +207,6 @@ QString legalWarrantyText(AppLanguage language)
         warranty, standardMentionTranslation(warranty, language).value_or(warranty), language);
 }
 
-namespace {
-
-QString formWord(LegalForm form)
-{
-    return form == LegalForm::sasu ? QStringLiteral("SASU") : QStringLiteral("EURL");
-}
-
-} // namespace
-
-std::optional<QString> capitalMention(LegalForm form, qint64 capitalCents)
-{
-    if (!isCompany(form)) return std::nullopt;
-    if (capitalCents <= 0) return formWord(form);
-    return formWord(form) + QStringLiteral(" au capital de ")
-        + formattedEuros(capitalCents, AppLanguage(AppLanguage::french).locale());
-}
-
-std::optional<QString> legalFormAndCapitalMention(
-    LegalForm form, qint64 capitalCents, AppLanguage language, const QString& separator)
-{
-    const std::optional<QString> french = capitalMention(form, capitalCents);
-    if (!french || language == AppLanguage::french || capitalCents <= 0) return french;
-    const QString translated = LD("%1 au capital de %2", language)
-                                   .arg(formWord(form), formattedEuros(capitalCents, language.locale()));
-    if (translated == *french) return french;
-    return *french + separator + translated;
-}
-
-QString headOfficeFooterLine(const QString& address, AppLanguage language)
-{
-    if (language == AppLanguage::french) return QStringLiteral("Siège social : ") + address;
-    return QStringLiteral("Siège social / ") + LD("Siège social", language) + QStringLiteral(": ") + address;
-}
-
 } // namespace tavolin
 
 #include <QTextBoundaryFinder>

@@ -43,12 +43,6 @@ QString insuranceMentionText(const QString& mention, AppLanguage language);
 // The consumer's legal warranty of conformity, with its translation.
 QString legalWarrantyText(AppLanguage language);
 
-// "SASU au capital de 1 000 €", with its translation after the separator when printed in another language.
-std::optional<QString> capitalMention(LegalForm form, qint64 capitalCents);
-std::optional<QString> legalFormAndCapitalMention(
-    LegalForm form, qint64 capitalCents, AppLanguage language, const QString& separator);
-QString headOfficeFooterLine(const QString& address, AppLanguage language);
-
 } // namespace tavolin
 
 namespace tavolin {

@@ -32,6 +32,8 @@ PDFPreview::PDFPreview(QWidget* parent)
     m_pages->setContentsMargins(columnMargin, columnMargin, columnMargin, columnMargin);
     m_pages->setSpacing(pageGap);
     setWidget(m_column);
+    // setWidget() turns the column's background on; the pages lie on the card itself.
+    m_column->setAutoFillBackground(false);
     m_relayout.setSingleShot(true);
     m_relayout.setInterval(resizeSettleMs);
     connect(&m_relayout, &QTimer::timeout, this, &PDFPreview::renderPages);

@@ -121,6 +121,8 @@ TemplateTile::TemplateTile(DocumentTemplate look, const Company& company, QWidge
     column->addLayout(nameRow);
     auto* summaryLine = secondaryText(summary(look), 11);
     summaryLine->setFixedWidth(int(TemplateSample::thumbnailWidth));
+    // Wrapped labels report one line to a layout; the tile takes the height of all of them.
+    summaryLine->setMinimumHeight(summaryLine->heightForWidth(int(TemplateSample::thumbnailWidth)));
     summaryLine->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     column->addWidget(summaryLine);
     column->addStretch();

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -76,6 +77,7 @@ TEST(PDFExportSheet, ShowsThePagesAndKeepsAPrivateCopyPerExport)
     EXPECT_TRUE(first.showInFolderButton()->isVisibleTo(&first));
 
     first.show();
+    QApplication::processEvents();
     first.preview()->renderPages();
     QDir().mkpath(QDir::currentPath() + QStringLiteral("/gallery"));
     first.grab().save(QDir::currentPath() + QStringLiteral("/gallery/pdf-export-sheet.png"));

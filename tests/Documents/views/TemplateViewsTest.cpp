@@ -120,6 +120,7 @@ TEST(TemplateChooser, TheLogoSwitchShowsOnlyWithALogoAndWritesTheCompany)
     company.setName(QStringLiteral("Marie Durand"));
     company.setTradeName(QStringLiteral("Atelier Durand"));
     DocumentTemplateCard card(company);
+    card.resize(1300, card.sizeHint().height());
     card.show();
     EXPECT_FALSE(card.nameWithLogoBox()->isVisible());
 
