@@ -2,9 +2,11 @@
 
 #include "Documents/Rendering/DocumentPageView.h"
 #include "Documents/Rendering/PdfOutput.h"
-#include "Documents/Rendering/PrintSources.h"
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Rendering/PrintedTexts.h"
 #include "Model/DocumentRules.h"
+#include "Store/StoreContext.h"
 
 #include <QPainter>
 #include <atomic>
@@ -159,15 +161,15 @@ std::expected<QByteArray, RenderError> data(
 
 QString fileName(const Document& document, std::optional<AppLanguage> language)
 {
-    const AppLanguage printed = language.value_or(PrintSources::printLanguage(document));
-    const bool project = PrintSources::isProject(document);
+    const AppLanguage printed = language.value_or(printLanguage(document));
+    const bool project = isProject(document);
     PrintModelRules::FileNameInput input;
-    if (const auto buyer = PrintSources::buyerSnapshot(document)) input.buyerName = buyer->name;
+    if (const auto buyer = buyerSnapshot(document)) input.buyerName = buyer->name;
     input.isProject = project;
     input.typeTitleOfStandardKind = documentTypeTitle(kind(document), InvoiceType::standard, printed);
     input.projectTitle = projectTitleText(printed);
     input.numberOrDraftWord = document.number().value_or(draftText(printed));
-    input.versionNumber = PrintSources::versionNumber(document);
+    if (StoreContext* context = document.context()) input.versionNumber = versionNumber(document, *context);
     return PrintModelRules::fileName(input);
 }
 

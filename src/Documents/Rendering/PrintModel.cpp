@@ -1,11 +1,13 @@
 #include "Documents/Rendering/PrintModel.h"
 
 #include "Documents/Rendering/PaymentQR.h"
-#include "Documents/Rendering/PrintSources.h"
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Rendering/PrintedTexts.h"
 #include "Foundation/Money.h"
 #include "Model/Brand.h"
 #include "Model/Company.h"
+#include "Store/StoreContext.h"
 #include "Model/BrandChoice.h"
 #include "Model/DocumentRules.h"
 
@@ -112,14 +114,13 @@ namespace tavolin {
 
 PrintModel PrintModel::of(const Document& document, const Company& company, std::optional<AppLanguage> language)
 {
-    namespace Sources = PrintSources;
-    using Sources::CompanyText;
-    const AppLanguage ownLanguage = Sources::printLanguage(document);
+    const AppLanguage ownLanguage = printLanguage(document);
     const AppLanguage printed = language.value_or(ownLanguage);
     const bool editable = tavolin::isEditable(document);
     // The translations frozen at issue belong to the document's own language.
     const bool frozenTranslations = !editable && printed == ownLanguage;
-    const Brand* brand = Sources::brandWithID(document.brandID(), tavolin::fetchBrands(document.context()));
+    StoreContext* context = document.context();
+    const Brand* brand = brandWithID(document.brandID(), fetchBrands(context));
 
     PrintModel model;
     model.kind = tavolin::kind(document);
@@ -127,22 +128,22 @@ PrintModel PrintModel::of(const Document& document, const Company& company, std:
     model.language = printed;
     model.currency = document.currencyCode();
     model.isDraft = !document.number();
-    model.isProject = Sources::isProject(document);
+    model.isProject = tavolin::isProject(document);
     model.number = document.number().value_or(model.isProject ? projectNumberText(printed) : draftText(printed));
     model.isSuperseded = status(document) == DocumentStatus::superseded;
     if (model.kind == DocumentKind::quote && document.sourceID()) {
-        if (const Document* previous = Sources::previousVersion(document))
-            model.versionNote = versionNoteText(Sources::versionNumber(document), previous->issueDate(), printed);
+        if (const Document* previous = context ? previousVersion(document, *context) : nullptr)
+            model.versionNote = versionNoteText(versionNumber(document, *context), previous->issueDate(), printed);
     }
     model.title = document.title();
     model.issueDate = document.issueDate();
     model.dueDate = document.dueDate();
     model.serviceStart = document.serviceStart();
     model.serviceEnd = document.serviceEnd();
-    model.seller = Sources::sellerSnapshot(document, company, brand);
+    model.seller = sellerSnapshot(document, company);
     model.sellerLegalForm = tavolin::sellerLegalForm(document, company);
     model.sellerCapitalCents = tavolin::sellerShareCapital(document, company).value_or(0);
-    if (const auto buyer = Sources::buyerSnapshot(document)) {
+    if (const auto buyer = buyerSnapshot(document)) {
         model.buyer = *buyer;
     } else {
         model.buyer = PartySnapshot{};
@@ -158,12 +159,12 @@ PrintModel PrintModel::of(const Document& document, const Company& company, std:
         = PrintModelRules::currentDiscountWording(editable ? company.discountText() : document.discountText());
     model.latePenaltyTranslation = PrintModelRules::mentionTranslation(frozenTranslations,
         document.latePenaltyTranslation(), model.latePenaltyText,
-        Sources::companyDocumentText(company, CompanyText::latePenalty, printed), printed);
+        CompanyTexts::documentText(company, CompanyTextKind::latePenalty, printed), printed);
     model.discountTranslation = PrintModelRules::mentionTranslation(frozenTranslations,
         document.discountTranslation(), model.discountText,
-        Sources::companyDocumentText(company, CompanyText::discount, printed), printed);
+        CompanyTexts::documentText(company, CompanyTextKind::discount, printed), printed);
     model.footerNote = PrintModelRules::footerNote(
-        company.footerNote(), Sources::companyDocumentText(company, CompanyText::footer, printed).value_or(QString()));
+        company.footerNote(), CompanyTexts::documentText(company, CompanyTextKind::footer, printed).value_or(QString()));
     const qint64 paid = tavolin::paidCents(document).value_or(0);
     model.paidCents = model.kind == DocumentKind::invoice ? paid : 0;
     model.vatEnabled = document.vatEnabled();

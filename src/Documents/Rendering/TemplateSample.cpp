@@ -1,7 +1,7 @@
 #include "Documents/Rendering/TemplateSample.h"
 
 #include "Documents/Rendering/DocumentPageView.h"
-#include "Documents/Rendering/PrintSources.h"
+#include "Documents/Engine/DocumentState.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 
@@ -31,7 +31,7 @@ PrintModel samplePrintModel(DocumentTemplate look, const Company& company)
     // Never inserted in a store: it has no brand and no earlier version, and the live company
     // supplies the seller, its logo and its texts.
     Document sample(QStringLiteral("invoice"));
-    PrintSources::setPrintLanguage(sample, AppLanguage::current());
+    setPrintLanguage(sample, AppLanguage::current());
     sample.setNumber(QStringLiteral("F-2026-0042"));
     sample.setTitle(L("Exemple de facture"));
     sample.setLines({sampleLine(L("Développement d'application"), 3000, L("jours"), 45000),

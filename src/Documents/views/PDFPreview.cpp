@@ -5,17 +5,62 @@
 #include "UI/Palette.h"
 
 #include <QLabel>
-#include <QResizeEvent>
-#include <QScrollBar>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <poppler-qt6.h>
 
 namespace tavolin {
 
 namespace {
+
 constexpr int pageGap = 12;
 constexpr int columnMargin = 12;
-constexpr int resizeSettleMs = 80;
+
+// One page, drawn at the width it is given: the image is made again only when that width changes,
+// so the column follows the sheet's size without waiting for a layout pass.
+class PDFPageView : public QWidget {
+public:
+    PDFPageView(std::shared_ptr<Poppler::Document> document, std::unique_ptr<Poppler::Page> page)
+        : m_document(std::move(document))
+        , m_page(std::move(page))
+        , m_points(m_page->pageSizeF())
+    {
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return m_points.width() > 0 ? qRound(width * m_points.height() / m_points.width()) : 0;
+    }
+    QSize sizeHint() const override { return QSize(int(m_points.width()), heightForWidth(int(m_points.width()))); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (m_image.size() != pixels && m_points.width() > 0) {
+            const qreal dpi = 72.0 * pixels.width() / m_points.width();
+            m_image = m_page->renderToImage(dpi, dpi);
+            m_image.setDevicePixelRatio(ratio);
+        }
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawImage(QPointF(0, 0), m_image);
+        painter.setPen(QPen(withOpacity(Palette::primary(), 0.12), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    std::shared_ptr<Poppler::Document> m_document; // the page reads from it
+    std::unique_ptr<Poppler::Page> m_page;
+    QSizeF m_points;
+    QImage m_image;
+};
+
 } // namespace
 
 PDFPreview::PDFPreview(QWidget* parent)
@@ -26,50 +71,27 @@ PDFPreview::PDFPreview(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAttribute(Qt::WA_TranslucentBackground);
     viewport()->setAutoFillBackground(false);
-    m_column->setAutoFillBackground(false);
     m_pages->setContentsMargins(columnMargin, columnMargin, columnMargin, columnMargin);
     m_pages->setSpacing(pageGap);
     setWidget(m_column);
     // setWidget() turns the column's background on; the pages lie on the card itself.
     m_column->setAutoFillBackground(false);
-    m_relayout.setSingleShot(true);
-    m_relayout.setInterval(resizeSettleMs);
-    connect(&m_relayout, &QTimer::timeout, this, &PDFPreview::renderPages);
 }
 
 PDFPreview::~PDFPreview() = default;
 
 void PDFPreview::setData(const QByteArray& data)
 {
-    if (data == m_data && m_renderedWidth >= 0) return;
+    if (m_shown && data == m_data) return;
+    m_shown = true;
     m_data = data;
-    m_document = Poppler::Document::loadFromData(m_data);
-    if (m_document && m_document->isLocked()) m_document.reset();
-    if (m_document) {
-        m_document->setRenderHint(Poppler::Document::Antialiasing);
-        m_document->setRenderHint(Poppler::Document::TextAntialiasing);
-        m_document->setRenderHint(Poppler::Document::TextHinting);
-    }
-    m_renderedWidth = -1;
-    renderPages();
-}
-
-int PDFPreview::pageCount() const
-{
-    return m_document ? m_document->numPages() : 0;
-}
-
-void PDFPreview::renderPages()
-{
-    const int width = viewport()->width() - 2 * columnMargin - verticalScrollBar()->sizeHint().width();
-    if (width == m_renderedWidth) return;
-    m_renderedWidth = width;
     while (QLayoutItem* item = m_pages->takeAt(0)) {
         delete item->widget();
         delete item;
     }
+    m_document = std::shared_ptr<Poppler::Document>(Poppler::Document::loadFromData(m_data).release());
+    if (m_document && m_document->isLocked()) m_document.reset();
     if (!m_document) {
         auto* failure = new QLabel(L("Ce PDF ne peut pas être affiché."));
         failure->setFont(styleFont(13, QFont::Medium));
@@ -78,29 +100,18 @@ void PDFPreview::renderPages()
         m_pages->addWidget(failure);
         return;
     }
-    const qreal ratio = devicePixelRatioF();
+    m_document->setRenderHint(Poppler::Document::Antialiasing);
+    m_document->setRenderHint(Poppler::Document::TextAntialiasing);
     for (int index = 0; index < m_document->numPages(); ++index) {
-        const std::unique_ptr<Poppler::Page> page = m_document->page(index);
-        if (!page) continue;
-        const QSizeF points = page->pageSizeF();
-        if (points.width() <= 0) continue;
-        // Scaled to fit the width, never enlarged past twice the printed size.
-        const qreal scale = std::min(2.0, std::max(1.0, qreal(width)) / points.width());
-        const qreal dpi = 72 * scale * ratio;
-        QImage image = page->renderToImage(dpi, dpi);
-        image.setDevicePixelRatio(ratio);
-        auto* label = new QLabel;
-        label->setPixmap(QPixmap::fromImage(image));
-        label->setAlignment(Qt::AlignHCenter);
-        m_pages->addWidget(label);
+        if (std::unique_ptr<Poppler::Page> page = m_document->page(index))
+            m_pages->addWidget(new PDFPageView(m_document, std::move(page)));
     }
     m_pages->addStretch();
 }
 
-void PDFPreview::resizeEvent(QResizeEvent* event)
+int PDFPreview::pageCount() const
 {
-    QScrollArea::resizeEvent(event);
-    m_relayout.start();
+    return m_document ? m_document->numPages() : 0;
 }
 
 } // namespace tavolin

@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QScrollArea>
-#include <QTimer>
 #include <memory>
 
 namespace Poppler {
@@ -24,19 +23,13 @@ public:
     QByteArray data() const { return m_data; }
     // 0 when the bytes are not a readable PDF.
     int pageCount() const;
-    // Draws the pages now, at the current width (otherwise done shortly after each resize).
-    void renderPages();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QByteArray m_data;
-    std::unique_ptr<Poppler::Document> m_document;
+    std::shared_ptr<Poppler::Document> m_document;
     QWidget* m_column;
     QVBoxLayout* m_pages;
-    QTimer m_relayout;
-    int m_renderedWidth = -1;
+    bool m_shown = false;
 };
 
 } // namespace tavolin

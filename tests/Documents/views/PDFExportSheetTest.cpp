@@ -78,7 +78,6 @@ TEST(PDFExportSheet, ShowsThePagesAndKeepsAPrivateCopyPerExport)
 
     first.show();
     QApplication::processEvents();
-    first.preview()->renderPages();
     QDir().mkpath(QDir::currentPath() + QStringLiteral("/gallery"));
     first.grab().save(QDir::currentPath() + QStringLiteral("/gallery/pdf-export-sheet.png"));
     qunsetenv("XDG_RUNTIME_DIR");
