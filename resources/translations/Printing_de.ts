@@ -76,10 +76,6 @@
             <translation>Vorschau</translation>
         </message>
         <message>
-            <source>Fermer</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
             <source>Afficher dans le dossier</source>
             <translation>Im Ordner anzeigen</translation>
         </message>
@@ -103,14 +99,6 @@
     <context>
         <name>Documents</name>
         <message>
-            <source>Assurance professionnelle</source>
-            <translation>Berufshaftpflichtversicherung</translation>
-        </message>
-        <message>
-            <source>Avoir</source>
-            <translation>Gutschrift</translation>
-        </message>
-        <message>
             <source>Bon de commande</source>
             <translation>Bestellung</translation>
         </message>
@@ -123,32 +111,12 @@
             <translation>Einverstanden — unterschrieben von %1 am %2 um %3</translation>
         </message>
         <message>
-            <source>Brouillon</source>
-            <translation>Entwurf</translation>
-        </message>
-        <message>
-            <source>Catégorie de l'opération : Livraison de biens et prestations de services</source>
-            <translation>Art des Umsatzes: Lieferung von Waren und Dienstleistungen</translation>
-        </message>
-        <message>
-            <source>Catégorie de l'opération : Livraison de biens</source>
-            <translation>Art des Umsatzes: Lieferung von Waren</translation>
-        </message>
-        <message>
-            <source>Catégorie de l'opération : Prestations de services</source>
-            <translation>Art des Umsatzes: Dienstleistungen</translation>
-        </message>
-        <message>
             <source>Client</source>
             <translation>Kunde</translation>
         </message>
         <message>
             <source>Date</source>
             <translation>Datum</translation>
-        </message>
-        <message>
-            <source>Devis</source>
-            <translation>Angebot</translation>
         </message>
         <message>
             <source>Du %1 au %2</source>
@@ -167,32 +135,8 @@
             <translation>Details</translation>
         </message>
         <message>
-            <source>Escompte pour paiement anticipé : néant</source>
-            <translation>Kein Skonto bei vorzeitiger Zahlung</translation>
-        </message>
-        <message>
-            <source>Facture d'acompte</source>
-            <translation>Anzahlungsrechnung</translation>
-        </message>
-        <message>
-            <source>Facture de solde</source>
-            <translation>Schlussrechnung</translation>
-        </message>
-        <message>
             <source>Facture réglée</source>
             <translation>Rechnung bezahlt</translation>
-        </message>
-        <message>
-            <source>Facture</source>
-            <translation>Rechnung</translation>
-        </message>
-        <message>
-            <source>Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).</source>
-            <translation>Gesetzliche Gewährleistung der Vertragsmäßigkeit: zwei Jahre ab Lieferung der Ware (Artikel L. 217-3 ff. des französischen Verbrauchergesetzbuchs).</translation>
-        </message>
-        <message>
-            <source>Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €.</source>
-            <translation>Pauschale Entschädigung für Beitreibungskosten bei Zahlungsverzug: 40 €.</translation>
         </message>
         <message>
             <source>Le %1</source>
@@ -243,10 +187,6 @@
             <translation>Nr. %1</translation>
         </message>
         <message>
-            <source>Option pour le paiement de la taxe d'après les débits</source>
-            <translation>Option zur Versteuerung nach vereinbarten Entgelten</translation>
-        </message>
-        <message>
             <source>PU HT</source>
             <translation>Einzelpreis</translation>
         </message>
@@ -271,22 +211,6 @@
             <translation>Einzelpreis</translation>
         </message>
         <message>
-            <source>Projet de facture</source>
-            <translation>Rechnungsentwurf</translation>
-        </message>
-        <message>
-            <source>Projet – ne vaut pas facture</source>
-            <translation>Entwurf – keine gültige Rechnung</translation>
-        </message>
-        <message>
-            <source>Projet</source>
-            <translation>Entwurf</translation>
-        </message>
-        <message>
-            <source>Pénalités de retard : trois fois le taux d'intérêt légal.</source>
-            <translation>Verzugszinsen: das Dreifache des gesetzlichen Zinssatzes.</translation>
-        </message>
-        <message>
             <source>Qté</source>
             <translation>Menge</translation>
         </message>
@@ -297,10 +221,6 @@
         <message>
             <source>Remises</source>
             <translation>Rabatte</translation>
-        </message>
-        <message>
-            <source>Remplacé</source>
-            <translation>Ersetzt</translation>
         </message>
         <message>
             <source>Reste à payer</source>
@@ -327,14 +247,6 @@
             <translation>USt-IdNr. %1</translation>
         </message>
         <message>
-            <source>TVA non applicable, art. 293 B du CGI</source>
-            <translation>Keine Umsatzsteuer gemäß Art. 293 B des französischen Steuergesetzbuchs (CGI)</translation>
-        </message>
-        <message>
-            <source>TVA non applicable, art. L. 233-3 du CIBS</source>
-            <translation>Keine Umsatzsteuer gemäß Art. L. 233-3 des französischen Gesetzbuchs über die Besteuerung von Gütern und Dienstleistungen (CIBS)</translation>
-        </message>
-        <message>
             <source>TVA</source>
             <translation>USt.</translation>
         </message>
@@ -353,10 +265,6 @@
         <message>
             <source>Valable jusqu'au</source>
             <translation>Gültig bis</translation>
-        </message>
-        <message>
-            <source>Version %1 — remplace la version %2 du %3</source>
-            <translation>Version %1 — ersetzt Version %2 vom %3</translation>
         </message>
         <message>
             <source>À régler avant le %1</source>
@@ -409,14 +317,6 @@
         <message>
             <source>forfaits</source>
             <translation>Pauschalen</translation>
-        </message>
-        <message>
-            <source>semaine</source>
-            <translation>Woche</translation>
-        </message>
-        <message>
-            <source>semaines</source>
-            <translation>Wochen</translation>
         </message>
     </context>
 </TS>

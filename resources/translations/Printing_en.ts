@@ -76,10 +76,6 @@
             <translation>Preview</translation>
         </message>
         <message>
-            <source>Fermer</source>
-            <translation>Close</translation>
-        </message>
-        <message>
             <source>Afficher dans le dossier</source>
             <translation>Show in folder</translation>
         </message>
@@ -103,14 +99,6 @@
     <context>
         <name>Documents</name>
         <message>
-            <source>Assurance professionnelle</source>
-            <translation>Professional liability insurance</translation>
-        </message>
-        <message>
-            <source>Avoir</source>
-            <translation>Credit note</translation>
-        </message>
-        <message>
             <source>Bon de commande</source>
             <translation>Purchase order</translation>
         </message>
@@ -123,32 +111,12 @@
             <translation>Approved and accepted — signed by %1 on %2 at %3</translation>
         </message>
         <message>
-            <source>Brouillon</source>
-            <translation>Draft</translation>
-        </message>
-        <message>
-            <source>Catégorie de l'opération : Livraison de biens et prestations de services</source>
-            <translation>Type of transaction: supply of goods and services</translation>
-        </message>
-        <message>
-            <source>Catégorie de l'opération : Livraison de biens</source>
-            <translation>Type of transaction: supply of goods</translation>
-        </message>
-        <message>
-            <source>Catégorie de l'opération : Prestations de services</source>
-            <translation>Type of transaction: supply of services</translation>
-        </message>
-        <message>
             <source>Client</source>
             <translation>Customer</translation>
         </message>
         <message>
             <source>Date</source>
             <translation>Date</translation>
-        </message>
-        <message>
-            <source>Devis</source>
-            <translation>Quote</translation>
         </message>
         <message>
             <source>Du %1 au %2</source>
@@ -167,32 +135,8 @@
             <translation>Details</translation>
         </message>
         <message>
-            <source>Escompte pour paiement anticipé : néant</source>
-            <translation>No discount for early payment</translation>
-        </message>
-        <message>
-            <source>Facture d'acompte</source>
-            <translation>Deposit invoice</translation>
-        </message>
-        <message>
-            <source>Facture de solde</source>
-            <translation>Final invoice</translation>
-        </message>
-        <message>
             <source>Facture réglée</source>
             <translation>Invoice paid</translation>
-        </message>
-        <message>
-            <source>Facture</source>
-            <translation>Invoice</translation>
-        </message>
-        <message>
-            <source>Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).</source>
-            <translation>Legal guarantee of conformity: two years from delivery of the goods (articles L. 217-3 et seq. of the French Consumer Code).</translation>
-        </message>
-        <message>
-            <source>Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €.</source>
-            <translation>Fixed compensation for recovery costs in the event of late payment: €40.</translation>
         </message>
         <message>
             <source>Le %1</source>
@@ -243,10 +187,6 @@
             <translation>No. %1</translation>
         </message>
         <message>
-            <source>Option pour le paiement de la taxe d'après les débits</source>
-            <translation>Option to account for VAT on an invoice (accruals) basis</translation>
-        </message>
-        <message>
             <source>PU HT</source>
             <translation>Unit price</translation>
         </message>
@@ -271,22 +211,6 @@
             <translation>Unit price</translation>
         </message>
         <message>
-            <source>Projet de facture</source>
-            <translation>Draft invoice</translation>
-        </message>
-        <message>
-            <source>Projet – ne vaut pas facture</source>
-            <translation>Draft – not a valid invoice</translation>
-        </message>
-        <message>
-            <source>Projet</source>
-            <translation>Draft</translation>
-        </message>
-        <message>
-            <source>Pénalités de retard : trois fois le taux d'intérêt légal.</source>
-            <translation>Late payment penalties: three times the statutory interest rate.</translation>
-        </message>
-        <message>
             <source>Qté</source>
             <translation>Qty</translation>
         </message>
@@ -297,10 +221,6 @@
         <message>
             <source>Remises</source>
             <translation>Discounts</translation>
-        </message>
-        <message>
-            <source>Remplacé</source>
-            <translation>Superseded</translation>
         </message>
         <message>
             <source>Reste à payer</source>
@@ -327,14 +247,6 @@
             <translation>VAT No. %1</translation>
         </message>
         <message>
-            <source>TVA non applicable, art. 293 B du CGI</source>
-            <translation>VAT not applicable, article 293 B of the French General Tax Code</translation>
-        </message>
-        <message>
-            <source>TVA non applicable, art. L. 233-3 du CIBS</source>
-            <translation>VAT not applicable, article L. 233-3 of the French Code of Taxes on Goods and Services</translation>
-        </message>
-        <message>
             <source>TVA</source>
             <translation>VAT</translation>
         </message>
@@ -353,10 +265,6 @@
         <message>
             <source>Valable jusqu'au</source>
             <translation>Valid until</translation>
-        </message>
-        <message>
-            <source>Version %1 — remplace la version %2 du %3</source>
-            <translation>Version %1 — replaces version %2 of %3</translation>
         </message>
         <message>
             <source>À régler avant le %1</source>
@@ -409,14 +317,6 @@
         <message>
             <source>forfaits</source>
             <translation>flat fees</translation>
-        </message>
-        <message>
-            <source>semaine</source>
-            <translation>week</translation>
-        </message>
-        <message>
-            <source>semaines</source>
-            <translation>weeks</translation>
         </message>
     </context>
 </TS>

@@ -76,10 +76,6 @@
             <translation>Vista previa</translation>
         </message>
         <message>
-            <source>Fermer</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
             <source>Afficher dans le dossier</source>
             <translation>Mostrar en la carpeta</translation>
         </message>
@@ -103,14 +99,6 @@
     <context>
         <name>Documents</name>
         <message>
-            <source>Assurance professionnelle</source>
-            <translation>Seguro de responsabilidad civil profesional</translation>
-        </message>
-        <message>
-            <source>Avoir</source>
-            <translation>Factura rectificativa</translation>
-        </message>
-        <message>
             <source>Bon de commande</source>
             <translation>Orden de compra</translation>
         </message>
@@ -123,32 +111,12 @@
             <translation>Conforme — firmado por %1 el %2 a las %3</translation>
         </message>
         <message>
-            <source>Brouillon</source>
-            <translation>Borrador</translation>
-        </message>
-        <message>
-            <source>Catégorie de l'opération : Livraison de biens et prestations de services</source>
-            <translation>Categoría de la operación: entrega de bienes y prestación de servicios</translation>
-        </message>
-        <message>
-            <source>Catégorie de l'opération : Livraison de biens</source>
-            <translation>Categoría de la operación: entrega de bienes</translation>
-        </message>
-        <message>
-            <source>Catégorie de l'opération : Prestations de services</source>
-            <translation>Categoría de la operación: prestación de servicios</translation>
-        </message>
-        <message>
             <source>Client</source>
             <translation>Cliente</translation>
         </message>
         <message>
             <source>Date</source>
             <translation>Fecha</translation>
-        </message>
-        <message>
-            <source>Devis</source>
-            <translation>Presupuesto</translation>
         </message>
         <message>
             <source>Du %1 au %2</source>
@@ -167,32 +135,8 @@
             <translation>Detalles</translation>
         </message>
         <message>
-            <source>Escompte pour paiement anticipé : néant</source>
-            <translation>Sin descuento por pronto pago</translation>
-        </message>
-        <message>
-            <source>Facture d'acompte</source>
-            <translation>Factura de anticipo</translation>
-        </message>
-        <message>
-            <source>Facture de solde</source>
-            <translation>Factura final</translation>
-        </message>
-        <message>
             <source>Facture réglée</source>
             <translation>Factura pagada</translation>
-        </message>
-        <message>
-            <source>Facture</source>
-            <translation>Factura</translation>
-        </message>
-        <message>
-            <source>Garantie légale de conformité : deux ans à compter de la délivrance du bien (articles L. 217-3 et suivants du code de la consommation).</source>
-            <translation>Garantía legal de conformidad: dos años a partir de la entrega del bien (artículos L. 217-3 y siguientes del Código de Consumo francés).</translation>
-        </message>
-        <message>
-            <source>Indemnité forfaitaire pour frais de recouvrement en cas de retard de paiement : 40 €.</source>
-            <translation>Indemnización fija por gastos de cobro en caso de retraso en el pago: 40 €.</translation>
         </message>
         <message>
             <source>Le %1</source>
@@ -243,10 +187,6 @@
             <translation>N.º %1</translation>
         </message>
         <message>
-            <source>Option pour le paiement de la taxe d'après les débits</source>
-            <translation>Opción por el pago del impuesto según el devengo</translation>
-        </message>
-        <message>
             <source>PU HT</source>
             <translation>P. unitario</translation>
         </message>
@@ -271,22 +211,6 @@
             <translation>Precio unitario</translation>
         </message>
         <message>
-            <source>Projet de facture</source>
-            <translation>Borrador de factura</translation>
-        </message>
-        <message>
-            <source>Projet – ne vaut pas facture</source>
-            <translation>Borrador – no válido como factura</translation>
-        </message>
-        <message>
-            <source>Projet</source>
-            <translation>Borrador</translation>
-        </message>
-        <message>
-            <source>Pénalités de retard : trois fois le taux d'intérêt légal.</source>
-            <translation>Penalizaciones por demora: tres veces el tipo de interés legal.</translation>
-        </message>
-        <message>
             <source>Qté</source>
             <translation>Cant.</translation>
         </message>
@@ -297,10 +221,6 @@
         <message>
             <source>Remises</source>
             <translation>Descuentos</translation>
-        </message>
-        <message>
-            <source>Remplacé</source>
-            <translation>Sustituido</translation>
         </message>
         <message>
             <source>Reste à payer</source>
@@ -327,14 +247,6 @@
             <translation>NIF-IVA %1</translation>
         </message>
         <message>
-            <source>TVA non applicable, art. 293 B du CGI</source>
-            <translation>IVA no aplicable, art. 293 B del Código General de Impuestos francés</translation>
-        </message>
-        <message>
-            <source>TVA non applicable, art. L. 233-3 du CIBS</source>
-            <translation>IVA no aplicable, art. L. 233-3 del Código de Impuestos sobre Bienes y Servicios francés</translation>
-        </message>
-        <message>
             <source>TVA</source>
             <translation>IVA</translation>
         </message>
@@ -353,10 +265,6 @@
         <message>
             <source>Valable jusqu'au</source>
             <translation>Válido hasta</translation>
-        </message>
-        <message>
-            <source>Version %1 — remplace la version %2 du %3</source>
-            <translation>Versión %1 — sustituye a la versión %2 del %3</translation>
         </message>
         <message>
             <source>À régler avant le %1</source>
@@ -409,14 +317,6 @@
         <message>
             <source>forfaits</source>
             <translation>precios cerrados</translation>
-        </message>
-        <message>
-            <source>semaine</source>
-            <translation>semana</translation>
-        </message>
-        <message>
-            <source>semaines</source>
-            <translation>semanas</translation>
         </message>
     </context>
 </TS>

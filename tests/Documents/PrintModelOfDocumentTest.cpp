@@ -1,7 +1,6 @@
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/PrintModel.h"
 #include "Documents/Rendering/PrintedTexts.h"
-
 #include "Model/Brand.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -32,7 +31,8 @@ protected:
         company->setTradeName(QStringLiteral("Atelier Durand"));
         company->setIban(iban);
         company->setShowPaymentQR(true);
-        company->setLatePenaltyText(QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal."));
+        company->setLatePenaltyText(
+            QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal."));
         company->setDiscountText(QStringLiteral("Pas d'escompte pour paiement anticipé."));
         client = context->create<Client>(QStringLiteral("Durand / Fils"), true);
     }
@@ -118,14 +118,16 @@ TEST_F(PrintModelOfDocument, AnIssuedDocumentPrintsWhatWasFrozenWhateverTheCompa
     EXPECT_EQ(own.buyer.name, QStringLiteral("Durand / Fils"));
     EXPECT_EQ(own.sellerLegalForm, LegalForm::ei);
     EXPECT_EQ(own.sellerCapitalCents, 0);
-    EXPECT_EQ(own.latePenaltyText, QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal."));
+    EXPECT_EQ(
+        own.latePenaltyText, QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal."));
     // In French nothing is printed beside the mention.
     EXPECT_EQ(mentionWithTranslation(own.latePenaltyText, own.latePenaltyTranslation, AppLanguage::french),
         own.latePenaltyText);
 
     // In its own (foreign) language the frozen translation; in another one the company's text.
     invoice->setLanguageCode(QStringLiteral("en"));
-    EXPECT_EQ(PrintModel::of(*invoice, *company).latePenaltyTranslation, QStringLiteral("Stored translation"));
+    EXPECT_EQ(
+        PrintModel::of(*invoice, *company).latePenaltyTranslation, QStringLiteral("Stored translation"));
     const PrintModel german = PrintModel::of(*invoice, *company, AppLanguage::german);
     ASSERT_TRUE(german.discountTranslation);
     EXPECT_NE(*german.discountTranslation, QStringLiteral("Stored translation"));
@@ -234,7 +236,8 @@ TEST_F(PrintModelOfDocument, FooterJoinsTheCompanyTextAndItsTranslation)
     english.footer = QStringLiteral("Thank you");
     company->setLanguageTexts({english});
     Document* quote = document(QStringLiteral("quote"));
-    EXPECT_EQ(PrintModel::of(*quote, *company, AppLanguage::english).footerNote, QStringLiteral("Merci / Thank you"));
+    EXPECT_EQ(PrintModel::of(*quote, *company, AppLanguage::english).footerNote,
+        QStringLiteral("Merci / Thank you"));
     EXPECT_EQ(PrintModel::of(*quote, *company).footerNote, QStringLiteral("Merci"));
     company->setFooterNote(QStringLiteral("   "));
     EXPECT_EQ(PrintModel::of(*quote, *company, AppLanguage::english).footerNote, QStringLiteral("Thank you"));

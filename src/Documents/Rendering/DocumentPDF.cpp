@@ -1,9 +1,9 @@
 #include "Documents/Rendering/DocumentPDF.h"
 
-#include "Documents/Rendering/DocumentPageView.h"
-#include "Documents/Rendering/PdfOutput.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Rendering/DocumentPageView.h"
+#include "Documents/Rendering/PdfOutput.h"
 #include "Documents/Rendering/PrintedTexts.h"
 #include "Model/DocumentRules.h"
 #include "Store/StoreContext.h"

@@ -1,15 +1,15 @@
 #include "Documents/Rendering/PrintModel.h"
 
-#include "Documents/Rendering/PaymentQR.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Rendering/PaymentQR.h"
 #include "Documents/Rendering/PrintedTexts.h"
 #include "Foundation/Money.h"
 #include "Model/Brand.h"
-#include "Model/Company.h"
-#include "Store/StoreContext.h"
 #include "Model/BrandChoice.h"
+#include "Model/Company.h"
 #include "Model/DocumentRules.h"
+#include "Store/StoreContext.h"
 
 namespace tavolin::PrintModelRules {
 
@@ -112,7 +112,8 @@ QString fileName(const FileNameInput& input)
 
 namespace tavolin {
 
-PrintModel PrintModel::of(const Document& document, const Company& company, std::optional<AppLanguage> language)
+PrintModel PrintModel::of(
+    const Document& document, const Company& company, std::optional<AppLanguage> language)
 {
     const AppLanguage ownLanguage = printLanguage(document);
     const AppLanguage printed = language.value_or(ownLanguage);
@@ -129,11 +130,13 @@ PrintModel PrintModel::of(const Document& document, const Company& company, std:
     model.currency = document.currencyCode();
     model.isDraft = !document.number();
     model.isProject = tavolin::isProject(document);
-    model.number = document.number().value_or(model.isProject ? projectNumberText(printed) : draftText(printed));
+    model.number
+        = document.number().value_or(model.isProject ? projectNumberText(printed) : draftText(printed));
     model.isSuperseded = status(document) == DocumentStatus::superseded;
     if (model.kind == DocumentKind::quote && document.sourceID()) {
         if (const Document* previous = context ? previousVersion(document, *context) : nullptr)
-            model.versionNote = versionNoteText(versionNumber(document, *context), previous->issueDate(), printed);
+            model.versionNote
+                = versionNoteText(versionNumber(document, *context), previous->issueDate(), printed);
     }
     model.title = document.title();
     model.issueDate = document.issueDate();
@@ -155,16 +158,16 @@ PrintModel PrintModel::of(const Document& document, const Company& company, std:
     model.vatMention = PrintModelRules::vatMention({document.vatEnabled(), editable, company.vatFranchise(),
         company.vatMention(), document.issueDate(), document.vatMention()});
     model.latePenaltyText = editable ? company.latePenaltyText() : document.latePenaltyText();
-    model.discountText
-        = PrintModelRules::currentDiscountWording(editable ? company.discountText() : document.discountText());
+    model.discountText = PrintModelRules::currentDiscountWording(
+        editable ? company.discountText() : document.discountText());
     model.latePenaltyTranslation = PrintModelRules::mentionTranslation(frozenTranslations,
         document.latePenaltyTranslation(), model.latePenaltyText,
         CompanyTexts::documentText(company, CompanyTextKind::latePenalty, printed), printed);
     model.discountTranslation = PrintModelRules::mentionTranslation(frozenTranslations,
         document.discountTranslation(), model.discountText,
         CompanyTexts::documentText(company, CompanyTextKind::discount, printed), printed);
-    model.footerNote = PrintModelRules::footerNote(
-        company.footerNote(), CompanyTexts::documentText(company, CompanyTextKind::footer, printed).value_or(QString()));
+    model.footerNote = PrintModelRules::footerNote(company.footerNote(),
+        CompanyTexts::documentText(company, CompanyTextKind::footer, printed).value_or(QString()));
     const qint64 paid = tavolin::paidCents(document).value_or(0);
     model.paidCents = model.kind == DocumentKind::invoice ? paid : 0;
     model.vatEnabled = document.vatEnabled();

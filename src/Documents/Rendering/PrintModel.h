@@ -65,8 +65,8 @@ struct PrintModel {
     // The model of a document printed with the company, in `language` or else the document's own
     // print language. The brand and an earlier quote version are found through the document's store
     // context; a detached document has neither.
-    static PrintModel of(const Document& document, const Company& company,
-        std::optional<AppLanguage> language = std::nullopt);
+    static PrintModel of(
+        const Document& document, const Company& company, std::optional<AppLanguage> language = std::nullopt);
 };
 
 // The pieces of building a model that are pure computations over values; the reading of the

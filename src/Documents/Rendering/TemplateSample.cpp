@@ -1,7 +1,7 @@
 #include "Documents/Rendering/TemplateSample.h"
 
-#include "Documents/Rendering/DocumentPageView.h"
 #include "Documents/Engine/DocumentState.h"
+#include "Documents/Rendering/DocumentPageView.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 
@@ -11,7 +11,8 @@ namespace tavolin::TemplateSample {
 
 namespace {
 
-DocumentLine sampleLine(const QString& label, qint64 quantityMilli, const QString& unit, qint64 unitPriceCents)
+DocumentLine sampleLine(
+    const QString& label, qint64 quantityMilli, const QString& unit, qint64 unitPriceCents)
 {
     DocumentLine line;
     line.id = QUuid::createUuid();

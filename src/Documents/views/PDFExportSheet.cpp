@@ -54,8 +54,8 @@ PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent)
 
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), closeButtonSize, L("Fermer"));
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
-    column->addWidget(
-        new PremiumHeader(L("Aperçu"), m_export.fileName, QStringLiteral("eye.fill"), Palette::red(), {close}));
+    column->addWidget(new PremiumHeader(
+        L("Aperçu"), m_export.fileName, QStringLiteral("eye.fill"), Palette::red(), {close}));
 
     auto* previewHolder = new QWidget;
     auto* previewLayout = new QVBoxLayout(previewHolder);
@@ -75,8 +75,8 @@ PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent)
     buttons->setSpacing(buttonSpacing);
     // Nothing here offers a system share menu: the copy is shown in the file manager, from which it
     // can be attached or moved anywhere.
-    m_showButton = new QPushButton(paletteSymbolImage(QStringLiteral("folder.fill"), Palette::blue()),
-        L("Afficher dans le dossier"));
+    m_showButton = new QPushButton(
+        paletteSymbolImage(QStringLiteral("folder.fill"), Palette::blue()), L("Afficher dans le dossier"));
     PremiumButtonStyle::apply(m_showButton, Palette::blue(), false, false);
     m_showButton->setAutoDefault(false);
     m_showButton->setVisible(false);
@@ -108,8 +108,9 @@ PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent)
 void PDFExportSheet::present(QWidget* parent, const std::expected<PDFExport, RenderError>& exported)
 {
     if (!exported) {
-        auto* alert = premiumAlert(parent, L("Le PDF n'a pas pu être créé"), tavolin::message(exported.error()), L("OK"),
-            false, QStringLiteral("exclamationmark.triangle.fill"), false, [] {});
+        auto* alert
+            = premiumAlert(parent, L("Le PDF n'a pas pu être créé"), tavolin::message(exported.error()),
+                L("OK"), false, QStringLiteral("exclamationmark.triangle.fill"), false, [] {});
         alert->setPresented(true);
         return;
     }

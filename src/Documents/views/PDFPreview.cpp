@@ -35,7 +35,10 @@ public:
     {
         return m_points.width() > 0 ? qRound(width * m_points.height() / m_points.width()) : 0;
     }
-    QSize sizeHint() const override { return QSize(int(m_points.width()), heightForWidth(int(m_points.width()))); }
+    QSize sizeHint() const override
+    {
+        return QSize(int(m_points.width()), heightForWidth(int(m_points.width())));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -95,8 +95,8 @@ void TemplateThumbnail::paintEvent(QPaintEvent*)
     painter.setPen(QPen(color, width));
     painter.setBrush(Qt::NoBrush);
     const qreal inset = width / 2;
-    painter.drawRoundedRect(frame.adjusted(inset, inset, -inset, -inset), thumbnailRadius - inset,
-        thumbnailRadius - inset);
+    painter.drawRoundedRect(
+        frame.adjusted(inset, inset, -inset, -inset), thumbnailRadius - inset, thumbnailRadius - inset);
 }
 
 TemplateTile::TemplateTile(DocumentTemplate look, const Company& company, QWidget* parent)
@@ -139,8 +139,9 @@ void TemplateTile::setSelected(bool selected)
     if (m_selected == selected) return;
     m_selected = selected;
     m_thumbnail->setSelected(selected);
-    m_mark->setPixmap(symbolPixmap(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-        selected ? Palette::violet() : Palette::secondary(), markSize, devicePixelRatioF()));
+    m_mark->setPixmap(
+        symbolPixmap(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
+            selected ? Palette::violet() : Palette::secondary(), markSize, devicePixelRatioF()));
     // The selected tile keeps the arrow: there is nothing more to choose there.
     setCursor(selected ? Qt::ArrowCursor : Qt::PointingHandCursor);
     setAccessibleDescription(selected ? L("Sélectionné") : QString());
@@ -163,10 +164,11 @@ DocumentTemplateCard::DocumentTemplateCard(Company& company, QWidget* parent)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
     column->setSpacing(cardSpacing);
-    column->addWidget(
-        new SectionTitle(L("Modèle des devis et factures"), QStringLiteral("doc.richtext.fill"), Palette::violet()));
-    column->addWidget(secondaryText(L("Même contenu et mêmes mentions obligatoires dans tous les modèles ; une marque peut avoir le sien (Entreprise › Marques)."),
-        12));
+    column->addWidget(new SectionTitle(
+        L("Modèle des devis et factures"), QStringLiteral("doc.richtext.fill"), Palette::violet()));
+    // clang-format off
+    column->addWidget(secondaryText(L("Même contenu et mêmes mentions obligatoires dans tous les modèles ; une marque peut avoir le sien (Entreprise › Marques)."), 12));
+    // clang-format on
 
     auto* tilesHolder = new QWidget;
     auto* tilesRow = new QHBoxLayout(tilesHolder);
@@ -200,7 +202,8 @@ DocumentTemplateCard::DocumentTemplateCard(Company& company, QWidget* parent)
         refresh();
     });
     column->addWidget(m_nameWithLogo);
-    m_nameWithLogoNote = secondaryText(L("Décochez si votre logo porte déjà le nom : le nom légal (avec « EI ») reste toujours affiché."),
+    m_nameWithLogoNote = secondaryText(
+        L("Décochez si votre logo porte déjà le nom : le nom légal (avec « EI ») reste toujours affiché."),
         11.5);
     column->addWidget(m_nameWithLogoNote);
 
@@ -243,9 +246,9 @@ EmailTemplatesLanguageNote::EmailTemplatesLanguageNote(QWidget* parent)
     globe->setPixmap(symbolPixmap(QStringLiteral("globe"), Palette::secondary(), 12, devicePixelRatioF()));
     globe->setAlignment(Qt::AlignTop);
     row->addWidget(globe, 0, Qt::AlignTop);
-    row->addWidget(secondaryText(L("Chaque devis, facture ou relance part avec le modèle de sa langue. En anglais, en espagnol et en allemand, le texte de Tavolin sert tant que vous ne l'avez pas modifié."),
-                       11),
-        1);
+    // clang-format off
+    row->addWidget(secondaryText(L("Chaque devis, facture ou relance part avec le modèle de sa langue. En anglais, en espagnol et en allemand, le texte de Tavolin sert tant que vous ne l'avez pas modifié."), 11), 1);
+    // clang-format on
 }
 
 } // namespace tavolin

@@ -46,7 +46,8 @@ TEST(PDFExport, AFailedOrEmptyRenderIsNeverAnExport)
     EXPECT_EQ(PDFExport::make(QByteArray(), QStringLiteral("a.pdf")).error(), RenderError::drawingFailed);
     const auto made = PDFExport::make(QByteArray("%PDF-1.4"), QStringLiteral("a.pdf"));
     ASSERT_TRUE(made);
-    EXPECT_EQ(made->sharingFolderName(), QStringLiteral("export-") + made->id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(made->sharingFolderName(),
+        QStringLiteral("export-") + made->id.toString(QUuid::WithoutBraces).toUpper());
 }
 
 TEST(PDFExportSheet, ShowsThePagesAndKeepsAPrivateCopyPerExport)

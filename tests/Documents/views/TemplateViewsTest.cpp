@@ -1,6 +1,6 @@
-#include "Documents/Rendering/TemplateSample.h"
 #include "Documents/views/TemplateViews.h"
 
+#include "Documents/Rendering/TemplateSample.h"
 #include "Model/Company.h"
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
@@ -34,7 +34,8 @@ QByteArray pngLogo()
 
 QString galleryPath(const QString& name)
 {
-    const QString folder = qEnvironmentVariable("TAVOLIN_GALLERY_DIR", QDir::currentPath() + QStringLiteral("/gallery"));
+    const QString folder
+        = qEnvironmentVariable("TAVOLIN_GALLERY_DIR", QDir::currentPath() + QStringLiteral("/gallery"));
     QDir().mkpath(folder);
     return folder + u'/' + name;
 }
@@ -58,7 +59,8 @@ TEST(TemplateSample, TheSampleInvoiceIsTheSameInEveryTemplate)
         EXPECT_EQ(model.lines[1].unitPriceCents, 9000);
         EXPECT_EQ(model.lines[1].vatRateBP, 0);
         EXPECT_EQ(model.buyer.name, QStringLiteral("Client exemple SAS"));
-        EXPECT_EQ(model.buyer.addressLines, QStringList({QStringLiteral("12 rue des Lilas"), QStringLiteral("69001 Lyon")}));
+        EXPECT_EQ(model.buyer.addressLines,
+            QStringList({QStringLiteral("12 rue des Lilas"), QStringLiteral("69001 Lyon")}));
         EXPECT_EQ(model.seller.name, QStringLiteral("Marie Durand EI"));
     }
 }
@@ -78,7 +80,8 @@ TEST(TemplateSample, TheSampleSpeaksTheInterfaceLanguage)
 TEST(TemplateSample, ThumbnailIsTheWholePageScaledDown)
 {
     Company company;
-    const QImage image = TemplateSample::thumbnail(TemplateSample::samplePrintModel(DocumentTemplate::contrast, company), 2);
+    const QImage image
+        = TemplateSample::thumbnail(TemplateSample::samplePrintModel(DocumentTemplate::contrast, company), 2);
     EXPECT_EQ(image.size(), QSize(334, 472));
     // The contrast template's dark header fills the top of the page.
     EXPECT_LT(qGray(image.pixel(image.width() / 2, 20)), 80);
