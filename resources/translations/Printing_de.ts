@@ -24,16 +24,8 @@
             <translation>Beispielrechnung</translation>
         </message>
         <message>
-            <source>Développement d'application</source>
-            <translation>Anwendungsentwicklung</translation>
-        </message>
-        <message>
             <source>jours</source>
             <translation>Tage</translation>
-        </message>
-        <message>
-            <source>mois</source>
-            <translation>Monate</translation>
         </message>
         <message>
             <source>Maintenance mensuelle</source>
@@ -94,6 +86,14 @@
         <message>
             <source>Ce PDF ne peut pas être affiché.</source>
             <translation>Dieses PDF kann nicht angezeigt werden.</translation>
+        </message>
+        <message>
+            <source>Développement d'application</source>
+            <translation>App-Entwicklung</translation>
+        </message>
+        <message>
+            <source>mois</source>
+            <translation>Monat</translation>
         </message>
     </context>
     <context>

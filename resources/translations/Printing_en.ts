@@ -24,16 +24,8 @@
             <translation>Sample invoice</translation>
         </message>
         <message>
-            <source>Développement d'application</source>
-            <translation>Application development</translation>
-        </message>
-        <message>
             <source>jours</source>
             <translation>days</translation>
-        </message>
-        <message>
-            <source>mois</source>
-            <translation>months</translation>
         </message>
         <message>
             <source>Maintenance mensuelle</source>
@@ -94,6 +86,14 @@
         <message>
             <source>Ce PDF ne peut pas être affiché.</source>
             <translation>This PDF cannot be displayed.</translation>
+        </message>
+        <message>
+            <source>Développement d'application</source>
+            <translation>App development</translation>
+        </message>
+        <message>
+            <source>mois</source>
+            <translation>month</translation>
         </message>
     </context>
     <context>

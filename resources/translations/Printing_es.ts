@@ -24,16 +24,8 @@
             <translation>Factura de ejemplo</translation>
         </message>
         <message>
-            <source>Développement d'application</source>
-            <translation>Desarrollo de aplicación</translation>
-        </message>
-        <message>
             <source>jours</source>
             <translation>días</translation>
-        </message>
-        <message>
-            <source>mois</source>
-            <translation>meses</translation>
         </message>
         <message>
             <source>Maintenance mensuelle</source>
@@ -94,6 +86,14 @@
         <message>
             <source>Ce PDF ne peut pas être affiché.</source>
             <translation>Este PDF no se puede mostrar.</translation>
+        </message>
+        <message>
+            <source>Développement d'application</source>
+            <translation>Desarrollo de aplicación</translation>
+        </message>
+        <message>
+            <source>mois</source>
+            <translation>mes</translation>
         </message>
     </context>
     <context>

@@ -73,7 +73,7 @@ TEST(TemplateSample, TheSampleSpeaksTheInterfaceLanguage)
     EXPECT_EQ(model.language, AppLanguage::english);
     EXPECT_EQ(model.title, QStringLiteral("Sample invoice"));
     EXPECT_EQ(model.buyer.name, QStringLiteral("Sample Client Ltd"));
-    EXPECT_EQ(model.lines[0].label, QStringLiteral("Application development"));
+    EXPECT_EQ(model.lines[0].label, QStringLiteral("App development"));
     EXPECT_EQ(model.typeTitle, QStringLiteral("Invoice"));
 }
 
