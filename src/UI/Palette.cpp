@@ -1,5 +1,7 @@
 #include "UI/Palette.h"
 
+#include "Foundation/NamedColor.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -16,43 +18,35 @@ namespace Palette {
 
 QColor indigo()
 {
-    static const QColor color = srgb(0.36, 0.33, 0.85);
-    return color;
+    return color(NamedColor::indigo);
 }
 QColor violet()
 {
-    static const QColor color = srgb(0.58, 0.36, 0.92);
-    return color;
+    return color(NamedColor::violet);
 }
 QColor blue()
 {
-    static const QColor color = srgb(0.20, 0.52, 0.96);
-    return color;
+    return color(NamedColor::blue);
 }
 QColor teal()
 {
-    static const QColor color = srgb(0.10, 0.66, 0.68);
-    return color;
+    return color(NamedColor::teal);
 }
 QColor green()
 {
-    static const QColor color = srgb(0.16, 0.70, 0.42);
-    return color;
+    return color(NamedColor::green);
 }
 QColor orange()
 {
-    static const QColor color = srgb(0.98, 0.58, 0.18);
-    return color;
+    return color(NamedColor::orange);
 }
 QColor red()
 {
-    static const QColor color = srgb(0.92, 0.28, 0.32);
-    return color;
+    return color(NamedColor::red);
 }
 QColor pink()
 {
-    static const QColor color = srgb(0.92, 0.32, 0.62);
-    return color;
+    return color(NamedColor::pink);
 }
 QColor slate()
 {
@@ -62,7 +56,7 @@ QColor slate()
 
 QColor gray()
 {
-    return QColor(142, 142, 147);
+    return color(NamedColor::gray);
 }
 QColor primary(bool dark)
 {

@@ -117,10 +117,11 @@ void ExportCenter::setPending(std::optional<PendingExport> pending)
     Q_EMIT pendingChanged();
 }
 
-void ExportCenter::setLastMessage(const QString& text)
+void ExportCenter::setLastMessage(const QString& text, bool failed)
 {
-    if (m_lastMessage == text) return;
+    if (m_lastMessage == text && m_lastFailed == failed) return;
     m_lastMessage = text;
+    m_lastFailed = failed;
     Q_EMIT lastMessageChanged();
 }
 

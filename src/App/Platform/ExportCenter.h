@@ -47,7 +47,9 @@ public:
     const std::optional<PendingExport>& pending() const { return m_pending; }
     const std::optional<QString>& lastMessage() const { return m_lastMessage; }
     void setPending(std::optional<PendingExport> pending);
-    void setLastMessage(const QString& text);
+    // `failed` tells a failed save from a successful one, for screens that colour the message.
+    void setLastMessage(const QString& text, bool failed = false);
+    bool lastMessageIsFailure() const { return m_lastFailed; }
 
     // Hands bytes over for saving under the suggested name; a request already waiting is replaced.
     static void exportData(const QByteArray& data, const QString& name, const QString& fileExtension);
@@ -64,6 +66,7 @@ Q_SIGNALS:
 private:
     std::optional<PendingExport> m_pending;
     std::optional<QString> m_lastMessage;
+    bool m_lastFailed = false;
 };
 
 } // namespace tavolin

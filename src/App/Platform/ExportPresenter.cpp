@@ -61,7 +61,7 @@ void ExportPresenter::save(const QString& path)
         m_center.setLastMessage(localized(QStringLiteral("Enregistré : %1")).arg(QFileInfo(path).fileName()));
     else
         m_center.setLastMessage(
-            localized(QStringLiteral("Échec de l'enregistrement : %1")).arg(message(written.error())));
+            localized(QStringLiteral("Échec de l'enregistrement : %1")).arg(message(written.error())), true);
     m_center.setPending(std::nullopt);
 }
 

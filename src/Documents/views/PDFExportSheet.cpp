@@ -1,0 +1,149 @@
+#include "Documents/views/PDFExportSheet.h"
+
+#include "App/Platform/ExportPresenter.h"
+#include "Documents/views/PDFPreview.h"
+#include "Foundation/Localization.h"
+#include "Foundation/SharingFolder.h"
+#include "UI/ButtonStyles.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+constexpr int sidePadding = 22;
+constexpr int barVerticalPadding = 14;
+constexpr int barRowSpacing = 8;
+constexpr int buttonSpacing = 10;
+constexpr int closeButtonSize = 32;
+constexpr qreal cardRadius = 16;
+} // namespace
+
+PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent)
+    : QDialog(parent)
+    , m_export(std::move(exported))
+    , m_presenter(new ExportPresenter(this, m_center))
+{
+    setFixedSize(sheetWidth, sheetHeight);
+    setWindowTitle(L("Aperçu"));
+    setModal(true);
+
+    auto* background = new PremiumBackground(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    Environment::setHeaderInNavigationBar(background, false);
+    Environment::setNarrow(background, false);
+
+    auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), closeButtonSize, L("Fermer"));
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    column->addWidget(new PremiumHeader(
+        L("Aperçu"), m_export.fileName, QStringLiteral("eye.fill"), Palette::red(), {close}));
+
+    auto* previewHolder = new QWidget;
+    auto* previewLayout = new QVBoxLayout(previewHolder);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    m_preview = new PDFPreview;
+    previewLayout->addWidget(m_preview);
+    auto* card = premiumCard(previewHolder, cardRadius);
+    auto* cardRow = new QVBoxLayout;
+    cardRow->setContentsMargins(sidePadding, 0, sidePadding, 0);
+    cardRow->addWidget(card);
+    column->addLayout(cardRow, 1);
+
+    auto* bar = new QVBoxLayout;
+    bar->setContentsMargins(sidePadding, barVerticalPadding, sidePadding, barVerticalPadding);
+    bar->setSpacing(barRowSpacing);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(buttonSpacing);
+    // Nothing here offers a system share menu: the copy is shown in the file manager, from which it
+    // can be attached or moved anywhere.
+    m_showButton = new QPushButton(
+        paletteSymbolImage(QStringLiteral("folder.fill"), Palette::blue()), L("Afficher dans le dossier"));
+    PremiumButtonStyle::apply(m_showButton, Palette::blue(), false, false);
+    m_showButton->setAutoDefault(false);
+    m_showButton->setVisible(false);
+    connect(m_showButton, &QPushButton::clicked, this, &PDFExportSheet::showSharedFile);
+    buttons->addWidget(m_showButton);
+    buttons->addSpacing(8);
+    buttons->addStretch();
+    m_exportButton = new QPushButton(
+        paletteSymbolImage(QStringLiteral("square.and.arrow.down.fill"), Qt::white), L("Exporter en PDF…"));
+    PremiumButtonStyle::apply(m_exportButton, Palette::red(), true, false);
+    m_exportButton->setDefault(true);
+    m_exportButton->setAutoDefault(true);
+    connect(m_exportButton, &QPushButton::clicked, this, &PDFExportSheet::save);
+    buttons->addWidget(m_exportButton);
+    bar->addLayout(buttons);
+    m_messageLabel = new QLabel;
+    m_messageLabel->setFont(styleFont(12, QFont::Medium));
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setVisible(false);
+    bar->addWidget(m_messageLabel);
+    column->addLayout(bar);
+
+    connect(&m_center, &ExportCenter::lastMessageChanged, this, &PDFExportSheet::showMessage);
+    m_preview->setData(m_export.data);
+    // Written once the sheet is up, so that showing it waits for nothing.
+    QTimer::singleShot(0, this, &PDFExportSheet::shareFile);
+}
+
+void PDFExportSheet::present(QWidget* parent, const std::expected<PDFExport, RenderError>& exported)
+{
+    if (!exported) {
+        auto* alert
+            = premiumAlert(parent, L("Le PDF n'a pas pu être créé"), tavolin::message(exported.error()),
+                L("OK"), false, QStringLiteral("exclamationmark.triangle.fill"), false, [] {});
+        alert->setPresented(true);
+        return;
+    }
+    auto* sheet = new PDFExportSheet(*exported, parent);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}
+
+void PDFExportSheet::save()
+{
+    m_center.setPending(PendingExport{QUuid::createUuid(), ExportedFile::regular(m_export.data),
+        m_export.fileName, ExportCenter::contentType(QStringLiteral("pdf"))});
+}
+
+void PDFExportSheet::shareFile()
+{
+    m_sharedPath = SharingFolder::writeCopy(m_export.sharingFolderName(), m_export.fileName, m_export.data);
+    m_showButton->setVisible(m_sharedPath.has_value());
+}
+
+void PDFExportSheet::showSharedFile() const
+{
+    if (m_sharedPath) QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(*m_sharedPath).absolutePath()));
+}
+
+void PDFExportSheet::showMessage()
+{
+    m_message = m_center.lastMessage();
+    m_failed = m_center.lastMessageIsFailure();
+    m_messageLabel->setVisible(m_message.has_value());
+    m_messageLabel->setText(m_message.value_or(QString()));
+    m_messageLabel->setStyleSheet(
+        QStringLiteral("color: %1").arg((m_failed ? Palette::red() : Palette::green()).name()));
+}
+
+} // namespace tavolin

@@ -1,0 +1,149 @@
+#include "Documents/views/TemplateViews.h"
+
+#include "Documents/Rendering/TemplateSample.h"
+#include "Model/Company.h"
+#include "TestSupport.h"
+#include "UI/SpringValue.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+QByteArray pngLogo()
+{
+    QImage image(120, 60, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setBrush(QColor(40, 90, 200));
+    painter.drawEllipse(QRect(0, 0, 58, 58));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString galleryPath(const QString& name)
+{
+    const QString folder
+        = qEnvironmentVariable("TAVOLIN_GALLERY_DIR", QDir::currentPath() + QStringLiteral("/gallery"));
+    QDir().mkpath(folder);
+    return folder + u'/' + name;
+}
+
+} // namespace
+
+TEST(TemplateSample, TheSampleInvoiceIsTheSameInEveryTemplate)
+{
+    Company company;
+    company.setName(QStringLiteral("Marie Durand"));
+    company.setVatMention(QStringLiteral("TVA non applicable, art. 293 B du CGI"));
+    for (const DocumentTemplate look : allCases<DocumentTemplate>()) {
+        const PrintModel model = TemplateSample::samplePrintModel(look, company);
+        EXPECT_EQ(model.documentTemplate, look);
+        EXPECT_EQ(model.number, QStringLiteral("F-2026-0042"));
+        EXPECT_EQ(model.kind, DocumentKind::invoice);
+        ASSERT_EQ(model.lines.size(), 2);
+        EXPECT_EQ(model.lines[0].quantityMilli, 3000);
+        EXPECT_EQ(model.lines[0].unitPriceCents, 45000);
+        EXPECT_EQ(model.lines[1].quantityMilli, 1000);
+        EXPECT_EQ(model.lines[1].unitPriceCents, 9000);
+        EXPECT_EQ(model.lines[1].vatRateBP, 0);
+        EXPECT_EQ(model.buyer.name, QStringLiteral("Client exemple SAS"));
+        EXPECT_EQ(model.buyer.addressLines,
+            QStringList({QStringLiteral("12 rue des Lilas"), QStringLiteral("69001 Lyon")}));
+        EXPECT_EQ(model.seller.name, QStringLiteral("Marie Durand EI"));
+    }
+}
+
+TEST(TemplateSample, TheSampleSpeaksTheInterfaceLanguage)
+{
+    const AppLanguage::Override english(AppLanguage::english);
+    Company company;
+    const PrintModel model = TemplateSample::samplePrintModel(DocumentTemplate::modern, company);
+    EXPECT_EQ(model.language, AppLanguage::english);
+    EXPECT_EQ(model.title, QStringLiteral("Sample invoice"));
+    EXPECT_EQ(model.buyer.name, QStringLiteral("Sample Client Ltd"));
+    EXPECT_EQ(model.lines[0].label, QStringLiteral("App development"));
+    EXPECT_EQ(model.typeTitle, QStringLiteral("Invoice"));
+}
+
+TEST(TemplateSample, ThumbnailIsTheWholePageScaledDown)
+{
+    Company company;
+    const QImage image
+        = TemplateSample::thumbnail(TemplateSample::samplePrintModel(DocumentTemplate::contrast, company), 2);
+    EXPECT_EQ(image.size(), QSize(334, 472));
+    // The contrast template's dark header fills the top of the page.
+    EXPECT_LT(qGray(image.pixel(image.width() / 2, 20)), 80);
+    EXPECT_EQ(image.pixel(image.width() / 2, image.height() - 40), qRgb(255, 255, 255));
+}
+
+TEST(TemplateChooser, TheStoredTemplateIsMarkedAndAClickStoresAnother)
+{
+    SpringValue::setAnimationsEnabled(false);
+    Company company;
+    company.setName(QStringLiteral("Marie Durand"));
+    DocumentTemplateCard card(company);
+    card.resize(900, card.sizeHint().height());
+    ASSERT_EQ(card.tiles().size(), 7);
+    EXPECT_TRUE(card.tiles()[0]->isSelected());
+    for (int i = 1; i < 7; ++i)
+        EXPECT_FALSE(card.tiles()[i]->isSelected()) << i;
+    EXPECT_EQ(card.tiles()[5]->accessibleName(), QStringLiteral("Modèle Contraste"));
+
+    QSignalSpy changed(&card, &DocumentTemplateCard::changed);
+    card.tiles()[5]->click();
+    EXPECT_EQ(company.documentTemplateRaw(), QStringLiteral("contrast"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(card.tiles()[0]->isSelected());
+    EXPECT_TRUE(card.tiles()[5]->isSelected());
+    // Clicking the chosen tile stores it again.
+    card.tiles()[5]->click();
+    EXPECT_EQ(changed.count(), 2);
+
+    company.setDocumentTemplateRaw(QStringLiteral("unknown"));
+    card.refresh();
+    for (TemplateTile* tile : card.tiles())
+        EXPECT_FALSE(tile->isSelected());
+}
+
+TEST(TemplateChooser, TheLogoSwitchShowsOnlyWithALogoAndWritesTheCompany)
+{
+    Company company;
+    company.setName(QStringLiteral("Marie Durand"));
+    company.setTradeName(QStringLiteral("Atelier Durand"));
+    DocumentTemplateCard card(company);
+    card.resize(1300, card.sizeHint().height());
+    card.show();
+    EXPECT_FALSE(card.nameWithLogoBox()->isVisible());
+
+    company.setLogoData(pngLogo());
+    card.refresh();
+    EXPECT_TRUE(card.nameWithLogoBox()->isVisible());
+    EXPECT_TRUE(card.nameWithLogoBox()->isChecked());
+    const QImage before = card.tiles()[1]->thumbnail()->image();
+    card.nameWithLogoBox()->click();
+    EXPECT_FALSE(company.showNameWithLogo());
+    // The miniatures are drawn again from the changed company.
+    EXPECT_NE(card.tiles()[1]->thumbnail()->image(), before);
+    card.grab().save(galleryPath(QStringLiteral("template-chooser.png")));
+}
+
+TEST(TemplateChooser, EmailNoteWraps)
+{
+    EmailTemplatesLanguageNote note;
+    note.resize(360, note.heightForWidth(360) > 0 ? note.heightForWidth(360) : 60);
+    note.show();
+    note.grab().save(galleryPath(QStringLiteral("email-templates-note.png")));
+    EXPECT_GT(note.sizeHint().height(), 14);
+}
