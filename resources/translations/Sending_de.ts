@@ -1,0 +1,94 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
+    <context>
+        <name>Documents</name>
+        <message>
+            <source>Brouillon</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Projet de facture</source>
+            <translation>Rechnungsentwurf</translation>
+        </message>
+        <message>
+            <source>Projet</source>
+            <translation>Entwurf</translation>
+        </message>
+        <message>
+            <source>Relance — facture %1 — %2</source>
+            <translation>Zahlungserinnerung — Rechnung %1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Aucune app de messagerie n'est configurée sur cet ordinateur.</source>
+            <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Le message s'ouvre sans pièce jointe : joignez-y le fichier %1 du dossier %2.</source>
+            <translation>Die Nachricht öffnet sich ohne Anhang: Fügen Sie die Datei %1 aus dem Ordner %2 hinzu.</translation>
+        </message>
+        <message>
+            <source>Le dossier temporaire d'envoi n'a pas pu être créé.</source>
+            <translation>Der temporäre Ordner für den Versand konnte nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>Le dossier temporaire d'envoi n'est pas sûr : il n'appartient pas à votre compte.</source>
+            <translation>Der temporäre Ordner für den Versand ist nicht sicher: Er gehört nicht zu Ihrem Konto.</translation>
+        </message>
+        <message>
+            <source>Le nom du fichier à joindre n'est pas valable.</source>
+            <translation>Der Name der anzuhängenden Datei ist ungültig.</translation>
+        </message>
+        <message>
+            <source>Le fichier à joindre n'a pas pu être écrit.</source>
+            <translation>Die anzuhängende Datei konnte nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Déclaration URSSAF dans 7 jours</source>
+            <translation>URSSAF-Meldung in 7 Tagen fällig</translation>
+        </message>
+        <message>
+            <source>À faire avant le %1 sur %2.</source>
+            <translation>Bis zum %1 auf %2 abzugeben.</translation>
+        </message>
+        <message>
+            <source>Déclaration URSSAF aujourd'hui</source>
+            <translation>URSSAF-Meldung heute fällig</translation>
+        </message>
+        <message>
+            <source>Dernier jour pour déclarer votre chiffre d'affaires.</source>
+            <translation>Letzter Tag, um Ihren Umsatz zu melden.</translation>
+        </message>
+        <message>
+            <source>Échéance le %1.</source>
+            <translation>Fällig am %1.</translation>
+        </message>
+        <message>
+            <source>Facture %1 échue</source>
+            <translation>Rechnung %1 überfällig</translation>
+        </message>
+        <message>
+            <source>%1 : %2 restent à encaisser. Pensez à relancer.</source>
+            <translation>%1: %2 stehen noch aus. Denken Sie an eine Zahlungserinnerung.</translation>
+        </message>
+        <message>
+            <source>Tâche du jour</source>
+            <translation>Aufgabe für heute</translation>
+        </message>
+        <message>
+            <source>Déclaration 2035 des revenus %1</source>
+            <translation>Erklärung 2035 für die Einkünfte %1</translation>
+        </message>
+        <message>
+            <source>%1 en attente · %2</source>
+            <translation>%1 ausstehend · %2</translation>
+        </message>
+        <message>
+            <source>%1 à encaisser · %2</source>
+            <translation>%1 offen · %2</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,94 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+    <context>
+        <name>Documents</name>
+        <message>
+            <source>Brouillon</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Projet de facture</source>
+            <translation>Draft invoice</translation>
+        </message>
+        <message>
+            <source>Projet</source>
+            <translation>Draft</translation>
+        </message>
+        <message>
+            <source>Relance — facture %1 — %2</source>
+            <translation>Reminder — invoice %1 — %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Aucune app de messagerie n'est configurée sur cet ordinateur.</source>
+            <translation>No mail app is set up on this computer.</translation>
+        </message>
+        <message>
+            <source>Le message s'ouvre sans pièce jointe : joignez-y le fichier %1 du dossier %2.</source>
+            <translation>The message opens without an attachment: attach the file %1 from the folder %2.</translation>
+        </message>
+        <message>
+            <source>Le dossier temporaire d'envoi n'a pas pu être créé.</source>
+            <translation>The temporary folder for sending could not be created.</translation>
+        </message>
+        <message>
+            <source>Le dossier temporaire d'envoi n'est pas sûr : il n'appartient pas à votre compte.</source>
+            <translation>The temporary folder for sending is not safe: it does not belong to your account.</translation>
+        </message>
+        <message>
+            <source>Le nom du fichier à joindre n'est pas valable.</source>
+            <translation>The name of the file to attach is not valid.</translation>
+        </message>
+        <message>
+            <source>Le fichier à joindre n'a pas pu être écrit.</source>
+            <translation>The file to attach could not be written.</translation>
+        </message>
+        <message>
+            <source>Déclaration URSSAF dans 7 jours</source>
+            <translation>URSSAF return due in 7 days</translation>
+        </message>
+        <message>
+            <source>À faire avant le %1 sur %2.</source>
+            <translation>To be filed by %1 on %2.</translation>
+        </message>
+        <message>
+            <source>Déclaration URSSAF aujourd'hui</source>
+            <translation>URSSAF return due today</translation>
+        </message>
+        <message>
+            <source>Dernier jour pour déclarer votre chiffre d'affaires.</source>
+            <translation>Last day to declare your turnover.</translation>
+        </message>
+        <message>
+            <source>Échéance le %1.</source>
+            <translation>Due on %1.</translation>
+        </message>
+        <message>
+            <source>Facture %1 échue</source>
+            <translation>Invoice %1 overdue</translation>
+        </message>
+        <message>
+            <source>%1 : %2 restent à encaisser. Pensez à relancer.</source>
+            <translation>%1: %2 still to be collected. Time to send a reminder.</translation>
+        </message>
+        <message>
+            <source>Tâche du jour</source>
+            <translation>Today's task</translation>
+        </message>
+        <message>
+            <source>Déclaration 2035 des revenus %1</source>
+            <translation>Form 2035 return for %1 income</translation>
+        </message>
+        <message>
+            <source>%1 en attente · %2</source>
+            <translation>%1 pending · %2</translation>
+        </message>
+        <message>
+            <source>%1 à encaisser · %2</source>
+            <translation>%1 to collect · %2</translation>
+        </message>
+    </context>
+</TS>
