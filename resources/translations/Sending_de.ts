@@ -90,5 +90,61 @@
             <source>%1 à encaisser · %2</source>
             <translation>%1 offen · %2</translation>
         </message>
+        <message>
+            <source>Devis</source>
+            <translation>Angebote</translation>
+        </message>
+        <message>
+            <source>Factures</source>
+            <translation>Rechnungen</translation>
+        </message>
+        <message>
+            <source>Factures récurrentes</source>
+            <translation>Wiederkehrende Rechnungen</translation>
+        </message>
+        <message>
+            <source>Nouveau devis</source>
+            <translation>Neues Angebot</translation>
+        </message>
+        <message>
+            <source>Nouvelle facture</source>
+            <translation>Neue Rechnung</translation>
+        </message>
+        <message>
+            <source>Client, numéro, objet</source>
+            <translation>Kunde, Nummer, Betreff</translation>
+        </message>
+        <message>
+            <source>Tous</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>Toutes les années</source>
+            <translation>Alle Jahre</translation>
+        </message>
+        <message>
+            <source>Toutes les marques</source>
+            <translation>Alle Marken</translation>
+        </message>
+        <message>
+            <source>Aucun devis</source>
+            <translation>Keine Angebote</translation>
+        </message>
+        <message>
+            <source>Aucune facture</source>
+            <translation>Keine Rechnungen</translation>
+        </message>
+        <message>
+            <source>Créez votre premier document avec le bouton +.</source>
+            <translation>Erstellen Sie Ihr erstes Dokument mit der Schaltfläche +.</translation>
+        </message>
+        <message>
+            <source>Aucun document sélectionné</source>
+            <translation>Kein Dokument ausgewählt</translation>
+        </message>
+        <message>
+            <source>Choisissez un document dans la liste.</source>
+            <translation>Wählen Sie ein Dokument aus der Liste.</translation>
+        </message>
     </context>
 </TS>

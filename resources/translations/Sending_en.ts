@@ -90,5 +90,61 @@
             <source>%1 à encaisser · %2</source>
             <translation>%1 to collect · %2</translation>
         </message>
+        <message>
+            <source>Devis</source>
+            <translation>Quotes</translation>
+        </message>
+        <message>
+            <source>Factures</source>
+            <translation>Invoices</translation>
+        </message>
+        <message>
+            <source>Factures récurrentes</source>
+            <translation>Recurring invoices</translation>
+        </message>
+        <message>
+            <source>Nouveau devis</source>
+            <translation>New quote</translation>
+        </message>
+        <message>
+            <source>Nouvelle facture</source>
+            <translation>New invoice</translation>
+        </message>
+        <message>
+            <source>Client, numéro, objet</source>
+            <translation>Client, number, subject</translation>
+        </message>
+        <message>
+            <source>Tous</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Toutes les années</source>
+            <translation>All years</translation>
+        </message>
+        <message>
+            <source>Toutes les marques</source>
+            <translation>All brands</translation>
+        </message>
+        <message>
+            <source>Aucun devis</source>
+            <translation>No quotes</translation>
+        </message>
+        <message>
+            <source>Aucune facture</source>
+            <translation>No invoices</translation>
+        </message>
+        <message>
+            <source>Créez votre premier document avec le bouton +.</source>
+            <translation>Create your first document with the + button.</translation>
+        </message>
+        <message>
+            <source>Aucun document sélectionné</source>
+            <translation>No document selected</translation>
+        </message>
+        <message>
+            <source>Choisissez un document dans la liste.</source>
+            <translation>Choose a document from the list.</translation>
+        </message>
     </context>
 </TS>

@@ -90,5 +90,61 @@
             <source>%1 à encaisser · %2</source>
             <translation>%1 por cobrar · %2</translation>
         </message>
+        <message>
+            <source>Devis</source>
+            <translation>Presupuestos</translation>
+        </message>
+        <message>
+            <source>Factures</source>
+            <translation>Facturas</translation>
+        </message>
+        <message>
+            <source>Factures récurrentes</source>
+            <translation>Facturas recurrentes</translation>
+        </message>
+        <message>
+            <source>Nouveau devis</source>
+            <translation>Nuevo presupuesto</translation>
+        </message>
+        <message>
+            <source>Nouvelle facture</source>
+            <translation>Nueva factura</translation>
+        </message>
+        <message>
+            <source>Client, numéro, objet</source>
+            <translation>Cliente, número, asunto</translation>
+        </message>
+        <message>
+            <source>Tous</source>
+            <translation>Todos</translation>
+        </message>
+        <message>
+            <source>Toutes les années</source>
+            <translation>Todos los años</translation>
+        </message>
+        <message>
+            <source>Toutes les marques</source>
+            <translation>Todas las marcas</translation>
+        </message>
+        <message>
+            <source>Aucun devis</source>
+            <translation>Ningún presupuesto</translation>
+        </message>
+        <message>
+            <source>Aucune facture</source>
+            <translation>Ninguna factura</translation>
+        </message>
+        <message>
+            <source>Créez votre premier document avec le bouton +.</source>
+            <translation>Cree su primer documento con el botón +.</translation>
+        </message>
+        <message>
+            <source>Aucun document sélectionné</source>
+            <translation>Ningún documento seleccionado</translation>
+        </message>
+        <message>
+            <source>Choisissez un document dans la liste.</source>
+            <translation>Elija un documento de la lista.</translation>
+        </message>
     </context>
 </TS>

@@ -123,8 +123,26 @@ QList<Document*> filteredDocuments(const QList<Document*>& visible, const Filter
             continue;
         rows << document;
     }
-    std::stable_sort(rows.begin(), rows.end(),
-        [](const Document* a, const Document* b) { return areInIncreasingOrder(*a, *b); });
+    // The order's keys are read once per row: reading them inside the comparisons costs more than
+    // the sort itself on a large list.
+    struct Keyed {
+        bool numbered;
+        double issued;
+        qint64 sequence;
+        Document* document;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (Document* document : rows)
+        keyed.push_back({document->number().has_value(), document->issueDate().secondsSinceReference,
+            document->numberSequence().value_or(0), document});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.numbered != b.numbered) return !a.numbered;
+        if (a.issued != b.issued) return a.issued > b.issued;
+        return a.sequence > b.sequence;
+    });
+    for (qsizetype index = 0; index < rows.size(); ++index)
+        rows[index] = keyed[size_t(index)].document;
     return rows;
 }
 
