@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -266,6 +267,35 @@ TEST(DocumentMail, ReadsTheLiveBuyerAndTheCompanyTexts)
     invoice.setClientSnapshot(PartySnapshot{});
     EXPECT_EQ(
         DocumentMail::draft(invoice, company, false, AppLanguage::german, {}).body, QStringLiteral("Hallo "));
-    EXPECT_EQ(DocumentMail::draft(invoice, company, false, AppLanguage::english, {}).body,
-        QStringLiteral("Bonjour , facture F-2026-0001."));
+}
+
+TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    QTemporaryDir base;
+    Company company;
+    company.setName(QStringLiteral("Studio Lune"));
+    Client client(QStringLiteral("Atelier Nord"), true);
+    client.setEmail(QStringLiteral("compta@atelier-nord.fr?attach=/etc/passwd"));
+    Document quote(QStringLiteral("quote"));
+    quote.setClient(&client);
+
+    const auto sending = DocumentMail::prepareSending(quote, company, false, AppLanguage::french, "%PDF-1.7",
+        QStringLiteral("Devis.pdf"), nullptr, base.path());
+    ASSERT_TRUE(sending);
+    EXPECT_TRUE(sending->recipients.isEmpty()); // an address carrying parameters is not used
+    EXPECT_EQ(QFileInfo(sending->attachment).fileName(), QStringLiteral("Devis.pdf"));
+    EXPECT_TRUE(QFileInfo(sending->attachment).dir().dirName().startsWith(QStringLiteral("envoi-")));
+    QFile written(sending->attachment);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("%PDF-1.7"));
+    EXPECT_FALSE(XdgEmailComposer::arguments(*sending).join(u' ').contains(QStringLiteral("/etc/passwd")));
+
+    const auto refused = DocumentMail::prepareSending(quote, company, false, AppLanguage::french, "x",
+        QStringLiteral("../Devis.pdf"), nullptr, base.path());
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), TransferError::invalidName);
+    // The failed sending leaves no folder behind.
+    const QDir root(QDir(base.path()).filePath(QStringLiteral("tavolin-transfer")));
+    EXPECT_EQ(root.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }

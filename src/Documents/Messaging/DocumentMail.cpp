@@ -104,4 +104,20 @@ MailSender::Draft draft(const Document& document, const Company& company, bool i
     return draft;
 }
 
+std::expected<MailSender::Draft, TransferError> prepareSending(const Document& document,
+    const Company& company, bool isReminder, AppLanguage language, const QByteArray& pdf,
+    const QString& fileName, const Brand* brand, const QString& base)
+{
+    // A mail program has long read its attachment a day later.
+    TransferFolder::removeStale(std::chrono::hours(24), base);
+    const auto folder = TransferFolder::sendingFolder(base);
+    if (!folder) return std::unexpected(folder.error());
+    const auto file = TransferFolder::writeFile(*folder, fileName, pdf);
+    if (!file) {
+        TransferFolder::remove(*folder, base);
+        return std::unexpected(file.error());
+    }
+    return draft(document, company, isReminder, language, *file, brand);
+}
+
 } // namespace tavolin::DocumentMail

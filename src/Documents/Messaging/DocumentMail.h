@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Documents/Messaging/MailSender.h"
+#include "Documents/Messaging/TransferFolder.h"
 
 namespace tavolin {
 
@@ -19,6 +20,12 @@ QString buyerEmail(const Document& document);
 // just written as the only attachment.
 MailSender::Draft draft(const Document& document, const Company& company, bool isReminder,
     std::optional<AppLanguage> language, const QString& attachment, const Brand* brand = nullptr);
+
+// A sending: the PDF written alone in a new private "envoi-" folder (older sendings' folders are
+// cleared first), and the draft that attaches it. `base` replaces the platform folders (tests).
+std::expected<MailSender::Draft, TransferError> prepareSending(const Document& document,
+    const Company& company, bool isReminder, AppLanguage language, const QByteArray& pdf,
+    const QString& fileName, const Brand* brand = nullptr, const QString& base = {});
 
 } // namespace DocumentMail
 
