@@ -146,5 +146,53 @@
             <source>Choisissez un document dans la liste.</source>
             <translation>Wählen Sie ein Dokument aus der Liste.</translation>
         </message>
+        <message>
+            <source>Relancer par e-mail</source>
+            <translation>Per E-Mail erinnern</translation>
+        </message>
+        <message>
+            <source>Envoyer le projet par e-mail</source>
+            <translation>Entwurf per E-Mail senden</translation>
+        </message>
+        <message>
+            <source>Envoyer par e-mail</source>
+            <translation>Per E-Mail senden</translation>
+        </message>
+        <message>
+            <source>Projet de facture · %1</source>
+            <translation>Rechnungsentwurf · %1</translation>
+        </message>
+        <message>
+            <source>Le document reste en %1 ; cet envoi et son PDF sont en %2, avec les mentions françaises.</source>
+            <translation>Das Dokument bleibt auf %1; diese Sendung und ihr PDF sind auf %2, mit den französischen Pflichtangaben.</translation>
+        </message>
+        <message>
+            <source>Écrire le message</source>
+            <translation>Nachricht verfassen</translation>
+        </message>
+        <message>
+            <source>Fermer</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Langue du message et du PDF joint</source>
+            <translation>Sprache der Nachricht und des angehängten PDF</translation>
+        </message>
+        <message>
+            <source>Objet du message</source>
+            <translation>Betreff</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Nachricht</translation>
+        </message>
+        <message>
+            <source>Le PDF porte « Projet – ne vaut pas facture », sans numéro. La facture reste un brouillon modifiable : l'envoyer ne la valide pas.</source>
+            <translation>Das PDF trägt den Vermerk „Entwurf – keine gültige Rechnung“, ohne Nummer. Die Rechnung bleibt ein bearbeitbarer Entwurf: Das Senden stellt sie nicht aus.</translation>
+        </message>
+        <message>
+            <source>Le message s'ouvre ensuite dans votre messagerie : vous pouvez encore le modifier avant de l'envoyer.</source>
+            <translation>Die Nachricht öffnet sich anschließend in Ihrem E-Mail-Programm: Sie können sie vor dem Senden noch ändern.</translation>
+        </message>
     </context>
 </TS>

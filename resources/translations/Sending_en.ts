@@ -146,5 +146,53 @@
             <source>Choisissez un document dans la liste.</source>
             <translation>Choose a document from the list.</translation>
         </message>
+        <message>
+            <source>Relancer par e-mail</source>
+            <translation>Send a reminder by e-mail</translation>
+        </message>
+        <message>
+            <source>Envoyer le projet par e-mail</source>
+            <translation>Send the draft by e-mail</translation>
+        </message>
+        <message>
+            <source>Envoyer par e-mail</source>
+            <translation>Send by e-mail</translation>
+        </message>
+        <message>
+            <source>Projet de facture · %1</source>
+            <translation>Draft invoice · %1</translation>
+        </message>
+        <message>
+            <source>Le document reste en %1 ; cet envoi et son PDF sont en %2, avec les mentions françaises.</source>
+            <translation>The document stays in %1; this e-mail and its PDF are in %2, with the French legal notices.</translation>
+        </message>
+        <message>
+            <source>Écrire le message</source>
+            <translation>Write the message</translation>
+        </message>
+        <message>
+            <source>Fermer</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Langue du message et du PDF joint</source>
+            <translation>Language of the message and the attached PDF</translation>
+        </message>
+        <message>
+            <source>Objet du message</source>
+            <translation>Subject</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>Le PDF porte « Projet – ne vaut pas facture », sans numéro. La facture reste un brouillon modifiable : l'envoyer ne la valide pas.</source>
+            <translation>The PDF reads “Draft – not a valid invoice”, with no number. The invoice stays an editable draft: sending it does not finalise it.</translation>
+        </message>
+        <message>
+            <source>Le message s'ouvre ensuite dans votre messagerie : vous pouvez encore le modifier avant de l'envoyer.</source>
+            <translation>The message then opens in your mail app: you can still edit it before sending.</translation>
+        </message>
     </context>
 </TS>

@@ -146,5 +146,53 @@
             <source>Choisissez un document dans la liste.</source>
             <translation>Elija un documento de la lista.</translation>
         </message>
+        <message>
+            <source>Relancer par e-mail</source>
+            <translation>Enviar un recordatorio por correo electrónico</translation>
+        </message>
+        <message>
+            <source>Envoyer le projet par e-mail</source>
+            <translation>Enviar el borrador por correo electrónico</translation>
+        </message>
+        <message>
+            <source>Envoyer par e-mail</source>
+            <translation>Enviar por correo electrónico</translation>
+        </message>
+        <message>
+            <source>Projet de facture · %1</source>
+            <translation>Borrador de factura · %1</translation>
+        </message>
+        <message>
+            <source>Le document reste en %1 ; cet envoi et son PDF sont en %2, avec les mentions françaises.</source>
+            <translation>El documento sigue en %1; este envío y su PDF están en %2, con las menciones en francés.</translation>
+        </message>
+        <message>
+            <source>Écrire le message</source>
+            <translation>Redactar el mensaje</translation>
+        </message>
+        <message>
+            <source>Fermer</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Langue du message et du PDF joint</source>
+            <translation>Idioma del mensaje y del PDF adjunto</translation>
+        </message>
+        <message>
+            <source>Objet du message</source>
+            <translation>Asunto del mensaje</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Mensaje</translation>
+        </message>
+        <message>
+            <source>Le PDF porte « Projet – ne vaut pas facture », sans numéro. La facture reste un brouillon modifiable : l'envoyer ne la valide pas.</source>
+            <translation>El PDF lleva «Borrador – no válido como factura», sin número. La factura sigue siendo un borrador modificable: enviarla no la valida.</translation>
+        </message>
+        <message>
+            <source>Le message s'ouvre ensuite dans votre messagerie : vous pouvez encore le modifier avant de l'envoyer.</source>
+            <translation>A continuación, el mensaje se abre en su aplicación de correo: todavía puede modificarlo antes de enviarlo.</translation>
+        </message>
     </context>
 </TS>

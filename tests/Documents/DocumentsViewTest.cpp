@@ -1,12 +1,15 @@
 #include "Documents/views/DocumentsView.h"
 
+#include "Documents/views/SendMailSheet.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentLine.h"
 #include "Model/Brand.h"
 #include "Model/Client.h"
+#include "Model/Company.h"
 #include "Model/Document.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/CircleIconButton.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 
@@ -115,4 +118,44 @@ TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
     DocumentsView quotes(DocumentKind::quote, *store);
     EXPECT_EQ(quotes.rows().size(), 1);
     EXPECT_EQ(quotes.header()->subtitleLabel()->text(), QStringLiteral("1 en attente · 99,00\u00A0€"));
+}
+
+TEST(SendMailSheet, PreviewsTheMailInTheChosenLanguageAndHandsItBackOnce)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    Company company;
+    company.setName(QStringLiteral("Lune"));
+    company.setTradeName(QStringLiteral("Studio Lune"));
+    company.setEmailInvoiceTemplate(
+        QStringLiteral("Bonjour,\n\nVoici la facture {numero} de {montant}.\n\n{entreprise}"));
+    Client client(QStringLiteral("Atelier Nord"), true);
+    Document invoice(QStringLiteral("invoice"));
+    invoice.setClient(&client);
+    invoice.setCurrencyCode(QStringLiteral("EUR"));
+    invoice.setLanguageCode(QStringLiteral("fr"));
+
+    QList<AppLanguage> sent;
+    SendMailSheet sheet(invoice, company, false, [](AppLanguage language) {
+        return language == AppLanguage::french ? QStringLiteral("Projet de facture.pdf")
+                                               : QStringLiteral("Draft invoice.pdf");
+    });
+    QObject::connect(&sheet, &SendMailSheet::send, [&](AppLanguage language) { sent << language; });
+    EXPECT_EQ(sheet.subjectText(), QStringLiteral("Projet de facture \u2014 Studio Lune"));
+    EXPECT_EQ(sheet.noteText(), std::nullopt);
+    sheet.show();
+    QCoreApplication::processEvents();
+    sheet.grab().save(screenshotFolder() + QStringLiteral("/send-mail-sheet.png"));
+
+    sheet.setLanguage(AppLanguage::english);
+    EXPECT_TRUE(sheet.attachmentText().endsWith(QStringLiteral("Draft invoice.pdf")));
+    EXPECT_TRUE(sheet.noteText().has_value());
+    EXPECT_EQ(invoice.languageCode(), QStringLiteral("fr")); // the document keeps its language
+    sheet.setLanguage(AppLanguage::french);
+    EXPECT_EQ(sheet.noteText(), std::nullopt);
+
+    sheet.setLanguage(AppLanguage::german);
+    sheet.findChildren<CircleIconButton*>().first()->click();
+    EXPECT_EQ(sent, QList<AppLanguage>{AppLanguage::german});
+    EXPECT_EQ(sheet.chosenLanguage(), AppLanguage::german);
 }
