@@ -4,18 +4,6 @@
     <context>
         <name>Documents</name>
         <message>
-            <source>Brouillon</source>
-            <translation>Entwurf</translation>
-        </message>
-        <message>
-            <source>Projet de facture</source>
-            <translation>Rechnungsentwurf</translation>
-        </message>
-        <message>
-            <source>Projet</source>
-            <translation>Entwurf</translation>
-        </message>
-        <message>
             <source>Relance — facture %1 — %2</source>
             <translation>Zahlungserinnerung — Rechnung %1 — %2</translation>
         </message>

@@ -4,18 +4,6 @@
     <context>
         <name>Documents</name>
         <message>
-            <source>Brouillon</source>
-            <translation>Draft</translation>
-        </message>
-        <message>
-            <source>Projet de facture</source>
-            <translation>Draft invoice</translation>
-        </message>
-        <message>
-            <source>Projet</source>
-            <translation>Draft</translation>
-        </message>
-        <message>
             <source>Relance — facture %1 — %2</source>
             <translation>Reminder — invoice %1 — %2</translation>
         </message>

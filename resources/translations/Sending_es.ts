@@ -4,18 +4,6 @@
     <context>
         <name>Documents</name>
         <message>
-            <source>Brouillon</source>
-            <translation>Borrador</translation>
-        </message>
-        <message>
-            <source>Projet de facture</source>
-            <translation>Borrador de factura</translation>
-        </message>
-        <message>
-            <source>Projet</source>
-            <translation>Borrador</translation>
-        </message>
-        <message>
             <source>Relance — facture %1 — %2</source>
             <translation>Recordatorio — factura %1 — %2</translation>
         </message>

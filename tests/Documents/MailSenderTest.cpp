@@ -280,8 +280,8 @@ TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
     Document quote(QStringLiteral("quote"));
     quote.setClient(&client);
 
-    const auto sending = DocumentMail::prepareSending(quote, company, false, AppLanguage::french, "%PDF-1.7",
-        QStringLiteral("Devis.pdf"), nullptr, base.path());
+    const auto sending = DocumentMail::prepareSending(
+        quote, company, false, AppLanguage::french, "%PDF-1.7", QStringLiteral("Devis.pdf"), base.path());
     ASSERT_TRUE(sending);
     EXPECT_TRUE(sending->recipients.isEmpty()); // an address carrying parameters is not used
     EXPECT_EQ(QFileInfo(sending->attachment).fileName(), QStringLiteral("Devis.pdf"));
@@ -292,7 +292,7 @@ TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
     EXPECT_FALSE(XdgEmailComposer::arguments(*sending).join(u' ').contains(QStringLiteral("/etc/passwd")));
 
     const auto refused = DocumentMail::prepareSending(quote, company, false, AppLanguage::french, "x",
-        QStringLiteral("../Devis.pdf"), nullptr, base.path());
+        QStringLiteral("../Devis.pdf"), base.path());
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), TransferError::invalidName);
     // The failed sending leaves no folder behind.

@@ -1,5 +1,6 @@
 #include "Documents/Lists/DocumentList.h"
 
+#include "Documents/Engine/DocumentState.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
@@ -95,9 +96,8 @@ bool matchesBrand(
     if (!brandFilter) return true;
     // An exact match: the brand lookup's fallback to the default brand would file documents without
     // a brand, or with a deleted one, under a brand they do not name.
-    const std::optional<QUuid> id = document.brandID();
-    return id && *id == *brandFilter
-        && std::any_of(brands.begin(), brands.end(), [&](const Brand* brand) { return brand->id() == *id; });
+    const Brand* brand = brandWithID(document.brandID(), brands);
+    return brand && brand->id() == *brandFilter;
 }
 
 bool areInIncreasingOrder(const Document& a, const Document& b)

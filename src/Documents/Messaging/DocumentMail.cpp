@@ -1,101 +1,62 @@
 #include "Documents/Messaging/DocumentMail.h"
 
-#include "Model/Client.h"
-#include "Model/Company.h"
-#include "Model/CompanyRules.h"
+#include "Documents/Engine/CompanyTexts.h"
+#include "Documents/Engine/DocumentState.h"
 #include "Model/Document.h"
-#include "Model/DocumentRules.h"
 
 namespace tavolin::DocumentMail {
 
 namespace {
 
-std::optional<PartySnapshot> buyer(const Document& document)
-{
-    if (isEditable(document)) {
-        if (const Client* client = document.client()) return snapshot(*client);
-        return std::nullopt;
-    }
-    return document.clientSnapshot();
-}
-
-PartySnapshot seller(const Document& document, const Company& company, const Brand* brand)
-{
-    if (!isEditable(document))
-        if (auto frozen = document.companySnapshot()) return *frozen;
-    return snapshot(company, brand);
-}
-
-AppLanguage printLanguage(const Document& document)
-{
-    return languageOfLocaleCode(document.languageCode()).value_or(AppLanguage::french);
-}
-
-QString frenchText(const Company& company, MailSender::MailTextKind kind)
+CompanyTextKind companyTextKind(MailSender::MailTextKind kind)
 {
     switch (kind) {
     case MailSender::MailTextKind::quote:
-        return company.emailQuoteTemplate();
+        return CompanyTextKind::quoteEmail;
     case MailSender::MailTextKind::reminder:
-        return company.emailReminderTemplate();
+        return CompanyTextKind::reminderEmail;
     case MailSender::MailTextKind::invoice:
         break;
     }
-    return company.emailInvoiceTemplate();
-}
-
-// The stored translation when it says something, else the French text.
-QString companyText(const Company& company, MailSender::MailTextKind kind, AppLanguage language)
-{
-    if (language != AppLanguage::french) {
-        for (const CompanyLanguageTexts& texts : company.languageTexts()) {
-            if (languageOfLocaleCode(texts.languageCode) != language) continue;
-            const QString& stored = kind == MailSender::MailTextKind::quote ? texts.quoteEmail
-                : kind == MailSender::MailTextKind::reminder                ? texts.reminderEmail
-                                                                            : texts.invoiceEmail;
-            if (!stored.trimmed().isEmpty()) return stored;
-        }
-    }
-    return frenchText(company, kind);
+    return CompanyTextKind::invoiceEmail;
 }
 
 } // namespace
 
-MailSender::Facts facts(const Document& document, const Company& company, const Brand* brand)
+MailSender::Facts facts(const Document& document, const Company& company)
 {
     MailSender::Facts facts;
     facts.kind = kind(document);
     facts.number = document.number();
-    facts.isProject = facts.kind == DocumentKind::invoice && !facts.number;
-    if (const auto snapshot = buyer(document)) facts.client = snapshot->name;
+    facts.isProject = isProject(document);
+    if (const auto snapshot = buyerSnapshot(document)) facts.client = snapshot->name;
     facts.totalCents = totalCents(document).value_or(0);
     facts.paidCents = paidCents(document).value_or(0);
     facts.dueDate = document.dueDate();
-    const PartySnapshot sellerSnapshot = seller(document, company, brand);
-    facts.sellerName
-        = sellerSnapshot.contactName.isEmpty() ? sellerSnapshot.name : sellerSnapshot.contactName;
+    const PartySnapshot seller = sellerSnapshot(document, company);
+    facts.sellerName = seller.contactName.isEmpty() ? seller.name : seller.contactName;
     facts.title = document.title();
     facts.paymentLink = document.paymentLink();
     facts.currencyCode = document.currencyCode();
     facts.printLanguage = printLanguage(document);
     const Company* source = &company;
     facts.companyText = [source](MailSender::MailTextKind kind, AppLanguage language) {
-        return companyText(*source, kind, language);
+        return CompanyTexts::translatedText(*source, companyTextKind(kind), language);
     };
     return facts;
 }
 
 QString buyerEmail(const Document& document)
 {
-    const auto snapshot = buyer(document);
+    const auto snapshot = buyerSnapshot(document);
     return snapshot ? snapshot->email : QString();
 }
 
 MailSender::Draft draft(const Document& document, const Company& company, bool isReminder,
-    std::optional<AppLanguage> language, const QString& attachment, const Brand* brand)
+    std::optional<AppLanguage> language, const QString& attachment)
 {
     const MailSender::Composition composition
-        = MailSender::draft(facts(document, company, brand), isReminder, language);
+        = MailSender::draft(facts(document, company), isReminder, language);
     MailSender::Draft draft;
     draft.recipients = MailSender::recipientsFor(buyerEmail(document));
     draft.subject = composition.subject;
@@ -106,7 +67,7 @@ MailSender::Draft draft(const Document& document, const Company& company, bool i
 
 std::expected<MailSender::Draft, TransferError> prepareSending(const Document& document,
     const Company& company, bool isReminder, AppLanguage language, const QByteArray& pdf,
-    const QString& fileName, const Brand* brand, const QString& base)
+    const QString& fileName, const QString& base)
 {
     // A mail program has long read its attachment a day later.
     TransferFolder::removeStale(std::chrono::hours(24), base);
@@ -117,7 +78,7 @@ std::expected<MailSender::Draft, TransferError> prepareSending(const Document& d
         TransferFolder::remove(*folder, base);
         return std::unexpected(file.error());
     }
-    return draft(document, company, isReminder, language, *file, brand);
+    return draft(document, company, isReminder, language, *file);
 }
 
 } // namespace tavolin::DocumentMail

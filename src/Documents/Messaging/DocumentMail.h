@@ -6,26 +6,25 @@
 
 namespace tavolin {
 
-class Brand;
 class Company;
 class Document;
 
 namespace DocumentMail {
 
 // The buyer's and seller's names as the document shows them: live while it is editable, frozen after.
-MailSender::Facts facts(const Document& document, const Company& company, const Brand* brand = nullptr);
+MailSender::Facts facts(const Document& document, const Company& company);
 // The buyer's e-mail address, when the document has a buyer.
 QString buyerEmail(const Document& document);
 // The complete draft of a sending: the buyer as recipient when the address is valid, and the file
 // just written as the only attachment.
 MailSender::Draft draft(const Document& document, const Company& company, bool isReminder,
-    std::optional<AppLanguage> language, const QString& attachment, const Brand* brand = nullptr);
+    std::optional<AppLanguage> language, const QString& attachment);
 
 // A sending: the PDF written alone in a new private "envoi-" folder (older sendings' folders are
 // cleared first), and the draft that attaches it. `base` replaces the platform folders (tests).
 std::expected<MailSender::Draft, TransferError> prepareSending(const Document& document,
     const Company& company, bool isReminder, AppLanguage language, const QByteArray& pdf,
-    const QString& fileName, const Brand* brand = nullptr, const QString& base = {});
+    const QString& fileName, const QString& base = {});
 
 } // namespace DocumentMail
 

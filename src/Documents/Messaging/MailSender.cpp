@@ -1,6 +1,8 @@
 #include "Documents/Messaging/MailSender.h"
 
+#include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/Localization.h"
+#include "Model/Document.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,23 +16,10 @@ namespace {
 
 const QString dash = QStringLiteral(" \u2014 ");
 
-QString kindTitle(DocumentKind kind, AppLanguage language)
-{
-    switch (kind) {
-    case DocumentKind::quote:
-        return LD("Devis", language);
-    case DocumentKind::creditNote:
-        return LD("Avoir", language);
-    case DocumentKind::invoice:
-        break;
-    }
-    return LD("Facture", language);
-}
-
 QString numberText(const Facts& facts, AppLanguage language)
 {
     if (facts.number) return *facts.number;
-    return facts.isProject ? LD("Projet", language) : LD("Brouillon", language);
+    return facts.isProject ? projectNumberText(language) : draftText(language);
 }
 
 } // namespace
@@ -103,11 +92,12 @@ Composition draft(
     QString subject;
     QString body;
     if (facts.isProject && !isReminder) {
-        subject = LD("Projet de facture", language) + dash + facts.sellerName;
+        subject = projectTitleText(language) + dash + facts.sellerName;
         body = draftInvoiceMailBody(language, !facts.title.trimmed().isEmpty());
     } else {
         subject = isReminder ? LD("Relance — facture %1 — %2", language).arg(number, facts.sellerName)
-                             : kindTitle(facts.kind, language) + u' ' + number + dash + facts.sellerName;
+                             : documentTypeTitle(facts.kind, InvoiceType::standard, language) + u' ' + number
+                + dash + facts.sellerName;
         if (facts.companyText) body = facts.companyText(mailTextKind(facts.kind, isReminder), language);
     }
     return {subject, TemplateFiller::fill(body, values, calendar)};

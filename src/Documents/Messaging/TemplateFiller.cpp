@@ -1,13 +1,13 @@
 #include "Documents/Messaging/TemplateFiller.h"
 
+#include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/DayFormats.h"
-#include "Foundation/NumberFormats.h"
 
 namespace tavolin::TemplateFiller {
 
 QString mailMoneyText(qint64 cents, const QString& currencyCode, AppLanguage language)
 {
-    return NumberFormats::currencyText(cents, currencyCode, language.locale());
+    return moneyText(cents, currencyCode, language);
 }
 
 QString mailDateText(const Instant& date, AppLanguage language, const Calendar& calendar)

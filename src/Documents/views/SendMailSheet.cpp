@@ -1,5 +1,6 @@
 #include "Documents/views/SendMailSheet.h"
 
+#include "Documents/Engine/DocumentState.h"
 #include "Documents/Messaging/DocumentMail.h"
 #include "Documents/Messaging/SendMailTexts.h"
 #include "Foundation/Localization.h"
@@ -49,24 +50,13 @@ QHBoxLayout* withSymbol(const QString& symbol, const QColor& color, QLabel* labe
     return row;
 }
 
-bool isProject(const Document& document)
-{
-    return kind(document) == DocumentKind::invoice && !document.number();
-}
-
-AppLanguage printLanguage(const Document& document)
-{
-    return languageOfLocaleCode(document.languageCode()).value_or(AppLanguage::french);
-}
-
 } // namespace
 
-SendMailSheet::SendMailSheet(const Document& document, const Company& company, bool isReminder,
-    FileNamer fileName, const Brand* brand, QWidget* parent)
+SendMailSheet::SendMailSheet(
+    const Document& document, const Company& company, bool isReminder, FileNamer fileName, QWidget* parent)
     : QDialog(parent)
     , m_document(document)
     , m_company(company)
-    , m_brand(brand)
     , m_isReminder(isReminder)
     , m_fileName(std::move(fileName))
     , m_language(printLanguage(document))
@@ -172,7 +162,7 @@ std::optional<QString> SendMailSheet::noteText() const
 void SendMailSheet::refresh()
 {
     const MailSender::Composition preview
-        = MailSender::draft(DocumentMail::facts(m_document, m_company, m_brand), m_isReminder, m_language);
+        = MailSender::draft(DocumentMail::facts(m_document, m_company), m_isReminder, m_language);
     m_subject->setText(preview.subject);
     m_body->setTextFormat(Qt::PlainText);
     m_body->setText(preview.body);

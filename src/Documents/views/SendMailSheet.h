@@ -12,7 +12,6 @@ class QLabel;
 
 namespace tavolin {
 
-class Brand;
 class Company;
 class Document;
 
@@ -22,7 +21,7 @@ public:
     using FileNamer = std::function<QString(AppLanguage)>;
     // `fileName` names the attached PDF in a language.
     SendMailSheet(const Document& document, const Company& company, bool isReminder, FileNamer fileName,
-        const Brand* brand = nullptr, QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     AppLanguage language() const { return m_language; }
     void setLanguage(AppLanguage language);
@@ -41,7 +40,6 @@ private:
 
     const Document& m_document;
     const Company& m_company;
-    const Brand* m_brand;
     bool m_isReminder;
     FileNamer m_fileName;
     AppLanguage m_language;
