@@ -267,6 +267,9 @@ TEST(DocumentMail, ReadsTheLiveBuyerAndTheCompanyTexts)
     invoice.setClientSnapshot(PartySnapshot{});
     EXPECT_EQ(
         DocumentMail::draft(invoice, company, false, AppLanguage::german, {}).body, QStringLiteral("Hallo "));
+    // An English text of spaces gives way to the built-in English message.
+    EXPECT_TRUE(DocumentMail::draft(invoice, company, false, AppLanguage::english, {})
+                    .body.startsWith(QStringLiteral("Hello,\n\nPlease find attached invoice F-2026-0001 for ")));
 }
 
 TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
