@@ -1,0 +1,85 @@
+// The documents lists at the size of a busy business: 10,000 invoices and credit notes of 10 lines,
+// 2,000 clients and payments on a third of them; each redraw recomputes the rows and the summary.
+#include "Documents/Lists/DocumentList.h"
+#include "Model/Client.h"
+#include "Model/Document.h"
+#include "Model/Payment.h"
+#include "Store/StoreContext.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tavolin;
+
+namespace {
+
+const Instant firstDay{725846400}; // 2024-01-01
+const char* const statuses[] = {"draft", "issued", "partiallyPaid", "paid", "cancelled"};
+
+StoreContext& store()
+{
+    static const std::unique_ptr<StoreContext> context = [] {
+        auto context = StoreContext::inMemory();
+        QList<Client*> clients;
+        for (int i = 0; i < 2000; ++i)
+            clients << context->create<Client>(QStringLiteral("Client %1").arg(i));
+        for (int i = 0; i < 10000; ++i) {
+            Document* document
+                = context->create<Document>(QString::fromLatin1(i % 10 == 0 ? "creditNote" : "invoice"));
+            document->setStatusRaw(QString::fromLatin1(statuses[i % 5]));
+            document->setIssueDate(firstDay.addingSeconds(double((i * 7919) % 10000) * 3600));
+            document->setTitle(QStringLiteral("Prestation %1").arg(i));
+            if (i % 5 != 0) {
+                document->setNumber(QStringLiteral("F-2024-%1").arg(i, 5, 10, QLatin1Char('0')));
+                document->setNumberSequence(i);
+            }
+            document->setCurrencyCode(QString::fromLatin1(i % 50 == 0 ? "USD" : "EUR"));
+            document->setVatEnabled(true);
+            document->setClient(clients[i % clients.size()]);
+            QList<DocumentLine> lines;
+            for (int line = 0; line < 10; ++line) {
+                DocumentLine documentLine;
+                documentLine.label = QStringLiteral("Ligne %1").arg(line);
+                documentLine.quantityMilli = 1500;
+                documentLine.unitPriceCents = 12345 + line;
+                documentLine.vatRateBP = 2000;
+                lines << documentLine;
+            }
+            document->setLines(lines);
+            if (i % 3 == 0) {
+                Payment* payment = context->create<Payment>();
+                payment->setAmountCents(5000);
+                payment->setDocument(document);
+            }
+        }
+        if (!context->save()) std::abort();
+        return context;
+    }();
+    return *context;
+}
+
+void recompute(benchmark::State& state, DocumentList::Filter filter)
+{
+    const QList<Document*> all = store().fetch<Document>({}, descending(&Document::createdAt));
+    const Calendar calendar = Calendar::inZone("Europe/Paris");
+    for (auto _ : state) {
+        const QList<Document*> visible
+            = DocumentList::visibleDocuments(DocumentList::documentsOfKind(all, DocumentKind::invoice));
+        benchmark::DoNotOptimize(DocumentList::filteredDocuments(visible, filter, {}, calendar));
+        benchmark::DoNotOptimize(DocumentList::summaryHeader(visible, DocumentKind::invoice));
+    }
+}
+
+void BM_InvoiceListUnfiltered(benchmark::State& state)
+{
+    recompute(state, {});
+}
+
+void BM_InvoiceListSearchYearStatus(benchmark::State& state)
+{
+    recompute(state, {DocumentStatus::issued, 2024, std::nullopt, QStringLiteral("client 1")});
+}
+
+} // namespace
+
+BENCHMARK(BM_InvoiceListUnfiltered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceListSearchYearStatus)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,61 @@
+// The quotes list and the invoices list (credit notes included): which documents they hold, the
+// status pills, the year, brand and search filters, the order of the rows and the summary line.
+#pragma once
+
+#include "Foundation/DocumentKind.h"
+#include "Foundation/Instant.h"
+
+#include <QList>
+#include <QUuid>
+#include <optional>
+
+namespace tavolin {
+
+class Brand;
+class Document;
+
+// The status a document shows on a day: an issued or sent quote past its validity day shows as
+// expired, without the stored status changing.
+DocumentStatus displayStatus(
+    const Document& document, const Instant& day, const Calendar& calendar = Calendar::current());
+// An issued or partly paid invoice whose due day is over.
+bool isOverdue(const Document& document, const Instant& day, const Calendar& calendar = Calendar::current());
+
+namespace DocumentList {
+
+struct Filter {
+    std::optional<DocumentStatus> status;
+    std::optional<int> year;
+    std::optional<QUuid> brand;
+    QString search; // spaces are searched as they are
+};
+
+// For the quotes list the quotes; for the invoices list every other document.
+QList<Document*> documentsOfKind(const QList<Document*>& all, DocumentKind listKind);
+// Without the superseded quote versions.
+QList<Document*> visibleDocuments(const QList<Document*>& ofKind);
+// The years of the issue dates, newest first.
+QList<int> availableYears(const QList<Document*>& visible, const Calendar& calendar = Calendar::current());
+// The pills after "Tous", in their order.
+QList<DocumentStatus> pillStatuses(DocumentKind listKind);
+// How many visible documents are stored with that status (an unknown status counts as draft).
+int count(const QList<Document*>& visible, DocumentStatus status);
+// The pills shown: those with documents, and the selected one even at 0.
+QList<DocumentStatus> shownPills(
+    const QList<Document*>& visible, DocumentKind listKind, std::optional<DocumentStatus> selected);
+
+bool matchesBrand(
+    const Document& document, const std::optional<QUuid>& brandFilter, const QList<Brand*>& brands);
+// Drafts first, then the later issue date, then the higher sequence.
+bool areInIncreasingOrder(const Document& a, const Document& b);
+// The rows: the visible documents that pass every filter, in the list's order.
+QList<Document*> filteredDocuments(const QList<Document*>& visible, const Filter& filter,
+    const QList<Brand*>& brands, const Calendar& calendar = Calendar::current());
+Document* selectedDocument(const QList<Document*>& ofKind, const std::optional<QUuid>& selectedID);
+
+// "3 à encaisser · 1 200,00 €" or "2 en attente · 800,00 €": numbered euro documents only.
+QString summaryHeader(const QList<Document*>& visible, DocumentKind listKind);
+
+} // namespace DocumentList
+
+} // namespace tavolin

@@ -1,0 +1,124 @@
+#include "Documents/Messaging/ReminderScheduler.h"
+
+#include "Foundation/Localization.h"
+#include "Foundation/Rules.h"
+#include "Foundation/TestHarness.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Model/TaskItem.h"
+#include "Store/StoreContext.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+namespace tavolin {
+
+void DBusNotifier::show(const QString& title, const QString& body)
+{
+    if (isRunningTests()) return;
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("Notify"));
+    const QVariantMap hints{{QStringLiteral("sound-name"), QStringLiteral("message-new-instant")},
+        {QStringLiteral("desktop-entry"), QStringLiteral("tavolin")}};
+    call << QStringLiteral("Tavolin") << uint(0) << QStringLiteral("tavolin") << title << body
+         << QStringList() << hints << int(-1);
+    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+}
+
+LocalNotificationScheduler::LocalNotificationScheduler(
+    std::unique_ptr<DesktopNotifier> notifier, Clock clock, QObject* parent)
+    : QObject(parent)
+    , m_notifier(std::move(notifier))
+    , m_clock(std::move(clock))
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &LocalNotificationScheduler::deliverDue);
+}
+
+void LocalNotificationScheduler::removeAllPending()
+{
+    m_pending.clear();
+    m_timer.stop();
+}
+
+void LocalNotificationScheduler::add(const ReminderPlanner::Reminder& reminder)
+{
+    m_pending.removeIf([&](const ReminderPlanner::Reminder& other) { return other.id == reminder.id; });
+    m_pending.append(reminder);
+    ReminderPlanner::sortedByDate(m_pending);
+    arm();
+}
+
+void LocalNotificationScheduler::deliverDue()
+{
+    const Instant now = m_clock();
+    while (!m_pending.isEmpty() && m_pending.first().date <= now) {
+        const ReminderPlanner::Reminder due = m_pending.takeFirst();
+        m_notifier->show(due.title, due.body);
+    }
+    arm();
+}
+
+void LocalNotificationScheduler::arm()
+{
+    if (m_pending.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    const double wait = m_pending.first().date.secondsSinceReference - m_clock().secondsSinceReference;
+    m_timer.start(std::chrono::milliseconds(qint64(std::clamp(wait, 0.0, 60.0) * 1000)));
+}
+
+void rescheduleReminders(StoreContext& context, NotificationScheduler& scheduler,
+    const UserDefaults& defaults, const Instant& now, const Calendar& calendar)
+{
+    scheduler.removeAllPending();
+    if (!defaults.boolean(QString::fromLatin1(remindersEnabledKey), false)) return;
+
+    ReminderPlanner::Inputs inputs;
+    inputs.now = now;
+    inputs.limit = 60;
+    const QDateTime nowTime = calendar.dateTime(now);
+    const Instant horizon = Instant::fromDateTime(nowTime.addYears(1));
+
+    const QList<Company*> companies = context.fetch<Company>();
+    if (const Company* company = companies.isEmpty() ? nullptr : companies.first()) {
+        if (legalForm(*company) == LegalForm::ei)
+            for (const DeclarationSlot& slot : regimeProfile(*company).declarationSlots(horizon, calendar))
+                inputs.declarations << slot.dueDate;
+        for (const CFE::Reminder& reminder : CFE::reminders(company->activityStart(), horizon, calendar))
+            inputs.cfe << ReminderPlanner::Deadline{reminder.date, reminder.title};
+        if (accountingBasis(*company) == AccountingBasis::cash) {
+            const Instant today = calendar.startOfDay(now);
+            const auto& deadlines = Rules::form2035Deadlines();
+            for (auto entry = deadlines.cbegin(); entry != deadlines.cend(); ++entry) {
+                const Instant deadline = calendar.startOfDay(entry.value());
+                if (deadline >= today && deadline <= horizon)
+                    inputs.cfe << ReminderPlanner::Deadline{
+                        deadline, L("Déclaration 2035 des revenus %1").arg(QString::number(entry.key()))};
+            }
+        }
+    }
+
+    for (const Document* document : context.fetch<Document>()) {
+        const DocumentStatus state = status(*document);
+        if (kind(*document) != DocumentKind::invoice
+            || (state != DocumentStatus::issued && state != DocumentStatus::partiallyPaid))
+            continue;
+        const qint64 remaining = totalCents(*document).value_or(0) - paidCents(*document).value_or(0);
+        inputs.invoices << ReminderPlanner::UnpaidInvoice{document->id(), displayNumber(*document),
+            clientName(*document), document->dueDate(), remaining, document->currencyCode()};
+    }
+    for (const TaskItem* task : context.fetch<TaskItem>())
+        if (!task->isDone() && task->dueDate())
+            inputs.tasks << ReminderPlanner::DatedTask{task->id(), task->title(), *task->dueDate()};
+
+    for (const ReminderPlanner::Reminder& reminder : ReminderPlanner::plan(inputs, calendar))
+        scheduler.add(reminder);
+}
+
+} // namespace tavolin

@@ -1,0 +1,443 @@
+#include "Documents/views/DocumentsView.h"
+
+#include "Foundation/Localization.h"
+#include "Foundation/NumberFormats.h"
+#include "Model/Brand.h"
+#include "Model/BrandChoice.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Store/StoreContext.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Fonts.h"
+#include "UI/FormControls.h"
+#include "UI/IconChip.h"
+#include "UI/Labels.h"
+#include "UI/Palette.h"
+#include "UI/Placeholders.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int listColumnWidth = 380;
+constexpr int sidePadding = 18;
+constexpr int rowSpacing = 8;
+constexpr int rowPadding = 12;
+constexpr qreal rowCornerRadius = 13;
+constexpr qreal chipSize = 34;
+constexpr int rowsPerBatch = 60; // rows are built as they scroll into view
+// Scroll areas show the column's background through them.
+const char* const transparentScroller
+    = "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }";
+
+struct KindLook {
+    QColor color;
+    QString symbol;
+};
+
+KindLook look(DocumentKind kind)
+{
+    switch (kind) {
+    case DocumentKind::quote:
+        return {Palette::violet(), QStringLiteral("doc.text")};
+    case DocumentKind::creditNote:
+        return {Palette::orange(), QStringLiteral("arrow.uturn.backward.circle")};
+    case DocumentKind::invoice:
+        break;
+    }
+    return {Palette::blue(), QStringLiteral("doc.richtext")};
+}
+
+QString amountText(const Document& document)
+{
+    const QString money = NumberFormats::currencyText(
+        totalCents(document).value_or(0), document.currencyCode(), AppLanguage::current().locale());
+    return kind(document) == DocumentKind::creditNote ? QStringLiteral("\u2212 ") + money : money;
+}
+
+QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
+{
+    auto* result = new QLabel(text);
+    result->setFont(font);
+    QPalette palette = result->palette();
+    palette.setColor(QPalette::WindowText, color);
+    result->setPalette(palette);
+    return result;
+}
+
+// One document in the list, on a card highlighted while selected.
+class DocumentRow : public PremiumCard {
+public:
+    DocumentRow(
+        const Document& document, bool isSelected, const QString& brandName, std::function<void()> select)
+        : PremiumCard(rowCornerRadius, isSelected ? std::optional<QColor>(Palette::indigo()) : std::nullopt)
+        , m_select(std::move(select))
+    {
+        const DocumentKind documentKind = kind(document);
+        const KindLook kindLook = look(documentKind);
+        premiumHover(this, kindLook.color, 1.01);
+        setCursor(Qt::PointingHandCursor);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
+        row->setSpacing(12);
+        row->addWidget(new IconChip(kindLook.symbol, kindLook.color, chipSize));
+
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(3);
+        texts->addWidget(
+            textLabel(clientName(document), styleFont(13.5, QFont::DemiBold), Palette::primary()));
+        QStringList parts{
+            displayNumber(document), formattedDate(document.issueDate().toDateTime(), DateStyle::medium)};
+        if (!brandName.isEmpty()) parts << brandName;
+        const AppLanguage print = languageOfLocaleCode(document.languageCode()).value_or(AppLanguage::french);
+        texts->addWidget(textLabel(
+            print.flag() + u' ' + parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary()));
+        if (!document.title().isEmpty()) {
+            QLabel* title = textLabel(document.title(), styleFont(11), Palette::secondary());
+            title->setMaximumWidth(listColumnWidth - 160);
+            title->setText(
+                title->fontMetrics().elidedText(document.title(), Qt::ElideRight, title->maximumWidth()));
+            texts->addWidget(title);
+        }
+        row->addLayout(texts, 1);
+        row->addSpacing(4);
+
+        auto* trailing = new QVBoxLayout;
+        trailing->setSpacing(4);
+        QLabel* amount = textLabel(amountText(document), styleFont(13, QFont::DemiBold), Palette::primary());
+        amount->setAlignment(Qt::AlignRight);
+        trailing->addWidget(amount, 0, Qt::AlignRight);
+        const DocumentStatus shown = displayStatus(document, Instant::now());
+        trailing->addWidget(new StatusPill(label(shown, documentKind), Palette::statusColor(rawValue(shown))),
+            0, Qt::AlignRight);
+        row->addLayout(trailing);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_select();
+    }
+
+private:
+    std::function<void()> m_select;
+};
+
+} // namespace
+
+FilterPill::FilterPill(const QString& title, int count, const QColor& color, bool isOn, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_title(title)
+    , m_count(count)
+    , m_color(color)
+    , m_isOn(isOn)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(title);
+    premiumHover(this, color, 1.04);
+}
+
+QSize FilterPill::sizeHint() const
+{
+    const QFontMetrics title(styleFont(12, QFont::DemiBold));
+    const QFontMetrics badge(styleFont(10.5, QFont::Bold));
+    const int badgeWidth = badge.horizontalAdvance(QString::number(m_count)) + 10;
+    return {10 + title.horizontalAdvance(m_title) + 5 + badgeWidth + 10, title.height() + 12};
+}
+
+void FilterPill::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath capsule;
+    capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
+    if (m_isOn) {
+        QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
+        gradient.setColorAt(0, m_color.lighter(112));
+        gradient.setColorAt(1, m_color);
+        painter.fillPath(capsule, gradient);
+    } else {
+        painter.fillPath(capsule, withOpacity(m_color, 0.08));
+    }
+    const QColor textColor = m_isOn ? QColor(Qt::white) : m_color;
+    const QFont titleFont = styleFont(12, QFont::DemiBold);
+    const QFont badgeFont = styleFont(10.5, QFont::Bold);
+    const QFontMetrics titleMetrics(titleFont);
+    const QString countText = QString::number(m_count);
+    const int badgeWidth = QFontMetrics(badgeFont).horizontalAdvance(countText) + 10;
+
+    painter.setFont(titleFont);
+    painter.setPen(textColor);
+    const QRectF titleRect(10, 0, titleMetrics.horizontalAdvance(m_title), height());
+    painter.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft, m_title);
+    const QRectF badge(titleRect.right() + 5, (height() - (QFontMetrics(badgeFont).height() + 2)) / 2.0,
+        badgeWidth, QFontMetrics(badgeFont).height() + 2);
+    QPainterPath badgePath;
+    badgePath.addRoundedRect(badge, badge.height() / 2, badge.height() / 2);
+    painter.fillPath(badgePath, m_isOn ? QColor(255, 255, 255, 64) : withOpacity(m_color, 0.14));
+    painter.setFont(badgeFont);
+    painter.drawText(badge, Qt::AlignCenter, countText);
+}
+
+DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_kind(kind == DocumentKind::quote ? DocumentKind::quote : DocumentKind::invoice)
+    , m_context(context)
+{
+    const bool quotes = m_kind == DocumentKind::quote;
+    auto* split = new QHBoxLayout(this);
+    split->setContentsMargins(0, 0, 0, 0);
+    split->setSpacing(0);
+
+    auto* background = new PremiumBackground;
+    background->setFixedWidth(listColumnWidth);
+    m_columnLayout = new QVBoxLayout(background);
+    m_columnLayout->setContentsMargins(0, 0, 0, 0);
+    m_columnLayout->setSpacing(0);
+
+    QList<QWidget*> actions;
+    if (!quotes) {
+        auto* recurring = new CircleIconButton(
+            QStringLiteral("arrow.triangle.2.circlepath"), Palette::teal(), 32, L("Factures récurrentes"));
+        connect(recurring, &QAbstractButton::clicked, this, &DocumentsView::recurringRequested);
+        actions << recurring;
+    }
+    m_header = new PremiumHeader(quotes ? L("Devis") : L("Factures"), QString(),
+        quotes ? QStringLiteral("doc.text.magnifyingglass") : QStringLiteral("doc.richtext.fill"),
+        quotes ? Palette::violet() : Palette::blue(), actions,
+        HeaderAdd::plusButton(quotes ? L("Nouveau devis") : L("Nouvelle facture"),
+            [this] { Q_EMIT createRequested(m_kind, m_filter.brand); }));
+    m_columnLayout->addWidget(m_header);
+
+    m_searchField = new QLineEdit;
+    m_searchField->setPlaceholderText(L("Client, numéro, objet"));
+    m_searchField->setClearButtonEnabled(true);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(sidePadding, 0, sidePadding, 8);
+    searchRow->addWidget(m_searchField);
+    m_columnLayout->addLayout(searchRow);
+    connect(m_searchField, &QLineEdit::textChanged, this, &DocumentsView::setSearch);
+
+    m_filterBar = new QWidget;
+    m_columnLayout->addWidget(m_filterBar);
+
+    m_scroller = new QScrollArea;
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setStyleSheet(QString::fromLatin1(transparentScroller));
+    m_columnLayout->addWidget(m_scroller, 1);
+    split->addWidget(background);
+
+    m_detailPane = new PremiumBackground;
+    m_detailLayout = new QVBoxLayout(m_detailPane);
+    m_detailLayout->setContentsMargins(0, 0, 0, 0);
+    split->addWidget(m_detailPane, 1);
+
+    connect(&m_context, &StoreContext::saved, this, [this](const QStringList& names) {
+        if (names.contains(QStringLiteral("Document")) || names.contains(QStringLiteral("Brand"))
+            || names.contains(QStringLiteral("Client")) || names.contains(QStringLiteral("Payment")))
+            reload();
+    });
+    connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
+    reload();
+}
+
+QList<FilterPill*> DocumentsView::pills() const
+{
+    return m_filterBar->findChildren<FilterPill*>();
+}
+
+void DocumentsView::setSelectedDocumentID(const std::optional<QUuid>& id)
+{
+    if (m_selectedID == id) return;
+    m_selectedID = id;
+    rebuildRows();
+    rebuildDetail();
+    Q_EMIT selectionChanged(id);
+}
+
+void DocumentsView::setStatusFilter(std::optional<DocumentStatus> status)
+{
+    m_filter.status = status;
+    rebuildFilterBar();
+    rebuildRows();
+}
+
+void DocumentsView::setYearFilter(std::optional<int> year)
+{
+    m_filter.year = year;
+    rebuildFilterBar();
+    rebuildRows();
+}
+
+void DocumentsView::setBrandFilter(std::optional<QUuid> brand)
+{
+    m_filter.brand = brand;
+    rebuildFilterBar();
+    rebuildRows();
+}
+
+void DocumentsView::setSearch(const QString& text)
+{
+    if (m_filter.search == text) return;
+    m_filter.search = text;
+    if (m_searchField->text() != text) m_searchField->setText(text);
+    rebuildRows();
+}
+
+void DocumentsView::reload()
+{
+    m_ofKind = DocumentList::documentsOfKind(
+        m_context.fetch<Document>({}, descending(&Document::createdAt)), m_kind);
+    m_visible = DocumentList::visibleDocuments(m_ofKind);
+    m_brands = m_context.fetch<Brand>({}, ascending(&Brand::createdAt));
+    m_header->subtitleLabel()->setText(DocumentList::summaryHeader(m_visible, m_kind));
+    m_header->subtitleLabel()->setVisible(true);
+    rebuildFilterBar();
+    rebuildRows();
+    rebuildDetail();
+}
+
+void DocumentsView::rebuildFilterBar()
+{
+    delete m_filterBar->layout();
+    qDeleteAll(m_filterBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    auto* bar = new QVBoxLayout(m_filterBar);
+    bar->setContentsMargins(sidePadding, 0, sidePadding, 10);
+    bar->setSpacing(8);
+
+    auto* pillsScroller = new QScrollArea;
+    pillsScroller->setFrameShape(QFrame::NoFrame);
+    pillsScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pillsScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pillsScroller->setWidgetResizable(true);
+    pillsScroller->setStyleSheet(QString::fromLatin1(transparentScroller));
+    auto* pillsRow = new QWidget;
+    pillsRow->setAutoFillBackground(false);
+    auto* pills = new QHBoxLayout(pillsRow);
+    pills->setContentsMargins(0, 2, 0, 2);
+    pills->setSpacing(6);
+    auto* all = new FilterPill(L("Tous"), int(m_visible.size()), Palette::indigo(), !m_filter.status);
+    connect(all, &QAbstractButton::clicked, this, [this] { setStatusFilter(std::nullopt); });
+    pills->addWidget(all);
+    for (DocumentStatus status : DocumentList::shownPills(m_visible, m_kind, m_filter.status)) {
+        auto* pill = new FilterPill(label(status, m_kind), DocumentList::count(m_visible, status),
+            Palette::statusColor(rawValue(status)), m_filter.status == status);
+        connect(pill, &QAbstractButton::clicked, this, [this, status] {
+            setStatusFilter(m_filter.status == status ? std::nullopt : std::optional(status));
+        });
+        pills->addWidget(pill);
+    }
+    pills->addStretch(1);
+    pillsScroller->setWidget(pillsRow);
+    pillsScroller->setFixedHeight(pillsRow->sizeHint().height());
+    bar->addWidget(pillsScroller);
+
+    auto* menus = new QHBoxLayout;
+    menus->setSpacing(8);
+    QList<PremiumPicker::Option> years{{QVariant(), L("Toutes les années")}};
+    for (int year : DocumentList::availableYears(m_visible))
+        years.append({year, QString::number(year)});
+    auto* yearMenu = new PremiumPicker(m_filter.year ? QVariant(*m_filter.year) : QVariant(),
+        m_filter.year ? QString::number(*m_filter.year) : L("Toutes les années"), true,
+        QStringLiteral("calendar"), years);
+    connect(yearMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
+        setYearFilter(value.isValid() ? std::optional(value.toInt()) : std::nullopt);
+    });
+    menus->addWidget(yearMenu);
+    if (m_brands.size() >= 2) {
+        QList<PremiumPicker::Option> brands{{QVariant(), L("Toutes les marques")}};
+        QString chosen = L("Toutes les marques");
+        for (const Brand* brand : m_brands) {
+            brands.append({brand->id(), brand->name()});
+            if (m_filter.brand == brand->id()) chosen = brand->name();
+        }
+        auto* brandMenu = new PremiumPicker(m_filter.brand ? QVariant(*m_filter.brand) : QVariant(), chosen,
+            true, QStringLiteral("rectangle.stack.badge.person.crop"), brands);
+        connect(brandMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
+            setBrandFilter(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
+        });
+        menus->addWidget(brandMenu);
+    }
+    menus->addStretch(1);
+    bar->addLayout(menus);
+}
+
+void DocumentsView::rebuildRows()
+{
+    m_rows = DocumentList::filteredDocuments(m_visible, m_filter, m_brands);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* list = new QVBoxLayout(content);
+    list->setContentsMargins(sidePadding, 0, sidePadding, sidePadding);
+    list->setSpacing(rowSpacing);
+    if (m_rows.isEmpty()) {
+        const bool quotes = m_kind == DocumentKind::quote;
+        list->addWidget(new EmptyStateView(quotes ? L("Aucun devis") : L("Aucune facture"),
+            L("Créez votre premier document avec le bouton +."),
+            quotes ? QStringLiteral("doc.text.magnifyingglass") : QStringLiteral("doc.richtext.fill"),
+            quotes ? Palette::violet() : Palette::blue()));
+        m_scroller->setWidget(content);
+        return;
+    }
+    const bool showsBrands = m_brands.size() >= 2;
+    auto built = std::make_shared<qsizetype>(0);
+    const auto buildMore = [this, list, built, showsBrands] {
+        const qsizetype end = std::min(*built + rowsPerBatch, m_rows.size());
+        for (; *built < end; ++*built) {
+            Document* document = m_rows[*built];
+            QString brandName;
+            if (showsBrands)
+                if (const Brand* brand = tavolin::brand(document->brandID(), m_brands))
+                    brandName = brand->name();
+            const QUuid id = document->id();
+            list->insertWidget(list->count() - 1,
+                new DocumentRow(
+                    *document, m_selectedID == id, brandName, [this, id] { setSelectedDocumentID(id); }));
+        }
+    };
+    list->addStretch(1);
+    buildMore();
+    m_scroller->setWidget(content);
+    QScrollBar* bar = m_scroller->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, content, [bar, buildMore, built, this](int value) {
+        if (*built < m_rows.size() && value >= bar->maximum() - 200) buildMore();
+    });
+}
+
+void DocumentsView::rebuildDetail()
+{
+    while (QLayoutItem* item = m_detailLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    Document* selected = DocumentList::selectedDocument(m_ofKind, m_selectedID);
+    if (!selected) {
+        m_detailLayout->addWidget(new EmptyStateView(L("Aucun document sélectionné"),
+            L("Choisissez un document dans la liste."), QStringLiteral("doc.on.doc"), Palette::gray()));
+        return;
+    }
+    const DocumentKind documentKind = tavolin::kind(*selected);
+    const DocumentStatus shown = displayStatus(*selected, Instant::now());
+    const KindLook kindLook = look(documentKind);
+    auto* pill = new StatusPill(label(shown, documentKind), Palette::statusColor(rawValue(shown)));
+    m_detailLayout->addWidget(new PremiumHeader(label(documentKind) + u' ' + displayNumber(*selected),
+        clientName(*selected) + QStringLiteral(" · ") + amountText(*selected), kindLook.symbol,
+        Palette::statusColor(rawValue(shown)), {pill}));
+    m_detailLayout->addStretch(1);
+}
+
+} // namespace tavolin

@@ -1,0 +1,91 @@
+// The quotes or invoices section: header with the pending summary, status pills, year and brand
+// menus, search, the rows, and the pane of the selected document.
+#pragma once
+
+#include "Documents/Lists/DocumentList.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+class QLineEdit;
+class QScrollArea;
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace tavolin {
+
+class PremiumCard;
+class PremiumHeader;
+class PremiumPicker;
+class StoreContext;
+
+// A status pill of the filter bar: title and count on a capsule, filled while on.
+class FilterPill : public QAbstractButton {
+    Q_OBJECT
+public:
+    FilterPill(const QString& title, int count, const QColor& color, bool isOn, QWidget* parent = nullptr);
+    bool isOn() const { return m_isOn; }
+    int count() const { return m_count; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_title;
+    int m_count;
+    QColor m_color;
+    bool m_isOn;
+};
+
+class DocumentsView : public QWidget {
+    Q_OBJECT
+public:
+    DocumentsView(DocumentKind kind, StoreContext& context, QWidget* parent = nullptr);
+
+    DocumentKind kind() const { return m_kind; }
+    const DocumentList::Filter& filter() const { return m_filter; }
+    std::optional<QUuid> selectedDocumentID() const { return m_selectedID; }
+    void setSelectedDocumentID(const std::optional<QUuid>& id);
+    void setStatusFilter(std::optional<DocumentStatus> status);
+    void setYearFilter(std::optional<int> year);
+    void setBrandFilter(std::optional<QUuid> brand);
+    void setSearch(const QString& text);
+    // The rows shown, in order.
+    const QList<Document*>& rows() const { return m_rows; }
+    PremiumHeader* header() const { return m_header; }
+    QList<FilterPill*> pills() const;
+
+Q_SIGNALS:
+    void selectionChanged(const std::optional<QUuid>& id);
+    // The "+" button: a new document of the kind, under the chosen brand.
+    void createRequested(DocumentKind kind, const std::optional<QUuid>& brand);
+    void recurringRequested();
+
+private:
+    void reload();
+    void rebuildFilterBar();
+    void rebuildRows();
+    void rebuildDetail();
+
+    DocumentKind m_kind;
+    StoreContext& m_context;
+    DocumentList::Filter m_filter;
+    std::optional<QUuid> m_selectedID;
+
+    QList<Document*> m_ofKind;
+    QList<Document*> m_visible;
+    QList<Document*> m_rows;
+    QList<Brand*> m_brands;
+
+    PremiumHeader* m_header = nullptr;
+    QVBoxLayout* m_columnLayout = nullptr;
+    QWidget* m_filterBar = nullptr;
+    QLineEdit* m_searchField = nullptr;
+    QScrollArea* m_scroller = nullptr;
+    QWidget* m_detailPane = nullptr;
+    QVBoxLayout* m_detailLayout = nullptr;
+};
+
+} // namespace tavolin

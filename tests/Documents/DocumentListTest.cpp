@@ -1,0 +1,216 @@
+#include "Documents/Lists/DocumentList.h"
+
+#include "Documents/Messaging/ExportNaming.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/DocumentLine.h"
+#include "Model/Brand.h"
+#include "Model/Client.h"
+#include "Model/Document.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+using namespace tavolin::DocumentList;
+
+namespace {
+
+const Calendar paris = Calendar::inZone("Europe/Paris");
+
+Instant at(int year, int month, int day, int hour = 12)
+{
+    return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, 0), paris.timeZone));
+}
+
+DocumentLine line(qint64 unitPriceCents)
+{
+    DocumentLine line;
+    line.label = QStringLiteral("Prestation");
+    line.quantityMilli = 1000;
+    line.unitPriceCents = unitPriceCents;
+    return line;
+}
+
+struct ListFixture : ::testing::Test {
+    std::unique_ptr<StoreContext> store = StoreContext::inMemory();
+    Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+    Client* ete = store->create<Client>(QStringLiteral("Été Studio"), true);
+
+    Document* add(const char* kind, const char* status, std::optional<QString> number, Instant issued,
+        qint64 amountCents = 10000, Client* client = nullptr)
+    {
+        Document* document = store->create<Document>(QString::fromLatin1(kind));
+        document->setStatusRaw(QString::fromLatin1(status));
+        document->setNumber(number);
+        document->setIssueDate(issued);
+        document->setCurrencyCode(QStringLiteral("EUR"));
+        document->setLines({line(amountCents)});
+        document->setClient(client);
+        if (number) {
+            document->setNumberSequence(number->right(4).toLongLong());
+            PartySnapshot frozen;
+            frozen.name = client ? client->name() : QString();
+            document->setClientSnapshot(frozen);
+        }
+        return document;
+    }
+
+    QList<Document*> all() { return store->fetch<Document>(); }
+};
+
+QStringList numbers(const QList<Document*>& documents)
+{
+    QStringList list;
+    for (const Document* document : documents)
+        list << document->number().value_or(document->title());
+    return list;
+}
+
+} // namespace
+
+TEST_F(ListFixture, EachListHoldsItsKindsWithoutSupersededVersions)
+{
+    add("quote", "issued", QStringLiteral("D-2026-0001"), at(2026, 1, 5));
+    add("quote", "superseded", QStringLiteral("D-2026-0002"), at(2026, 1, 6));
+    add("invoice", "issued", QStringLiteral("F-2026-0001"), at(2026, 1, 7));
+    add("creditNote", "issued", QStringLiteral("A-2026-0001"), at(2026, 1, 8));
+    add("mystery", "weird", QStringLiteral("X-2025-0001"), at(2025, 1, 8));
+
+    const QList<Document*> quotes = documentsOfKind(all(), DocumentKind::quote);
+    EXPECT_EQ(quotes.size(), 2);
+    EXPECT_EQ(numbers(visibleDocuments(quotes)), QStringList{QStringLiteral("D-2026-0001")});
+    const QList<Document*> invoices = visibleDocuments(documentsOfKind(all(), DocumentKind::invoice));
+    EXPECT_EQ(invoices.size(), 3);
+    EXPECT_EQ(availableYears(invoices, paris), (QList<int>{2026, 2025}));
+    EXPECT_EQ(count(invoices, DocumentStatus::draft), 1); // the unknown status
+    EXPECT_EQ(shownPills(invoices, DocumentKind::invoice, DocumentStatus::paid),
+        (QList<DocumentStatus>{DocumentStatus::draft, DocumentStatus::issued, DocumentStatus::paid}));
+    // A superseded version still opens in the detail pane.
+    EXPECT_NE(selectedDocument(quotes, quotes[1]->id()), nullptr);
+    EXPECT_EQ(selectedDocument(quotes, invoices[0]->id()), nullptr);
+}
+
+TEST_F(ListFixture, RowsAreFilteredAndOrderedDraftsFirst)
+{
+    Document* draftOld = add("invoice", "draft", std::nullopt, at(2026, 3, 1));
+    draftOld->setTitle(QStringLiteral("ancien brouillon"));
+    Document* draftNew = add("invoice", "draft", std::nullopt, at(2026, 3, 1));
+    draftNew->setTitle(QStringLiteral("nouveau brouillon"));
+    add("invoice", "issued", QStringLiteral("F-2026-0002"), at(2026, 2, 1), 100, nord);
+    add("invoice", "paid", QStringLiteral("F-2026-0003"), at(2026, 2, 1), 100, ete);
+    add("invoice", "paid", QStringLiteral("F-2025-0009"), at(2025, 12, 1), 100, nord);
+    // The query lists the newest creation first.
+    QList<Document*> visible = visibleDocuments(documentsOfKind(all(), DocumentKind::invoice));
+    std::reverse(visible.begin(), visible.end());
+
+    EXPECT_EQ(numbers(filteredDocuments(visible, {}, {}, paris)),
+        (QStringList{QStringLiteral("nouveau brouillon"), QStringLiteral("ancien brouillon"),
+            QStringLiteral("F-2026-0003"), QStringLiteral("F-2026-0002"), QStringLiteral("F-2025-0009")}));
+
+    struct Case {
+        DocumentList::Filter filter;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{DocumentStatus::paid, std::nullopt, std::nullopt, {}},
+            {QStringLiteral("F-2026-0003"), QStringLiteral("F-2025-0009")}},
+        {{std::nullopt, 2025, std::nullopt, {}}, {QStringLiteral("F-2025-0009")}},
+        {{std::nullopt, std::nullopt, std::nullopt, QStringLiteral("atelier")},
+            {QStringLiteral("F-2026-0002"), QStringLiteral("F-2025-0009")}},
+        {{std::nullopt, std::nullopt, std::nullopt, QStringLiteral("ete")}, {}}, // accents count
+        {{std::nullopt, std::nullopt, std::nullopt, QStringLiteral("ÉTÉ")}, {QStringLiteral("F-2026-0003")}},
+        {{DocumentStatus::paid, 2026, std::nullopt, QStringLiteral("2026")}, {QStringLiteral("F-2026-0003")}},
+        {{std::nullopt, std::nullopt, std::nullopt, QStringLiteral("brouillon")},
+            {QStringLiteral("nouveau brouillon"), QStringLiteral("ancien brouillon")}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(numbers(filteredDocuments(visible, test.filter, {}, paris)), test.expected)
+            << test.filter.search.toStdString();
+}
+
+TEST_F(ListFixture, TheBrandFilterMatchesOnlyAnExistingBrand)
+{
+    Brand* brand = store->create<Brand>();
+    Document* branded = add("quote", "issued", QStringLiteral("D-2026-0001"), at(2026, 1, 5));
+    branded->setBrandID(brand->id());
+    Document* orphan = add("quote", "issued", QStringLiteral("D-2026-0002"), at(2026, 1, 5));
+    orphan->setBrandID(QUuid::createUuid());
+    add("quote", "issued", QStringLiteral("D-2026-0003"), at(2026, 1, 5));
+    const QList<Brand*> brands{brand};
+
+    EXPECT_TRUE(matchesBrand(*orphan, std::nullopt, brands));
+    DocumentList::Filter filter;
+    filter.brand = brand->id();
+    EXPECT_EQ(numbers(filteredDocuments(visibleDocuments(all()), filter, brands, paris)),
+        QStringList{QStringLiteral("D-2026-0001")});
+    filter.brand = orphan->brandID();
+    EXPECT_TRUE(filteredDocuments(visibleDocuments(all()), filter, brands, paris).isEmpty());
+}
+
+TEST_F(ListFixture, TheSummaryCountsNumberedEuroDocumentsStillPending)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    EXPECT_EQ(summaryHeader({}, DocumentKind::invoice), QStringLiteral("0 à encaisser · 0,00\u00A0€"));
+
+    add("invoice", "issued", QStringLiteral("F-2026-0001"), at(2026, 1, 5), 100000);
+    add("invoice", "partiallyPaid", QStringLiteral("F-2026-0002"), at(2026, 1, 5), 20000);
+    add("invoice", "paid", QStringLiteral("F-2026-0003"), at(2026, 1, 5), 50000);
+    add("invoice", "issued", std::nullopt, at(2026, 1, 5), 50000);
+    add("creditNote", "issued", QStringLiteral("A-2026-0001"), at(2026, 1, 5), 30000);
+    add("invoice", "issued", QStringLiteral("F-2026-0004"), at(2026, 1, 5), 70000)
+        ->setCurrencyCode(QStringLiteral("USD"));
+    add("quote", "sent", QStringLiteral("D-2026-0001"), at(2026, 1, 5), 40000);
+    add("quote", "issued", QStringLiteral("D-2026-0002"), at(2020, 1, 5),
+        2000); // expired on screen, pending here
+    add("quote", "accepted", QStringLiteral("D-2026-0003"), at(2026, 1, 5), 9900);
+
+    const auto invoices = visibleDocuments(documentsOfKind(all(), DocumentKind::invoice));
+    EXPECT_EQ(summaryHeader(invoices, DocumentKind::invoice),
+        QStringLiteral("2 à encaisser · 1\u202F200,00\u00A0€"));
+    const auto quotes = visibleDocuments(documentsOfKind(all(), DocumentKind::quote));
+    EXPECT_EQ(summaryHeader(quotes, DocumentKind::quote), QStringLiteral("2 en attente · 420,00\u00A0€"));
+
+    AppLanguage::Override german(AppLanguage::german);
+    EXPECT_EQ(summaryHeader(quotes, DocumentKind::quote), QStringLiteral("2 ausstehend · 420,00\u00A0€"));
+}
+
+TEST(ExportNaming, OnlyTheFinalExtensionBecomesTheFacturXSuffix)
+{
+    EXPECT_EQ(facturXFileName(QStringLiteral("F-2026-0001 - Atelier.pdf")),
+        QStringLiteral("F-2026-0001 - Atelier (Factur-X).pdf"));
+    EXPECT_EQ(facturXFileName(QStringLiteral("Offre.pdf en ligne.pdf")),
+        QStringLiteral("Offre.pdf en ligne (Factur-X).pdf"));
+    EXPECT_EQ(facturXFileName(QStringLiteral("Facture")), QStringLiteral("Facture (Factur-X).pdf"));
+}
+
+TEST_F(ListFixture, QuotesPastTheirValidityShowAsExpiredAndInvoicesPastDueAreOverdue)
+{
+    struct Case {
+        const char* kind;
+        const char* status;
+        int dueDay; // in March 2026, seen on 10 March
+        DocumentStatus shown;
+        bool overdue;
+    };
+    const Case cases[] = {
+        {"quote", "issued", 9, DocumentStatus::expired, false},
+        {"quote", "sent", 9, DocumentStatus::expired, false},
+        {"quote", "issued", 10, DocumentStatus::issued, false},
+        {"quote", "accepted", 1, DocumentStatus::accepted, false},
+        {"invoice", "issued", 9, DocumentStatus::issued, true},
+        {"invoice", "partiallyPaid", 9, DocumentStatus::partiallyPaid, true},
+        {"invoice", "issued", 10, DocumentStatus::issued, false},
+        {"invoice", "paid", 1, DocumentStatus::paid, false},
+        {"creditNote", "issued", 1, DocumentStatus::issued, false},
+        {"invoice", "bogus", 1, DocumentStatus::draft, false},
+    };
+    for (const Case& test : cases) {
+        Document* document = add(test.kind, test.status, QStringLiteral("X-2026-0001"), at(2026, 3, 1));
+        document->setDueDate(at(2026, 3, test.dueDay, 23));
+        EXPECT_EQ(displayStatus(*document, at(2026, 3, 10, 1), paris), test.shown)
+            << test.kind << test.status << test.dueDay;
+        EXPECT_EQ(isOverdue(*document, at(2026, 3, 10, 1), paris), test.overdue)
+            << test.kind << test.status << test.dueDay;
+    }
+}

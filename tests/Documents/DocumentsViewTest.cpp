@@ -1,0 +1,161 @@
+#include "Documents/views/DocumentsView.h"
+
+#include "Documents/views/SendMailSheet.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/DocumentLine.h"
+#include "Model/Brand.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+#include "UI/CircleIconButton.h"
+#include "UI/PremiumHeader.h"
+#include "UI/SpringValue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+Instant day(int year, int month, int dayOfMonth)
+{
+    return Instant::fromDateTime(QDateTime(QDate(year, month, dayOfMonth), QTime(10, 0)));
+}
+
+void addInvoice(StoreContext& store, Client* client, const char* kind, const char* status,
+    std::optional<QString> number, Instant issued, qint64 cents, const QString& title = {})
+{
+    Document* document = store.create<Document>(QString::fromLatin1(kind));
+    document->setStatusRaw(QString::fromLatin1(status));
+    document->setNumber(number);
+    document->setIssueDate(issued);
+    document->setDueDate(issued.addingSeconds(30 * 86400));
+    document->setCurrencyCode(QStringLiteral("EUR"));
+    document->setTitle(title);
+    document->setClient(client);
+    if (number) {
+        PartySnapshot frozen;
+        frozen.name = client->name();
+        document->setClientSnapshot(frozen);
+    }
+    DocumentLine line;
+    line.label = QStringLiteral("Prestation");
+    line.unitPriceCents = cents;
+    document->setLines({line});
+}
+
+QString screenshotFolder()
+{
+    const QString folder = qEnvironmentVariable(
+        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+    Client* lune = store->create<Client>(QStringLiteral("Studio Lune"), true);
+    addInvoice(*store, nord, "invoice", "issued", QStringLiteral("F-2026-0002"), day(2026, 2, 3), 120000,
+        QStringLiteral("Refonte du site"));
+    addInvoice(*store, lune, "invoice", "paid", QStringLiteral("F-2026-0001"), day(2026, 1, 12), 45000);
+    addInvoice(*store, lune, "creditNote", "issued", QStringLiteral("A-2026-0001"), day(2026, 1, 20), 5000);
+    addInvoice(*store, nord, "invoice", "draft", std::nullopt, day(2026, 2, 10), 80000,
+        QStringLiteral("Maintenance"));
+    addInvoice(*store, nord, "quote", "issued", QStringLiteral("D-2026-0001"), day(2026, 1, 5), 9900);
+    ASSERT_TRUE(store->save());
+
+    DocumentsView view(DocumentKind::invoice, *store);
+    view.resize(1000, 640);
+    view.show();
+    EXPECT_EQ(view.rows().size(), 4);
+    EXPECT_FALSE(view.rows().first()->number()); // the draft first
+    EXPECT_EQ(view.header()->subtitleLabel()->text(), QStringLiteral("1 à encaisser · 1\u202F200,00\u00A0€"));
+    QStringList pillTitles;
+    for (const FilterPill* pill : view.pills())
+        pillTitles << pill->accessibleName();
+    EXPECT_EQ(pillTitles,
+        (QStringList{QStringLiteral("Tous"), QStringLiteral("Brouillon"), QStringLiteral("Validée"),
+            QStringLiteral("Payée")}));
+    QCoreApplication::processEvents();
+    view.grab().save(screenshotFolder() + QStringLiteral("/documents-invoices.png"));
+
+    view.pills().at(3)->click();
+    ASSERT_EQ(view.rows().size(), 1);
+    EXPECT_EQ(view.rows().first()->number(), QStringLiteral("F-2026-0001"));
+    view.pills().at(3)->click();
+    EXPECT_EQ(view.rows().size(), 4);
+
+    view.setSearch(QStringLiteral("lune"));
+    EXPECT_EQ(view.rows().size(), 2);
+    std::optional<QUuid> signalled;
+    QObject::connect(
+        &view, &DocumentsView::selectionChanged, [&](const std::optional<QUuid>& id) { signalled = id; });
+    view.setSelectedDocumentID(view.rows().first()->id());
+    EXPECT_EQ(signalled, view.rows().first()->id());
+    QCoreApplication::processEvents();
+    view.grab().save(screenshotFolder() + QStringLiteral("/documents-invoices-selected.png"));
+
+    // A new document saved elsewhere shows at once.
+    addInvoice(*store, lune, "invoice", "draft", std::nullopt, day(2026, 3, 1), 100);
+    ASSERT_TRUE(store->save());
+    EXPECT_EQ(view.rows().size(), 3);
+
+    std::optional<DocumentKind> requested;
+    QObject::connect(&view, &DocumentsView::createRequested,
+        [&](DocumentKind kind, const std::optional<QUuid>&) { requested = kind; });
+    DocumentsView quotes(DocumentKind::quote, *store);
+    EXPECT_EQ(quotes.rows().size(), 1);
+    EXPECT_EQ(quotes.header()->subtitleLabel()->text(), QStringLiteral("1 en attente · 99,00\u00A0€"));
+}
+
+TEST(SendMailSheet, PreviewsTheMailInTheChosenLanguageAndHandsItBackOnce)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    Company company;
+    company.setName(QStringLiteral("Lune"));
+    company.setTradeName(QStringLiteral("Studio Lune"));
+    company.setEmailInvoiceTemplate(
+        QStringLiteral("Bonjour,\n\nVoici la facture {numero} de {montant}.\n\n{entreprise}"));
+    Client client(QStringLiteral("Atelier Nord"), true);
+    Document invoice(QStringLiteral("invoice"));
+    invoice.setClient(&client);
+    invoice.setCurrencyCode(QStringLiteral("EUR"));
+    invoice.setLanguageCode(QStringLiteral("fr"));
+
+    QList<AppLanguage> sent;
+    SendMailSheet sheet(invoice, company, false, [](AppLanguage language) {
+        return language == AppLanguage::french ? QStringLiteral("Projet de facture.pdf")
+                                               : QStringLiteral("Draft invoice.pdf");
+    });
+    QObject::connect(&sheet, &SendMailSheet::send, [&](AppLanguage language) { sent << language; });
+    EXPECT_EQ(sheet.subjectText(), QStringLiteral("Projet de facture \u2014 Studio Lune"));
+    EXPECT_EQ(sheet.noteText(), std::nullopt);
+    sheet.show();
+    QCoreApplication::processEvents();
+    sheet.grab().save(screenshotFolder() + QStringLiteral("/send-mail-sheet.png"));
+
+    sheet.setLanguage(AppLanguage::english);
+    EXPECT_TRUE(sheet.attachmentText().endsWith(QStringLiteral("Draft invoice.pdf")));
+    EXPECT_TRUE(sheet.noteText().has_value());
+    EXPECT_EQ(invoice.languageCode(), QStringLiteral("fr")); // the document keeps its language
+    sheet.setLanguage(AppLanguage::french);
+    EXPECT_EQ(sheet.noteText(), std::nullopt);
+
+    sheet.setLanguage(AppLanguage::german);
+    sheet.findChildren<CircleIconButton*>().first()->click();
+    EXPECT_EQ(sent, QList<AppLanguage>{AppLanguage::german});
+    EXPECT_EQ(sheet.chosenLanguage(), AppLanguage::german);
+}

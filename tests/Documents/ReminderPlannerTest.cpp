@@ -1,0 +1,192 @@
+#include "Documents/Messaging/ReminderPlanner.h"
+
+#include "Documents/Messaging/ReminderScheduler.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Document.h"
+#include "Model/TaskItem.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+using namespace tavolin::ReminderPlanner;
+
+namespace {
+
+const Calendar paris = Calendar::inZone("Europe/Paris");
+
+Instant at(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute), paris.timeZone));
+}
+
+QStringList ids(const QList<Reminder>& reminders)
+{
+    QStringList list;
+    for (const Reminder& reminder : reminders)
+        list << reminder.id;
+    return list;
+}
+
+QString epoch(const Instant& date)
+{
+    return QString::number(date.toDateTime().toSecsSinceEpoch());
+}
+
+struct FakeScheduler : NotificationScheduler {
+    QList<Reminder> pending;
+    int removals = 0;
+    void removeAllPending() override
+    {
+        ++removals;
+        pending.clear();
+    }
+    void add(const Reminder& reminder) override { pending << reminder; }
+};
+
+struct RecordingNotifier : DesktopNotifier {
+    QStringList* shown;
+    explicit RecordingNotifier(QStringList* list)
+        : shown(list)
+    { }
+    void show(const QString& title, const QString&) override { *shown << title; }
+};
+
+} // namespace
+
+TEST(ReminderPlanner, DeadlinesInvoicesAndTasksAtNineOClock)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    Inputs inputs;
+    inputs.now = at(2026, 4, 20, 10);
+    const Instant declaration = at(2026, 4, 30);
+    const Instant soonDeclaration = at(2026, 4, 25); // its seven-day reminder is past
+    inputs.declarations = {declaration, soonDeclaration};
+    inputs.cfe = {{at(2026, 5, 15), QStringLiteral("Paiement de la CFE 2026")}};
+    const QUuid invoiceID = QUuid::fromString(QStringLiteral("{6f1c0a52-3f0e-4b35-9a4d-2d4a8a4e0c11}"));
+    inputs.invoices = {
+        {invoiceID, QStringLiteral("F-2026-0003"), QStringLiteral("Atelier Nord"), at(2026, 4, 20), 60000},
+        {QUuid::createUuid(), QStringLiteral("F-2026-0001"), QStringLiteral("Old"), at(2026, 4, 19), 100}};
+    const QUuid taskID = QUuid::createUuid();
+    inputs.tasks = {{taskID, QStringLiteral("Appeler le comptable"), at(2026, 4, 21, 15)},
+        {QUuid::createUuid(), QStringLiteral("Trop tard"), at(2026, 4, 20, 8)}};
+
+    const QList<Reminder> planned = plan(inputs, paris);
+    const QString invoiceKey = QStringLiteral("facture-6F1C0A52-3F0E-4B35-9A4D-2D4A8A4E0C11");
+    EXPECT_EQ(ids(planned),
+        (QStringList{invoiceKey, QStringLiteral("tache-") + taskID.toString(QUuid::WithoutBraces).toUpper(),
+            QStringLiteral("urssaf-7-") + epoch(declaration),
+            QStringLiteral("urssaf-0-") + epoch(soonDeclaration),
+            QStringLiteral("urssaf-0-") + epoch(declaration),
+            QStringLiteral("cfe-") + epoch(at(2026, 5, 15))}));
+
+    EXPECT_EQ(planned[0],
+        (Reminder{invoiceKey, at(2026, 4, 21, 9), QStringLiteral("Facture F-2026-0003 échue"),
+            QStringLiteral("Atelier Nord : 600,00\u00A0€ restent à encaisser. Pensez à relancer.")}));
+    EXPECT_EQ(planned[1].date, at(2026, 4, 21, 9));
+    EXPECT_EQ(planned[2].date, at(2026, 4, 23, 9));
+    EXPECT_EQ(planned[2].body, QStringLiteral("À faire avant le 30/04/2026 sur autoentrepreneur.urssaf.fr."));
+    EXPECT_EQ(planned[5].date, at(2026, 4, 30, 9));
+    EXPECT_EQ(planned[5].title, QStringLiteral("Paiement de la CFE 2026"));
+    EXPECT_EQ(planned[5].body, QStringLiteral("Échéance le 15/05/2026."));
+
+    // Same instant: URSSAF, then CFE, keep their planning order; the limit drops the later ones.
+    inputs.limit = 5;
+    EXPECT_EQ(ids(plan(inputs, paris)).last(), QStringLiteral("urssaf-0-") + epoch(declaration));
+    inputs.limit = 0;
+    EXPECT_TRUE(plan(inputs, paris).isEmpty());
+}
+
+TEST(ReminderPlanner, AForeignInvoiceIsAnnouncedInItsOwnCurrencyAndLanguage)
+{
+    AppLanguage::Override english(AppLanguage::english);
+    Inputs inputs;
+    inputs.now = at(2026, 1, 1);
+    inputs.invoices = {{QUuid::createUuid(), QStringLiteral("F-2026-0002"), QStringLiteral("Acme"),
+        at(2026, 1, 9), 123456, QStringLiteral("USD")}};
+    const QList<Reminder> planned = plan(inputs, paris);
+    ASSERT_EQ(planned.size(), 1);
+    EXPECT_EQ(
+        planned[0].body, QStringLiteral("Acme: US$1,234.56 still to be collected. Time to send a reminder."));
+}
+
+TEST(ReminderPlanner, NineOClockIsTheSameDayOnClockChangeDays)
+{
+    EXPECT_EQ(nineOClock(at(2026, 3, 29, 23, 30), paris), at(2026, 3, 29, 9));
+    EXPECT_EQ(nineOClock(at(2026, 10, 25, 1), paris), at(2026, 10, 25, 9));
+}
+
+TEST(ReminderScheduler, ReplanningFromTheStoreHonoursTheSwitch)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    auto context = StoreContext::inMemory();
+    ASSERT_TRUE(context);
+    StoreContext& store = *context;
+    Company* company = store.create<Company>();
+    setLegalForm(*company, LegalForm::sasu);
+    company->setActivityStart(at(2020, 1, 1));
+
+    Document* unpaid = store.create<Document>(QStringLiteral("invoice"));
+    unpaid->setNumber(QStringLiteral("F-2026-0004"));
+    unpaid->setStatusRaw(QStringLiteral("issued"));
+    unpaid->setDueDate(at(2026, 5, 2));
+    unpaid->setCurrencyCode(QStringLiteral("EUR"));
+    for (const char* other : {"paid", "draft"}) {
+        Document* document = store.create<Document>(QStringLiteral("invoice"));
+        document->setStatusRaw(QString::fromLatin1(other));
+        document->setDueDate(at(2026, 5, 2));
+    }
+    Document* quote = store.create<Document>(QStringLiteral("quote"));
+    quote->setStatusRaw(QStringLiteral("issued"));
+    quote->setDueDate(at(2026, 5, 2));
+    store.create<TaskItem>(QStringLiteral("Relancer"), at(2026, 5, 3));
+    TaskItem* done = store.create<TaskItem>(QStringLiteral("Fait"), at(2026, 5, 3));
+    done->setIsDone(true);
+    store.create<TaskItem>(QStringLiteral("Sans date"));
+
+    MemoryDefaults defaults;
+    FakeScheduler scheduler;
+    scheduler.pending << Reminder{QStringLiteral("ancien"), at(2026, 5, 1), {}, {}};
+    rescheduleReminders(store, scheduler, defaults, at(2026, 4, 20), paris);
+    EXPECT_EQ(scheduler.removals, 1);
+    EXPECT_TRUE(scheduler.pending.isEmpty());
+
+    defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+    rescheduleReminders(store, scheduler, defaults, at(2026, 4, 20), paris);
+    QStringList prefixes;
+    for (const Reminder& reminder : scheduler.pending)
+        prefixes << reminder.id.section(u'-', 0, 0);
+    EXPECT_FALSE(prefixes.contains(QStringLiteral("urssaf"))); // not a micro-entrepreneur
+    EXPECT_TRUE(prefixes.contains(QStringLiteral("cfe")));
+    EXPECT_EQ(prefixes.count(QStringLiteral("facture")), 1);
+    EXPECT_EQ(prefixes.count(QStringLiteral("tache")), 1);
+    EXPECT_LE(scheduler.pending.size(), 60);
+}
+
+TEST(ReminderScheduler, TheLocalSchedulerShowsEachReminderOnceWhenDue)
+{
+    Instant now = at(2026, 4, 20, 8);
+    QStringList shown;
+    LocalNotificationScheduler scheduler(std::make_unique<RecordingNotifier>(&shown), [&] { return now; });
+    scheduler.add({QStringLiteral("b"), at(2026, 4, 21, 9), QStringLiteral("B"), {}});
+    scheduler.add({QStringLiteral("a"), at(2026, 4, 20, 9), QStringLiteral("A"), {}});
+    scheduler.add(
+        {QStringLiteral("a"), at(2026, 4, 20, 9), QStringLiteral("A2"), {}}); // replaces its namesake
+
+    scheduler.deliverDue();
+    EXPECT_TRUE(shown.isEmpty());
+    now = at(2026, 4, 20, 9);
+    scheduler.deliverDue();
+    scheduler.deliverDue();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("A2")});
+    EXPECT_EQ(scheduler.pending().size(), 1);
+
+    scheduler.removeAllPending();
+    now = at(2026, 4, 22);
+    scheduler.deliverDue();
+    EXPECT_EQ(shown.size(), 1);
+}
