@@ -3,6 +3,7 @@
 #include "App/AppNavigation.h"
 #include "App/ShellStore.h"
 #include "Foundation/Localization.h"
+#include "Documents/views/DocumentsView.h"
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
@@ -22,6 +23,10 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             return new ClientsView(*store);
         case AppSection::catalog:
             return new CatalogView(*store);
+        case AppSection::quotes:
+            return new DocumentsView(DocumentKind::quote, *store);
+        case AppSection::invoices:
+            return new DocumentsView(DocumentKind::invoice, *store);
         case AppSection::contacts: {
             auto* contacts = new ContactsView(*store);
             if (context.navigation.pendingNewContact()) {
