@@ -12,7 +12,6 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
-    QApplication::setOrganizationName(QStringLiteral("Tavolin"));
     QApplication::setDesktopFileName(QStringLiteral("tavolin"));
     tavolin::installStyleKit(application);
 
