@@ -1,0 +1,27 @@
+#include "Foundation/ReceiptEntry.h"
+
+namespace tavolin {
+
+DateInterval DateInterval::year(int year, const Calendar& calendar)
+{
+    return {calendar.startOfDay(QDate(year, 1, 1)), calendar.startOfDay(QDate(year + 1, 1, 1))};
+}
+
+QList<ReceiptEntry> ReceiptEntry::filter(const QList<ReceiptEntry>& entries, const DateInterval& interval)
+{
+    QList<ReceiptEntry> kept;
+    for (const ReceiptEntry& entry : entries) {
+        if (interval.contains(entry.date)) kept.append(entry);
+    }
+    return kept;
+}
+
+qint64 ReceiptEntry::netTotal(const QList<ReceiptEntry>& entries)
+{
+    qint64 total = 0;
+    for (const ReceiptEntry& entry : entries)
+        total += entry.netCents();
+    return total;
+}
+
+} // namespace tavolin

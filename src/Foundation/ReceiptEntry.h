@@ -1,0 +1,33 @@
+// One row of the receipts register as the declarations read it, and the year interval of the registers.
+#pragma once
+
+#include "Foundation/Instant.h"
+
+#include <QList>
+
+namespace tavolin {
+
+// A span of time: from `start` included to `end` excluded.
+struct DateInterval {
+    Instant start;
+    Instant end;
+
+    // From the start of 1 January of the year to the start of 1 January of the next one.
+    static DateInterval year(int year, const Calendar& calendar);
+    bool contains(const Instant& instant) const { return start <= instant && instant < end; }
+    bool operator==(const DateInterval&) const = default;
+};
+
+struct ReceiptEntry {
+    Instant date; // when the money was received
+    qint64 amountCents = 0; // including VAT; negative for a refund
+    qint64 vatCents = 0; // the VAT share of the amount
+
+    qint64 netCents() const { return amountCents - vatCents; }
+
+    // The rows dated inside the interval, in the order given.
+    static QList<ReceiptEntry> filter(const QList<ReceiptEntry>& entries, const DateInterval& interval);
+    static qint64 netTotal(const QList<ReceiptEntry>& entries);
+};
+
+} // namespace tavolin

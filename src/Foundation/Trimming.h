@@ -1,0 +1,11 @@
+// The trimming of typed texts that keeps line breaks.
+#pragma once
+
+#include <QString>
+
+namespace tavolin {
+
+// Removes spaces and tabs at both ends; line breaks stay.
+QString trimmedSpacesAndTabs(const QString& text);
+
+} // namespace tavolin
