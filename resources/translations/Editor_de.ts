@@ -48,24 +48,12 @@
             <translation>Version %1: Bearbeiten Sie sie und senden Sie sie erneut an den Kunden</translation>
         </message>
         <message>
-            <source>Brouillon</source>
-            <translation>Entwurf</translation>
-        </message>
-        <message>
             <source>Client particulier : le devis doit être rédigé en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
             <translation>Privatkunde: Das Angebot muss auf Französisch abgefasst sein (Gesetz Nr. 94-665 vom 4. August 1994, Art. 2); eine Übersetzung kann beigefügt werden.</translation>
         </message>
         <message>
             <source>Client particulier : la facture doit être rédigée en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
             <translation>Privatkunde: Die Rechnung muss auf Französisch abgefasst sein (Gesetz Nr. 94-665 vom 4. August 1994, Art. 2); eine Übersetzung kann beigefügt werden.</translation>
-        </message>
-        <message>
-            <source>Prestations de services</source>
-            <translation>Dienstleistungen</translation>
-        </message>
-        <message>
-            <source>Livraison de biens</source>
-            <translation>Lieferung von Gegenständen</translation>
         </message>
         <message>
             <source>Mixte (biens et services)</source>

@@ -48,24 +48,12 @@
             <translation>Version %1: edit it, then send it to the client again</translation>
         </message>
         <message>
-            <source>Brouillon</source>
-            <translation>Draft</translation>
-        </message>
-        <message>
             <source>Client particulier : le devis doit être rédigé en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
             <translation>Consumer client: the quote must be written in French (Law no. 94-665 of 4 August 1994, art. 2); a translation may accompany it.</translation>
         </message>
         <message>
             <source>Client particulier : la facture doit être rédigée en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
             <translation>Consumer client: the invoice must be written in French (Law no. 94-665 of 4 August 1994, art. 2); a translation may accompany it.</translation>
-        </message>
-        <message>
-            <source>Prestations de services</source>
-            <translation>Services</translation>
-        </message>
-        <message>
-            <source>Livraison de biens</source>
-            <translation>Supply of goods</translation>
         </message>
         <message>
             <source>Mixte (biens et services)</source>

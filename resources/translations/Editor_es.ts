@@ -48,24 +48,12 @@
             <translation>Versión %1: modifíquela y vuelva a enviarla al cliente</translation>
         </message>
         <message>
-            <source>Brouillon</source>
-            <translation>Borrador</translation>
-        </message>
-        <message>
             <source>Client particulier : le devis doit être rédigé en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
             <translation>Cliente particular: el presupuesto debe redactarse en francés (Ley n.º 94-665 de 4 de agosto de 1994, art. 2); puede acompañarse de una traducción.</translation>
         </message>
         <message>
             <source>Client particulier : la facture doit être rédigée en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
             <translation>Cliente particular: la factura debe redactarse en francés (Ley n.º 94-665 de 4 de agosto de 1994, art. 2); puede acompañarse de una traducción.</translation>
-        </message>
-        <message>
-            <source>Prestations de services</source>
-            <translation>Prestación de servicios</translation>
-        </message>
-        <message>
-            <source>Livraison de biens</source>
-            <translation>Entrega de bienes</translation>
         </message>
         <message>
             <source>Mixte (biens et services)</source>

@@ -76,12 +76,12 @@ Instant servicePeriodEndShown(const Document& document)
 
 QString dueDateLabel(const Document& document)
 {
-    return documentKind(document) == DocumentKind::quote ? L("Valable jusqu'au") : L("Échéance");
+    return kind(document) == DocumentKind::quote ? L("Valable jusqu'au") : L("Échéance");
 }
 
 bool showsInvoiceFields(const Document& document)
 {
-    return documentKind(document) == DocumentKind::invoice;
+    return kind(document) == DocumentKind::invoice;
 }
 
 OperationCategory defaultOperationCategory(const Company* company)
@@ -139,7 +139,7 @@ std::optional<QString> consumerWarning(const Document& document)
 {
     const Client* client = document.client();
     return consumerLanguageWarning(
-        documentKind(document), printLanguage(document), client && !client->isCompany());
+        kind(document), printLanguage(document), client && !client->isCompany());
 }
 
 QString versionBannerText(const Document& document, int versionNumber)

@@ -12,25 +12,6 @@
 
 namespace tavolin {
 
-DocumentKind documentKind(const Document& document)
-{
-    if (document.kindRaw() == QLatin1String("quote")) return DocumentKind::quote;
-    if (document.kindRaw() == QLatin1String("creditNote")) return DocumentKind::creditNote;
-    return DocumentKind::invoice;
-}
-
-bool isEditable(const Document& document)
-{
-    if (!document.number()) return true;
-    return documentKind(document) == DocumentKind::quote && document.statusRaw() == QLatin1String("issued")
-        && !document.sentAt();
-}
-
-QString displayNumber(const Document& document)
-{
-    return document.number().value_or(L("Brouillon"));
-}
-
 AppLanguage printLanguage(const Document& document)
 {
     return AppLanguage::fromRaw(document.languageCode()).value_or(AppLanguage::french);
@@ -39,11 +20,6 @@ AppLanguage printLanguage(const Document& document)
 void setPrintLanguage(Document& document, AppLanguage language)
 {
     document.setLanguageCode(language.rawValue());
-}
-
-MoneyResult totalCents(const Document& document)
-{
-    return totalInclVATCents(document.lines(), document.vatEnabled());
 }
 
 QString moneyText(qint64 cents, const QString& currencyCode, AppLanguage language)
@@ -102,45 +78,6 @@ int DocumentWorkflow::versionNumber(const Document& document, StoreContext& cont
         ++version;
     }
     return version;
-}
-
-QString rawValue(OperationCategory category)
-{
-    switch (category) {
-    case OperationCategory::services:
-        return QStringLiteral("PS");
-    case OperationCategory::goods:
-        return QStringLiteral("LB");
-    case OperationCategory::mixed:
-        return QStringLiteral("LBPS");
-    }
-    return {};
-}
-
-QString label(OperationCategory category)
-{
-    switch (category) {
-    case OperationCategory::services:
-        return L("Prestations de services");
-    case OperationCategory::goods:
-        return L("Livraison de biens");
-    case OperationCategory::mixed:
-        return L("Mixte (biens et services)");
-    }
-    return {};
-}
-
-template <> std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw)
-{
-    for (OperationCategory category : allCases<OperationCategory>()) {
-        if (rawValue(category) == raw) return category;
-    }
-    return std::nullopt;
-}
-
-template <> QList<OperationCategory> allCases<OperationCategory>()
-{
-    return {OperationCategory::services, OperationCategory::goods, OperationCategory::mixed};
 }
 
 QString rawValue(CatalogCategory category)

@@ -6,6 +6,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Money.h"
 #include "Foundation/RawValue.h"
+#include "Model/DocumentRules.h"
 
 #include <QStringList>
 #include <optional>
@@ -17,13 +18,8 @@ class Company;
 class Document;
 class StoreContext;
 
-enum class DocumentKind { quote, invoice, creditNote };
-DocumentKind documentKind(const Document& document);
-bool isEditable(const Document& document);
-QString displayNumber(const Document& document);
 AppLanguage printLanguage(const Document& document);
 void setPrintLanguage(Document& document, AppLanguage language);
-MoneyResult totalCents(const Document& document);
 QString moneyText(qint64 cents, const QString& currencyCode, AppLanguage language);
 QString currencyMenuLabel(const QString& currencyCode);
 std::optional<QString> consumerLanguageWarning(DocumentKind kind, AppLanguage language, bool isConsumer);
@@ -32,12 +28,6 @@ namespace DocumentWorkflow {
 Company* currentCompany(StoreContext& context);
 int versionNumber(const Document& document, StoreContext& context);
 } // namespace DocumentWorkflow
-
-enum class OperationCategory { services, goods, mixed };
-QString rawValue(OperationCategory category);
-QString label(OperationCategory category);
-template <> std::optional<OperationCategory> fromRaw<OperationCategory>(const QString& raw);
-template <> QList<OperationCategory> allCases<OperationCategory>();
 
 enum class CatalogCategory { it, consulting, creative, services, sales, uncategorized };
 QString rawValue(CatalogCategory category);
