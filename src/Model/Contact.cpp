@@ -111,8 +111,11 @@ std::optional<QUrl> Contact::emailURL(const QString& address)
         QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"), QRegularExpression::UseUnicodePropertiesOption);
     const QString trimmed = trimmedSpaces(address);
     if (!shape.match(trimmed).hasMatch()) return std::nullopt;
-    const QUrl url(QStringLiteral("mailto:") + trimmed);
-    if (!url.isValid()) return std::nullopt;
+    // Everything but unreserved characters and "@" is percent-encoded, so "?subject=", "&cc=" or "#"
+    // stored in the address stay part of the address instead of adding mailto parameters.
+    const QByteArray encoded = QUrl::toPercentEncoding(trimmed, "@!$'*+/=^_`{|}~");
+    const QUrl url = QUrl::fromEncoded("mailto:" + encoded, QUrl::StrictMode);
+    if (!url.isValid() || url.hasQuery() || url.hasFragment()) return std::nullopt;
     return url;
 }
 

@@ -1,5 +1,7 @@
 #include "Parties/PostalCodeDirectory.h"
 
+#include "Parties/FormClosing.h"
+
 #include <QFile>
 #include <QStringConverter>
 #include <QtConcurrent/QtConcurrentRun>
@@ -7,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace tavolin {
@@ -17,23 +20,6 @@ bool isNewline(char32_t scalar)
 {
     return scalar == 0x0A || scalar == 0x0B || scalar == 0x0C || scalar == 0x0D || scalar == 0x85
         || scalar == 0x2028 || scalar == 0x2029;
-}
-
-// Unicode space separators and the tab: what a field is trimmed of.
-bool isFieldSpace(QChar character)
-{
-    return character == u'\t' || character.category() == QChar::Separator_Space;
-}
-
-QString trimmedField(const QString& field)
-{
-    qsizetype start = 0;
-    qsizetype end = field.size();
-    while (start < end && isFieldSpace(field[start]))
-        ++start;
-    while (end > start && isFieldSpace(field[end - 1]))
-        --end;
-    return field.mid(start, end - start);
 }
 
 QString trimmedOfWhiteSpace(const QString& text) { return text.trimmed(); }
@@ -95,7 +81,7 @@ QHash<QString, QStringList> PostalCodeDirectory::parse(const QString& text)
     for (const QString& line : lines(text)) {
         QStringList fields;
         for (const QString& field : line.split(u'\t', Qt::SkipEmptyParts))
-            fields.append(trimmedField(field));
+            fields.append(trimmedOfSpaces(field));
         if (fields.isEmpty() || !isPostalCode(fields.first()))
             continue;
         QStringList lineTowns;
@@ -139,12 +125,27 @@ std::optional<PostalCodeDirectory> PostalCodeDirectory::loadShared()
     return load(file.readAll());
 }
 
+namespace {
+std::atomic<bool> sharedBuilt {false};
+}
+
 const std::optional<PostalCodeDirectory>& PostalCodeDirectory::shared()
 {
     static std::optional<PostalCodeDirectory> directory;
     static std::once_flag once;
-    std::call_once(once, [] { directory = loadShared(); });
+    std::call_once(once, [] {
+        directory = loadShared();
+        sharedBuilt.store(true, std::memory_order_release);
+    });
     return directory;
+}
+
+const PostalCodeDirectory* PostalCodeDirectory::sharedIfLoaded()
+{
+    if (!sharedBuilt.load(std::memory_order_acquire))
+        return nullptr;
+    const auto& directory = shared();
+    return directory ? &*directory : nullptr;
 }
 
 void PostalCodeDirectory::preload()

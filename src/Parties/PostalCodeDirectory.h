@@ -24,6 +24,8 @@ struct PostalCodeDirectory {
     static const std::optional<PostalCodeDirectory>& shared();
     // Builds the shared directory on a background thread; returns at once.
     static void preload();
+    // The shared directory when its build has ended (and succeeded); never waits.
+    static const PostalCodeDirectory* sharedIfLoaded();
     static std::optional<PostalCodeDirectory> loadShared();
     static std::optional<PostalCodeDirectory> load(const QByteArray& rawDeflate);
 

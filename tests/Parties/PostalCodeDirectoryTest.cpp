@@ -109,3 +109,11 @@ TEST(TownDecisions, FillOnlyABlankTown)
     EXPECT_FALSE(PostalCodeDirectory::needsChoice(QString(), {"A"}));
     EXPECT_FALSE(PostalCodeDirectory::needsChoice(QStringLiteral("A"), {"A", "B"}));
 }
+
+TEST(PostalCodeDirectoryLoading, IsReadWithoutWaitingOnlyOnceBuilt)
+{
+    (void)PostalCodeDirectory::shared();
+    const PostalCodeDirectory* loaded = PostalCodeDirectory::sharedIfLoaded();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded, &*PostalCodeDirectory::shared());
+}

@@ -1,0 +1,21 @@
+# OpenCV's face detection (core, imgproc, objdetect) as the target tavolin_opencv. Debian's per-module
+# -dev packages ship neither OpenCVConfig.cmake nor opencv4.pc (only the libopencv-dev meta package
+# does), so the headers and libraries are found directly when neither is there.
+add_library(tavolin_opencv INTERFACE)
+find_package(OpenCV QUIET COMPONENTS core imgproc objdetect)
+if(OpenCV_FOUND)
+  target_include_directories(tavolin_opencv SYSTEM INTERFACE ${OpenCV_INCLUDE_DIRS})
+  target_link_libraries(tavolin_opencv INTERFACE opencv_core opencv_imgproc opencv_objdetect)
+else()
+  pkg_check_modules(OPENCV4 QUIET IMPORTED_TARGET opencv4)
+  if(OPENCV4_FOUND)
+    target_link_libraries(tavolin_opencv INTERFACE PkgConfig::OPENCV4)
+  else()
+    find_path(OPENCV_INCLUDE_DIR opencv2/objdetect.hpp PATH_SUFFIXES opencv4 REQUIRED)
+    target_include_directories(tavolin_opencv SYSTEM INTERFACE ${OPENCV_INCLUDE_DIR})
+    foreach(module core imgproc objdetect)
+      find_library(OPENCV_${module}_LIBRARY opencv_${module} REQUIRED)
+      target_link_libraries(tavolin_opencv INTERFACE ${OPENCV_${module}_LIBRARY})
+    endforeach()
+  endif()
+endif()

@@ -1,0 +1,709 @@
+#include "Documents/Engine/DocumentWorkflow.h"
+
+#include "Documents/Engine/CompanyTexts.h"
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/PrintedTexts.h"
+#include "Foundation/DocumentTemplate.h"
+#include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
+#include "Foundation/Try.h"
+#include "Model/Brand.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Model/Payment.h"
+#include "Model/PieceRules.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace tavolin {
+
+namespace {
+
+using Scope = StoreContext::ChangeScope;
+
+// Saves what the scope recorded and keeps it; on failure the scope, when it ends, undoes it all.
+WorkflowResult<void> saveScope(StoreContext& context, Scope& scope)
+{
+    auto saved = context.save();
+    if (!saved) return std::unexpected(WorkflowError::store(saved.error()));
+    scope.commit();
+    return {};
+}
+
+WorkflowResult<qint64> money(MoneyResult result)
+{
+    if (!result) return std::unexpected(WorkflowError(WorkflowError::amountOverflow));
+    return *result;
+}
+
+bool isStatus(const Document& document, DocumentStatus status)
+{
+    return tavolin::status(document) == status;
+}
+
+QList<DocumentLine> withNewIDs(QList<DocumentLine> lines)
+{
+    for (DocumentLine& line : lines)
+        line.id = QUuid::createUuid();
+    return lines;
+}
+
+Instant startOfToday(const Calendar& calendar)
+{
+    return calendar.startOfDay(calendar.day(Instant::now()));
+}
+
+Instant addingDays(const Instant& start, qint64 days, const Calendar& calendar)
+{
+    const QDate day = calendar.day(start).addDays(days);
+    return day.isValid() ? calendar.startOfDay(day) : start;
+}
+
+// Whole calendar days from the day of `from` to the day of `to`.
+qint64 daysBetween(const Instant& from, const Instant& to, const Calendar& calendar)
+{
+    return calendar.day(from).daysTo(calendar.day(to));
+}
+
+// The year and sequence a numbered document holds; read from its number text when the stored
+// fields are missing, so that no number given earlier is ever given again.
+std::optional<std::pair<qint64, qint64>> yearAndSequence(const Document& document, DocumentKind kind)
+{
+    if (document.numberYear() && document.numberSequence())
+        return std::pair{*document.numberYear(), *document.numberSequence()};
+    const std::optional<QString> number = document.number();
+    if (!number) return std::nullopt;
+    static const QRegularExpression pattern(QStringLiteral("^([A-Z])-(\\d{4})-(\\d+)$"));
+    const QRegularExpressionMatch match = pattern.match(*number);
+    if (!match.hasMatch() || match.captured(1) != numberPrefix(kind)) return std::nullopt;
+    bool yearRead = false;
+    bool sequenceRead = false;
+    const qint64 year = match.captured(2).toLongLong(&yearRead);
+    const qint64 sequence = match.captured(3).toLongLong(&sequenceRead);
+    if (!yearRead || !sequenceRead) return std::nullopt;
+    return std::pair{year, sequence};
+}
+
+WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreContext& context)
+{
+    if (document.number()) return std::unexpected(WorkflowError(WorkflowError::notDraft));
+    Client* client = document.client();
+    if (!client) return std::unexpected(WorkflowError(WorkflowError::noClient));
+
+    QList<DocumentLine> lines = document.lines();
+    lines.removeIf([](const DocumentLine& line) {
+        return trimmedSpacesAndTabs(line.label).isEmpty() && line.unitPriceCents == 0;
+    });
+    document.setLines(lines);
+    const DocumentKind kind = tavolin::kind(document);
+    qint64 total = 0;
+    TRY_ASSIGN(total, money(totalCents(document)));
+    if (lines.isEmpty() || (kind != DocumentKind::quote && total == 0))
+        return std::unexpected(WorkflowError(WorkflowError::noLines));
+
+    Company* company = DocumentWorkflow::currentCompany(context);
+    QStringList missing = missingIdentification(*company);
+    if (document.vatEnabled() && trimmedSpacesAndTabs(company->vatNumber()).isEmpty())
+        missing.append(L("n° de TVA"));
+    if (!missing.isEmpty()) return std::unexpected(WorkflowError::incomplete(missing));
+    if (document.currencyCode() != u"EUR" && document.vatEnabled() && !document.vatEURCents())
+        return std::unexpected(WorkflowError(WorkflowError::missingVATInEuros));
+
+    const Calendar calendar = Calendar::current();
+    const QDate issueDay = calendar.day(document.issueDate());
+    const qint64 year = issueDay.year();
+    const QList<Document*> numbered = DocumentWorkflow::numberedDocuments(kind, context);
+    const Document* latest = nullptr;
+    qint64 greatest = 0;
+    for (const Document* other : numbered) {
+        if (!latest || other->issueDate() > latest->issueDate()) latest = other;
+        const auto held = yearAndSequence(*other, kind);
+        if (held && held->first == year) greatest = std::max(greatest, held->second);
+    }
+    if (latest && issueDay < calendar.day(latest->issueDate()))
+        return std::unexpected(WorkflowError::before(latest->number().value_or(QString())));
+
+    const qint64 sequence = greatest + 1;
+    document.setNumberYear(year);
+    document.setNumberSequence(sequence);
+    document.setNumber(formatDocumentNumber(kind, int(year), sequence));
+    DocumentWorkflow::freezeSnapshots(document, client, company, context);
+    document.setIssuedAt(now);
+    setStatus(document, DocumentStatus::issued);
+    return {};
+}
+
+WorkflowResult<Document*> creditNoteUnsaved(
+    Document& invoice, StoreContext& context, const UserDefaults* defaults)
+{
+    if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number())
+        return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
+    Document* note = DocumentWorkflow::make(DocumentKind::creditNote, invoice.client(), invoice.brandID(),
+        printLanguage(invoice), context, defaults);
+    const AppLanguage language = printLanguage(*note);
+    const QString number = printedNumber(invoice);
+    note->setTitle(creditNoteReference(number, language));
+    note->setLines(withNewIDs(invoice.lines()));
+    note->setCurrencyCode(invoice.currencyCode());
+    note->setVatEnabled(invoice.vatEnabled());
+    note->setVatEURCents(invoice.vatEURCents());
+    note->setOperationCategoryRaw(invoice.operationCategoryRaw());
+    note->setNotes(cancelsInvoiceNote(number, invoice.issueDate(), language));
+    note->setSourceID(invoice.id());
+    note->setDueDate(note->issueDate());
+    return note;
+}
+
+WorkflowResult<void> cancelUnsaved(const Document& creditNote, StoreContext& context, bool& found)
+{
+    found = false;
+    if (tavolin::kind(creditNote) != DocumentKind::creditNote || !creditNote.sourceID()) return {};
+    const QUuid sourceID = *creditNote.sourceID();
+    const QList<Document*> sources
+        = context.fetch<Document>([&](const Document& document) { return document.id() == sourceID; });
+    if (sources.isEmpty()) return {};
+    found = true;
+    Document* credited = sources.first();
+    qint64 credit = 0;
+    for (const Document* note : DocumentWorkflow::creditNotes(*credited, context)) {
+        if (!note->number()) continue;
+        qint64 noteTotal = 0;
+        TRY_ASSIGN(noteTotal, money(totalCents(*note)));
+        TRY_ASSIGN(credit, money(checkedAdd(credit, noteTotal)));
+    }
+    qint64 creditedTotal = 0;
+    TRY_ASSIGN(creditedTotal, money(totalCents(*credited)));
+    if (credit >= creditedTotal) setStatus(*credited, DocumentStatus::cancelled);
+    return {};
+}
+
+// The closures of the store's company; none without a company.
+ClosureLedger storeClosureLedger(StoreContext& context)
+{
+    const QList<Company*> companies = context.fetch<Company>();
+    if (companies.isEmpty()) return ClosureLedger({}, AccountingBasis::micro, Calendar::current());
+    return closureLedger(*companies.first());
+}
+
+} // namespace
+
+namespace DocumentWorkflow {
+
+Company* currentCompany(StoreContext& context)
+{
+    const QList<Company*> companies = context.fetch<Company>();
+    if (!companies.isEmpty()) return companies.first();
+    return context.create<Company>();
+}
+
+Filter<Document> numberedDocumentsPredicate(DocumentKind kind)
+{
+    const QString kindRaw = rawValue(kind);
+    return [kindRaw](const Document& document) {
+        return document.kindRaw() == kindRaw && document.number().has_value();
+    };
+}
+
+QList<Document*> numberedDocuments(DocumentKind kind, StoreContext& context)
+{
+    return context.fetch<Document>(numberedDocumentsPredicate(kind));
+}
+
+Document* make(DocumentKind kind, Client* client, const std::optional<QUuid>& brandID,
+    std::optional<AppLanguage> language, StoreContext& context, const UserDefaults* defaults)
+{
+    const Company* company = currentCompany(context);
+    if (!language) language = defaultPrintLanguage(client);
+    if (!language) language = defaultDocumentLanguage(defaults);
+    Document* document = context.create<Document>(rawValue(kind));
+    setPrintLanguage(*document, *language);
+    document->setClient(client);
+
+    const QList<Brand*> brands = fetchBrands(&context);
+    if (brandID) {
+        document->setBrandID(brandID);
+    } else if (const Brand* chosen = brandForNewDocument(client, brands)) {
+        document->setBrandID(chosen->id());
+    } else {
+        document->setBrandID(std::nullopt);
+    }
+    if (kind == DocumentKind::invoice) {
+        const Brand* brand = brandWithID(document->brandID(), brands);
+        document->setPaymentLink(brand ? brand->paymentLink() : QString());
+    }
+
+    const Calendar calendar = Calendar::current();
+    const Instant today = startOfToday(calendar);
+    document->setIssueDate(today);
+    const qint64 term
+        = kind == DocumentKind::quote ? company->quoteValidityDays() : company->paymentTermDays();
+    document->setDueDate(addingDays(today, term, calendar));
+    document->setVatEnabled(!company->vatFranchise());
+
+    DocumentLine line;
+    line.vatRateBP = document->vatEnabled() ? company->defaultVATRateBP() : 0;
+    document->setLines({line});
+    return document;
+}
+
+Document* duplicate(const Document& source, StoreContext& context, const UserDefaults* defaults)
+{
+    DocumentKind kind = tavolin::kind(source);
+    if (kind == DocumentKind::creditNote) kind = DocumentKind::invoice;
+    Document* copy = make(kind, source.client(), source.brandID(), printLanguage(source), context, defaults);
+    copy->setTitle(source.title());
+    copy->setLines(withNewIDs(source.lines()));
+    copy->setNotes(source.notes());
+    copy->setPaymentTerms(source.paymentTerms());
+    return copy;
+}
+
+WorkflowResult<void> deleteDocument(Document& document, StoreContext& context)
+{
+    if (document.number()) return std::unexpected(WorkflowError(WorkflowError::numberedDocument));
+    Scope scope(context);
+    context.remove(&document);
+    return saveScope(context, scope);
+}
+
+WorkflowResult<void> issue(Document& document, const Instant& now, StoreContext& context)
+{
+    Scope scope(context);
+    TRY_CHECK(issueUnsaved(document, now, context));
+    return saveScope(context, scope);
+}
+
+void freezeSnapshots(Document& document, Client* client, Company* company, StoreContext& context)
+{
+    if (!company) company = currentCompany(context);
+    const QList<Brand*> brands = fetchBrands(&context);
+    const Brand* brand = brandWithID(document.brandID(), brands);
+    document.setBrandID(brand ? std::optional<QUuid>(brand->id()) : std::nullopt);
+    if (!client) client = document.client();
+    if (client) document.setClientSnapshot(snapshot(*client));
+    document.setCompanySnapshot(snapshot(*company, brand));
+
+    freezeSellerLegalForm(document, *company);
+
+    document.setVatMention(
+        document.vatEnabled() ? QString() : vatExemptionMention(company->vatMention(), document.issueDate()));
+    document.setOperationCategoryRaw(rawValue(operationCategory(document, *company)));
+    document.setVatOnDebits(document.vatEnabled() && company->vatOnDebits());
+    document.setLatePenaltyText(company->latePenaltyText());
+    document.setDiscountText(CompanyTexts::frenchText(*company, CompanyTextKind::discount));
+    const AppLanguage language = printLanguage(document);
+    document.setLatePenaltyTranslation(
+        CompanyTexts::documentText(*company, CompanyTextKind::latePenalty, language).value_or(QString()));
+    document.setDiscountTranslation(
+        CompanyTexts::documentText(*company, CompanyTextKind::discount, language).value_or(QString()));
+}
+
+void refreshSnapshotsIfEditable(Document& document, StoreContext& context)
+{
+    if (document.number() && isEditable(document)) freezeSnapshots(document, nullptr, nullptr, context);
+}
+
+WorkflowResult<void> markSent(Document& document, bool isReminder, const Instant& date, StoreContext& context)
+{
+    if (!document.number()) return {};
+    Scope scope(context);
+    if (isReminder) {
+        document.setReminderCount(document.reminderCount() + 1);
+        document.setLastReminderAt(date);
+    } else if (tavolin::kind(document) == DocumentKind::quote && isStatus(document, DocumentStatus::issued)) {
+        refreshSnapshotsIfEditable(document, context);
+        setStatus(document, DocumentStatus::sent);
+        document.setSentAt(date);
+    } else if (!document.sentAt()) {
+        document.setSentAt(date);
+    }
+    return saveScope(context, scope);
+}
+
+WorkflowResult<void> setQuoteStatus(
+    Document& quote, DocumentStatus status, const Instant& date, StoreContext& context)
+{
+    if (tavolin::kind(quote) != DocumentKind::quote || !quote.number())
+        return std::unexpected(WorkflowError(WorkflowError::notAQuote));
+    if (isStatus(quote, DocumentStatus::superseded) || status == DocumentStatus::superseded)
+        return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
+    // An invoiced quote has its invoice: reopening or deciding again could invoice it twice.
+    if (isStatus(quote, DocumentStatus::invoiced) || status == DocumentStatus::invoiced)
+        return std::unexpected(WorkflowError(WorkflowError::alreadyInvoiced));
+    Scope scope(context);
+    if (status != DocumentStatus::issued) refreshSnapshotsIfEditable(quote, context);
+    setStatus(quote, status);
+    if (status == DocumentStatus::accepted) quote.setAcceptedAt(date);
+    if (status == DocumentStatus::sent) quote.setSentAt(date);
+    return saveScope(context, scope);
+}
+
+WorkflowResult<void> acceptWithSignature(
+    Document& quote, const QByteArray& png, const QString& signer, const Instant& date, StoreContext& context)
+{
+    if (tavolin::kind(quote) != DocumentKind::quote || !quote.number()
+        || isStatus(quote, DocumentStatus::invoiced) || isStatus(quote, DocumentStatus::refused))
+        return std::unexpected(WorkflowError(WorkflowError::notAQuote));
+    if (isStatus(quote, DocumentStatus::superseded))
+        return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
+    Scope scope(context);
+    quote.setSignatureData(png);
+    quote.setSignerName(trimmedSpacesAndTabs(signer));
+    quote.setSignedAt(date);
+    TRY_CHECK(setQuoteStatus(quote, DocumentStatus::accepted, date, context));
+    scope.commit();
+    return {};
+}
+
+WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, const Instant& date,
+    PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
+    StoreContext& context)
+{
+    if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number())
+        return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
+    if (amountCents <= 0) return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
+    const bool inEuros = invoice.currencyCode() == u"EUR";
+    if (!inEuros && (!documentCurrencyCents || *documentCurrencyCents <= 0))
+        return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
+    Scope scope(context);
+    Payment* payment = context.create<Payment>(date, amountCents);
+    payment->setDocumentCurrencyCents(inEuros ? std::nullopt : documentCurrencyCents);
+    payment->setBrandID(invoice.brandID());
+    setMethod(*payment, method);
+    payment->setReference(reference);
+    payment->setLabel(paymentLabel(invoice));
+    payment->setPayerName(clientName(invoice));
+    payment->setDocument(&invoice);
+    refreshPaymentStatus(invoice);
+    TRY_CHECK(saveScope(context, scope));
+    return payment;
+}
+
+WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreContext& context)
+{
+    if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number()
+        || invoice.currencyCode() != u"EUR")
+        return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
+    if (isLocked(storeClosureLedger(context), payment))
+        return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::locked)));
+    if (payment.document() || payment.amountCents() <= 0)
+        return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
+    Scope scope(context);
+    payment.setDocument(&invoice);
+    payment.setBrandID(invoice.brandID());
+    if (payment.label().isEmpty()) payment.setLabel(paymentLabel(invoice));
+    if (payment.payerName().isEmpty()) payment.setPayerName(clientName(invoice));
+    refreshPaymentStatus(invoice);
+    return saveScope(context, scope);
+}
+
+QList<Document*> openEuroInvoices(const QList<Document*>& documents)
+{
+    QList<Document*> open;
+    for (Document* document : documents) {
+        const DocumentStatus status = tavolin::status(*document);
+        if (tavolin::kind(*document) == DocumentKind::invoice
+            && (status == DocumentStatus::issued || status == DocumentStatus::partiallyPaid)
+            && document->currencyCode() == u"EUR")
+            open.append(document);
+    }
+    std::stable_sort(open.begin(), open.end(),
+        [](const Document* a, const Document* b) { return a->issueDate() > b->issueDate(); });
+    return open;
+}
+
+WorkflowResult<Document*> createDeposit(
+    Document& quote, qint64 shareBP, StoreContext& context, const UserDefaults* defaults)
+{
+    if (tavolin::kind(quote) != DocumentKind::quote || !quote.number())
+        return std::unexpected(WorkflowError(WorkflowError::notAQuote));
+    if (isStatus(quote, DocumentStatus::superseded))
+        return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
+    if (isStatus(quote, DocumentStatus::invoiced))
+        return std::unexpected(WorkflowError(WorkflowError::alreadyInvoiced));
+    if (shareBP < 1 || shareBP > 9999) return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
+
+    Scope scope(context);
+    qint64 net = 0;
+    TRY_ASSIGN(net, money(netTotalCents(quote.lines())));
+    qint64 amount = 0;
+    TRY_ASSIGN(amount, money(shareOfAmount(net, shareBP)));
+    Document* deposit = make(
+        DocumentKind::invoice, quote.client(), quote.brandID(), printLanguage(quote), context, defaults);
+    const AppLanguage language = printLanguage(*deposit);
+    const QString quoteNumber = *quote.number();
+    deposit->setInvoiceTypeRaw(rawValue(InvoiceType::deposit));
+    deposit->setSourceID(quote.id());
+    deposit->setVatEnabled(quote.vatEnabled());
+    deposit->setTitle(quote.title());
+    const QList<DocumentLine> quoteLines = quote.lines();
+    DocumentLine line;
+    line.label = depositLineLabel(percentText(shareBP, language.locale()), quoteNumber, language);
+    line.details = quote.title();
+    line.quantityMilli = 1000;
+    line.unit = QStringLiteral("forfait");
+    line.unitPriceCents = amount;
+    line.discountBP = 0;
+    line.vatRateBP = quote.vatEnabled() && !quoteLines.isEmpty() ? quoteLines.first().vatRateBP : 0;
+    deposit->setLines({line});
+    deposit->setNotes(depositOnQuoteNote(quoteNumber, language));
+    TRY_CHECK(saveScope(context, scope));
+    return deposit;
+}
+
+QList<Document*> depositInvoices(const Document& quote, StoreContext& context)
+{
+    const QUuid quoteID = quote.id();
+    const QString invoiceRaw = rawValue(DocumentKind::invoice);
+    const QString depositRaw = rawValue(InvoiceType::deposit);
+    QList<Document*> deposits = context.fetch<Document>([&](const Document& document) {
+        return document.kindRaw() == invoiceRaw && document.sourceID() == quoteID
+            && document.invoiceTypeRaw() == depositRaw && document.number().has_value()
+            && tavolin::status(document) != DocumentStatus::cancelled;
+    });
+    std::stable_sort(deposits.begin(), deposits.end(), [](const Document* a, const Document* b) {
+        return a->numberSequence().value_or(0) < b->numberSequence().value_or(0);
+    });
+    return deposits;
+}
+
+WorkflowResult<Document*> convertToInvoice(
+    Document& quote, StoreContext& context, const UserDefaults* defaults)
+{
+    if (tavolin::kind(quote) != DocumentKind::quote)
+        return std::unexpected(WorkflowError(WorkflowError::notAQuote));
+    if (isStatus(quote, DocumentStatus::superseded))
+        return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
+    if (isStatus(quote, DocumentStatus::invoiced))
+        return std::unexpected(WorkflowError(WorkflowError::alreadyInvoiced));
+
+    Scope scope(context);
+    Document* invoice = make(
+        DocumentKind::invoice, quote.client(), quote.brandID(), printLanguage(quote), context, defaults);
+    const AppLanguage language = printLanguage(*invoice);
+    invoice->setTitle(quote.title());
+    invoice->setVatEnabled(quote.vatEnabled());
+    QList<DocumentLine> lines = withNewIDs(quote.lines());
+    const QList<Document*> deposits = quote.number() ? depositInvoices(quote, context) : QList<Document*>{};
+    if (!deposits.isEmpty()) invoice->setInvoiceTypeRaw(rawValue(InvoiceType::final));
+    for (const Document* deposit : deposits) {
+        const QList<DocumentLine> depositLines = deposit->lines();
+        qint64 net = 0;
+        TRY_ASSIGN(net, money(netTotalCents(depositLines)));
+        DocumentLine deduction;
+        deduction.label = depositDeductionLabel(printedNumber(*deposit), language);
+        deduction.details = QString();
+        deduction.quantityMilli = 1000;
+        deduction.unit = QStringLiteral("forfait");
+        TRY_ASSIGN(deduction.unitPriceCents, money(checkedSubtract(0, net)));
+        deduction.discountBP = 0;
+        deduction.vatRateBP = depositLines.isEmpty() ? 0 : depositLines.first().vatRateBP;
+        lines.append(deduction);
+    }
+    invoice->setLines(lines);
+    invoice->setNotes(quote.number() ? accordingToQuoteNote(*quote.number(), language) : QString());
+    invoice->setSourceID(quote.id());
+    invoice->setServiceStart(quote.serviceStart());
+    invoice->setServiceEnd(quote.serviceEnd());
+    if (quote.number()) {
+        refreshSnapshotsIfEditable(quote, context);
+        setStatus(quote, DocumentStatus::invoiced);
+    }
+    TRY_CHECK(saveScope(context, scope));
+    return invoice;
+}
+
+WorkflowResult<Document*> createCreditNote(
+    Document& invoice, StoreContext& context, const UserDefaults* defaults)
+{
+    Scope scope(context);
+    Document* note = nullptr;
+    TRY_ASSIGN(note, creditNoteUnsaved(invoice, context, defaults));
+    TRY_CHECK(saveScope(context, scope));
+    return note;
+}
+
+QList<Document*> creditNotes(const Document& document, StoreContext& context)
+{
+    const QUuid sourceID = document.id();
+    const QString creditNoteRaw = rawValue(DocumentKind::creditNote);
+    return context.fetch<Document>([&](const Document& candidate) {
+        return candidate.kindRaw() == creditNoteRaw && candidate.sourceID() == sourceID;
+    });
+}
+
+WorkflowResult<void> cancelCreditedInvoice(const Document& creditNote, StoreContext& context)
+{
+    Scope scope(context);
+    bool found = false;
+    TRY_CHECK(cancelUnsaved(creditNote, context, found));
+    if (!found) return {};
+    return saveScope(context, scope);
+}
+
+WorkflowResult<Document*> correct(
+    Document& invoice, const Instant& now, StoreContext& context, const UserDefaults* defaults)
+{
+    if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number())
+        return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
+    qint64 paid = 0;
+    TRY_ASSIGN(paid, money(paidCents(invoice)));
+    if (paid != 0 || isStatus(invoice, DocumentStatus::paid)
+        || isStatus(invoice, DocumentStatus::partiallyPaid))
+        return std::unexpected(WorkflowError(WorkflowError::invoiceHasPayments));
+    if (isStatus(invoice, DocumentStatus::cancelled))
+        return std::unexpected(WorkflowError(WorkflowError::alreadyCredited));
+    for (const Document* note : creditNotes(invoice, context)) {
+        if (note->number()) return std::unexpected(WorkflowError(WorkflowError::alreadyCredited));
+    }
+
+    // One save for the whole correction: the store never holds a credit note without its replacement.
+    Scope scope(context);
+    Document* note = nullptr;
+    TRY_ASSIGN(note, creditNoteUnsaved(invoice, context, defaults));
+    TRY_CHECK(issueUnsaved(*note, now, context));
+    bool found = false;
+    TRY_CHECK(cancelUnsaved(*note, context, found));
+
+    Document* replacement = make(DocumentKind::invoice, invoice.client(), invoice.brandID(),
+        printLanguage(invoice), context, defaults);
+    replacement->setTitle(invoice.title());
+    replacement->setLines(withNewIDs(invoice.lines()));
+    replacement->setPaymentTerms(invoice.paymentTerms());
+    replacement->setCurrencyCode(invoice.currencyCode());
+    replacement->setVatEnabled(invoice.vatEnabled());
+    replacement->setVatEURCents(invoice.vatEURCents());
+    replacement->setInvoiceTypeRaw(rawValue(invoice.invoiceType()));
+    replacement->setSourceID(invoice.sourceID());
+    replacement->setServiceStart(invoice.serviceStart());
+    replacement->setServiceEnd(invoice.serviceEnd());
+    replacement->setPaymentLink(invoice.paymentLink());
+    replacement->setPurchaseOrderReference(invoice.purchaseOrderReference());
+    replacement->setOperationCategoryRaw(invoice.operationCategoryRaw());
+
+    const Calendar calendar = Calendar::current();
+    const qint64 term = daysBetween(invoice.issueDate(), invoice.dueDate(), calendar);
+    if (term >= 0) replacement->setDueDate(addingDays(replacement->issueDate(), term, calendar));
+
+    const AppLanguage language = printLanguage(*replacement);
+    const QString replacesNote = replacesInvoiceNote(printedNumber(invoice), printedNumber(*note), language);
+    QStringList rest = invoice.notes().split(u'\n');
+    if (!rest.isEmpty() && isReplacesInvoiceNote(rest.first(), language)) rest.removeFirst();
+    const QString others = rest.join(u'\n').trimmed();
+    replacement->setNotes(others.isEmpty() ? replacesNote : replacesNote + u'\n' + others);
+
+    TRY_CHECK(saveScope(context, scope));
+    return replacement;
+}
+
+WorkflowResult<Document*> newVersion(
+    Document& quote, const Instant& now, StoreContext& context, const UserDefaults* defaults)
+{
+    if (tavolin::kind(quote) != DocumentKind::quote || !quote.number())
+        return std::unexpected(WorkflowError(WorkflowError::notAQuote));
+    if (isStatus(quote, DocumentStatus::superseded))
+        return std::unexpected(WorkflowError(WorkflowError::supersededQuote));
+    if (isLocked(quote)) return std::unexpected(WorkflowError(WorkflowError::quoteLocked));
+    if (!canRevise(quote)) return std::unexpected(WorkflowError(WorkflowError::quoteNotSent));
+    if (!depositInvoices(quote, context).isEmpty())
+        return std::unexpected(WorkflowError(WorkflowError::quoteHasDeposits));
+
+    Scope scope(context);
+    Company* company = currentCompany(context);
+    Document* version
+        = make(DocumentKind::quote, quote.client(), quote.brandID(), printLanguage(quote), context, defaults);
+    version->setNumber(quote.number());
+    version->setNumberYear(quote.numberYear());
+    version->setNumberSequence(quote.numberSequence());
+    version->setSourceID(quote.id());
+
+    const Calendar calendar = Calendar::current();
+    version->setIssueDate(calendar.startOfDay(now));
+    qint64 validity = daysBetween(quote.issueDate(), quote.dueDate(), calendar);
+    if (validity < 1) validity = company->quoteValidityDays();
+    version->setDueDate(addingDays(version->issueDate(), validity, calendar));
+
+    version->setTitle(quote.title());
+    version->setLines(withNewIDs(quote.lines()));
+    version->setNotes(quote.notes());
+    version->setPaymentTerms(quote.paymentTerms());
+    version->setCurrencyCode(quote.currencyCode());
+    version->setVatEnabled(quote.vatEnabled());
+    version->setVatEURCents(quote.vatEURCents());
+    version->setServiceStart(quote.serviceStart());
+    version->setServiceEnd(quote.serviceEnd());
+    version->setOperationCategoryRaw(quote.operationCategoryRaw());
+    version->setPurchaseOrderReference(quote.purchaseOrderReference());
+    freezeSnapshots(*version, nullptr, company, context);
+    version->setIssuedAt(now);
+    setStatus(*version, DocumentStatus::issued);
+    setStatus(quote, DocumentStatus::superseded);
+    TRY_CHECK(saveScope(context, scope));
+    return version;
+}
+
+} // namespace DocumentWorkflow
+
+QHash<QUuid, QUuid> versionSourceMap(StoreContext& context)
+{
+    QHash<QUuid, QUuid> map;
+    for (const Document* quote : DocumentWorkflow::numberedDocuments(DocumentKind::quote, context)) {
+        if (auto source = quote->sourceID(); source && !map.contains(quote->id()))
+            map.insert(quote->id(), *source);
+    }
+    return map;
+}
+
+int versionNumber(const Document& document, StoreContext& context)
+{
+    if (tavolin::kind(document) != DocumentKind::quote || !document.number() || !document.sourceID())
+        return 1;
+    const QHash<QUuid, QUuid> map = versionSourceMap(context);
+    int count = 1;
+    QUuid current = document.id();
+    QSet<QUuid> seen{current};
+    for (auto next = map.constFind(current); next != map.cend(); next = map.constFind(current)) {
+        if (seen.contains(*next)) break;
+        seen.insert(*next);
+        current = *next;
+        ++count;
+    }
+    return count;
+}
+
+Document* previousVersion(const Document& document, StoreContext& context)
+{
+    if (tavolin::kind(document) != DocumentKind::quote || !document.number() || !document.sourceID())
+        return nullptr;
+    const QUuid sourceID = *document.sourceID();
+    const QString quoteRaw = rawValue(DocumentKind::quote);
+    const QList<Document*> found = context.fetch<Document>([&](const Document& candidate) {
+        return candidate.id() == sourceID && candidate.kindRaw() == quoteRaw;
+    });
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+Document* currentVersion(Document& document, StoreContext& context)
+{
+    if (tavolin::kind(document) != DocumentKind::quote || !isStatus(document, DocumentStatus::superseded))
+        return &document;
+    QHash<QUuid, QUuid> successors;
+    const QHash<QUuid, QUuid> sources = versionSourceMap(context);
+    for (auto link = sources.cbegin(); link != sources.cend(); ++link) {
+        if (!successors.contains(link.value())) successors.insert(link.value(), link.key());
+    }
+    QUuid current = document.id();
+    QSet<QUuid> seen{current};
+    for (auto next = successors.constFind(current); next != successors.cend() && !seen.contains(*next);
+         next = successors.constFind(current)) {
+        seen.insert(*next);
+        current = *next;
+    }
+    const QList<Document*> found
+        = context.fetch<Document>([&](const Document& candidate) { return candidate.id() == current; });
+    return found.isEmpty() ? &document : found.first();
+}
+
+} // namespace tavolin

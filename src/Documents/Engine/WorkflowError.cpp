@@ -1,0 +1,105 @@
+#include "Documents/Engine/WorkflowError.h"
+
+#include "Foundation/Localization.h"
+
+namespace tavolin {
+
+WorkflowError WorkflowError::incomplete(const QStringList& items)
+{
+    WorkflowError error(companyIncomplete);
+    error.missingItems = items;
+    return error;
+}
+
+WorkflowError WorkflowError::before(const QString& latestNumber)
+{
+    WorkflowError error(dateBeforeLastIssued);
+    error.number = latestNumber;
+    return error;
+}
+
+WorkflowError WorkflowError::store(StoreError cause)
+{
+    WorkflowError error(storeFailed);
+    error.storeError = cause;
+    return error;
+}
+
+WorkflowError WorkflowError::closure(const ClosureError& cause)
+{
+    WorkflowError error(periodClosed);
+    error.closureError = cause;
+    return error;
+}
+
+bool WorkflowError::operator==(const WorkflowError& other) const
+{
+    if (kind != other.kind) return false;
+    switch (kind) {
+    case companyIncomplete:
+        return missingItems == other.missingItems;
+    case dateBeforeLastIssued:
+        return number == other.number;
+    case storeFailed:
+        return storeError == other.storeError;
+    case periodClosed:
+        return closureError == other.closureError;
+    default:
+        return true;
+    }
+}
+
+// The messages stay one literal each: they are the keys of their translations.
+// clang-format off
+QString WorkflowError::message() const
+{
+    switch (kind) {
+    case companyIncomplete:
+        return L("Le profil de l'entreprise est incomplet (%1). Complétez-le dans les Réglages.")
+            .arg(missingItems.join(QStringLiteral(", ")));
+    case dateBeforeLastIssued:
+        return L("La date d'émission ne peut pas précéder celle du document %1 : la numérotation doit rester chronologique.")
+            .arg(number);
+    case notDraft:
+        return L("Ce document est déjà émis : il ne peut plus être modifié.");
+    case noClient:
+        return L("Choisissez un client.");
+    case noLines:
+        return L("Ajoutez au moins une ligne avec un montant.");
+    case notAnInvoice:
+        return L("Cette action ne s'applique qu'à une facture émise.");
+    case notAQuote:
+        return L("Cette action ne s'applique qu'à un devis.");
+    case alreadyInvoiced:
+        return L("Ce devis a déjà été transformé en facture.");
+    case invalidAmount:
+        return L("Le montant doit être supérieur à zéro.");
+    case missingVATInEuros:
+        return L("Facture en devise soumise à la TVA : indiquez le montant de la TVA en euros (obligatoire).");
+    case invoiceHasPayments:
+        return L("Cette facture a déjà reçu un paiement : Tavolin ne la corrige pas d'un geste. Créez l'avoir à la main (« Créer un avoir »), puis reportez le paiement sur la nouvelle facture.");
+    case alreadyCredited:
+        return L("Cette facture a déjà un avoir : corrigez-la à la main (« Créer un avoir » au besoin, puis une nouvelle facture).");
+    case quoteLocked:
+        return L("Ce devis est accepté, refusé ou facturé : il ne peut plus être modifié.");
+    case quoteNotSent:
+        return L("Ce devis n'a pas encore été envoyé : modifiez-le directement, sans nouvelle version.");
+    case quoteHasDeposits:
+        return L("Des factures d'acompte ont déjà été émises sur ce devis : elles s'y rapportent, il ne peut plus changer de version.");
+    case supersededQuote:
+        return L("Cette version du devis a été remplacée : ouvrez la version en cours.");
+    case numberedDocument:
+        return L("Un document numéroté ne peut pas être supprimé : sa numérotation doit rester continue. Annulez une facture par un avoir.");
+    case storeFailed:
+        return tavolin::message(storeError);
+    case periodClosed:
+        return closureError.message();
+    case amountOverflow:
+        return L("Un montant du document dépasse les limites de calcul : vérifiez les quantités et les prix.");
+    }
+    return {};
+}
+
+// clang-format on
+
+} // namespace tavolin

@@ -1,0 +1,59 @@
+// The refusals of the document engine, each with its complete French message.
+#pragma once
+
+#include "Foundation/ClosureError.h"
+#include "Store/StoreError.h"
+
+#include <QString>
+#include <QStringList>
+#include <expected>
+
+namespace tavolin {
+
+struct WorkflowError {
+    enum Case {
+        companyIncomplete,
+        dateBeforeLastIssued,
+        notDraft,
+        noClient,
+        noLines,
+        notAnInvoice,
+        notAQuote,
+        alreadyInvoiced,
+        invalidAmount,
+        missingVATInEuros,
+        invoiceHasPayments,
+        alreadyCredited,
+        quoteLocked,
+        quoteNotSent,
+        quoteHasDeposits,
+        supersededQuote,
+        numberedDocument, // a numbered document cannot be deleted
+        // Not refusals of the rules but failures on the way, passed on with their own messages.
+        storeFailed, // the save failed; `storeError` says why
+        periodClosed, // the piece lies in a closed period; `closureError` says which
+        amountOverflow, // an amount left the range of 64-bit cents
+    };
+
+    Case kind = notDraft;
+    QStringList missingItems; // companyIncomplete
+    QString number; // dateBeforeLastIssued
+    StoreError storeError = StoreError::saveFailed;
+    ClosureError closureError;
+
+    WorkflowError(Case kind = notDraft)
+        : kind(kind)
+    { }
+    static WorkflowError incomplete(const QStringList& items);
+    static WorkflowError before(const QString& latestNumber);
+    static WorkflowError store(StoreError error);
+    static WorkflowError closure(const ClosureError& error);
+
+    bool operator==(const WorkflowError& other) const;
+    // The sentence in the current interface language.
+    QString message() const;
+};
+
+template <typename T> using WorkflowResult = std::expected<T, WorkflowError>;
+
+} // namespace tavolin

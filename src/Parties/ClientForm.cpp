@@ -1,0 +1,29 @@
+#include "Parties/ClientForm.h"
+
+#include "Foundation/Localization.h"
+#include "Parties/FormClosing.h"
+
+namespace tavolin::ClientForm {
+
+QString headerTitle(const QString& name)
+{
+    return name.isEmpty() ? L("Nouveau client") : name;
+}
+
+bool hasName(const QString& name)
+{
+    return !trimmedOfSpaces(name).isEmpty();
+}
+
+bool canSave(const std::optional<ClientFormFields>& baseline, const ClientFormFields& current)
+{
+    return baseline && *baseline != current && hasName(current.name);
+}
+
+QString missingNameMessage(bool isCompany)
+{
+    return isCompany ? L("Indiquez la raison sociale du client.")
+                     : L("Indiquez le nom et le prénom du client.");
+}
+
+} // namespace tavolin::ClientForm

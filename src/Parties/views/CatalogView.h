@@ -1,0 +1,45 @@
+// The catalogue section: reusable document lines grouped by category, the card of the categories
+// offered in the document editor's menu, the item form and the built-in examples.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+
+class QBoxLayout;
+class QStackedLayout;
+
+namespace tavolin {
+
+class CatalogItem;
+class StoreContext;
+
+class CatalogView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CatalogView(StoreContext& context, QWidget* parent = nullptr);
+
+    // Inserts an empty line (not saved) and opens its form.
+    void createItem();
+    void edit(CatalogItem* item, bool createdHere = false);
+    void showExamples();
+    // The section headings shown, in order ("" for rows without heading).
+    QStringList sectionTitles() const { return m_sectionTitles; }
+
+    std::function<void(QDialog&)> runSheet;
+
+Q_SIGNALS:
+    // "Objets": the saved document subjects belong to the document editor, which opens their sheet.
+    void documentSubjectsRequested();
+
+private:
+    void reload();
+
+    StoreContext& m_context;
+    QStackedLayout* m_stack;
+    QBoxLayout* m_rows;
+    QStringList m_sectionTitles;
+};
+
+} // namespace tavolin

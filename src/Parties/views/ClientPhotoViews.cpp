@@ -1,0 +1,141 @@
+#include "Parties/views/ClientPhotoViews.h"
+
+#include "Model/Client.h"
+#include "UI/Drawing.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QPainter>
+
+namespace tavolin {
+
+namespace {
+constexpr qreal companyCornerShare = 0.3;
+constexpr qreal badgeShare = 0.46;
+constexpr qreal badgeSymbolShare = 0.22;
+constexpr qreal badgeOverhangShare = 0.14;
+
+QPainterPath frameShape(const QRectF& square, bool isCompany)
+{
+    if (isCompany)
+        return roundedPath(square, companyCornerShare * square.width());
+    QPainterPath circle;
+    circle.addEllipse(square);
+    return circle;
+}
+} // namespace
+
+QImage decodedClientPhoto(const std::optional<QByteArray>& photo)
+{
+    QImage image;
+    if (photo && !photo->isEmpty())
+        image.loadFromData(*photo);
+    return image;
+}
+
+void paintClientPhoto(QPainter& painter, const QRectF& square, const QImage& image, bool isCompany)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPainterPath shape = frameShape(square, isCompany);
+    // A soft shadow below the frame.
+    painter.fillPath(shape.translated(0, 0.05 * square.width()), QColor(0, 0, 0, 20));
+    painter.fillPath(shape, Qt::white);
+    painter.setClipPath(shape);
+    // Filled and cut where it overflows, keeping the picture's proportions.
+    const QSizeF fitted = QSizeF(image.size()).scaled(square.size(), Qt::KeepAspectRatioByExpanding);
+    painter.drawImage(QRectF(square.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image);
+    painter.setClipping(false);
+    painter.setPen(QPen(QColor(0, 0, 0, 26), 0.75));
+    painter.drawPath(shape);
+    painter.restore();
+}
+
+ClientAvatar::ClientAvatar(std::optional<QByteArray> photo, bool isCompany, qreal size, std::optional<QColor> tint,
+                           QWidget* parent)
+    : QWidget(parent), m_image(decodedClientPhoto(photo)), m_isCompany(isCompany), m_size(size), m_tint(tint)
+{
+    setFixedSize(sizeHint());
+}
+
+ClientAvatar::ClientAvatar(const Client& client, std::optional<QColor> tint, qreal size, QWidget* parent)
+    : ClientAvatar(client.photoData(), client.isCompany(), size, tint, parent)
+{
+}
+
+void ClientAvatar::setClient(std::optional<QByteArray> photo, bool isCompany)
+{
+    m_image = decodedClientPhoto(photo);
+    m_isCompany = isCompany;
+    update();
+}
+
+QString ClientAvatar::placeholderSymbol() const
+{
+    return m_isCompany ? QStringLiteral("building.2.fill") : QStringLiteral("person.fill");
+}
+
+QColor ClientAvatar::placeholderColor() const
+{
+    return m_tint.value_or(m_isCompany ? Palette::teal() : Palette::violet());
+}
+
+QSize ClientAvatar::sizeHint() const
+{
+    const int side = int(std::ceil(m_size));
+    return QSize(side, side + int(std::ceil(0.05 * m_size)));
+}
+
+void ClientAvatar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRectF square(0, 0, m_size, m_size);
+    if (m_image.isNull())
+        IconChip::paint(painter, square, placeholderSymbol(), placeholderColor());
+    else
+        paintClientPhoto(painter, square, m_image, m_isCompany);
+}
+
+ClientLineChip::ClientLineChip(const Client* client, const QString& icon, const QColor& color, qreal size,
+                               QWidget* parent)
+    : QWidget(parent), m_icon(icon), m_color(color), m_size(size)
+{
+    if (client) {
+        m_image = decodedClientPhoto(client->photoData());
+        m_isCompany = client->isCompany();
+    }
+    setFixedSize(sizeHint());
+}
+
+QSize ClientLineChip::sizeHint() const
+{
+    const int side = int(std::ceil(m_size * (1 + (m_image.isNull() ? 0 : badgeOverhangShare))));
+    return QSize(side, side);
+}
+
+void ClientLineChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRectF square(0, 0, m_size, m_size);
+    if (m_image.isNull()) {
+        IconChip::paint(painter, square, m_icon, m_color);
+        return;
+    }
+    paintClientPhoto(painter, square, m_image, m_isCompany);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal badge = badgeShare * m_size;
+    const QRectF circle(m_size - badge + badgeOverhangShare * m_size, m_size - badge + badgeOverhangShare * m_size,
+                        badge, badge);
+    QPainterPath path;
+    path.addEllipse(circle);
+    painter.fillPath(path, diagonalGradient(circle, m_color));
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.drawEllipse(circle.adjusted(0.75, 0.75, -0.75, -0.75));
+    const qreal symbol = badgeSymbolShare * m_size;
+    paintSymbol(painter, QRectF(circle.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)), m_icon,
+                Qt::white, true);
+}
+
+} // namespace tavolin

@@ -1,0 +1,134 @@
+#include "Parties/views/PartiesViewSupport.h"
+
+#include "Foundation/Localization.h"
+#include "Parties/ContactColor.h"
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QLayoutItem>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+QColor namedColor(const QString& colorRaw)
+{
+    const QString name = ContactColor::resolved(colorRaw);
+    if (name == u"violet")
+        return Palette::violet();
+    if (name == u"blue")
+        return Palette::blue();
+    if (name == u"teal")
+        return Palette::teal();
+    if (name == u"green")
+        return Palette::green();
+    if (name == u"orange")
+        return Palette::orange();
+    if (name == u"red")
+        return Palette::red();
+    if (name == u"pink")
+        return Palette::pink();
+    if (name == u"gray")
+        return Palette::gray();
+    return Palette::indigo();
+}
+
+bool reportSave(QWidget* view, const std::expected<void, StoreError>& result)
+{
+    if (result)
+        return true;
+    auto* alert = premiumAlert(view, L("Enregistrement impossible"), message(result.error()), L("OK"), false,
+                               QStringLiteral("exclamationmark.triangle.fill"), false, {});
+    QObject::connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool presented) {
+        if (!presented)
+            alert->deleteLater();
+    });
+    alert->setPresented(true);
+    return false;
+}
+
+QScrollArea* makeScrollColumn(QWidget* parent, QBoxLayout*& column, int left, int top, int right, int bottom,
+                              int spacing)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The screen background shows through the scroll area and its content.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    column = new QVBoxLayout(content);
+    column->setContentsMargins(left, top, right, bottom);
+    column->setSpacing(spacing);
+    // The content keeps the height its rows need, so a long list scrolls instead of squeezing.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(styleFont(size, QFont::Weight(weight)));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+ClickableCard::ClickableCard(qreal cornerRadius, std::function<void()> action, const QColor& tint,
+                             std::optional<QColor> highlighted)
+    : PremiumCard(cornerRadius, highlighted), m_action(std::move(action))
+{
+    setCursor(Qt::PointingHandCursor);
+    premiumHover(this, tint, 1.01);
+}
+
+void ClickableCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_action();
+}
+
+QVBoxLayout* sheetColumn(QDialog* sheet, QSize size)
+{
+    sheet->setModal(true);
+    sheet->setFixedSize(size);
+    auto* background = new PremiumBackground(sheet);
+    auto* outer = new QVBoxLayout(sheet);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(background);
+    Environment::setHeaderInNavigationBar(background, false);
+    Environment::setNarrow(background, size.width() < 500);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+void saveAndClose(QDialog* sheet, const std::expected<void, StoreError>& saved)
+{
+    QWidget* behind = sheet->parentWidget() ? sheet->parentWidget() : sheet;
+    sheet->done(QDialog::Accepted);
+    reportSave(behind, saved);
+}
+
+void clearLayout(QBoxLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            delete widget;
+        else if (auto* inner = qobject_cast<QBoxLayout*>(item->layout()))
+            clearLayout(inner);
+        delete item;
+    }
+}
+
+} // namespace tavolin

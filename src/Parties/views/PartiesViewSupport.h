@@ -1,0 +1,59 @@
+// Small pieces shared by the clients, catalogue and contacts screens.
+#pragma once
+
+#include "Store/StoreError.h"
+#include "UI/Surfaces.h"
+
+#include <QColor>
+#include <QString>
+
+#include <expected>
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
+class QDialog;
+class QVBoxLayout;
+class QLabel;
+class QScrollArea;
+class QWidget;
+
+namespace tavolin {
+
+// The palette colour of a stored colour name; indigo for any other text.
+QColor namedColor(const QString& colorRaw);
+
+// A failed save is never silent: the store's message in an alert over the view. True when saved.
+bool reportSave(QWidget* view, const std::expected<void, StoreError>& result);
+
+// A vertical scroll area without frame on the screen background, and its content column.
+QScrollArea* makeScrollColumn(QWidget* parent, QBoxLayout*& column, int left, int top, int right, int bottom,
+                              int spacing);
+
+// A label in the style font.
+QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& color, QWidget* parent = nullptr);
+
+// A card that runs an action when clicked, with the hover lift in `tint`.
+class ClickableCard : public PremiumCard {
+public:
+    ClickableCard(qreal cornerRadius, std::function<void()> action, const QColor& tint,
+                  std::optional<QColor> highlighted = {});
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> m_action;
+};
+
+// Gives a sheet its fixed size, the screen background and a regular (not narrow) layout; returns the
+// column its header and content go in.
+QVBoxLayout* sheetColumn(QDialog* sheet, QSize size);
+// Saves the store and closes the sheet whatever the result; a failure is reported over the screen
+// behind it, and the changes stay in the context for the next save.
+void saveAndClose(QDialog* sheet, const std::expected<void, StoreError>& saved);
+
+// Removes and deletes every item of a layout.
+void clearLayout(QBoxLayout* layout);
+
+} // namespace tavolin

@@ -1,0 +1,83 @@
+#include "Model/CatalogItem.h"
+#include "Parties/views/CatalogSheets.h"
+#include "Parties/views/CatalogView.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+void grab(QWidget& widget, const QString& name)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+    QDir().mkpath(folder);
+    QCoreApplication::processEvents();
+    widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+} // namespace
+
+TEST(CatalogScreen, ExamplesBecomeLinesGroupedByCategory)
+{
+    auto context = StoreContext::inMemory();
+    CatalogView view(*context);
+    view.resize(900, 800);
+    view.show();
+    grab(view, "catalogue-empty");
+
+    view.runSheet = [](QDialog& sheet) {
+        sheet.show();
+        auto& examples = static_cast<CatalogExamplesSheet&>(sheet);
+        examples.add(3, 2); // Frais kilométriques
+        examples.add(4, 0); // Livre numérique
+        EXPECT_EQ(examples.addedCount(), 2);
+        grab(sheet, "catalogue-examples");
+    };
+    view.showExamples();
+    EXPECT_EQ(context->count<CatalogItem>(), 2);
+    EXPECT_EQ(view.sectionTitles(), (QStringList {"Services et déplacements", "Ventes"}));
+
+    view.runSheet = [](QDialog& sheet) {
+        sheet.show();
+        auto& editor = static_cast<CatalogEditor&>(sheet);
+        EXPECT_EQ(editor.title(), "Nouvelle prestation");
+        editor.closeForm(); // never named: it goes away
+    };
+    view.createItem();
+    EXPECT_EQ(context->count<CatalogItem>(), 2);
+
+    view.runSheet = [](QDialog& sheet) {
+        sheet.show();
+        auto& editor = static_cast<CatalogEditor&>(sheet);
+        QTest::keyClicks(editor.labelField(), "Conseil");
+        EXPECT_TRUE(editor.canSave());
+        grab(sheet, "catalogue-item-form");
+        editor.save();
+    };
+    view.createItem();
+    EXPECT_EQ(context->count<CatalogItem>(), 3);
+    EXPECT_EQ(view.sectionTitles(), (QStringList {"Services et déplacements", "Ventes", "Sans catégorie"}));
+
+    CatalogItem* existing = context->fetch<CatalogItem>().first();
+    view.runSheet = [](QDialog& sheet) {
+        sheet.show();
+        auto& editor = static_cast<CatalogEditor&>(sheet);
+        editor.labelField()->clear();
+        Q_EMIT editor.labelField()->textEdited(QString());
+        editor.closeForm(); // an existing line whose label was erased is kept
+        EXPECT_TRUE(editor.missingNote()->isVisible());
+        sheet.hide();
+    };
+    view.edit(existing);
+    EXPECT_EQ(context->count<CatalogItem>(), 3);
+    existing->setLabel(QStringLiteral("Frais kilométriques"));
+    ASSERT_TRUE(context->save());
+    grab(view, "catalogue-list");
+}

@@ -1,0 +1,134 @@
+#include "Model/Client.h"
+#include "Model/Document.h"
+#include "Parties/views/CityFieldBox.h"
+#include "Parties/views/ClientEditor.h"
+#include "Parties/views/ClientPhotoCard.h"
+#include "Parties/views/ClientsView.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Fonts.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+QString screenshotFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void grab(QWidget& widget, const QString& name)
+{
+    QCoreApplication::processEvents();
+    widget.grab().save(screenshotFolder() + u'/' + name + QStringLiteral(".png"));
+}
+
+void type(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+QByteArray portrait()
+{
+    QImage image(400, 600, QImage::Format_RGB32);
+    image.fill(QColor(70, 130, 180));
+    QPainter(&image).fillRect(100, 100, 200, 200, QColor(240, 200, 160));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+struct ClientsScreen : ::testing::Test {
+    void SetUp() override { registerApplicationFonts(); }
+    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+};
+} // namespace
+
+TEST_F(ClientsScreen, ANewClientLeftBlankDisappearsAndANamedOneStays)
+{
+    ClientsView view(*context);
+    view.resize(900, 700);
+    view.show();
+    EXPECT_EQ(view.subtitle(), "0 client(s)");
+    grab(view, "clients-empty");
+
+    view.runSheet = [](QDialog& sheet) {
+        sheet.show();
+        auto& editor = static_cast<ClientEditor&>(sheet);
+        EXPECT_FALSE(editor.canSave());
+        editor.closeForm();
+    };
+    view.createClient();
+    EXPECT_EQ(context->count<Client>(), 0);
+
+    const PostalCodeDirectory directory {{{"60200", {"Compiègne"}}, {"60000", {"Allonne", "Beauvais"}}}};
+    view.runSheet = [&](QDialog& sheet) {
+        sheet.show();
+        auto& editor = static_cast<ClientEditor&>(sheet);
+        editor.cityField()->setDirectory(&directory);
+        type(editor.field("name"), "Atelier Dupont");
+        type(editor.field("postalCode"), "60200");
+        EXPECT_EQ(editor.cityField()->city(), "Compiègne");
+        type(editor.field("contactName"), "Marie Martin");
+        QSignalSpy finished(editor.photoCard(), &ClientPhotoCard::runFinished);
+        editor.photoCard()->importBytes(portrait());
+        ASSERT_TRUE(finished.wait(5000));
+        EXPECT_TRUE(editor.canSave());
+        grab(sheet, "client-form");
+        editor.save();
+    };
+    view.createClient();
+    ASSERT_EQ(context->count<Client>(), 1);
+    Client* client = context->fetch<Client>().first();
+    EXPECT_EQ(client->city(), "Compiègne");
+    EXPECT_TRUE(client->photoData());
+    EXPECT_FALSE(context->hasChanges());
+
+    view.setSearch("dup");
+    EXPECT_EQ(view.rowCount(), 1);
+    view.setSearch("beauvais");
+    EXPECT_EQ(view.rowCount(), 0);
+    view.setSearch("");
+    grab(view, "clients-list");
+}
+
+TEST_F(ClientsScreen, AnExistingClientWhoseNameIsErasedIsKeptAndTheFormSaysSo)
+{
+    Client* client = context->create<Client>(QStringLiteral("Dupont"), true);
+    ASSERT_TRUE(context->save());
+    ClientsView view(*context);
+    view.runSheet = [](QDialog& sheet) {
+        sheet.show();
+        auto& editor = static_cast<ClientEditor&>(sheet);
+        type(editor.field("name"), "");
+        editor.field("name")->clear();
+        Q_EMIT editor.field("name")->textEdited(QString());
+        editor.closeForm();
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_TRUE(editor.missingNote()->isVisible());
+        grab(sheet, "client-form-missing-name");
+        type(editor.field("name"), "Dupont SA");
+        editor.closeForm();
+        EXPECT_FALSE(sheet.isVisible());
+    };
+    view.edit(client);
+    ASSERT_EQ(context->count<Client>(), 1);
+    EXPECT_EQ(client->name(), "Dupont SA");
+}
