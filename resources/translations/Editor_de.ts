@@ -48,52 +48,8 @@
             <translation>Version %1: Bearbeiten Sie sie und senden Sie sie erneut an den Kunden</translation>
         </message>
         <message>
-            <source>Client particulier : le devis doit être rédigé en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
-            <translation>Privatkunde: Das Angebot muss auf Französisch abgefasst sein (Gesetz Nr. 94-665 vom 4. August 1994, Art. 2); eine Übersetzung kann beigefügt werden.</translation>
-        </message>
-        <message>
-            <source>Client particulier : la facture doit être rédigée en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
-            <translation>Privatkunde: Die Rechnung muss auf Französisch abgefasst sein (Gesetz Nr. 94-665 vom 4. August 1994, Art. 2); eine Übersetzung kann beigefügt werden.</translation>
-        </message>
-        <message>
             <source>Mixte (biens et services)</source>
             <translation>Gemischt (Waren und Dienstleistungen)</translation>
-        </message>
-        <message>
-            <source>Informatique et web</source>
-            <translation>IT und Web</translation>
-        </message>
-        <message>
-            <source>Conseil et formation</source>
-            <translation>Beratung und Schulung</translation>
-        </message>
-        <message>
-            <source>Création et contenus</source>
-            <translation>Gestaltung und Inhalte</translation>
-        </message>
-        <message>
-            <source>Services et déplacements</source>
-            <translation>Dienstleistungen und Fahrten</translation>
-        </message>
-        <message>
-            <source>Ventes</source>
-            <translation>Verkäufe</translation>
-        </message>
-        <message>
-            <source>Sans catégorie</source>
-            <translation>Ohne Kategorie</translation>
-        </message>
-        <message>
-            <source>0 prestation</source>
-            <translation>0 Leistungen</translation>
-        </message>
-        <message>
-            <source>1 prestation</source>
-            <translation>1 Leistung</translation>
-        </message>
-        <message>
-            <source>%1 prestations</source>
-            <translation>%1 Leistungen</translation>
         </message>
         <message>
             <source>montant trop grand</source>
@@ -116,10 +72,6 @@
             <translation>Gesamt</translation>
         </message>
         <message>
-            <source>Catégories du menu des devis et factures</source>
-            <translation>Kategorien im Menü der Angebote und Rechnungen</translation>
-        </message>
-        <message>
             <source>Seules les catégories cochées apparaissent dans « Depuis les prestations » des devis et factures, avec leurs prestations en sous-menu.</source>
             <translation>Nur die angehakten Kategorien erscheinen unter „Aus den Leistungen“ in Angeboten und Rechnungen, mit ihren Leistungen im Untermenü.</translation>
         </message>
@@ -134,10 +86,6 @@
         <message>
             <source>Choisir…</source>
             <translation>Auswählen…</translation>
-        </message>
-        <message>
-            <source>Nouveau client</source>
-            <translation>Neuer Kunde</translation>
         </message>
         <message>
             <source>Client</source>
@@ -208,20 +156,12 @@
             <translation>Name oder Firmenname</translation>
         </message>
         <message>
-            <source>Nom</source>
-            <translation>Name</translation>
-        </message>
-        <message>
             <source>Depuis les prestations</source>
             <translation>Aus den Leistungen</translation>
         </message>
         <message>
             <source>Désignation</source>
             <translation>Bezeichnung</translation>
-        </message>
-        <message>
-            <source>Unité</source>
-            <translation>Einheit</translation>
         </message>
         <message>
             <source>Prix unitaire</source>
@@ -260,10 +200,6 @@
             <translation>Auf dem Dokument angezeigte Notiz</translation>
         </message>
         <message>
-            <source>Facultatif</source>
-            <translation>Optional</translation>
-        </message>
-        <message>
             <source>Conditions de règlement</source>
             <translation>Zahlungsbedingungen</translation>
         </message>
@@ -280,16 +216,8 @@
             <translation>Das Dokument konnte nicht gespeichert werden</translation>
         </message>
         <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Objets</source>
-            <translation>Betreffs</translation>
-        </message>
-        <message>
             <source>Objets enregistrés</source>
-            <translation>Gespeicherte Betreffs</translation>
+            <translation>Gespeicherte Betreffzeilen</translation>
         </message>
         <message>
             <source>Enregistrer l'objet actuel</source>
@@ -297,11 +225,7 @@
         </message>
         <message>
             <source>Gérer les objets…</source>
-            <translation>Betreffs verwalten…</translation>
-        </message>
-        <message>
-            <source>Objets des devis et factures</source>
-            <translation>Betreffs von Angeboten und Rechnungen</translation>
+            <translation>Betreffzeilen verwalten…</translation>
         </message>
         <message>
             <source>Proposés à droite du champ « Objet »</source>
@@ -316,16 +240,12 @@
             <translation>Neuer Betreff</translation>
         </message>
         <message>
-            <source>Ajouter</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
             <source>Cet objet est déjà dans la liste.</source>
             <translation>Dieser Betreff ist bereits in der Liste.</translation>
         </message>
         <message>
             <source>Aucun objet enregistré. Ajoutez ici vos objets courants, ou enregistrez celui d'un devis ou d'une facture depuis son bouton « Objets ».</source>
-            <translation>Kein gespeicherter Betreff. Fügen Sie hier Ihre üblichen Betreffs hinzu oder speichern Sie den eines Angebots oder einer Rechnung über die Schaltfläche „Betreffs“.</translation>
+            <translation>Kein gespeicherter Betreff. Fügen Sie hier Ihre üblichen Betreffzeilen hinzu oder speichern Sie den eines Angebots oder einer Rechnung über die Schaltfläche „Betreffzeilen“.</translation>
         </message>
         <message>
             <source>Nom vide ou déjà utilisé : l'objet garde son nom.</source>
@@ -350,10 +270,6 @@
         <message>
             <source>Détail (facultatif)</source>
             <translation>Details (optional)</translation>
-        </message>
-        <message>
-            <source>unité</source>
-            <translation>Einheit</translation>
         </message>
         <message>
             <source>Supprimer la ligne</source>

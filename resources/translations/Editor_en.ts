@@ -48,52 +48,8 @@
             <translation>Version %1: edit it, then send it to the client again</translation>
         </message>
         <message>
-            <source>Client particulier : le devis doit être rédigé en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
-            <translation>Consumer client: the quote must be written in French (Law no. 94-665 of 4 August 1994, art. 2); a translation may accompany it.</translation>
-        </message>
-        <message>
-            <source>Client particulier : la facture doit être rédigée en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
-            <translation>Consumer client: the invoice must be written in French (Law no. 94-665 of 4 August 1994, art. 2); a translation may accompany it.</translation>
-        </message>
-        <message>
             <source>Mixte (biens et services)</source>
             <translation>Mixed (goods and services)</translation>
-        </message>
-        <message>
-            <source>Informatique et web</source>
-            <translation>IT and web</translation>
-        </message>
-        <message>
-            <source>Conseil et formation</source>
-            <translation>Consulting and training</translation>
-        </message>
-        <message>
-            <source>Création et contenus</source>
-            <translation>Design and content</translation>
-        </message>
-        <message>
-            <source>Services et déplacements</source>
-            <translation>Services and travel</translation>
-        </message>
-        <message>
-            <source>Ventes</source>
-            <translation>Sales</translation>
-        </message>
-        <message>
-            <source>Sans catégorie</source>
-            <translation>Uncategorised</translation>
-        </message>
-        <message>
-            <source>0 prestation</source>
-            <translation>0 items</translation>
-        </message>
-        <message>
-            <source>1 prestation</source>
-            <translation>1 item</translation>
-        </message>
-        <message>
-            <source>%1 prestations</source>
-            <translation>%1 items</translation>
         </message>
         <message>
             <source>montant trop grand</source>
@@ -116,10 +72,6 @@
             <translation>Total</translation>
         </message>
         <message>
-            <source>Catégories du menu des devis et factures</source>
-            <translation>Categories in the quote and invoice menu</translation>
-        </message>
-        <message>
             <source>Seules les catégories cochées apparaissent dans « Depuis les prestations » des devis et factures, avec leurs prestations en sous-menu.</source>
             <translation>Only the ticked categories appear under “From the catalogue” in quotes and invoices, with their items in a submenu.</translation>
         </message>
@@ -134,10 +86,6 @@
         <message>
             <source>Choisir…</source>
             <translation>Choose…</translation>
-        </message>
-        <message>
-            <source>Nouveau client</source>
-            <translation>New client</translation>
         </message>
         <message>
             <source>Client</source>
@@ -208,20 +156,12 @@
             <translation>Name or company name</translation>
         </message>
         <message>
-            <source>Nom</source>
-            <translation>Name</translation>
-        </message>
-        <message>
             <source>Depuis les prestations</source>
             <translation>From the catalogue</translation>
         </message>
         <message>
             <source>Désignation</source>
             <translation>Description</translation>
-        </message>
-        <message>
-            <source>Unité</source>
-            <translation>Unit</translation>
         </message>
         <message>
             <source>Prix unitaire</source>
@@ -260,10 +200,6 @@
             <translation>Note shown on the document</translation>
         </message>
         <message>
-            <source>Facultatif</source>
-            <translation>Optional</translation>
-        </message>
-        <message>
             <source>Conditions de règlement</source>
             <translation>Payment terms</translation>
         </message>
@@ -280,14 +216,6 @@
             <translation>The document could not be saved</translation>
         </message>
         <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Objets</source>
-            <translation>Subjects</translation>
-        </message>
-        <message>
             <source>Objets enregistrés</source>
             <translation>Saved subjects</translation>
         </message>
@@ -300,10 +228,6 @@
             <translation>Manage subjects…</translation>
         </message>
         <message>
-            <source>Objets des devis et factures</source>
-            <translation>Subjects of quotes and invoices</translation>
-        </message>
-        <message>
             <source>Proposés à droite du champ « Objet »</source>
             <translation>Offered to the right of the “Subject” field</translation>
         </message>
@@ -314,10 +238,6 @@
         <message>
             <source>Nouvel objet</source>
             <translation>New subject</translation>
-        </message>
-        <message>
-            <source>Ajouter</source>
-            <translation>Add</translation>
         </message>
         <message>
             <source>Cet objet est déjà dans la liste.</source>
@@ -350,10 +270,6 @@
         <message>
             <source>Détail (facultatif)</source>
             <translation>Details (optional)</translation>
-        </message>
-        <message>
-            <source>unité</source>
-            <translation>unit</translation>
         </message>
         <message>
             <source>Supprimer la ligne</source>

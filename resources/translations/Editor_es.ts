@@ -48,52 +48,8 @@
             <translation>Versión %1: modifíquela y vuelva a enviarla al cliente</translation>
         </message>
         <message>
-            <source>Client particulier : le devis doit être rédigé en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
-            <translation>Cliente particular: el presupuesto debe redactarse en francés (Ley n.º 94-665 de 4 de agosto de 1994, art. 2); puede acompañarse de una traducción.</translation>
-        </message>
-        <message>
-            <source>Client particulier : la facture doit être rédigée en français (loi n° 94-665 du 4 août 1994, art. 2) ; une traduction peut l'accompagner.</source>
-            <translation>Cliente particular: la factura debe redactarse en francés (Ley n.º 94-665 de 4 de agosto de 1994, art. 2); puede acompañarse de una traducción.</translation>
-        </message>
-        <message>
             <source>Mixte (biens et services)</source>
             <translation>Mixta (bienes y servicios)</translation>
-        </message>
-        <message>
-            <source>Informatique et web</source>
-            <translation>Informática y web</translation>
-        </message>
-        <message>
-            <source>Conseil et formation</source>
-            <translation>Consultoría y formación</translation>
-        </message>
-        <message>
-            <source>Création et contenus</source>
-            <translation>Creación y contenidos</translation>
-        </message>
-        <message>
-            <source>Services et déplacements</source>
-            <translation>Servicios y desplazamientos</translation>
-        </message>
-        <message>
-            <source>Ventes</source>
-            <translation>Ventas</translation>
-        </message>
-        <message>
-            <source>Sans catégorie</source>
-            <translation>Sin categoría</translation>
-        </message>
-        <message>
-            <source>0 prestation</source>
-            <translation>0 prestaciones</translation>
-        </message>
-        <message>
-            <source>1 prestation</source>
-            <translation>1 prestación</translation>
-        </message>
-        <message>
-            <source>%1 prestations</source>
-            <translation>%1 prestaciones</translation>
         </message>
         <message>
             <source>montant trop grand</source>
@@ -116,10 +72,6 @@
             <translation>Total</translation>
         </message>
         <message>
-            <source>Catégories du menu des devis et factures</source>
-            <translation>Categorías del menú de presupuestos y facturas</translation>
-        </message>
-        <message>
             <source>Seules les catégories cochées apparaissent dans « Depuis les prestations » des devis et factures, avec leurs prestations en sous-menu.</source>
             <translation>Solo las categorías marcadas aparecen en «Desde las prestaciones» de presupuestos y facturas, con sus prestaciones en un submenú.</translation>
         </message>
@@ -134,10 +86,6 @@
         <message>
             <source>Choisir…</source>
             <translation>Elegir…</translation>
-        </message>
-        <message>
-            <source>Nouveau client</source>
-            <translation>Nuevo cliente</translation>
         </message>
         <message>
             <source>Client</source>
@@ -208,20 +156,12 @@
             <translation>Nombre o razón social</translation>
         </message>
         <message>
-            <source>Nom</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
             <source>Depuis les prestations</source>
             <translation>Desde las prestaciones</translation>
         </message>
         <message>
             <source>Désignation</source>
             <translation>Descripción</translation>
-        </message>
-        <message>
-            <source>Unité</source>
-            <translation>Unidad</translation>
         </message>
         <message>
             <source>Prix unitaire</source>
@@ -260,10 +200,6 @@
             <translation>Nota mostrada en el documento</translation>
         </message>
         <message>
-            <source>Facultatif</source>
-            <translation>Opcional</translation>
-        </message>
-        <message>
             <source>Conditions de règlement</source>
             <translation>Condiciones de pago</translation>
         </message>
@@ -280,14 +216,6 @@
             <translation>No se ha podido guardar el documento</translation>
         </message>
         <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>Objets</source>
-            <translation>Asuntos</translation>
-        </message>
-        <message>
             <source>Objets enregistrés</source>
             <translation>Asuntos guardados</translation>
         </message>
@@ -300,10 +228,6 @@
             <translation>Gestionar los asuntos…</translation>
         </message>
         <message>
-            <source>Objets des devis et factures</source>
-            <translation>Asuntos de presupuestos y facturas</translation>
-        </message>
-        <message>
             <source>Proposés à droite du champ « Objet »</source>
             <translation>Propuestos a la derecha del campo «Asunto»</translation>
         </message>
@@ -314,10 +238,6 @@
         <message>
             <source>Nouvel objet</source>
             <translation>Nuevo asunto</translation>
-        </message>
-        <message>
-            <source>Ajouter</source>
-            <translation>Añadir</translation>
         </message>
         <message>
             <source>Cet objet est déjà dans la liste.</source>
@@ -350,10 +270,6 @@
         <message>
             <source>Détail (facultatif)</source>
             <translation>Detalle (opcional)</translation>
-        </message>
-        <message>
-            <source>unité</source>
-            <translation>unidad</translation>
         </message>
         <message>
             <source>Supprimer la ligne</source>

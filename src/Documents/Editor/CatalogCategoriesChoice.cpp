@@ -2,6 +2,7 @@
 
 #include "Model/CatalogItem.h"
 #include "Model/Company.h"
+#include "Parties/CatalogMenu.h"
 #include "Store/StoreContext.h"
 
 namespace tavolin::CatalogCategoriesChoice {

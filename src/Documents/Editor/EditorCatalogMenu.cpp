@@ -2,22 +2,17 @@
 
 #include "Foundation/NumberFormats.h"
 #include "Model/CatalogItem.h"
+#include "Parties/CatalogMenu.h"
 
 namespace tavolin::EditorCatalogMenu {
 
 Content content(const QList<CatalogItem*>& itemsByLabel, const QStringList& hiddenCategories)
 {
     QList<Group> groups;
-    for (CatalogCategory category : allCases<CatalogCategory>()) {
-        if (hiddenCategories.contains(rawValue(category))) continue;
-        Group group{category, {}};
-        for (CatalogItem* item : itemsByLabel) {
-            if (!item->isArchived() && catalogCategoryOf(item->category()) == category)
-                group.items.append(item);
-        }
-        if (!group.items.isEmpty()) groups.append(group);
-    }
-    if (groups.size() == 1) return {groups.first().items, {}};
+    for (const auto& group : CatalogMenu::groups(itemsByLabel, hiddenCategories))
+        groups.append({group.category, group.items});
+    if (groups.size() == 1)
+        return {groups.first().items, {}};
     return {{}, groups};
 }
 

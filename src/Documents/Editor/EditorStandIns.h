@@ -1,12 +1,14 @@
-// Temporary: the few document-engine, rules and catalogue operations the editor calls, under the names
-// they carry in those subsystems, until they are shared on the main line. Removing this file and
-// including theirs is the whole switch.
+// Temporary: the few document-engine operations the editor calls, under the names
+// they carry in those subsystems, until the engine is shared on the main line. Removing this file
+// and including the engine's headers is the whole switch.
 #pragma once
 
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Money.h"
 #include "Foundation/RawValue.h"
 #include "Model/DocumentRules.h"
+#include "Parties/CatalogCategory.h"
+#include "Parties/LabelList.h"
 
 #include <QStringList>
 #include <optional>
@@ -28,19 +30,5 @@ namespace DocumentWorkflow {
 Company* currentCompany(StoreContext& context);
 int versionNumber(const Document& document, StoreContext& context);
 } // namespace DocumentWorkflow
-
-enum class CatalogCategory { it, consulting, creative, services, sales, uncategorized };
-QString rawValue(CatalogCategory category);
-QString label(CatalogCategory category);
-QString icon(CatalogCategory category);
-template <> QList<CatalogCategory> allCases<CatalogCategory>();
-CatalogCategory catalogCategoryOf(const QString& stored);
-QStringList togglingHidden(CatalogCategory category, bool visible, const QStringList& hidden);
-QString catalogItemCountText(qint64 count);
-
-bool isNewUniqueLabel(const QString& text, const QStringList& labels);
-QStringList addingLabel(const QString& text, const QStringList& labels);
-QStringList replacingLabel(qsizetype index, const QString& text, const QStringList& labels);
-QStringList movingLabel(qsizetype index, qsizetype offset, const QStringList& labels);
 
 } // namespace tavolin

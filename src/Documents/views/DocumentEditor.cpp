@@ -8,6 +8,7 @@
 #include "Documents/views/LineEditorRow.h"
 #include "Foundation/Localization.h"
 #include "Model/Brand.h"
+#include "Parties/views/ClientEditor.h"
 #include "Model/CatalogItem.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -27,7 +28,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -442,27 +442,16 @@ QWidget* DocumentEditor::makeHeader()
 
 void DocumentEditor::createClient()
 {
-    // Until the client editor is shared, a new client is named in a small sheet; a client left
-    // without a name is taken out again.
     Client* client = m_context->create<Client>(QString(), true);
-    QDialog sheet(window());
-    sheet.setWindowTitle(L("Nouveau client"));
-    auto* layout = new QVBoxLayout(&sheet);
-    auto* name = new QLineEdit;
-    name->setPlaceholderText(L("Nom ou raison sociale"));
-    layout->addWidget(new PremiumFieldBox(L("Nom"), QStringLiteral("person.2.fill"), Palette::teal(), name));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &sheet, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &sheet, &QDialog::reject);
-    const bool accepted = sheet.exec() == QDialog::Accepted;
-    if (accepted) client->setName(name->text().trimmed());
-    if (client->name().trimmed().isEmpty() && client->documents().isEmpty()) {
-        m_context->remove(client);
+    ClientEditor sheet(*m_context, *client, true, window());
+    sheet.resize(ClientEditor::macSize);
+    sheet.exec();
+    // The client editor takes out a new client closed without a name; only a kept one is attached.
+    if (sheet.clientWasDeleted())
         return;
-    }
     EditorHeader::attachNewClient(*m_document, client);
-    if (m_rebuildClientPicker) (*m_rebuildClientPicker)();
+    if (m_rebuildClientPicker)
+        (*m_rebuildClientPicker)();
     refreshConditionalFields();
 }
 
