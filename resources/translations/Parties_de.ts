@@ -109,7 +109,7 @@
         </message>
         <message>
             <source>Formation</source>
-            <translation>Schulung</translation>
+            <translation>Weiterbildung</translation>
         </message>
         <message>
             <source>Frais de déplacement</source>

@@ -1,11 +1,12 @@
-// Program entry: the application and its single main window.
-#include "Foundation/AppLanguage.h"
+// Program entry: hands a launch's actions to the running instance, or starts the application.
+#include "App/LaunchOptions.h"
+#include "App/SingleInstance.h"
+#include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
 #include "UI/StyleKit.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -15,17 +16,19 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("tavolin"));
     tavolin::installStyleKit(application);
 
-    const QStringList uiLanguages = QLocale::system().uiLanguages();
-    tavolin::AppLanguage::bootstrap(tavolin::UserDefaults::standard(), QStringLiteral("tavolin"),
-        uiLanguages.isEmpty() ? std::nullopt : std::optional<QString>(uiLanguages.first()));
+    const tavolin::LaunchOptions options = tavolin::LaunchOptions::parse(QApplication::arguments());
+    const QString socketName = tavolin::SingleInstance::defaultServerName();
+    if (tavolin::SingleInstance::sendToRunningInstance(options.commands, socketName)) return 0;
+    tavolin::SingleInstance instance(socketName);
+    instance.listen();
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("main"));
-    window.setWindowTitle(QStringLiteral("Tavolin"));
-    window.setMinimumSize(1040, 680);
-    auto* title = new QLabel(QStringLiteral("Tavolin"));
-    title->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(title);
-    window.show();
+    tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard());
+    QObject::connect(&instance, &tavolin::SingleInstance::activationRequested, &tavolinApp,
+        &tavolin::TavolinApp::showMainWindow);
+    QObject::connect(
+        &instance, &tavolin::SingleInstance::commandReceived, &tavolinApp, &tavolin::TavolinApp::perform);
+    tavolinApp.showMainWindow();
+    for (const tavolin::ShortcutCommand& command : options.commands)
+        QTimer::singleShot(0, &tavolinApp, [&tavolinApp, command] { tavolinApp.perform(command); });
     return application.exec();
 }

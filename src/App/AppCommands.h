@@ -1,0 +1,63 @@
+// The menu bar: new items, backups and settings in the File menu, the Go menu of the sections, the
+// main-window item, help pages, about and updates. Every command shows the main window afterwards.
+#pragma once
+
+#include "Foundation/AppLanguage.h"
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace tavolin {
+
+class AppNavigation;
+class UpdateDriver;
+
+struct CommandHooks {
+    // Brings the main window to the front, opening it again when it was closed.
+    std::function<void()> showMainWindow;
+    // The backup presenter: save a backup file, choose one to restore.
+    std::function<void()> saveBackup;
+    std::function<void()> restoreBackup;
+    std::function<void(const QUrl&)> openUrl;
+    std::function<void(const QString&)> showMessage;
+    std::function<void()> quit;
+};
+
+namespace AppCommands {
+
+// The product's help pages: the web address, the language code, "/tavolin/" and the page name.
+QUrl helpPageURL(const QString& page, AppLanguage language);
+
+} // namespace AppCommands
+
+class MenuCommands final : public QObject {
+    Q_OBJECT
+
+public:
+    // Fills the menu bar in the current language; the Go menu follows the company's form.
+    MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateDriver* updates, CommandHooks hooks,
+        QObject* parent = nullptr);
+
+    // Every action of the menu bar with the text given (searched through the menus), for tests.
+    QAction* action(const QString& text) const;
+    QMenu* goMenu() const { return m_goMenu; }
+
+private:
+    QAction* add(QMenu* menu, const QString& text, const QString& symbol, const QColor& color,
+        const QKeySequence& shortcut, std::function<void()> run);
+    void rebuildGoMenu();
+
+    QMenuBar& m_menuBar;
+    AppNavigation& m_navigation;
+    UpdateDriver* m_updates;
+    CommandHooks m_hooks;
+    QMenu* m_goMenu = nullptr;
+};
+
+} // namespace tavolin

@@ -1,0 +1,291 @@
+#include "App/AppLock.h"
+
+#include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
+#include "Foundation/UserDefaults.h"
+
+#include <QDBusConnection>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace tavolin {
+
+namespace {
+const QString enabledKey = QStringLiteral("appLockEnabled");
+const QString delayKey = QStringLiteral("appLockDelay");
+const QString idleKey = QStringLiteral("appLockIdle");
+const QString hideKey = QStringLiteral("hideInAppSwitcher");
+
+std::optional<qint64> storedInteger(const UserDefaults& defaults, const QString& key)
+{
+    const QVariant value = defaults.value(key);
+    if (!value.isValid() || value.typeId() == QMetaType::Bool) return std::nullopt;
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+} // namespace
+
+QString label(LockDelay delay)
+{
+    switch (delay) {
+    case LockDelay::immediate:
+        return L("Immédiatement");
+    case LockDelay::oneMinute:
+        return L("Après 1 minute");
+    case LockDelay::fiveMinutes:
+        return L("Après 5 minutes");
+    case LockDelay::fifteenMinutes:
+        return L("Après 15 minutes");
+    }
+    return {};
+}
+
+QString label(IdleLock limit)
+{
+    switch (limit) {
+    case IdleLock::never:
+        return L("Jamais");
+    case IdleLock::fiveMinutes:
+        return L("5 minutes");
+    case IdleLock::fifteenMinutes:
+        return L("15 minutes");
+    case IdleLock::thirtyMinutes:
+        return L("30 minutes");
+    }
+    return {};
+}
+
+template <> QList<LockDelay> allCases<LockDelay>()
+{
+    return {LockDelay::immediate, LockDelay::oneMinute, LockDelay::fiveMinutes, LockDelay::fifteenMinutes};
+}
+
+template <> QList<IdleLock> allCases<IdleLock>()
+{
+    return {IdleLock::never, IdleLock::fiveMinutes, IdleLock::fifteenMinutes, IdleLock::thirtyMinutes};
+}
+
+std::optional<LockDelay> lockDelayFromSeconds(qint64 seconds)
+{
+    for (LockDelay delay : allCases<LockDelay>()) {
+        if (int(delay) == seconds) return delay;
+    }
+    return std::nullopt;
+}
+
+std::optional<IdleLock> idleLockFromSeconds(qint64 seconds)
+{
+    for (IdleLock limit : allCases<IdleLock>()) {
+        if (int(limit) == seconds) return limit;
+    }
+    return std::nullopt;
+}
+
+AppLock::AppLock(UserDefaults& defaults, std::unique_ptr<Authenticator> authenticator, QObject* parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_authenticator(std::move(authenticator))
+{
+    m_isEnabled = defaults.boolean(enabledKey);
+    m_delay
+        = lockDelayFromSeconds(storedInteger(defaults, delayKey).value_or(0)).value_or(LockDelay::immediate);
+    m_idleLimit = idleLockFromSeconds(storedInteger(defaults, idleKey).value_or(900))
+                      .value_or(IdleLock::fifteenMinutes);
+    const QVariant hide = defaults.value(hideKey);
+    m_hidesInSwitcher = hide.typeId() == QMetaType::Bool ? hide.toBool() : true;
+    m_isLocked = m_isEnabled && !isRunningTests();
+    m_lastActivity = now();
+}
+
+AppLock::~AppLock()
+{
+    if (m_observing && qApp) qApp->removeEventFilter(this);
+}
+
+void AppLock::installObservers()
+{
+    if (m_observing) return;
+    m_observing = true;
+    // The session's own signals: the system going to sleep and the screen locker coming up.
+    QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
+        QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
+        QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
+    for (const QString& service :
+        {QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("org.gnome.ScreenSaver")}) {
+        const QString path = service == u"org.gnome.ScreenSaver"
+            ? QStringLiteral("/org/gnome/ScreenSaver")
+            : QStringLiteral("/org/freedesktop/ScreenSaver");
+        QDBusConnection::sessionBus().connect(service, path, service, QStringLiteral("ActiveChanged"), this,
+            SLOT(screenSaverActiveChanged(bool)));
+    }
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            applicationDidBecomeActive();
+        else
+            applicationDidResignActive();
+    });
+    qApp->installEventFilter(this);
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setInterval(idleTickMs);
+    connect(m_idleTimer, &QTimer::timeout, this, &AppLock::checkIdle);
+    m_idleTimer->start();
+}
+
+bool AppLock::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only stamps the time: the idle decision is the timer's, never the event's.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        if (watched->isWindowType()) recordActivity();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void AppLock::prepareForSleep(bool sleeping)
+{
+    if (sleeping) lockIfEnabled();
+}
+
+void AppLock::screenSaverActiveChanged(bool active)
+{
+    if (active) lockIfEnabled();
+}
+
+void AppLock::write(const QString& key, const QVariant& value)
+{
+    if (!isRunningTests()) m_defaults.setValue(key, value);
+}
+
+void AppLock::setLocked(bool locked)
+{
+    if (m_isLocked == locked) return;
+    m_isLocked = locked;
+    Q_EMIT stateChanged();
+}
+
+void AppLock::setCovered(bool covered)
+{
+    if (m_isCovered == covered) return;
+    m_isCovered = covered;
+    Q_EMIT stateChanged();
+}
+
+void AppLock::setLastError(std::optional<QString> error)
+{
+    if (m_lastError == error) return;
+    m_lastError = std::move(error);
+    Q_EMIT stateChanged();
+}
+
+void AppLock::setDelay(LockDelay delay)
+{
+    m_delay = delay;
+    write(delayKey, int(delay));
+    Q_EMIT settingsChanged();
+}
+
+void AppLock::setIdleLimit(IdleLock limit)
+{
+    m_idleLimit = limit;
+    write(idleKey, int(limit));
+    Q_EMIT settingsChanged();
+}
+
+void AppLock::setHidesInSwitcher(bool hides)
+{
+    m_hidesInSwitcher = hides;
+    write(hideKey, hides);
+    Q_EMIT settingsChanged();
+}
+
+void AppLock::lockIfEnabled()
+{
+    if (m_isEnabled) setLocked(true);
+}
+
+void AppLock::applicationDidResignActive()
+{
+    if (m_isAuthenticating) return;
+    if (!m_leftAt) m_leftAt = now();
+    if (m_hidesInSwitcher || m_isEnabled) setCovered(true);
+    if (m_delay == LockDelay::immediate) lockIfEnabled();
+}
+
+void AppLock::applicationDidBecomeActive()
+{
+    setCovered(false);
+    if (m_isAuthenticating) return;
+    if (m_isEnabled && m_leftAt && m_leftAt->secsTo(now()) >= int(m_delay)) setLocked(true);
+    m_leftAt.reset();
+    m_lastActivity = now();
+}
+
+void AppLock::checkIdle()
+{
+    if (m_isLocked || m_isAuthenticating) return;
+    if (m_isEnabled && m_idleLimit != IdleLock::never && m_lastActivity.secsTo(now()) >= int(m_idleLimit))
+        setLocked(true);
+}
+
+void AppLock::recordActivity()
+{
+    m_lastActivity = now();
+}
+
+void AppLock::unlock(QByteArray& password)
+{
+    if (m_isAuthenticating) {
+        wipe(password);
+        return;
+    }
+    setLastError(std::nullopt);
+    m_isAuthenticating = true;
+    Q_EMIT stateChanged();
+    QPointer<AppLock> self(this);
+    m_authenticator->authenticate(password, [self](AuthenticationOutcome outcome) {
+        if (!self) return;
+        if (outcome.success) {
+            self->m_leftAt.reset();
+            self->m_lastActivity = self->now();
+            self->setLocked(false);
+        } else {
+            self->setLastError(outcome.message);
+        }
+        self->m_isAuthenticating = false;
+        Q_EMIT self->stateChanged();
+    });
+}
+
+void AppLock::setEnabled(bool enabled, QByteArray& password)
+{
+    if (m_isAuthenticating || enabled == m_isEnabled) {
+        wipe(password);
+        if (!m_isAuthenticating) Q_EMIT enabledChangeFinished(true, {});
+        return;
+    }
+    m_isAuthenticating = true;
+    Q_EMIT stateChanged();
+    QPointer<AppLock> self(this);
+    m_authenticator->authenticate(password, [self, enabled](AuthenticationOutcome outcome) {
+        if (!self) return;
+        if (outcome.success) {
+            self->m_isEnabled = enabled;
+            self->write(enabledKey, enabled);
+            Q_EMIT self->settingsChanged();
+        }
+        self->m_isAuthenticating = false;
+        Q_EMIT self->stateChanged();
+        Q_EMIT self->enabledChangeFinished(outcome.success, outcome.message);
+    });
+}
+
+} // namespace tavolin

@@ -1,0 +1,81 @@
+#include "App/AppNavigation.h"
+
+#include "Foundation/TestHarness.h"
+#include "Foundation/UserDefaults.h"
+
+namespace tavolin {
+
+AppNavigation::AppNavigation(
+    const QStringList& launchArguments, const UserDefaults& defaults, QObject* parent)
+    : QObject(parent)
+{
+    const bool introSeen = defaults.boolean(QStringLiteral("introSeen"));
+    m_presentingIntro = !isRunningTests() && !launchArguments.contains(QStringLiteral("-initCloudKitSchema"))
+        && !introSeen && !launchArguments.contains(QStringLiteral("-demo"));
+}
+
+namespace {
+template <typename T> bool assign(T& stored, const T& value)
+{
+    if (stored == value) return false;
+    stored = value;
+    return true;
+}
+} // namespace
+
+void AppNavigation::setSection(AppSection section)
+{
+    if (assign(m_section, section)) Q_EMIT sectionChanged(section);
+}
+
+void AppNavigation::setLegalForm(LegalForm form)
+{
+    if (assign(m_legalForm, form)) Q_EMIT companyFormChanged();
+}
+
+void AppNavigation::setAccountingBasis(AccountingBasis basis)
+{
+    if (assign(m_accountingBasis, basis)) Q_EMIT companyFormChanged();
+}
+
+void AppNavigation::setSelectedDocumentID(std::optional<QUuid> id)
+{
+    if (assign(m_selectedDocumentID, id)) Q_EMIT selectedDocumentIDChanged();
+}
+
+void AppNavigation::setPendingNewDocument(std::optional<DocumentKind> kind)
+{
+    if (assign(m_pendingNewDocument, kind)) Q_EMIT pendingRequestsChanged();
+}
+
+void AppNavigation::setPendingNewTask(bool pending)
+{
+    if (assign(m_pendingNewTask, pending)) Q_EMIT pendingRequestsChanged();
+}
+
+void AppNavigation::setPendingNewMemo(bool pending)
+{
+    if (assign(m_pendingNewMemo, pending)) Q_EMIT pendingRequestsChanged();
+}
+
+void AppNavigation::setPendingNewContact(bool pending)
+{
+    if (assign(m_pendingNewContact, pending)) Q_EMIT pendingRequestsChanged();
+}
+
+void AppNavigation::setPendingNewExpense(bool pending)
+{
+    if (assign(m_pendingNewExpense, pending)) Q_EMIT pendingRequestsChanged();
+}
+
+void AppNavigation::setPendingPayablesFilter(bool pending)
+{
+    if (assign(m_pendingPayablesFilter, pending)) Q_EMIT pendingRequestsChanged();
+}
+
+void AppNavigation::setPresentingIntro(bool presenting)
+{
+    if (assign(m_presentingIntro, presenting)) Q_EMIT presentingIntroChanged(presenting);
+}
+
+} // namespace tavolin

@@ -1,0 +1,72 @@
+// Where the user is: the section shown, the company's form and basis, the selected document, the
+// waiting requests to open a new item, and whether the intro covers the window.
+#pragma once
+
+#include "App/AppSection.h"
+#include "Foundation/DocumentKind.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUuid>
+#include <optional>
+
+namespace tavolin {
+
+class UserDefaults;
+
+class AppNavigation final : public QObject {
+    Q_OBJECT
+
+public:
+    // The intro is presented unless under tests, launched with "-demo" or "-initCloudKitSchema", or
+    // already seen ("introSeen").
+    AppNavigation(
+        const QStringList& launchArguments, const UserDefaults& defaults, QObject* parent = nullptr);
+
+    AppSection section() const { return m_section; }
+    LegalForm legalForm() const { return m_legalForm; }
+    AccountingBasis accountingBasis() const { return m_accountingBasis; }
+    std::optional<QUuid> selectedDocumentID() const { return m_selectedDocumentID; }
+    std::optional<DocumentKind> pendingNewDocument() const { return m_pendingNewDocument; }
+    bool pendingNewTask() const { return m_pendingNewTask; }
+    bool pendingNewMemo() const { return m_pendingNewMemo; }
+    bool pendingNewContact() const { return m_pendingNewContact; }
+    bool pendingNewExpense() const { return m_pendingNewExpense; }
+    bool pendingPayablesFilter() const { return m_pendingPayablesFilter; }
+    bool presentingIntro() const { return m_presentingIntro; }
+
+    // Each setter stores and signals only when the value differs.
+    void setSection(AppSection section);
+    void setLegalForm(LegalForm form);
+    void setAccountingBasis(AccountingBasis basis);
+    void setSelectedDocumentID(std::optional<QUuid> id);
+    void setPendingNewDocument(std::optional<DocumentKind> kind);
+    void setPendingNewTask(bool pending);
+    void setPendingNewMemo(bool pending);
+    void setPendingNewContact(bool pending);
+    void setPendingNewExpense(bool pending);
+    void setPendingPayablesFilter(bool pending);
+    void setPresentingIntro(bool presenting);
+
+Q_SIGNALS:
+    void sectionChanged(tavolin::AppSection section);
+    void companyFormChanged(); // legal form or accounting basis
+    void selectedDocumentIDChanged();
+    void pendingRequestsChanged();
+    void presentingIntroChanged(bool presenting);
+
+private:
+    AppSection m_section = AppSection::dashboard;
+    LegalForm m_legalForm = LegalForm::ei;
+    AccountingBasis m_accountingBasis = AccountingBasis::micro;
+    std::optional<QUuid> m_selectedDocumentID;
+    std::optional<DocumentKind> m_pendingNewDocument;
+    bool m_pendingNewTask = false;
+    bool m_pendingNewMemo = false;
+    bool m_pendingNewContact = false;
+    bool m_pendingNewExpense = false;
+    bool m_pendingPayablesFilter = false;
+    bool m_presentingIntro = false;
+};
+
+} // namespace tavolin

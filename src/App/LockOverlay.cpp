@@ -1,0 +1,148 @@
+#include "App/LockOverlay.h"
+
+#include "App/AppLock.h"
+#include "Foundation/Localization.h"
+#include "UI/ButtonStyles.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+#include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+constexpr int chipSize = 64;
+constexpr int panelSpacing = 16;
+constexpr int panelPadding = 30;
+constexpr int passwordFieldWidth = 260;
+
+QWidget* chip(const QString& symbol)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(new IconChip(symbol, Palette::indigo(), chipSize));
+    layout->addStretch();
+    return row;
+}
+} // namespace
+
+LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
+    : QWidget(parent)
+    , m_lock(lock)
+{
+    setObjectName(QStringLiteral("lockOverlay"));
+    setAttribute(Qt::WA_StyledBackground, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_lockPanel = new QWidget;
+    auto* lockLayout = new QVBoxLayout(m_lockPanel);
+    lockLayout->setSpacing(panelSpacing);
+    lockLayout->setContentsMargins(panelPadding, panelPadding, panelPadding, panelPadding);
+    lockLayout->addWidget(chip(QStringLiteral("lock.fill")));
+    auto* heading = new QLabel(L("Tavolin est verrouillé"));
+    QFont headingFont = heading->font();
+    headingFont.setPixelSize(20);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setAlignment(Qt::AlignCenter);
+    lockLayout->addWidget(heading);
+    m_password = new QLineEdit;
+    m_password->setObjectName(QStringLiteral("lockPassword"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setPlaceholderText(L("Mot de passe de la session"));
+    m_password->setFixedWidth(passwordFieldWidth);
+    lockLayout->addWidget(m_password, 0, Qt::AlignHCenter);
+    m_button = new QPushButton(L("Déverrouiller avec votre mot de passe"));
+    m_button->setObjectName(QStringLiteral("unlockButton"));
+    PremiumButtonStyle::apply(m_button, Palette::indigo(), true);
+    m_button->setIcon(paletteSymbolImage(QStringLiteral("faceid"), Qt::white));
+    lockLayout->addWidget(m_button, 0, Qt::AlignHCenter);
+    m_error = new QLabel;
+    m_error->setObjectName(QStringLiteral("lockError"));
+    QPalette errorPalette = m_error->palette();
+    errorPalette.setColor(QPalette::WindowText, Palette::red());
+    m_error->setPalette(errorPalette);
+    QFont errorFont = m_error->font();
+    errorFont.setPixelSize(12);
+    m_error->setFont(errorFont);
+    m_error->setAlignment(Qt::AlignCenter);
+    lockLayout->addWidget(m_error);
+    layout->addWidget(m_lockPanel, 0, Qt::AlignCenter);
+
+    m_coverPanel = new QWidget;
+    auto* coverLayout = new QVBoxLayout(m_coverPanel);
+    coverLayout->addWidget(chip(QStringLiteral("lock.shield.fill")));
+    layout->addWidget(m_coverPanel, 0, Qt::AlignCenter);
+
+    connect(m_password, &QLineEdit::returnPressed, this, &LockOverlay::submit);
+    connect(m_button, &QPushButton::clicked, this, &LockOverlay::submit);
+    connect(&m_lock, &AppLock::stateChanged, this, &LockOverlay::refresh);
+    parent->installEventFilter(this);
+    setGeometry(parent->rect());
+    refresh();
+}
+
+bool LockOverlay::showsLockScreen() const
+{
+    return isVisible() && m_lockPanel->isVisibleTo(this);
+}
+bool LockOverlay::showsCover() const
+{
+    return isVisible() && m_coverPanel->isVisibleTo(this);
+}
+
+bool LockOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void LockOverlay::paintEvent(QPaintEvent*)
+{
+    // An opaque layer: nothing of the window shows through it.
+    QPainter painter(this);
+    painter.fillRect(rect(), PremiumBackground::color(isDarkAppearance(this)));
+}
+
+void LockOverlay::refresh()
+{
+    const bool locked = m_lock.isLocked();
+    const bool covered = !locked && m_lock.isCovered();
+    m_lockPanel->setVisible(locked);
+    m_coverPanel->setVisible(covered);
+    const std::optional<QString> error = m_lock.lastError();
+    m_error->setText(error.value_or(QString()));
+    m_error->setVisible(error.has_value());
+    m_password->setEnabled(!m_lock.isAuthenticating());
+    m_button->setEnabled(!m_lock.isAuthenticating());
+    const bool wasVisible = isVisible();
+    setVisible(locked || covered);
+    if (locked || covered) {
+        // Laid out at once, so that nothing of a half-placed panel shows in the first frame.
+        layout()->activate();
+        raise();
+        if (locked && (!wasVisible || !m_password->hasFocus())) m_password->setFocus();
+    }
+}
+
+void LockOverlay::submit()
+{
+    QByteArray password = m_password->text().toUtf8();
+    // The field forgets the text at once; only the buffer handed to the lock holds it, and the lock
+    // wipes it.
+    m_password->clear();
+    m_lock.unlock(password);
+}
+
+} // namespace tavolin

@@ -1,0 +1,58 @@
+// The first-run wizard: a welcome screen, then the company screen whose fields edit the company in
+// place. Leaving it by any exit saves and marks onboarding as done.
+#pragma once
+
+#include "App/ShellStore.h"
+
+#include <QDialog>
+#include <functional>
+
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace tavolin {
+
+class UserDefaults;
+
+class OnboardingDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int sheetSize = 640;
+
+    OnboardingDialog(ShellStore& store, UserDefaults& defaults, QWidget* parent = nullptr);
+
+    int step() const;
+    void goToCompanyStep();
+    // Saves; on success marks onboarding done (not under tests) and closes. A failed save is shown
+    // and the wizard stays open, with nothing marked.
+    bool finish();
+
+    // Under tests "onboardingDone" is left alone unless a test asks for it.
+    bool testHarness;
+    // Shows the guide to legal statuses; the guide button is hidden while there is none.
+    std::function<void(QWidget*)> showStatusGuide;
+    QString lastSaveError() const { return m_lastSaveError; }
+
+protected:
+    void reject() override;
+
+private:
+    QWidget* makeWelcomeStep();
+    QWidget* makeCompanyStep();
+    void rebuildForm();
+    void edit(const std::function<void(CompanyProfile&)>& change);
+
+    ShellStore& m_store;
+    UserDefaults& m_defaults;
+    CompanyProfile m_company;
+    QStackedWidget* m_steps = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_formHost = nullptr;
+    QVBoxLayout* m_formLayout = nullptr;
+    QString m_lastSaveError;
+};
+
+} // namespace tavolin

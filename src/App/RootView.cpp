@@ -1,0 +1,227 @@
+#include "App/RootView.h"
+
+#include "App/AppLock.h"
+#include "App/AppNavigation.h"
+#include "App/LockOverlay.h"
+#include "App/OnboardingDialog.h"
+#include "App/SearchIndex.h"
+#include "App/SectionRouter.h"
+#include "App/ShellStore.h"
+#include "App/StartupMaintenance.h"
+#include "Foundation/Localization.h"
+#include "UI/ButtonStyles.h"
+#include "UI/Environment.h"
+#include "UI/Palette.h"
+#include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+constexpr int sectionRole = Qt::UserRole + 1;
+constexpr int sidebarIconSize = 18;
+} // namespace
+
+RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
+    StartupMaintenance& maintenance, QWidget* parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_navigation(navigation)
+    , m_lock(lock)
+    , m_defaults(defaults)
+    , m_maintenance(maintenance)
+{
+    setObjectName(QStringLiteral("root"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_layers = new QStackedWidget;
+    layout->addWidget(m_layers);
+
+    // The intro's place; the animated presentation comes with its own screen.
+    m_intro = new QWidget;
+    m_intro->setObjectName(QStringLiteral("intro"));
+    auto* introLayout = new QVBoxLayout(m_intro);
+    introLayout->addStretch();
+    auto* introTitle = new QLabel(L("Bienvenue dans Tavolin"));
+    QFont introFont = introTitle->font();
+    introFont.setPixelSize(28);
+    introFont.setBold(true);
+    introTitle->setFont(introFont);
+    introTitle->setAlignment(Qt::AlignCenter);
+    introLayout->addWidget(introTitle);
+    auto* introButton = new QPushButton(L("Commencer"));
+    introButton->setObjectName(QStringLiteral("introFinish"));
+    PremiumButtonStyle::apply(introButton, Palette::indigo(), true);
+    connect(introButton, &QPushButton::clicked, this, &RootView::finishIntro);
+    introLayout->addWidget(introButton, 0, Qt::AlignHCenter);
+    introLayout->addStretch();
+    m_layers->addWidget(m_intro);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setChildrenCollapsible(false);
+    m_split = splitter;
+    m_sidebar = new QTreeWidget;
+    m_sidebar->setObjectName(QStringLiteral("sidebar"));
+    m_sidebar->setHeaderHidden(true);
+    m_sidebar->setRootIsDecorated(false);
+    m_sidebar->setIndentation(0);
+    m_sidebar->setIconSize(QSize(sidebarIconSize, sidebarIconSize));
+    m_sidebar->setMinimumWidth(sidebarMinimumWidth);
+    m_sidebar->setFrameShape(QFrame::NoFrame);
+    m_sidebar->setAccessibleName(QStringLiteral("Tavolin"));
+    splitter->addWidget(m_sidebar);
+    m_detail = new PremiumBackground;
+    m_detail->setObjectName(QStringLiteral("detail"));
+    // Screen headers of the detail column sit in the window's bar.
+    Environment::setHeaderInNavigationBar(m_detail, true);
+    auto* detailLayout = new QVBoxLayout(m_detail);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    splitter->addWidget(m_detail);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({sidebarIdealWidth, 1000});
+    m_layers->addWidget(m_split);
+
+    rebuildSidebar();
+    showSection(m_navigation.section());
+    updateIntro();
+
+    connect(m_sidebar, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        // An empty selection or a group header leaves the section as it is.
+        if (m_updatingSidebar || !item || !item->data(0, sectionRole).isValid()) return;
+        m_navigation.setSection(AppSection(item->data(0, sectionRole).toInt()));
+    });
+    connect(&m_navigation, &AppNavigation::sectionChanged, this, &RootView::showSection);
+    connect(&m_navigation, &AppNavigation::presentingIntroChanged, this, &RootView::updateIntro);
+    connect(&m_store, &ShellStore::companyChanged, this, [this] {
+        rebuildSidebar();
+        m_maintenance.companyChanged();
+    });
+    connect(
+        &m_store, &ShellStore::remoteChange, &m_maintenance, &StartupMaintenance::handleRemoteStoreChange);
+    connect(&m_maintenance, &StartupMaintenance::onboardingRequested, this, &RootView::openOnboarding);
+    connect(&m_maintenance, &StartupMaintenance::onboardingDismissed, this, [this] {
+        if (m_onboarding) m_onboarding->done(QDialog::Accepted);
+    });
+
+    m_lockOverlay = new LockOverlay(m_lock, this);
+}
+
+void RootView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_maintained) return;
+    // Once per content: a rebuilt window (new language) runs it again.
+    m_maintained = true;
+    QPointer<StartupMaintenance> maintenance(&m_maintenance);
+    QMetaObject::invokeMethod(
+        this,
+        [maintenance] {
+            if (maintenance) maintenance->runStartupMaintenance();
+        },
+        Qt::QueuedConnection);
+}
+
+void RootView::rebuildSidebar()
+{
+    m_updatingSidebar = true;
+    m_sidebar->clear();
+    const CompanyProfile company = m_store.company();
+    for (const SectionGroup& group : sectionGroups(company.accountingBasis())) {
+        auto* header = new QTreeWidgetItem(m_sidebar, {group.title});
+        header->setFlags(Qt::ItemIsEnabled);
+        QFont headerFont = m_sidebar->font();
+        headerFont.setBold(true);
+        headerFont.setPointSizeF(headerFont.pointSizeF() * 0.85);
+        header->setFont(0, headerFont);
+        header->setForeground(0, palette().color(QPalette::PlaceholderText));
+        for (AppSection section : group.sections) {
+            auto* row = new QTreeWidgetItem(
+                m_sidebar, {title(section, company.legalForm(), company.accountingBasis())});
+            row->setIcon(0, paletteSymbolImage(icon(section), color(section)));
+            row->setData(0, sectionRole, int(section));
+        }
+    }
+    selectSidebarRow(m_navigation.section());
+    m_updatingSidebar = false;
+}
+
+void RootView::selectSidebarRow(AppSection section)
+{
+    const bool wasUpdating = m_updatingSidebar;
+    m_updatingSidebar = true;
+    for (int index = 0; index < m_sidebar->topLevelItemCount(); ++index) {
+        QTreeWidgetItem* item = m_sidebar->topLevelItem(index);
+        if (item->data(0, sectionRole).isValid()
+            && AppSection(item->data(0, sectionRole).toInt()) == section) {
+            m_sidebar->setCurrentItem(item);
+            break;
+        }
+    }
+    m_updatingSidebar = wasUpdating;
+}
+
+void RootView::showSection(AppSection section)
+{
+    selectSidebarRow(section);
+    if (m_screen) {
+        // The old screen may be the sender of this change: it goes once the event is over.
+        m_detail->layout()->removeWidget(m_screen);
+        m_screen->hide();
+        m_screen->deleteLater();
+    }
+    m_screen = makeSectionScreen(section, ScreenContext{m_navigation, m_store});
+    m_detail->layout()->addWidget(m_screen);
+    if (animateSections && isVisible()) {
+        auto* effect = new QGraphicsOpacityEffect(m_screen);
+        m_screen->setGraphicsEffect(effect);
+        auto* fade = new QPropertyAnimation(effect, "opacity", m_screen);
+        fade->setDuration(sectionFadeMs);
+        fade->setStartValue(0.0);
+        fade->setEndValue(1.0);
+        fade->setEasingCurve(QEasingCurve::OutCubic);
+        QPointer<QWidget> screen = m_screen;
+        connect(fade, &QPropertyAnimation::finished, this, [screen] {
+            if (screen) screen->setGraphicsEffect(nullptr);
+        });
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    m_lockOverlay ? m_lockOverlay->raise() : void();
+}
+
+void RootView::updateIntro()
+{
+    m_layers->setCurrentWidget(m_navigation.presentingIntro() ? m_intro : m_split);
+}
+
+void RootView::finishIntro()
+{
+    m_navigation.setPresentingIntro(false);
+    m_maintenance.introFinished();
+}
+
+void RootView::openSearchItem(const QString& identifier)
+{
+    if (m_navigation.presentingIntro()) finishIntro();
+    SearchIndex::open(identifier, m_navigation, m_store);
+}
+
+void RootView::openOnboarding()
+{
+    if (m_onboarding) return;
+    m_onboarding = new OnboardingDialog(m_store, m_defaults, this);
+    m_onboarding->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_onboarding, &QDialog::finished, this, [this] { m_maintenance.onboardingClosed(); });
+    m_onboarding->open();
+}
+
+} // namespace tavolin

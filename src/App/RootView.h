@@ -1,0 +1,74 @@
+// The main window's content: the intro or the sidebar of sections beside the selected screen, with
+// the lock overlay above everything and the onboarding wizard as a sheet; the anchor of the
+// window's upkeep.
+#pragma once
+
+#include "App/AppSection.h"
+#include "App/OnboardingDialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tavolin {
+
+class AppLock;
+class AppNavigation;
+class LockOverlay;
+
+class ShellStore;
+class StartupMaintenance;
+class UserDefaults;
+
+class RootView final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int sidebarMinimumWidth = 200;
+    static constexpr int sidebarIdealWidth = 220;
+    static constexpr int sectionFadeMs = 220;
+
+    RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
+        StartupMaintenance& maintenance, QWidget* parent = nullptr);
+
+    QTreeWidget* sidebar() const { return m_sidebar; }
+    QWidget* currentScreen() const { return m_screen; }
+    LockOverlay* lockOverlay() const { return m_lockOverlay; }
+    OnboardingDialog* onboarding() const { return m_onboarding; }
+    // Whether section changes fade the new screen in (off in tests and benchmarks).
+    bool animateSections = true;
+
+    void finishIntro();
+    void openSearchItem(const QString& identifier);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuildSidebar();
+    void showSection(AppSection section);
+    void selectSidebarRow(AppSection section);
+    void openOnboarding();
+    void updateIntro();
+
+    ShellStore& m_store;
+    AppNavigation& m_navigation;
+    AppLock& m_lock;
+    UserDefaults& m_defaults;
+    StartupMaintenance& m_maintenance;
+    QStackedWidget* m_layers = nullptr;
+    QWidget* m_intro = nullptr;
+    QWidget* m_split = nullptr;
+    QTreeWidget* m_sidebar = nullptr;
+    QWidget* m_detail = nullptr;
+    QWidget* m_screen = nullptr;
+    LockOverlay* m_lockOverlay = nullptr;
+    QPointer<OnboardingDialog> m_onboarding;
+    bool m_maintained = false;
+    bool m_updatingSidebar = false;
+};
+
+} // namespace tavolin

@@ -1,0 +1,24 @@
+// Which screen each sidebar section shows. A screen is made afresh each time its section is shown.
+#pragma once
+
+#include "App/AppSection.h"
+
+class QWidget;
+
+namespace tavolin {
+
+class AppNavigation;
+class ShellStore;
+
+// What every section screen may take from its window.
+struct ScreenContext {
+    AppNavigation& navigation;
+    ShellStore& store;
+};
+
+QWidget* makeSectionScreen(AppSection section, const ScreenContext& context);
+
+// The stand-in of a screen still to come: its symbol, title and a short line.
+QWidget* makePlaceholderScreen(AppSection section, const ScreenContext& context);
+
+} // namespace tavolin

@@ -1,0 +1,124 @@
+// What the shell reads and writes of the store: the company profile, the document count, and the
+// documents and clients it publishes to the search index.
+#pragma once
+
+#include "Foundation/ActivityCategory.h"
+#include "Foundation/DocumentKind.h"
+#include "Foundation/LegalForm.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <expected>
+#include <memory>
+#include <optional>
+
+namespace tavolin {
+
+// The company fields that the shell and the onboarding wizard touch.
+struct CompanyProfile {
+    QString name;
+    QString tradeName;
+    qint64 shareCapitalCents = 0;
+    QString siren;
+    QString siret;
+    QString addressLine1;
+    QString postalCode;
+    QString city;
+    QString country = QStringLiteral("France");
+    QString legalFormRaw = QStringLiteral("ei");
+    QString activityCategoryRaw = QStringLiteral("bncSSI");
+    QString declarationPeriodRaw = QStringLiteral("quarterly");
+    QDateTime activityStart;
+    bool vatFranchise = true;
+    QString discountText;
+
+    LegalForm legalForm() const;
+    ActivityCategory activityCategory() const;
+    AccountingBasis accountingBasis() const;
+    // The mandatory identity items still missing, as localised names; empty when complete.
+    QStringList missingIdentification() const;
+
+    bool operator==(const CompanyProfile&) const = default;
+};
+
+// A document as the search index shows it: texts already worked out by the document engine.
+struct SearchableDocument {
+    QUuid id;
+    DocumentKind kind = DocumentKind::invoice;
+    bool superseded = false;
+    QString displayNumber;
+    QString clientName;
+    qint64 totalCents = 0;
+    QString statusLabel;
+    QDate issueDate;
+    QString title;
+};
+
+struct SearchableClient {
+    QUuid id;
+    QString name;
+    QString city;
+    QString email;
+    bool isArchived = false;
+};
+
+class ShellStore : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The first company of the store; a new one with default values is inserted (unsaved) when none.
+    virtual CompanyProfile company() = 0;
+    virtual void setCompany(const CompanyProfile& company) = 0;
+    // Writes every pending change in one transaction; the French reason when it fails.
+    virtual std::expected<void, QString> save() = 0;
+    // Number of documents; a failed count is zero.
+    virtual int documentCount() = 0;
+    // Another company record than the first has a complete identification.
+    virtual bool otherCompanyIsComplete() = 0;
+    virtual QList<SearchableDocument> searchableDocuments() = 0;
+    virtual QList<SearchableClient> searchableClients() = 0;
+    virtual std::optional<DocumentKind> documentKind(const QUuid& id) = 0;
+
+Q_SIGNALS:
+    // The company's form or activity changed (watched to copy them into the navigation model).
+    void companyChanged();
+    // Another device changed the store.
+    void remoteChange();
+};
+
+// A store held in memory: tests, benchmarks and the in-memory start-up.
+class MemoryShellStore final : public ShellStore {
+    Q_OBJECT
+
+public:
+    using ShellStore::ShellStore;
+
+    CompanyProfile company() override;
+    void setCompany(const CompanyProfile& company) override;
+    std::expected<void, QString> save() override;
+    int documentCount() override { return int(documents.size()); }
+    bool otherCompanyIsComplete() override;
+    QList<SearchableDocument> searchableDocuments() override { return documents; }
+    QList<SearchableClient> searchableClients() override { return clients; }
+    std::optional<DocumentKind> documentKind(const QUuid& id) override;
+
+    QList<CompanyProfile> companies;
+    QList<SearchableDocument> documents;
+    QList<SearchableClient> clients;
+    int saveCount = 0;
+    std::optional<QString> failSavesWith;
+    QList<CompanyProfile> savedCompanies;
+};
+
+// Opens the application's store: on disk under the application's folder, in memory under tests.
+// The error is the French description shown by the window.
+std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory);
+
+} // namespace tavolin

@@ -1,0 +1,55 @@
+// The actions offered outside the window (command line, desktop-file actions): new quote, invoice
+// or expense, start and stop the timer, show the forecast, open a search result.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace tavolin {
+
+class AppNavigation;
+class ShellStore;
+
+enum class ShortcutAction { newExpense, newInvoice, newQuote, startTimer, stopTimer, openForecast, openItem };
+
+struct ShortcutCommand {
+    ShortcutAction action;
+    // The task title of startTimer (taken as typed, possibly empty); the identifier of openItem.
+    QString argument;
+
+    bool operator==(const ShortcutCommand&) const = default;
+};
+
+// The command-line verb ("--new-invoice"...).
+QString verb(ShortcutAction action);
+// The action's title in the current language.
+QString title(ShortcutAction action);
+
+// The commands of a command line, in order: "--new-quote", "--start-timer" with "=Task" or the next
+// argument when it is not an option, "--open-item=document:UUID"... Unknown arguments are left out.
+QList<ShortcutCommand> parseShortcutCommands(const QStringList& arguments);
+
+// The one-line form sent to the running instance, and its reading (nothing for a line that names no
+// action, so that nothing else can be made to run).
+QByteArray encode(const ShortcutCommand& command);
+std::optional<ShortcutCommand> decodeShortcutCommand(const QByteArray& line);
+
+// Where the actions reach the application's state: set once the store has opened, never cleared;
+// empty when the store failed to open.
+struct IntentContext {
+    AppNavigation* navigation = nullptr;
+    ShellStore* store = nullptr;
+    std::function<void(const QString&)> startTimer;
+    std::function<void()> stopTimer;
+    std::function<void(const QString&)> openItem;
+
+    static IntentContext& shared();
+};
+
+// Runs the action on the navigation model and the store, as the menu commands do.
+void perform(const ShortcutCommand& command, const IntentContext& context);
+
+} // namespace tavolin

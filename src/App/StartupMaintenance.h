@@ -1,0 +1,70 @@
+// The window's upkeep of the store and the shell's state: when the window first shows, when it
+// becomes active again, when another device changes the store, when the company's form changes;
+// and the decision to open the onboarding wizard.
+#pragma once
+
+#include "App/StartupTasks.h"
+
+#include <QObject>
+#include <functional>
+
+namespace tavolin {
+
+class AppNavigation;
+class ShellStore;
+class UserDefaults;
+
+class StartupMaintenance final : public QObject {
+    Q_OBJECT
+
+public:
+    // Waits for the first import of a mirrored store: 40 checks, half a second apart.
+    static constexpr int importChecks = 40;
+    static constexpr int importCheckIntervalMs = 500;
+    static constexpr int onboardingDelayAfterIntroMs = 650;
+    static constexpr int cleanupDelayAfterRemoteCompanyMs = 1000;
+
+    StartupMaintenance(ShellStore& store, AppNavigation& navigation, UserDefaults& defaults,
+        StartupTasks tasks, QObject* parent = nullptr);
+
+    // When the window's content comes on screen (again after each rebuild).
+    void runStartupMaintenance();
+    void startOnboardingCheck();
+    void decideOnboarding();
+    void handleRemoteStoreChange();
+    // The company's legal form or activity changed.
+    void companyChanged();
+    void refreshOnActivation(bool active);
+    // The intro has ended: a decision that waited for it follows shortly after.
+    void introFinished();
+
+    bool onboardingOpen() const { return m_onboardingOpen; }
+    bool onboardingWaitsForIntro() const { return m_onboardingWaitsForIntro; }
+    // The wizard was closed by its own exits.
+    void onboardingClosed() { m_onboardingOpen = false; }
+
+    // Under tests the wizard stays closed and "onboardingDone" unwritten unless a test asks for them.
+    bool testHarness;
+
+    // The clock of the recurring generation; tests fix it.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+
+Q_SIGNALS:
+    void onboardingRequested();
+    // Another device brought a complete company while the wizard was open.
+    void onboardingDismissed();
+
+private:
+    void setOnboardingDone();
+    void waitForFirstImport(int checksLeft);
+    void copyCompanyForm();
+
+    ShellStore& m_store;
+    AppNavigation& m_navigation;
+    UserDefaults& m_defaults;
+    StartupTasks m_tasks;
+    bool m_onboardingOpen = false;
+    bool m_onboardingWaitsForIntro = false;
+};
+
+} // namespace tavolin

@@ -1,0 +1,50 @@
+#include "App/StartupTasks.h"
+
+#include "App/ShellStore.h"
+#include "Parties/PostalCodeDirectory.h"
+
+namespace tavolin {
+
+StartupTasks StartupTasks::none()
+{
+    StartupTasks tasks;
+    tasks.seedDefaultLinks = [] {};
+    tasks.importAttachmentFiles = [] {};
+    tasks.removeSyncDuplicates = [] {};
+    tasks.cloudKitStarted = [] { return false; };
+    tasks.initialImportSettled = [] { return true; };
+    tasks.runDueInvoices = [](const QDateTime&) {};
+    tasks.runDueExpenses = [](const QDateTime&) {};
+    tasks.rescheduleReminders = [] {};
+    tasks.preloadPostalCodes = [] {};
+    tasks.reindexSearch = [] {};
+    tasks.startTimer = [](const QString&) {};
+    tasks.stopTimer = [] {};
+    return tasks;
+}
+
+StartupTasks StartupTasks::standard(ShellStore& store)
+{
+    Q_UNUSED(store)
+    // Each step below does nothing until the part of the program that owns it fills it in here:
+    // - seedDefaultLinks: office, DefaultLinks::seedIfNeeded(context, defaults);
+    // - importAttachmentFiles: store, importAttachmentFiles(context, appSupportFolder() / "Justificatifs");
+    // - removeSyncDuplicates: store, SyncCleanup::run(context);
+    // - cloudKitStarted, initialImportSettled: store, the sync status of the run and the sync monitor
+    //   (the store is local: nothing to wait for);
+    // - runDueInvoices, runDueExpenses: registers, Recurring::runDueInvoices / runDueExpenses(context, now);
+    // - rescheduleReminders: messaging, rescheduleReminders(context);
+    // - startTimer, stopTimer: office, TimeTracking::start(title, no client, now, context) and
+    //   TimeTracking::stop(runningEntry(context), now, context).
+    StartupTasks tasks = none();
+    tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
+    return tasks;
+}
+
+} // namespace tavolin
+
+namespace tavolin {
+
+void startSyncMonitor() { }
+
+} // namespace tavolin

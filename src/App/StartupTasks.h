@@ -1,0 +1,51 @@
+// The maintenance steps that other parts of the program carry out for the shell at start-up and on
+// each return to the window; a step whose owner has not filled it does nothing.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace tavolin {
+
+class ShellStore;
+
+struct StartupTasks {
+    // Built-in links, once per installation (office).
+    std::function<void()> seedDefaultLinks;
+    // Receipt files of the "Justificatifs" folder become attachment records (store).
+    std::function<void()> importAttachmentFiles;
+    // Removes the duplicates that sync and restores leave behind (store).
+    std::function<void()> removeSyncDuplicates;
+    // Mirrored store whose first import has not settled yet (store, sync monitor).
+    std::function<bool()> cloudKitStarted;
+    std::function<bool()> initialImportSettled;
+    // Generates what has fallen due up to the moment given (registers).
+    std::function<void(const QDateTime&)> runDueInvoices;
+    std::function<void(const QDateTime&)> runDueExpenses;
+    // Plans the reminder notifications afresh (messaging).
+    std::function<void()> rescheduleReminders;
+    // Loads the postal-code directory in the background (parties).
+    std::function<void()> preloadPostalCodes;
+    // Rebuilds the search index (shell).
+    std::function<void()> reindexSearch;
+    // Time tracking for the command-line verbs (office): starts an entry titled as given, ending the
+    // running one; stops the running entry.
+    std::function<void(const QString&)> startTimer;
+    std::function<void()> stopTimer;
+
+    // The program's steps over the store: each filled by the part of the program that owns it.
+    static StartupTasks standard(ShellStore& store);
+    // Every step doing nothing.
+    static StartupTasks none();
+};
+
+} // namespace tavolin
+
+namespace tavolin {
+
+// Starts recording the store's sync events, before the store opens (store, sync monitor). The store
+// is local for now: nothing to record.
+void startSyncMonitor();
+
+} // namespace tavolin

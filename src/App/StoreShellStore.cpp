@@ -1,0 +1,179 @@
+#include "App/StoreShellStore.h"
+
+#include "Foundation/DocumentLine.h"
+#include "Foundation/Instant.h"
+#include "Foundation/Localization.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Store/StoreContext.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tavolin {
+
+StoreShellStore::StoreShellStore(std::unique_ptr<StoreContext> context, QObject* parent)
+    : ShellStore(parent)
+    , m_context(std::move(context))
+{
+    const QList<Company*> companies = m_context->fetch<Company>();
+    if (!companies.isEmpty()) {
+        m_knownForm = fromRawOr(companies.first()->legalFormRaw(), LegalForm::ei);
+        m_knownBasis = accountingBasis(
+            m_knownForm, fromRawOr(companies.first()->activityCategoryRaw(), ActivityCategory::bncSSI));
+    }
+    // Other screens edit the company too: the sidebar and the menus follow its form.
+    connect(m_context.get(), &StoreContext::saved, this, [this](const QStringList& names) {
+        if (names.contains(QStringLiteral("Company"))) noticeCompanyForm();
+    });
+}
+
+StoreShellStore::~StoreShellStore() = default;
+
+Company& StoreShellStore::currentCompany()
+{
+    const QList<Company*> companies = m_context->fetch<Company>();
+    if (!companies.isEmpty()) return *companies.first();
+    return *m_context->create<Company>();
+}
+
+CompanyProfile StoreShellStore::company()
+{
+    const Company& company = currentCompany();
+    CompanyProfile profile;
+    profile.name = company.name();
+    profile.tradeName = company.tradeName();
+    profile.shareCapitalCents = company.shareCapitalCents();
+    profile.siren = company.siren();
+    profile.siret = company.siret();
+    profile.addressLine1 = company.addressLine1();
+    profile.postalCode = company.postalCode();
+    profile.city = company.city();
+    profile.country = company.country();
+    profile.legalFormRaw = company.legalFormRaw();
+    profile.activityCategoryRaw = company.activityCategoryRaw();
+    profile.declarationPeriodRaw = company.declarationPeriodRaw();
+    profile.activityStart = company.activityStart().toDateTime();
+    profile.vatFranchise = company.vatFranchise();
+    profile.discountText = company.discountText();
+    return profile;
+}
+
+namespace {
+template <typename Value>
+void update(Company& company, Value (Company::*getter)() const, void (Company::*setter)(const Value&),
+    const Value& value)
+{
+    // Writing only real changes keeps the context free of edits that change nothing.
+    if ((company.*getter)() != value) (company.*setter)(value);
+}
+} // namespace
+
+void StoreShellStore::setCompany(const CompanyProfile& profile)
+{
+    Company& company = currentCompany();
+    update(company, &Company::name, &Company::setName, profile.name);
+    update(company, &Company::tradeName, &Company::setTradeName, profile.tradeName);
+    update(company, &Company::siren, &Company::setSiren, profile.siren);
+    update(company, &Company::siret, &Company::setSiret, profile.siret);
+    update(company, &Company::addressLine1, &Company::setAddressLine1, profile.addressLine1);
+    update(company, &Company::postalCode, &Company::setPostalCode, profile.postalCode);
+    update(company, &Company::city, &Company::setCity, profile.city);
+    update(company, &Company::legalFormRaw, &Company::setLegalFormRaw, profile.legalFormRaw);
+    update(company, &Company::activityCategoryRaw, &Company::setActivityCategoryRaw,
+        profile.activityCategoryRaw);
+    update(company, &Company::declarationPeriodRaw, &Company::setDeclarationPeriodRaw,
+        profile.declarationPeriodRaw);
+    update(company, &Company::discountText, &Company::setDiscountText, profile.discountText);
+    if (company.shareCapitalCents() != profile.shareCapitalCents)
+        company.setShareCapitalCents(profile.shareCapitalCents);
+    if (company.vatFranchise() != profile.vatFranchise) company.setVatFranchise(profile.vatFranchise);
+    if (profile.activityStart.isValid() && company.activityStart().toDateTime() != profile.activityStart)
+        company.setActivityStart(Instant::fromDateTime(profile.activityStart));
+    noticeCompanyForm();
+}
+
+void StoreShellStore::noticeCompanyForm()
+{
+    const CompanyProfile profile = company();
+    if (profile.legalForm() == m_knownForm && profile.accountingBasis() == m_knownBasis) return;
+    m_knownForm = profile.legalForm();
+    m_knownBasis = profile.accountingBasis();
+    Q_EMIT companyChanged();
+}
+
+std::expected<void, QString> StoreShellStore::save()
+{
+    const std::expected<void, StoreError> saved = m_context->save();
+    if (!saved) return std::unexpected(message(saved.error()));
+    return {};
+}
+
+int StoreShellStore::documentCount()
+{
+    return int(m_context->count<Document>());
+}
+
+bool StoreShellStore::otherCompanyIsComplete()
+{
+    const QList<Company*> companies = m_context->fetch<Company>();
+    for (qsizetype index = 1; index < companies.size(); ++index) {
+        if (missingIdentification(*companies[index]).isEmpty()) return true;
+    }
+    return false;
+}
+
+QList<SearchableDocument> StoreShellStore::searchableDocuments()
+{
+    QList<SearchableDocument> documents;
+    const Calendar calendar = Calendar::current();
+    for (const Document* document : m_context->fetch<Document>()) {
+        SearchableDocument item;
+        item.id = document->id();
+        item.kind = kind(*document);
+        item.superseded = status(*document) == DocumentStatus::superseded;
+        item.displayNumber = displayNumber(*document);
+        item.clientName = clientName(*document);
+        item.totalCents = totalCents(*document).value_or(0);
+        item.statusLabel = label(status(*document), item.kind);
+        item.issueDate = calendar.day(document->issueDate());
+        item.title = document->title();
+        documents.append(item);
+    }
+    return documents;
+}
+
+QList<SearchableClient> StoreShellStore::searchableClients()
+{
+    QList<SearchableClient> clients;
+    for (const Client* client : m_context->fetch<Client>())
+        clients.append({client->id(), client->name(), client->city(), client->email(), client->isArchived()});
+    return clients;
+}
+
+std::optional<DocumentKind> StoreShellStore::documentKind(const QUuid& id)
+{
+    const QList<Document*> found
+        = m_context->fetch<Document>([&](const Document& document) { return document.id() == id; });
+    if (found.isEmpty()) return std::nullopt;
+    return kind(*found.first());
+}
+
+std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory)
+{
+    // The store container (copies before a schema change, migrations) takes this place; until then
+    // the store file is opened as it stands.
+    if (inMemory) return std::make_unique<StoreShellStore>(StoreContext::inMemory());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir().mkpath(folder))
+        return std::unexpected(L("Le dossier des données ne peut pas être créé : %1").arg(folder));
+    std::expected<std::unique_ptr<StoreContext>, StoreError> opened
+        = StoreContext::open(folder + QStringLiteral("/Zurevi.store"));
+    if (!opened) return std::unexpected(message(opened.error()));
+    return std::make_unique<StoreShellStore>(std::move(*opened));
+}
+
+} // namespace tavolin

@@ -1,0 +1,149 @@
+#include "App/TavolinApp.h"
+
+#include "App/AppCommands.h"
+#include "App/AppLock.h"
+#include "App/AppNavigation.h"
+#include "App/MainWindow.h"
+#include "App/RootView.h"
+#include "App/SearchIndex.h"
+#include "App/ShellStore.h"
+#include "App/StartupMaintenance.h"
+#include "App/StartupTasks.h"
+#include "App/UpdateDriver.h"
+#include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
+#include "Foundation/UserDefaults.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+
+namespace tavolin {
+
+TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services services, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_defaults(defaults)
+    , m_language(AppLanguage::current())
+{
+    m_navigation = std::make_unique<AppNavigation>(m_options.arguments, m_defaults);
+    if (!isRunningTests()) {
+        const QStringList uiLanguages = QLocale::system().uiLanguages();
+        m_language = AppLanguage::bootstrap(m_defaults, QStringLiteral("tavolin"),
+            uiLanguages.isEmpty() ? std::nullopt : std::optional<QString>(uiLanguages.first()));
+    }
+    startSyncMonitor();
+    m_updates = std::make_unique<UpdateDriver>(
+        m_options.arguments, std::make_unique<PackageManagerUpdateBackend>());
+    if (services.store) {
+        m_store = std::move(services.store);
+    } else {
+        std::expected<std::unique_ptr<ShellStore>, QString> opened = openShellStore(isRunningTests());
+        if (opened)
+            m_store = std::move(*opened);
+        else
+            m_loadError = opened.error();
+    }
+
+    if (services.searchIndex)
+        m_searchIndex = std::move(services.searchIndex);
+    else if (isRunningTests())
+        m_searchIndex = std::make_unique<MemorySearchIndex>();
+    else
+        m_searchIndex = std::make_unique<FileSearchIndex>(FileSearchIndex::standardPath());
+
+    if (services.lock) {
+        m_lock = std::move(services.lock);
+    } else {
+        m_lock = std::make_unique<AppLock>(m_defaults, std::make_unique<PamAuthenticator>());
+        if (!isRunningTests()) m_lock->installObservers();
+    }
+
+    if (m_store) {
+        m_tasks = services.tasks ? std::move(services.tasks)
+                                 : std::make_unique<StartupTasks>(StartupTasks::standard(*m_store));
+        m_tasks->reindexSearch = [this] { reindexSearch(); };
+        m_maintenance = std::make_unique<StartupMaintenance>(*m_store, *m_navigation, m_defaults, *m_tasks);
+        IntentContext& intents = IntentContext::shared();
+        intents.navigation = m_navigation.get();
+        intents.store = m_store.get();
+        intents.startTimer = m_tasks->startTimer;
+        intents.stopTimer = m_tasks->stopTimer;
+        intents.openItem = [this](const QString& identifier) {
+            if (m_window && m_window->rootView()) m_window->rootView()->openSearchItem(identifier);
+        };
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            // The phase the window starts with does not count as a return.
+            if (std::exchange(m_initialPhase, false) && state == Qt::ApplicationActive) return;
+            m_maintenance->refreshOnActivation(state == Qt::ApplicationActive);
+        });
+    }
+    // The lock's state decides what the search index may hold.
+    connect(m_lock.get(), &AppLock::settingsChanged, this, [this] {
+        if (m_lock->isEnabled()) m_searchIndex->deleteDomain(SearchIndex::domain);
+    });
+}
+
+TavolinApp::~TavolinApp()
+{
+    if (m_window) delete m_window;
+    IntentContext& intents = IntentContext::shared();
+    if (intents.navigation == m_navigation.get()) intents = IntentContext{};
+}
+
+void TavolinApp::reindexSearch()
+{
+    if (m_store) SearchIndex::reindex(*m_store, *m_searchIndex, m_defaults, m_lock->isEnabled());
+}
+
+void TavolinApp::showMainWindow()
+{
+    if (!m_window) {
+        auto buildContent = [this]() -> RootView* {
+            if (!m_store) return nullptr;
+            return new RootView(*m_store, *m_navigation, *m_lock, m_defaults, *m_maintenance);
+        };
+        auto buildMenus = [this](QMainWindow& window) {
+            CommandHooks hooks;
+            hooks.showMainWindow = [this] { showMainWindow(); };
+            // The backup presenter takes these: save a backup file, choose one to restore.
+            hooks.saveBackup = [] {};
+            hooks.restoreBackup = [] {};
+            hooks.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+            hooks.showMessage = [this](const QString& message) {
+                auto* box = new QMessageBox(
+                    QMessageBox::Information, QStringLiteral("Tavolin"), message, QMessageBox::Ok, m_window);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->open();
+            };
+            hooks.quit = [] { QApplication::quit(); };
+            return new MenuCommands(*window.menuBar(), *m_navigation, m_updates.get(), hooks, &window);
+        };
+        m_window = new MainWindow(buildContent, m_loadError.value_or(QString()), buildMenus);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->resize(m_window->minimumSize().expandedTo(QSize(1200, 780)));
+    }
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    else
+        m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void TavolinApp::setLanguage(AppLanguage language)
+{
+    if (language == m_language) return;
+    m_language = language;
+    AppLanguage::setCurrent(language, m_defaults);
+    if (m_window) m_window->rebuild();
+    if (m_store) m_tasks->rescheduleReminders();
+}
+
+void TavolinApp::perform(const ShortcutCommand& command)
+{
+    showMainWindow();
+    tavolin::perform(command, IntentContext::shared());
+}
+
+} // namespace tavolin

@@ -1,0 +1,75 @@
+// The running application: start-up in order (navigation, language, updates, store), the main window
+// "main", the menu bar, the single instance and the actions it receives.
+#pragma once
+
+#include "App/AppLock.h"
+#include "App/AppNavigation.h"
+#include "App/LaunchOptions.h"
+#include "App/MainWindow.h"
+#include "App/SearchIndex.h"
+#include "App/ShellStore.h"
+#include "App/StartupMaintenance.h"
+#include "App/StartupTasks.h"
+#include "App/UpdateDriver.h"
+#include "Foundation/AppLanguage.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+class QMainWindow;
+
+namespace tavolin {
+
+class UserDefaults;
+
+class TavolinApp final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Services {
+        std::unique_ptr<ShellStore> store; // none: open the application's store
+        std::unique_ptr<SearchIndexBackend> searchIndex; // none: the file in the application's folder
+        std::unique_ptr<AppLock> lock; // none: the password through PAM
+        std::unique_ptr<StartupTasks> tasks; // none: the program's own
+    };
+
+    TavolinApp(
+        LaunchOptions options, UserDefaults& defaults, Services services = {}, QObject* parent = nullptr);
+    ~TavolinApp() override;
+
+    // Shows the main window, building it again when it was closed, and brings it to the front.
+    void showMainWindow();
+    // Applies the interface language: the window's content and the menus are built again.
+    void setLanguage(AppLanguage language);
+    void perform(const ShortcutCommand& command);
+
+    AppNavigation* navigation() const { return m_navigation.get(); }
+    ShellStore* store() const { return m_store.get(); }
+    AppLock& lock() const { return *m_lock; }
+    UpdateDriver& updates() const { return *m_updates; }
+    StartupMaintenance* maintenance() const { return m_maintenance.get(); }
+    MainWindow* window() const { return m_window; }
+    std::optional<QString> loadError() const { return m_loadError; }
+    SearchIndexBackend& searchIndex() const { return *m_searchIndex; }
+
+private:
+    void reindexSearch();
+
+    LaunchOptions m_options;
+    UserDefaults& m_defaults;
+    AppLanguage m_language;
+    std::unique_ptr<AppNavigation> m_navigation;
+    std::unique_ptr<UpdateDriver> m_updates;
+    std::unique_ptr<ShellStore> m_store;
+    std::optional<QString> m_loadError;
+    std::unique_ptr<SearchIndexBackend> m_searchIndex;
+    std::unique_ptr<AppLock> m_lock;
+    std::unique_ptr<StartupTasks> m_tasks;
+    std::unique_ptr<StartupMaintenance> m_maintenance;
+    QPointer<MainWindow> m_window;
+    bool m_initialPhase = true;
+};
+
+} // namespace tavolin

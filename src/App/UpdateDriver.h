@@ -1,0 +1,76 @@
+// Software updates: the driver mirrors its backend's state for the interface and starts checks.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace tavolin {
+
+// What performs the checks. The backend reports its changes through `changed`.
+class UpdateBackend : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    virtual bool canCheck() const = 0;
+    virtual std::optional<QDateTime> lastCheck() const = 0;
+    virtual bool automaticChecks() const = 0;
+    virtual void setAutomaticChecks(bool on) = 0;
+    // Starts a check; the text to show the user when the backend has one.
+    virtual std::optional<QString> checkNow() = 0;
+
+Q_SIGNALS:
+    void changed();
+};
+
+// The program is installed and updated by the system's package manager: no check of its own.
+class PackageManagerUpdateBackend final : public UpdateBackend {
+    Q_OBJECT
+
+public:
+    using UpdateBackend::UpdateBackend;
+    bool canCheck() const override { return true; }
+    std::optional<QDateTime> lastCheck() const override { return std::nullopt; }
+    bool automaticChecks() const override { return m_automaticChecks; }
+    void setAutomaticChecks(bool on) override { m_automaticChecks = on; }
+    std::optional<QString> checkNow() override;
+
+private:
+    bool m_automaticChecks = true;
+};
+
+class UpdateDriver final : public QObject {
+    Q_OBJECT
+
+public:
+    // Not started under tests or with "-demo": no check can start, none has happened, and checking
+    // does nothing.
+    UpdateDriver(const QStringList& launchArguments, std::unique_ptr<UpdateBackend> backend,
+        QObject* parent = nullptr);
+
+    bool isStarted() const { return m_backend != nullptr; }
+    bool canCheck() const { return m_canCheck; }
+    std::optional<QDateTime> lastCheck() const { return m_lastCheck; }
+    bool automaticChecks() const { return m_automaticChecks; }
+    // Stores the choice and passes it on to the backend when it differs there.
+    void setAutomaticChecks(bool on);
+    // "Jamais vérifié", or the date of the last check.
+    QString lastCheckText() const;
+    std::optional<QString> checkNow();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void mirror();
+
+    std::unique_ptr<UpdateBackend> m_backend;
+    bool m_canCheck = false;
+    std::optional<QDateTime> m_lastCheck;
+    bool m_automaticChecks = true;
+};
+
+} // namespace tavolin

@@ -1,0 +1,65 @@
+// Stand-ins shared by the shell's tests: an authenticator that knows one password.
+#pragma once
+
+#include "App/Authenticator.h"
+
+#include <QList>
+#include <functional>
+
+namespace tavolin::testing {
+
+class FakeAuthenticator final : public Authenticator {
+public:
+    explicit FakeAuthenticator(QByteArray accepted = "secret")
+        : m_accepted(std::move(accepted))
+    { }
+
+    void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) override
+    {
+        const bool success = password == m_accepted;
+        ++calls;
+        wipe(password);
+        AuthenticationOutcome outcome{
+            success, success ? QString() : QStringLiteral("Mot de passe incorrect.")};
+        if (deferred)
+            pending.append([done, outcome] { done(outcome); });
+        else
+            done(outcome);
+    }
+
+    // Answers later, when the test calls the pending replies.
+    bool deferred = false;
+    QList<std::function<void()>> pending;
+    int calls = 0;
+
+private:
+    QByteArray m_accepted;
+};
+
+} // namespace tavolin::testing
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace tavolin::testing {
+
+// Runs the event loop until the condition holds or the time is up; the condition's last value.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Runs the event loop for the time given.
+inline void spin(int milliseconds)
+{
+    waitUntil([] { return false; }, milliseconds);
+}
+
+} // namespace tavolin::testing

@@ -1,0 +1,294 @@
+#include "App/AppCommands.h"
+#include "App/LockOverlay.h"
+#include "App/OnboardingDialog.h"
+#include "App/RootView.h"
+#include "App/TavolinApp.h"
+#include "Foundation/Localization.h"
+#include "Foundation/UserDefaults.h"
+#include "ShellFakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+using tavolin::testing::FakeAuthenticator;
+
+namespace {
+
+struct ShellFixture {
+    explicit ShellFixture(bool withStore = true)
+    {
+        TavolinApp::Services services;
+        if (withStore) {
+            auto memory = std::make_unique<MemoryShellStore>();
+            store = memory.get();
+            services.store = std::move(memory);
+        }
+        auto lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
+        services.lock = std::move(lock);
+        app = std::make_unique<TavolinApp>(
+            LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+        app->showMainWindow();
+        if (RootView* root = app->window()->rootView()) root->animateSections = false;
+        QApplication::processEvents();
+    }
+
+    RootView& root() const { return *app->window()->rootView(); }
+    QAction* action(const QString& text) const { return app->window()->menus()->action(text); }
+
+    MemoryDefaults defaults;
+    MemoryShellStore* store = nullptr;
+    std::unique_ptr<TavolinApp> app;
+};
+
+QStringList sidebarRows(const QTreeWidget& sidebar)
+{
+    QStringList rows;
+    for (int index = 0; index < sidebar.topLevelItemCount(); ++index)
+        rows << sidebar.topLevelItem(index)->text(0);
+    return rows;
+}
+
+} // namespace
+
+TEST(ShellWindow, TheMainWindowRoutesEverySectionToItsScreen)
+{
+    ShellFixture fixture;
+    MainWindow& window = *fixture.app->window();
+    EXPECT_EQ(window.objectName(), QStringLiteral("main"));
+    EXPECT_EQ(window.minimumSize(), QSize(1040, 680));
+    QTreeWidget& sidebar = *fixture.root().sidebar();
+    EXPECT_EQ(sidebar.topLevelItemCount(), 19 + 5);
+    EXPECT_FALSE(sidebarRows(sidebar).contains(QStringLiteral("Immobilisations")));
+
+    for (int index = 0; index < sidebar.topLevelItemCount(); ++index) {
+        QTreeWidgetItem* item = sidebar.topLevelItem(index);
+        const QVariant section = item->data(0, Qt::UserRole + 1);
+        const AppSection before = fixture.app->navigation()->section();
+        sidebar.setCurrentItem(item);
+        QApplication::processEvents();
+        if (!section.isValid()) {
+            EXPECT_EQ(fixture.app->navigation()->section(), before); // a group header selects nothing
+            continue;
+        }
+        EXPECT_EQ(fixture.app->navigation()->section(), AppSection(section.toInt()));
+        EXPECT_EQ(fixture.root().currentScreen()->objectName(),
+            QStringLiteral("screen-") + rawValue(AppSection(section.toInt())));
+    }
+
+    // Selecting the current section again keeps its screen.
+    QWidget* screen = fixture.root().currentScreen();
+    fixture.app->navigation()->setSection(fixture.app->navigation()->section());
+    EXPECT_EQ(fixture.root().currentScreen(), screen);
+
+    // A company under the real regime adds the fixed assets and renames the receipts.
+    CompanyProfile company = fixture.store->company();
+    company.legalFormRaw = QStringLiteral("sasu");
+    fixture.store->setCompany(company);
+    const QStringList rows = sidebarRows(sidebar);
+    EXPECT_EQ(rows.indexOf(QStringLiteral("Immobilisations")), rows.indexOf(QStringLiteral("Dépenses")) + 1);
+    EXPECT_TRUE(rows.contains(QStringLiteral("Encaissements")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("TVA, CFE et export")));
+
+    window.resize(1400, 900);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/tavolin-shell-window.png")));
+}
+
+TEST(ShellWindow, MenuCommandsSelectSectionsAndRaiseRequests)
+{
+    ShellFixture fixture;
+    AppNavigation& navigation = *fixture.app->navigation();
+    QAction* newInvoice = fixture.action(QStringLiteral("Nouvelle facture"));
+    ASSERT_NE(newInvoice, nullptr);
+    EXPECT_TRUE(
+        newInvoice->shortcut().toString(QKeySequence::NativeText).startsWith(QStringLiteral("Ctrl+")));
+    newInvoice->trigger();
+    EXPECT_EQ(navigation.section(), AppSection::invoices);
+    EXPECT_EQ(navigation.pendingNewDocument(), DocumentKind::invoice);
+
+    const struct {
+        const char* title;
+        AppSection section;
+        std::function<bool()> pending;
+    } commands[]{
+        {"Nouveau devis", AppSection::quotes,
+            [&] { return navigation.pendingNewDocument() == DocumentKind::quote; }},
+        {"Nouvelle tâche", AppSection::tasks, [&] { return navigation.pendingNewTask(); }},
+        {"Nouveau mémo", AppSection::memos, [&] { return navigation.pendingNewMemo(); }},
+        {"Nouveau contact", AppSection::contacts, [&] { return navigation.pendingNewContact(); }},
+        {"Réglages…", AppSection::preferences, [] { return true; }},
+        {"À propos de Tavolin", AppSection::about, [] { return true; }},
+    };
+    for (const auto& command : commands) {
+        QAction* action = fixture.action(QString::fromUtf8(command.title));
+        ASSERT_NE(action, nullptr) << command.title;
+        action->trigger();
+        EXPECT_EQ(navigation.section(), command.section) << command.title;
+        EXPECT_TRUE(command.pending()) << command.title;
+    }
+
+    QMenu* go = fixture.app->window()->menus()->goMenu();
+    QList<QAction*> items;
+    for (QAction* item : go->actions()) {
+        if (!item->isSeparator()) items.append(item);
+    }
+    ASSERT_EQ(items.size(), 16 + 1);
+    EXPECT_EQ(items[8]->text(), QStringLiteral("Factures"));
+    EXPECT_EQ(items[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
+    EXPECT_TRUE(items[9]->shortcut().isEmpty());
+    items[3]->trigger();
+    EXPECT_EQ(navigation.section(), AppSection::declarations);
+
+    navigation.setAccountingBasis(AccountingBasis::cash);
+    int count = 0;
+    for (QAction* item : go->actions())
+        count += item->isSeparator() ? 0 : 1;
+    EXPECT_EQ(count, 17 + 1);
+
+    EXPECT_EQ(AppCommands::helpPageURL(QStringLiteral("support"), AppLanguage::german).toString(),
+        QStringLiteral("https://tavolin.fr/de/tavolin/support"));
+}
+
+TEST(ShellWindow, AStoreThatCannotOpenShowsTheErrorScreen)
+{
+    QWidget* screen = makeLoadErrorScreen(QStringLiteral("disque plein"));
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorTitle"))->text(),
+        QStringLiteral("Impossible d'ouvrir les données"));
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorMessage"))->text(),
+        QStringLiteral(
+            "Rien n'a été modifié. Vos sauvegardes sont dans le dossier Sauvegardes. Détail : disque plein"));
+    delete screen;
+    MainWindow window([] { return nullptr; }, QStringLiteral("disque plein"), {});
+    EXPECT_EQ(window.minimumSize(), QSize(600, 400));
+}
+
+TEST(ShellWindow, AChangeOfLanguageRebuildsTheWindow)
+{
+    ShellFixture fixture;
+    RootView* before = fixture.app->window()->rootView();
+    {
+        // Under tests the interface language stays French unless bound.
+        AppLanguage::Override german(AppLanguage::german);
+        fixture.app->setLanguage(AppLanguage::german);
+        QApplication::processEvents();
+        RootView* after = fixture.app->window()->rootView();
+        EXPECT_NE(after, before);
+        EXPECT_TRUE(sidebarRows(*after->sidebar()).contains(QStringLiteral("Rechnungen")));
+        EXPECT_NE(fixture.action(QStringLiteral("Neue Rechnung")), nullptr);
+        // The same language again changes nothing.
+        fixture.app->setLanguage(AppLanguage::german);
+        EXPECT_EQ(fixture.app->window()->rootView(), after);
+    }
+    fixture.app->setLanguage(AppLanguage::french);
+    EXPECT_TRUE(
+        sidebarRows(*fixture.app->window()->rootView()->sidebar()).contains(QStringLiteral("Factures")));
+}
+
+TEST(ShellWindow, TheLockScreenCoversTheWindowUntilThePasswordIsGiven)
+{
+    ShellFixture fixture;
+    AppLock& lock = fixture.app->lock();
+    QByteArray password("secret");
+    lock.setEnabled(true, password);
+    LockOverlay& overlay = *fixture.root().lockOverlay();
+    EXPECT_FALSE(overlay.isVisible());
+
+    lock.applicationDidResignActive();
+    EXPECT_TRUE(overlay.showsLockScreen()); // immediate delay: locked, not just covered
+    fixture.app->window()->grab().save(QStringLiteral("/tmp/tavolin-shell-locked.png"));
+
+    QTest::keyClicks(overlay.passwordField(), QStringLiteral("devine"));
+    QTest::keyClick(overlay.passwordField(), Qt::Key_Return);
+    EXPECT_TRUE(overlay.passwordField()->text().isEmpty());
+    EXPECT_TRUE(overlay.showsLockScreen());
+    EXPECT_TRUE(overlay.errorLine()->isVisibleTo(&overlay));
+
+    QTest::keyClicks(overlay.passwordField(), QStringLiteral("secret"));
+    overlay.unlockButton()->click();
+    lock.applicationDidBecomeActive();
+    EXPECT_FALSE(lock.isLocked());
+    EXPECT_FALSE(overlay.isVisible());
+
+    // With the lock on, the search index is emptied.
+    EXPECT_TRUE(fixture.app->searchIndex().items().isEmpty());
+}
+
+TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
+{
+    MemoryShellStore store;
+    MemoryDefaults defaults;
+    OnboardingDialog dialog(store, defaults);
+    dialog.testHarness = false;
+    dialog.show();
+    EXPECT_EQ(dialog.step(), 0);
+    dialog.grab().save(QStringLiteral("/tmp/tavolin-shell-welcome.png"));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.step(), 1);
+    dialog.grab().save(QStringLiteral("/tmp/tavolin-shell-onboarding.png"));
+
+    QTest::keyClicks(
+        dialog.findChild<QLineEdit*>(QStringLiteral("nameField")), QStringLiteral("Marie Curie"));
+    QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("sirenField")), QStringLiteral("123456789"));
+    EXPECT_EQ(store.company().name, QStringLiteral("Marie Curie"));
+    EXPECT_NE(dialog.findChild<QComboBox*>(QStringLiteral("declarationPicker")), nullptr);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("capitalField")), nullptr);
+
+    // A company form shows the capital and the operation category instead of the activity.
+    QComboBox* forms = dialog.findChild<QComboBox*>(QStringLiteral("legalFormPicker"));
+    forms->setCurrentIndex(int(LegalForm::sasu));
+    Q_EMIT forms->activated(int(LegalForm::sasu));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_NE(dialog.findChild<QLineEdit*>(QStringLiteral("capitalField")), nullptr);
+    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("activityPicker")), nullptr);
+    QComboBox* operations = dialog.findChild<QComboBox*>(QStringLiteral("operationCategoryPicker"));
+    ASSERT_NE(operations, nullptr);
+    EXPECT_EQ(operations->currentIndex(), 0);
+    Q_EMIT operations->activated(0);
+    EXPECT_EQ(store.company().activityCategoryRaw, QStringLiteral("bncSSI")); // services again stores nothing
+    Q_EMIT operations->activated(1);
+    EXPECT_EQ(store.company().activityCategoryRaw, QStringLiteral("bicSales"));
+    Q_EMIT operations->activated(0);
+    EXPECT_EQ(store.company().activityCategoryRaw, QStringLiteral("bicServices"));
+
+    // A failed save is shown and leaves the wizard open with nothing marked.
+    store.failSavesWith = QStringLiteral("Le disque est plein.");
+    EXPECT_FALSE(dialog.finish());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.lastSaveError(), QStringLiteral("Le disque est plein."));
+    EXPECT_FALSE(defaults.contains(QStringLiteral("onboardingDone")));
+    for (QWidget* popup : QApplication::topLevelWidgets()) {
+        if (popup->inherits("QMessageBox")) popup->close();
+    }
+
+    store.failSavesWith.reset();
+    QTest::keyClick(&dialog, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("onboardingDone")));
+    ASSERT_EQ(store.savedCompanies.size(), 1);
+    EXPECT_EQ(store.savedCompanies[0].legalFormRaw, QStringLiteral("sasu"));
+    EXPECT_EQ(store.savedCompanies[0].siren, QStringLiteral("123456789"));
+}
+
+TEST(Onboarding, LaterFromTheWelcomeScreenSavesAndCloses)
+{
+    MemoryShellStore store;
+    MemoryDefaults defaults;
+    OnboardingDialog dialog(store, defaults);
+    dialog.show();
+    dialog.findChild<QWidget*>(QStringLiteral("laterButton"))->metaObject();
+    QMetaObject::invokeMethod(dialog.findChild<QObject*>(QStringLiteral("laterButton")), "click");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(store.saveCount, 1);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("onboardingDone"))); // under tests
+}

@@ -1,0 +1,160 @@
+#include "App/ShortcutActions.h"
+
+#include "App/AppNavigation.h"
+#include "App/LaunchOptions.h"
+#include "App/ShellStore.h"
+#include "App/SingleInstance.h"
+#include "Foundation/UserDefaults.h"
+#include "ShellFakes.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+TEST(ShortcutCommands, CommandLineVerbsAreReadInOrder)
+{
+    struct Case {
+        QStringList arguments;
+        QList<ShortcutCommand> expected;
+    };
+    const QString uuid = QStringLiteral("document:0A1B2C3D-0000-4000-8000-000000000001");
+    const Case cases[]{
+        {{QStringLiteral("--new-invoice")}, {{ShortcutAction::newInvoice, {}}}},
+        {{QStringLiteral("--new-quote"), QStringLiteral("--open-forecast")},
+            {{ShortcutAction::newQuote, {}}, {ShortcutAction::openForecast, {}}}},
+        {{QStringLiteral("--start-timer"), QStringLiteral("Rédaction")},
+            {{ShortcutAction::startTimer, QStringLiteral("Rédaction")}}},
+        {{QStringLiteral("--start-timer=Site web")},
+            {{ShortcutAction::startTimer, QStringLiteral("Site web")}}},
+        {{QStringLiteral("--start-timer"), QStringLiteral("--stop-timer")},
+            {{ShortcutAction::startTimer, {}}, {ShortcutAction::stopTimer, {}}}},
+        {{QStringLiteral("--open-item=") + uuid}, {{ShortcutAction::openItem, uuid}}},
+        {{QStringLiteral("--open-item")}, {}},
+        {{QStringLiteral("--new-expense=1"), QStringLiteral("-demo"), QStringLiteral("--unknown")}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseShortcutCommands(c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
+}
+
+TEST(ShortcutCommands, TheLineFormRoundTripsAndRefusesAnythingElse)
+{
+    const QList<ShortcutCommand> commands{{ShortcutAction::newExpense, {}},
+        {ShortcutAction::startTimer, QStringLiteral("Réunion = 2h\nsuite")}, {ShortcutAction::startTimer, {}},
+        {ShortcutAction::stopTimer, {}}};
+    for (const ShortcutCommand& command : commands)
+        EXPECT_EQ(decodeShortcutCommand(encode(command)), command);
+    for (const char* line : {"", "rm -rf", "--new-expense=x", "--stop-timer=now", "--NEW-INVOICE", "-demo"})
+        EXPECT_EQ(decodeShortcutCommand(line), std::nullopt) << line;
+}
+
+TEST(LaunchOptions, LaunchArgumentsAreRecognised)
+{
+    const LaunchOptions plain = LaunchOptions::parse({QStringLiteral("tavolin")});
+    EXPECT_FALSE(plain.demo);
+    EXPECT_EQ(plain.introStep, std::nullopt);
+    const LaunchOptions all = LaunchOptions::parse(
+        {QStringLiteral("tavolin"), QStringLiteral("-demo"), QStringLiteral("-initCloudKitSchema"),
+            QStringLiteral("-introStep=2"), QStringLiteral("--new-quote")});
+    EXPECT_TRUE(all.demo);
+    EXPECT_TRUE(all.initCloudKitSchema);
+    EXPECT_EQ(all.introStep, 2);
+    EXPECT_EQ(all.commands, (QList<ShortcutCommand>{{ShortcutAction::newQuote, {}}}));
+    EXPECT_EQ(LaunchOptions::parse({QStringLiteral("tavolin"), QStringLiteral("-introStep")}).introStep, 0);
+}
+
+TEST(ShortcutCommands, ActionsRaiseTheSameRequestsAsTheMenus)
+{
+    MemoryDefaults defaults;
+    AppNavigation navigation({}, defaults);
+    MemoryShellStore store;
+    QStringList timer;
+    IntentContext context{&navigation, &store,
+        [&](const QString& task) { timer.append(QStringLiteral("start:") + task); },
+        [&] { timer.append(QStringLiteral("stop")); }, {}};
+
+    perform({ShortcutAction::newInvoice, {}}, context);
+    EXPECT_EQ(navigation.section(), AppSection::invoices);
+    EXPECT_EQ(navigation.pendingNewDocument(), DocumentKind::invoice);
+    // Already on the invoices: the request is raised all the same.
+    navigation.setPendingNewDocument(std::nullopt);
+    perform({ShortcutAction::newInvoice, {}}, context);
+    EXPECT_EQ(navigation.pendingNewDocument(), DocumentKind::invoice);
+
+    perform({ShortcutAction::newExpense, {}}, context);
+    EXPECT_EQ(navigation.section(), AppSection::expenses);
+    EXPECT_TRUE(navigation.pendingNewExpense());
+    perform({ShortcutAction::newQuote, {}}, context);
+    EXPECT_EQ(navigation.pendingNewDocument(), DocumentKind::quote);
+    perform({ShortcutAction::openForecast, {}}, context);
+    EXPECT_EQ(navigation.section(), AppSection::forecast);
+    perform({ShortcutAction::startTimer, {}}, context);
+    perform({ShortcutAction::stopTimer, {}}, context);
+    EXPECT_EQ(navigation.section(), AppSection::time);
+    EXPECT_EQ(timer, (QStringList{QStringLiteral("start:"), QStringLiteral("stop")}));
+
+    // Without a store the timer is left alone; without a navigation nothing happens at all.
+    context.store = nullptr;
+    perform({ShortcutAction::stopTimer, {}}, context);
+    EXPECT_EQ(timer.size(), 2);
+    perform({ShortcutAction::newQuote, {}}, IntentContext{});
+}
+
+namespace {
+QString socketIn(const QTemporaryDir& folder)
+{
+    return folder.filePath(QStringLiteral("tavolin.socket"));
+}
+} // namespace
+
+TEST(SingleInstance, ALaterLaunchHandsItsActionsToTheRunningInstance)
+{
+    QTemporaryDir folder;
+    SingleInstance running(socketIn(folder));
+    ASSERT_TRUE(running.listen());
+    QSignalSpy activations(&running, &SingleInstance::activationRequested);
+    QSignalSpy commands(&running, &SingleInstance::commandReceived);
+
+    const QList<ShortcutCommand> sent{
+        {ShortcutAction::newInvoice, {}}, {ShortcutAction::startTimer, QStringLiteral("Étude")}};
+    ASSERT_TRUE(SingleInstance::sendToRunningInstance(sent, socketIn(folder)));
+    EXPECT_TRUE(tavolin::testing::waitUntil([&] { return commands.count() == 2; }));
+    EXPECT_EQ(activations.count(), 1);
+    EXPECT_EQ(commands[0][0].value<ShortcutCommand>(), sent[0]);
+    EXPECT_EQ(commands[1][0].value<ShortcutCommand>(), sent[1]);
+
+    // A second instance does not take the socket while the first listens.
+    SingleInstance second(socketIn(folder));
+    EXPECT_FALSE(second.listen());
+}
+
+TEST(SingleInstance, NobodyAnswersWhenNoInstanceRunsAndAStaleSocketIsTakenOver)
+{
+    QTemporaryDir folder;
+    EXPECT_FALSE(SingleInstance::sendToRunningInstance({}, socketIn(folder), 200));
+    {
+        // What an instance that ended without closing its socket leaves behind.
+        QFile stale(socketIn(folder));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    SingleInstance next(socketIn(folder));
+    EXPECT_TRUE(next.listen());
+}
+
+TEST(SingleInstance, LinesThatNameNoActionAreIgnored)
+{
+    QTemporaryDir folder;
+    SingleInstance running(socketIn(folder));
+    ASSERT_TRUE(running.listen());
+    QSignalSpy commands(&running, &SingleInstance::commandReceived);
+    QLocalSocket socket;
+    socket.connectToServer(socketIn(folder));
+    ASSERT_TRUE(socket.waitForConnected(1000));
+    socket.write("sh -c reboot\n--open-forecast\n--stop-timer=now\n");
+    socket.waitForBytesWritten(1000);
+    EXPECT_TRUE(tavolin::testing::waitUntil([&] { return commands.count() == 1; }));
+    EXPECT_EQ(commands[0][0].value<ShortcutCommand>().action, ShortcutAction::openForecast);
+}
