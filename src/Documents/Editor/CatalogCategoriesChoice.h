@@ -1,7 +1,7 @@
 // Which catalogue categories the editor's catalogue menu offers, as the company stores the choice.
 #pragma once
 
-#include "Documents/Editor/EditorStandIns.h"
+#include "Documents/Editor/EditorServices.h"
 #include "Store/StoreError.h"
 
 #include <QList>

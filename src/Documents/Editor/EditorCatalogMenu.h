@@ -1,7 +1,7 @@
 // The editor's "Depuis les prestations" menu: the catalogue lines it offers, flat or by category.
 #pragma once
 
-#include "Documents/Editor/EditorStandIns.h"
+#include "Documents/Editor/EditorServices.h"
 
 #include <QList>
 #include <QStringList>

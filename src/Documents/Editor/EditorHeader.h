@@ -2,7 +2,7 @@
 // currency, print language, and the notes and warnings the header shows.
 #pragma once
 
-#include "Documents/Editor/EditorStandIns.h"
+#include "Documents/Editor/EditorServices.h"
 #include "Foundation/Instant.h"
 #include "Store/StoreError.h"
 

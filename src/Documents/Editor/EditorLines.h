@@ -2,7 +2,7 @@
 // amount of one line.
 #pragma once
 
-#include "Documents/Editor/EditorStandIns.h"
+#include "Documents/Editor/EditorServices.h"
 #include "Foundation/DocumentLine.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "Documents/Editor/EditorTotals.h"
 
-#include "Documents/Editor/EditorStandIns.h"
+#include "Documents/Editor/EditorServices.h"
 #include "Foundation/Localization.h"
 
 namespace tavolin {

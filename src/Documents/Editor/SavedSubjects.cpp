@@ -1,6 +1,6 @@
 #include "Documents/Editor/SavedSubjects.h"
 
-#include "Documents/Editor/EditorStandIns.h"
+#include "Documents/Editor/EditorServices.h"
 #include "Model/Company.h"
 #include "Store/StoreContext.h"
 

@@ -173,7 +173,7 @@ Company* DocumentEditor::company() const
 
 QWidget* DocumentEditor::makeBanner()
 {
-    const int version = DocumentWorkflow::versionNumber(*m_document, *m_context);
+    const int version = versionNumber(*m_document, *m_context);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(12, 12, 12, 12);

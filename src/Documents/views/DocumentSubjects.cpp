@@ -1,6 +1,6 @@
 #include "Documents/views/DocumentSubjects.h"
 
-#include "Documents/Editor/EditorStandIns.h"
+#include "Documents/Editor/EditorServices.h"
 #include "Documents/Editor/SavedSubjects.h"
 #include "Foundation/Localization.h"
 #include "Store/StoreContext.h"

@@ -1,6 +1,6 @@
 #include "Documents/views/SignatureSheet.h"
 
-#include "Documents/Editor/EditorStandIns.h"
+#include "Documents/Editor/EditorServices.h"
 #include "Foundation/Localization.h"
 #include "Model/Document.h"
 #include "UI/ButtonStyles.h"
