@@ -493,7 +493,7 @@
         </message>
         <message>
             <source>Nom et prénom</source>
-            <translation>First and last name</translation>
+            <translation>Full name</translation>
         </message>
         <message>
             <source>Notes</source>
@@ -673,7 +673,7 @@
         </message>
         <message>
             <source>Prénom Nom</source>
-            <translation>First Last</translation>
+            <translation>First name Last name</translation>
         </message>
         <message>
             <source>Retirer des favoris</source>

@@ -425,7 +425,7 @@
         </message>
         <message>
             <source>Enregistrement impossible</source>
-            <translation>No se pudo guardar</translation>
+            <translation>No se ha podido guardar</translation>
         </message>
         <message>
             <source>Enregistrez vos prestations courantes avec leur prix, ou partez d'un exemple (bouton « Exemples »).</source>
@@ -573,7 +573,7 @@
         </message>
         <message>
             <source>Ville</source>
-            <translation>Ciudad</translation>
+            <translation>Localidad</translation>
         </message>
         <message>
             <source>heure, jour, forfait…</source>

@@ -3,6 +3,9 @@
 #include "App/AppNavigation.h"
 #include "App/ShellStore.h"
 #include "Foundation/Localization.h"
+#include "Parties/views/CatalogView.h"
+#include "Parties/views/ClientsView.h"
+#include "Parties/views/ContactsView.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/SymbolIcon.h"
@@ -13,6 +16,24 @@ namespace tavolin {
 
 QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
 {
+    if (StoreContext* store = context.store.storeContext()) {
+        switch (section) {
+        case AppSection::clients:
+            return new ClientsView(*store);
+        case AppSection::catalog:
+            return new CatalogView(*store);
+        case AppSection::contacts: {
+            auto* contacts = new ContactsView(*store);
+            if (context.navigation.pendingNewContact()) {
+                context.navigation.setPendingNewContact(false);
+                contacts->createContact();
+            }
+            return contacts;
+        }
+        default:
+            break;
+        }
+    }
     // Each case names the screen that takes its place; until then the section shows a placeholder.
     switch (section) {
     case AppSection::dashboard: // DashboardView

@@ -19,6 +19,8 @@
 
 namespace tavolin {
 
+class StoreContext;
+
 // The company fields that the shell and the onboarding wizard touch.
 struct CompanyProfile {
     QString name;
@@ -85,6 +87,8 @@ public:
     virtual QList<SearchableDocument> searchableDocuments() = 0;
     virtual QList<SearchableClient> searchableClients() = 0;
     virtual std::optional<DocumentKind> documentKind(const QUuid& id) = 0;
+    // The store's unit of work for the section screens; none for a store held only in memory.
+    virtual StoreContext* storeContext() { return nullptr; }
 
 Q_SIGNALS:
     // The company's form or activity changed (watched to copy them into the navigation model).

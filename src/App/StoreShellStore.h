@@ -18,6 +18,7 @@ public:
     ~StoreShellStore() override;
 
     StoreContext& context() const { return *m_context; }
+    StoreContext* storeContext() override { return m_context.get(); }
 
     CompanyProfile company() override;
     void setCompany(const CompanyProfile& company) override;

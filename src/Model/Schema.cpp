@@ -203,7 +203,7 @@ QList<PropertyDescription> build()
     b.list("accountOverrides", ValueType::accountOverrides);
     b.from(15).list("closures", ValueType::periodClosures);
 
-    b.entity("Client", 15);
+    b.entity("Client", 1);
     b.id();
     b.boolean("isCompany", true);
     for (const char* name :
@@ -215,10 +215,10 @@ QList<PropertyDescription> build()
     b.boolean("isArchived");
     b.date("createdAt");
     b.from(17).optionalData("photoData", true);
-    b.from(15).toMany("documents", "Document", "client");
-    b.toMany("recurringInvoices", "RecurringInvoice", "client");
+    b.from(1).toMany("documents", "Document", "client");
+    b.from(5).toMany("recurringInvoices", "RecurringInvoice", "client");
 
-    b.entity("CatalogItem", 15);
+    b.entity("CatalogItem", 1);
     b.id();
     b.text("label");
     b.text("details");
@@ -226,9 +226,9 @@ QList<PropertyDescription> build()
     b.integer("unitPriceCents");
     b.boolean("isArchived");
     b.date("createdAt");
-    b.text("category");
+    b.from(11).text("category");
 
-    b.entity("Document", 15);
+    b.entity("Document", 1);
     b.id();
     b.text("kindRaw", QStringLiteral("invoice"));
     b.text("statusRaw", QStringLiteral("draft"));
@@ -254,13 +254,13 @@ QList<PropertyDescription> build()
     b.date("createdAt");
     b.toOne("client", "Client", "documents");
     b.optionalUuid("sourceID");
-    b.text("invoiceTypeRaw", QStringLiteral("standard"));
+    b.from(5).text("invoiceTypeRaw", QStringLiteral("standard"));
     b.boolean("vatEnabled");
     b.integer("reminderCount");
     b.optionalDate("lastReminderAt");
     b.optionalUuid("recurringID");
-    b.optionalUuid("brandID");
-    b.text("operationCategoryRaw");
+    b.from(7).optionalUuid("brandID");
+    b.from(8).text("operationCategoryRaw");
     b.boolean("vatOnDebits");
     b.text("currencyCode", QStringLiteral("EUR"));
     b.text("languageCode", QStringLiteral("fr"));
@@ -269,14 +269,14 @@ QList<PropertyDescription> build()
     b.optionalData("signatureData");
     b.text("signerName");
     b.optionalDate("signedAt");
-    b.text("purchaseOrderReference");
-    b.text("latePenaltyTranslation");
+    b.from(9).text("purchaseOrderReference");
+    b.from(10).text("latePenaltyTranslation");
     b.text("discountTranslation");
-    b.text("sellerLegalFormRaw");
+    b.from(12).text("sellerLegalFormRaw");
     b.integer("sellerShareCapitalCents");
-    b.toMany("payments", "Payment", "document");
+    b.from(1).toMany("payments", "Payment", "document");
 
-    b.entity("Payment", 15);
+    b.entity("Payment", 1);
     b.id();
     b.date("date");
     b.integer("amountCents");
@@ -289,11 +289,11 @@ QList<PropertyDescription> build()
     b.text("notes");
     b.date("createdAt");
     b.toOne("document", "Document", "payments");
-    b.optionalUuid("brandID");
-    b.optionalInteger("documentCurrencyCents");
-    b.toMany("bankTransactions", "BankTransaction", "payment");
+    b.from(7).optionalUuid("brandID");
+    b.from(8).optionalInteger("documentCurrencyCents");
+    b.from(1).toMany("bankTransactions", "BankTransaction", "payment");
 
-    b.entity("Expense", 15);
+    b.entity("Expense", 1);
     b.id();
     b.date("date");
     b.text("supplier");
@@ -305,16 +305,16 @@ QList<PropertyDescription> build()
     b.optionalText("attachmentFileName");
     b.optionalText("attachmentOriginalName");
     b.date("createdAt");
-    b.optionalUuid("brandID");
-    b.integer("vatCents");
+    b.from(7).optionalUuid("brandID");
+    b.from(13).integer("vatCents");
     b.integer("professionalShareBP", 10000);
-    b.boolean("isUnpaid");
+    b.from(14).boolean("isUnpaid");
     b.optionalDate("dueDate");
     b.optionalDate("paidDate");
     b.text("reference");
-    b.toMany("bankTransactions", "BankTransaction", "expense");
+    b.from(1).toMany("bankTransactions", "BankTransaction", "expense");
 
-    b.entity("BankTransaction", 15);
+    b.entity("BankTransaction", 1);
     b.id();
     b.text("account");
     b.date("date");
@@ -326,7 +326,7 @@ QList<PropertyDescription> build()
     b.toOne("payment", "Payment", "bankTransactions");
     b.toOne("expense", "Expense", "bankTransactions");
 
-    b.entity("RecurringInvoice", 15);
+    b.entity("RecurringInvoice", 5);
     b.id();
     b.text("title");
     b.list("lines", ValueType::documentLines);
@@ -337,9 +337,9 @@ QList<PropertyDescription> build()
     b.boolean("isActive", true);
     b.date("createdAt");
     b.toOne("client", "Client", "recurringInvoices");
-    b.optionalUuid("brandID");
+    b.from(7).optionalUuid("brandID");
 
-    b.entity("RecurringExpense", 15);
+    b.entity("RecurringExpense", 6);
     b.id();
     b.text("supplier");
     b.text("label");
@@ -349,10 +349,10 @@ QList<PropertyDescription> build()
     b.integer("intervalMonths", 1);
     b.date("nextDate");
     b.list("expenseIDs", ValueType::uuidList);
-    b.optionalUuid("brandID");
-    b.date("createdAt");
+    b.from(7).optionalUuid("brandID");
+    b.from(6).date("createdAt");
 
-    b.entity("Brand", 15);
+    b.entity("Brand", 7);
     b.id();
     b.text("name");
     b.text("colorRaw", QStringLiteral("indigo"));
@@ -362,14 +362,14 @@ QList<PropertyDescription> build()
     b.text("website");
     b.text("iban");
     b.text("bic");
-    b.text("paymentLink");
-    b.text("documentTemplateRaw");
+    b.from(8).text("paymentLink");
+    b.from(9).text("documentTemplateRaw");
     b.boolean("showNameWithLogo", true);
-    b.boolean("isDefault");
+    b.from(7).boolean("isDefault");
     b.boolean("isArchived");
     b.date("createdAt");
 
-    b.entity("TimeEntry", 15);
+    b.entity("TimeEntry", 8);
     b.id();
     b.text("title");
     b.text("notes");
@@ -382,7 +382,7 @@ QList<PropertyDescription> build()
     b.optionalUuid("invoicedDocumentID");
     b.date("createdAt");
 
-    b.entity("FixedAsset", 15);
+    b.entity("FixedAsset", 13);
     b.id();
     b.text("label");
     b.text("kindRaw", QStringLiteral("computer"));
@@ -527,6 +527,11 @@ QString quoted(const QString& name)
 } // namespace
 
 namespace Schema {
+
+QString sqlType(ValueType type)
+{
+    return tavolin::sqlType(type);
+}
 
 QString versionIdentifier(int version)
 {

@@ -1,0 +1,116 @@
+#include "Store/AttachmentFiles.h"
+
+#include "Model/Attachment.h"
+#include "Model/Expense.h"
+#include "Store/StoreContext.h"
+#include "Store/StoreFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace tavolin {
+
+namespace AttachmentFiles {
+
+namespace {
+
+QString uuidText()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+QString storeAttachment(const QByteArray& data, const QString& originalName, StoreContext& context)
+{
+    const qsizetype dot = originalName.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : originalName.mid(dot + 1).toLower();
+    const QString fileName = extension.isEmpty() ? uuidText() : uuidText() + u'.' + extension;
+    context.create<Attachment>(fileName, originalName, data);
+    return fileName;
+}
+
+Attachment* fetch(const QString& fileName, StoreContext& context)
+{
+    const QList<Attachment*> found = context.fetch<Attachment>(
+        [&](const Attachment& attachment) { return attachment.fileName() == fileName; });
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+std::optional<QString> pathInside(const QString& folder, const QString& storedName)
+{
+    if (storedName.isEmpty() || storedName.startsWith(u'.') || storedName.contains(u'/')
+        || storedName.contains(u'\\') || storedName.contains(QChar(0)))
+        return std::nullopt;
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty()) return std::nullopt;
+    const QString path = QDir(root).filePath(storedName);
+    // A link inside the folder may still point elsewhere.
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    if (!resolved.isEmpty() && !resolved.startsWith(root + u'/')) return std::nullopt;
+    return path;
+}
+
+int importAttachmentFiles(StoreContext& context, const QString& folder)
+{
+    int count = 0;
+    for (Expense* expense : context.fetch<Expense>()) {
+        const std::optional<QString> fileName = expense->attachmentFileName();
+        if (!fileName || fetch(*fileName, context)) continue;
+        const auto path = pathInside(folder, *fileName);
+        if (!path) continue;
+        const auto bytes = readFile(*path);
+        if (!bytes) continue;
+        context.create<Attachment>(*fileName, expense->attachmentOriginalName().value_or(*fileName), *bytes);
+        ++count;
+    }
+    if (count > 0) (void)context.save();
+    return count;
+}
+
+QString previewFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty()) base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return QDir(base).filePath(QStringLiteral("Tavolin-apercus"));
+}
+
+std::optional<QString> writeAttachmentFile(const QString& fileName, const QString& displayName,
+    StoreContext& context, const QString& attachmentsFolder)
+{
+    std::optional<QByteArray> bytes;
+    if (const Attachment* attachment = fetch(fileName, context)) bytes = attachment->data();
+    if (!bytes) {
+        if (const auto path = pathInside(attachmentsFolder, fileName)) bytes = readFile(*path);
+    }
+    if (!bytes) return std::nullopt;
+
+    const QString folder = QDir(previewFolder()).filePath(QStringLiteral("Justificatif-") + uuidText());
+    if (!StoreFiles::makePrivateFolder(previewFolder()) || !StoreFiles::makePrivateFolder(folder))
+        return std::nullopt;
+    QString name = displayName.isEmpty() ? fileName : displayName;
+    name.replace(u'/', u'-');
+    name.remove(QChar(0));
+    if (name.isEmpty() || name == u"." || name == u"..") name = QStringLiteral("Justificatif");
+    const QString path = QDir(folder).filePath(name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+        return std::nullopt;
+    StoreFiles::restrictToOwner(path);
+    return path;
+}
+
+} // namespace AttachmentFiles
+
+} // namespace tavolin

@@ -1,0 +1,37 @@
+// Recognising a store of any schema version and bringing it to the current one, stage by stage.
+#pragma once
+
+#include "Model/Schema.h"
+#include "Store/StoreOpenError.h"
+
+#include <expected>
+
+struct sqlite3;
+
+namespace tavolin {
+
+namespace SchemaMigration {
+
+// The version marker of an open database after checking that its tables are those of that version:
+// 1 to the current version. Reads only.
+std::expected<int, StoreOpenFailure> checkedVersion(sqlite3* database);
+
+// Opens the file read-only and returns its checked version; the file is not changed.
+std::expected<int, StoreOpenFailure> inspect(const QString& path);
+
+// Runs every stage from the database's version to the current one in one transaction (new tables,
+// added columns with the default their version declares, the marker); on failure nothing is written.
+std::expected<void, StoreOpenFailure> migrate(sqlite3* database, int fromVersion);
+// The same on a file.
+std::expected<void, StoreOpenFailure> migrate(const QString& path, int fromVersion);
+
+// SQL of one stage, for tests and benchmarks: the statements that take a store from version - 1 to version.
+QStringList stageStatements(int version);
+// The tables of one version, with identifiers and default texts quoted by SQLite.
+QStringList tableStatements(int version);
+// A column definition with identifiers and default texts quoted by SQLite.
+QString columnDefinition(const PropertyDescription& property, int version);
+
+} // namespace SchemaMigration
+
+} // namespace tavolin

@@ -1,0 +1,120 @@
+#include "Store/StoreContainer.h"
+
+#include "Store/SchemaMigration.h"
+#include "Store/StoreCopies.h"
+#include "Store/StoreFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tavolin {
+
+namespace {
+
+const QString lastOpenedKey = QStringLiteral("lastOpenedSchemaVersion");
+
+void restrictStoreFiles(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        StoreFiles::restrictToOwner(path + QLatin1StringView(suffix));
+}
+
+} // namespace
+
+bool syncEnabledSetting(const UserDefaults& defaults)
+{
+    const QVariant value = defaults.value(QStringLiteral("iCloudSyncEnabled"));
+    if (value.typeId() == QMetaType::Bool) return value.toBool();
+    return true;
+}
+
+std::unique_ptr<StoreContainer> StoreContainer::inMemory()
+{
+    std::unique_ptr<StoreContainer> container(new StoreContainer);
+    container->m_context = StoreContext::inMemory();
+    container->m_path = QStringLiteral(":memory:");
+    return container;
+}
+
+std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer::open(const Options& options)
+{
+    const QString& path = options.storePath;
+    const QFileInfo file(path);
+    int version = Schema::currentVersion;
+    // A file with nothing in it holds nothing to lose: the new store is made in it.
+    const bool existing = file.exists() && file.size() > 0;
+    if (existing) {
+        const auto checked = SchemaMigration::inspect(path);
+        if (!checked) return std::unexpected(checked.error());
+        version = *checked;
+    }
+
+    if (existing && version < Schema::currentVersion) {
+        // The way back if the update goes wrong: without it, the store is not touched.
+        const auto copied = StoreCopies::backupStore(path, options.copiesFolder,
+            StoreCopies::dateText(options.now) + StoreCopies::beforeSchemaChangeSuffix());
+        if (!copied)
+            return std::unexpected(StoreOpenFailure{StoreOpenError::copyFailed, message(copied.error())});
+        if (options.defaults)
+            options.defaults->setValue(lastOpenedKey, Schema::versionIdentifier(Schema::currentVersion));
+    } else if (options.defaults) {
+        (void)StoreCopies::backupBeforeSchemaChange(
+            *options.defaults, path, options.copiesFolder, options.now);
+    }
+    (void)StoreCopies::dailyBackup(path, options.copiesFolder, options.now);
+
+    if (existing && version < Schema::currentVersion) {
+        const auto migrated = SchemaMigration::migrate(path, version);
+        if (!migrated) return std::unexpected(migrated.error());
+    }
+    if (!file.exists()) {
+        // Made empty and private first, so that SQLite and its companion files keep these permissions.
+        QFile created(path);
+        if (created.open(QIODevice::WriteOnly)) created.close();
+    }
+    restrictStoreFiles(path);
+    auto context = StoreContext::open(path);
+    if (!context)
+        return std::unexpected(StoreOpenFailure{StoreOpenError::cannotOpen, message(context.error())});
+    restrictStoreFiles(path);
+
+    std::unique_ptr<StoreContainer> container(new StoreContainer);
+    container->m_context = std::move(*context);
+    container->m_path = path;
+    container->m_openedVersion = version;
+    if (!options.syncEnabled) {
+        container->m_syncStatus = {SyncStatus::disabled, {}};
+    } else {
+        LocalOnlySyncBackend localOnly;
+        const SyncBackend& backend = options.syncBackend ? *options.syncBackend : localOnly;
+        const auto reason = backend.unavailableReason();
+        container->m_syncStatus
+            = reason ? SyncStatus{SyncStatus::unavailable, *reason} : SyncStatus{SyncStatus::active, {}};
+    }
+    return container;
+}
+
+std::expected<std::unique_ptr<StoreContainer>, QString> StoreContainer::make(bool inMemory)
+{
+    if (inMemory) return StoreContainer::inMemory();
+    const auto moved
+        = StoreFiles::moveLegacyFolder(StoreFiles::legacyAppSupportFolder(), StoreFiles::appSupportFolder());
+    if (!moved)
+        return std::unexpected(
+            StoreOpenFailure{StoreOpenError::cannotMoveOldFolder, moved.error()}.message());
+    if (!StoreFiles::makePrivateFolder(StoreFiles::appSupportFolder()))
+        return std::unexpected(
+            StoreOpenFailure{StoreOpenError::cannotCreateFolder, StoreFiles::appSupportFolder()}.message());
+    UserDefaults& defaults = UserDefaults::standard();
+    Options options;
+    options.storePath = StoreFiles::storePath();
+    options.copiesFolder = StoreFiles::copiesFolder();
+    options.defaults = &defaults;
+    options.now = QDateTime::currentDateTimeUtc();
+    options.syncEnabled = syncEnabledSetting(defaults);
+    auto container = open(options);
+    if (!container) return std::unexpected(container.error().message());
+    return std::move(*container);
+}
+
+} // namespace tavolin

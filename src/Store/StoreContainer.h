@@ -1,0 +1,58 @@
+// The store of the run: opened once, on disk in the application folder (in memory under tests), after the
+// checks, copies and update that an older store needs.
+#pragma once
+
+#include "Foundation/UserDefaults.h"
+#include "Store/StoreContext.h"
+#include "Store/StoreOpenError.h"
+#include "Store/SyncService.h"
+
+#include <QDateTime>
+#include <expected>
+#include <memory>
+
+namespace tavolin {
+
+class StoreContainer {
+public:
+    struct Options {
+        QString storePath;
+        QString copiesFolder;
+        UserDefaults* defaults = nullptr; // the settings that record the version last opened
+        QDateTime now; // names the copies
+        SyncBackend* syncBackend = nullptr;
+        bool syncEnabled = true;
+    };
+
+    // The application's store: in memory when asked (the program passes isRunningTests()), else
+    // "Zurevi.store" in the application folder after moving an older release's folder, the copies and any
+    // update. On failure, the sentence the window shows under "Impossible d'ouvrir les données".
+    static std::expected<std::unique_ptr<StoreContainer>, QString> make(bool inMemory);
+
+    // Opens the store file at a path of any version: refuses (unchanged) a file that is not a store of
+    // version 1 to the current one; copies and updates an older one; creates a new one when absent.
+    static std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> open(const Options& options);
+    static std::unique_ptr<StoreContainer> inMemory();
+
+    StoreContext& context() { return *m_context; }
+    // For a caller that keeps the context alone; the container is empty afterwards.
+    std::unique_ptr<StoreContext> releaseContext() { return std::move(m_context); }
+    QString path() const { return m_path; }
+    // The sync state of the run, set once here.
+    SyncStatus syncStatus() const { return m_syncStatus; }
+    // The version the file had before this opening (the current one for a new or current store).
+    int openedVersion() const { return m_openedVersion; }
+
+private:
+    StoreContainer() = default;
+
+    std::unique_ptr<StoreContext> m_context;
+    QString m_path;
+    SyncStatus m_syncStatus;
+    int m_openedVersion = Schema::currentVersion;
+};
+
+// "iCloudSyncEnabled": on unless the setting holds the boolean false.
+bool syncEnabledSetting(const UserDefaults& defaults);
+
+} // namespace tavolin

@@ -1,0 +1,56 @@
+// Copies of the store file in the "Sauvegardes" folder: daily, before a schema change, manual, before a
+// restore.
+#pragma once
+
+#include "Foundation/UserDefaults.h"
+
+#include <QDateTime>
+#include <QString>
+#include <expected>
+
+namespace tavolin {
+
+enum class StoreCopyError {
+    cannotCreateFolder,
+    cannotReadStore,
+    cannotWriteCopy,
+    diskFull,
+};
+
+QString message(StoreCopyError error);
+
+namespace StoreCopies {
+
+constexpr int keptCopies = 60;
+
+// The day of a copy, in UTC: "2025-03-07".
+QString dateText(const QDateTime& moment);
+// Suffixes of the copy names.
+QString beforeSchemaChangeSuffix(); // "-avant-schema-" and the current version identifier
+QString manualSuffix(); // "-manuelle"
+QString beforeRestoreSuffix(); // "-avant-restauration"
+
+// The path itself when nothing is there, else the first free "base-2.ext", "base-3.ext"...
+QString uniquePath(const QString& path);
+
+// Copies the store file through SQLite's backup API into a new folder of that name (made free with
+// uniquePath) and returns the folder. The copy is made under a hidden temporary name and renamed at the
+// end, so that a copy that failed half-way is never left looking like a finished one.
+std::expected<QString, StoreCopyError> backupStore(
+    const QString& storePath, const QString& copiesFolder, const QString& name);
+
+// The copy before the store is opened under another schema version than the one last opened
+// ("lastOpenedSchemaVersion"); writes that setting once the copy is made (or when there is no store).
+std::expected<void, StoreCopyError> backupBeforeSchemaChange(
+    UserDefaults& defaults, const QString& storePath, const QString& copiesFolder, const QDateTime& now);
+
+// One copy a day, unless any copy of that day exists; then keeps the 60 newest entries.
+std::expected<void, StoreCopyError> dailyBackup(
+    const QString& storePath, const QString& copiesFolder, const QDateTime& now);
+
+// Removes the entries with the smallest names (hidden ones aside) beyond `keep`.
+void pruneBackups(const QString& copiesFolder, int keep = keptCopies);
+
+} // namespace StoreCopies
+
+} // namespace tavolin

@@ -1,0 +1,69 @@
+#include "Store/StoreFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tavolin {
+
+namespace StoreFiles {
+
+QString storeFileName()
+{
+    return QStringLiteral("Zurevi.store");
+}
+
+QString appSupportFolder(const QString& name)
+{
+    // The user's data area (~/.local/share); the application folder is named here, not by Qt's
+    // organisation/application pair.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(own).filePath(name);
+}
+
+QString appSupportFolder()
+{
+    return appSupportFolder(QStringLiteral("Tavolin"));
+}
+
+QString legacyAppSupportFolder()
+{
+    return appSupportFolder(QStringLiteral("Quillmarrow"));
+}
+
+QString storePath()
+{
+    return QDir(appSupportFolder()).filePath(storeFileName());
+}
+
+QString copiesFolder()
+{
+    return QDir(appSupportFolder()).filePath(QStringLiteral("Sauvegardes"));
+}
+
+QString attachmentsFolder()
+{
+    return QDir(appSupportFolder()).filePath(QStringLiteral("Justificatifs"));
+}
+
+std::expected<void, QString> moveLegacyFolder(const QString& from, const QString& to)
+{
+    if (!QFileInfo(from).isDir() || QFileInfo::exists(to)) return {};
+    if (!QDir().rename(from, to)) return std::unexpected(QDir::toNativeSeparators(from));
+    return {};
+}
+
+bool makePrivateFolder(const QString& path)
+{
+    if (!QDir().mkpath(path)) return false;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void restrictToOwner(const QString& path)
+{
+    if (QFileInfo::exists(path)) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace StoreFiles
+
+} // namespace tavolin

@@ -1,0 +1,276 @@
+#include "Store/SyncCleanup.h"
+
+#include "Model/Attachment.h"
+#include "Model/BankAccountProfile.h"
+#include "Model/BankTransaction.h"
+#include "Model/Brand.h"
+#include "Model/CatalogItem.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Contact.h"
+#include "Model/ContactNote.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/FixedAsset.h"
+#include "Model/InfoField.h"
+#include "Model/Memo.h"
+#include "Model/Payment.h"
+#include "Model/RecurringExpense.h"
+#include "Model/RecurringInvoice.h"
+#include "Model/ServiceLink.h"
+#include "Model/TaskItem.h"
+#include "Model/TimeEntry.h"
+#include "Store/StoreContext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <functional>
+
+namespace tavolin {
+
+namespace SyncCleanup {
+
+namespace {
+
+const QString restoredKey = QStringLiteral("restoredObjectIDs");
+
+using IdentifierSet = QSet<QString>;
+
+QString keyOf(const PersistentIdentifier& identifier)
+{
+    return identifier.entityName + u'#' + QString::number(identifier.pk);
+}
+
+// The pairs (duplicate, kept) of one type: in each group of one `id`, the first record the restore did not
+// insert stays, and every record it did insert goes.
+template <typename T>
+QList<std::pair<T*, T*>> restoredDuplicatePairs(StoreContext& context, const IdentifierSet& restored)
+{
+    QHash<QUuid, QList<T*>> groups;
+    QList<QUuid> order;
+    for (T* record : context.fetch<T>()) {
+        auto& group = groups[record->id()];
+        if (group.isEmpty()) order.append(record->id());
+        group.append(record);
+    }
+    QList<std::pair<T*, T*>> pairs;
+    for (const QUuid& id : order) {
+        const QList<T*>& group = groups.value(id);
+        T* kept = nullptr;
+        for (T* record : group) {
+            if (!restored.contains(keyOf(record->persistentID()))) {
+                kept = record;
+                break;
+            }
+        }
+        if (!kept) continue;
+        for (T* record : group) {
+            if (restored.contains(keyOf(record->persistentID()))) pairs.append(std::make_pair(record, kept));
+        }
+    }
+    return pairs;
+}
+
+template <typename T>
+void mergeType(StoreContext& context, const IdentifierSet& restored, QList<PersistentIdentifier>& removed,
+    const std::function<void(T&, T&)>& move = {})
+{
+    for (auto [duplicate, kept] : restoredDuplicatePairs<T>(context, restored)) {
+        if (move) move(*duplicate, *kept);
+        removed.append(duplicate->persistentID());
+        context.remove(duplicate);
+    }
+}
+
+int mergeRestoredDuplicates(StoreContext& context, UserDefaults& defaults)
+{
+    const QList<PersistentIdentifier> list = restoredObjectIDs(defaults);
+    if (list.isEmpty()) return 0;
+    IdentifierSet restored;
+    for (const PersistentIdentifier& identifier : list)
+        restored.insert(keyOf(identifier));
+    QList<PersistentIdentifier> removed;
+
+    // In this order, so that documents already point to the kept client when duplicate documents go, and so
+    // on.
+    mergeType<Client>(context, restored, removed, [](Client& duplicate, Client& kept) {
+        for (Document* document : duplicate.documents())
+            document->setClient(&kept);
+        for (RecurringInvoice* invoice : duplicate.recurringInvoices())
+            invoice->setClient(&kept);
+    });
+    mergeType<Document>(context, restored, removed, [](Document& duplicate, Document& kept) {
+        for (Payment* payment : duplicate.payments())
+            payment->setDocument(&kept);
+    });
+    mergeType<Payment>(context, restored, removed, [](Payment& duplicate, Payment& kept) {
+        for (BankTransaction* transaction : duplicate.bankTransactions())
+            transaction->setPayment(&kept);
+    });
+    mergeType<Expense>(context, restored, removed, [](Expense& duplicate, Expense& kept) {
+        for (BankTransaction* transaction : duplicate.bankTransactions())
+            transaction->setExpense(&kept);
+    });
+    mergeType<Contact>(context, restored, removed, [](Contact& duplicate, Contact& kept) {
+        for (ContactNote* note : duplicate.notes())
+            note->setContact(&kept);
+    });
+    mergeType<BankTransaction>(context, restored, removed);
+    mergeType<RecurringInvoice>(context, restored, removed);
+    mergeType<ContactNote>(context, restored, removed);
+    mergeType<CatalogItem>(context, restored, removed);
+    mergeType<RecurringExpense>(context, restored, removed);
+    mergeType<Brand>(context, restored, removed);
+    mergeType<TimeEntry>(context, restored, removed);
+    mergeType<Memo>(context, restored, removed);
+    mergeType<TaskItem>(context, restored, removed);
+    mergeType<ServiceLink>(context, restored, removed);
+    mergeType<InfoField>(context, restored, removed);
+    mergeType<Attachment>(context, restored, removed);
+    mergeType<FixedAsset>(context, restored, removed);
+    mergeType<BankAccountProfile>(context, restored, removed);
+
+    // Companies have no `id`: a restored one goes when one that was already there has its creation instant.
+    const QList<Company*> companies = context.fetch<Company>();
+    QHash<double, Company*> keptByDate;
+    for (Company* company : companies) {
+        if (!restored.contains(keyOf(company->persistentID())))
+            keptByDate.insert(company->createdAt().secondsSinceReference, company);
+    }
+    for (Company* company : companies) {
+        if (!restored.contains(keyOf(company->persistentID()))) continue;
+        Company* kept = keptByDate.value(company->createdAt().secondsSinceReference);
+        if (!kept) continue;
+        mergeCompany(*kept, *company);
+        removed.append(company->persistentID());
+        context.remove(company);
+    }
+
+    forgetRestoredObjectIDs(defaults, removed);
+    return int(removed.size());
+}
+
+int removeSurplusCompanies(StoreContext& context)
+{
+    const QList<Company*> companies = context.fetch<Company>();
+    if (companies.size() < 2) return 0;
+    auto score = [](const Company* company) {
+        return std::make_tuple(identificationComplete(*company), !company->name().isEmpty(),
+            -company->createdAt().secondsSinceReference);
+    };
+    Company* best = companies.first();
+    for (Company* company : companies) {
+        if (score(company) > score(best)) best = company;
+    }
+    int count = 0;
+    for (Company* company : companies) {
+        if (score(company) >= score(best)) continue;
+        mergeCompany(*best, *company);
+        context.remove(company);
+        ++count;
+    }
+    return count;
+}
+
+template <typename T>
+int removeTextDuplicates(StoreContext& context, const std::function<QString(const T&)>& key)
+{
+    QHash<QString, QUuid> seen;
+    int count = 0;
+    for (T* record : context.fetch<T>({}, ascending(&T::createdAt))) {
+        // Canonically equivalent texts are the same key; nothing else is folded.
+        const QString text = key(*record).normalized(QString::NormalizationForm_C);
+        const auto found = seen.constFind(text);
+        if (found == seen.cend()) {
+            seen.insert(text, record->id());
+        } else if (*found != record->id()) {
+            context.remove(record);
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+QList<PersistentIdentifier> restoredObjectIDs(const UserDefaults& defaults)
+{
+    const QVariant stored = defaults.value(restoredKey);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8());
+    QList<PersistentIdentifier> identifiers;
+    for (const QJsonValue& value : document.array()) {
+        if (const auto identifier = PersistentIdentifier::fromJson(value)) identifiers.append(*identifier);
+    }
+    return identifiers;
+}
+
+void setRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers)
+{
+    QJsonArray array;
+    for (const PersistentIdentifier& identifier : identifiers)
+        array.append(identifier.toJson());
+    defaults.setValue(restoredKey, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers)
+{
+    if (identifiers.isEmpty()) return;
+    QList<PersistentIdentifier> remaining = restoredObjectIDs(defaults);
+    remaining.removeIf(
+        [&](const PersistentIdentifier& identifier) { return identifiers.contains(identifier); });
+    setRestoredObjectIDs(defaults, remaining);
+}
+
+bool identificationComplete(const Company& company)
+{
+    return missingIdentification(company).isEmpty();
+}
+
+void mergeCompany(Company& kept, const Company& duplicate)
+{
+    QList<PeriodClosure> closures = kept.closures();
+    for (const PeriodClosure& closure : duplicate.closures()) {
+        if (!closures.contains(closure)) closures.append(closure);
+    }
+    std::stable_sort(closures.begin(), closures.end(),
+        [](const PeriodClosure& a, const PeriodClosure& b) { return a.closedAt < b.closedAt; });
+    if (closures != kept.closures()) kept.setClosures(closures);
+
+    QList<AccountOverride> overrides = kept.accountOverrides();
+    for (const AccountOverride& entry : duplicate.accountOverrides()) {
+        const bool known = std::any_of(overrides.cbegin(), overrides.cend(),
+            [&](const AccountOverride& existing) { return existing.key == entry.key; });
+        if (!known) overrides.append(entry);
+    }
+    if (overrides != kept.accountOverrides()) kept.setAccountOverrides(overrides);
+
+    QList<CompanyLanguageTexts> texts = kept.languageTexts();
+    for (const CompanyLanguageTexts& entry : duplicate.languageTexts()) {
+        const bool known
+            = std::any_of(texts.cbegin(), texts.cend(), [&](const CompanyLanguageTexts& existing) {
+                  return existing.languageCode == entry.languageCode;
+              });
+        if (!known) texts.append(entry);
+    }
+    if (texts != kept.languageTexts()) kept.setLanguageTexts(texts);
+}
+
+int run(StoreContext& context, UserDefaults& defaults)
+{
+    int count = mergeRestoredDuplicates(context, defaults);
+    count += removeSurplusCompanies(context);
+    count += removeTextDuplicates<ServiceLink>(
+        context, [](const ServiceLink& link) -> QString { return link.name() + u'|' + link.url(); });
+    count += removeTextDuplicates<InfoField>(context, [](const InfoField& field) -> QString {
+        return field.group() + u'|' + field.label() + u'|' + field.value();
+    });
+    if (count > 0) (void)context.save();
+    return count;
+}
+
+} // namespace SyncCleanup
+
+} // namespace tavolin

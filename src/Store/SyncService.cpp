@@ -1,0 +1,241 @@
+#include "Store/SyncService.h"
+
+#include "Foundation/Localization.h"
+#include "Model/Attachment.h"
+#include "Model/BankAccountProfile.h"
+#include "Model/BankTransaction.h"
+#include "Model/Brand.h"
+#include "Model/CatalogItem.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Contact.h"
+#include "Model/ContactNote.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/FixedAsset.h"
+#include "Model/InfoField.h"
+#include "Model/Memo.h"
+#include "Model/Payment.h"
+#include "Model/RecurringExpense.h"
+#include "Model/RecurringInvoice.h"
+#include "Model/ServiceLink.h"
+#include "Model/TaskItem.h"
+#include "Model/TimeEntry.h"
+#include "Store/StoreContext.h"
+
+#include <QDateTime>
+
+namespace tavolin {
+
+QString syncStatusMessage(const SyncStatus& status)
+{
+    switch (status.state) {
+    case SyncStatus::notStarted:
+        return L("Synchronisation iCloud non démarrée.");
+    case SyncStatus::disabled:
+        return L("Synchronisation iCloud désactivée dans les Réglages : données sur cet appareil seulement.");
+    case SyncStatus::noAccount:
+        return L("Aucun compte iCloud connecté : les données restent sur cet appareil.");
+    case SyncStatus::active:
+        return L("Synchronisation iCloud active (Mac, iPhone, iPad).");
+    case SyncStatus::unavailable:
+        return L("Synchronisation iCloud indisponible (%1) : données sur cet appareil seulement.")
+            .arg(status.reason);
+    }
+    return {};
+}
+
+std::optional<QString> LocalOnlySyncBackend::unavailableReason() const
+{
+    return L("aucun service de synchronisation n'est disponible sur cet ordinateur");
+}
+
+QString syncErrorText(const SyncFailure& failure)
+{
+    if (!failure.isCloudError)
+        return QStringLiteral("%1 (%2 %3)").arg(failure.description, failure.domain).arg(failure.code);
+    switch (failure.code) {
+    case 2:
+        if (failure.itemErrors.isEmpty()) break;
+        return syncErrorText(failure.itemErrors.first());
+    case 3:
+    case 4:
+        return L("Pas de connexion à Internet.");
+    case 6:
+    case 7:
+    case 23:
+        return L("iCloud est momentanément indisponible ; nouvel essai automatique.");
+    case 8:
+    case 10:
+        return L("Tavolin n'a pas accès à iCloud sur cet appareil.");
+    case 9:
+        return L("Aucun compte iCloud connecté sur cet appareil.");
+    case 25:
+        return L("Stockage iCloud plein : libérez de la place dans iCloud.");
+    case 26:
+    case 28:
+        return L("Les données de Tavolin ont été supprimées d'iCloud.");
+    case 36:
+        return L("Compte iCloud momentanément indisponible (Réglages du système › votre nom).");
+    default:
+        break;
+    }
+    return QStringLiteral("%1 (CloudKit %2)").arg(failure.description).arg(failure.code);
+}
+
+QString accountStatusText(int status)
+{
+    switch (status) {
+    case 0:
+        return L("État du compte iCloud inconnu (pas de réseau ?).");
+    case 1:
+        return L("Compte iCloud connecté.");
+    case 2:
+        return L("iCloud est restreint sur cet appareil (contrôle parental ou gestion de l'appareil).");
+    case 3:
+        return L("Aucun compte iCloud sur cet appareil : connectez-vous dans les Réglages du système.");
+    case 4:
+        return L("Compte iCloud momentanément indisponible : ouvrez les Réglages du système › votre nom pour le confirmer.");
+    default:
+        return L("État du compte iCloud inconnu.");
+    }
+}
+
+SyncMonitor::SyncMonitor(SyncBackend& backend, QObject* parent)
+    : QObject(parent)
+    , m_backend(backend)
+{ }
+
+const QList<std::pair<QString, QString>>& SyncMonitor::recordTypes()
+{
+    static const QList<std::pair<QString, QString>> types = [] {
+        QList<std::pair<QString, QString>> list;
+        for (const char* entity : {"Company", "Document", "Client", "Payment", "Expense", "Attachment",
+                 "BankTransaction", "CatalogItem", "Brand", "TimeEntry", "RecurringInvoice",
+                 "RecurringExpense", "Contact", "ContactNote", "TaskItem", "Memo", "ServiceLink", "InfoField",
+                 "FixedAsset", "BankAccountProfile"})
+            list.append({QStringLiteral("CD_") + QLatin1StringView(entity), QString::fromLatin1(entity)});
+        return list;
+    }();
+    return types;
+}
+
+QList<SyncMonitor::Row> SyncMonitor::Check::rows() const
+{
+    QList<Row> result;
+    for (const auto& [type, entity] : recordTypes()) {
+        const qint64 difference = (cloud ? cloud->value(type) : 0) - local.value(type);
+        if (difference > 0) result.append({type, entity, difference});
+    }
+    return result;
+}
+
+qint64 SyncMonitor::Check::cloudTotal() const
+{
+    qint64 total = 0;
+    if (!cloud) return 0;
+    for (const auto& [type, entity] : recordTypes())
+        total += cloud->value(type);
+    return total;
+}
+
+qint64 SyncMonitor::Check::localTotal() const
+{
+    qint64 total = 0;
+    for (qint64 count : local)
+        total += count;
+    return total;
+}
+
+void SyncMonitor::handleEvent(const SyncEvent& event)
+{
+    Activity activity{event.start, event.end, event.succeeded,
+        event.error ? std::optional<QString>(syncErrorText(*event.error)) : std::nullopt};
+    std::optional<Activity>* slot = nullptr;
+    switch (event.type) {
+    case SyncEvent::setup:
+        slot = &m_setup;
+        break;
+    case SyncEvent::import:
+        slot = &m_lastImport;
+        break;
+    case SyncEvent::exportation:
+        slot = &m_lastExport;
+        break;
+    default:
+        return;
+    }
+    if (*slot == activity) return;
+    *slot = activity;
+    Q_EMIT changed();
+}
+
+bool SyncMonitor::initialImportSettled() const
+{
+    if (m_lastImport && m_lastImport->end) return true;
+    return m_setup && !m_setup->succeeded;
+}
+
+void SyncMonitor::runCheck(StoreContext& context)
+{
+    m_checking = true;
+    Q_EMIT changed();
+    Check result;
+    result.local = localRecordCounts(context);
+    const auto status = m_backend.accountStatus();
+    if (!status) {
+        result.accountAvailable = true;
+        result.error = syncErrorText(status.error());
+    } else if (*status == int(AccountStatus::available)) {
+        result.accountAvailable = true;
+        const auto counts = m_backend.cloudRecordCounts();
+        if (counts) {
+            result.account = accountStatusText(*status);
+            result.cloud = *counts;
+        } else if (counts.error().isCloudError && (counts.error().code == 26 || counts.error().code == 28)) {
+            // The application's zone is gone: the cloud holds nothing of it, which is no failure.
+            result.account = accountStatusText(*status);
+            result.cloud = QMap<QString, qint64>{};
+        } else {
+            result.error = syncErrorText(counts.error());
+        }
+    } else {
+        result.account = accountStatusText(*status);
+    }
+    result.date = Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+    m_check = result;
+    m_checking = false;
+    Q_EMIT changed();
+}
+
+QMap<QString, qint64> localRecordCounts(StoreContext& context)
+{
+    const QHash<QString, qint64> counts{
+        {QStringLiteral("Company"), context.count<Company>()},
+        {QStringLiteral("Document"), context.count<Document>()},
+        {QStringLiteral("Client"), context.count<Client>()},
+        {QStringLiteral("Payment"), context.count<Payment>()},
+        {QStringLiteral("Expense"), context.count<Expense>()},
+        {QStringLiteral("Attachment"), context.count<Attachment>()},
+        {QStringLiteral("BankTransaction"), context.count<BankTransaction>()},
+        {QStringLiteral("CatalogItem"), context.count<CatalogItem>()},
+        {QStringLiteral("Brand"), context.count<Brand>()},
+        {QStringLiteral("TimeEntry"), context.count<TimeEntry>()},
+        {QStringLiteral("RecurringInvoice"), context.count<RecurringInvoice>()},
+        {QStringLiteral("RecurringExpense"), context.count<RecurringExpense>()},
+        {QStringLiteral("Contact"), context.count<Contact>()},
+        {QStringLiteral("ContactNote"), context.count<ContactNote>()},
+        {QStringLiteral("TaskItem"), context.count<TaskItem>()},
+        {QStringLiteral("Memo"), context.count<Memo>()},
+        {QStringLiteral("ServiceLink"), context.count<ServiceLink>()},
+        {QStringLiteral("InfoField"), context.count<InfoField>()},
+        {QStringLiteral("FixedAsset"), context.count<FixedAsset>()},
+        {QStringLiteral("BankAccountProfile"), context.count<BankAccountProfile>()},
+    };
+    QMap<QString, qint64> result;
+    for (const auto& [type, entity] : SyncMonitor::recordTypes())
+        result.insert(type, counts.value(entity));
+    return result;
+}
+
+} // namespace tavolin

@@ -1,0 +1,139 @@
+// The sync layer: the sync state of the run, the backend that reaches a cloud account (none on this
+// platform by default), the monitor of its events and the record-count check.
+#pragma once
+
+#include "Foundation/Instant.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <expected>
+#include <memory>
+#include <optional>
+
+namespace tavolin {
+
+class StoreContext;
+
+struct SyncStatus {
+    enum Case { notStarted, disabled, noAccount, active, unavailable };
+    Case state = notStarted;
+    QString reason; // unavailable: why
+
+    bool operator==(const SyncStatus&) const = default;
+};
+
+QString syncStatusMessage(const SyncStatus& status);
+
+// An error reported by the cloud service: its code, its description and, for a partial failure, the
+// errors of the single items.
+struct SyncFailure {
+    bool isCloudError = true;
+    int code = 0;
+    QString description;
+    QString domain;
+    QList<SyncFailure> itemErrors;
+};
+
+QString syncErrorText(const SyncFailure& failure);
+
+enum class AccountStatus {
+    undetermined = 0,
+    available = 1,
+    restricted = 2,
+    noAccount = 3,
+    temporarilyUnavailable = 4
+};
+QString accountStatusText(int status);
+
+// One piece of work reported by the cloud service.
+struct SyncEvent {
+    enum Type { setup = 0, import = 1, exportation = 2 };
+    int type = setup;
+    Instant start;
+    std::optional<Instant> end;
+    bool succeeded = false;
+    std::optional<SyncFailure> error;
+};
+
+class SyncBackend {
+public:
+    virtual ~SyncBackend() = default;
+    // Why no mirrored store can be opened; nothing when the service is there.
+    virtual std::optional<QString> unavailableReason() const = 0;
+    virtual std::expected<int, SyncFailure> accountStatus() = 0; // an AccountStatus value, or another number
+    // Records per record type held by the service.
+    virtual std::expected<QMap<QString, qint64>, SyncFailure> cloudRecordCounts() = 0;
+};
+
+// The backend of this platform: no cloud service, said plainly.
+class LocalOnlySyncBackend final : public SyncBackend {
+public:
+    std::optional<QString> unavailableReason() const override;
+    std::expected<int, SyncFailure> accountStatus() override { return int(AccountStatus::noAccount); }
+    std::expected<QMap<QString, qint64>, SyncFailure> cloudRecordCounts() override
+    {
+        return QMap<QString, qint64>{};
+    }
+};
+
+class SyncMonitor : public QObject {
+    Q_OBJECT
+public:
+    struct Activity {
+        Instant start;
+        std::optional<Instant> end;
+        bool succeeded = false;
+        std::optional<QString> error;
+        bool operator==(const Activity&) const = default;
+    };
+    // The kinds under which counts are worded (the record types' entities).
+    struct Row {
+        QString recordType;
+        QString entity;
+        qint64 missing = 0; // how many more the cloud holds
+        bool operator==(const Row&) const = default;
+    };
+    struct Check {
+        Instant date;
+        bool accountAvailable = false;
+        QString account;
+        std::optional<QMap<QString, qint64>> cloud;
+        QMap<QString, qint64> local;
+        std::optional<QString> error;
+
+        QList<Row> rows() const;
+        qint64 cloudTotal() const;
+        qint64 localTotal() const;
+        bool operator==(const Check&) const = default;
+    };
+
+    explicit SyncMonitor(SyncBackend& backend, QObject* parent = nullptr);
+
+    // "CD_Company", "CD_Document"... in the order the check lists them, and the entity of each.
+    static const QList<std::pair<QString, QString>>& recordTypes();
+
+    std::optional<Activity> setup() const { return m_setup; }
+    std::optional<Activity> lastImport() const { return m_lastImport; }
+    std::optional<Activity> lastExport() const { return m_lastExport; }
+    std::optional<Check> check() const { return m_check; }
+    bool checking() const { return m_checking; }
+
+    void handleEvent(const SyncEvent& event);
+    // Whether the first import has finished (or set-up has not succeeded), so start-up can go on.
+    bool initialImportSettled() const;
+    void runCheck(StoreContext& context);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    SyncBackend& m_backend;
+    std::optional<Activity> m_setup, m_lastImport, m_lastExport;
+    std::optional<Check> m_check;
+    bool m_checking = false;
+};
+
+QMap<QString, qint64> localRecordCounts(StoreContext& context);
+
+} // namespace tavolin

@@ -1,0 +1,114 @@
+// Receipt files: stored names, the start-up import of older receipt files, previews, and names from
+// outside that try to leave their folder.
+#include "Store/AttachmentFiles.h"
+
+#include "Model/Attachment.h"
+#include "Model/Expense.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+class Receipts : public ::testing::Test {
+protected:
+    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    QTemporaryDir folder;
+    QString receipts() const { return folder.filePath(QStringLiteral("Justificatifs")); }
+
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    Expense* expense(const QString& fileName, const std::optional<QString>& originalName = std::nullopt)
+    {
+        Expense* made = context->create<Expense>();
+        made->setAttachmentFileName(fileName);
+        made->setAttachmentOriginalName(originalName);
+        return made;
+    }
+};
+
+} // namespace
+
+TEST_F(Receipts, AStoredNameIsANewUuidAndTheLowerCasedExtension)
+{
+    const QRegularExpression uuid(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
+    const std::pair<const char*, const char*> cases[]
+        = {{"Facture.PDF", ".pdf"}, {"scan", ""}, {"archive.tar.gz", ".gz"}};
+    for (const auto& [original, extension] : cases) {
+        const QString name
+            = AttachmentFiles::storeAttachment("octets", QString::fromLatin1(original), *context);
+        EXPECT_TRUE(uuid.match(name).hasMatch()) << name.toStdString();
+        EXPECT_EQ(name.mid(36), QString::fromLatin1(extension));
+        ASSERT_NE(AttachmentFiles::fetch(name, *context), nullptr);
+        EXPECT_EQ(AttachmentFiles::fetch(name, *context)->originalName(), QString::fromLatin1(original));
+    }
+    EXPECT_EQ(AttachmentFiles::fetch(QStringLiteral("absent.pdf"), *context), nullptr);
+}
+
+TEST_F(Receipts, TheStartUpImportMakesOneRecordPerReceiptFileAndSkipsNamesFromOutside)
+{
+    writeFile(receipts() + QStringLiteral("/recu.pdf"), "PDF");
+    writeFile(folder.filePath(QStringLiteral("secret.txt")), "secret");
+    expense(QStringLiteral("recu.pdf"), QStringLiteral("Reçu de mars.pdf"));
+    expense(QStringLiteral("recu.pdf")); // the same file: found among the records made in this pass
+    expense(QStringLiteral("manquant.pdf"));
+    for (const char* hostile : {"../secret.txt", "/etc/passwd", "..", ".", ".cache", "sous/recu.pdf"})
+        expense(QString::fromLatin1(hostile));
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(AttachmentFiles::importAttachmentFiles(*context, receipts()), 1);
+    ASSERT_EQ(context->count<Attachment>(), 1);
+    const Attachment* made = context->fetch<Attachment>().first();
+    EXPECT_EQ(made->fileName(), u"recu.pdf");
+    EXPECT_EQ(made->originalName(), u"Reçu de mars.pdf");
+    EXPECT_EQ(made->data(), QByteArray("PDF"));
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(AttachmentFiles::importAttachmentFiles(*context, receipts()), 0);
+
+    // A link inside the folder that points outside it is not followed.
+    ASSERT_TRUE(
+        QFile::link(folder.filePath(QStringLiteral("secret.txt")), receipts() + QStringLiteral("/lien.pdf")));
+    EXPECT_FALSE(AttachmentFiles::pathInside(receipts(), QStringLiteral("lien.pdf")));
+    EXPECT_TRUE(AttachmentFiles::pathInside(receipts(), QStringLiteral("recu.pdf")));
+}
+
+TEST_F(Receipts, APreviewGoesToAFolderOfItsOwnUnderItsDisplayName)
+{
+    const QString name = AttachmentFiles::storeAttachment("image", QStringLiteral("photo.png"), *context);
+    const auto first = AttachmentFiles::writeAttachmentFile(
+        name, QStringLiteral("Reçu 03/2025.pdf"), *context, receipts());
+    const auto second = AttachmentFiles::writeAttachmentFile(name, QString(), *context, receipts());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(QFileInfo(*first).fileName(), u"Reçu 03-2025.pdf");
+    EXPECT_EQ(QFileInfo(*second).fileName(), name);
+    EXPECT_NE(QFileInfo(*first).path(), QFileInfo(*second).path());
+    EXPECT_EQ(QFileInfo(*first).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    const auto dots = AttachmentFiles::writeAttachmentFile(name, QStringLiteral(".."), *context, receipts());
+    ASSERT_TRUE(dots);
+    EXPECT_TRUE(QFileInfo(*dots).path().startsWith(AttachmentFiles::previewFolder()));
+    // With no record, the file of an older release; with neither, nothing.
+    writeFile(receipts() + QStringLiteral("/ancien.pdf"), "ancien");
+    const auto old
+        = AttachmentFiles::writeAttachmentFile(QStringLiteral("ancien.pdf"), {}, *context, receipts());
+    ASSERT_TRUE(old);
+    QFile file(*old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("ancien"));
+    EXPECT_FALSE(
+        AttachmentFiles::writeAttachmentFile(QStringLiteral("../ancien.pdf"), {}, *context, receipts()));
+    EXPECT_FALSE(
+        AttachmentFiles::writeAttachmentFile(QStringLiteral("absent.pdf"), {}, *context, receipts()));
+    for (const auto& preview : {first, second, dots, old})
+        QDir(QFileInfo(*preview).path()).removeRecursively();
+}
