@@ -1,4 +1,5 @@
 #include "Documents/Editor/EditorLinesModel.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/views/CatalogCategoriesCard.h"
 #include "Documents/views/DocumentEditor.h"
 #include "Documents/views/DocumentSubjects.h"
@@ -195,4 +196,58 @@ TEST_F(EditorScreen, SubjectsSheetAndCategoriesCardWriteTheCompanysLists)
         context->fetch<Company>().first()->hiddenCatalogCategories(), QStringList({QStringLiteral("sales")}));
     QApplication::processEvents();
     grab(card, QStringLiteral("catalog-categories.png"));
+}
+
+TEST_F(EditorScreen, AQuoteWrittenInTheEditorIsIssuedAndSignedAndARefusalShowsTheEnginesMessage)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    Document* empty = context->create<Document>(QStringLiteral("quote"));
+    {
+        DocumentEditor editor(empty, context.get());
+        editor.show();
+        EXPECT_FALSE(editor.issue()); // no client, no line: the engine refuses
+        EXPECT_TRUE(editor.errorLabel()->isVisibleTo(&editor));
+        EXPECT_FALSE(editor.errorLabel()->text().isEmpty());
+        EXPECT_FALSE(empty->number());
+    }
+
+    Company* company = context->fetch<Company>().first();
+    company->setName(QStringLiteral("Studio Lune"));
+    company->setSiren(QStringLiteral("123456789"));
+    company->setSiret(QStringLiteral("12345678900012"));
+    company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
+    company->setPostalCode(QStringLiteral("69001"));
+    company->setCity(QStringLiteral("Lyon"));
+    company->setVatNumber(QStringLiteral("FR12123456789"));
+    DocumentEditor editor(quote, context.get());
+    editor.show();
+    editor.addLine();
+    editor.addLine();
+    QList<DocumentLine> lines = quote->lines();
+    lines[0].label = QStringLiteral("Développement");
+    lines[0].unitPriceCents = 50000;
+    lines[0].discountBP = 1000;
+    lines[1].label = QStringLiteral("Livre");
+    lines[1].unitPriceCents = 2000;
+    lines[1].vatRateBP = 550;
+    quote->setLines(lines);
+    editor.linesModel()->reload();
+    const bool issued = editor.issue();
+    EXPECT_TRUE(issued) << editor.errorLabel()->text().toStdString();
+    if (!issued) return;
+    EXPECT_TRUE(quote->number());
+
+    SignatureSheet sheet(*quote, [&](const QByteArray& png, const QString& signer) {
+        EXPECT_TRUE(DocumentWorkflow::acceptWithSignature(*quote, png, signer, Instant::now(), *context));
+    });
+    sheet.show();
+    QTest::mousePress(sheet.pad(), Qt::LeftButton, {}, QPoint(40, 60));
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 90), sheet.pad()->mapToGlobal(QPointF(200, 90)),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(sheet.pad(), &move);
+    QTest::mouseRelease(sheet.pad(), Qt::LeftButton, {}, QPoint(200, 90));
+    sheet.signerField()->setText(QStringLiteral("  Paul Roux, gérant "));
+    sheet.confirm();
+    EXPECT_EQ(quote->signerName(), QStringLiteral("Paul Roux, gérant"));
+    EXPECT_TRUE(quote->signatureData());
 }

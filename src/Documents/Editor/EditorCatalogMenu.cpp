@@ -11,8 +11,7 @@ Content content(const QList<CatalogItem*>& itemsByLabel, const QStringList& hidd
     QList<Group> groups;
     for (const auto& group : CatalogMenu::groups(itemsByLabel, hiddenCategories))
         groups.append({group.category, group.items});
-    if (groups.size() == 1)
-        return {groups.first().items, {}};
+    if (groups.size() == 1) return {groups.first().items, {}};
     return {{}, groups};
 }
 

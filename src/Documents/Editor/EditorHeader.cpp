@@ -138,8 +138,7 @@ QString foreignCurrencyNote(const Company* company)
 std::optional<QString> consumerWarning(const Document& document)
 {
     const Client* client = document.client();
-    return consumerLanguageWarning(
-        kind(document), printLanguage(document), client && !client->isCompany());
+    return consumerLanguageWarning(kind(document), printLanguage(document), client && !client->isCompany());
 }
 
 QString versionBannerText(const Document& document, int versionNumber)

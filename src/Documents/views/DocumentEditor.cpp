@@ -4,15 +4,16 @@
 #include "Documents/Editor/EditorHeader.h"
 #include "Documents/Editor/EditorLines.h"
 #include "Documents/Editor/EditorLinesModel.h"
+#include "Documents/Editor/EditorServices.h"
 #include "Documents/views/DocumentSubjects.h"
 #include "Documents/views/LineEditorRow.h"
 #include "Foundation/Localization.h"
 #include "Model/Brand.h"
-#include "Parties/views/ClientEditor.h"
 #include "Model/CatalogItem.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Parties/views/ClientEditor.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Fonts.h"
@@ -144,6 +145,9 @@ DocumentEditor::DocumentEditor(
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(formPadding, 0, formPadding, formPadding);
     stack->setSpacing(formSpacing);
+    m_error = noteLabel({}, Palette::red(), QFont::Medium);
+    m_error->hide();
+    stack->addWidget(m_error);
     if (m_document->number()) stack->addWidget(makeBanner());
     stack->addWidget(makeHeader());
     stack->addWidget(makeLinesCard());
@@ -447,11 +451,9 @@ void DocumentEditor::createClient()
     sheet.resize(ClientEditor::macSize);
     sheet.exec();
     // The client editor takes out a new client closed without a name; only a kept one is attached.
-    if (sheet.clientWasDeleted())
-        return;
+    if (sheet.clientWasDeleted()) return;
     EditorHeader::attachNewClient(*m_document, client);
-    if (m_rebuildClientPicker)
-        (*m_rebuildClientPicker)();
+    if (m_rebuildClientPicker) (*m_rebuildClientPicker)();
     refreshConditionalFields();
 }
 
@@ -699,6 +701,14 @@ void DocumentEditor::setVATEnabled(bool enabled)
     fresh->show();
     m_lines->reload();
     refreshConditionalFields();
+}
+
+bool DocumentEditor::issue()
+{
+    const auto issued = DocumentWorkflow::issue(*m_document, Instant::now(), *m_context);
+    m_error->setText(issued ? QString() : issued.error().message());
+    m_error->setVisible(!issued);
+    return issued.has_value();
 }
 
 std::expected<void, StoreError> DocumentEditor::leave()

@@ -41,6 +41,9 @@ public:
 
     void addLine();
     void setVATEnabled(bool enabled);
+    // Issues the document through the engine; a refusal shows the engine's message on the form.
+    bool issue();
+    QLabel* errorLabel() const { return m_error; }
     // Saves what was typed; a failure is shown over the window and returned.
     std::expected<void, StoreError> leave();
 
@@ -79,6 +82,7 @@ private:
     QWidget* m_vatInEuros = nullptr;
     QLabel* m_currencyNote = nullptr;
     QLabel* m_consumerWarning = nullptr;
+    QLabel* m_error = nullptr;
     QWidget* m_catalogSlot = nullptr;
     std::shared_ptr<std::function<void()>> m_rebuildClientPicker;
     bool m_left = false;
