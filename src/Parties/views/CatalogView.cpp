@@ -1,5 +1,7 @@
 #include "Parties/views/CatalogView.h"
 
+#include "Documents/views/CatalogCategoriesCard.h"
+
 #include "Foundation/Localization.h"
 #include "Model/CatalogItem.h"
 #include "Model/Company.h"
@@ -49,39 +51,6 @@ QWidget* catalogRow(const CatalogItem& item, std::function<void()> edit)
     return card;
 }
 
-// The categories the document editor's catalogue menu offers; a click shows or hides one.
-QWidget* categoriesCard(StoreContext& context, const QList<CatalogItem*>& items, QWidget* view)
-{
-    auto* card = new PremiumCard(14);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 14, 14, 14);
-    column->setSpacing(6);
-    column->addWidget(makeLabel(L("Catégories du menu des devis et factures"), 13, QFont::DemiBold, Palette::primary()));
-    auto* explanation = makeLabel(L("Le menu « Catalogue » de l'éditeur de documents propose les prestations des catégories cochées."),
-                                  11.5, QFont::Normal, Palette::secondary());
-    explanation->setWordWrap(true);
-    column->addWidget(explanation);
-    const QList<Company*> companies = context.fetch<Company>();
-    const QStringList hidden = companies.isEmpty() ? QStringList() : companies.first()->hiddenCatalogCategories();
-    const auto counts = CatalogMenu::countsByCategory(items);
-    for (CatalogCategory category : allCases<CatalogCategory>()) {
-        const bool shown = !hidden.contains(rawValue(category));
-        auto* button = new QPushButton(
-            paletteSymbolImage(shown ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), Palette::pink()),
-            label(category) + QStringLiteral(" — ") + catalogItemCountText(counts.value(category)));
-        button->setFlat(true);
-        button->setStyleSheet(QStringLiteral("text-align: left; padding: 3px;"));
-        button->setCursor(Qt::PointingHandCursor);
-        QObject::connect(button, &QPushButton::clicked, view, [&context, category, shown, view] {
-            QList<Company*> all = context.fetch<Company>();
-            Company* company = all.isEmpty() ? context.create<Company>() : all.first();
-            company->setHiddenCatalogCategories(togglingHidden(category, !shown, company->hiddenCatalogCategories()));
-            reportSave(view, context.save());
-        });
-        column->addWidget(button);
-    }
-    return card;
-}
 } // namespace
 
 CatalogView::CatalogView(StoreContext& context, QWidget* parent) : QWidget(parent), m_context(context)
@@ -127,7 +96,7 @@ void CatalogView::reload()
     m_stack->setCurrentIndex(items.isEmpty() ? 0 : 1);
     if (items.isEmpty())
         return;
-    m_rows->addWidget(categoriesCard(m_context, items, this));
+    m_rows->addWidget(new CatalogCategoriesCard(&m_context, items));
     m_rows->addSpacing(6);
     const QList<Company*> companies = m_context.fetch<Company>();
     const QStringList hidden = companies.isEmpty() ? QStringList() : companies.first()->hiddenCatalogCategories();

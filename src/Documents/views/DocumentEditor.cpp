@@ -1,0 +1,741 @@
+#include "Documents/views/DocumentEditor.h"
+
+#include "Documents/Editor/EditorCatalogMenu.h"
+#include "Documents/Editor/EditorHeader.h"
+#include "Documents/Editor/EditorLines.h"
+#include "Documents/Editor/EditorLinesModel.h"
+#include "Documents/Editor/EditorServices.h"
+#include "Documents/views/DocumentSubjects.h"
+#include "Documents/views/LineEditorRow.h"
+#include "Foundation/Localization.h"
+#include "Model/Brand.h"
+#include "Model/CatalogItem.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Parties/views/ClientEditor.h"
+#include "Store/StoreContext.h"
+#include "UI/ButtonStyles.h"
+#include "UI/Fonts.h"
+#include "UI/FormControls.h"
+#include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
+#include "UI/NumberFields.h"
+#include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
+#include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int formPadding = 22;
+constexpr int formSpacing = 16;
+constexpr int cardPadding = 16;
+constexpr qreal cardRadius = 16;
+constexpr qreal bannerRadius = 12;
+constexpr int brandWidth = 190;
+constexpr int vatInEurosWidth = 200;
+constexpr qreal noteSize = 11.5;
+
+QDate dayOf(Instant instant)
+{
+    return Calendar::current().day(instant);
+}
+
+Instant instantOf(const QDate& day)
+{
+    return Calendar::current().startOfDay(day);
+}
+
+QDateEdit* datePicker(Instant value, std::function<void(Instant)> store)
+{
+    auto* picker = new QDateEdit(dayOf(value));
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
+    QObject::connect(picker, &QDateEdit::userDateChanged, picker,
+        [store = std::move(store)](const QDate& day) { store(instantOf(day)); });
+    return picker;
+}
+
+QWidget* column(QWidget* parent, int spacing, QVBoxLayout** layout)
+{
+    auto* widget = new QWidget(parent);
+    *layout = new QVBoxLayout(widget);
+    (*layout)->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
+    (*layout)->setSpacing(spacing);
+    return widget;
+}
+
+QLabel* noteLabel(const QString& text, const QColor& color, QFont::Weight weight = QFont::Normal)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setFont(styleFont(noteSize, weight));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+QLineEdit* lineField(
+    const QString& text, const QString& placeholder, std::function<void(const QString&)> store)
+{
+    auto* field = new QLineEdit(text);
+    field->setPlaceholderText(placeholder);
+    QObject::connect(field, &QLineEdit::textEdited, field, std::move(store));
+    return field;
+}
+
+QPlainTextEdit* growingText(const QString& text, const QString& placeholder, int maximumLines,
+    std::function<void(const QString&)> store)
+{
+    auto* field = new QPlainTextEdit(text);
+    field->setPlaceholderText(placeholder);
+    field->setTabChangesFocus(true);
+    const int lineHeight = field->fontMetrics().lineSpacing();
+    const int frame = 2 * int(field->document()->documentMargin()) + 2 * field->frameWidth();
+    auto fit = [field, lineHeight, frame, maximumLines] {
+        const int lines = std::clamp(int(field->document()->size().height()), 1, maximumLines);
+        field->setFixedHeight(lines * lineHeight + frame + 4);
+    };
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, store = std::move(store), fit] {
+        store(field->toPlainText());
+        fit();
+    });
+    fit();
+    return field;
+}
+
+} // namespace
+
+DocumentEditor::DocumentEditor(
+    Document* document, StoreContext* context, std::function<void()> resend, QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
+    , m_context(context)
+    , m_resend(std::move(resend))
+    , m_lines(new EditorLinesModel(document, this))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer->addWidget(scroll);
+
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(formPadding, 0, formPadding, formPadding);
+    stack->setSpacing(formSpacing);
+    m_error = noteLabel({}, Palette::red(), QFont::Medium);
+    m_error->hide();
+    stack->addWidget(m_error);
+    if (m_document->number()) stack->addWidget(makeBanner());
+    stack->addWidget(makeHeader());
+    stack->addWidget(makeLinesCard());
+    stack->addWidget(makeMentions());
+    stack->addStretch(1);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setStyleSheet(QString());
+
+    connect(m_lines, &EditorLinesModel::totalsChanged, this, &DocumentEditor::refreshTotals);
+    connect(m_lines, &EditorLinesModel::linesReset, this, &DocumentEditor::rebuildRows);
+    rebuildRows();
+    refreshTotals();
+    refreshConditionalFields();
+}
+
+DocumentEditor::~DocumentEditor()
+{
+    if (!m_left) leave();
+}
+
+Company* DocumentEditor::company() const
+{
+    const QList<Company*> companies = m_context->fetch<Company>();
+    return companies.isEmpty() ? nullptr : companies.first();
+}
+
+QWidget* DocumentEditor::makeBanner()
+{
+    const int version = versionNumber(*m_document, *m_context);
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    auto* icon = new QLabel;
+    icon->setPixmap(
+        symbolPixmap(version < 2 ? QStringLiteral("pencil.circle.fill") : QStringLiteral("doc.on.doc.fill"),
+            Palette::violet(), 16, devicePixelRatioF()));
+    layout->addWidget(icon, 0, Qt::AlignVCenter);
+    auto* text = new QLabel(EditorHeader::versionBannerText(*m_document, version));
+    text->setWordWrap(true);
+    text->setFont(styleFont(12.5, QFont::DemiBold));
+    layout->addWidget(text, 1);
+    if (version >= 2 && m_resend) {
+        auto* button = new QPushButton(L("Renvoyer"));
+        PremiumButtonStyle::apply(button, Palette::violet(), true);
+        connect(button, &QPushButton::clicked, this, [this] { m_resend(); });
+        layout->addWidget(button);
+    }
+    return premiumCard(row, bannerRadius, Palette::violet());
+}
+
+QWidget* DocumentEditor::makeHeader()
+{
+    QVBoxLayout* layout = nullptr;
+    QWidget* content = column(nullptr, 12, &layout);
+    layout->addWidget(new SectionTitle(L("En-tête"), QStringLiteral("doc.text.fill"), Palette::indigo()));
+
+    // Row 1: client, subject, brand.
+    auto* first = new AdaptiveStack(12, Qt::AlignVCenter);
+    {
+        auto* clientRow = new QWidget;
+        auto* clientLayout = new QHBoxLayout(clientRow);
+        clientLayout->setContentsMargins(0, 0, 0, 0);
+        // The picker is made anew when the document's client changes, so that an archived client
+        // leaves the list once another is chosen.
+        auto* slot = new QWidget;
+        auto* slotLayout = new QHBoxLayout(slot);
+        slotLayout->setContentsMargins(0, 0, 0, 0);
+        std::shared_ptr<std::function<void()>> build = std::make_shared<std::function<void()>>();
+        *build = [this, slot, slotLayout, build] {
+            while (QLayoutItem* item = slotLayout->takeAt(0)) {
+                item->widget()->deleteLater();
+                delete item;
+            }
+            const QList<Client*> clients = EditorHeader::clientOptions(
+                m_context->fetch<Client>({}, ascending(&Client::name)), m_document->client());
+            QList<PremiumPicker::Option> options{{QVariant(), L("Choisir…")}};
+            for (Client* client : clients)
+                options.append({QVariant::fromValue(quintptr(client)), client->name()});
+            Client* current = m_document->client();
+            auto* picker = new PremiumPicker(current ? QVariant::fromValue(quintptr(current)) : QVariant(),
+                current ? current->name() : L("Choisir…"), false, std::nullopt, options, slot);
+            slotLayout->addWidget(picker);
+            picker->show();
+            connect(picker, &PremiumPicker::selectionChanged, this, [this, build](const QVariant& value) {
+                Client* chosen
+                    = value.isValid() ? reinterpret_cast<Client*>(value.value<quintptr>()) : nullptr;
+                EditorHeader::selectClient(
+                    *m_document, chosen, m_context->fetch<Brand>({}, ascending(&Brand::createdAt)));
+                QMetaObject::invokeMethod(
+                    this, [build] { (*build)(); }, Qt::QueuedConnection);
+                refreshConditionalFields();
+            });
+        };
+        (*build)();
+        m_rebuildClientPicker = build;
+        clientLayout->addWidget(slot, 1);
+        auto* add = new QToolButton;
+        add->setAutoRaise(true);
+        add->setIcon(QIcon(
+            symbolPixmap(QStringLiteral("plus.circle.fill"), Palette::teal(), 18, devicePixelRatioF())));
+        add->setToolTip(L("Nouveau client"));
+        add->setCursor(Qt::PointingHandCursor);
+        connect(add, &QToolButton::clicked, this, &DocumentEditor::createClient);
+        clientLayout->addWidget(add);
+        first->addWidget(
+            new PremiumFieldBox(L("Client"), QStringLiteral("person.2.fill"), Palette::teal(), clientRow));
+    }
+    {
+        auto* subjectRow = new QWidget;
+        auto* subjectLayout = new QHBoxLayout(subjectRow);
+        subjectLayout->setContentsMargins(0, 0, 0, 0);
+        auto* title = lineField(m_document->title(), L("Ex. : Développement de l'application X"),
+            [this](const QString& text) { m_document->setTitle(text); });
+        subjectLayout->addWidget(title, 1);
+        auto* menu = new DocumentSubjectsMenu(
+            m_context, [this] { return m_document->title(); },
+            [this, title](const QString& subject) {
+                m_document->setTitle(subject);
+                title->setText(subject);
+            },
+            [this] {
+                DocumentSubjectsSheet sheet(m_context, window());
+                sheet.exec();
+            });
+        subjectLayout->addWidget(menu);
+        first->addWidget(
+            new PremiumFieldBox(L("Objet"), QStringLiteral("text.quote"), Palette::violet(), subjectRow));
+    }
+    const QList<Brand*> brands = m_context->fetch<Brand>({}, ascending(&Brand::createdAt));
+    if (!brands.isEmpty()) {
+        // Active brands, and the document's own even when archived.
+        QList<PremiumPicker::Option> options{{QVariant(), L("Aucune")}};
+        QString current = L("Aucune");
+        for (Brand* brand : brands) {
+            const bool own = m_document->brandID() == brand->id();
+            if (own) current = brand->name();
+            if (!brand->isArchived() || own) options.append({brand->id(), brand->name()});
+        }
+        auto* picker
+            = new PremiumPicker(m_document->brandID() ? QVariant(*m_document->brandID()) : QVariant(),
+                current, false, std::nullopt, options);
+        connect(
+            picker, &PremiumPicker::selectionChanged, this, [this, picker, options](const QVariant& value) {
+                m_document->setBrandID(value.isValid() ? std::optional<QUuid>(value.toUuid()) : std::nullopt);
+                for (const auto& option : options) {
+                    if (option.value == value) picker->setLabel(option.text);
+                }
+            });
+        first->addWidget(new RegularWidth(brandWidth,
+            new PremiumFieldBox(L("Marque"), QStringLiteral("rectangle.stack.badge.person.crop.fill"),
+                Palette::pink(), picker)));
+    }
+    layout->addWidget(first);
+
+    // Row 2: dates and service period.
+    auto* second = new AdaptiveStack(12, Qt::AlignVCenter);
+    {
+        QWidget* issue;
+        if (m_document->number()) {
+            issue = new QWidget;
+            auto* row = new QHBoxLayout(issue);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addWidget(
+                new QLabel(formattedDate(m_document->issueDate().toDateTime(), DateStyle::medium)));
+            auto* lock = new QLabel;
+            lock->setPixmap(
+                symbolPixmap(QStringLiteral("lock.fill"), Palette::secondary(), 10, devicePixelRatioF()));
+            // clang-format off
+            lock->setToolTip(L("La date d'émission d'un devis numéroté ne change plus : la chronologie des numéros en dépend."));
+            // clang-format on
+            row->addWidget(lock);
+            row->addStretch(1);
+        } else {
+            issue
+                = datePicker(m_document->issueDate(), [this](Instant day) { m_document->setIssueDate(day); });
+        }
+        second->addWidget(new PremiumFieldBox(L("Date"), QStringLiteral("calendar"), Palette::blue(), issue));
+        second->addWidget(new PremiumFieldBox(EditorHeader::dueDateLabel(*m_document),
+            QStringLiteral("calendar.badge.clock"), Palette::orange(),
+            datePicker(m_document->dueDate(), [this](Instant day) { m_document->setDueDate(day); })));
+
+        auto* period = new QWidget;
+        auto* row = new QHBoxLayout(period);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* on = new QCheckBox;
+        on->setChecked(m_document->serviceStart().has_value());
+        auto* start = datePicker(EditorHeader::servicePeriodStartShown(*m_document),
+            [this](Instant day) { m_document->setServiceStart(day); });
+        auto* to = new QLabel(L("au"));
+        auto* end = datePicker(EditorHeader::servicePeriodEndShown(*m_document),
+            [this](Instant day) { m_document->setServiceEnd(day); });
+        row->addWidget(on);
+        row->addWidget(start);
+        row->addWidget(to);
+        row->addWidget(end);
+        row->addStretch(1);
+        auto show = [start, to, end](bool visible) {
+            start->setVisible(visible);
+            to->setVisible(visible);
+            end->setVisible(visible);
+        };
+        show(on->isChecked());
+        connect(on, &QCheckBox::toggled, this, [this, show, start, end](bool checked) {
+            EditorHeader::setServicePeriod(*m_document, checked);
+            start->setDate(dayOf(EditorHeader::servicePeriodStartShown(*m_document)));
+            end->setDate(dayOf(EditorHeader::servicePeriodEndShown(*m_document)));
+            show(checked);
+        });
+        second->addWidget(new PremiumFieldBox(
+            L("Période de prestation"), QStringLiteral("clock.fill"), Palette::pink(), period));
+    }
+    layout->addWidget(second);
+
+    // Row 3: operation category, and for an invoice its order reference and payment link.
+    auto* third = new AdaptiveStack(12, Qt::AlignVCenter);
+    {
+        const Company* owner = company();
+        QList<PremiumPicker::Option> options{{QString(), EditorHeader::defaultOperationCategoryLabel(owner)}};
+        for (OperationCategory category : allCases<OperationCategory>())
+            options.append({rawValue(category), label(category)});
+        const auto stored = EditorHeader::storedOperationCategory(*m_document);
+        auto* picker = new PremiumPicker(stored ? rawValue(*stored) : QString(),
+            EditorHeader::operationCategoryLabel(*m_document, owner), false, std::nullopt, options);
+        connect(picker, &PremiumPicker::selectionChanged, this, [this, picker](const QVariant& value) {
+            m_document->setOperationCategoryRaw(value.toString());
+            picker->setLabel(EditorHeader::operationCategoryLabel(*m_document, company()));
+        });
+        third->addWidget(new PremiumFieldBox(L("Catégorie de l'opération (mention obligatoire)"),
+            QStringLiteral("shippingbox.fill"), Palette::teal(), picker));
+        if (EditorHeader::showsInvoiceFields(*m_document)) {
+            third->addWidget(new PremiumFieldBox(L("N° de bon de commande du client"),
+                QStringLiteral("number.square.fill"), Palette::orange(),
+                lineField(m_document->purchaseOrderReference(), L("Si le client en a établi un"),
+                    [this](const QString& text) { m_document->setPurchaseOrderReference(text); })));
+            third->addWidget(new PremiumFieldBox(L("Lien de paiement en ligne (facultatif)"),
+                QStringLiteral("link"), Palette::green(),
+                lineField(m_document->paymentLink(), QStringLiteral("https://paiement.exemple.fr/p/facture"),
+                    [this](const QString& text) { m_document->setPaymentLink(text); })));
+        }
+    }
+    layout->addWidget(third);
+
+    // Row 4: currency, print language, VAT in euros and the foreign-currency note.
+    auto* fourth = new AdaptiveStack(12, Qt::AlignVCenter);
+    {
+        QList<PremiumPicker::Option> currencies;
+        for (const QString& code : EditorHeader::currencyCodes())
+            currencies.append({code, currencyMenuLabel(code)});
+        auto* currency = new PremiumPicker(m_document->currencyCode(),
+            currencyMenuLabel(m_document->currencyCode()), false, std::nullopt, currencies);
+        connect(currency, &PremiumPicker::selectionChanged, this, [this, currency](const QVariant& value) {
+            m_document->setCurrencyCode(value.toString());
+            currency->setLabel(currencyMenuLabel(value.toString()));
+            for (LineEditorRow* row : std::as_const(m_rows))
+                row->deleteLater();
+            rebuildRows();
+            refreshTotals();
+            refreshConditionalFields();
+        });
+        fourth->addWidget(
+            new PremiumFieldBox(L("Devise"), QStringLiteral("banknote.fill"), Palette::green(), currency));
+
+        QList<PremiumPicker::Option> languages;
+        for (AppLanguage language : AppLanguage::allCases())
+            languages.append({language.rawValue(), language.flagLabel()});
+        auto* language = new PremiumPicker(printLanguage(*m_document).rawValue(),
+            printLanguage(*m_document).flagLabel(), false, std::nullopt, languages);
+        connect(language, &PremiumPicker::selectionChanged, this, [this, language](const QVariant& value) {
+            setPrintLanguage(
+                *m_document, AppLanguage::fromRaw(value.toString()).value_or(AppLanguage::french));
+            language->setLabel(printLanguage(*m_document).flagLabel());
+            refreshConditionalFields();
+        });
+        fourth->addWidget(
+            new PremiumFieldBox(L("Langue du document"), QStringLiteral("globe"), Palette::blue(), language));
+
+        auto* vatEUR = new AmountField(
+            plainAmountText(0, AppLanguage::current().locale()), m_document->vatEURCents().value_or(0));
+        connect(vatEUR, &AmountField::valueEdited, this,
+            [this](qint64 cents) { m_document->setVatEURCents(cents); });
+        m_vatInEuros = new RegularWidth(vatInEurosWidth,
+            new PremiumFieldBox(
+                L("TVA en euros (obligatoire)"), QStringLiteral("eurosign"), Palette::orange(), vatEUR));
+        fourth->addWidget(m_vatInEuros);
+        m_currencyNote = noteLabel(EditorHeader::foreignCurrencyNote(company()), Palette::secondary());
+        fourth->addWidget(m_currencyNote);
+    }
+    layout->addWidget(fourth);
+
+    m_consumerWarning = noteLabel({}, Palette::orange(), QFont::Medium);
+    layout->addWidget(m_consumerWarning);
+    return premiumCard(content, cardRadius);
+}
+
+void DocumentEditor::createClient()
+{
+    Client* client = m_context->create<Client>(QString(), true);
+    ClientEditor sheet(*m_context, *client, true, window());
+    sheet.resize(ClientEditor::macSize);
+    sheet.exec();
+    // The client editor takes out a new client closed without a name; only a kept one is attached.
+    if (sheet.clientWasDeleted()) return;
+    EditorHeader::attachNewClient(*m_document, client);
+    if (m_rebuildClientPicker) (*m_rebuildClientPicker)();
+    refreshConditionalFields();
+}
+
+QWidget* DocumentEditor::makeCatalogMenuButton()
+{
+    const QStringList hidden = company() ? company()->hiddenCatalogCategories() : QStringList();
+    const auto content = EditorCatalogMenu::content(
+        m_context->fetch<CatalogItem>({}, ascending(&CatalogItem::label)), hidden);
+    if (content.isEmpty()) return nullptr;
+    auto* button = new QPushButton(L("Depuis les prestations"));
+    button->setIcon(QIcon(
+        symbolPixmap(QStringLiteral("square.stack.3d.up.fill"), Palette::violet(), 14, devicePixelRatioF())));
+    PremiumButtonStyle::apply(button, Palette::violet());
+    auto* menu = new QMenu(button);
+    auto addItem = [this](QMenu* into, CatalogItem* item) {
+        into->addAction(EditorCatalogMenu::itemTitle(*item), this, [this, item] {
+            EditorLines::addCatalogLine(*m_document, *item, *m_context);
+            m_lines->reload();
+        });
+    };
+    // Filled at each opening, so that a category hidden meanwhile or a new item shows at once.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, addItem] {
+        menu->clear();
+        const QStringList hiddenNow = company() ? company()->hiddenCatalogCategories() : QStringList();
+        const auto now = EditorCatalogMenu::content(
+            m_context->fetch<CatalogItem>({}, ascending(&CatalogItem::label)), hiddenNow);
+        for (CatalogItem* item : now.flat)
+            addItem(menu, item);
+        for (const auto& group : now.groups) {
+            QMenu* sub = menu->addMenu(
+                paletteSymbolImage(icon(group.category), Palette::pink()), label(group.category));
+            for (CatalogItem* item : group.items)
+                addItem(sub, item);
+        }
+    });
+    button->setMenu(menu);
+    return button;
+}
+
+QWidget* DocumentEditor::makeColumnHeads()
+{
+    auto* heads = new QWidget;
+    auto* row = new QHBoxLayout(heads);
+    row->setContentsMargins(LineColumns::inset, 0, LineColumns::inset, 0);
+    row->setSpacing(LineColumns::spacing);
+    auto head = [&](const QString& text, int width, Qt::Alignment alignment) {
+        auto* label = new QLabel(text);
+        label->setFont(styleFont(11, QFont::DemiBold));
+        label->setAlignment(alignment | Qt::AlignVCenter);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Palette::secondary());
+        label->setPalette(palette);
+        if (width > 0) label->setFixedWidth(width);
+        row->addWidget(label, width > 0 ? 0 : 1);
+    };
+    head(L("Désignation"), 0, Qt::AlignLeft);
+    head(L("Qté"), LineColumns::quantity, Qt::AlignRight);
+    head(L("Unité"), LineColumns::unit, Qt::AlignLeft);
+    head(L("Prix unitaire"), LineColumns::price, Qt::AlignRight);
+    head(L("Remise %"), LineColumns::discount, Qt::AlignRight);
+    if (m_document->vatEnabled()) head(L("TVA"), LineColumns::vat, Qt::AlignLeft);
+    head(L("Montant"), LineColumns::amount, Qt::AlignRight);
+    head(QString(), LineColumns::remove, Qt::AlignCenter);
+    return heads;
+}
+
+QWidget* DocumentEditor::makeLinesCard()
+{
+    QVBoxLayout* layout = nullptr;
+    QWidget* content = column(nullptr, 10, &layout);
+
+    auto* title = new QHBoxLayout;
+    title->addWidget(
+        new SectionTitle(L("Lignes"), QStringLiteral("list.bullet.rectangle.fill"), Palette::blue()));
+    title->addStretch(1);
+    m_catalogSlot = new QWidget;
+    auto* slotLayout = new QHBoxLayout(m_catalogSlot);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
+    if (QWidget* menu = makeCatalogMenuButton()) slotLayout->addWidget(menu);
+    title->addWidget(m_catalogSlot);
+    auto* add = new QPushButton(L("Ligne"));
+    add->setIcon(QIcon(symbolPixmap(QStringLiteral("plus"), Palette::blue(), 14, devicePixelRatioF())));
+    PremiumButtonStyle::apply(add, Palette::blue());
+    connect(add, &QPushButton::clicked, this, &DocumentEditor::addLine);
+    title->addWidget(add);
+    layout->addLayout(title);
+
+    m_columnHeads = new QWidget;
+    auto* headsLayout = new QVBoxLayout(m_columnHeads);
+    headsLayout->setContentsMargins(0, 0, 0, 0);
+    headsLayout->addWidget(makeColumnHeads());
+    layout->addWidget(m_columnHeads);
+
+    auto* rows = new QWidget;
+    m_rowsLayout = new QVBoxLayout(rows);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(10);
+    layout->addWidget(rows);
+
+    m_discountMessage = noteLabel({}, Palette::red(), QFont::Medium);
+    m_discountMessage->hide();
+    layout->addWidget(m_discountMessage);
+
+    auto* totals = new QWidget;
+    m_totalsLayout = new QVBoxLayout(totals);
+    m_totalsLayout->setContentsMargins(0, 4, 0, 0);
+    m_totalsLayout->setSpacing(4);
+    layout->addWidget(totals);
+
+    m_vatSwitch = new QCheckBox(L("Soumis à la TVA"));
+    m_vatSwitch->setFont(styleFont(12));
+    m_vatSwitch->setChecked(m_document->vatEnabled());
+    connect(m_vatSwitch, &QCheckBox::toggled, this, &DocumentEditor::setVATEnabled);
+    layout->addWidget(m_vatSwitch);
+
+    m_linesCard = premiumCard(content, cardRadius);
+    return m_linesCard;
+}
+
+QWidget* DocumentEditor::makeMentions()
+{
+    QVBoxLayout* layout = nullptr;
+    QWidget* content = column(nullptr, 12, &layout);
+    layout->addWidget(new SectionTitle(L("Mentions"), QStringLiteral("text.bubble.fill"), Palette::green()));
+    layout->addWidget(new PremiumFieldBox(L("Note affichée sur le document"), QStringLiteral("note.text"),
+        Palette::violet(), growingText(m_document->notes(), L("Facultatif"), 4, [this](const QString& text) {
+            if (text != m_document->notes()) m_document->setNotes(text);
+        })));
+    layout->addWidget(
+        new PremiumFieldBox(L("Conditions de règlement"), QStringLiteral("creditcard"), Palette::green(),
+            growingText(m_document->paymentTerms(), L("Ex. : Acompte de 30 % à la commande"), 3,
+                [this](const QString& text) {
+                    if (text != m_document->paymentTerms()) m_document->setPaymentTerms(text);
+                })));
+    return premiumCard(content, cardRadius);
+}
+
+void DocumentEditor::rebuildRows()
+{
+    for (LineEditorRow* row : std::as_const(m_rows)) {
+        m_rowsLayout->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    m_rows.clear();
+    m_discountMessage->hide();
+    const QList<DocumentLine>& lines = m_lines->lines();
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QUuid id = lines[index].id;
+        auto* row = new LineEditorRow(
+            m_lines, index, m_document->vatEnabled(), m_document->currencyCode(), [this, id] {
+                EditorLines::removeLine(*m_document, id);
+                m_lines->reload();
+            });
+        connect(row, &LineEditorRow::discountMessage, this, [this, index](const QString& message) {
+            m_discountMessage->setText(
+                message.isEmpty() ? QString() : L("Ligne %1 : %2").arg(index + 1).arg(message));
+            m_discountMessage->setVisible(!message.isEmpty());
+        });
+        m_rowsLayout->addWidget(row);
+        row->show(); // a child added to a shown form stays hidden until asked
+        m_rows.append(row);
+    }
+}
+
+QList<QLabel*> DocumentEditor::totalLabels() const
+{
+    return m_totalLabels;
+}
+
+void DocumentEditor::refreshTotals()
+{
+    const auto rows = m_lines->totals().rows(m_document->currencyCode(), AppLanguage::current());
+    // Typing changes the figures, rarely the rows: reuse the labels when the shape is the same.
+    if (rows.size() * 2 != m_totalLabels.size()) {
+        while (QLayoutItem* item = m_totalsLayout->takeAt(0)) {
+            if (item->layout()) {
+                while (QLayoutItem* inner = item->layout()->takeAt(0)) {
+                    delete inner->widget();
+                    delete inner;
+                }
+            }
+            delete item->widget();
+            delete item;
+        }
+        m_totalLabels.clear();
+        for (const auto& row : rows) {
+            auto* line = new QHBoxLayout;
+            line->addStretch(1);
+            auto* text = new QLabel;
+            auto* amount = new QLabel;
+            if (row.kind == EditorTotals::Row::Kind::total) {
+                text->setFont(styleFont(14, QFont::DemiBold));
+                amount->setFont(styleFont(18, QFont::Bold));
+            } else {
+                text->setFont(styleFont(13));
+                if (row.kind == EditorTotals::Row::Kind::vat) {
+                    QPalette palette = text->palette();
+                    palette.setColor(QPalette::WindowText, Palette::secondary());
+                    text->setPalette(palette);
+                }
+            }
+            line->addWidget(text);
+            line->addWidget(amount);
+            m_totalsLayout->addLayout(line);
+            text->show();
+            amount->setVisible(row.kind == EditorTotals::Row::Kind::total);
+            m_totalLabels.append(text);
+            m_totalLabels.append(amount);
+        }
+    }
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        m_totalLabels[2 * index]->setText(rows[index].text);
+        m_totalLabels[2 * index + 1]->setText(rows[index].amount);
+    }
+}
+
+void DocumentEditor::refreshConditionalFields()
+{
+    m_vatInEuros->setVisible(EditorHeader::showsVATInEuros(*m_document));
+    m_currencyNote->setVisible(EditorHeader::isForeignCurrency(*m_document));
+    const auto warning = EditorHeader::consumerWarning(*m_document);
+    m_consumerWarning->setText(warning.value_or(QString()));
+    m_consumerWarning->setVisible(warning.has_value());
+}
+
+void DocumentEditor::addLine()
+{
+    EditorLines::addBlankLine(*m_document, *m_context);
+    m_lines->reload();
+    if (!m_rows.isEmpty()) m_rows.last()->designationField()->setFocus();
+}
+
+void DocumentEditor::setVATEnabled(bool enabled)
+{
+    EditorLines::setVATEnabled(*m_document, enabled, *m_context);
+    if (m_vatSwitch->isChecked() != enabled) m_vatSwitch->setChecked(enabled);
+    auto* heads = m_columnHeads->layout();
+    while (QLayoutItem* item = heads->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QWidget* fresh = makeColumnHeads();
+    heads->addWidget(fresh);
+    fresh->show();
+    m_lines->reload();
+    refreshConditionalFields();
+}
+
+bool DocumentEditor::issue()
+{
+    const auto issued = DocumentWorkflow::issue(*m_document, Instant::now(), *m_context);
+    m_error->setText(issued ? QString() : issued.error().message());
+    m_error->setVisible(!issued);
+    return issued.has_value();
+}
+
+std::expected<void, StoreError> DocumentEditor::leave()
+{
+    m_left = true;
+    auto saved = EditorHeader::saveOnLeave(*m_context);
+    if (!saved) {
+        const QString text = message(saved.error());
+        Q_EMIT saveFailed(text);
+        if (QWidget* host = parentWidget() ? parentWidget()->window() : nullptr)
+            premiumAlert(host, L("Le document n'a pas pu être enregistré"), text, L("OK"), false,
+                QStringLiteral("exclamationmark.triangle.fill"), false, [] {})
+                ->setPresented(true);
+    }
+    return saved;
+}
+
+void DocumentEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_left = false;
+}
+
+void DocumentEditor::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) leave();
+}
+
+} // namespace tavolin

@@ -1,0 +1,91 @@
+// The form of an editable document (a draft, or a numbered quote not yet sent): header, lines with live
+// totals, and mentions, every field written into the document as it is typed.
+#pragma once
+
+#include "Store/StoreError.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <expected>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QVBoxLayout;
+
+namespace tavolin {
+
+class AmountField;
+class Client;
+class Company;
+class Document;
+class EditorLinesModel;
+class LineEditorRow;
+class StoreContext;
+
+class DocumentEditor : public QWidget {
+    Q_OBJECT
+public:
+    // `resend` is offered on the banner of a quote version when given.
+    DocumentEditor(Document* document, StoreContext* context, std::function<void()> resend = {},
+        QWidget* parent = nullptr);
+    ~DocumentEditor() override;
+
+    Document* document() const { return m_document; }
+    EditorLinesModel* linesModel() const { return m_lines; }
+    QList<LineEditorRow*> lineRows() const { return m_rows; }
+    QList<QLabel*> totalLabels() const;
+    QLabel* discountMessageLabel() const { return m_discountMessage; }
+    QCheckBox* vatSwitch() const { return m_vatSwitch; }
+
+    void addLine();
+    void setVATEnabled(bool enabled);
+    // Issues the document through the engine; a refusal shows the engine's message on the form.
+    bool issue();
+    QLabel* errorLabel() const { return m_error; }
+    // Saves what was typed; a failure is shown over the window and returned.
+    std::expected<void, StoreError> leave();
+
+Q_SIGNALS:
+    void saveFailed(const QString& message);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* makeBanner();
+    QWidget* makeHeader();
+    QWidget* makeLinesCard();
+    QWidget* makeMentions();
+    QWidget* makeCatalogMenuButton();
+    QWidget* makeColumnHeads();
+    void rebuildRows();
+    void refreshTotals();
+    void refreshConditionalFields();
+    void createClient();
+    Company* company() const;
+
+    Document* m_document;
+    StoreContext* m_context;
+    std::function<void()> m_resend;
+    EditorLinesModel* m_lines;
+    QList<LineEditorRow*> m_rows;
+    QWidget* m_linesCard = nullptr;
+    QVBoxLayout* m_rowsLayout = nullptr;
+    QWidget* m_columnHeads = nullptr;
+    QVBoxLayout* m_totalsLayout = nullptr;
+    QList<QLabel*> m_totalLabels;
+    QLabel* m_discountMessage = nullptr;
+    QCheckBox* m_vatSwitch = nullptr;
+    QWidget* m_vatInEuros = nullptr;
+    QLabel* m_currencyNote = nullptr;
+    QLabel* m_consumerWarning = nullptr;
+    QLabel* m_error = nullptr;
+    QWidget* m_catalogSlot = nullptr;
+    std::shared_ptr<std::function<void()>> m_rebuildClientPicker;
+    bool m_left = false;
+};
+
+} // namespace tavolin

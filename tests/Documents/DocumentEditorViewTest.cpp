@@ -1,0 +1,253 @@
+#include "Documents/Editor/EditorLinesModel.h"
+#include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/views/CatalogCategoriesCard.h"
+#include "Documents/views/DocumentEditor.h"
+#include "Documents/views/DocumentSubjects.h"
+#include "Documents/views/LineEditorRow.h"
+#include "Documents/views/SignatureSheet.h"
+#include "Model/CatalogItem.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Store/StoreContext.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Fonts.h"
+#include "UI/SpringValue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+struct EditorScreen : ::testing::Test {
+    void SetUp() override
+    {
+        registerApplicationFonts();
+        SpringValue::setAnimationsEnabled(false);
+        context = StoreContext::inMemory();
+        Company* company = context->create<Company>();
+        company->setDefaultVATRateBP(2000);
+        client = context->create<Client>(QStringLiteral("Atelier Nord"), true);
+        CatalogItem* audit = context->create<CatalogItem>(
+            QStringLiteral("Audit de sécurité"), 95000, QStringLiteral("jour"));
+        audit->setCategory(QStringLiteral("consulting"));
+        CatalogItem* licence = context->create<CatalogItem>(QStringLiteral("Licence annuelle"), 24000);
+        licence->setCategory(QStringLiteral("sales"));
+        quote = context->create<Document>(QStringLiteral("quote"));
+        quote->setVatEnabled(true);
+        quote->setTitle(QStringLiteral("Refonte du site"));
+        quote->setClient(client);
+    }
+
+    void grab(QWidget& widget, const QString& name)
+    {
+        const QString folder
+            = qEnvironmentVariable("TAVOLIN_GALLERY_DIR", QDir::currentPath() + QStringLiteral("/gallery"));
+        QDir().mkpath(folder);
+        widget.grab().save(folder + u'/' + name);
+    }
+
+    std::unique_ptr<StoreContext> context;
+    Client* client = nullptr;
+    Document* quote = nullptr;
+};
+
+void type(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+TEST_F(EditorScreen, TypingInALineMovesTheTotalsAndARefusedDiscountIsShownNotStored)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    DocumentEditor editor(quote, context.get());
+    editor.resize(1000, 900);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    editor.addLine();
+    editor.addLine();
+    ASSERT_EQ(editor.lineRows().size(), 2);
+
+    LineEditorRow* first = editor.lineRows()[0];
+    type(first->designationField(), QStringLiteral("Maquettes"));
+    auto* price = first->findChildren<QLineEdit*>().at(4);
+    type(price, QStringLiteral("1000"));
+    EXPECT_EQ(quote->lines().at(0).label, QStringLiteral("Maquettes"));
+    EXPECT_EQ(quote->lines().at(0).unitPriceCents, 100000);
+    EXPECT_EQ(editor.linesModel()->totals().totalCents, 120000);
+
+    type(first->discountField(), QStringLiteral("10 %"));
+    QTest::keyClick(first->discountField(), Qt::Key_Return);
+    EXPECT_EQ(quote->lines().at(0).discountBP, 1000);
+    EXPECT_EQ(first->amountLabel()->text(), QStringLiteral("900,00\u00A0€"));
+
+    type(first->discountField(), QStringLiteral("150"));
+    EXPECT_EQ(quote->lines().at(0).discountBP, 1000); // refused: "15" on the way is not kept either
+    EXPECT_TRUE(first->discountRefused());
+    EXPECT_TRUE(editor.discountMessageLabel()->isVisibleTo(&editor));
+    EXPECT_TRUE(editor.discountMessageLabel()->text().contains(QStringLiteral("100")));
+    editor.lineRows()[1]->designationField()->setFocus(); // leaving the field shows what is stored
+    QApplication::processEvents();
+    EXPECT_EQ(first->discountField()->text(), QStringLiteral("10"));
+    EXPECT_FALSE(editor.discountMessageLabel()->isVisibleTo(&editor));
+
+    LineEditorRow* second = editor.lineRows()[1];
+    type(second->designationField(), QStringLiteral("Livres"));
+    type(second->findChildren<QLineEdit*>().at(4), QStringLiteral("100"));
+    QList<DocumentLine> lines = quote->lines();
+    lines[1].vatRateBP = 550;
+    quote->setLines(lines);
+    editor.linesModel()->reload();
+    QStringList texts;
+    for (QLabel* label : editor.totalLabels())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total HT 1\u202F000,00\u00A0€")))
+        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("TVA 5,5\u00A0% 5,50\u00A0€")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1\u202F185,50\u00A0€")));
+    QApplication::processEvents();
+    grab(editor, QStringLiteral("document-editor.png"));
+
+    editor.setVATEnabled(false);
+    EXPECT_EQ(quote->lines().at(1).vatRateBP, 0);
+    EXPECT_EQ(editor.totalLabels().size(), 2);
+    EXPECT_EQ(editor.totalLabels()[0]->text(), QStringLiteral("Total"));
+}
+
+TEST_F(EditorScreen, LeavingTheEditorSavesWhatWasTyped)
+{
+    {
+        DocumentEditor editor(quote, context.get());
+        editor.show();
+        editor.addLine();
+        editor.hide();
+    }
+    context->rollback();
+    EXPECT_EQ(context->fetch<Document>().first()->lines().size(), 1);
+}
+
+TEST_F(EditorScreen, TheSignatureSheetSignsOnlyWithANameAndAStroke)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    quote->setNumber(QStringLiteral("D-2026-0001"));
+    QByteArray png;
+    QString signer;
+    SignatureSheet sheet(*quote, [&](const QByteArray& image, const QString& name) {
+        png = image;
+        signer = name;
+    });
+    sheet.show();
+    EXPECT_FALSE(sheet.signButton()->isEnabled());
+    QTest::mouseClick(sheet.pad(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_FALSE(sheet.clearButton()->isEnabled()); // a click draws nothing
+    QTest::mousePress(sheet.pad(), Qt::LeftButton, {}, QPoint(40, 100));
+    for (int x = 50; x <= 300; x += 25) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 100 + (x % 50) - 25),
+            sheet.pad()->mapToGlobal(QPointF(x, 100)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(sheet.pad(), &move);
+    }
+    QTest::mouseRelease(sheet.pad(), Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_TRUE(sheet.clearButton()->isEnabled());
+    EXPECT_FALSE(sheet.signButton()->isEnabled());
+    sheet.signerField()->setText(QStringLiteral(" Marie Martin, gérante "));
+    EXPECT_TRUE(sheet.signButton()->isEnabled());
+    grab(sheet, QStringLiteral("signature-sheet.png"));
+    sheet.confirm();
+    EXPECT_FALSE(png.isEmpty());
+    EXPECT_EQ(signer, QStringLiteral(" Marie Martin, gérante "));
+}
+
+TEST_F(EditorScreen, SubjectsSheetAndCategoriesCardWriteTheCompanysLists)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    DocumentSubjectsSheet sheet(context.get());
+    sheet.show();
+    QTest::keyClicks(sheet.newSubjectField(), QStringLiteral("Maintenance mensuelle"));
+    QTest::keyClick(sheet.newSubjectField(), Qt::Key_Return);
+    QTest::keyClicks(sheet.newSubjectField(), QStringLiteral("MAINTENANCE mensuelle"));
+    EXPECT_FALSE(sheet.addButton()->isEnabled());
+    sheet.newSubjectField()->clear();
+    QTest::keyClicks(sheet.newSubjectField(), QStringLiteral("Audit"));
+    QTest::keyClick(sheet.newSubjectField(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(context->fetch<Company>().first()->documentSubjects(),
+        QStringList({QStringLiteral("Maintenance mensuelle"), QStringLiteral("Audit")}));
+    grab(sheet, QStringLiteral("subjects-sheet.png"));
+
+    CatalogCategoriesCard card(context.get(), context->fetch<CatalogItem>());
+    card.resize(480, 420);
+    card.show();
+    ASSERT_EQ(card.rows().size(), 6);
+    card.toggle(4);
+    EXPECT_EQ(
+        context->fetch<Company>().first()->hiddenCatalogCategories(), QStringList({QStringLiteral("sales")}));
+    QApplication::processEvents();
+    grab(card, QStringLiteral("catalog-categories.png"));
+}
+
+TEST_F(EditorScreen, AQuoteWrittenInTheEditorIsIssuedAndSignedAndARefusalShowsTheEnginesMessage)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    Document* empty = context->create<Document>(QStringLiteral("quote"));
+    {
+        DocumentEditor editor(empty, context.get());
+        editor.show();
+        EXPECT_FALSE(editor.issue()); // no client, no line: the engine refuses
+        EXPECT_TRUE(editor.errorLabel()->isVisibleTo(&editor));
+        EXPECT_FALSE(editor.errorLabel()->text().isEmpty());
+        EXPECT_FALSE(empty->number());
+    }
+
+    Company* company = context->fetch<Company>().first();
+    company->setName(QStringLiteral("Studio Lune"));
+    company->setSiren(QStringLiteral("123456789"));
+    company->setSiret(QStringLiteral("12345678900012"));
+    company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
+    company->setPostalCode(QStringLiteral("69001"));
+    company->setCity(QStringLiteral("Lyon"));
+    company->setVatNumber(QStringLiteral("FR12123456789"));
+    DocumentEditor editor(quote, context.get());
+    editor.show();
+    editor.addLine();
+    editor.addLine();
+    QList<DocumentLine> lines = quote->lines();
+    lines[0].label = QStringLiteral("Développement");
+    lines[0].unitPriceCents = 50000;
+    lines[0].discountBP = 1000;
+    lines[1].label = QStringLiteral("Livre");
+    lines[1].unitPriceCents = 2000;
+    lines[1].vatRateBP = 550;
+    quote->setLines(lines);
+    editor.linesModel()->reload();
+    const bool issued = editor.issue();
+    EXPECT_TRUE(issued) << editor.errorLabel()->text().toStdString();
+    if (!issued) return;
+    EXPECT_TRUE(quote->number());
+
+    SignatureSheet sheet(*quote, [&](const QByteArray& png, const QString& signer) {
+        EXPECT_TRUE(DocumentWorkflow::acceptWithSignature(*quote, png, signer, Instant::now(), *context));
+    });
+    sheet.show();
+    QTest::mousePress(sheet.pad(), Qt::LeftButton, {}, QPoint(40, 60));
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 90), sheet.pad()->mapToGlobal(QPointF(200, 90)),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(sheet.pad(), &move);
+    QTest::mouseRelease(sheet.pad(), Qt::LeftButton, {}, QPoint(200, 90));
+    sheet.signerField()->setText(QStringLiteral("  Paul Roux, gérant "));
+    sheet.confirm();
+    EXPECT_EQ(quote->signerName(), QStringLiteral("Paul Roux, gérant"));
+    EXPECT_TRUE(quote->signatureData());
+}
