@@ -22,16 +22,17 @@ TEST(FacturXDocument, AddressLinesSplitIntoStreetPostcodeCityAndCountry)
         const char* country;
     };
     const Case cases[] = {
-        {"french", {u"10 place de la Gare"_s, u"69001 Lyon"_s}, {u"10 place de la Gare"_s}, "69001", "Lyon", "FR"},
-        {"named country", {u"Hauptstraße 5"_s, u"10115 Berlin"_s, u"Allemagne"_s}, {u"Hauptstraße 5"_s}, "10115",
-            "Berlin", "DE"},
+        {"french", {u"10 place de la Gare"_s, u"69001 Lyon"_s}, {u"10 place de la Gare"_s}, "69001", "Lyon",
+            "FR"},
+        {"named country", {u"Hauptstraße 5"_s, u"10115 Berlin"_s, u"Allemagne"_s}, {u"Hauptstraße 5"_s},
+            "10115", "Berlin", "DE"},
         {"upper case", {u"10115 Berlin"_s, u"ALLEMAGNE"_s}, {}, "10115", "Berlin", "DE"},
         {"accents", {u"1 Main St"_s, u"10001 New York"_s, u"États-Unis"_s}, {u"1 Main St"_s}, "10001",
             "New York", "US"},
         {"two letters", {u"10115 Berlin"_s, u"de"_s}, {}, "10115", "Berlin", "DE"},
         {"unknown country", {u"10115 Berlin"_s, u"Deutschland"_s}, {}, "10115", "Berlin", "FR"},
-        {"lines between dropped", {u"Rue X"_s, u"1000 Bruxelles"_s, u"Bâtiment B"_s, u"Belgique"_s}, {u"Rue X"_s},
-            "1000", "Bruxelles", "BE"},
+        {"lines between dropped", {u"Rue X"_s, u"1000 Bruxelles"_s, u"Bâtiment B"_s, u"Belgique"_s},
+            {u"Rue X"_s}, "1000", "Bruxelles", "BE"},
         {"digits alone", {u"Rue X"_s, u"75011"_s}, {u"Rue X"_s, u"75011"_s}, "", "", "FR"},
         {"last match wins", {u"75011 Paris"_s, u"Rue Y"_s, u"69001 Lyon"_s}, {u"75011 Paris"_s, u"Rue Y"_s},
             "69001", "Lyon", "FR"},
@@ -96,7 +97,7 @@ protected:
     {
         const auto read = EInvoiceReader::read(pdf);
         EXPECT_TRUE(read) << "the Factur-X PDF does not read back";
-        return read.value_or(EInvoiceReader::SupplierInvoice {});
+        return read.value_or(EInvoiceReader::SupplierInvoice{});
     }
 };
 
@@ -128,9 +129,9 @@ TEST_F(FacturXDocumentTest, IssuedInvoiceAndItsCreditNoteBecomeFacturXFilesWithT
     EXPECT_FALSE(input.referencedInvoice);
     ASSERT_EQ(input.notes.size(), 5);
     EXPECT_FALSE(invoice->latePenaltyText().isEmpty());
-    EXPECT_EQ(input.notes[2], (FacturXXML::Note {invoice->latePenaltyText(), u"PMD"_s}));
+    EXPECT_EQ(input.notes[2], (FacturXXML::Note{invoice->latePenaltyText(), u"PMD"_s}));
     EXPECT_EQ(input.notes[3],
-        (FacturXXML::Note {u"Indemnité forfaitaire pour frais de recouvrement : 40 €."_s, u"PMT"_s}));
+        (FacturXXML::Note{u"Indemnité forfaitaire pour frais de recouvrement : 40 €."_s, u"PMT"_s}));
 
     const auto pdf = FacturX::makePDF(*invoice, *company);
     ASSERT_TRUE(pdf) << message(pdf.error()).toStdString();
@@ -186,14 +187,14 @@ TEST_F(FacturXDocumentTest, TypeBillingFrameNotesAndVATFollowTheDocument)
     DocumentLine deduction = lines[0];
     deduction.unitPriceCents = -30000; // the deposit already invoiced
     EXPECT_EQ(FacturXXML::input(*invoice, *company).billingFrame, u"S1"_s);
-    invoice->setLines(lines + QList<DocumentLine> {deduction});
+    invoice->setLines(lines + QList<DocumentLine>{deduction});
     EXPECT_EQ(FacturXXML::input(*invoice, *company).billingFrame, u"S4"_s);
     setOperationCategory(*invoice, OperationCategory::mixed);
     EXPECT_EQ(FacturXXML::input(*invoice, *company).billingFrame, u"M4"_s);
     // Deductions entered as negative quantities at a positive price are not seen as deposits.
     deduction.unitPriceCents = 30000;
     deduction.quantityMilli = -1000;
-    invoice->setLines(lines + QList<DocumentLine> {deduction});
+    invoice->setLines(lines + QList<DocumentLine>{deduction});
     EXPECT_EQ(FacturXXML::input(*invoice, *company).billingFrame, u"M1"_s);
 
     invoice->setInvoiceTypeRaw(rawValue(InvoiceType::deposit));

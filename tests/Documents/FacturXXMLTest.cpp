@@ -367,6 +367,7 @@ TEST(FacturXXML, EveryCaseReadsBackToTheSameFigures)
 TEST(FacturXXML, EveryCaseValidatesAgainstTheSchemaAndTheSchematron)
 {
     QList<std::pair<QString, QString>> invoices;
-    for (const FacturXCase& c : facturXCases()) invoices.append({QString::fromLatin1(c.name), xmlOf(c.input)});
+    for (const FacturXCase& c : facturXCases())
+        invoices.append({QString::fromLatin1(c.name), xmlOf(c.input)});
     expectValidFacturX(invoices);
 }

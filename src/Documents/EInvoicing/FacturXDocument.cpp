@@ -24,8 +24,10 @@ QString trimmedOfSpacesAndTabs(const QString& text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t')) ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
+    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
     return text.mid(start, end - start);
 }
 
@@ -82,9 +84,15 @@ QString billingFrame(const Document& document, const Company& company)
 {
     QString frame;
     switch (operationCategory(document, company)) {
-    case OperationCategory::services: frame = QStringLiteral("S"); break;
-    case OperationCategory::goods: frame = QStringLiteral("B"); break;
-    case OperationCategory::mixed: frame = QStringLiteral("M"); break;
+    case OperationCategory::services:
+        frame = QStringLiteral("S");
+        break;
+    case OperationCategory::goods:
+        frame = QStringLiteral("B");
+        break;
+    case OperationCategory::mixed:
+        frame = QStringLiteral("M");
+        break;
     }
     const QList<DocumentLine> lines = document.lines();
     const bool deductsDeposits = kind(document) == DocumentKind::invoice
@@ -113,7 +121,7 @@ void addReference(const Document& document, const Calendar& calendar, FacturXXML
 
 const QHash<QString, QString>& FacturXXML::countryCodes()
 {
-    static const QHash<QString, QString> codes {
+    static const QHash<QString, QString> codes{
         {QStringLiteral("france"), QStringLiteral("FR")},
         {QStringLiteral("belgique"), QStringLiteral("BE")},
         {QStringLiteral("suisse"), QStringLiteral("CH")},
@@ -141,7 +149,8 @@ FacturXXML::Party FacturXXML::party(
     }
     const QStringList& lines = snapshot.addressLines;
     qsizetype k = lines.size() - 1;
-    while (k >= 0 && !postcodeLine.match(lines[k]).hasMatch()) --k;
+    while (k >= 0 && !postcodeLine.match(lines[k]).hasMatch())
+        --k;
     if (k < 0) {
         party.lines = lines;
     } else {
@@ -176,7 +185,8 @@ std::optional<FacturXXML::Party> FacturXXML::shipTo(const QString& deliveryAddre
     return party(snapshot, QString(), QString());
 }
 
-FacturXXML::Input FacturXXML::input(const Document& document, const Company& company, const Calendar& calendar)
+FacturXXML::Input FacturXXML::input(
+    const Document& document, const Company& company, const Calendar& calendar)
 {
     const PartySnapshot seller = sellerSnapshotOf(document, company);
     const PartySnapshot buyer = buyerSnapshotOf(document);
@@ -195,7 +205,8 @@ FacturXXML::Input FacturXXML::input(const Document& document, const Company& com
     // The recovery fee notes stay French: they quote French law on every invoice, whatever its language.
     const QString recoveryFee = buyer.isCompany
         ? QStringLiteral("Indemnité forfaitaire pour frais de recouvrement : 40 €.")
-        : QStringLiteral("Indemnité forfaitaire pour frais de recouvrement : sans objet (client particulier).");
+        : QStringLiteral(
+            "Indemnité forfaitaire pour frais de recouvrement : sans objet (client particulier).");
     input.notes = {
         {document.notes(), std::nullopt},
         {document.paymentTerms(), std::nullopt},
@@ -223,7 +234,8 @@ FacturXXML::Input FacturXXML::input(const Document& document, const Company& com
 std::expected<QByteArray, FacturXError> FacturX::makePDF(
     const Document& document, const Company& company, const QDateTime& now)
 {
-    if (!document.number() || kind(document) == DocumentKind::quote) return std::unexpected(FacturXError::notIssued);
+    if (!document.number() || kind(document) == DocumentKind::quote)
+        return std::unexpected(FacturXError::notIssued);
     const FacturXXML::Input input = FacturXXML::input(document, company);
     const auto rendered = DocumentPDF::data(document, company);
     if (!rendered) return std::unexpected(FacturXError::renderFailed);

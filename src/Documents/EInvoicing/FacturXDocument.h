@@ -36,8 +36,8 @@ namespace FacturX {
 
 // The Factur-X PDF of an issued invoice or credit note: its printed PDF, in its print language, carrying
 // its XML. Refuses a document without number and a quote before anything is rendered.
-std::expected<QByteArray, FacturXError> makePDF(const Document& document, const Company& company,
-    const QDateTime& now = QDateTime::currentDateTimeUtc());
+std::expected<QByteArray, FacturXError> makePDF(
+    const Document& document, const Company& company, const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 } // namespace FacturX
 
