@@ -55,5 +55,9 @@
             <source>Avoir %1</source>
             <translation>Gutschrift %1</translation>
         </message>
+        <message>
+            <source>Le PDF de la facture n'a pas pu être produit : le fichier Factur-X n'a pas été créé.</source>
+            <translation>Das PDF der Rechnung konnte nicht erzeugt werden: Die Factur-X-Datei wurde nicht erstellt.</translation>
+        </message>
     </context>
 </TS>

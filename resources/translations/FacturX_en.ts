@@ -55,5 +55,9 @@
             <source>Avoir %1</source>
             <translation>Credit note %1</translation>
         </message>
+        <message>
+            <source>Le PDF de la facture n'a pas pu être produit : le fichier Factur-X n'a pas été créé.</source>
+            <translation>The invoice PDF could not be produced: the Factur-X file was not created.</translation>
+        </message>
     </context>
 </TS>

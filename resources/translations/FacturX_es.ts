@@ -55,5 +55,9 @@
             <source>Avoir %1</source>
             <translation>Factura rectificativa %1</translation>
         </message>
+        <message>
+            <source>Le PDF de la facture n'a pas pu être produit : le fichier Factur-X n'a pas été créé.</source>
+            <translation>No se ha podido generar el PDF de la factura: no se ha creado el archivo Factur-X.</translation>
+        </message>
     </context>
 </TS>

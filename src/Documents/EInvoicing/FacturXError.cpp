@@ -23,6 +23,8 @@ QString message(FacturXError error)
         return L("Le profil de couleurs sRGB est introuvable : le fichier Factur-X n'a pas été créé.");
     case FacturXError::missingFileIdentifier:
         return L("Le PDF produit n'a pas d'identifiant de fichier : le fichier Factur-X n'a pas été créé.");
+    case FacturXError::renderFailed:
+        return L("Le PDF de la facture n'a pas pu être produit : le fichier Factur-X n'a pas été créé.");
     }
     // clang-format on
     return {};

@@ -13,6 +13,7 @@ enum class FacturXError {
     amountOverflow,
     missingColorProfile,
     missingFileIdentifier,
+    renderFailed, // the printed PDF itself could not be made
 };
 
 QString message(FacturXError error);

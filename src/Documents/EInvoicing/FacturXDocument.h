@@ -1,0 +1,44 @@
+// A Factur-X invoice made from an issued invoice or credit note: its CII input values and its PDF/A-3.
+#pragma once
+
+#include "Documents/EInvoicing/FacturXXML.h"
+#include "Foundation/Instant.h"
+#include "Foundation/PartySnapshot.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <expected>
+#include <optional>
+
+namespace tavolin {
+
+class Company;
+class Document;
+
+namespace FacturXXML {
+
+// Written country names (folded: lower case, no accents) and their ISO 3166-1 alpha-2 codes.
+const QHash<QString, QString>& countryCodes();
+
+// The party of a snapshot, with the postcode, city and country split out of its address lines.
+Party party(const PartySnapshot& snapshot, const QString& tradingName, const QString& legalInfo);
+
+// The ship-to party of a free delivery address (lines or comma-separated parts); none when empty.
+std::optional<Party> shipTo(const QString& deliveryAddress);
+
+// Everything the invoice says, from the document and the company. Days are taken in `calendar`.
+Input input(const Document& document, const Company& company, const Calendar& calendar = Calendar::current());
+
+} // namespace FacturXXML
+
+namespace FacturX {
+
+// The Factur-X PDF of an issued invoice or credit note: its printed PDF, in its print language, carrying
+// its XML. Refuses a document without number and a quote before anything is rendered.
+std::expected<QByteArray, FacturXError> makePDF(
+    const Document& document, const Company& company, const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+} // namespace FacturX
+
+} // namespace tavolin
