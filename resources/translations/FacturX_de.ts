@@ -59,5 +59,21 @@
             <source>Le PDF de la facture n'a pas pu être produit : le fichier Factur-X n'a pas été créé.</source>
             <translation>Das PDF der Rechnung konnte nicht erzeugt werden: Die Factur-X-Datei wurde nicht erstellt.</translation>
         </message>
+        <message>
+            <source>Facture électronique %1</source>
+            <translation>E-Rechnung %1</translation>
+        </message>
+        <message>
+            <source>dont TVA %1</source>
+            <translation>davon USt. %1</translation>
+        </message>
+        <message>
+            <source>montant en %1</source>
+            <translation>Betrag in %1</translation>
+        </message>
+        <message>
+            <source>échéance %1</source>
+            <translation>fällig am %1</translation>
+        </message>
     </context>
 </TS>

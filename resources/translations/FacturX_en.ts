@@ -59,5 +59,21 @@
             <source>Le PDF de la facture n'a pas pu être produit : le fichier Factur-X n'a pas été créé.</source>
             <translation>The invoice PDF could not be produced: the Factur-X file was not created.</translation>
         </message>
+        <message>
+            <source>Facture électronique %1</source>
+            <translation>E-invoice %1</translation>
+        </message>
+        <message>
+            <source>dont TVA %1</source>
+            <translation>including VAT %1</translation>
+        </message>
+        <message>
+            <source>montant en %1</source>
+            <translation>amount in %1</translation>
+        </message>
+        <message>
+            <source>échéance %1</source>
+            <translation>due %1</translation>
+        </message>
     </context>
 </TS>

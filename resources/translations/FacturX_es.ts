@@ -59,5 +59,21 @@
             <source>Le PDF de la facture n'a pas pu être produit : le fichier Factur-X n'a pas été créé.</source>
             <translation>No se ha podido generar el PDF de la factura: no se ha creado el archivo Factur-X.</translation>
         </message>
+        <message>
+            <source>Facture électronique %1</source>
+            <translation>Factura electrónica %1</translation>
+        </message>
+        <message>
+            <source>dont TVA %1</source>
+            <translation>IVA incluido %1</translation>
+        </message>
+        <message>
+            <source>montant en %1</source>
+            <translation>importe en %1</translation>
+        </message>
+        <message>
+            <source>échéance %1</source>
+            <translation>vencimiento %1</translation>
+        </message>
     </context>
 </TS>

@@ -78,6 +78,12 @@ public:
     void setProfessionalShareBP(qint64 value) { setValueAt(int(Property::professionalShareBP), value); }
     bool isUnpaid() const { return valueAt<bool>(int(Property::isUnpaid)); }
     void setIsUnpaid(bool value) { setValueAt(int(Property::isUnpaid), value); }
+    // A bill still to pay; its due date stays as it is.
+    void markUnpaid()
+    {
+        setIsUnpaid(true);
+        setPaidDate(std::nullopt);
+    }
     std::optional<Instant> dueDate() const { return optionalAt<Instant>(int(Property::dueDate)); }
     void setDueDate(const std::optional<Instant>& value) { setOptionalAt(int(Property::dueDate), value); }
     std::optional<Instant> paidDate() const { return optionalAt<Instant>(int(Property::paidDate)); }
