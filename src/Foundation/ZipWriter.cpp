@@ -9,7 +9,7 @@ namespace tavolin {
 namespace {
 
 constexpr quint16 versionNeeded = 20; // 2.0: deflate and folders
-constexpr quint16 versionMadeByUnix = 0x031E; // Unix host, specification 3.0
+constexpr quint16 versionMadeByUnix = 0x031E; // Unix host, zip format version 3.0
 constexpr quint16 utf8NameFlag = 0x0800;
 constexpr quint16 stored = 0;
 constexpr quint16 deflated = 8;

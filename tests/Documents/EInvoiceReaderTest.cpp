@@ -135,9 +135,9 @@ QByteArray pdfWithEmbeddedFiles(const std::function<QPDFObjectHandle(QPDF&)>& na
 
 QPDFObjectHandle fileSpecification(QPDF& document, const QByteArray& data)
 {
-    QPDFObjectHandle specification = QPDFObjectHandle::parse("<< /Type /Filespec /EF << >> >>");
-    specification.getKey("/EF").replaceKey("/F", QPDFObjectHandle::newStream(&document, data.toStdString()));
-    return document.makeIndirectObject(specification);
+    QPDFObjectHandle fileSpec = QPDFObjectHandle::parse("<< /Type /Filespec /EF << >> >>");
+    fileSpec.getKey("/EF").replaceKey("/F", QPDFObjectHandle::newStream(&document, data.toStdString()));
+    return document.makeIndirectObject(fileSpec);
 }
 
 // A name-tree node listing the files under their names.

@@ -112,14 +112,14 @@ TEST(FacturX, UpdateDeclaresPDFA3WithTheAssociatedFileProfileAndInformation)
 
         QPDFObjectHandle root = document.getRoot();
         EXPECT_EQ(root.getKey("/Pages").getObjGen(), original.getRoot().getKey("/Pages").getObjGen());
-        QPDFObjectHandle specification = root.getKey("/AF").getArrayItem(0);
-        EXPECT_EQ(specification.getKey("/AFRelationship").getName(), "/Data");
-        EXPECT_EQ(specification.getKey("/F").getUTF8Value(), "factur-x.xml");
-        EXPECT_EQ(specification.getKey("/UF").getUTF8Value(), "factur-x.xml");
+        QPDFObjectHandle fileSpec = root.getKey("/AF").getArrayItem(0);
+        EXPECT_EQ(fileSpec.getKey("/AFRelationship").getName(), "/Data");
+        EXPECT_EQ(fileSpec.getKey("/F").getUTF8Value(), "factur-x.xml");
+        EXPECT_EQ(fileSpec.getKey("/UF").getUTF8Value(), "factur-x.xml");
         QPDFObjectHandle names = root.getKey("/Names").getKey("/EmbeddedFiles").getKey("/Names");
         EXPECT_EQ(names.getArrayItem(0).getUTF8Value(), "factur-x.xml");
-        EXPECT_EQ(names.getArrayItem(1).getObjGen(), specification.getObjGen());
-        QPDFObjectHandle embedded = specification.getKey("/EF").getKey("/F");
+        EXPECT_EQ(names.getArrayItem(1).getObjGen(), fileSpec.getObjGen());
+        QPDFObjectHandle embedded = fileSpec.getKey("/EF").getKey("/F");
         EXPECT_EQ(streamData(embedded), xml);
         EXPECT_EQ(embedded.getDict().getKey("/Subtype").getName(), "/text/xml");
         // Sizes count UTF-8 bytes, not characters: the XML holds accented letters.

@@ -88,9 +88,9 @@ void collectEmbeddedFiles(
     const int count = names.getArrayNItems();
     for (int index = 0; index + 1 < count; index += 2) {
         QPDFObjectHandle key = names.getArrayItem(index);
-        QPDFObjectHandle specification = names.getArrayItem(index + 1);
-        if (!key.isString() || !specification.isDictionary()) continue;
-        QPDFObjectHandle files = specification.getKey("/EF");
+        QPDFObjectHandle fileSpec = names.getArrayItem(index + 1);
+        if (!key.isString() || !fileSpec.isDictionary()) continue;
+        QPDFObjectHandle files = fileSpec.getKey("/EF");
         if (!files.isDictionary()) continue;
         QPDFObjectHandle stream = files.getKey("/F");
         if (!stream.isStream()) stream = files.getKey("/UF");
