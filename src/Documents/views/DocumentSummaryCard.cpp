@@ -239,6 +239,8 @@ void DocumentSummaryCard::refresh()
         }
         layout->addLayout(dates);
         m_datesLayout->addWidget(line);
+        // A layout shows a widget added to a visible card only at the next turn of the event loop.
+        line->show();
     }
 }
 

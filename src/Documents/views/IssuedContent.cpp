@@ -201,6 +201,9 @@ void IssuedContent::refreshPayments()
     if (const std::optional<QString> overdue = IssuedSummary::overdueText(m_document, m_now(), m_calendar))
         m_paymentsLayout->addWidget(symbolLine(QStringLiteral("clock.badge.exclamationmark.fill"), *overdue,
             Palette::red(), QStringLiteral("overdueLine")));
+    // A layout shows the widgets added to a visible card only at the next turn of the event loop.
+    for (int index = 0; index < m_paymentsLayout->count(); ++index)
+        if (QWidget* widget = m_paymentsLayout->itemAt(index)->widget()) widget->show();
 }
 
 void IssuedContent::arrange()

@@ -36,6 +36,12 @@ QStringList texts(const QWidget* root, const QString& objectName)
     return result;
 }
 
+// Animations on for one test, off again even when it fails half-way.
+struct AnimationsOn {
+    AnimationsOn() { SpringValue::setAnimationsEnabled(true); }
+    ~AnimationsOn() { SpringValue::setAnimationsEnabled(false); }
+};
+
 class IssuedContentTest : public EngineFixture {
 protected:
     void SetUp() override
@@ -189,4 +195,37 @@ TEST_F(IssuedContentTest, AFailedRenderShowsWhyInsteadOfAnEmptyPreview)
     EXPECT_FALSE(view->preview()->isVisible());
     ASSERT_TRUE(view->renderFailure()->isVisible());
     EXPECT_FALSE(view->renderFailure()->text().isEmpty());
+    // Nor is the total shown as a figure it is not; the dates and the payments card stay.
+    EXPECT_EQ(texts(view->summaryCard(), QStringLiteral("summaryTotal")), QStringList{QStringLiteral("—")});
+    EXPECT_EQ(texts(view->summaryCard(), QString()).filter(QStringLiteral("Émis le")).size(), 1);
+    EXPECT_EQ(texts(view->paymentsCard(), QStringLiteral("noPayment")).size(), 1);
+    view->grab().save(galleryFile(QStringLiteral("issued-render-failure.png")));
+}
+
+TEST_F(IssuedContentTest, ThePaidBarGrowsOnceWhenTheCardFirstShows)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 3, 2));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 30000, day(2026, 3, 12), PaymentMethod::transfer, {}, {}, *context));
+    const AnimationsOn animations;
+    DocumentSummaryCard card(*invoice, status(*invoice));
+    card.resize(270, 300);
+    const PaidBar* bar = card.paidBar();
+    EXPECT_EQ(bar->growth(), 0);
+    EXPECT_EQ(bar->fillWidth(), 8); // the stub of a payment, before the bar has grown
+
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    EXPECT_LT(bar->growth(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->growth(), 1.0, 3000);
+    EXPECT_NEAR(bar->fillWidth(), bar->width() / 4.0, 0.5);
+
+    // Showing again or a later payment does not replay it: the share is drawn at once.
+    card.hide();
+    card.show();
+    EXPECT_EQ(bar->growth(), 1);
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 30000, day(2026, 3, 13), PaymentMethod::transfer, {}, {}, *context));
+    card.refresh();
+    EXPECT_NEAR(bar->fillWidth(), bar->width() / 2.0, 0.5);
 }
