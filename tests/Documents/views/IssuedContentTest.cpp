@@ -183,6 +183,8 @@ TEST_F(IssuedContentTest, TheNarrowLayoutStacksTheCardsBelowATallPreview)
 TEST_F(IssuedContentTest, AFailedRenderShowsWhyInsteadOfAnEmptyPreview)
 {
     Document* invoice = issued(DocumentKind::invoice, day(2026, 3, 2));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 30000, day(2026, 3, 12), PaymentMethod::transfer, {}, {}, *context));
     auto view = shown(*invoice);
     ASSERT_TRUE(view->preview()->isVisible());
 
@@ -195,10 +197,11 @@ TEST_F(IssuedContentTest, AFailedRenderShowsWhyInsteadOfAnEmptyPreview)
     EXPECT_FALSE(view->preview()->isVisible());
     ASSERT_TRUE(view->renderFailure()->isVisible());
     EXPECT_FALSE(view->renderFailure()->text().isEmpty());
-    // Nor is the total shown as a figure it is not; the dates and the payments card stay.
+    // Nor is the total shown as a figure it is not, nor a share of it; the dates and payments stay.
     EXPECT_EQ(texts(view->summaryCard(), QStringLiteral("summaryTotal")), QStringList{QStringLiteral("—")});
+    EXPECT_EQ(view->summaryCard()->paidBar()->fillWidth(), 0);
     EXPECT_EQ(texts(view->summaryCard(), QString()).filter(QStringLiteral("Émis le")).size(), 1);
-    EXPECT_EQ(texts(view->paymentsCard(), QStringLiteral("noPayment")).size(), 1);
+    EXPECT_EQ(paymentRows(*view), 1);
     view->grab().save(galleryFile(QStringLiteral("issued-render-failure.png")));
 }
 
