@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <limits>
 
@@ -231,4 +233,29 @@ TEST_F(IssuedContentTest, ThePaidBarGrowsOnceWhenTheCardFirstShows)
         *invoice, 30000, day(2026, 3, 13), PaymentMethod::transfer, {}, {}, *context));
     card.refresh();
     EXPECT_NEAR(bar->fillWidth(), bar->width() / 2.0, 0.5);
+}
+
+TEST_F(IssuedContentTest, ALongListOfPaymentsScrollsInsteadOfGrowingTheWindow)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 1, 5));
+    for (int month = 0; month < 15; ++month)
+        ASSERT_TRUE(DocumentWorkflow::recordPayment(*invoice, 5000,
+            day(2026, 1, 10).addingSeconds(month * 86400.0), PaymentMethod::directDebit, {}, {}, *context));
+    auto view = shown(*invoice, QSize(1000, 560));
+    ASSERT_EQ(paymentRows(*view), 15);
+    EXPECT_LE(view->minimumSizeHint().height(), 560);
+    EXPECT_LE(view->height(), 560);
+    const auto* column
+        = qobject_cast<QScrollArea*>(view->paymentsCard()->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_TRUE(column);
+    EXPECT_GT(column->verticalScrollBar()->maximum(), 0); // the last rows are reached by scrolling
+    view->grab().save(galleryFile(QStringLiteral("issued-invoice-many-payments.png")));
+
+    // Below the preview nothing scrolls on its own: the column is as tall as its cards.
+    view->setNarrow(true);
+    QCoreApplication::processEvents();
+    const QWidget* last
+        = view->paymentsCard()->findChildren<PremiumCard*>(QStringLiteral("paymentRow")).last();
+    EXPECT_LE(last->mapTo(column->widget(), QPoint(0, last->height())).y(), column->height());
+    EXPECT_EQ(column->verticalScrollBar()->maximum(), 0);
 }
