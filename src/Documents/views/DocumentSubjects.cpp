@@ -11,6 +11,7 @@
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
+#include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
@@ -92,8 +93,12 @@ void DocumentSubjectsMenu::fillMenu()
     if (!subjects.isEmpty()) entries->addSeparator();
     QAction* save = MenuItem{
         L("Enregistrer l'objet actuel"), QStringLiteral("plus.circle.fill"), Palette::green(), [this] {
-            if (auto saved = SavedSubjects::saveTitle(*m_context, m_title()); !saved)
-                setToolTip(message(saved.error()));
+            if (auto saved = SavedSubjects::saveTitle(*m_context, m_title()); !saved) {
+                // The subject stays in the list, unsaved; the next save of the form writes it.
+                premiumAlert(this, L("L'objet n'a pas pu être enregistré"), message(saved.error()), L("OK"),
+                    false, QStringLiteral("exclamationmark.triangle.fill"), false, [] {})
+                    ->setPresented(true);
+            }
         }}.makeAction(entries);
     save->setEnabled(SavedSubjects::canSaveTitle(m_title(), subjects));
     entries->addAction(save);
@@ -181,7 +186,11 @@ void DocumentSubjectsSheet::addSubject()
 void DocumentSubjectsSheet::rebuildRows()
 {
     while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        // Hidden at once: deleted later only, the old rows would be drawn under the new ones until then.
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
         delete item;
     }
     m_rowFields.clear();
