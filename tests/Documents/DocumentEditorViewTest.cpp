@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -401,6 +402,14 @@ TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClea
     period->setChecked(true);
     EXPECT_EQ(quote->serviceStart(), quote->issueDate());
     EXPECT_EQ(quote->serviceEnd(), std::nullopt);
+    // The user picks other days; switching off must not store what the pickers show meanwhile.
+    const QList<QDateEdit*> dates = editor.findChildren<QDateEdit*>();
+    ASSERT_EQ(dates.size(), 4); // issue, due, start, end
+    const QDate issueDay = Calendar::current().day(quote->issueDate());
+    dates[2]->setDate(issueDay.addDays(3));
+    dates[3]->setDate(issueDay.addDays(10));
+    EXPECT_EQ(quote->serviceStart(), Calendar::current().startOfDay(issueDay.addDays(3)));
+    EXPECT_EQ(quote->serviceEnd(), Calendar::current().startOfDay(issueDay.addDays(10)));
     period->setChecked(false);
     EXPECT_EQ(quote->serviceStart(), std::nullopt);
     EXPECT_EQ(quote->serviceEnd(), std::nullopt);
