@@ -378,12 +378,17 @@ TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClea
     QApplication::processEvents();
     EXPECT_EQ(quote->brandID(), studio->id());
     EXPECT_EQ(editor.brandPicker()->label(), QStringLiteral("Studio Lune"));
+    QList<QWidget*> clientPickers; // the picker made anew replaces the old one on screen at once
+    for (PremiumPicker* picker : editor.findChildren<PremiumPicker*>())
+        if (picker->options().first().text == QStringLiteral("Choisir…")) clientPickers << picker;
+    EXPECT_EQ(visibleCount(clientPickers), 1);
     EXPECT_EQ(editor.languagePicker()->label(), AppLanguage(AppLanguage::english).flagLabel());
     QStringList brands;
     for (const auto& option : editor.brandPicker()->options())
         brands << option.text;
     EXPECT_EQ(brands, QStringList({QStringLiteral("Aucune"), QStringLiteral("Studio Lune")}));
 
+    grab(editor, QStringLiteral("document-editor-brand.png"));
     choose(editor.brandPicker(), QVariant());
     EXPECT_EQ(quote->brandID(), std::nullopt);
     EXPECT_EQ(editor.brandPicker()->label(), QStringLiteral("Aucune"));

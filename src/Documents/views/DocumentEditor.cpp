@@ -192,7 +192,9 @@ QWidget* DocumentEditor::makeHeader()
     QWidget* content = column(nullptr, 12, &layout);
     layout->addWidget(new SectionTitle(L("En-tête"), QStringLiteral("doc.text.fill"), Palette::indigo()));
 
-    // Row 1: client, subject, brand.
+    // Row 1: client, subject, brand. Their contents share the height of a text field, so that the
+    // captions of the row stand on one line.
+    const int fieldHeight = QLineEdit().sizeHint().height();
     auto* first = new AdaptiveStack(12, Qt::AlignVCenter);
     {
         auto* clientRow = new QWidget;
@@ -204,8 +206,10 @@ QWidget* DocumentEditor::makeHeader()
         auto* slotLayout = new QHBoxLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
         std::shared_ptr<std::function<void()>> build = std::make_shared<std::function<void()>>();
-        *build = [this, slot, slotLayout, build] {
+        *build = [this, slot, slotLayout, build, fieldHeight] {
             while (QLayoutItem* item = slotLayout->takeAt(0)) {
+                // Hidden at once, or the old picker would show under the new one until it goes.
+                item->widget()->hide();
                 item->widget()->deleteLater();
                 delete item;
             }
@@ -217,6 +221,7 @@ QWidget* DocumentEditor::makeHeader()
             Client* current = m_document->client();
             auto* picker = new PremiumPicker(current ? QVariant::fromValue(quintptr(current)) : QVariant(),
                 current ? current->name() : L("Choisir…"), false, std::nullopt, options, slot);
+            picker->setMinimumHeight(fieldHeight);
             slotLayout->addWidget(picker);
             picker->show();
             connect(picker, &PremiumPicker::selectionChanged, this, [this, build](const QVariant& value) {
@@ -260,6 +265,7 @@ QWidget* DocumentEditor::makeHeader()
                 DocumentSubjectsSheet sheet(m_context, window());
                 sheet.exec();
             });
+        menu->setMaximumHeight(fieldHeight);
         subjectLayout->addWidget(menu);
         first->addWidget(
             new PremiumFieldBox(L("Objet"), QStringLiteral("text.quote"), Palette::violet(), subjectRow));
@@ -268,6 +274,7 @@ QWidget* DocumentEditor::makeHeader()
         m_brandPicker = new BrandPicker(
             *m_context, [this] { return m_document->brandID(); },
             [this](const std::optional<QUuid>& id) { m_document->setBrandID(id); }, true);
+        m_brandPicker->setMinimumHeight(fieldHeight);
         first->addWidget(new RegularWidth(brandWidth,
             new PremiumFieldBox(L("Marque"), QStringLiteral("rectangle.stack.badge.person.crop.fill"),
                 Palette::pink(), m_brandPicker)));
