@@ -55,6 +55,23 @@ QToolButton* symbolButton(const QString& symbol, const QColor& color, const QStr
     return button;
 }
 
+// A move button: its chevron in a small indigo disc, both faded while the move is not possible.
+QToolButton* moveButton(const QString& symbol, const QString& help)
+{
+    auto* button = new QToolButton;
+    QIcon icon(symbolPixmap(symbol, Palette::indigo(), 11));
+    icon.addPixmap(symbolPixmap(symbol, withOpacity(Palette::secondary(), 0.4), 11), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(11, 11));
+    button->setFixedSize(24, 24);
+    button->setToolTip(help);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 12px; background: %1; }"
+                                         " QToolButton:disabled { background: %2; }")
+                              .arg(withOpacity(Palette::indigo(), 0.10).name(QColor::HexArgb),
+                                  withOpacity(Palette::indigo(), 0.04).name(QColor::HexArgb)));
+    return button;
+}
+
 } // namespace
 
 DocumentSubjectsMenu::DocumentSubjectsMenu(StoreContext* context, std::function<QString()> title,
@@ -223,10 +240,13 @@ void DocumentSubjectsSheet::rebuildRows()
         warning->setToolTip(L("Nom vide ou déjà utilisé : l'objet garde son nom."));
         warning->hide();
         line->addWidget(warning);
-        auto* up = symbolButton(QStringLiteral("chevron.up"), Palette::indigo(), L("Monter"));
+        auto* up = moveButton(QStringLiteral("chevron.up"), L("Monter"));
         up->setEnabled(index > 0);
-        auto* down = symbolButton(QStringLiteral("chevron.down"), Palette::indigo(), L("Descendre"));
+        auto* down = moveButton(QStringLiteral("chevron.down"), L("Descendre"));
         down->setEnabled(index < subjects.size() - 1);
+        // The pointing hand only where a click moves something.
+        for (QToolButton* move : {up, down})
+            move->setCursor(move->isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
         auto* remove = symbolButton(
             QStringLiteral("trash.circle.fill"), withOpacity(Palette::red(), 0.8), L("Supprimer l'objet"));
         line->addWidget(up);
