@@ -70,10 +70,11 @@ struct EditorScreen : ::testing::Test {
     Document* quote = nullptr;
 };
 
-// The picker whose menu offers an entry with that text.
+// The picker on screen whose menu offers an entry with that text.
 PremiumPicker* pickerOffering(QWidget& parent, const QString& text)
 {
     for (PremiumPicker* picker : parent.findChildren<PremiumPicker*>()) {
+        if (picker->isHidden()) continue;
         for (const auto& option : picker->options())
             if (option.text == text) return picker;
     }
@@ -433,6 +434,21 @@ TEST_F(EditorScreen, TheCatalogueMenuFollowsChangesSavedElsewhere)
     ASSERT_TRUE(context->save());
     ASSERT_TRUE(editor.catalogMenuButton());
     EXPECT_TRUE(editor.catalogMenuButton()->isVisible());
+}
+
+TEST_F(EditorScreen, TheClientPickerFollowsClientsSavedElsewhere)
+{
+    DocumentEditor editor(quote, context.get());
+    editor.show();
+    Client* added = context->create<Client>(QStringLiteral("Zéphyr conseil"), true);
+    ASSERT_TRUE(context->save());
+    QApplication::processEvents();
+    ASSERT_TRUE(pickerOffering(editor, QStringLiteral("Zéphyr conseil")));
+    context->remove(added);
+    ASSERT_TRUE(context->save());
+    QApplication::processEvents();
+    EXPECT_FALSE(pickerOffering(editor, QStringLiteral("Zéphyr conseil")));
+    EXPECT_EQ(quote->client(), client);
 }
 
 TEST_F(EditorScreen, ReplacedRowsOfTheSubjectsSheetAndCategoriesCardLeaveTheScreenAtOnce)

@@ -206,7 +206,8 @@ QWidget* DocumentEditor::makeHeader()
         auto* slotLayout = new QHBoxLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
         std::shared_ptr<std::function<void()>> build = std::make_shared<std::function<void()>>();
-        *build = [this, slot, slotLayout, build, fieldHeight] {
+        // The function holds itself only weakly: the form owns it.
+        *build = [this, slot, slotLayout, weak = std::weak_ptr(build), fieldHeight] {
             while (QLayoutItem* item = slotLayout->takeAt(0)) {
                 // Hidden at once, or the old picker would show under the new one until it goes.
                 item->widget()->hide();
@@ -224,13 +225,31 @@ QWidget* DocumentEditor::makeHeader()
             picker->setMinimumHeight(fieldHeight);
             slotLayout->addWidget(picker);
             picker->show();
-            connect(picker, &PremiumPicker::selectionChanged, this, [this, build](const QVariant& value) {
-                Client* chosen
-                    = value.isValid() ? reinterpret_cast<Client*>(value.value<quintptr>()) : nullptr;
+            connect(picker, &PremiumPicker::selectionChanged, this, [this, weak](const QVariant& value) {
+                Client* chosen = nullptr;
+                if (value.isValid()) {
+                    // Only a client still in the store: one removed since the menu was made is ignored.
+                    for (Client* client : m_context->fetch<Client>()) {
+                        if (quintptr(client) == value.value<quintptr>()) chosen = client;
+                    }
+                }
+                if (value.isValid() && !chosen) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [weak] {
+                            if (auto again = weak.lock()) (*again)();
+                        },
+                        Qt::QueuedConnection);
+                    return;
+                }
                 EditorHeader::selectClient(
                     *m_document, chosen, m_context->fetch<Brand>({}, ascending(&Brand::createdAt)));
                 QMetaObject::invokeMethod(
-                    this, [build] { (*build)(); }, Qt::QueuedConnection);
+                    this,
+                    [weak] {
+                        if (auto again = weak.lock()) (*again)();
+                    },
+                    Qt::QueuedConnection);
                 refreshConditionalFields();
             });
         };
@@ -529,8 +548,8 @@ QWidget* DocumentEditor::makeLinesCard()
     m_linesTitle->addWidget(m_linesTitleButtons);
     layout->addWidget(titleRow);
     // The catalogue menu follows the catalogue and the categories as they are saved elsewhere.
-    connect(m_context, &StoreContext::saved, this, &DocumentEditor::refreshCatalogMenu);
-    connect(m_context, &StoreContext::rolledBack, this, &DocumentEditor::refreshCatalogMenu);
+    connect(m_context, &StoreContext::saved, this, &DocumentEditor::refreshFromStore);
+    connect(m_context, &StoreContext::rolledBack, this, &DocumentEditor::refreshFromStore);
 
     m_columnHeads = new QWidget;
     auto* headsLayout = new QVBoxLayout(m_columnHeads);
@@ -716,10 +735,17 @@ QWidget* DocumentEditor::catalogMenuButton() const
     return item ? item->widget() : nullptr;
 }
 
-void DocumentEditor::refreshCatalogMenu()
+void DocumentEditor::refreshFromStore()
 {
     // A form that was left (hidden or being closed) catches up when it shows again.
     if (m_left) return;
+    refreshCatalogMenu();
+    // Clients added, renamed or removed elsewhere.
+    if (m_rebuildClientPicker) (*m_rebuildClientPicker)();
+}
+
+void DocumentEditor::refreshCatalogMenu()
+{
     QLayout* slot = m_catalogSlot->layout();
     while (QLayoutItem* item = slot->takeAt(0)) {
         if (QWidget* old = item->widget()) {
@@ -783,7 +809,7 @@ void DocumentEditor::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_left) {
         m_left = false;
-        refreshCatalogMenu();
+        refreshFromStore();
     }
 }
 

@@ -73,6 +73,7 @@ private:
     QWidget* makeCatalogMenuButton();
     QWidget* makeColumnHeads();
     void rebuildRows();
+    void refreshFromStore();
     void refreshCatalogMenu();
     void arrangeForWidth();
     void refreshTotals();
