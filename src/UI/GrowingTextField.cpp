@@ -31,6 +31,7 @@ namespace {
 
 // The framed look matches the line fields of the editor: a faint indigo wash in a rounded border.
 constexpr int framedMargin = 6;
+constexpr int framedSideInset = 4;
 constexpr int framelessMargin = 0;
 
 QString framedStyle(const QColor& text)
@@ -60,6 +61,8 @@ GrowingTextField::GrowingTextField(const QString& text, const QString& placehold
     if (framed) {
         setStyleSheet(framedStyle({}));
         document()->setDocumentMargin(framedMargin);
+        // The text starts where a one-line field's does: border, padding and the field's own margin.
+        setViewportMargins(framedSideInset, 0, framedSideInset, 0);
     } else {
         setFrameShape(QFrame::NoFrame);
         document()->setDocumentMargin(framelessMargin);

@@ -416,6 +416,8 @@ TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClea
     dates[3]->setDate(issueDay.addDays(10));
     EXPECT_EQ(quote->serviceStart(), Calendar::current().startOfDay(issueDay.addDays(3)));
     EXPECT_EQ(quote->serviceEnd(), Calendar::current().startOfDay(issueDay.addDays(10)));
+    QApplication::processEvents();
+    grab(editor, QStringLiteral("document-editor-service-period.png"));
     period->setChecked(false);
     EXPECT_EQ(quote->serviceStart(), std::nullopt);
     EXPECT_EQ(quote->serviceEnd(), std::nullopt);
