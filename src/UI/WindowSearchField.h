@@ -14,7 +14,7 @@ namespace tavolin {
 class WindowSearchField : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int toolbarWidth = 240;
+    static constexpr int toolbarWidth = 280;
 
     // `prompt` is the grey text of the empty field; `margins` surround it when it lies in the screen.
     explicit WindowSearchField(const QString& prompt, QMargins margins = {}, QWidget* parent = nullptr);

@@ -24,9 +24,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -301,8 +304,12 @@ TEST_F(ContactsJournal, TheNewContactCommandIsServedWhenShownAndWhileShown)
     EXPECT_EQ(view.selectedContact()->name(), "Contact 2");
 }
 
-TEST_F(ContactsJournal, InTheWindowTheSearchFieldJoinsTheToolbar)
+TEST_F(ContactsJournal, InTheWindowTheSearchFieldJoinsTheToolbarAndThePillsScrollSideways)
 {
+    for (const char* category :
+        {"Assurance", "Comptabilité", "Fournisseur", "Partenaire", "Syndic", "URSSAF"})
+        context->create<Contact>(QStringLiteral("Contact"), QString(), QString::fromUtf8(category));
+    ASSERT_TRUE(context->save());
     // The shell's arrangement: screens arrive in a detail region whose headers belong to the window's bar.
     QMainWindow window;
     auto* region = new PremiumBackground;
@@ -317,5 +324,12 @@ TEST_F(ContactsJournal, InTheWindowTheSearchFieldJoinsTheToolbar)
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->searchField()->inToolbar());
+    auto* pills = view->findChild<QScrollArea*>("categoryBar");
+    ASSERT_NE(pills, nullptr);
+    EXPECT_GT(pills->horizontalScrollBar()->maximum(), 0) << "the pills keep their width and scroll";
+    QWheelEvent wheel(QPointF(20, 10), pills->mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(0, -240),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pills->viewport(), &wheel);
+    EXPECT_GT(pills->horizontalScrollBar()->value(), 0) << "the wheel moves them along";
     saveShot(window, "contacts-window");
 }

@@ -517,6 +517,7 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     masterColumn->addWidget(m_searchField);
 
     auto* pillScroll = new SidewaysScroll;
+    pillScroll->setObjectName(QStringLiteral("categoryBar"));
     auto* pillContent = new QWidget;
     pillContent->setAutoFillBackground(false);
     m_pills = new QHBoxLayout(pillContent);
