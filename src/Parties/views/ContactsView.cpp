@@ -701,8 +701,9 @@ void ContactsView::reload()
     const QList<Contact*> visible = visibleContacts();
     if (visible.isEmpty()) {
         m_rows->addWidget(new EmptyStateView(all.isEmpty() ? L("Aucun contact") : L("Aucun résultat"),
-            L("Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos "
-              "échanges."),
+            // clang-format off
+            L("Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges."),
+            // clang-format on
             QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet()));
     }
     for (Contact* contact : visible) {
