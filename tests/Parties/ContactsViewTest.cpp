@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
+#include "UI/PremiumAlert.h"
 #include "UI/Surfaces.h"
 #include "UI/WindowSearchField.h"
 
@@ -332,4 +333,26 @@ TEST_F(ContactsJournal, InTheWindowTheSearchFieldJoinsTheToolbarAndThePillsScrol
     QCoreApplication::sendEvent(pills->viewport(), &wheel);
     EXPECT_GT(pills->horizontalScrollBar()->value(), 0) << "the wheel moves them along";
     saveShot(window, "contacts-window");
+}
+
+TEST_F(ContactsJournal, LeavingAContactWhoseSaveFailsSaysSoAndKeepsTheEdits)
+{
+    ContactsView view(*context);
+    view.resize(1100, 800);
+    view.show();
+    menuAction(view.noteRows().first()->menu(), "Modifier")->trigger();
+    QTest::keyClicks(view.noteRows().first()->editor(), " ?");
+    // A note tied to a contact that is not in the store: the store refuses the next save.
+    Contact stranger(QStringLiteral("Hors du magasin"), QString(), QString());
+    context->create<ContactNote>()->setContact(&stranger);
+
+    view.select(office->id());
+    QList<PremiumAlertModifier*> presented;
+    for (PremiumAlertModifier* alert : view.findChildren<PremiumAlertModifier*>())
+        if (alert->isPresented()) presented.append(alert);
+    EXPECT_EQ(presented.size(), 1) << "the failure is shown";
+    EXPECT_TRUE(context->hasChanges());
+    EXPECT_EQ(bank->sortedNotes().first()->text(), "Prêt accordé, rappeler pour signer ?")
+        << "the edit stays for the next save";
+    context->rollback(); // before the stranger goes
 }
