@@ -10,6 +10,7 @@
 #include "Parties/ContactJournal.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/PremiumAlert.h"
@@ -355,4 +356,33 @@ TEST_F(ContactsJournal, LeavingAContactWhoseSaveFailsSaysSoAndKeepsTheEdits)
     EXPECT_EQ(bank->sortedNotes().first()->text(), "Prêt accordé, rappeler pour signer ?")
         << "the edit stays for the next save";
     context->rollback(); // before the stranger goes
+}
+
+TEST_F(ContactsJournal, InANarrowPaneTheDetailButtonsGoBelowTheName)
+{
+    ContactsView view(*context);
+    auto deleteButton = [&] {
+        for (CircleIconButton* button : view.findChildren<CircleIconButton*>())
+            if (button->toolTip() == "Supprimer le contact") return button;
+        return static_cast<CircleIconButton*>(nullptr);
+    };
+    for (const int width : {1200, 820}) {
+        view.resize(width, 800);
+        view.show();
+        // The new arrangement is laid out on the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        CircleIconButton* button = deleteButton();
+        ASSERT_NE(button, nullptr);
+        const QWidget* pane = button->window();
+        const int top = button->mapTo(pane, QPoint(0, 0)).y();
+        const int right = button->mapTo(pane, QPoint(button->width(), 0)).x();
+        if (width == 1200) {
+            EXPECT_LT(top, 80) << "one row beside the name";
+        } else {
+            EXPECT_GT(top, 90) << "a row of their own below the name";
+            EXPECT_LE(right, width) << "nothing is cut off";
+            saveShot(view, "contacts-narrow");
+        }
+    }
 }

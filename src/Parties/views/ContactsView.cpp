@@ -153,6 +153,42 @@ QStringList snapshotOf(const Contact& contact)
         fields.phone, fields.mobile, fields.website, fields.address};
 }
 
+// The detail's header: the identity and the round buttons on one row when they fit, else the buttons
+// on a row of their own below.
+class DetailHeader : public QWidget {
+public:
+    DetailHeader(QWidget* identity, QWidget* buttons)
+        : m_identity(identity)
+        , m_buttons(buttons)
+    {
+        m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(14);
+        m_layout->addWidget(identity, 1);
+        m_layout->addWidget(buttons, 0, Qt::AlignRight | Qt::AlignVCenter);
+        // The width comes from the pane; the arrangement adapts to it rather than widening the pane.
+        setMinimumWidth(1);
+    }
+    bool isStacked() const { return m_layout->direction() == QBoxLayout::TopToBottom; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        const bool stacked = width() < m_identity->sizeHint().width() + 14 + m_buttons->sizeHint().width();
+        if (stacked == isStacked()) return;
+        m_layout->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        m_layout->setSpacing(stacked ? 12 : 14);
+        m_buttons->layout()->setSpacing(stacked ? 12 : 14);
+        m_layout->setAlignment(m_buttons, stacked ? Qt::AlignLeft : Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+private:
+    QBoxLayout* m_layout;
+    QWidget* m_identity;
+    QWidget* m_buttons;
+};
+
 // A pill of the category bar: white on the violet gradient when chosen, violet on a pale wash otherwise.
 class CategoryPill : public QAbstractButton {
 public:
@@ -752,7 +788,9 @@ void ContactsView::buildDetail()
         return;
     }
     const QColor colour = namedColor(contact->colorRaw());
-    auto* identity = new QHBoxLayout;
+    auto* identityBlock = new QWidget;
+    auto* identity = new QHBoxLayout(identityBlock);
+    identity->setContentsMargins(0, 0, 0, 0);
     identity->setSpacing(14);
     identity->addWidget(new ContactAvatar(*contact, 58));
     auto* names = new QVBoxLayout;
@@ -764,10 +802,14 @@ void ContactsView::buildDetail()
     if (!contact->category().isEmpty())
         names->addWidget(new StatusPill(contact->category(), colour), 0, Qt::AlignLeft);
     identity->addLayout(names, 1);
+    auto* buttons = new QWidget;
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(14);
     auto addAction = [&](const char* symbol, QColor tint, const QString& help, std::function<void()> action) {
         auto* button = new CircleIconButton(QString::fromLatin1(symbol), tint, 34, help);
         connect(button, &CircleIconButton::clicked, this, std::move(action));
-        identity->addWidget(button);
+        buttonRow->addWidget(button);
     };
     // Addresses go to the desktop's handlers as URLs, never through a shell.
     if (const auto call
@@ -796,7 +838,7 @@ void ContactsView::buildDetail()
                 L("Supprimer"), true, QStringLiteral("trash.fill"), true, [this] { deleteSelected(); });
         alert->setPresented(true);
     });
-    m_detail->addLayout(identity);
+    m_detail->addWidget(new DetailHeader(identityBlock, buttons));
 
     const auto rows = ContactJournal::infoRows(
         contact->phone(), contact->mobile(), contact->email(), contact->website(), contact->address());
