@@ -57,7 +57,7 @@ WindowSearchField::WindowSearchField(const QString& prompt, QMargins margins, QW
 WindowSearchField::~WindowSearchField()
 {
     // The toolbar outlives the screen: the field leaves it with its screen.
-    delete m_toolbarAction.data();
+    leaveToolbar();
 }
 
 QString WindowSearchField::text() const
@@ -98,6 +98,15 @@ bool WindowSearchField::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void WindowSearchField::leaveToolbar()
+{
+    if (!m_toolbarAction) return;
+    QPointer<QToolBar> toolbar = qobject_cast<QToolBar*>(m_toolbarAction->parent());
+    delete m_toolbarAction.data();
+    // An empty toolbar would leave a blank band above the next section.
+    if (toolbar && toolbar->actions().isEmpty()) delete toolbar.data();
+}
+
 void WindowSearchField::applyPlacement()
 {
     auto* mainWindow = qobject_cast<QMainWindow*>(window());
@@ -134,7 +143,7 @@ void WindowSearchField::applyPlacement()
         layout()->setContentsMargins(m_margins);
         layout()->addWidget(m_edit);
         m_edit->show();
-        delete m_toolbarAction.data();
+        leaveToolbar();
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
     }

@@ -34,6 +34,7 @@ protected:
 
 private:
     void applyPlacement();
+    void leaveToolbar();
 
     QLineEdit* m_edit;
     QMargins m_margins;

@@ -48,7 +48,7 @@ TEST(WindowSearch, ASectionsFieldGoesToTheWindowToolbarAndLeavesWithItsScreen)
     EXPECT_EQ(field->lineEdit()->placeholderText(), "Rechercher un client");
 
     delete screen;
-    EXPECT_TRUE(shell.toolbar()->findChildren<QLineEdit*>().isEmpty()) << "the next section brings its own";
+    EXPECT_EQ(shell.toolbar(), nullptr) << "no empty band stays above the next section";
 }
 
 TEST(WindowSearch, CtrlFFocusesTheFieldAndEscapeEmptiesIt)
