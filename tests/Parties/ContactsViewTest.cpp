@@ -258,6 +258,9 @@ TEST_F(ContactsJournal, TheFormOffersTheCategoriesInUseAndTheColourSwatches)
             << "the category being typed counts";
         menuAction(menu, "Banque")->trigger();
         EXPECT_EQ(editor.field("category")->text(), "Banque");
+        QTest::keyClicks(editor.addressField(), "12 rue Neuve");
+        QTest::keyClick(editor.addressField(), Qt::Key_Return);
+        QTest::keyClicks(editor.addressField(), "60200 Compiegne");
 
         ColorChoice* colours = editor.colorChoice();
         EXPECT_EQ(colours->selection(), "teal");
@@ -273,6 +276,7 @@ TEST_F(ContactsJournal, TheFormOffersTheCategoriesInUseAndTheColourSwatches)
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->category(), "Banque");
     EXPECT_EQ(created->colorRaw(), "pink");
+    EXPECT_EQ(created->address(), "12 rue Neuve\n60200 Compiegne");
     EXPECT_FALSE(context->hasChanges());
 }
 

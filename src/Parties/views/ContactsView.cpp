@@ -284,6 +284,26 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
     AdaptiveStack* pair = nullptr;
     for (int i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
+        if (qstrcmp(f.key, "address") == 0) {
+            // An address takes from one to three lines as it is typed.
+            m_address = new QPlainTextEdit(f.value);
+            m_address->setFrameShape(QFrame::NoFrame);
+            m_address->setTabChangesFocus(true);
+            m_address->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+            m_address->document()->setDocumentMargin(0);
+            const auto fit = [this] {
+                const int lines = qBound(1, m_address->document()->blockCount(), 3);
+                m_address->setFixedHeight(lines * m_address->fontMetrics().lineSpacing() + 6);
+            };
+            fit();
+            connect(m_address, &QPlainTextEdit::textChanged, this, [this, fit] {
+                m_contact.setAddress(m_address->toPlainText());
+                fit();
+                refresh();
+            });
+            column->addWidget(new PremiumFieldBox(f.label, QString::fromLatin1(f.icon), f.tint, m_address));
+            continue;
+        }
         auto* edit = new QLineEdit(f.value);
         edit->setFrame(false);
         edit->setPlaceholderText(f.placeholder);

@@ -35,7 +35,9 @@ public:
     bool canSave() const;
     void save();
     void closeForm();
+    // The one-line fields by property name ("name", "category"...); the address has its own.
     QLineEdit* field(const QString& name) const;
+    QPlainTextEdit* addressField() const { return m_address; }
     QLabel* missingNote() const { return m_missing; }
     ColorChoice* colorChoice() const { return m_colorChoice; }
     // The categories of every contact, this one's current text included, as the category menu offers them.
@@ -59,6 +61,7 @@ private:
     PremiumHeader* m_header;
     QWidget* m_saveButton;
     QToolButton* m_categoryMenu;
+    QPlainTextEdit* m_address;
     ColorChoice* m_colorChoice;
     QLabel* m_missing;
 };
