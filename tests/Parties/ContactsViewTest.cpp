@@ -190,6 +190,8 @@ TEST_F(ContactsJournal, TheNoteMenuCopiesFollowsUpAndDeletes)
     EXPECT_EQ(task->details(), "Suite appel du 03/03/2026 : Prêt accordé, rappeler pour signer");
     EXPECT_EQ(task->link(), "banque.example");
     EXPECT_EQ(view.taskMessage(), "Tâche de relance créée pour dans 7 jours (Tâches).");
+    QCoreApplication::processEvents();
+    EXPECT_GT(view.findChild<QScrollArea*>("categoryBar")->height(), 20) << "the pills stay after a save";
     EXPECT_FALSE(context->hasChanges());
     saveShot(view, "contacts-follow-up");
 

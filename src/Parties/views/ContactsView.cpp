@@ -200,10 +200,11 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(text);
     }
+    // Every pill is as tall as its text in the pill font, whatever the text.
+    static int pillHeight() { return QFontMetrics(styleFont(12, QFont::DemiBold)).height() + 10; }
     QSize sizeHint() const override
     {
-        const QFontMetrics metrics(font());
-        return QSize(metrics.horizontalAdvance(text()) + 20, metrics.height() + 10);
+        return QSize(QFontMetrics(font()).horizontalAdvance(text()) + 20, pillHeight());
     }
 
 protected:
@@ -751,7 +752,8 @@ void ContactsView::reload()
             addPill(category, category);
         m_pills->addStretch();
     }
-    m_pillBar->setFixedHeight(m_pills->sizeHint().height() + 10);
+    // Not from the layout: pills added while the screen is shown count as hidden until the next turn.
+    m_pillBar->setFixedHeight(CategoryPill::pillHeight() + 10);
 
     clearLayout(m_rows);
     const QList<Contact*> visible = visibleContacts();
