@@ -697,8 +697,13 @@ void ContactsView::setCategory(std::optional<QString> category)
 void ContactsView::createContact()
 {
     Contact* contact = m_context.create<Contact>(QString(), QString(), m_category.value_or(QString()));
+    // This save also writes what the contact shown until now edited, so the switch needs no save of its
+    // own (a failure is reported once).
     reportSave(this, m_context.save());
-    select(contact->id());
+    m_taskMessage.reset();
+    m_editingNotes.clear();
+    m_selected = contact->id();
+    reload();
     ContactEditor sheet(m_context, *contact, true, this);
     runSheet(sheet);
     reload();
