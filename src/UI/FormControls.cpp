@@ -111,7 +111,8 @@ PremiumPicker::PremiumPicker(const QVariant& selection, const QString& label, bo
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* group = new QActionGroup(m_menu);
     for (const Option& option : m_options) {
-        QAction* action = m_menu->addAction(option.text);
+        // Options are data (brand names, clients...): an "&" in them is text, not a shortcut mark.
+        QAction* action = m_menu->addAction(QString(option.text).replace(u'&', QStringLiteral("&&")));
         action->setCheckable(true);
         action->setData(option.value);
         group->addAction(action);
