@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -174,6 +175,13 @@ private:
     QBoxLayout* m_layout;
     QList<QWidget*> m_menus;
 };
+
+// A line under the "all" choice that heads a filter menu, apart from the years or brands.
+void separateAllChoice(PremiumPicker* picker)
+{
+    const QList<QAction*> choices = picker->menu()->actions();
+    if (choices.size() > 1) picker->menu()->insertSeparator(choices.at(1));
+}
 
 // Removes a rebuilt part of the filter bar after the event being handled, which may come from it.
 void retire(QWidget* widget)
@@ -476,6 +484,7 @@ void DocumentsView::rebuildFilterBar()
     connect(yearMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         setYearFilter(value.isValid() ? std::optional(value.toInt()) : std::nullopt);
     });
+    separateAllChoice(yearMenu);
     menus->addMenu(yearMenu);
     if (m_brands.size() >= 2) {
         QList<PremiumPicker::Option> brands{{QVariant(), L("Toutes les marques")}};
@@ -490,6 +499,7 @@ void DocumentsView::rebuildFilterBar()
         connect(brandMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             setBrandFilter(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
         });
+        separateAllChoice(brandMenu);
         menus->addMenu(brandMenu);
     }
     // The menu that was just used may still be closing: the old row goes once that is over.

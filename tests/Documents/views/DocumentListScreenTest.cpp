@@ -170,6 +170,9 @@ TEST(DocumentsViewFilterBar, BrandMenuShowsNamesAsWrittenAndStacksUnderTheYearWh
     for (const QAction* action : menus.at(1)->menu()->actions())
         entries << action->iconText();
     EXPECT_TRUE(entries.contains(QStringLiteral("Nord & Fils")));
+    // "Toutes les marques", a line, then the brands.
+    EXPECT_TRUE(menus.at(1)->menu()->actions().at(1)->isSeparator());
+    EXPECT_EQ(menus.at(1)->menu()->actions().size(), 4);
     EXPECT_EQ(menus.at(1)->label(), QStringLiteral("Nord & Fils"));
     EXPECT_EQ(menus.at(0)->y(), menus.at(1)->y()) << "short labels sit side by side";
     view.grab().save(galleryFolder() + QStringLiteral("/documents-menus-side-by-side.png"));
