@@ -132,7 +132,8 @@ void PremiumPicker::setOptions(const QList<Option>& options)
             m_menu->addSeparator();
             continue;
         }
-        QAction* action = m_menu->addAction(option.text);
+        // Options are data (brand names, clients...): an "&" in them is text, not a shortcut mark.
+        QAction* action = m_menu->addAction(QString(option.text).replace(u'&', QStringLiteral("&&")));
         action->setCheckable(true);
         action->setData(option.value);
         group->addAction(action);

@@ -1,11 +1,13 @@
 #include "Documents/views/DocumentsView.h"
 
+#include "Documents/Engine/DocumentState.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Brand.h"
 #include "Model/BrandChoice.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Parties/views/ClientPhotoViews.h"
 #include "Store/StoreContext.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
@@ -20,11 +22,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace tavolin {
 
@@ -69,11 +73,123 @@ QString amountText(const Document& document)
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
 {
     auto* result = new QLabel(text);
+    result->setTextFormat(Qt::PlainText);
     result->setFont(font);
     QPalette palette = result->palette();
     palette.setColor(QPalette::WindowText, color);
     result->setPalette(palette);
     return result;
+}
+
+// A one-line text cut with "…" when the row is too narrow for it, the whole text then being its
+// tooltip. Stored texts are shown as they are, never read as markup.
+class ElidingLabel : public QLabel {
+public:
+    ElidingLabel(const QString& text, const QFont& font, const QColor& color)
+        : m_full(text)
+    {
+        setTextFormat(Qt::PlainText);
+        setFont(font);
+        QPalette colors = palette();
+        colors.setColor(QPalette::WindowText, color);
+        setPalette(colors);
+        setText(text);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(m_full) + 1, QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, width());
+        if (text() != shown) setText(shown);
+        setToolTip(shown == m_full ? QString() : m_full);
+    }
+
+private:
+    QString m_full;
+};
+
+// The status pills' strip: it has no height to scroll, so the wheel moves it sideways.
+class PillScroller : public QScrollArea {
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        QScrollBar* bar = horizontalScrollBar();
+        const QPoint pixels = event->pixelDelta();
+        const QPoint angle = event->angleDelta();
+        const auto dominant
+            = [](QPoint delta) { return std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y(); };
+        const int step = pixels.isNull() ? dominant(angle) * bar->singleStep() * 3 / 120 : dominant(pixels);
+        if (step == 0 || bar->maximum() == 0) {
+            event->ignore();
+            return;
+        }
+        bar->setValue(bar->value() - step);
+        event->accept();
+    }
+};
+
+// The year and brand menus: side by side when both fit at their natural width, else one under the
+// other, each at its natural width from the leading edge.
+class MenuRow : public QWidget {
+public:
+    MenuRow()
+        : m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(8);
+        m_layout->addStretch(1);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    void addMenu(QWidget* menu)
+    {
+        m_layout->insertWidget(int(m_menus.size()), menu, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        m_menus << menu;
+        arrange(width());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        arrange(event->size().width());
+    }
+
+private:
+    void arrange(int width)
+    {
+        int needed = m_layout->spacing() * int(std::max<qsizetype>(m_menus.size() - 1, 0));
+        for (const QWidget* menu : m_menus)
+            needed += menu->sizeHint().width();
+        const auto direction = needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction) m_layout->setDirection(direction);
+    }
+
+    QBoxLayout* m_layout;
+    QList<QWidget*> m_menus;
+};
+
+// A line under the "all" choice that heads a filter menu, apart from the years or brands.
+void separateAllChoice(PremiumPicker* picker)
+{
+    const QList<QAction*> choices = picker->menu()->actions();
+    if (choices.size() > 1) picker->menu()->insertSeparator(choices.at(1));
+}
+
+// Removes a rebuilt part of the filter bar after the event being handled, which may come from it.
+void retire(QWidget* widget)
+{
+    if (!widget) return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
 }
 
 // One document in the list, on a card highlighted while selected.
@@ -82,6 +198,7 @@ public:
     DocumentRow(
         const Document& document, bool isSelected, const QString& brandName, std::function<void()> select)
         : PremiumCard(rowCornerRadius, isSelected ? std::optional<QColor>(Palette::indigo()) : std::nullopt)
+        , m_id(document.id())
         , m_select(std::move(select))
     {
         const DocumentKind documentKind = kind(document);
@@ -91,25 +208,21 @@ public:
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
         row->setSpacing(12);
-        row->addWidget(new IconChip(kindLook.symbol, kindLook.color, chipSize));
+        // The client's picture when it has one, else the kind's symbol.
+        row->addWidget(new ClientLineChip(document.client(), kindLook.symbol, kindLook.color, chipSize));
 
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
         texts->addWidget(
-            textLabel(clientName(document), styleFont(13.5, QFont::DemiBold), Palette::primary()));
+            new ElidingLabel(clientName(document), styleFont(13.5, QFont::DemiBold), Palette::primary()));
         QStringList parts{
             displayNumber(document), formattedDate(document.issueDate().toDateTime(), DateStyle::medium)};
         if (!brandName.isEmpty()) parts << brandName;
-        const AppLanguage print = languageOfLocaleCode(document.languageCode()).value_or(AppLanguage::french);
-        texts->addWidget(textLabel(
+        const AppLanguage print = printLanguage(document);
+        texts->addWidget(new ElidingLabel(
             print.flag() + u' ' + parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary()));
-        if (!document.title().isEmpty()) {
-            QLabel* title = textLabel(document.title(), styleFont(11), Palette::secondary());
-            title->setMaximumWidth(listColumnWidth - 160);
-            title->setText(
-                title->fontMetrics().elidedText(document.title(), Qt::ElideRight, title->maximumWidth()));
-            texts->addWidget(title);
-        }
+        if (!document.title().isEmpty())
+            texts->addWidget(new ElidingLabel(document.title(), styleFont(11), Palette::secondary()));
         row->addLayout(texts, 1);
         row->addSpacing(4);
 
@@ -130,7 +243,15 @@ protected:
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_select();
     }
 
+public:
+    QUuid id() const { return m_id; }
+    void setSelected(bool selected)
+    {
+        setHighlighted(selected ? std::optional<QColor>(Palette::indigo()) : std::nullopt);
+    }
+
 private:
+    QUuid m_id;
     std::function<void()> m_select;
 };
 
@@ -231,6 +352,17 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     connect(m_searchField, &QLineEdit::textChanged, this, &DocumentsView::setSearch);
 
     m_filterBar = new QWidget;
+    m_filterLayout = new QVBoxLayout(m_filterBar);
+    m_filterLayout->setContentsMargins(sidePadding, 0, sidePadding, 10);
+    m_filterLayout->setSpacing(8);
+    // The strip outlives the reloads, so that it keeps its sideways scroll position.
+    m_pillsScroller = new PillScroller;
+    m_pillsScroller->setFrameShape(QFrame::NoFrame);
+    m_pillsScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pillsScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pillsScroller->setWidgetResizable(true);
+    m_pillsScroller->setStyleSheet(QString::fromLatin1(transparentScroller));
+    m_filterLayout->addWidget(m_pillsScroller);
     m_columnLayout->addWidget(m_filterBar);
 
     m_scroller = new QScrollArea;
@@ -257,14 +389,18 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
 
 QList<FilterPill*> DocumentsView::pills() const
 {
-    return m_filterBar->findChildren<FilterPill*>();
+    QWidget* strip = m_pillsScroller->widget();
+    return strip ? strip->findChildren<FilterPill*>() : QList<FilterPill*>();
 }
 
 void DocumentsView::setSelectedDocumentID(const std::optional<QUuid>& id)
 {
     if (m_selectedID == id) return;
     m_selectedID = id;
-    rebuildRows();
+    // Only the highlight moves: rebuilding the rows would drop the list's scroll position.
+    if (QWidget* content = m_scroller->widget())
+        for (PremiumCard* card : content->findChildren<PremiumCard*>(Qt::FindDirectChildrenOnly))
+            if (auto* row = dynamic_cast<DocumentRow*>(card)) row->setSelected(row->id() == id);
     rebuildDetail();
     Q_EMIT selectionChanged(id);
 }
@@ -307,24 +443,14 @@ void DocumentsView::reload()
     m_header->subtitleLabel()->setText(DocumentList::summaryHeader(m_visible, m_kind));
     m_header->subtitleLabel()->setVisible(true);
     rebuildFilterBar();
-    rebuildRows();
+    rebuildRows(true);
     rebuildDetail();
 }
 
 void DocumentsView::rebuildFilterBar()
 {
-    delete m_filterBar->layout();
-    qDeleteAll(m_filterBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    auto* bar = new QVBoxLayout(m_filterBar);
-    bar->setContentsMargins(sidePadding, 0, sidePadding, 10);
-    bar->setSpacing(8);
-
-    auto* pillsScroller = new QScrollArea;
-    pillsScroller->setFrameShape(QFrame::NoFrame);
-    pillsScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pillsScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pillsScroller->setWidgetResizable(true);
-    pillsScroller->setStyleSheet(QString::fromLatin1(transparentScroller));
+    QScrollBar* sideways = m_pillsScroller->horizontalScrollBar();
+    const int scrolled = sideways->value();
     auto* pillsRow = new QWidget;
     pillsRow->setAutoFillBackground(false);
     auto* pills = new QHBoxLayout(pillsRow);
@@ -342,12 +468,13 @@ void DocumentsView::rebuildFilterBar()
         pills->addWidget(pill);
     }
     pills->addStretch(1);
-    pillsScroller->setWidget(pillsRow);
-    pillsScroller->setFixedHeight(pillsRow->sizeHint().height());
-    bar->addWidget(pillsScroller);
+    // The pressed pill is still handling its click: the old strip goes once that is over.
+    retire(m_pillsScroller->takeWidget());
+    m_pillsScroller->setWidget(pillsRow);
+    m_pillsScroller->setFixedHeight(pillsRow->sizeHint().height());
+    sideways->setValue(scrolled);
 
-    auto* menus = new QHBoxLayout;
-    menus->setSpacing(8);
+    auto* menus = new MenuRow;
     QList<PremiumPicker::Option> years{{QVariant(), L("Toutes les années")}};
     for (int year : DocumentList::availableYears(m_visible))
         years.append({year, QString::number(year)});
@@ -357,7 +484,8 @@ void DocumentsView::rebuildFilterBar()
     connect(yearMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         setYearFilter(value.isValid() ? std::optional(value.toInt()) : std::nullopt);
     });
-    menus->addWidget(yearMenu);
+    separateAllChoice(yearMenu);
+    menus->addMenu(yearMenu);
     if (m_brands.size() >= 2) {
         QList<PremiumPicker::Option> brands{{QVariant(), L("Toutes les marques")}};
         QString chosen = L("Toutes les marques");
@@ -367,17 +495,33 @@ void DocumentsView::rebuildFilterBar()
         }
         auto* brandMenu = new PremiumPicker(m_filter.brand ? QVariant(*m_filter.brand) : QVariant(), chosen,
             true, QStringLiteral("rectangle.stack.badge.person.crop"), brands);
+        brandMenu->setToolTip(chosen);
         connect(brandMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             setBrandFilter(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
         });
-        menus->addWidget(brandMenu);
+        separateAllChoice(brandMenu);
+        menus->addMenu(brandMenu);
     }
-    menus->addStretch(1);
-    bar->addLayout(menus);
+    // The menu that was just used may still be closing: the old row goes once that is over.
+    retire(m_menuRow);
+    m_menuRow = menus;
+    m_filterLayout->addWidget(menus);
 }
 
-void DocumentsView::rebuildRows()
+QList<PremiumPicker*> DocumentsView::menus() const
 {
+    return m_menuRow ? m_menuRow->findChildren<PremiumPicker*>() : QList<PremiumPicker*>();
+}
+
+void DocumentsView::rebuildRows(bool keepsScroll)
+{
+    QScrollBar* bar = m_scroller->verticalScrollBar();
+    const int scrolled = keepsScroll ? bar->value() : 0;
+    // The row being clicked may be the one asking for this rebuild: it goes after its event.
+    if (QWidget* old = m_scroller->takeWidget()) {
+        bar->disconnect(old);
+        retire(old);
+    }
     m_rows = DocumentList::filteredDocuments(m_visible, m_filter, m_brands);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
@@ -411,8 +555,12 @@ void DocumentsView::rebuildRows()
     };
     list->addStretch(1);
     buildMore();
+    // A reload keeps the reader where they were: enough rows are built to reach that point.
+    while (
+        *built < m_rows.size() && content->sizeHint().height() < scrolled + m_scroller->viewport()->height())
+        buildMore();
     m_scroller->setWidget(content);
-    QScrollBar* bar = m_scroller->verticalScrollBar();
+    bar->setValue(scrolled);
     connect(bar, &QScrollBar::valueChanged, content, [bar, buildMore, built, this](int value) {
         if (*built < m_rows.size() && value >= bar->maximum() - 200) buildMore();
     });

@@ -56,6 +56,9 @@ public:
     const QList<Document*>& rows() const { return m_rows; }
     PremiumHeader* header() const { return m_header; }
     QList<FilterPill*> pills() const;
+    QScrollArea* pillsScroller() const { return m_pillsScroller; }
+    // The year menu and, with two brands or more, the brand menu.
+    QList<PremiumPicker*> menus() const;
 
 Q_SIGNALS:
     void selectionChanged(const std::optional<QUuid>& id);
@@ -66,7 +69,7 @@ Q_SIGNALS:
 private:
     void reload();
     void rebuildFilterBar();
-    void rebuildRows();
+    void rebuildRows(bool keepsScroll = false);
     void rebuildDetail();
 
     DocumentKind m_kind;
@@ -82,6 +85,9 @@ private:
     PremiumHeader* m_header = nullptr;
     QVBoxLayout* m_columnLayout = nullptr;
     QWidget* m_filterBar = nullptr;
+    QVBoxLayout* m_filterLayout = nullptr;
+    QScrollArea* m_pillsScroller = nullptr;
+    QWidget* m_menuRow = nullptr;
     QLineEdit* m_searchField = nullptr;
     QScrollArea* m_scroller = nullptr;
     QWidget* m_detailPane = nullptr;

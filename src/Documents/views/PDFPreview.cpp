@@ -4,8 +4,11 @@
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <poppler-qt6.h>
 
@@ -101,6 +104,7 @@ void PDFPreview::setData(const QByteArray& data)
         failure->setStyleSheet(QStringLiteral("color: %1").arg(Palette::red().name()));
         failure->setAlignment(Qt::AlignCenter);
         m_pages->addWidget(failure);
+        showFirstPage();
         return;
     }
     m_document->setRenderHint(Poppler::Document::Antialiasing);
@@ -110,6 +114,20 @@ void PDFPreview::setData(const QByteArray& data)
             m_pages->addWidget(new PDFPageView(m_document, std::move(page)));
     }
     m_pages->addStretch();
+    showFirstPage();
+}
+
+void PDFPreview::showFirstPage()
+{
+    // The scroll area sizes the column from the pages' height for its width only when asked: pages
+    // handed while on screen would otherwise share the height of the view, squeezed flat.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    // New bytes open at the top of page 1, not where the reader left the previous document; the
+    // column takes its new height on the next layout pass, so the move is made again after it.
+    verticalScrollBar()->setValue(0);
+    QTimer::singleShot(0, this, [this] { verticalScrollBar()->setValue(0); });
 }
 
 int PDFPreview::pageCount() const

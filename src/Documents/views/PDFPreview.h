@@ -25,6 +25,8 @@ public:
     int pageCount() const;
 
 private:
+    void showFirstPage();
+
     QByteArray m_data;
     std::shared_ptr<Poppler::Document> m_document;
     QWidget* m_column;

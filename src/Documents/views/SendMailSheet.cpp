@@ -29,6 +29,8 @@ constexpr int itemSpacing = 14;
 QLabel* wrappingLabel(const QString& text, const QFont& font, const QColor& color)
 {
     auto* label = new QLabel(text);
+    // Subjects, bodies and file names come from stored data: shown as written, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -102,7 +104,8 @@ SendMailSheet::SendMailSheet(
     QList<PremiumSegmented::Option> options;
     for (AppLanguage language : AppLanguage::allCases())
         options.append({int(language), language.flag() + u' ' + language.displayName()});
-    auto* picker = new PremiumSegmented(int(m_language), options, Palette::blue(), false);
+    m_picker = new PremiumSegmented(int(m_language), options, Palette::blue(), false);
+    auto* picker = m_picker;
     connect(picker, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setLanguage(AppLanguage(AppLanguage::Case(value.toInt()))); });
     languageBlock->addWidget(picker);
@@ -135,6 +138,8 @@ SendMailSheet::SendMailSheet(
 void SendMailSheet::setLanguage(AppLanguage language)
 {
     m_language = language;
+    // A language set from code shows in the picker too, so what is sent is what is seen.
+    if (m_picker->selection() != QVariant(int(language))) m_picker->setSelection(int(language));
     refresh();
 }
 
@@ -164,7 +169,6 @@ void SendMailSheet::refresh()
     const MailSender::Composition preview
         = MailSender::draft(DocumentMail::facts(m_document, m_company), m_isReminder, m_language);
     m_subject->setText(preview.subject);
-    m_body->setTextFormat(Qt::PlainText);
     m_body->setText(preview.body);
     m_attachment->setText(m_fileName ? m_fileName(m_language) : QString());
     const std::optional<QString> note = SendMailTexts::languageNote(printLanguage(m_document), m_language);

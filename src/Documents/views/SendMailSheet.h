@@ -14,6 +14,7 @@ namespace tavolin {
 
 class Company;
 class Document;
+class PremiumSegmented;
 
 class SendMailSheet : public QDialog {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
 
     AppLanguage language() const { return m_language; }
     void setLanguage(AppLanguage language);
+    PremiumSegmented* languagePicker() const { return m_picker; }
     // The language chosen by "Écrire le message"; none when the sheet closed any other way.
     std::optional<AppLanguage> chosenLanguage() const { return m_chosen; }
     QString subjectText() const;
@@ -44,6 +46,7 @@ private:
     FileNamer m_fileName;
     AppLanguage m_language;
     std::optional<AppLanguage> m_chosen;
+    PremiumSegmented* m_picker;
     QLabel* m_note;
     QLabel* m_subject;
     QLabel* m_body;

@@ -1,0 +1,334 @@
+#include "Documents/views/DocumentsView.h"
+#include "Documents/views/PDFPreview.h"
+#include "Documents/views/SendMailSheet.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/DocumentLine.h"
+#include "Model/Brand.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Parties/views/ClientPhotoViews.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+#include "UI/FormControls.h"
+#include "UI/SpringValue.h"
+#include "UI/Surfaces.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+Document* addDocument(StoreContext& store, const char* kind, const char* status, Client* client,
+    std::optional<QString> number, int month, const QString& title = {})
+{
+    Document* document = store.create<Document>(QString::fromLatin1(kind));
+    document->setStatusRaw(QString::fromLatin1(status));
+    document->setNumber(number);
+    const Instant issued = Instant::fromDateTime(QDateTime(QDate(2026, month, 3), QTime(10, 0)));
+    document->setIssueDate(issued);
+    document->setDueDate(issued.addingSeconds(30 * 86400));
+    document->setCurrencyCode(QStringLiteral("EUR"));
+    document->setTitle(title);
+    document->setClient(client);
+    DocumentLine line;
+    line.label = QStringLiteral("Prestation");
+    line.unitPriceCents = 150000;
+    document->setLines({line});
+    return document;
+}
+
+QString galleryFolder()
+{
+    const QString folder = qEnvironmentVariable(
+        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QByteArray photoBytes()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(QColor(210, 120, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A PDF of A4 pages, each with its number written large, so that two documents differ.
+QByteArray pdfBytes(int pages, const QString& mark)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) writer.newPage();
+        painter.setFont(QFont(QStringLiteral("Sans"), 40));
+        painter.drawText(QRect(0, 0, 500, 200), Qt::AlignCenter, mark + QString::number(page + 1));
+    }
+    painter.end();
+    return bytes;
+}
+
+void wheelDown(QWidget* target, int notches)
+{
+    const QPoint inside(target->width() / 2, target->height() / 2);
+    QWheelEvent wheel(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+} // namespace
+
+TEST(DocumentsViewFilterBar, PillStripScrollsWithTheWheelAndKeepsItsPlaceOnReload)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Client* client = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+    // Every quote pill shown: the strip is wider than the column.
+    const char* statuses[] = {"draft", "issued", "sent", "accepted", "refused", "expired", "invoiced"};
+    int sequence = 0;
+    for (const char* status : statuses)
+        addDocument(*store, "quote", status, client,
+            QString::fromLatin1(status) == u"draft"
+                ? std::nullopt
+                : std::optional(QStringLiteral("D-2026-%1").arg(++sequence)),
+            1);
+    ASSERT_TRUE(store->save());
+
+    DocumentsView view(DocumentKind::quote, *store);
+    view.resize(900, 640);
+    view.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.pills().size(), 8);
+    QScrollBar* sideways = view.pillsScroller()->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    wheelDown(view.pillsScroller()->viewport(), 1);
+    const int scrolled = sideways->value();
+    EXPECT_GT(scrolled, 0);
+    wheelDown(view.pillsScroller()->viewport(), 50);
+    EXPECT_EQ(sideways->value(), sideways->maximum());
+    sideways->setValue(scrolled);
+
+    // A save elsewhere reloads the list; the strip stays where the reader left it.
+    addDocument(*store, "quote", "draft", client, std::nullopt, 2);
+    ASSERT_TRUE(store->save());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.pills().first()->count(), 8);
+    EXPECT_EQ(sideways->value(), scrolled);
+
+    // Choosing a pill rebuilds the strip from inside the pill's own click.
+    view.pills().at(3)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.filter().status, DocumentStatus::sent);
+    EXPECT_EQ(sideways->value(), scrolled);
+    view.grab().save(galleryFolder() + QStringLiteral("/documents-quotes-pills.png"));
+}
+
+TEST(DocumentsViewFilterBar, BrandMenuShowsNamesAsWrittenAndStacksUnderTheYearWhenTooWide)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Brand* short1 = store->create<Brand>(QStringLiteral("Nord & Fils"));
+    Brand* long1 = store->create<Brand>(QStringLiteral("Menuiserie générale & ébénisterie du Grand Ouest"));
+    Client* client = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+    addDocument(*store, "invoice", "issued", client, QStringLiteral("F-2026-0001"), 1)
+        ->setBrandID(short1->id());
+    addDocument(*store, "invoice", "issued", client, QStringLiteral("F-2026-0002"), 2)
+        ->setBrandID(long1->id());
+    ASSERT_TRUE(store->save());
+
+    DocumentsView view(DocumentKind::invoice, *store);
+    view.resize(1000, 640);
+    view.show();
+    view.setYearFilter(2026);
+    view.setBrandFilter(short1->id());
+    QCoreApplication::processEvents();
+    QList<PremiumPicker*> menus = view.menus();
+    ASSERT_EQ(menus.size(), 2);
+    // Menu entries are data: "&" stays a character, not a keyboard mark.
+    QStringList entries;
+    for (const QAction* action : menus.at(1)->menu()->actions())
+        entries << action->iconText();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Nord & Fils")));
+    // "Toutes les marques", a line, then the brands.
+    EXPECT_TRUE(menus.at(1)->menu()->actions().at(1)->isSeparator());
+    EXPECT_EQ(menus.at(1)->menu()->actions().size(), 4);
+    EXPECT_EQ(menus.at(1)->label(), QStringLiteral("Nord & Fils"));
+    EXPECT_EQ(menus.at(0)->y(), menus.at(1)->y()) << "short labels sit side by side";
+    view.grab().save(galleryFolder() + QStringLiteral("/documents-menus-side-by-side.png"));
+
+    view.setBrandFilter(long1->id());
+    QTest::qWait(20);
+    menus = view.menus();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_GE(menus.at(1)->y(), menus.at(0)->geometry().bottom()) << "a long brand goes under the year";
+    EXPECT_EQ(menus.at(0)->x(), menus.at(1)->x());
+    EXPECT_LE(menus.at(1)->geometry().right(), menus.at(1)->parentWidget()->width());
+    EXPECT_EQ(view.rows().size(), 1);
+    view.grab().save(galleryFolder() + QStringLiteral("/documents-menus-stacked.png"));
+}
+
+TEST(DocumentsViewRows, ShowClientPicturesCutLongTextsAndKeepTheScrollWhenSelecting)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Client* pictured = store->create<Client>(QStringLiteral("Studio Lune"), true);
+    pictured->setPhotoData(photoBytes());
+    const QString longName
+        = QStringLiteral("<b>Société coopérative</b> de menuiserie et d'ébénisterie du Nord");
+    Client* plain = store->create<Client>(longName, true);
+    const QString longTitle
+        = QStringLiteral("Refonte complète du site vitrine, de la boutique et des fiches produits");
+    addDocument(*store, "invoice", "draft", pictured, std::nullopt, 3, QStringLiteral("Maintenance"));
+    addDocument(*store, "invoice", "draft", plain, std::nullopt, 2, longTitle);
+    for (int index = 1; index <= 24; ++index)
+        addDocument(*store, "invoice", "paid", pictured,
+            QStringLiteral("F-2026-%1").arg(index, 4, 10, QChar(u'0')), 1);
+    ASSERT_TRUE(store->save());
+
+    DocumentsView view(DocumentKind::invoice, *store);
+    view.resize(1000, 640);
+    view.show();
+    QCoreApplication::processEvents();
+    const QList<ClientLineChip*> chips = view.findChildren<ClientLineChip*>();
+    ASSERT_EQ(chips.size(), 26);
+    EXPECT_TRUE(chips.at(0)->showsPhoto());
+    EXPECT_FALSE(chips.at(1)->showsPhoto());
+
+    const auto labelShowing = [&](const QString& start) -> QLabel* {
+        for (QLabel* label : view.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith(start)) return label;
+        return nullptr;
+    };
+    QLabel* name = labelShowing(QStringLiteral("<b>Société"));
+    ASSERT_NE(name, nullptr) << "the name is shown as written, not as markup";
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(name->text().endsWith(QStringLiteral("…")));
+    EXPECT_EQ(name->toolTip(), longName);
+    QLabel* title = labelShowing(QStringLiteral("Refonte"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->text().endsWith(QStringLiteral("…")));
+    EXPECT_EQ(title->toolTip(), longTitle);
+    QLabel* shortTitle = labelShowing(QStringLiteral("Maintenance"));
+    ASSERT_NE(shortTitle, nullptr);
+    EXPECT_EQ(shortTitle->text(), QStringLiteral("Maintenance"));
+    EXPECT_TRUE(shortTitle->toolTip().isEmpty());
+    view.grab().save(galleryFolder() + QStringLiteral("/documents-rows.png"));
+
+    // Selecting a row far down moves the highlight without sending the list back to its top.
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* candidate : view.findChildren<QScrollBar*>())
+        if (candidate->orientation() == Qt::Vertical && candidate->maximum() > 0) bar = candidate;
+    ASSERT_NE(bar, nullptr);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const int scrolled = bar->value();
+    PremiumCard* last
+        = chips.last()->parentWidget() ? dynamic_cast<PremiumCard*>(chips.last()->parentWidget()) : nullptr;
+    ASSERT_NE(last, nullptr);
+    QTest::mouseClick(last, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.selectedDocumentID(), view.rows().last()->id());
+    EXPECT_TRUE(last->highlighted().has_value());
+    EXPECT_EQ(bar->value(), scrolled);
+
+    // A save elsewhere keeps the reader's place too.
+    view.rows().first()->setTitle(QStringLiteral("Maintenance annuelle"));
+    ASSERT_TRUE(store->save());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), scrolled);
+}
+
+TEST(PDFPreview, ShowsWholePagesAndOpensNewBytesAtTheFirstPage)
+{
+    PDFPreview preview;
+    preview.resize(420, 500);
+    preview.show();
+    QCoreApplication::processEvents();
+    const QByteArray first = pdfBytes(3, QStringLiteral("A"));
+    // Handed while on screen: the pages keep the A4 proportions instead of sharing the view's height.
+    preview.setData(first);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(preview.pageCount(), 3);
+    QList<QWidget*> pages;
+    for (QWidget* child : preview.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        pages << child;
+    ASSERT_EQ(pages.size(), 3);
+    for (const QWidget* page : pages)
+        EXPECT_NEAR(double(page->height()) / page->width(), 842.0 / 595.0, 0.02);
+    preview.grab().save(galleryFolder() + QStringLiteral("/pdf-preview.png"));
+
+    QScrollBar* bar = preview.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    preview.setData(first); // the same bytes: the reader stays where they are
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum() / 2);
+
+    preview.setData(pdfBytes(2, QStringLiteral("B")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview.pageCount(), 2);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(SendMailSheet, ShowsStoredTextsAsWrittenAndFollowsALanguageSetFromCode)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    Company company;
+    company.setName(QStringLiteral("Lune"));
+    company.setTradeName(QStringLiteral("<i>Studio</i> Lune & Co"));
+    company.setEmailInvoiceTemplate(
+        QStringLiteral("<b>Bonjour</b> {client},\n\nFacture {numero}.\n\n{entreprise}"));
+    Client client(QStringLiteral("Atelier <u>Nord</u>"), true);
+    Document invoice(QStringLiteral("invoice"));
+    invoice.setClient(&client);
+    invoice.setNumber(QStringLiteral("F-2026-0007"));
+    invoice.setCurrencyCode(QStringLiteral("EUR"));
+    invoice.setLanguageCode(QStringLiteral("fr"));
+
+    SendMailSheet sheet(invoice, company, false, [](AppLanguage language) {
+        return QStringLiteral("<b>Facture</b> %1.pdf").arg(language.rawValue());
+    });
+    sheet.show();
+    QCoreApplication::processEvents();
+    const auto labelWith = [&](const QString& text) -> QLabel* {
+        for (QLabel* label : sheet.findChildren<QLabel*>())
+            if (label->text() == text) return label;
+        return nullptr;
+    };
+    for (const QString& text : {sheet.subjectText(), sheet.bodyText(), sheet.attachmentText()}) {
+        QLabel* label = labelWith(text);
+        ASSERT_NE(label, nullptr) << text.toStdString();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << text.toStdString();
+    }
+    EXPECT_TRUE(sheet.subjectText().contains(QStringLiteral("<i>Studio</i> Lune & Co")));
+    EXPECT_TRUE(sheet.bodyText().startsWith(QStringLiteral("<b>Bonjour</b> Atelier <u>Nord</u>,")));
+
+    sheet.setLanguage(AppLanguage::german);
+    EXPECT_EQ(sheet.languagePicker()->selection(), QVariant(int(AppLanguage(AppLanguage::german))));
+    EXPECT_TRUE(sheet.noteText().has_value());
+    QCoreApplication::processEvents();
+    sheet.grab().save(galleryFolder() + QStringLiteral("/send-mail-sheet-german.png"));
+}
