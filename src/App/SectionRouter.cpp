@@ -2,8 +2,8 @@
 
 #include "App/AppNavigation.h"
 #include "App/ShellStore.h"
-#include "Foundation/Localization.h"
 #include "Documents/views/DocumentsView.h"
+#include "Foundation/Localization.h"
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
@@ -24,9 +24,12 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::catalog:
             return new CatalogView(*store);
         case AppSection::quotes:
-            return new DocumentsView(DocumentKind::quote, *store);
-        case AppSection::invoices:
-            return new DocumentsView(DocumentKind::invoice, *store);
+        case AppSection::invoices: {
+            auto* documents = new DocumentsView(
+                section == AppSection::quotes ? DocumentKind::quote : DocumentKind::invoice, *store);
+            documents->setNavigation(&context.navigation);
+            return documents;
+        }
         case AppSection::contacts: {
             auto* contacts = new ContactsView(*store);
             if (context.navigation.pendingNewContact()) {
