@@ -1,0 +1,139 @@
+#include "Documents/Detail/IssuedSummary.h"
+
+#include "Documents/Engine/PrintedTexts.h"
+#include "Documents/Lists/DocumentList.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/DayFormats.h"
+#include "Foundation/Localization.h"
+#include "Foundation/PaymentMethod.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Model/Payment.h"
+
+#include <algorithm>
+
+namespace tavolin::IssuedSummary {
+
+namespace {
+
+constexpr double paidStubWidth = 8;
+const QString euro = QStringLiteral("EUR");
+
+QString money(qint64 cents, const QString& currencyCode)
+{
+    return moneyText(cents, currencyCode, AppLanguage::current());
+}
+
+} // namespace
+
+Figures figures(const Document& document)
+{
+    Figures result;
+    // An amount too large to add up reads as nothing rather than as a wrong figure.
+    result.totalCents = totalCents(document).value_or(0);
+    result.paidCents = std::min(result.totalCents, paidCents(document).value_or(0));
+    result.remainingCents = result.totalCents - result.paidCents;
+    if (result.totalCents > 0)
+        result.share = std::clamp(double(result.paidCents) / double(result.totalCents), 0.0, 1.0);
+    result.wantsDayCount = kind(document) == DocumentKind::invoice && result.paidCents < result.totalCents;
+    return result;
+}
+
+QString totalCaption(DocumentKind kind)
+{
+    return kind == DocumentKind::creditNote ? L("Montant de l'avoir") : L("Montant TTC");
+}
+
+QString totalText(const Document& document)
+{
+    return money(figures(document).totalCents, document.currencyCode());
+}
+
+bool showsPaidBlock(DocumentKind kind)
+{
+    return kind == DocumentKind::invoice;
+}
+
+QString paidText(const Document& document)
+{
+    const Figures shown = figures(document);
+    return L("Payé %1 · reste %2")
+        .arg(money(shown.paidCents, document.currencyCode()),
+            money(shown.remainingCents, document.currencyCode()));
+}
+
+double fillWidth(const Figures& figures, double available, double growth)
+{
+    const double minimum = figures.paidCents > 0 ? paidStubWidth : 0;
+    return std::max(minimum, figures.share * std::clamp(growth, 0.0, 1.0) * std::max(available, 0.0));
+}
+
+DayCount dayCount(const Instant& date, const Instant& now, const Calendar& calendar)
+{
+    const QDate today = calendar.day(now);
+    const QDate target = calendar.day(date);
+    // A day the calendar cannot place counts as today.
+    const int days = today.isValid() && target.isValid() ? int(today.daysTo(target)) : 0;
+    if (days < 0) return {L("en retard de %1 j").arg(-days), Tone::red, days};
+    if (days == 0) return {L("aujourd'hui"), Tone::secondary, 0};
+    return {L("dans %1 j").arg(days), Tone::secondary, days};
+}
+
+QString dateText(const Instant& date, const Calendar& calendar)
+{
+    return dayText(calendar.day(date), QStringLiteral("yMMMd"), AppLanguage::current().locale());
+}
+
+QList<DateRow> dateRows(const Document& document, const Instant& now, const Calendar& calendar)
+{
+    const DocumentKind documentKind = kind(document);
+    QList<DateRow> rows;
+    rows.append(
+        {QStringLiteral("calendar"), Tone::blue, L("Émis le"), dateText(document.issueDate(), calendar), {}});
+    if (const std::optional<Instant> sent = document.sentAt())
+        rows.append(
+            {QStringLiteral("paperplane.fill"), Tone::indigo, L("Envoyé le"), dateText(*sent, calendar), {}});
+    if (documentKind != DocumentKind::creditNote) {
+        DateRow due{QStringLiteral("clock.fill"),
+            isOverdue(document, now, calendar) ? Tone::red : Tone::orange,
+            documentKind == DocumentKind::quote ? L("Valable jusqu'au") : L("Échéance"),
+            dateText(document.dueDate(), calendar), {}};
+        if (figures(document).wantsDayCount) due.dayCount = dayCount(document.dueDate(), now, calendar);
+        rows.append(due);
+    }
+    return rows;
+}
+
+bool showsPayments(DocumentKind kind)
+{
+    return kind == DocumentKind::invoice;
+}
+
+QList<PaymentRow> paymentRows(const Document& document, const Calendar& calendar)
+{
+    QList<Payment*> payments = document.payments();
+    std::stable_sort(payments.begin(), payments.end(),
+        [](const Payment* a, const Payment* b) { return a->date() < b->date(); });
+    QList<PaymentRow> rows;
+    for (const Payment* payment : payments)
+        rows.append({payment->id(), dateText(payment->date(), calendar),
+            label(PaymentFields::method(payment->methodRaw())), money(payment->amountCents(), euro)});
+    return rows;
+}
+
+std::optional<QString> remindersText(const Document& document, const Calendar& calendar)
+{
+    const std::optional<Instant> last = document.lastReminderAt();
+    if (document.reminderCount() <= 0 || !last) return std::nullopt;
+    return L("Relancée %1 fois, la dernière le %2")
+        .arg(document.reminderCount())
+        .arg(dateText(*last, calendar));
+}
+
+std::optional<QString> overdueText(const Document& document, const Instant& now, const Calendar& calendar)
+{
+    if (!isOverdue(document, now, calendar)) return std::nullopt;
+    return L("Échéance dépassée");
+}
+
+} // namespace tavolin::IssuedSummary

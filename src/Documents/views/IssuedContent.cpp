@@ -1,0 +1,248 @@
+#include "Documents/views/IssuedContent.h"
+
+#include "Documents/Detail/IssuedSummary.h"
+#include "Documents/Rendering/DocumentPDF.h"
+#include "Documents/views/DocumentSummaryCard.h"
+#include "Documents/views/PDFPreview.h"
+#include "Foundation/Localization.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Store/StoreContext.h"
+#include "UI/Environment.h"
+#include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
+#include "UI/Palette.h"
+#include "UI/Surfaces.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int outerMargin = 22;
+constexpr int narrowTopMargin = 4;
+constexpr int stackSpacing = 16;
+constexpr qreal columnWidth = 270;
+constexpr int columnSpacing = 14;
+constexpr qreal cardRadius = 16;
+constexpr int narrowPreviewHeight = 520;
+constexpr int paymentsPadding = 14;
+constexpr int paymentsSpacing = 10;
+constexpr int paymentRowPadding = 10;
+constexpr qreal paymentRowRadius = 10;
+// Scroll areas show the screen's background through them.
+const char* const transparentScroller
+    = "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }";
+
+QWidget* symbolLine(const QString& symbol, const QString& text, const QColor& color, const QString& name)
+{
+    auto* line = new QWidget;
+    line->setObjectName(name);
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(summarySymbol(symbol, color, 12, 14), 0, Qt::AlignVCenter);
+    QLabel* label = summaryLabel(text, 12, QFont::DemiBold, color);
+    label->setWordWrap(true);
+    layout->addWidget(label, 1, Qt::AlignVCenter);
+    return line;
+}
+
+} // namespace
+
+IssuedContent::IssuedContent(
+    Document& document, Company& company, DocumentStatus status, StoreContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
+    , m_company(company)
+    , m_status(status)
+    , m_now([] { return Instant::now(); })
+    , m_outer(new QVBoxLayout(this))
+    , m_stack(new QWidget)
+    , m_stackLayout(new QBoxLayout(QBoxLayout::LeftToRight, m_stack))
+{
+    m_stackLayout->setContentsMargins(0, 0, 0, 0);
+    m_stackLayout->setSpacing(stackSpacing);
+    m_outer->setContentsMargins(0, 0, 0, 0);
+    m_outer->setSpacing(0);
+
+    m_previewCard = new PremiumCard(cardRadius);
+    m_previewCard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* previewLayout = new QVBoxLayout(m_previewCard);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    m_preview = new PDFPreview;
+    m_preview->setStyleSheet(QString::fromLatin1(transparentScroller));
+    previewLayout->addWidget(m_preview);
+    m_renderFailure = summaryLabel({}, 13, QFont::Medium, Palette::red());
+    m_renderFailure->setObjectName(QStringLiteral("renderFailure"));
+    m_renderFailure->setAlignment(Qt::AlignCenter);
+    m_renderFailure->setWordWrap(true);
+    m_renderFailure->setContentsMargins(24, 24, 24, 24);
+    m_renderFailure->hide();
+    previewLayout->addWidget(m_renderFailure, 1);
+    m_stackLayout->addWidget(m_previewCard, 1);
+
+    auto* column = new QWidget;
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(columnSpacing);
+    m_summary = new DocumentSummaryCard(document, status);
+    columnLayout->addWidget(m_summary);
+    if (IssuedSummary::showsPayments(kind(document))) {
+        m_paymentsCard = new PremiumCard(cardRadius);
+        m_paymentsCard->setObjectName(QStringLiteral("paymentsCard"));
+        m_paymentsLayout = new QVBoxLayout(m_paymentsCard);
+        m_paymentsLayout->setContentsMargins(
+            paymentsPadding, paymentsPadding, paymentsPadding, paymentsPadding);
+        m_paymentsLayout->setSpacing(paymentsSpacing);
+        columnLayout->addWidget(m_paymentsCard);
+    }
+    columnLayout->addStretch(1);
+    m_stackLayout->addWidget(new RegularWidth(columnWidth, column));
+
+    connect(&context, &StoreContext::saved, this, [this](const QStringList& names) {
+        // The PDF also prints the company; the cache makes an unchanged document cost nothing.
+        if (names.contains(QStringLiteral("Document")) || names.contains(QStringLiteral("Payment"))
+            || names.contains(QStringLiteral("Company")))
+            refresh();
+    });
+    connect(&context, &StoreContext::rolledBack, this, [this] { refresh(); });
+
+    arrange();
+    refresh();
+}
+
+QWidget* IssuedContent::previewCard() const
+{
+    return m_previewCard;
+}
+
+void IssuedContent::setStatus(DocumentStatus status)
+{
+    m_status = status;
+    m_summary->setStatus(status);
+}
+
+void IssuedContent::setNarrow(bool narrow)
+{
+    if (narrow == m_narrow) return;
+    m_narrow = narrow;
+    arrange();
+}
+
+void IssuedContent::setClock(std::function<Instant()> now, Calendar calendar)
+{
+    m_now = now;
+    m_calendar = calendar;
+    m_summary->setClock(std::move(now), std::move(calendar));
+    refreshPayments();
+}
+
+void IssuedContent::refresh()
+{
+    m_summary->refresh();
+    refreshPayments();
+    refreshPreview();
+}
+
+void IssuedContent::refreshPreview()
+{
+    const auto rendered = DocumentPDF::data(m_document, m_company);
+    if (!rendered) {
+        // A failed render says why; an empty preview would pass for a blank document.
+        m_renderFailure->setText(message(rendered.error()));
+        m_preview->hide();
+        m_renderFailure->show();
+        return;
+    }
+    m_renderFailure->hide();
+    m_preview->show();
+    m_preview->setData(*rendered);
+}
+
+void IssuedContent::refreshPayments()
+{
+    if (!m_paymentsLayout) return;
+    while (QLayoutItem* item = m_paymentsLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_paymentsLayout->addWidget(
+        new SectionTitle(L("Paiements"), QStringLiteral("eurosign.circle.fill"), Palette::green()));
+    const QList<IssuedSummary::PaymentRow> rows = IssuedSummary::paymentRows(m_document, m_calendar);
+    if (rows.isEmpty()) {
+        QLabel* none = summaryLabel(L("Aucun paiement enregistré."), 12, QFont::Normal, Palette::secondary());
+        none->setObjectName(QStringLiteral("noPayment"));
+        m_paymentsLayout->addWidget(none);
+    }
+    for (const IssuedSummary::PaymentRow& row : rows) {
+        auto* card = new PremiumCard(paymentRowRadius);
+        card->setObjectName(QStringLiteral("paymentRow"));
+        auto* layout = new QHBoxLayout(card);
+        layout->setContentsMargins(
+            paymentRowPadding, paymentRowPadding, paymentRowPadding, paymentRowPadding);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(summaryLabel(row.dateText, 12, QFont::DemiBold, Palette::primary()));
+        texts->addWidget(summaryLabel(row.methodText, 11, QFont::Normal, Palette::secondary()));
+        layout->addLayout(texts);
+        layout->addStretch(1);
+        layout->addWidget(
+            summaryLabel(row.amountText, 12, QFont::DemiBold, Palette::primary()), 0, Qt::AlignVCenter);
+        m_paymentsLayout->addWidget(card);
+    }
+    if (const std::optional<QString> reminders = IssuedSummary::remindersText(m_document, m_calendar))
+        m_paymentsLayout->addWidget(symbolLine(
+            QStringLiteral("bell.fill"), *reminders, Palette::orange(), QStringLiteral("remindersLine")));
+    if (const std::optional<QString> overdue = IssuedSummary::overdueText(m_document, m_now(), m_calendar))
+        m_paymentsLayout->addWidget(symbolLine(QStringLiteral("clock.badge.exclamationmark.fill"), *overdue,
+            Palette::red(), QStringLiteral("overdueLine")));
+}
+
+void IssuedContent::arrange()
+{
+    // The body moves between this widget and the scroll view that only the narrow layout has.
+    QWidget* body = m_stack->parentWidget();
+    if (!body) {
+        body = new QWidget;
+        auto* bodyLayout = new QVBoxLayout(body);
+        bodyLayout->setSpacing(0);
+        bodyLayout->addWidget(m_stack, 1);
+    }
+    if (m_scroller) {
+        m_scroller->takeWidget();
+        body->setParent(nullptr);
+        delete m_scroller;
+        m_scroller = nullptr;
+    } else {
+        m_outer->removeWidget(body);
+    }
+    // A row, or a column whose cards take the whole width (a leading-aligned stack would leave them
+    // at their preferred width).
+    m_stackLayout->setDirection(m_narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    if (m_narrow) {
+        body->layout()->setContentsMargins(outerMargin, narrowTopMargin, outerMargin, outerMargin);
+        m_previewCard->setMinimumHeight(narrowPreviewHeight);
+        m_scroller = new QScrollArea;
+        m_scroller->setFrameShape(QFrame::NoFrame);
+        m_scroller->setWidgetResizable(true);
+        m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_scroller->setStyleSheet(QString::fromLatin1(transparentScroller));
+        m_scroller->setWidget(body);
+        m_outer->addWidget(m_scroller);
+    } else {
+        body->layout()->setContentsMargins(outerMargin, 0, outerMargin, outerMargin);
+        m_previewCard->setMinimumHeight(0);
+        m_outer->addWidget(body);
+        body->show();
+    }
+    // Set on the body itself, so that the detail screen's word decides, whatever the region around says.
+    Environment::setNarrow(body, m_narrow);
+}
+
+} // namespace tavolin

@@ -1,0 +1,165 @@
+#include "Documents/views/PaymentSheet.h"
+
+#include "Accounting/views/LateEntryNote.h"
+#include "Foundation/Localization.h"
+#include "Foundation/Money.h"
+#include "Model/Document.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/FormControls.h"
+#include "UI/NumberFields.h"
+#include "UI/Palette.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int sheetWidth = 520;
+constexpr int euroHeight = 380;
+constexpr int foreignHeight = 450;
+constexpr int contentPadding = 22;
+constexpr int itemSpacing = 14;
+
+QList<PremiumPicker::Option> methodOptions()
+{
+    QList<PremiumPicker::Option> options;
+    for (PaymentMethod method : allCases<PaymentMethod>())
+        options.append({int(method), label(method)});
+    return options;
+}
+
+} // namespace
+
+PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_entry(invoice, context)
+    , m_baseHeight(m_entry.isEuroInvoice() ? euroHeight : foreignHeight)
+{
+    setFixedSize(sheetWidth, m_baseHeight);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* background = new PremiumBackground;
+    Environment::setHeaderInNavigationBar(background, false);
+    Environment::setNarrow(background, false);
+    outer->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_confirm = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
+    connect(m_confirm, &QAbstractButton::clicked, this, &PaymentSheet::confirm);
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    column->addWidget(new PremiumHeader(L("Paiement reçu"), m_entry.subtitle(),
+        QStringLiteral("eurosign.circle.fill"), Palette::green(), {m_confirm, close}));
+
+    auto* items = new QVBoxLayout;
+    items->setContentsMargins(contentPadding, contentPadding, contentPadding, contentPadding);
+    items->setSpacing(itemSpacing);
+    const QString zero = plainAmountText(0, AppLanguage::current().locale());
+    if (!m_entry.isEuroInvoice()) {
+        m_foreign = new AmountField(zero, m_entry.foreignCents);
+        connect(m_foreign, &AmountField::valueEdited, this, [this](qint64 cents) {
+            m_entry.foreignCents = cents;
+            refresh();
+        });
+        items->addWidget(new PremiumFieldBox(
+            m_entry.foreignAmountCaption(), QStringLiteral("banknote.fill"), Palette::teal(), m_foreign));
+    }
+
+    auto* pair = new QHBoxLayout;
+    pair->setSpacing(12);
+    m_amount = new AmountField(zero, m_entry.amountCents);
+    connect(m_amount, &AmountField::valueEdited, this, [this](qint64 cents) {
+        m_entry.amountCents = cents;
+        refresh();
+    });
+    pair->addWidget(
+        new PremiumFieldBox(m_entry.amountCaption(), QStringLiteral("eurosign"), Palette::green(), m_amount),
+        1);
+    m_date = new QDateEdit(m_entry.day());
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
+    connect(m_date, &QDateEdit::userDateChanged, this, [this](const QDate& day) {
+        m_entry.setDay(day);
+        refresh();
+    });
+    pair->addWidget(
+        new PremiumFieldBox(L("Date d'encaissement"), QStringLiteral("calendar"), Palette::blue(), m_date),
+        1);
+    items->addLayout(pair);
+
+    m_note = new LateEntryNote(m_entry.date);
+    items->addWidget(m_note);
+
+    m_method
+        = new PremiumPicker(int(m_entry.method), label(m_entry.method), false, std::nullopt, methodOptions());
+    connect(m_method, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
+        m_entry.method = PaymentMethod(value.toInt());
+        m_method->setLabel(label(m_entry.method));
+    });
+    items->addWidget(new PremiumFieldBox(
+        L("Mode de règlement"), QStringLiteral("creditcard.fill"), Palette::indigo(), m_method));
+
+    m_reference = new QLineEdit;
+    m_reference->setPlaceholderText(L("Facultatif"));
+    m_reference->setFont(styleFont(13));
+    connect(
+        m_reference, &QLineEdit::textEdited, this, [this](const QString& text) { m_entry.reference = text; });
+    items->addWidget(new PremiumFieldBox(L("Référence (n° de chèque, de virement…)"),
+        QStringLiteral("number"), Palette::orange(), m_reference));
+
+    m_error = new QLabel;
+    m_error->setWordWrap(true);
+    m_error->setFont(styleFont(12));
+    QPalette errorPalette = m_error->palette();
+    errorPalette.setColor(QPalette::WindowText, Palette::red());
+    m_error->setPalette(errorPalette);
+    m_error->hide();
+    items->addWidget(m_error);
+    items->addStretch(1);
+    column->addLayout(items, 1);
+    refresh();
+}
+
+QString PaymentSheet::errorText() const
+{
+    return m_error->isHidden() ? QString() : m_error->text();
+}
+
+void PaymentSheet::confirm()
+{
+    if (!m_entry.canConfirm()) return;
+    const auto recorded = m_entry.confirm();
+    if (recorded) {
+        accept();
+        return;
+    }
+    m_error->setText(recorded.error().message());
+    m_error->show();
+    refresh();
+}
+
+void PaymentSheet::refresh()
+{
+    m_confirm->setEnabled(m_entry.canConfirm());
+    const std::optional<Instant> booking = m_entry.lateBookingDate();
+    if (booking) m_note->setBookingDate(*booking);
+    m_note->setVisible(booking.has_value());
+    // The note and the error line add to the sheet's height instead of squeezing the fields.
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->heightForWidth(sheetWidth)
+                                                     : layout()->sizeHint().height();
+    setFixedHeight(std::max(m_baseHeight, needed));
+}
+
+} // namespace tavolin

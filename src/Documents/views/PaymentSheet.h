@@ -1,0 +1,58 @@
+// The sheet that records one payment received on an issued invoice: amount (and, in a foreign
+// currency, the amount settled in it), cash-in date, method and reference. It closes once the payment
+// is stored; a refusal or a failed save is shown inside it with every field kept.
+#pragma once
+
+#include "Documents/Detail/PaymentEntry.h"
+
+#include <QDialog>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace tavolin {
+
+class AmountField;
+class CircleIconButton;
+class Document;
+class LateEntryNote;
+class PremiumPicker;
+class StoreContext;
+
+class PaymentSheet : public QDialog {
+    Q_OBJECT
+public:
+    PaymentSheet(Document& invoice, StoreContext& context, QWidget* parent = nullptr);
+
+    const PaymentEntry& entry() const { return m_entry; }
+    AmountField* amountField() const { return m_amount; }
+    AmountField* foreignAmountField() const { return m_foreign; } // none for a euro invoice
+    QDateEdit* dateField() const { return m_date; }
+    PremiumPicker* methodPicker() const { return m_method; }
+    QLineEdit* referenceField() const { return m_reference; }
+    CircleIconButton* confirmButton() const { return m_confirm; }
+    LateEntryNote* lateEntryNote() const { return m_note; }
+    // The last refusal or failed save; empty while there is none.
+    QString errorText() const;
+
+    // Records the payment; closes on success.
+    void confirm();
+
+private:
+    void refresh();
+
+    PaymentEntry m_entry;
+    int m_baseHeight;
+    AmountField* m_amount;
+    AmountField* m_foreign = nullptr;
+    QDateEdit* m_date;
+    PremiumPicker* m_method;
+    QLineEdit* m_reference;
+    CircleIconButton* m_confirm;
+    LateEntryNote* m_note;
+    QLabel* m_error;
+};
+
+} // namespace tavolin

@@ -1,0 +1,251 @@
+#include "Documents/views/RecurringSheet.h"
+
+#include "Documents/Detail/RecurringEntry.h"
+#include "Documents/Engine/WorkflowError.h"
+#include "Foundation/Localization.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Model/RecurringInvoice.h"
+#include "Store/StoreContext.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/FormControls.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+
+constexpr QSize recurringSize(540, 340);
+constexpr QSize listSize(620, 480);
+constexpr int contentPadding = 22;
+constexpr int itemSpacing = 14;
+
+QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+// The background of a sheet with its column, the header placed in the content at full width.
+QVBoxLayout* sheetColumn(QDialog* sheet)
+{
+    auto* outer = new QVBoxLayout(sheet);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* background = new PremiumBackground;
+    Environment::setHeaderInNavigationBar(background, false);
+    Environment::setNarrow(background, false);
+    outer->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+} // namespace
+
+RecurringSheet::RecurringSheet(
+    Document& invoice, std::function<void(int months, Instant first)> create, QWidget* parent)
+    : QDialog(parent)
+    , m_invoice(invoice)
+    , m_create(std::move(create))
+    , m_first(RecurringEntry::nextDate(invoice.issueDate(), m_months).value_or(Instant::now()))
+{
+    setFixedSize(recurringSize);
+    QVBoxLayout* column = sheetColumn(this);
+    m_confirm
+        = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Créer la récurrence"));
+    auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
+    connect(m_confirm, &QAbstractButton::clicked, this, [this] {
+        if (m_create) m_create(m_months, m_first);
+        accept();
+    });
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    column->addWidget(new PremiumHeader(L("Facturation récurrente"), clientName(invoice),
+        QStringLiteral("arrow.triangle.2.circlepath"), Palette::teal(), {m_confirm, close}));
+
+    auto* items = new QVBoxLayout;
+    items->setContentsMargins(contentPadding, contentPadding, contentPadding, contentPadding);
+    items->setSpacing(itemSpacing);
+    QList<PremiumSegmented::Option> options;
+    for (const RecurringEntry::Interval& interval : RecurringEntry::intervals())
+        options.append({interval.months, interval.label});
+    m_intervals = new PremiumSegmented(m_months, options, Palette::teal(), false);
+    connect(m_intervals, &PremiumSegmented::selectionChanged, this,
+        [this](const QVariant& value) { setMonths(value.toInt()); });
+    items->addWidget(m_intervals, 0, Qt::AlignLeft);
+
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setSpacing(10);
+    dateRow->addWidget(textLabel(L("Prochaine facture le"), styleFont(13), Palette::primary()));
+    m_date = new QDateEdit(Calendar::current().day(m_first));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
+    connect(m_date, &QDateEdit::userDateChanged, this,
+        [this](const QDate& day) { m_first = RecurringEntry::onDay(m_first, day); });
+    dateRow->addWidget(m_date);
+    dateRow->addStretch(1);
+    items->addLayout(dateRow);
+    // clang-format off
+    items->addWidget(textLabel(L("À chaque échéance, Tavolin prépare un brouillon reprenant les lignes de cette facture ; vous le relisez puis le validez. Les récurrences se gèrent depuis la liste des factures."), styleFont(12), Palette::secondary()));
+    // clang-format on
+    items->addStretch(1);
+    column->addLayout(items, 1);
+}
+
+void RecurringSheet::setMonths(int months)
+{
+    if (months == m_months) return;
+    m_months = months;
+    // A date picked by hand gives way to the new interval counted from the invoice's date.
+    if (const std::optional<Instant> next = RecurringEntry::nextDate(m_invoice.issueDate(), months)) {
+        m_first = *next;
+        m_date->setDate(Calendar::current().day(m_first));
+    }
+}
+
+RecurringListSheet::RecurringListSheet(StoreContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    setFixedSize(listSize);
+    m_column = sheetColumn(this);
+    auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    m_header = new PremiumHeader(L("Facturations récurrentes"), RecurringEntry::countText(0),
+        QStringLiteral("arrow.triangle.2.circlepath"), Palette::teal(), {close});
+    m_column->addWidget(m_header);
+
+    m_error = textLabel({}, styleFont(12), Palette::red());
+    m_error->setContentsMargins(contentPadding, 0, contentPadding, 0);
+    m_error->hide();
+    m_column->addWidget(m_error);
+
+    auto* scroller = new QScrollArea;
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > "
+                                           "QWidget { background: transparent; }"));
+    auto* content = new QWidget;
+    m_items = new QVBoxLayout(content);
+    m_items->setContentsMargins(contentPadding, contentPadding, contentPadding, contentPadding);
+    m_items->setSpacing(8);
+    // clang-format off
+    m_empty = textLabel(L("Aucune. Ouvrez une facture émise › … › Facturation récurrente."), styleFont(12), Palette::secondary());
+    // clang-format on
+    m_empty->setAlignment(Qt::AlignHCenter);
+    m_items->addWidget(m_empty);
+    m_items->addStretch(1);
+    scroller->setWidget(content);
+    m_column->addWidget(scroller, 1);
+
+    // The list follows the store: templates made or changed elsewhere show at once.
+    connect(&m_context, &StoreContext::saved, this, [this] { rebuild(); });
+    connect(&m_context, &StoreContext::rolledBack, this, [this] { rebuild(); });
+    rebuild();
+}
+
+QString RecurringListSheet::errorText() const
+{
+    return m_error->isHidden() ? QString() : m_error->text();
+}
+
+void RecurringListSheet::setActive(RecurringInvoice* recurring, bool active)
+{
+    StoreContext::ChangeScope scope(m_context);
+    recurring->setIsActive(active);
+    if (auto saved = m_context.save(); !saved) {
+        scope.rollback();
+        showOutcome(WorkflowError::store(saved.error()).message());
+    } else {
+        scope.commit();
+        showOutcome({});
+    }
+    rebuild();
+}
+
+void RecurringListSheet::remove(RecurringInvoice* recurring)
+{
+    StoreContext::ChangeScope scope(m_context);
+    m_context.remove(recurring);
+    if (auto saved = m_context.save(); !saved) {
+        scope.rollback();
+        showOutcome(WorkflowError::store(saved.error()).message());
+    } else {
+        scope.commit();
+        showOutcome({});
+    }
+    rebuild();
+}
+
+void RecurringListSheet::showOutcome(const QString& error)
+{
+    m_error->setText(error);
+    m_error->setVisible(!error.isEmpty());
+}
+
+void RecurringListSheet::rebuild()
+{
+    for (const Row& row : std::as_const(m_rows)) {
+        m_items->removeWidget(row.card);
+        row.card->hide();
+        // A row's own button may be the one whose click led here.
+        row.card->deleteLater();
+    }
+    m_rows.clear();
+    const QList<RecurringInvoice*> templates
+        = m_context.fetch<RecurringInvoice>({}, ascending(&RecurringInvoice::nextDate));
+    m_header->subtitleLabel()->setText(RecurringEntry::countText(templates.size()));
+    m_empty->setVisible(templates.isEmpty());
+    int position = 1; // after the empty text
+    for (RecurringInvoice* recurring : templates) {
+        auto* content = new QWidget;
+        auto* line = new QHBoxLayout(content);
+        line->setContentsMargins(12, 12, 12, 12);
+        line->setSpacing(12);
+        const bool active = recurring->isActive();
+        line->addWidget(new IconChip(
+            QStringLiteral("arrow.triangle.2.circlepath"), active ? Palette::teal() : Palette::gray(), 32));
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        auto* title = textLabel(
+            RecurringEntry::rowTitle(*recurring), styleFont(13, QFont::DemiBold), Palette::primary());
+        auto* detail
+            = textLabel(RecurringEntry::rowDetail(*recurring), styleFont(11.5), Palette::secondary());
+        texts->addWidget(title);
+        texts->addWidget(detail);
+        line->addLayout(texts, 1);
+        auto* toggle = new QCheckBox;
+        toggle->setChecked(active);
+        toggle->setToolTip(active ? L("Suspendre") : L("Reprendre"));
+        connect(toggle, &QCheckBox::toggled, this,
+            [this, recurring](bool checked) { setActive(recurring, checked); });
+        line->addWidget(toggle);
+        auto* bin = new CircleIconButton(QStringLiteral("trash"), Palette::red(), 26, L("Supprimer"));
+        connect(bin, &QAbstractButton::clicked, this, [this, recurring] { remove(recurring); });
+        line->addWidget(bin);
+        auto* card = premiumCard(content, 12);
+        m_items->insertWidget(position++, card);
+        card->show(); // at once, not at the next turn of the event loop, so a grab sees the row
+        m_rows.append({recurring, card, title, detail, toggle, bin});
+    }
+}
+
+} // namespace tavolin

@@ -1,0 +1,192 @@
+#include "Documents/views/IssuedContent.h"
+
+#include "../EngineFixture.h"
+#include "Documents/views/DocumentSummaryCard.h"
+#include "Documents/views/PDFPreview.h"
+#include "Foundation/AppLanguage.h"
+#include "TestSupport.h"
+#include "UI/Labels.h"
+#include "UI/SpringValue.h"
+#include "UI/Surfaces.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <limits>
+
+using namespace tavolin;
+using namespace tavolin::testing;
+
+namespace {
+
+QString galleryFile(const QString& name)
+{
+    const QString folder = qEnvironmentVariable(
+        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    QDir().mkpath(folder);
+    return folder + u'/' + name;
+}
+
+QStringList texts(const QWidget* root, const QString& objectName)
+{
+    QStringList result;
+    for (const QLabel* label : root->findChildren<QLabel*>(objectName))
+        if (label->isVisibleTo(root)) result << label->text();
+    return result;
+}
+
+class IssuedContentTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        SpringValue::setAnimationsEnabled(false);
+    }
+
+    std::unique_ptr<IssuedContent> shown(Document& document, QSize size = QSize(1000, 760))
+    {
+        auto view = std::make_unique<IssuedContent>(document, *company, status(document), *context);
+        view->setClock([this] { return now; }, Calendar::current());
+        view->resize(size);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return view;
+    }
+
+    static int paymentRows(const IssuedContent& view)
+    {
+        return view.paymentsCard()
+            ? int(view.paymentsCard()->findChildren<PremiumCard*>(QStringLiteral("paymentRow")).size())
+            : 0;
+    }
+
+    AppLanguage::Override french{AppLanguage::french};
+    Instant now = day(2026, 3, 20);
+};
+
+} // namespace
+
+TEST_F(IssuedContentTest, EachKindShowsItsPreviewAndCards)
+{
+    Document* partly = issued(DocumentKind::invoice, day(2026, 2, 2), 250000);
+    partly->setDueDate(day(2026, 3, 4));
+    ASSERT_TRUE(DocumentWorkflow::markSent(*partly, false, day(2026, 2, 3), *context));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *partly, 100000, day(2026, 2, 20), PaymentMethod::transfer, {}, {}, *context));
+    ASSERT_TRUE(DocumentWorkflow::markSent(*partly, true, day(2026, 3, 10), *context));
+
+    Document* paid = issued(DocumentKind::invoice, day(2026, 2, 10), 80000);
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *paid, 40000, day(2026, 3, 1), PaymentMethod::card, {}, {}, *context));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *paid, 56000, day(2026, 2, 25), PaymentMethod::cheque, {}, {}, *context));
+
+    Document* quote = issued(DocumentKind::quote, day(2026, 3, 2), 420000);
+    Document* source = issued(DocumentKind::invoice, day(2026, 3, 5), 30000);
+    auto note = DocumentWorkflow::createCreditNote(*source, *context);
+    ASSERT_TRUE(note);
+    (*note)->setIssueDate(day(2026, 3, 6));
+    ASSERT_TRUE(DocumentWorkflow::issue(**note, day(2026, 3, 6), *context));
+
+    struct Case {
+        const char* picture;
+        Document* document;
+        bool paymentsCard;
+        int payments;
+        QStringList paidLine;
+        QStringList dayCount;
+    };
+    const QList<Case> cases{
+        {"issued-invoice-partly-paid.png", partly, true, 1,
+            {QStringLiteral("Payé 1 000,00 € · reste 2 000,00 €")}, {QStringLiteral("en retard de 16 j")}},
+        {"issued-invoice-paid.png", paid, true, 2, {QStringLiteral("Payé 960,00 € · reste 0,00 €")}, {}},
+        {"issued-quote.png", quote, false, 0, {}, {}},
+        {"issued-credit-note.png", *note, false, 0, {}, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.picture);
+        auto view = shown(*each.document);
+        EXPECT_GT(view->preview()->pageCount(), 0);
+        EXPECT_FALSE(view->renderFailure()->isVisible());
+        EXPECT_EQ(view->paymentsCard() != nullptr, each.paymentsCard);
+        EXPECT_EQ(paymentRows(*view), each.payments);
+        QStringList paidLine = texts(view->summaryCard(), QStringLiteral("summaryPaidLine"));
+        for (QString& line : paidLine)
+            line.replace(QChar(0x202F), u' ').replace(QChar(0xA0), u' ');
+        EXPECT_EQ(paidLine, each.paidLine);
+        EXPECT_EQ(texts(view->summaryCard(), QStringLiteral("summaryDayCount")), each.dayCount);
+        // The cards sit at the top of a 270-wide column to the right of the preview.
+        EXPECT_EQ(view->summaryCard()->width(), 270);
+        EXPECT_GT(view->summaryCard()->mapTo(view.get(), QPoint()).x(), view->previewCard()->width());
+        EXPECT_GT(view->previewCard()->height(), 600);
+        EXPECT_EQ(view->summaryCard()->paidBar()->growth(), 1); // animations are off in tests
+        view->grab().save(galleryFile(QString::fromLatin1(each.picture)));
+    }
+    auto partlyView = shown(*partly);
+    EXPECT_EQ(texts(partlyView->paymentsCard(), QString()).filter(QStringLiteral("Relancée")),
+        QStringList{QStringLiteral("Relancée 1 fois, la dernière le 10 mars 2026")});
+    EXPECT_EQ(texts(partlyView->paymentsCard(), QString()).filter(QStringLiteral("Échéance")),
+        QStringList{QStringLiteral("Échéance dépassée")});
+}
+
+TEST_F(IssuedContentTest, APaymentSavedElsewhereShowsAtOnce)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 3, 2));
+    auto view = shown(*invoice);
+    EXPECT_EQ(paymentRows(*view), 0);
+    EXPECT_EQ(texts(view->paymentsCard(), QStringLiteral("noPayment")).size(), 1);
+    EXPECT_EQ(view->summaryCard()->paidBar()->fillWidth(), 0);
+
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 60000, day(2026, 3, 12), PaymentMethod::transfer, {}, {}, *context));
+    view->setStatus(status(*invoice));
+    EXPECT_EQ(paymentRows(*view), 1);
+    EXPECT_TRUE(texts(view->paymentsCard(), QStringLiteral("noPayment")).isEmpty());
+    const PaidBar* bar = view->summaryCard()->paidBar();
+    EXPECT_NEAR(bar->fillWidth(), bar->width() / 2.0, 0.5);
+    const QString pill = view->summaryCard()->findChild<StatusPill*>()->text();
+    EXPECT_EQ(pill, label(DocumentStatus::partiallyPaid, DocumentKind::invoice));
+
+    // An edit that is not saved does not show; the next save brings it.
+    invoice->setReminderCount(3);
+    invoice->setLastReminderAt(day(2026, 3, 15));
+    EXPECT_TRUE(texts(view->paymentsCard(), QString()).filter(QStringLiteral("Relancée")).isEmpty());
+    ASSERT_TRUE(context->save());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(view->paymentsCard(), QString()).filter(QStringLiteral("Relancée")).size(), 1);
+}
+
+TEST_F(IssuedContentTest, TheNarrowLayoutStacksTheCardsBelowATallPreview)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 3, 2));
+    auto view = shown(*invoice, QSize(620, 900));
+    view->setNarrow(true);
+    QCoreApplication::processEvents();
+    EXPECT_GE(view->previewCard()->height(), 520);
+    const QPoint card = view->summaryCard()->mapTo(view->previewCard()->parentWidget(), QPoint());
+    EXPECT_GE(card.y(), view->previewCard()->geometry().bottom());
+    EXPECT_GT(view->summaryCard()->width(), 500); // the column takes the whole width
+    view->grab().save(galleryFile(QStringLiteral("issued-invoice-narrow.png")));
+
+    view->setNarrow(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->summaryCard()->width(), 270);
+}
+
+TEST_F(IssuedContentTest, AFailedRenderShowsWhyInsteadOfAnEmptyPreview)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 3, 2));
+    auto view = shown(*invoice);
+    ASSERT_TRUE(view->preview()->isVisible());
+
+    // Amounts beyond what the totals can add up cannot be printed.
+    QList<DocumentLine> lines = invoice->lines();
+    lines[0].unitPriceCents = std::numeric_limits<qint64>::max() / 2;
+    lines[0].quantityMilli = 9000;
+    invoice->setLines(lines);
+    ASSERT_TRUE(context->save());
+    EXPECT_FALSE(view->preview()->isVisible());
+    ASSERT_TRUE(view->renderFailure()->isVisible());
+    EXPECT_FALSE(view->renderFailure()->text().isEmpty());
+}

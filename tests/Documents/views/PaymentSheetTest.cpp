@@ -1,0 +1,166 @@
+#include "Documents/views/PaymentSheet.h"
+
+#include "../EngineFixture.h"
+#include "Accounting/views/LateEntryNote.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/PeriodClosure.h"
+#include "Model/PieceRules.h"
+#include "TestSupport.h"
+#include "UI/CircleIconButton.h"
+#include "UI/FormControls.h"
+#include "UI/NumberFields.h"
+#include "UI/SpringValue.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace tavolin;
+using namespace tavolin::testing;
+
+namespace {
+
+QString galleryPath(const QString& name)
+{
+    const QString folder = qEnvironmentVariable(
+        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    QDir().mkpath(folder);
+    return folder + u'/' + name;
+}
+
+void type(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+class PaymentSheetTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        SpringValue::setAnimationsEnabled(false);
+    }
+
+    Document* invoice(const QString& currency = QStringLiteral("EUR"))
+    {
+        Document* document = draft(DocumentKind::invoice, day(2026, 2, 2), 10000);
+        document->setCurrencyCode(currency);
+        if (currency != u"EUR") document->setVatEURCents(1800);
+        EXPECT_TRUE(DocumentWorkflow::issue(*document, day(2026, 2, 2), *context));
+        return document;
+    }
+
+    AppLanguage::Override french{AppLanguage::french};
+};
+
+} // namespace
+
+TEST_F(PaymentSheetTest, RecordsTheTypedPaymentAndCloses)
+{
+    Document* document = invoice();
+    PaymentSheet sheet(*document, *context);
+    sheet.show();
+    EXPECT_EQ(sheet.size(), QSize(520, 380));
+    EXPECT_EQ(sheet.amountField()->cents(), 12000);
+    EXPECT_EQ(sheet.foreignAmountField(), nullptr);
+    EXPECT_TRUE(sheet.confirmButton()->isEnabled());
+    EXPECT_FALSE(sheet.lateEntryNote()->isVisible());
+    sheet.grab().save(galleryPath(QStringLiteral("payment-sheet.png")));
+
+    type(sheet.amountField(), QStringLiteral("0"));
+    EXPECT_FALSE(sheet.confirmButton()->isEnabled());
+    type(sheet.amountField(), QStringLiteral("95,50"));
+    EXPECT_TRUE(sheet.confirmButton()->isEnabled());
+    sheet.dateField()->setDate(QDate(2026, 3, 3));
+    sheet.methodPicker()->menu()->actions().at(3)->trigger(); // cheque
+    EXPECT_EQ(sheet.methodPicker()->label(), QStringLiteral("Chèque"));
+    type(sheet.referenceField(), QStringLiteral(" 0012345 "));
+    QTest::mouseClick(sheet.confirmButton(), Qt::LeftButton);
+
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    ASSERT_EQ(document->payments().size(), 1);
+    const Payment* payment = document->payments().first();
+    EXPECT_EQ(payment->amountCents(), 9550);
+    EXPECT_EQ(Calendar::current().day(payment->date()), QDate(2026, 3, 3));
+    EXPECT_EQ(method(*payment), PaymentMethod::cheque);
+    EXPECT_EQ(payment->reference(), QStringLiteral(" 0012345 "));
+    EXPECT_EQ(payment->documentCurrencyCents(), std::nullopt);
+    EXPECT_EQ(tavolin::status(*document), DocumentStatus::partiallyPaid);
+    EXPECT_FALSE(context->hasChanges());
+}
+
+TEST_F(PaymentSheetTest, AForeignCurrencyInvoiceAsksForTheEurosReceived)
+{
+    Document* document = invoice(QStringLiteral("USD"));
+    PaymentSheet sheet(*document, *context);
+    sheet.show();
+    EXPECT_EQ(sheet.size(), QSize(520, 450));
+    ASSERT_NE(sheet.foreignAmountField(), nullptr);
+    EXPECT_EQ(sheet.foreignAmountField()->cents(), 12000);
+    EXPECT_EQ(sheet.amountField()->cents(), 0);
+    EXPECT_FALSE(sheet.confirmButton()->isEnabled());
+    sheet.grab().save(galleryPath(QStringLiteral("payment-sheet-foreign.png")));
+
+    type(sheet.amountField(), QStringLiteral("110"));
+    EXPECT_TRUE(sheet.confirmButton()->isEnabled());
+    type(sheet.foreignAmountField(), QStringLiteral("0"));
+    EXPECT_FALSE(sheet.confirmButton()->isEnabled());
+    type(sheet.foreignAmountField(), QStringLiteral("120"));
+    QTest::mouseClick(sheet.confirmButton(), Qt::LeftButton);
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    ASSERT_EQ(document->payments().size(), 1);
+    EXPECT_EQ(document->payments().first()->amountCents(), 11000);
+    EXPECT_EQ(document->payments().first()->documentCurrencyCents(), 12000);
+}
+
+TEST_F(PaymentSheetTest, AFailedSaveStaysInTheSheetWithEveryFieldKept)
+{
+    Document* document = invoice();
+    PaymentSheet sheet(*document, *context);
+    sheet.show();
+    type(sheet.amountField(), QStringLiteral("40"));
+    type(sheet.referenceField(), QStringLiteral("VIR-7"));
+    Client stranger(QStringLiteral("Hors du magasin"));
+    context->create<Document>()->setClient(&stranger);
+    QTest::mouseClick(sheet.confirmButton(), Qt::LeftButton);
+
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_NE(sheet.result(), QDialog::Accepted);
+    EXPECT_FALSE(sheet.errorText().isEmpty());
+    EXPECT_EQ(sheet.errorText(), WorkflowError::store(StoreError::referenceOutsideStore).message());
+    EXPECT_EQ(sheet.amountField()->cents(), 4000);
+    EXPECT_EQ(sheet.referenceField()->text(), QStringLiteral("VIR-7"));
+    EXPECT_GE(sheet.height(), 380);
+    EXPECT_EQ(context->count<Payment>(), 0);
+    sheet.grab().save(galleryPath(QStringLiteral("payment-sheet-error.png")));
+    context->rollback();
+}
+
+TEST_F(PaymentSheetTest, ADateInAClosedPeriodShowsWhereThePaymentWillBeBooked)
+{
+    company->setClosures({PeriodClosure{day(2026, 3, 31), day(2026, 4, 5)}});
+    ASSERT_TRUE(context->save());
+    Document* document = invoice();
+    PaymentSheet sheet(*document, *context);
+    sheet.show();
+    sheet.dateField()->setDate(QDate(2026, 3, 15));
+    ASSERT_TRUE(sheet.lateEntryNote()->isVisible());
+    EXPECT_EQ(sheet.lateEntryNote()->bookingDate(), day(2026, 4, 1));
+    EXPECT_EQ(sheet.lateEntryNote()->text(),
+        QStringLiteral(
+            "Période close : la pièce sera enregistrée au 01/04/2026 (sa date reste celle de la pièce)."));
+    EXPECT_GE(sheet.height(), 380);
+    sheet.grab().save(galleryPath(QStringLiteral("payment-sheet-late-entry.png")));
+    sheet.dateField()->setDate(QDate(2026, 4, 1));
+    EXPECT_FALSE(sheet.lateEntryNote()->isVisible());
+
+    sheet.dateField()->setDate(QDate(2026, 3, 15));
+    QTest::mouseClick(sheet.confirmButton(), Qt::LeftButton);
+    ASSERT_EQ(document->payments().size(), 1);
+    EXPECT_EQ(Calendar::current().day(document->payments().first()->date()), QDate(2026, 3, 15));
+}
