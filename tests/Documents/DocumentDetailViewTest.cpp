@@ -1,13 +1,18 @@
 #include "Documents/views/DocumentDetailView.h"
 
 #include "App/AppNavigation.h"
+#include "Documents/views/DepositSheet.h"
 #include "Documents/views/DocumentEditor.h"
 #include "Documents/views/DocumentsView.h"
+#include "Documents/views/IssuedContent.h"
+#include "Documents/views/PaymentSheet.h"
 #include "Documents/views/PreviewSheet.h"
+#include "Documents/views/RecurringSheet.h"
 #include "Documents/views/SendMailSheet.h"
 #include "EngineFixture.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
+#include "Model/RecurringInvoice.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/PremiumAlert.h"
@@ -119,6 +124,7 @@ TEST_F(DetailScreen, ADraftIsIssuedOnlyThroughItsConfirmationAndARefusalStaysOnT
     EXPECT_EQ(view->errorMessage(), std::nullopt);
     EXPECT_FALSE(view->errorLine()->isVisible());
     EXPECT_EQ(view->editor(), nullptr); // an issued invoice shows the issued view
+    ASSERT_NE(view->issuedContent(), nullptr);
     EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Enregistrer un paiement"));
     EXPECT_EQ(view->header()->titleLabel()->text(), QStringLiteral("Facture F-2026-0001"));
 }
@@ -215,6 +221,39 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
                 QStringLiteral("Dupliquer")}));
         view->grab().save(galleryFile(QStringLiteral("detail-credit-note.png")));
     }
+}
+
+// The sheets of the bar hand their choice back to the screen, which makes the deposit or the template.
+TEST_F(DetailScreen, TheSheetsOfTheBarActOnTheDocument)
+{
+    Document* quote = issued(DocumentKind::quote, day(2026, 2, 2));
+    auto quoteScreen = screen(quote);
+    std::optional<QUuid> requested;
+    QObject::connect(quoteScreen.get(), &DocumentDetailView::selectionRequested,
+        [&](const std::optional<QUuid>& id) { requested = id; });
+    quoteScreen->trigger(DetailBar::Action::deposit);
+    const auto deposits = quoteScreen->findChildren<DepositSheet*>();
+    ASSERT_EQ(deposits.size(), 1);
+    deposits.first()->confirmButton()->click();
+    ASSERT_TRUE(requested);
+    const auto deposit = context->fetch<Document>([&](const Document& d) { return d.id() == *requested; });
+    ASSERT_EQ(deposit.size(), 1);
+    EXPECT_EQ(deposit.first()->invoiceType(), InvoiceType::deposit);
+    EXPECT_EQ(quoteScreen->errorMessage(), std::nullopt);
+
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 3));
+    auto invoiceScreen = screen(invoice);
+    ASSERT_NE(invoiceScreen->issuedContent(), nullptr);
+    invoiceScreen->trigger(DetailBar::Action::recordPayment);
+    const auto payments = invoiceScreen->findChildren<PaymentSheet*>();
+    ASSERT_EQ(payments.size(), 1);
+    payments.first()->reject();
+    invoiceScreen->trigger(DetailBar::Action::recurring);
+    const auto recurring = invoiceScreen->findChildren<RecurringSheet*>();
+    ASSERT_EQ(recurring.size(), 1);
+    recurring.first()->confirmButton()->click();
+    EXPECT_EQ(context->count<RecurringInvoice>(), 1);
+    EXPECT_EQ(invoiceScreen->errorMessage(), std::nullopt);
 }
 
 // The list shows the screen of the selected document; what the screen makes is shown next, in the

@@ -1,13 +1,18 @@
 #include "Documents/views/DocumentDetailView.h"
 
+#include "Accounting/Registers/RecurringTemplates.h"
 #include "App/AppNavigation.h"
 #include "App/Platform/ExportCenter.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/Rendering/DocumentPDF.h"
+#include "Documents/views/DepositSheet.h"
 #include "Documents/views/DocumentEditor.h"
+#include "Documents/views/IssuedContent.h"
+#include "Documents/views/PaymentSheet.h"
 #include "Documents/views/PreviewSheet.h"
+#include "Documents/views/RecurringSheet.h"
 #include "Documents/views/SendMailSheet.h"
 #include "Documents/views/SignatureSheet.h"
 #include "Foundation/Localization.h"
@@ -119,28 +124,6 @@ private:
     AppLanguage m_language;
 };
 
-// The payment, deposit and recurrence sheets are not part of the program yet: their controls show,
-// disabled, until they are.
-bool hasSheet(DetailBar::Action action)
-{
-    return action != DetailBar::Action::recordPayment && action != DetailBar::Action::deposit
-        && action != DetailBar::Action::recurring;
-}
-
-// Stands in for the read-only view of an issued document until that view is part of the program.
-QWidget* issuedStandIn(const Document& document)
-{
-    auto* holder = new QWidget;
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(errorPadding, 0, errorPadding, errorPadding);
-    auto* text = new QLabel(DocumentDetail::previewSubtitle(document));
-    text->setFont(styleFont(13, QFont::DemiBold));
-    text->setAlignment(Qt::AlignCenter);
-    layout->addWidget(premiumCard(text, 16), 0);
-    layout->addStretch(1);
-    return holder;
-}
-
 } // namespace
 
 DocumentDetailView::DocumentDetailView(
@@ -212,6 +195,11 @@ DocumentEditor* DocumentDetailView::editor() const
     return m_editor;
 }
 
+IssuedContent* DocumentDetailView::issuedContent() const
+{
+    return m_issued;
+}
+
 bool DocumentDetailView::isGone() const
 {
     return m_document.isDeleted();
@@ -274,6 +262,7 @@ void DocumentDetailView::rebuildHeader()
     if (m_header && QApplication::activePopupWidget()) return;
     m_bar = bar;
     m_shownStatus = shown;
+    if (m_issued) m_issued->setStatus(shown);
     m_shownTitle = title;
     m_shownSubtitle = subtitle;
 
@@ -309,7 +298,6 @@ void DocumentDetailView::rebuildHeader()
         // Command-Return on a Mac; only ever opens the confirmation.
         if (primary.action == DetailBar::Action::issue)
             m_primary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-        m_primary->setEnabled(hasSheet(primary.action));
         connect(m_primary, &QPushButton::clicked, this, [this, action = primary.action] { trigger(action); });
         actions << m_primary;
     }
@@ -364,7 +352,6 @@ QToolButton* DocumentDetailView::makeMenuButton()
                 trigger(which);
             }}.makeAction(m_menu);
         action->setData(int(entry.action));
-        action->setEnabled(hasSheet(entry.action));
         m_menu->addAction(action);
     }
     button->setMenu(m_menu);
@@ -386,12 +373,16 @@ void DocumentDetailView::rebuildBody()
         auto* editor = new DocumentEditor(&m_document, &m_context, [this] { requestMail(false); });
         connect(editor, &DocumentEditor::saveFailed, this, [this](const QString& text) { setError(text); });
         m_editor = editor;
+        m_issued = nullptr;
         m_bodyContent = editor;
     } else {
         m_editor = nullptr;
-        m_bodyContent = issuedStandIn(m_document);
+        m_issued
+            = new IssuedContent(m_document, *m_company, displayStatus(m_document, Instant::now()), m_context);
+        m_bodyContent = m_issued;
     }
     m_body = new NarrowBelow(narrowWidth, m_bodyContent);
+    if (m_issued) connect(m_body, &NarrowBelow::narrowChanged, m_issued, &IssuedContent::setNarrow);
     m_column->addWidget(m_body, 1);
 }
 
@@ -441,13 +432,9 @@ void DocumentDetailView::trigger(DetailBar::Action action)
         return showCurrentVersion();
     case Action::previousVersion:
         return showPreviousVersion();
-    case Action::sign: {
-        auto* sheet = new SignatureSheet(
-            m_document, [this](const QByteArray& png, const QString& signer) { sign(png, signer); }, this);
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        sheet->open();
-        return;
-    }
+    case Action::sign:
+        return present(new SignatureSheet(
+            m_document, [this](const QByteArray& png, const QString& signer) { sign(png, signer); }, this));
     case Action::markSent:
         return markQuote(DocumentStatus::sent);
     case Action::markAccepted:
@@ -455,10 +442,12 @@ void DocumentDetailView::trigger(DetailBar::Action action)
     case Action::markRefused:
         return markQuote(DocumentStatus::refused);
     case Action::deposit:
+        return present(new DepositSheet([this](int shareBP) { createDeposit(shareBP); }, this));
     case Action::recurring:
+        return present(new RecurringSheet(
+            m_document, [this](int months, Instant first) { createRecurring(months, first); }, this));
     case Action::recordPayment:
-        // Their sheets are not part of the program yet.
-        return;
+        return present(new PaymentSheet(m_document, m_context, this));
     case Action::correct:
         return m_confirmCorrect->setPresented(true);
     case Action::creditNote:
@@ -468,6 +457,12 @@ void DocumentDetailView::trigger(DetailBar::Action action)
     case Action::convert:
         return convertToInvoice();
     }
+}
+
+void DocumentDetailView::present(QDialog* sheet)
+{
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
 }
 
 void DocumentDetailView::confirmIssueAction()
@@ -554,9 +549,10 @@ void DocumentDetailView::createDeposit(int shareBP)
     if (report(result)) select(*result);
 }
 
-void DocumentDetailView::createRecurring(int, const Instant&)
+void DocumentDetailView::createRecurring(int months, const Instant& first)
 {
-    // Recurring templates are not part of the program yet.
+    // The invoice stays on screen; a template that could not be stored says why.
+    report(RecurringTemplates::makeTemplate(m_document, months, first, m_context));
 }
 
 void DocumentDetailView::markQuote(DocumentStatus status)

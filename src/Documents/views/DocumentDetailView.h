@@ -13,6 +13,7 @@
 #include <optional>
 
 class QLabel;
+class QDialog;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -25,6 +26,7 @@ class AppNavigation;
 class Company;
 class Document;
 class DocumentEditor;
+class IssuedContent;
 class NarrowBelow;
 class PremiumAlertModifier;
 class PremiumHeader;
@@ -48,6 +50,8 @@ public:
     QLabel* errorLine() const { return m_errorLine; }
     // The editor while the document can change; none once it shows the issued view.
     DocumentEditor* editor() const;
+    // The issued view once the document no longer changes.
+    IssuedContent* issuedContent() const;
     QWidget* body() const { return m_bodyContent; }
     QMenu* menu() const { return m_menu; }
     QPushButton* primaryButton() const { return m_primary; }
@@ -110,6 +114,7 @@ private:
     void select(const DocumentDetail::Selection& selection);
     void exportFile(const std::expected<DocumentDetail::ExportFile, QString>& file);
     void sendPendingMail();
+    void present(QDialog* sheet);
     QWidget* makeLanguageMenu();
     QToolButton* makeMenuButton();
     bool isGone() const;
@@ -149,6 +154,7 @@ private:
     NarrowBelow* m_body = nullptr;
     QWidget* m_bodyContent = nullptr;
     QPointer<DocumentEditor> m_editor;
+    QPointer<IssuedContent> m_issued;
     QMenu* m_menu = nullptr;
     QPushButton* m_primary = nullptr;
 
