@@ -311,6 +311,9 @@ void DocumentDetailView::rebuildHeader()
     } else {
         m_column->insertWidget(0, header);
     }
+    // Shown now rather than at the next turn of the event loop, so that no frame lacks the header.
+    header->show();
+    m_column->activate();
     m_header = header;
 }
 
@@ -384,6 +387,8 @@ void DocumentDetailView::rebuildBody()
     m_body = new NarrowBelow(narrowWidth, m_bodyContent);
     if (m_issued) connect(m_body, &NarrowBelow::narrowChanged, m_issued, &IssuedContent::setNarrow);
     m_column->addWidget(m_body, 1);
+    m_body->show();
+    m_column->activate();
 }
 
 void DocumentDetailView::setError(const std::optional<QString>& message)
