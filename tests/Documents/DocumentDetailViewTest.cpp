@@ -19,6 +19,7 @@
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -107,7 +109,19 @@ TEST_F(DetailScreen, ADraftIsIssuedOnlyThroughItsConfirmationAndARefusalStaysOnT
     ASSERT_NE(view->primaryButton(), nullptr);
     EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Valider la facture"));
 
-    view->primaryButton()->click();
+    // The print language is chosen from the badge and shown by it.
+    view->setLanguage(AppLanguage::english);
+    EXPECT_EQ(printLanguage(*invoice), AppLanguage::english);
+    QStringList badges;
+    for (QToolButton* button : view->header()->findChildren<QToolButton*>())
+        badges << button->accessibleName();
+    EXPECT_TRUE(badges.contains(QStringLiteral("Langue du document : Anglais")))
+        << qPrintable(badges.join(u'|'));
+
+    // Command-Return (Control-Return here) asks first.
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QTest::keyClick(view.get(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(invoice->number()); // only the confirmation issues
     confirm(view->issueConfirmation());
     EXPECT_FALSE(invoice->number());

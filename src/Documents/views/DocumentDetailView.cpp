@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -175,6 +176,13 @@ DocumentDetailView::DocumentDetailView(
     m_confirmDelete = premiumAlert(this, L("Supprimer ce brouillon ?"), std::nullopt, L("Supprimer"), true,
         QStringLiteral("trash.fill"), true, [this] { deleteDraft(); });
 
+    // Command-Return on a Mac: opens the issue confirmation of a draft, never issues by itself.
+    auto* issueKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+    connect(issueKey, &QShortcut::activated, this, [this] {
+        if (m_bar.primary && m_bar.primary->action == DetailBar::Action::issue)
+            trigger(DetailBar::Action::issue);
+    });
+
     m_ticker = new QTimer(this);
     m_ticker->setInterval(tickMs);
     connect(m_ticker, &QTimer::timeout, this, &DocumentDetailView::tick);
@@ -255,8 +263,9 @@ void DocumentDetailView::rebuildHeader()
     const QString subtitle = DocumentDetail::subtitle(m_document);
     const DetailBar::Bar bar
         = DetailBar::compose(m_document, versionNumber(m_document, m_context), m_shareFile.has_value());
+    const AppLanguage language = printLanguage(m_document);
     if (m_header && bar == m_bar && m_shownStatus == shown && title == m_shownTitle
-        && subtitle == m_shownSubtitle)
+        && subtitle == m_shownSubtitle && m_shownLanguage == language)
         return;
     // A menu open on screen belongs to the header: it is rebuilt once the menu has closed.
     if (m_header && QApplication::activePopupWidget()) return;
@@ -265,6 +274,7 @@ void DocumentDetailView::rebuildHeader()
     if (m_issued) m_issued->setStatus(shown);
     m_shownTitle = title;
     m_shownSubtitle = subtitle;
+    m_shownLanguage = language;
 
     const QColor statusColor = Palette::statusColor(rawValue(shown));
     QList<QWidget*> actions{new StatusPill(label(shown, documentKind), statusColor), new HeaderActionsSpacer};
@@ -295,9 +305,6 @@ void DocumentDetailView::rebuildHeader()
         m_primary->setIcon(paletteSymbolImage(primary.symbol, Qt::white));
         PremiumButtonStyle::apply(m_primary, color(primary.tint), true, false);
         m_primary->setAutoDefault(false);
-        // Command-Return on a Mac; only ever opens the confirmation.
-        if (primary.action == DetailBar::Action::issue)
-            m_primary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
         connect(m_primary, &QPushButton::clicked, this, [this, action = primary.action] { trigger(action); });
         actions << m_primary;
     }

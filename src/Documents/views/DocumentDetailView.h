@@ -128,6 +128,7 @@ private:
     DetailBar::Bar m_bar;
     std::optional<DocumentStatus> m_shownStatus;
     QString m_shownTitle, m_shownSubtitle;
+    std::optional<AppLanguage> m_shownLanguage;
     std::optional<std::pair<bool, bool>> m_bodyKey; // editable, numbered
     struct PendingMail {
         bool isReminder;
