@@ -174,7 +174,9 @@ void RootView::showSection(AppSection section)
 {
     selectSidebarRow(section);
     if (m_screen) {
-        // The old screen may be the sender of this change: it goes once the event is over.
+        // The old screen may be the sender of this change: it goes once the event is over, and
+        // meanwhile takes no more requests of the window (they are for the new screen).
+        disconnect(&m_navigation, nullptr, m_screen, nullptr);
         m_detail->layout()->removeWidget(m_screen);
         m_screen->hide();
         m_screen->deleteLater();

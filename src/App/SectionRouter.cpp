@@ -2,18 +2,68 @@
 
 #include "App/AppNavigation.h"
 #include "App/ShellStore.h"
+#include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
 #include "Foundation/Localization.h"
+#include "Model/Document.h"
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
+#include "UI/PremiumAlert.h"
 #include "UI/SymbolIcon.h"
 
 #include <QLabel>
 
 namespace tavolin {
+
+namespace {
+
+// A new document of the list's kind, selected once saved; a failed save is shown and leaves nothing.
+void createDocument(
+    DocumentsView& view, const std::optional<QUuid>& brand, AppNavigation& navigation, StoreContext& store)
+{
+    const WorkflowResult<Document*> created = DocumentList::createDocument(view.kind(), brand, store);
+    if (!created) {
+        auto* alert = premiumAlert(&view, L("Le document n'a pas pu être créé"), created.error().message(),
+            L("OK"), false, QStringLiteral("exclamationmark.triangle.fill"), false, {});
+        QObject::connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool presented) {
+            if (!presented) alert->deleteLater();
+        });
+        alert->setPresented(true);
+        return;
+    }
+    navigation.setSelectedDocumentID((*created)->id());
+}
+
+// The list shows the window's selected document and selects through it; it takes the window's
+// request for a new document of its kind, whether raised before it was shown or while it is.
+DocumentsView* makeDocumentsView(DocumentKind kind, AppNavigation& navigation, StoreContext& store)
+{
+    auto* view = new DocumentsView(kind, store);
+    view->setSelectedDocumentID(navigation.selectedDocumentID());
+    view->setNavigation(&navigation); // the detail screen moves the selection and the section
+    QObject::connect(view, &DocumentsView::selectionChanged, &navigation,
+        [&navigation](const std::optional<QUuid>& id) { navigation.setSelectedDocumentID(id); });
+    QObject::connect(&navigation, &AppNavigation::selectedDocumentIDChanged, view,
+        [view, &navigation] { view->setSelectedDocumentID(navigation.selectedDocumentID()); });
+    QObject::connect(view, &DocumentsView::createRequested, view,
+        [view, &navigation, &store](DocumentKind, const std::optional<QUuid>& brand) {
+            createDocument(*view, brand, navigation, store);
+        });
+    const auto consumePendingNewDocument = [view, &navigation, &store] {
+        if (navigation.pendingNewDocument() != view->kind()) return;
+        navigation.setPendingNewDocument(std::nullopt);
+        createDocument(*view, view->filter().brand, navigation, store);
+    };
+    QObject::connect(&navigation, &AppNavigation::pendingRequestsChanged, view, consumePendingNewDocument);
+    // A request raised before the list existed waits until the list is in its window.
+    QMetaObject::invokeMethod(view, consumePendingNewDocument, Qt::QueuedConnection);
+    return view;
+}
+
+} // namespace
 
 QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
 {
@@ -24,12 +74,9 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::catalog:
             return new CatalogView(*store);
         case AppSection::quotes:
-        case AppSection::invoices: {
-            auto* documents = new DocumentsView(
-                section == AppSection::quotes ? DocumentKind::quote : DocumentKind::invoice, *store);
-            documents->setNavigation(&context.navigation);
-            return documents;
-        }
+            return makeDocumentsView(DocumentKind::quote, context.navigation, *store);
+        case AppSection::invoices:
+            return makeDocumentsView(DocumentKind::invoice, context.navigation, *store);
         case AppSection::contacts: {
             auto* contacts = new ContactsView(*store);
             if (context.navigation.pendingNewContact()) {
@@ -50,8 +97,9 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
     case AppSection::links: // LinksInfoView
     case AppSection::contacts: // ContactsView (consumes pendingNewContact)
     case AppSection::memos: // MemosView (consumes pendingNewMemo)
-    case AppSection::quotes: // DocumentsView(quote) (consumes pendingNewDocument == quote)
-    case AppSection::invoices: // DocumentsView(invoice) (consumes pendingNewDocument == invoice)
+    case AppSection::quotes: // DocumentsView(quote), with a store (consumes pendingNewDocument == quote)
+    case AppSection::invoices: // DocumentsView(invoice), with a store (consumes pendingNewDocument ==
+                               // invoice)
     case AppSection::time: // TimeView
     case AppSection::clients: // ClientsView
     case AppSection::catalog: // CatalogView

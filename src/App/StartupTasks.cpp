@@ -1,6 +1,8 @@
 #include "App/StartupTasks.h"
 
+#include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
+#include "Foundation/UserDefaults.h"
 #include "Parties/PostalCodeDirectory.h"
 
 namespace tavolin {
@@ -25,7 +27,6 @@ StartupTasks StartupTasks::none()
 
 StartupTasks StartupTasks::standard(ShellStore& store)
 {
-    Q_UNUSED(store)
     // Each step below does nothing until the part of the program that owns it fills it in here:
     // - seedDefaultLinks: office, DefaultLinks::seedIfNeeded(context, defaults);
     // - importAttachmentFiles: store, importAttachmentFiles(context, appSupportFolder() / "Justificatifs");
@@ -33,11 +34,12 @@ StartupTasks StartupTasks::standard(ShellStore& store)
     // - cloudKitStarted, initialImportSettled: store, the sync status of the run and the sync monitor
     //   (the store is local: nothing to wait for);
     // - runDueInvoices, runDueExpenses: registers, Recurring::runDueInvoices / runDueExpenses(context, now);
-    // - rescheduleReminders: messaging, rescheduleReminders(context);
     // - startTimer, stopTimer: office, TimeTracking::start(title, no client, now, context) and
     //   TimeTracking::stop(runningEntry(context), now, context).
     StartupTasks tasks = none();
     tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
+    if (StoreContext* context = store.storeContext())
+        installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, UserDefaults::standard()));
     return tasks;
 }
 

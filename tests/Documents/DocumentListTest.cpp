@@ -6,6 +6,7 @@
 #include "Model/Brand.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "Model/DocumentRules.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
@@ -213,4 +214,35 @@ TEST_F(ListFixture, QuotesPastTheirValidityShowAsExpiredAndInvoicesPastDueAreOve
         EXPECT_EQ(isOverdue(*document, at(2026, 3, 10, 1), paris), test.overdue)
             << test.kind << test.status << test.dueDay;
     }
+}
+
+TEST_F(ListFixture, ANewDocumentIsSavedUnderTheChosenBrandOrTakenBackWhenTheSaveFails)
+{
+    Brand* atelier = store->create<Brand>(QStringLiteral("Atelier"));
+    store->create<Brand>(QStringLiteral("Boutique"));
+    ASSERT_TRUE(store->save());
+
+    const auto quote = createDocument(DocumentKind::quote, atelier->id(), *store);
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(kind(**quote), DocumentKind::quote);
+    EXPECT_EQ(status(**quote), DocumentStatus::draft);
+    EXPECT_EQ((*quote)->client(), nullptr);
+    EXPECT_EQ((*quote)->brandID(), atelier->id());
+    EXPECT_FALSE(store->hasChanges());
+    // The invoices list never makes a credit note.
+    const auto invoice = createDocument(DocumentKind::creditNote, std::nullopt, *store);
+    ASSERT_TRUE(invoice);
+    EXPECT_EQ(kind(**invoice), DocumentKind::invoice);
+
+    // A record the store refuses to write makes the next save fail.
+    Client outsider(QStringLiteral("Hors du magasin"));
+    Document* broken = add("invoice", "draft", std::nullopt, at(2026, 1, 1));
+    broken->setClient(&outsider);
+    const qsizetype before = store->count<Document>();
+    const auto refused = createDocument(DocumentKind::invoice, std::nullopt, *store);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, WorkflowError::storeFailed);
+    EXPECT_FALSE(refused.error().message().isEmpty());
+    EXPECT_EQ(store->count<Document>(), before);
+    store->rollback();
 }

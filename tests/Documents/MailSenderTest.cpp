@@ -268,8 +268,9 @@ TEST(DocumentMail, ReadsTheLiveBuyerAndTheCompanyTexts)
     EXPECT_EQ(
         DocumentMail::draft(invoice, company, false, AppLanguage::german, {}).body, QStringLiteral("Hallo "));
     // An English text of spaces gives way to the built-in English message.
-    EXPECT_TRUE(DocumentMail::draft(invoice, company, false, AppLanguage::english, {})
-                    .body.startsWith(QStringLiteral("Hello,\n\nPlease find attached invoice F-2026-0001 for ")));
+    EXPECT_TRUE(
+        DocumentMail::draft(invoice, company, false, AppLanguage::english, {})
+            .body.startsWith(QStringLiteral("Hello,\n\nPlease find attached invoice F-2026-0001 for ")));
 }
 
 TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
@@ -294,11 +295,26 @@ TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
     EXPECT_EQ(written.readAll(), QByteArray("%PDF-1.7"));
     EXPECT_FALSE(XdgEmailComposer::arguments(*sending).join(u' ').contains(QStringLiteral("/etc/passwd")));
 
-    const auto refused = DocumentMail::prepareSending(quote, company, false, AppLanguage::french, "x",
-        QStringLiteral("../Devis.pdf"), base.path());
+    const auto refused = DocumentMail::prepareSending(
+        quote, company, false, AppLanguage::french, "x", QStringLiteral("../Devis.pdf"), base.path());
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), TransferError::invalidName);
     // The failed sending leaves no folder behind.
     const QDir root(QDir(base.path()).filePath(QStringLiteral("tavolin-transfer")));
     EXPECT_EQ(root.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+    // The folder stays while the mail program, or the user told where it is, may still read the file;
+    // a sending that nothing took goes at once.
+    FakeComposer composer;
+    const std::function<bool(const QUrl&)> opens = [](const QUrl&) { return true; };
+    const std::function<bool(const QUrl&)> opensNothing = [](const QUrl&) { return false; };
+    const QString folder = QFileInfo(sending->attachment).absolutePath();
+    handOver(*sending, composer, opens, base.path());
+    EXPECT_TRUE(QFileInfo::exists(sending->attachment));
+    composer.accepts = true;
+    handOver(*sending, composer, opensNothing, base.path());
+    EXPECT_TRUE(QFileInfo::exists(sending->attachment));
+    composer.accepts = false;
+    handOver(*sending, composer, opensNothing, base.path());
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }

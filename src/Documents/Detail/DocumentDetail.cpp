@@ -201,7 +201,7 @@ std::optional<QString> sendMail(Document& document, const Company& company, bool
     const auto draft = DocumentMail::prepareSending(
         document, company, isReminder, language, *pdf, DocumentPDF::fileName(document, language), road.base);
     if (!draft) return L("Le PDF n'a pas pu être préparé.") + u' ' + message(draft.error());
-    const MailSender::HandOver handed = MailSender::handOver(*draft, road.composer, road.openUrl);
+    const MailSender::HandOver handed = MailSender::handOver(*draft, road.composer, road.openUrl, road.base);
     if (!handed.composed && !handed.openedLink) return handed.message;
     // A link opened without its attachment still brings the mail before the user: it counts as sent,
     // and the line says where the file to attach waits.

@@ -1,12 +1,14 @@
 #include "Documents/Lists/DocumentList.h"
 
 #include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Brand.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Store/StoreContext.h"
 
 #include <algorithm>
 #include <set>
@@ -180,6 +182,18 @@ QString summaryHeader(const QList<Document*>& visible, DocumentKind listKind)
         = NumberFormats::currencyText(amountCents, QStringLiteral("EUR"), AppLanguage::current().locale());
     return listKind == DocumentKind::quote ? L("%1 en attente · %2").arg(QString::number(pending), amount)
                                            : L("%1 à encaisser · %2").arg(QString::number(pending), amount);
+}
+
+WorkflowResult<Document*> createDocument(
+    DocumentKind listKind, const std::optional<QUuid>& brand, StoreContext& context)
+{
+    // The scope also takes back a company record that the factory had to insert.
+    StoreContext::ChangeScope creation(context);
+    Document* document = DocumentWorkflow::make(
+        listKind == DocumentKind::quote ? DocumentKind::quote : DocumentKind::invoice, nullptr, brand,
+        std::nullopt, context);
+    if (auto saved = context.save(); !saved) return std::unexpected(WorkflowError::store(saved.error()));
+    return document;
 }
 
 } // namespace DocumentList

@@ -2,6 +2,7 @@
 // status pills, the year, brand and search filters, the order of the rows and the summary line.
 #pragma once
 
+#include "Documents/Engine/WorkflowError.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Instant.h"
 
@@ -13,6 +14,7 @@ namespace tavolin {
 
 class Brand;
 class Document;
+class StoreContext;
 
 // The status a document shows on a day: an issued or sent quote past its validity day shows as
 // expired, without the stored status changing.
@@ -52,6 +54,12 @@ bool areInIncreasingOrder(const Document& a, const Document& b);
 QList<Document*> filteredDocuments(const QList<Document*>& visible, const Filter& filter,
     const QList<Brand*>& brands, const Calendar& calendar = Calendar::current());
 Document* selectedDocument(const QList<Document*>& ofKind, const std::optional<QUuid>& selectedID);
+
+// The "+" of a list and the menu commands: a new draft of the list's kind (an invoice for the invoices
+// list), without client, under the brand chosen in the list (none: the factory's choice), saved at once.
+// When the save fails the draft is taken out again, so no half-made document waits for a later save.
+WorkflowResult<Document*> createDocument(
+    DocumentKind listKind, const std::optional<QUuid>& brand, StoreContext& context);
 
 // "3 à encaisser · 1 200,00 €" or "2 en attente · 800,00 €": numbered euro documents only.
 QString summaryHeader(const QList<Document*>& visible, DocumentKind listKind);

@@ -1,6 +1,7 @@
 #include "Documents/Messaging/MailSender.h"
 
 #include "Documents/Engine/PrintedTexts.h"
+#include "Documents/Messaging/TransferFolder.h"
 #include "Foundation/Localization.h"
 #include "Model/Document.h"
 
@@ -181,12 +182,17 @@ bool XdgEmailComposer::compose(const Draft& draft)
     return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
-HandOver handOver(const Draft& draft, MailComposer& composer, const std::function<bool(const QUrl&)>& openUrl)
+HandOver handOver(const Draft& draft, MailComposer& composer, const std::function<bool(const QUrl&)>& openUrl,
+    const QString& transferBase)
 {
     if (composer.compose(draft)) return {true, false, {}};
     const std::optional<QUrl> link = mailtoURL(draft);
-    if (!link || !openUrl(*link))
+    if (!link || !openUrl(*link)) {
+        // No program will ever read the file: it does not wait a day in the sending folder.
+        if (!draft.attachment.isEmpty())
+            TransferFolder::remove(QFileInfo(draft.attachment).absolutePath(), transferBase);
         return {false, false, L("Aucune app de messagerie n'est configurée sur cet ordinateur.")};
+    }
     if (draft.attachment.isEmpty()) return {false, true, {}};
     const QString folder = QFileInfo(draft.attachment).absolutePath();
     openUrl(QUrl::fromLocalFile(folder));

@@ -93,8 +93,9 @@ struct HandOver {
 };
 
 // Composes the draft, and when the mail program is missing or fails, opens its "mailto:" link and
-// the folder of its attachment through `openUrl`.
-HandOver handOver(
-    const Draft& draft, MailComposer& composer, const std::function<bool(const QUrl&)>& openUrl);
+// the folder of its attachment through `openUrl`. When nothing could be opened, the attachment's
+// sending folder is removed at once. `transferBase` replaces the platform folders (tests).
+HandOver handOver(const Draft& draft, MailComposer& composer, const std::function<bool(const QUrl&)>& openUrl,
+    const QString& transferBase = {});
 
 } // namespace tavolin::MailSender

@@ -41,6 +41,9 @@ LocalNotificationScheduler::LocalNotificationScheduler(
 
 void LocalNotificationScheduler::removeAllPending()
 {
+    // A reminder whose time has come counts as delivered, even when the timer has not woken yet:
+    // a re-planning just after 09:00 would otherwise drop that morning's reminders unseen.
+    deliverDue();
     m_pending.clear();
     m_timer.stop();
 }

@@ -14,7 +14,8 @@ namespace tavolin {
 class StoreContext;
 class UserDefaults;
 
-// Any local scheduler: forgets every pending reminder, takes one-shot reminders.
+// Any local scheduler: forgets every pending reminder (one already due is delivered, not forgotten),
+// takes one-shot reminders.
 class NotificationScheduler {
 public:
     virtual ~NotificationScheduler() = default;

@@ -12,7 +12,7 @@ std::expected<PDFExport, RenderError> PDFExport::make(
 
 QString PDFExport::sharingFolderName() const
 {
-    return QStringLiteral("export-") + id.toString(QUuid::WithoutBraces).toUpper();
+    return QStringLiteral("partage-") + id.toString(QUuid::WithoutBraces).toUpper();
 }
 
 } // namespace tavolin

@@ -20,7 +20,7 @@ struct PDFExport {
     static std::expected<PDFExport, RenderError> make(
         const std::expected<QByteArray, RenderError>& rendered, const QString& fileName);
 
-    // The folder name of its sharing copy: "export-" and the upper-case identifier.
+    // The folder name of its sharing copy: "partage-" and the upper-case identifier.
     QString sharingFolderName() const;
 };
 

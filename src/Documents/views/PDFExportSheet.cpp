@@ -1,9 +1,9 @@
 #include "Documents/views/PDFExportSheet.h"
 
 #include "App/Platform/ExportPresenter.h"
+#include "Documents/Messaging/TransferFolder.h"
 #include "Documents/views/PDFPreview.h"
 #include "Foundation/Localization.h"
-#include "Foundation/SharingFolder.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
@@ -103,6 +103,13 @@ PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent)
     m_preview->setData(m_export.data);
     // Written once the sheet is up, so that showing it waits for nothing.
     QTimer::singleShot(0, this, &PDFExportSheet::shareFile);
+    // The copy serves while the sheet is open; nothing of the document stays behind it.
+    connect(this, &QDialog::finished, this, &PDFExportSheet::removeSharedFile);
+}
+
+PDFExportSheet::~PDFExportSheet()
+{
+    removeSharedFile();
 }
 
 void PDFExportSheet::present(QWidget* parent, const std::expected<PDFExport, RenderError>& exported)
@@ -127,8 +134,25 @@ void PDFExportSheet::save()
 
 void PDFExportSheet::shareFile()
 {
-    m_sharedPath = SharingFolder::writeCopy(m_export.sharingFolderName(), m_export.fileName, m_export.data);
+    // Copies left by a program that ended without closing its sheets go after a day.
+    TransferFolder::removeStale(std::chrono::hours(24));
+    m_sharedPath.reset();
+    const auto folder = TransferFolder::sharingFolder(m_export.id);
+    if (folder) {
+        if (const auto file = TransferFolder::writeFile(*folder, m_export.fileName, m_export.data))
+            m_sharedPath = *file;
+        else
+            TransferFolder::remove(*folder);
+    }
     m_showButton->setVisible(m_sharedPath.has_value());
+}
+
+void PDFExportSheet::removeSharedFile()
+{
+    if (!m_sharedPath) return;
+    TransferFolder::remove(QFileInfo(*m_sharedPath).absolutePath());
+    m_sharedPath.reset();
+    m_showButton->setVisible(false);
 }
 
 void PDFExportSheet::showSharedFile() const

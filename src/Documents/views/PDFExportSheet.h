@@ -1,5 +1,5 @@
 // The sheet that previews a PDF made in memory, saves it where the user chooses and keeps a copy
-// in the private sharing folder that the file manager can show.
+// in a private sharing folder that the file manager can show, removed when the sheet closes.
 #pragma once
 
 #include "App/Platform/ExportCenter.h"
@@ -23,6 +23,7 @@ public:
     static constexpr int sheetHeight = 860;
 
     explicit PDFExportSheet(PDFExport exported, QWidget* parent = nullptr);
+    ~PDFExportSheet() override;
 
     // Opens the sheet for a rendered PDF, or tells the user why the PDF could not be made.
     static void present(QWidget* parent, const std::expected<PDFExport, RenderError>& exported);
@@ -31,7 +32,7 @@ public:
     // The outcome of the last save: the message and whether it was a failure.
     const std::optional<QString>& message() const { return m_message; }
     bool failed() const { return m_failed; }
-    // The copy in the sharing folder, once written.
+    // The copy in the sharing folder, while written.
     const std::optional<QString>& sharedPath() const { return m_sharedPath; }
 
     // Asks where to save (through the sheet's own save dialog).
@@ -48,6 +49,7 @@ public:
 
 private:
     void showMessage();
+    void removeSharedFile();
 
     PDFExport m_export;
     ExportCenter m_center; // the sheet's own road out, so that its save dialog opens over it

@@ -47,7 +47,7 @@ TEST(PDFExport, AFailedOrEmptyRenderIsNeverAnExport)
     const auto made = PDFExport::make(QByteArray("%PDF-1.4"), QStringLiteral("a.pdf"));
     ASSERT_TRUE(made);
     EXPECT_EQ(made->sharingFolderName(),
-        QStringLiteral("export-") + made->id.toString(QUuid::WithoutBraces).toUpper());
+        QStringLiteral("partage-") + made->id.toString(QUuid::WithoutBraces).toUpper());
 }
 
 TEST(PDFExportSheet, ShowsThePagesAndKeepsAPrivateCopyPerExport)
@@ -81,6 +81,22 @@ TEST(PDFExportSheet, ShowsThePagesAndKeepsAPrivateCopyPerExport)
     QApplication::processEvents();
     QDir().mkpath(QDir::currentPath() + QStringLiteral("/gallery"));
     first.grab().save(QDir::currentPath() + QStringLiteral("/gallery/pdf-export-sheet.png"));
+
+    // Closing a sheet, or deleting it, takes its copy away and no other.
+    const QString firstFolder = QFileInfo(*first.sharedPath()).absolutePath();
+    first.reject();
+    EXPECT_FALSE(QFileInfo::exists(firstFolder));
+    EXPECT_FALSE(first.sharedPath());
+    EXPECT_FALSE(first.showInFolderButton()->isVisibleTo(&first));
+    EXPECT_TRUE(QFileInfo::exists(*second.sharedPath()));
+    QString thirdFolder;
+    {
+        PDFExportSheet third(*PDFExport::make(pdf, QStringLiteral("Livre des recettes.pdf")));
+        third.shareFile();
+        ASSERT_TRUE(third.sharedPath());
+        thirdFolder = QFileInfo(*third.sharedPath()).absolutePath();
+    }
+    EXPECT_FALSE(QFileInfo::exists(thirdFolder));
     qunsetenv("XDG_RUNTIME_DIR");
 }
 

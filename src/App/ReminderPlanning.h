@@ -1,0 +1,45 @@
+// The shell's re-planning of the reminder notifications: the window's first show, each return to it,
+// a change of interface language and a change of the company's legal form or basis all run it.
+#pragma once
+
+#include "Documents/Messaging/ReminderScheduler.h"
+
+#include <functional>
+#include <memory>
+
+namespace tavolin {
+
+struct StartupTasks;
+class StoreContext;
+class UserDefaults;
+
+class ReminderPlanning {
+public:
+    using Clock = std::function<Instant()>;
+
+    ReminderPlanning(StoreContext& context, std::unique_ptr<NotificationScheduler> scheduler,
+        const UserDefaults& defaults, Clock clock = &Instant::now);
+
+    // Replaces every pending reminder with those planned from the store now, when the user switched
+    // reminders on ("remindersEnabled"); under the test programs it only clears them, unless a test
+    // turns `testHarness` off.
+    void reschedule();
+
+    NotificationScheduler& scheduler() const { return *m_scheduler; }
+    bool testHarness;
+
+private:
+    StoreContext& m_context;
+    std::unique_ptr<NotificationScheduler> m_scheduler;
+    const UserDefaults& m_defaults;
+    Clock m_clock;
+};
+
+// Fills the shell's step with this planning, which the tasks then keep alive.
+void installReminderPlanning(StartupTasks& tasks, std::shared_ptr<ReminderPlanning> planning);
+
+// The program's planning: desktop notifications over D-Bus, shown by the program while it runs.
+std::shared_ptr<ReminderPlanning> makeDesktopReminderPlanning(
+    StoreContext& context, const UserDefaults& defaults);
+
+} // namespace tavolin
