@@ -196,6 +196,8 @@ DocumentDetailView::~DocumentDetailView()
     // The editor saves what was typed as it goes; a failure then has no line left to be shown in, and
     // the editor shows it over the window itself.
     if (m_editor) disconnect(m_editor, nullptr, this, nullptr);
+    // Nor is there a screen left to refresh after that save.
+    disconnect(&m_context, nullptr, this, nullptr);
 }
 
 DocumentEditor* DocumentDetailView::editor() const
