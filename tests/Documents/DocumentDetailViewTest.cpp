@@ -106,6 +106,9 @@ TEST_F(DetailScreen, ADraftIsIssuedOnlyThroughItsConfirmationAndARefusalStaysOnT
     auto view = screen(invoice);
     ASSERT_NE(view->editor(), nullptr);
     EXPECT_EQ(view->header()->titleLabel()->text(), QStringLiteral("Facture (brouillon)"));
+    // A save of the editor that fails is shown on the line, not only over the window.
+    Q_EMIT view->editor()->saveFailed(QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(view->errorMessage(), QStringLiteral("Le disque est plein."));
     ASSERT_NE(view->primaryButton(), nullptr);
     EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Valider la facture"));
 
