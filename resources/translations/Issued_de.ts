@@ -44,12 +44,12 @@
             <translation>Keine Zahlung erfasst.</translation>
         </message>
         <message>
-            <source>Relancée %1 fois, la dernière le %2</source>
-            <translation>%1-mal erinnert, zuletzt am %2</translation>
-        </message>
-        <message>
             <source>Échéance dépassée</source>
             <translation>Fälligkeit überschritten</translation>
+        </message>
+        <message>
+            <source>Relancée %1 fois, la dernière le %2</source>
+            <translation>Erinnerungen: %1, zuletzt am %2</translation>
         </message>
     </context>
 </TS>

@@ -44,12 +44,12 @@
             <translation>No payment recorded.</translation>
         </message>
         <message>
-            <source>Relancée %1 fois, la dernière le %2</source>
-            <translation>Reminded %1 times, last on %2</translation>
-        </message>
-        <message>
             <source>Échéance dépassée</source>
             <translation>Past due date</translation>
+        </message>
+        <message>
+            <source>Relancée %1 fois, la dernière le %2</source>
+            <translation>Reminders sent: %1, last on %2</translation>
         </message>
     </context>
 </TS>

@@ -44,12 +44,12 @@
             <translation>Ningún pago registrado.</translation>
         </message>
         <message>
-            <source>Relancée %1 fois, la dernière le %2</source>
-            <translation>Recordada %1 veces, la última el %2</translation>
-        </message>
-        <message>
             <source>Échéance dépassée</source>
             <translation>Vencimiento superado</translation>
+        </message>
+        <message>
+            <source>Relancée %1 fois, la dernière le %2</source>
+            <translation>Recordatorios enviados: %1, el último el %2</translation>
         </message>
     </context>
 </TS>

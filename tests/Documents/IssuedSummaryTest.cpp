@@ -5,6 +5,8 @@
 #include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
+#include <limits>
+
 using namespace tavolin;
 using namespace tavolin::testing;
 namespace Summary = tavolin::IssuedSummary;
@@ -96,6 +98,20 @@ TEST_F(IssuedSummaryTest, PaidFiguresCountAnOverpaymentAsTheTotalAndNeverDivideB
     EXPECT_EQ(none.share, 0);
     EXPECT_FALSE(none.wantsDayCount);
     EXPECT_EQ(Summary::fillWidth(none, 240), 0);
+
+    // Lines beyond what amounts can hold: no made-up total, the payments as recorded, no bar.
+    Document* huge = issued(DocumentKind::invoice, day(2026, 3, 2));
+    pay(*huge, 5000, day(2026, 3, 3));
+    lines = huge->lines();
+    lines[0].unitPriceCents = std::numeric_limits<qint64>::max() / 2;
+    lines[0].quantityMilli = 9000;
+    huge->setLines(lines);
+    const Summary::Figures unknown = Summary::figures(*huge);
+    EXPECT_FALSE(unknown.totalKnown);
+    EXPECT_EQ(Summary::totalText(*huge), QStringLiteral("—"));
+    EXPECT_EQ(Summary::paidText(*huge), QStringLiteral("Payé %1 · reste —").arg(euros(5000)));
+    EXPECT_EQ(Summary::fillWidth(unknown, 240), 0);
+    EXPECT_TRUE(unknown.wantsDayCount);
 }
 
 TEST_F(IssuedSummaryTest, TheBarFillsItsShareWithAStubForASmallPaymentAndStartsEmpty)

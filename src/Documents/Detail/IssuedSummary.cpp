@@ -18,6 +18,7 @@ namespace {
 
 constexpr double paidStubWidth = 8;
 const QString euro = QStringLiteral("EUR");
+const QString unknownAmount = QStringLiteral("—");
 
 QString money(qint64 cents, const QString& currencyCode)
 {
@@ -29,9 +30,17 @@ QString money(qint64 cents, const QString& currencyCode)
 Figures figures(const Document& document)
 {
     Figures result;
-    // An amount too large to add up reads as nothing rather than as a wrong figure.
-    result.totalCents = totalCents(document).value_or(0);
-    result.paidCents = std::min(result.totalCents, paidCents(document).value_or(0));
+    const MoneyResult total = totalCents(document);
+    const qint64 paid = paidCents(document).value_or(0);
+    if (!total) {
+        // Nothing to share out against: the payments are shown as recorded and no bar is drawn.
+        result.totalKnown = false;
+        result.paidCents = paid;
+        result.wantsDayCount = kind(document) == DocumentKind::invoice;
+        return result;
+    }
+    result.totalCents = *total;
+    result.paidCents = std::min(result.totalCents, paid);
     result.remainingCents = result.totalCents - result.paidCents;
     if (result.totalCents > 0)
         result.share = std::clamp(double(result.paidCents) / double(result.totalCents), 0.0, 1.0);
@@ -46,7 +55,8 @@ QString totalCaption(DocumentKind kind)
 
 QString totalText(const Document& document)
 {
-    return money(figures(document).totalCents, document.currencyCode());
+    const Figures shown = figures(document);
+    return shown.totalKnown ? money(shown.totalCents, document.currencyCode()) : unknownAmount;
 }
 
 bool showsPaidBlock(DocumentKind kind)
@@ -59,11 +69,12 @@ QString paidText(const Document& document)
     const Figures shown = figures(document);
     return L("Payé %1 · reste %2")
         .arg(money(shown.paidCents, document.currencyCode()),
-            money(shown.remainingCents, document.currencyCode()));
+            shown.totalKnown ? money(shown.remainingCents, document.currencyCode()) : unknownAmount);
 }
 
 double fillWidth(const Figures& figures, double available, double growth)
 {
+    if (!figures.totalKnown) return 0;
     const double minimum = figures.paidCents > 0 ? paidStubWidth : 0;
     return std::max(minimum, figures.share * std::clamp(growth, 0.0, 1.0) * std::max(available, 0.0));
 }

@@ -20,6 +20,7 @@ namespace IssuedSummary {
 enum class Tone { secondary, blue, indigo, green, orange, red };
 
 struct Figures {
+    bool totalKnown = true; // false when the lines add up beyond what amounts can hold
     qint64 totalCents = 0;
     qint64 paidCents = 0; // never above the total: an overpayment counts as the total
     qint64 remainingCents = 0;
@@ -30,11 +31,12 @@ Figures figures(const Document& document);
 
 // "Montant de l'avoir" for a credit note, "Montant TTC" otherwise.
 QString totalCaption(DocumentKind kind);
-// The total in the document's currency.
+// The total in the document's currency; a dash when it cannot be added up.
 QString totalText(const Document& document);
 // Only invoices show how much of them is paid.
 bool showsPaidBlock(DocumentKind kind);
-// "Payé 300,00 € · reste 900,00 €", in the document's currency.
+// "Payé 300,00 € · reste 900,00 €", in the document's currency; the remaining amount is a dash when
+// the total cannot be added up.
 QString paidText(const Document& document);
 
 // Width of the bar's fill in a track `available` wide: the share once the bar has grown

@@ -76,10 +76,9 @@ PaidBar::PaidBar(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void PaidBar::setFigures(qint64 paidCents, double share)
+void PaidBar::setFigures(const IssuedSummary::Figures& figures)
 {
-    m_paidCents = paidCents;
-    m_share = share;
+    m_figures = figures;
     update();
 }
 
@@ -106,10 +105,7 @@ void PaidBar::grow()
 
 qreal PaidBar::fillWidth() const
 {
-    IssuedSummary::Figures figures;
-    figures.paidCents = m_paidCents;
-    figures.share = m_share;
-    return std::min<qreal>(IssuedSummary::fillWidth(figures, width(), m_growth), width());
+    return std::min<qreal>(IssuedSummary::fillWidth(m_figures, width(), m_growth), width());
 }
 
 QSize PaidBar::sizeHint() const
@@ -208,7 +204,7 @@ void DocumentSummaryCard::refresh()
 
     const IssuedSummary::Figures figures = IssuedSummary::figures(m_document);
     m_paidBlock->setVisible(IssuedSummary::showsPaidBlock(documentKind));
-    m_bar->setFigures(figures.paidCents, figures.share);
+    m_bar->setFigures(figures);
     m_paidLine->setText(IssuedSummary::paidText(m_document));
 
     while (QLayoutItem* item = m_datesLayout->takeAt(0)) {
@@ -239,6 +235,8 @@ void DocumentSummaryCard::refresh()
         }
         layout->addLayout(dates);
         m_datesLayout->addWidget(line);
+        // A layout shows a widget added to a visible card only at the next turn of the event loop.
+        line->show();
     }
 }
 

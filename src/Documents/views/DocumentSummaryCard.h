@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Documents/Detail/IssuedSummary.h"
-#include "Foundation/DocumentKind.h"
 #include "Foundation/Instant.h"
 #include "UI/Surfaces.h"
 
@@ -31,7 +30,7 @@ class PaidBar : public QWidget {
     Q_OBJECT
 public:
     explicit PaidBar(QWidget* parent = nullptr);
-    void setFigures(qint64 paidCents, double share);
+    void setFigures(const IssuedSummary::Figures& figures);
     // 0 before the card first shows, 1 once grown.
     qreal growth() const { return m_growth; }
     void grow();
@@ -42,8 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    qint64 m_paidCents = 0;
-    double m_share = 0;
+    IssuedSummary::Figures m_figures;
     qreal m_growth = 0;
     bool m_grown = false;
     QVariantAnimation* m_animation = nullptr;

@@ -54,6 +54,48 @@ QWidget* symbolLine(const QString& symbol, const QString& text, const QColor& co
 
 } // namespace
 
+// The cards' column. Beside the preview it scrolls when a long list of payments is taller than the
+// screen, rather than forcing the window to grow; below it, in the narrow layout's own scroll view,
+// it takes its whole height.
+class ColumnScroller : public QScrollArea {
+public:
+    explicit ColumnScroller(QWidget* column)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setStyleSheet(QString::fromLatin1(transparentScroller));
+        setWidget(column);
+    }
+
+    void setFitsContent(bool fits)
+    {
+        m_fits = fits;
+        setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        updateGeometry();
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return m_fits ? QSize(QScrollArea::minimumSizeHint().width(), contentHeight())
+                      : QScrollArea::minimumSizeHint();
+    }
+    QSize sizeHint() const override
+    {
+        return m_fits ? QSize(widget()->sizeHint().width(), contentHeight()) : QScrollArea::sizeHint();
+    }
+
+private:
+    int contentHeight() const
+    {
+        const int width = viewport()->width() > 0 ? viewport()->width() : widget()->sizeHint().width();
+        const int height = widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : -1;
+        return height > 0 ? height : widget()->sizeHint().height();
+    }
+
+    bool m_fits = false;
+};
+
 IssuedContent::IssuedContent(
     Document& document, Company& company, DocumentStatus status, StoreContext& context, QWidget* parent)
     : QWidget(parent)
@@ -102,7 +144,8 @@ IssuedContent::IssuedContent(
         columnLayout->addWidget(m_paymentsCard);
     }
     columnLayout->addStretch(1);
-    m_stackLayout->addWidget(new RegularWidth(columnWidth, column));
+    m_columnScroller = new ColumnScroller(column);
+    m_stackLayout->addWidget(new RegularWidth(columnWidth, m_columnScroller));
 
     connect(&context, &StoreContext::saved, this, [this](const QStringList& names) {
         // The PDF also prints the company; the cache makes an unchanged document cost nothing.
@@ -147,6 +190,7 @@ void IssuedContent::refresh()
     m_summary->refresh();
     refreshPayments();
     refreshPreview();
+    m_columnScroller->updateGeometry();
 }
 
 void IssuedContent::refreshPreview()
@@ -201,6 +245,9 @@ void IssuedContent::refreshPayments()
     if (const std::optional<QString> overdue = IssuedSummary::overdueText(m_document, m_now(), m_calendar))
         m_paymentsLayout->addWidget(symbolLine(QStringLiteral("clock.badge.exclamationmark.fill"), *overdue,
             Palette::red(), QStringLiteral("overdueLine")));
+    // A layout shows the widgets added to a visible card only at the next turn of the event loop.
+    for (int index = 0; index < m_paymentsLayout->count(); ++index)
+        if (QWidget* widget = m_paymentsLayout->itemAt(index)->widget()) widget->show();
 }
 
 void IssuedContent::arrange()
@@ -224,6 +271,7 @@ void IssuedContent::arrange()
     // A row, or a column whose cards take the whole width (a leading-aligned stack would leave them
     // at their preferred width).
     m_stackLayout->setDirection(m_narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_columnScroller->setFitsContent(m_narrow);
     if (m_narrow) {
         body->layout()->setContentsMargins(outerMargin, narrowTopMargin, outerMargin, outerMargin);
         m_previewCard->setMinimumHeight(narrowPreviewHeight);

@@ -15,6 +15,7 @@ class QVBoxLayout;
 
 namespace tavolin {
 
+class ColumnScroller;
 class Company;
 class Document;
 class DocumentSummaryCard;
@@ -64,6 +65,7 @@ private:
     PDFPreview* m_preview;
     QLabel* m_renderFailure;
     DocumentSummaryCard* m_summary;
+    ColumnScroller* m_columnScroller;
     PremiumCard* m_paymentsCard = nullptr;
     QVBoxLayout* m_paymentsLayout = nullptr;
 };

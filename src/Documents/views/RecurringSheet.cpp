@@ -91,17 +91,15 @@ RecurringSheet::RecurringSheet(
         [this](const QVariant& value) { setMonths(value.toInt()); });
     items->addWidget(m_intervals, 0, Qt::AlignLeft);
 
-    auto* dateRow = new QHBoxLayout;
-    dateRow->setSpacing(10);
-    dateRow->addWidget(textLabel(L("Prochaine facture le"), styleFont(13), Palette::primary()));
     m_date = new QDateEdit(Calendar::current().day(m_first));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this,
         [this](const QDate& day) { m_first = RecurringEntry::onDay(m_first, day); });
-    dateRow->addWidget(m_date);
-    dateRow->addStretch(1);
-    items->addLayout(dateRow);
+    auto* dateBox
+        = new PremiumFieldBox(L("Prochaine facture le"), QStringLiteral("calendar"), Palette::blue(), m_date);
+    dateBox->setFixedWidth(240);
+    items->addWidget(dateBox);
     // clang-format off
     items->addWidget(textLabel(L("À chaque échéance, Tavolin prépare un brouillon reprenant les lignes de cette facture ; vous le relisez puis le validez. Les récurrences se gèrent depuis la liste des factures."), styleFont(12), Palette::secondary()));
     // clang-format on

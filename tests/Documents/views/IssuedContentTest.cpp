@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <limits>
 
@@ -35,6 +37,12 @@ QStringList texts(const QWidget* root, const QString& objectName)
         if (label->isVisibleTo(root)) result << label->text();
     return result;
 }
+
+// Animations on for one test, off again even when it fails half-way.
+struct AnimationsOn {
+    AnimationsOn() { SpringValue::setAnimationsEnabled(true); }
+    ~AnimationsOn() { SpringValue::setAnimationsEnabled(false); }
+};
 
 class IssuedContentTest : public EngineFixture {
 protected:
@@ -177,6 +185,8 @@ TEST_F(IssuedContentTest, TheNarrowLayoutStacksTheCardsBelowATallPreview)
 TEST_F(IssuedContentTest, AFailedRenderShowsWhyInsteadOfAnEmptyPreview)
 {
     Document* invoice = issued(DocumentKind::invoice, day(2026, 3, 2));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 30000, day(2026, 3, 12), PaymentMethod::transfer, {}, {}, *context));
     auto view = shown(*invoice);
     ASSERT_TRUE(view->preview()->isVisible());
 
@@ -189,4 +199,63 @@ TEST_F(IssuedContentTest, AFailedRenderShowsWhyInsteadOfAnEmptyPreview)
     EXPECT_FALSE(view->preview()->isVisible());
     ASSERT_TRUE(view->renderFailure()->isVisible());
     EXPECT_FALSE(view->renderFailure()->text().isEmpty());
+    // Nor is the total shown as a figure it is not, nor a share of it; the dates and payments stay.
+    EXPECT_EQ(texts(view->summaryCard(), QStringLiteral("summaryTotal")), QStringList{QStringLiteral("—")});
+    EXPECT_EQ(view->summaryCard()->paidBar()->fillWidth(), 0);
+    EXPECT_EQ(texts(view->summaryCard(), QString()).filter(QStringLiteral("Émis le")).size(), 1);
+    EXPECT_EQ(paymentRows(*view), 1);
+    view->grab().save(galleryFile(QStringLiteral("issued-render-failure.png")));
+}
+
+TEST_F(IssuedContentTest, ThePaidBarGrowsOnceWhenTheCardFirstShows)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 3, 2));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 30000, day(2026, 3, 12), PaymentMethod::transfer, {}, {}, *context));
+    const AnimationsOn animations;
+    DocumentSummaryCard card(*invoice, status(*invoice));
+    card.resize(270, 300);
+    const PaidBar* bar = card.paidBar();
+    EXPECT_EQ(bar->growth(), 0);
+    EXPECT_EQ(bar->fillWidth(), 8); // the stub of a payment, before the bar has grown
+
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    EXPECT_LT(bar->growth(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->growth(), 1.0, 3000);
+    EXPECT_NEAR(bar->fillWidth(), bar->width() / 4.0, 0.5);
+
+    // Showing again or a later payment does not replay it: the share is drawn at once.
+    card.hide();
+    card.show();
+    EXPECT_EQ(bar->growth(), 1);
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 30000, day(2026, 3, 13), PaymentMethod::transfer, {}, {}, *context));
+    card.refresh();
+    EXPECT_NEAR(bar->fillWidth(), bar->width() / 2.0, 0.5);
+}
+
+TEST_F(IssuedContentTest, ALongListOfPaymentsScrollsInsteadOfGrowingTheWindow)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 1, 5));
+    for (int month = 0; month < 15; ++month)
+        ASSERT_TRUE(DocumentWorkflow::recordPayment(*invoice, 5000,
+            day(2026, 1, 10).addingSeconds(month * 86400.0), PaymentMethod::directDebit, {}, {}, *context));
+    auto view = shown(*invoice, QSize(1000, 560));
+    ASSERT_EQ(paymentRows(*view), 15);
+    EXPECT_LE(view->minimumSizeHint().height(), 560);
+    EXPECT_LE(view->height(), 560);
+    const auto* column
+        = qobject_cast<QScrollArea*>(view->paymentsCard()->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_TRUE(column);
+    EXPECT_GT(column->verticalScrollBar()->maximum(), 0); // the last rows are reached by scrolling
+    view->grab().save(galleryFile(QStringLiteral("issued-invoice-many-payments.png")));
+
+    // Below the preview nothing scrolls on its own: the column is as tall as its cards.
+    view->setNarrow(true);
+    QCoreApplication::processEvents();
+    const QWidget* last
+        = view->paymentsCard()->findChildren<PremiumCard*>(QStringLiteral("paymentRow")).last();
+    EXPECT_LE(last->mapTo(column->widget(), QPoint(0, last->height())).y(), column->height());
+    EXPECT_EQ(column->verticalScrollBar()->maximum(), 0);
 }
