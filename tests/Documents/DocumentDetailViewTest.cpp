@@ -295,6 +295,14 @@ TEST_F(DetailScreen, TheListFollowsWhatTheScreenMakesAndDeletes)
     QCoreApplication::processEvents();
     EXPECT_EQ(quotes.detailView(), shown);
 
+    // A numbered quote is not deleted: the refusal stays in view, and so does the quote.
+    shown->deleteDraft();
+    EXPECT_EQ(
+        shown->errorMessage(), QStringLiteral("Ce document est déjà émis : il ne peut plus être modifié."));
+    EXPECT_EQ(navigation.selectedDocumentID(), quote->id());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quotes.detailView(), shown);
+
     shown->convertToInvoice();
     EXPECT_EQ(navigation.section(), AppSection::invoices);
     ASSERT_TRUE(navigation.selectedDocumentID());
