@@ -1,6 +1,7 @@
 #include "UI/Environment.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -30,8 +31,13 @@ void assign(QWidget* region, const char* key, bool value)
     region->setProperty(key, value);
     QEvent event(changeEventType());
     QCoreApplication::sendEvent(region, &event);
+    // A child may re-arrange itself and take others away while the region is told.
+    QList<QPointer<QWidget>> children;
     for (QWidget* child : region->findChildren<QWidget*>())
-        QCoreApplication::sendEvent(child, &event);
+        children.append(child);
+    for (const QPointer<QWidget>& child : children) {
+        if (child) QCoreApplication::sendEvent(child, &event);
+    }
 }
 
 } // namespace

@@ -109,8 +109,29 @@ PremiumPicker::PremiumPicker(const QVariant& selection, const QString& label, bo
     setFont(labelFont());
     setAccessibleDescription(label);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setOptions(options);
+    connect(this, &QAbstractButton::clicked, this, &PremiumPicker::openMenu);
+    refresh();
+}
+
+void PremiumPicker::setOptions(const QList<Option>& options)
+{
+    m_options = options;
+    // The old entries go later: a choice may replace the options from within its own signal.
+    for (QAction* old : m_menu->actions()) {
+        m_menu->removeAction(old);
+        old->deleteLater();
+    }
+    for (QActionGroup* old : m_menu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly)) {
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
     auto* group = new QActionGroup(m_menu);
     for (const Option& option : m_options) {
+        if (option.divider) {
+            m_menu->addSeparator();
+            continue;
+        }
         QAction* action = m_menu->addAction(option.text);
         action->setCheckable(true);
         action->setData(option.value);
@@ -120,16 +141,15 @@ PremiumPicker::PremiumPicker(const QVariant& selection, const QString& label, bo
             Q_EMIT selectionChanged(value);
         });
     }
-    setSelection(selection);
-    connect(this, &QAbstractButton::clicked, this, &PremiumPicker::openMenu);
-    refresh();
+    setSelection(m_selection);
 }
 
 void PremiumPicker::setSelection(const QVariant& value)
 {
     m_selection = value;
-    for (QAction* action : m_menu->actions())
-        action->setChecked(action->data() == value);
+    for (QAction* action : m_menu->actions()) {
+        if (!action->isSeparator()) action->setChecked(action->data() == value);
+    }
 }
 
 void PremiumPicker::setLabel(const QString& label)

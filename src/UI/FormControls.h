@@ -35,20 +35,26 @@ private:
 };
 
 // A button showing the current choice's text and an up-and-down chevron; it opens a menu of the
-// choices. The caller owns the selection and the text shown (`setLabel`).
+// choices, which dividers may split into groups. The caller owns the selection and the text shown
+// (`setLabel`).
 class PremiumPicker : public QAbstractButton {
     Q_OBJECT
 public:
     struct Option {
         QVariant value;
         QString text;
+        bool divider = false; // a line between groups, not a choice
     };
+    static Option divider() { return {QVariant(), QString(), true}; }
 
     PremiumPicker(const QVariant& selection, const QString& label, bool boxed, std::optional<QString> icon,
         const QList<Option>& options, QWidget* parent = nullptr);
 
     QVariant selection() const { return m_selection; }
     void setSelection(const QVariant& value);
+    // Replaces the choices; the selection is marked again among the new ones.
+    void setOptions(const QList<Option>& options);
+    QList<Option> options() const { return m_options; }
     QString label() const { return m_label; }
     void setLabel(const QString& label);
     bool boxed() const { return m_boxed; }

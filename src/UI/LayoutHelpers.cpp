@@ -45,6 +45,8 @@ void AdaptiveStack::arrange()
     const Qt::Alignment each = column ? Qt::AlignLeft : (m_alignment & Qt::AlignVertical_Mask);
     for (int index = 0; index < m_layout->count(); ++index)
         m_layout->setAlignment(m_layout->itemAt(index)->widget(), each);
+    // The enclosing layout must ask again how tall the stack is now.
+    updateGeometry();
 }
 
 RegularWidth::RegularWidth(qreal width, QWidget* content, QWidget* parent)

@@ -1,24 +1,34 @@
 #include "Documents/Editor/EditorLinesModel.h"
+#include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/views/CatalogCategoriesCard.h"
 #include "Documents/views/DocumentEditor.h"
 #include "Documents/views/DocumentSubjects.h"
 #include "Documents/views/LineEditorRow.h"
 #include "Documents/views/SignatureSheet.h"
+#include "Model/Brand.h"
 #include "Model/CatalogItem.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Settings/views/BrandPicker.h"
 #include "Store/StoreContext.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
+#include "UI/FormControls.h"
+#include "UI/GrowingTextField.h"
+#include "UI/LayoutHelpers.h"
+#include "UI/NumberFields.h"
+#include "UI/PremiumAlert.h"
 #include "UI/SpringValue.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,6 +70,29 @@ struct EditorScreen : ::testing::Test {
     Document* quote = nullptr;
 };
 
+// The picker on screen whose menu offers an entry with that text.
+PremiumPicker* pickerOffering(QWidget& parent, const QString& text)
+{
+    for (PremiumPicker* picker : parent.findChildren<PremiumPicker*>()) {
+        if (picker->isHidden()) continue;
+        for (const auto& option : picker->options())
+            if (option.text == text) return picker;
+    }
+    return nullptr;
+}
+
+void choose(PremiumPicker* picker, const QVariant& value)
+{
+    for (QAction* action : picker->menu()->actions())
+        if (!action->isSeparator() && action->data() == value) return action->trigger();
+    ADD_FAILURE() << "no such entry";
+}
+
+int visibleCount(const QList<QWidget*>& widgets)
+{
+    return int(std::count_if(widgets.begin(), widgets.end(), [](QWidget* w) { return w->isVisible(); }));
+}
+
 void type(QLineEdit* field, const QString& text)
 {
     field->setFocus();
@@ -83,7 +116,7 @@ TEST_F(EditorScreen, TypingInALineMovesTheTotalsAndARefusedDiscountIsShownNotSto
 
     LineEditorRow* first = editor.lineRows()[0];
     type(first->designationField(), QStringLiteral("Maquettes"));
-    auto* price = first->findChildren<QLineEdit*>().at(4);
+    auto* price = first->priceField();
     type(price, QStringLiteral("1000"));
     EXPECT_EQ(quote->lines().at(0).label, QStringLiteral("Maquettes"));
     EXPECT_EQ(quote->lines().at(0).unitPriceCents, 100000);
@@ -106,7 +139,7 @@ TEST_F(EditorScreen, TypingInALineMovesTheTotalsAndARefusedDiscountIsShownNotSto
 
     LineEditorRow* second = editor.lineRows()[1];
     type(second->designationField(), QStringLiteral("Livres"));
-    type(second->findChildren<QLineEdit*>().at(4), QStringLiteral("100"));
+    type(second->priceField(), QStringLiteral("100"));
     QList<DocumentLine> lines = quote->lines();
     lines[1].vatRateBP = 550;
     quote->setLines(lines);
@@ -250,4 +283,218 @@ TEST_F(EditorScreen, AQuoteWrittenInTheEditorIsIssuedAndSignedAndARefusalShowsTh
     sheet.confirm();
     EXPECT_EQ(quote->signerName(), QStringLiteral("Paul Roux, gérant"));
     EXPECT_TRUE(quote->signatureData());
+}
+
+TEST_F(EditorScreen, TheHeadsStandOverTheirFieldsAndANarrowFormStacksTheLinesWithoutHeads)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    auto* editor = new DocumentEditor(quote, context.get());
+    NarrowBelow region(780, editor);
+    region.resize(1100, 900);
+    region.show();
+    editor->addLine();
+    editor->addLine();
+    QList<DocumentLine> lines = quote->lines();
+    lines[0].label = QStringLiteral("Maquettes de la page d'accueil");
+    lines[0].details = QStringLiteral("Trois propositions\nDeux allers-retours");
+    lines[0].unitPriceCents = 120000;
+    lines[0].discountBP = 1000;
+    quote->setLines(lines);
+    editor->linesModel()->reload();
+    QApplication::processEvents();
+
+    auto span = [&](QWidget* widget) {
+        const QPoint left = widget->mapTo(&region, QPoint(0, 0));
+        return std::pair(left.x(), left.x() + widget->width());
+    };
+    LineEditorRow* row = editor->lineRows().first();
+    ASSERT_FALSE(row->isStacked());
+    EXPECT_TRUE(editor->columnHeads()->isVisible());
+    for (const auto& column : EditorLineLayout::columns(true)) {
+        SCOPED_TRACE(column.head.toStdString());
+        ASSERT_TRUE(editor->columnHead(column.slot));
+        EXPECT_EQ(span(editor->columnHead(column.slot)), span(row->slotWidget(column.slot)));
+    }
+    EXPECT_EQ(row->detailsField()->shownLines(), 2);
+    grab(region, QStringLiteral("document-editor-wide.png"));
+
+    region.resize(640, 1400);
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    EXPECT_FALSE(editor->columnHeads()->isVisible());
+    for (LineEditorRow* each : editor->lineRows()) {
+        ASSERT_TRUE(each->isStacked());
+        auto top
+            = [&](EditorLineLayout::Slot slot) { return each->slotWidget(slot)->mapTo(each, QPoint()).y(); };
+        using EditorLineLayout::Slot;
+        EXPECT_LT(top(Slot::designation), top(Slot::quantity));
+        EXPECT_EQ(top(Slot::quantity), top(Slot::price));
+        EXPECT_LT(top(Slot::quantity), top(Slot::discount));
+        EXPECT_GT(each->slotWidget(Slot::quantity)->width(), 60); // the fields share the row
+        // Every field still writes into its line.
+        EXPECT_TRUE(each->slotWidget(Slot::discount)->isVisible());
+    }
+    QStringList captions;
+    for (QLabel* label : editor->lineRows().first()->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty()) captions << label->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Prix unitaire"))) << captions.join(u'|').toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("TVA")));
+    type(editor->lineRows().first()->discountField(), QStringLiteral("20"));
+    EXPECT_EQ(quote->lines().at(0).discountBP, 2000);
+    grab(region, QStringLiteral("document-editor-narrow.png"));
+
+    region.resize(1100, 900);
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->columnHeads()->isVisible());
+    EXPECT_FALSE(editor->lineRows().first()->isStacked());
+}
+
+TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClearsItsDates)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    Brand* studio = context->create<Brand>(QStringLiteral("Studio Lune"));
+    studio->setCreatedAt(Instant{10});
+    Brand* old = context->create<Brand>(QStringLiteral("Ancienne"));
+    old->setCreatedAt(Instant{20});
+    old->setIsArchived(true);
+    Client* regular = context->create<Client>(QStringLiteral("Berger et fils"), true);
+    Document* earlier = context->create<Document>(QStringLiteral("invoice"));
+    earlier->setClient(regular);
+    earlier->setCreatedAt(Instant{100});
+    setPrintLanguage(*earlier, AppLanguage::english);
+    earlier->setBrandID(studio->id());
+    quote->setBrandID(old->id());
+    quote->setCreatedAt(Instant{200});
+
+    DocumentEditor editor(quote, context.get());
+    editor.resize(1100, 900);
+    editor.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.brandPicker());
+    EXPECT_EQ(editor.brandPicker()->label(), QStringLiteral("Ancienne"));
+
+    PremiumPicker* clients = pickerOffering(editor, QStringLiteral("Berger et fils"));
+    ASSERT_TRUE(clients);
+    choose(clients, QVariant::fromValue(quintptr(regular)));
+    QApplication::processEvents();
+    EXPECT_EQ(quote->brandID(), studio->id());
+    EXPECT_EQ(editor.brandPicker()->label(), QStringLiteral("Studio Lune"));
+    QList<QWidget*> clientPickers; // the picker made anew replaces the old one on screen at once
+    for (PremiumPicker* picker : editor.findChildren<PremiumPicker*>())
+        if (picker->options().first().text == QStringLiteral("Choisir…")) clientPickers << picker;
+    EXPECT_EQ(visibleCount(clientPickers), 1);
+    EXPECT_EQ(editor.languagePicker()->label(), AppLanguage(AppLanguage::english).flagLabel());
+    QStringList brands;
+    for (const auto& option : editor.brandPicker()->options())
+        brands << option.text;
+    EXPECT_EQ(brands, QStringList({QStringLiteral("Aucune"), QStringLiteral("Studio Lune")}));
+
+    grab(editor, QStringLiteral("document-editor-brand.png"));
+    choose(editor.brandPicker(), QVariant());
+    EXPECT_EQ(quote->brandID(), std::nullopt);
+    EXPECT_EQ(editor.brandPicker()->label(), QStringLiteral("Aucune"));
+
+    // The operation category's default stands apart from the three categories.
+    PremiumPicker* category = pickerOffering(editor, QStringLiteral("Prestations de services"));
+    ASSERT_TRUE(category);
+    ASSERT_GE(category->menu()->actions().size(), 5);
+    EXPECT_FALSE(category->menu()->actions()[0]->isSeparator());
+    EXPECT_TRUE(category->menu()->actions()[1]->isSeparator());
+
+    QCheckBox* period = nullptr;
+    for (QCheckBox* box : editor.findChildren<QCheckBox*>())
+        if (box != editor.vatSwitch()) period = box;
+    ASSERT_TRUE(period);
+    period->setChecked(true);
+    EXPECT_EQ(quote->serviceStart(), quote->issueDate());
+    EXPECT_EQ(quote->serviceEnd(), std::nullopt);
+    // The user picks other days; switching off must not store what the pickers show meanwhile.
+    const QList<QDateEdit*> dates = editor.findChildren<QDateEdit*>();
+    ASSERT_EQ(dates.size(), 4); // issue, due, start, end
+    const QDate issueDay = Calendar::current().day(quote->issueDate());
+    dates[2]->setDate(issueDay.addDays(3));
+    dates[3]->setDate(issueDay.addDays(10));
+    EXPECT_EQ(quote->serviceStart(), Calendar::current().startOfDay(issueDay.addDays(3)));
+    EXPECT_EQ(quote->serviceEnd(), Calendar::current().startOfDay(issueDay.addDays(10)));
+    QApplication::processEvents();
+    grab(editor, QStringLiteral("document-editor-service-period.png"));
+    period->setChecked(false);
+    EXPECT_EQ(quote->serviceStart(), std::nullopt);
+    EXPECT_EQ(quote->serviceEnd(), std::nullopt);
+}
+
+TEST_F(EditorScreen, TheCatalogueMenuFollowsChangesSavedElsewhere)
+{
+    DocumentEditor editor(quote, context.get());
+    editor.show();
+    ASSERT_TRUE(editor.catalogMenuButton());
+    Company* company = context->fetch<Company>().first();
+    company->setHiddenCatalogCategories({QStringLiteral("consulting"), QStringLiteral("sales")});
+    ASSERT_TRUE(context->save());
+    EXPECT_FALSE(editor.catalogMenuButton());
+    company->setHiddenCatalogCategories({});
+    ASSERT_TRUE(context->save());
+    ASSERT_TRUE(editor.catalogMenuButton());
+    EXPECT_TRUE(editor.catalogMenuButton()->isVisible());
+}
+
+TEST_F(EditorScreen, TheClientPickerFollowsClientsSavedElsewhere)
+{
+    DocumentEditor editor(quote, context.get());
+    editor.show();
+    Client* added = context->create<Client>(QStringLiteral("Zéphyr conseil"), true);
+    ASSERT_TRUE(context->save());
+    QApplication::processEvents();
+    ASSERT_TRUE(pickerOffering(editor, QStringLiteral("Zéphyr conseil")));
+    context->remove(added);
+    ASSERT_TRUE(context->save());
+    QApplication::processEvents();
+    EXPECT_FALSE(pickerOffering(editor, QStringLiteral("Zéphyr conseil")));
+    EXPECT_EQ(quote->client(), client);
+}
+
+TEST_F(EditorScreen, ReplacedRowsOfTheSubjectsSheetAndCategoriesCardLeaveTheScreenAtOnce)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    context->fetch<Company>().first()->setDocumentSubjects(
+        {QStringLiteral("Audit"), QStringLiteral("Conseil")});
+    DocumentSubjectsSheet sheet(context.get());
+    sheet.show();
+    QTest::keyClicks(sheet.newSubjectField(), QStringLiteral("Formation"));
+    QTest::keyClick(sheet.newSubjectField(), Qt::Key_Return);
+    // Before the event loop runs: only the new rows are on screen.
+    QList<QWidget*> fields;
+    for (QLineEdit* field : sheet.findChildren<QLineEdit*>())
+        if (field != sheet.newSubjectField()) fields << field;
+    EXPECT_EQ(visibleCount(fields), 3);
+
+    CatalogCategoriesCard card(context.get(), context->fetch<CatalogItem>());
+    card.show();
+    card.toggle(0);
+    QList<QWidget*> rows;
+    for (QPushButton* button : card.findChildren<QPushButton*>())
+        rows << button;
+    EXPECT_EQ(visibleCount(rows), 6);
+}
+
+TEST_F(EditorScreen, AFailedSaveOfTheCurrentSubjectIsShownInAnAlert)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    Client stranger(QStringLiteral("Hors du magasin"));
+    context->create<Document>()->setClient(&stranger); // the store refuses to write this reference
+    QWidget window;
+    premiumAlertHost(&window);
+    auto* menu = new DocumentSubjectsMenu(
+        context.get(), [] { return QStringLiteral("Maintenance"); }, [](const QString&) {}, [] {}, &window);
+    window.show();
+    menu->fillMenu();
+    QAction* save = nullptr;
+    for (QAction* action : menu->menu()->actions())
+        if (action->text() == QStringLiteral("Enregistrer l'objet actuel")) save = action;
+    ASSERT_TRUE(save);
+    save->trigger();
+    const auto& shown = PremiumAlertHost::find(menu)->center().current();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->title, QStringLiteral("L'objet n'a pas pu être enregistré"));
+    EXPECT_TRUE(shown->message && !shown->message->isEmpty());
 }

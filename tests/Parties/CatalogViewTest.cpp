@@ -1,6 +1,9 @@
-#include "Model/CatalogItem.h"
-#include "Parties/views/CatalogSheets.h"
 #include "Parties/views/CatalogView.h"
+
+#include "Documents/views/DocumentSubjects.h"
+#include "Model/CatalogItem.h"
+#include "Model/Company.h"
+#include "Parties/views/CatalogSheets.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
@@ -8,8 +11,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -80,4 +83,31 @@ TEST(CatalogScreen, ExamplesBecomeLinesGroupedByCategory)
     existing->setLabel(QStringLiteral("Frais kilométriques"));
     ASSERT_TRUE(context->save());
     grab(view, "catalogue-list");
+}
+
+TEST(CatalogScreen, TheSubjectsButtonOpensTheSavedSubjectsSheet)
+{
+    auto context = StoreContext::inMemory();
+    CatalogView view(*context);
+    view.resize(900, 800);
+    view.show();
+    bool opened = false;
+    view.runSheet = [&](QDialog& sheet) {
+        auto* subjects = dynamic_cast<DocumentSubjectsSheet*>(&sheet);
+        ASSERT_TRUE(subjects);
+        opened = true;
+        sheet.show();
+        QTest::keyClicks(subjects->newSubjectField(), "Maintenance mensuelle");
+        QTest::keyClick(subjects->newSubjectField(), Qt::Key_Return);
+        subjects->closeSheet();
+    };
+    QPushButton* button = nullptr;
+    for (QPushButton* each : view.findChildren<QPushButton*>())
+        if (each->text() == QStringLiteral("Objets")) button = each;
+    ASSERT_TRUE(button);
+    button->click();
+    EXPECT_TRUE(opened);
+    context->rollback(); // the sheet saved what it added
+    ASSERT_EQ(context->count<Company>(), 1);
+    EXPECT_EQ(context->fetch<Company>().first()->documentSubjects(), QStringList{"Maintenance mensuelle"});
 }

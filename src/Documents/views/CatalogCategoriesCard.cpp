@@ -86,8 +86,13 @@ void CatalogCategoriesCard::toggle(int index)
 
 void CatalogCategoriesCard::refresh()
 {
-    for (QWidget* row : std::as_const(m_rowWidgets))
+    // The old rows leave the layout and the screen at once; deleted later only, since a click on one
+    // of them is what asked for this refresh.
+    for (QWidget* row : std::as_const(m_rowWidgets)) {
+        m_rows->removeWidget(row);
+        row->hide();
         row->deleteLater();
+    }
     m_rowWidgets.clear();
     const auto rows = CatalogCategoriesChoice::rows(m_items, *m_context);
     for (int index = 0; index < rows.size(); ++index) {

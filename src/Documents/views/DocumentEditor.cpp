@@ -2,6 +2,7 @@
 
 #include "Documents/Editor/EditorCatalogMenu.h"
 #include "Documents/Editor/EditorHeader.h"
+#include "Documents/Editor/EditorLineLayout.h"
 #include "Documents/Editor/EditorLines.h"
 #include "Documents/Editor/EditorLinesModel.h"
 #include "Documents/Editor/EditorServices.h"
@@ -14,10 +15,13 @@
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Parties/views/ClientEditor.h"
+#include "Settings/views/BrandPicker.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
+#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/GrowingTextField.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
@@ -34,9 +38,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -102,26 +106,6 @@ QLineEdit* lineField(
     return field;
 }
 
-QPlainTextEdit* growingText(const QString& text, const QString& placeholder, int maximumLines,
-    std::function<void(const QString&)> store)
-{
-    auto* field = new QPlainTextEdit(text);
-    field->setPlaceholderText(placeholder);
-    field->setTabChangesFocus(true);
-    const int lineHeight = field->fontMetrics().lineSpacing();
-    const int frame = 2 * int(field->document()->documentMargin()) + 2 * field->frameWidth();
-    auto fit = [field, lineHeight, frame, maximumLines] {
-        const int lines = std::clamp(int(field->document()->size().height()), 1, maximumLines);
-        field->setFixedHeight(lines * lineHeight + frame + 4);
-    };
-    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, store = std::move(store), fit] {
-        store(field->toPlainText());
-        fit();
-    });
-    fit();
-    return field;
-}
-
 } // namespace
 
 DocumentEditor::DocumentEditor(
@@ -162,10 +146,12 @@ DocumentEditor::DocumentEditor(
     rebuildRows();
     refreshTotals();
     refreshConditionalFields();
+    arrangeForWidth();
 }
 
 DocumentEditor::~DocumentEditor()
 {
+    disconnect(m_context, nullptr, this, nullptr);
     if (!m_left) leave();
 }
 
@@ -206,7 +192,9 @@ QWidget* DocumentEditor::makeHeader()
     QWidget* content = column(nullptr, 12, &layout);
     layout->addWidget(new SectionTitle(L("En-tête"), QStringLiteral("doc.text.fill"), Palette::indigo()));
 
-    // Row 1: client, subject, brand.
+    // Row 1: client, subject, brand. Their contents share the height of a text field, so that the
+    // captions of the row stand on one line.
+    const int fieldHeight = QLineEdit().sizeHint().height();
     auto* first = new AdaptiveStack(12, Qt::AlignVCenter);
     {
         auto* clientRow = new QWidget;
@@ -218,8 +206,11 @@ QWidget* DocumentEditor::makeHeader()
         auto* slotLayout = new QHBoxLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
         std::shared_ptr<std::function<void()>> build = std::make_shared<std::function<void()>>();
-        *build = [this, slot, slotLayout, build] {
+        // The function holds itself only weakly: the form owns it.
+        *build = [this, slot, slotLayout, weak = std::weak_ptr(build), fieldHeight] {
             while (QLayoutItem* item = slotLayout->takeAt(0)) {
+                // Hidden at once, or the old picker would show under the new one until it goes.
+                item->widget()->hide();
                 item->widget()->deleteLater();
                 delete item;
             }
@@ -231,15 +222,34 @@ QWidget* DocumentEditor::makeHeader()
             Client* current = m_document->client();
             auto* picker = new PremiumPicker(current ? QVariant::fromValue(quintptr(current)) : QVariant(),
                 current ? current->name() : L("Choisir…"), false, std::nullopt, options, slot);
+            picker->setMinimumHeight(fieldHeight);
             slotLayout->addWidget(picker);
             picker->show();
-            connect(picker, &PremiumPicker::selectionChanged, this, [this, build](const QVariant& value) {
-                Client* chosen
-                    = value.isValid() ? reinterpret_cast<Client*>(value.value<quintptr>()) : nullptr;
+            connect(picker, &PremiumPicker::selectionChanged, this, [this, weak](const QVariant& value) {
+                Client* chosen = nullptr;
+                if (value.isValid()) {
+                    // Only a client still in the store: one removed since the menu was made is ignored.
+                    for (Client* client : m_context->fetch<Client>()) {
+                        if (quintptr(client) == value.value<quintptr>()) chosen = client;
+                    }
+                }
+                if (value.isValid() && !chosen) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [weak] {
+                            if (auto again = weak.lock()) (*again)();
+                        },
+                        Qt::QueuedConnection);
+                    return;
+                }
                 EditorHeader::selectClient(
                     *m_document, chosen, m_context->fetch<Brand>({}, ascending(&Brand::createdAt)));
                 QMetaObject::invokeMethod(
-                    this, [build] { (*build)(); }, Qt::QueuedConnection);
+                    this,
+                    [weak] {
+                        if (auto again = weak.lock()) (*again)();
+                    },
+                    Qt::QueuedConnection);
                 refreshConditionalFields();
             });
         };
@@ -274,33 +284,19 @@ QWidget* DocumentEditor::makeHeader()
                 DocumentSubjectsSheet sheet(m_context, window());
                 sheet.exec();
             });
+        menu->setMaximumHeight(fieldHeight);
         subjectLayout->addWidget(menu);
         first->addWidget(
             new PremiumFieldBox(L("Objet"), QStringLiteral("text.quote"), Palette::violet(), subjectRow));
     }
-    const QList<Brand*> brands = m_context->fetch<Brand>({}, ascending(&Brand::createdAt));
-    if (!brands.isEmpty()) {
-        // Active brands, and the document's own even when archived.
-        QList<PremiumPicker::Option> options{{QVariant(), L("Aucune")}};
-        QString current = L("Aucune");
-        for (Brand* brand : brands) {
-            const bool own = m_document->brandID() == brand->id();
-            if (own) current = brand->name();
-            if (!brand->isArchived() || own) options.append({brand->id(), brand->name()});
-        }
-        auto* picker
-            = new PremiumPicker(m_document->brandID() ? QVariant(*m_document->brandID()) : QVariant(),
-                current, false, std::nullopt, options);
-        connect(
-            picker, &PremiumPicker::selectionChanged, this, [this, picker, options](const QVariant& value) {
-                m_document->setBrandID(value.isValid() ? std::optional<QUuid>(value.toUuid()) : std::nullopt);
-                for (const auto& option : options) {
-                    if (option.value == value) picker->setLabel(option.text);
-                }
-            });
+    if (m_context->count<Brand>() > 0) {
+        m_brandPicker = new BrandPicker(
+            *m_context, [this] { return m_document->brandID(); },
+            [this](const std::optional<QUuid>& id) { m_document->setBrandID(id); }, true);
+        m_brandPicker->setMinimumHeight(fieldHeight);
         first->addWidget(new RegularWidth(brandWidth,
             new PremiumFieldBox(L("Marque"), QStringLiteral("rectangle.stack.badge.person.crop.fill"),
-                Palette::pink(), picker)));
+                Palette::pink(), m_brandPicker)));
     }
     layout->addWidget(first);
 
@@ -354,6 +350,9 @@ QWidget* DocumentEditor::makeHeader()
         show(on->isChecked());
         connect(on, &QCheckBox::toggled, this, [this, show, start, end](bool checked) {
             EditorHeader::setServicePeriod(*m_document, checked);
+            // What the pickers show is not a choice: only the user's own dates are stored.
+            const QSignalBlocker startQuiet(start);
+            const QSignalBlocker endQuiet(end);
             start->setDate(dayOf(EditorHeader::servicePeriodStartShown(*m_document)));
             end->setDate(dayOf(EditorHeader::servicePeriodEndShown(*m_document)));
             show(checked);
@@ -367,7 +366,8 @@ QWidget* DocumentEditor::makeHeader()
     auto* third = new AdaptiveStack(12, Qt::AlignVCenter);
     {
         const Company* owner = company();
-        QList<PremiumPicker::Option> options{{QString(), EditorHeader::defaultOperationCategoryLabel(owner)}};
+        QList<PremiumPicker::Option> options{
+            {QString(), EditorHeader::defaultOperationCategoryLabel(owner)}, PremiumPicker::divider()};
         for (OperationCategory category : allCases<OperationCategory>())
             options.append({rawValue(category), label(category)});
         const auto stored = EditorHeader::storedOperationCategory(*m_document);
@@ -417,12 +417,12 @@ QWidget* DocumentEditor::makeHeader()
             languages.append({language.rawValue(), language.flagLabel()});
         auto* language = new PremiumPicker(printLanguage(*m_document).rawValue(),
             printLanguage(*m_document).flagLabel(), false, std::nullopt, languages);
-        connect(language, &PremiumPicker::selectionChanged, this, [this, language](const QVariant& value) {
+        connect(language, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             setPrintLanguage(
                 *m_document, AppLanguage::fromRaw(value.toString()).value_or(AppLanguage::french));
-            language->setLabel(printLanguage(*m_document).flagLabel());
             refreshConditionalFields();
         });
+        m_languagePicker = language;
         fourth->addWidget(
             new PremiumFieldBox(L("Langue du document"), QStringLiteral("globe"), Palette::blue(), language));
 
@@ -497,26 +497,23 @@ QWidget* DocumentEditor::makeColumnHeads()
 {
     auto* heads = new QWidget;
     auto* row = new QHBoxLayout(heads);
-    row->setContentsMargins(LineColumns::inset, 0, LineColumns::inset, 0);
-    row->setSpacing(LineColumns::spacing);
-    auto head = [&](const QString& text, int width, Qt::Alignment alignment) {
-        auto* label = new QLabel(text);
+    row->setContentsMargins(EditorLineLayout::inset, 0, EditorLineLayout::inset, 0);
+    row->setSpacing(EditorLineLayout::spacing);
+    for (const auto& column : EditorLineLayout::columns(m_document->vatEnabled())) {
+        auto* label = new QLabel(column.head);
         label->setFont(styleFont(11, QFont::DemiBold));
-        label->setAlignment(alignment | Qt::AlignVCenter);
+        label->setAlignment(column.alignment | Qt::AlignVCenter);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Palette::secondary());
         label->setPalette(palette);
-        if (width > 0) label->setFixedWidth(width);
-        row->addWidget(label, width > 0 ? 0 : 1);
-    };
-    head(L("Désignation"), 0, Qt::AlignLeft);
-    head(L("Qté"), LineColumns::quantity, Qt::AlignRight);
-    head(L("Unité"), LineColumns::unit, Qt::AlignLeft);
-    head(L("Prix unitaire"), LineColumns::price, Qt::AlignRight);
-    head(L("Remise %"), LineColumns::discount, Qt::AlignRight);
-    if (m_document->vatEnabled()) head(L("TVA"), LineColumns::vat, Qt::AlignLeft);
-    head(L("Montant"), LineColumns::amount, Qt::AlignRight);
-    head(QString(), LineColumns::remove, Qt::AlignCenter);
+        if (column.width > 0) label->setFixedWidth(column.width);
+        // The amount is plain text; every other head stands over the text inside a field's frame.
+        const bool overField
+            = column.slot != EditorLineLayout::Slot::amount && column.slot != EditorLineLayout::Slot::remove;
+        if (overField) label->setIndent(LineEditorRow::textInset);
+        row->addWidget(label, column.width > 0 ? 0 : 1);
+        m_heads.append({column.slot, label});
+    }
     return heads;
 }
 
@@ -525,21 +522,34 @@ QWidget* DocumentEditor::makeLinesCard()
     QVBoxLayout* layout = nullptr;
     QWidget* content = column(nullptr, 10, &layout);
 
-    auto* title = new QHBoxLayout;
-    title->addWidget(
-        new SectionTitle(L("Lignes"), QStringLiteral("list.bullet.rectangle.fill"), Palette::blue()));
-    title->addStretch(1);
+    // The title row; while the form is narrow the buttons go under the title.
+    auto* titleRow = new QWidget;
+    m_linesTitle = new QBoxLayout(QBoxLayout::LeftToRight, titleRow);
+    m_linesTitle->setContentsMargins(0, 0, 0, 0);
+    m_linesTitle->setSpacing(8);
+    m_linesTitleName
+        = new SectionTitle(L("Lignes"), QStringLiteral("list.bullet.rectangle.fill"), Palette::blue());
+    m_linesTitleButtons = new QWidget;
+    auto* buttons = new QHBoxLayout(m_linesTitleButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(10);
     m_catalogSlot = new QWidget;
     auto* slotLayout = new QHBoxLayout(m_catalogSlot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
     if (QWidget* menu = makeCatalogMenuButton()) slotLayout->addWidget(menu);
-    title->addWidget(m_catalogSlot);
+    buttons->addWidget(m_catalogSlot);
     auto* add = new QPushButton(L("Ligne"));
     add->setIcon(QIcon(symbolPixmap(QStringLiteral("plus"), Palette::blue(), 14, devicePixelRatioF())));
     PremiumButtonStyle::apply(add, Palette::blue());
     connect(add, &QPushButton::clicked, this, &DocumentEditor::addLine);
-    title->addWidget(add);
-    layout->addLayout(title);
+    buttons->addWidget(add);
+    m_linesTitle->addWidget(m_linesTitleName);
+    m_linesTitle->addStretch(1);
+    m_linesTitle->addWidget(m_linesTitleButtons);
+    layout->addWidget(titleRow);
+    // The catalogue menu follows the catalogue and the categories as they are saved elsewhere.
+    connect(m_context, &StoreContext::saved, this, &DocumentEditor::refreshFromStore);
+    connect(m_context, &StoreContext::rolledBack, this, &DocumentEditor::refreshFromStore);
 
     m_columnHeads = new QWidget;
     auto* headsLayout = new QVBoxLayout(m_columnHeads);
@@ -578,16 +588,17 @@ QWidget* DocumentEditor::makeMentions()
     QVBoxLayout* layout = nullptr;
     QWidget* content = column(nullptr, 12, &layout);
     layout->addWidget(new SectionTitle(L("Mentions"), QStringLiteral("text.bubble.fill"), Palette::green()));
-    layout->addWidget(new PremiumFieldBox(L("Note affichée sur le document"), QStringLiteral("note.text"),
-        Palette::violet(), growingText(m_document->notes(), L("Facultatif"), 4, [this](const QString& text) {
-            if (text != m_document->notes()) m_document->setNotes(text);
-        })));
-    layout->addWidget(
-        new PremiumFieldBox(L("Conditions de règlement"), QStringLiteral("creditcard"), Palette::green(),
-            growingText(m_document->paymentTerms(), L("Ex. : Acompte de 30 % à la commande"), 3,
-                [this](const QString& text) {
-                    if (text != m_document->paymentTerms()) m_document->setPaymentTerms(text);
-                })));
+    auto* notes = new GrowingTextField(m_document->notes(), L("Facultatif"), 1, 4, false);
+    connect(
+        notes, &GrowingTextField::edited, this, [this](const QString& text) { m_document->setNotes(text); });
+    layout->addWidget(new PremiumFieldBox(
+        L("Note affichée sur le document"), QStringLiteral("note.text"), Palette::violet(), notes));
+    auto* terms = new GrowingTextField(
+        m_document->paymentTerms(), L("Ex. : Acompte de 30 % à la commande"), 1, 3, false);
+    connect(terms, &GrowingTextField::edited, this,
+        [this](const QString& text) { m_document->setPaymentTerms(text); });
+    layout->addWidget(new PremiumFieldBox(
+        L("Conditions de règlement"), QStringLiteral("creditcard"), Palette::green(), terms));
     return premiumCard(content, cardRadius);
 }
 
@@ -673,6 +684,12 @@ void DocumentEditor::refreshTotals()
 
 void DocumentEditor::refreshConditionalFields()
 {
+    // Choosing a client may change the language and the brand: the pickers show the document's.
+    if (m_languagePicker) {
+        m_languagePicker->setSelection(printLanguage(*m_document).rawValue());
+        m_languagePicker->setLabel(printLanguage(*m_document).flagLabel());
+    }
+    if (m_brandPicker) m_brandPicker->refresh();
     m_vatInEuros->setVisible(EditorHeader::showsVATInEuros(*m_document));
     m_currencyNote->setVisible(EditorHeader::isForeignCurrency(*m_document));
     const auto warning = EditorHeader::consumerWarning(*m_document);
@@ -692,6 +709,7 @@ void DocumentEditor::setVATEnabled(bool enabled)
     EditorLines::setVATEnabled(*m_document, enabled, *m_context);
     if (m_vatSwitch->isChecked() != enabled) m_vatSwitch->setChecked(enabled);
     auto* heads = m_columnHeads->layout();
+    m_heads.clear();
     while (QLayoutItem* item = heads->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -701,6 +719,66 @@ void DocumentEditor::setVATEnabled(bool enabled)
     fresh->show();
     m_lines->reload();
     refreshConditionalFields();
+}
+
+QLabel* DocumentEditor::columnHead(EditorLineLayout::Slot slot) const
+{
+    for (const auto& [headSlot, label] : m_heads) {
+        if (headSlot == slot) return label;
+    }
+    return nullptr;
+}
+
+QWidget* DocumentEditor::catalogMenuButton() const
+{
+    QLayoutItem* item = m_catalogSlot->layout()->itemAt(0);
+    return item ? item->widget() : nullptr;
+}
+
+void DocumentEditor::refreshFromStore()
+{
+    // A form that was left (hidden or being closed) catches up when it shows again.
+    if (m_left) return;
+    refreshCatalogMenu();
+    // Clients added, renamed or removed elsewhere.
+    if (m_rebuildClientPicker) (*m_rebuildClientPicker)();
+}
+
+void DocumentEditor::refreshCatalogMenu()
+{
+    QLayout* slot = m_catalogSlot->layout();
+    while (QLayoutItem* item = slot->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+    }
+    if (QWidget* button = makeCatalogMenuButton()) {
+        slot->addWidget(button);
+        button->show();
+    }
+}
+
+bool DocumentEditor::event(QEvent* event)
+{
+    if (event->type() == Environment::changeEventType() || event->type() == QEvent::ParentChange)
+        arrangeForWidth();
+    return QWidget::event(event);
+}
+
+void DocumentEditor::arrangeForWidth()
+{
+    const bool narrow = Environment::isNarrow(this);
+    if (!m_linesTitle || narrow == m_narrow) return;
+    m_narrow = narrow;
+    m_columnHeads->setVisible(EditorLineLayout::showsColumnHeads(narrow, Environment::isCompact()));
+    while (QLayoutItem* item = m_linesTitle->takeAt(0))
+        delete item;
+    m_linesTitle->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_linesTitle->addWidget(m_linesTitleName, 0, narrow ? Qt::AlignLeft : Qt::Alignment());
+    if (!narrow) m_linesTitle->addStretch(1);
+    m_linesTitle->addWidget(m_linesTitleButtons, 0, narrow ? Qt::AlignLeft : Qt::Alignment());
 }
 
 bool DocumentEditor::issue()
@@ -729,7 +807,10 @@ std::expected<void, StoreError> DocumentEditor::leave()
 void DocumentEditor::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_left = false;
+    if (m_left) {
+        m_left = false;
+        refreshFromStore();
+    }
 }
 
 void DocumentEditor::hideEvent(QHideEvent* event)

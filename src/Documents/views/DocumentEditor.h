@@ -2,6 +2,7 @@
 // totals, and mentions, every field written into the document as it is typed.
 #pragma once
 
+#include "Documents/Editor/EditorLineLayout.h"
 #include "Store/StoreError.h"
 
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QVBoxLayout;
@@ -17,11 +19,13 @@ class QVBoxLayout;
 namespace tavolin {
 
 class AmountField;
+class BrandPicker;
 class Client;
 class Company;
 class Document;
 class EditorLinesModel;
 class LineEditorRow;
+class PremiumPicker;
 class StoreContext;
 
 class DocumentEditor : public QWidget {
@@ -38,6 +42,12 @@ public:
     QList<QLabel*> totalLabels() const;
     QLabel* discountMessageLabel() const { return m_discountMessage; }
     QCheckBox* vatSwitch() const { return m_vatSwitch; }
+    // The row of column heads (hidden while the form is narrow) and the head of each column.
+    QWidget* columnHeads() const { return m_columnHeads; }
+    QLabel* columnHead(EditorLineLayout::Slot slot) const;
+    QWidget* catalogMenuButton() const;
+    BrandPicker* brandPicker() const { return m_brandPicker; }
+    PremiumPicker* languagePicker() const { return m_languagePicker; }
 
     void addLine();
     void setVATEnabled(bool enabled);
@@ -53,6 +63,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QWidget* makeBanner();
@@ -62,6 +73,9 @@ private:
     QWidget* makeCatalogMenuButton();
     QWidget* makeColumnHeads();
     void rebuildRows();
+    void refreshFromStore();
+    void refreshCatalogMenu();
+    void arrangeForWidth();
     void refreshTotals();
     void refreshConditionalFields();
     void createClient();
@@ -75,6 +89,13 @@ private:
     QWidget* m_linesCard = nullptr;
     QVBoxLayout* m_rowsLayout = nullptr;
     QWidget* m_columnHeads = nullptr;
+    QList<QPair<EditorLineLayout::Slot, QLabel*>> m_heads;
+    QBoxLayout* m_linesTitle = nullptr;
+    QWidget* m_linesTitleName = nullptr;
+    QWidget* m_linesTitleButtons = nullptr;
+    bool m_narrow = false;
+    BrandPicker* m_brandPicker = nullptr;
+    PremiumPicker* m_languagePicker = nullptr;
     QVBoxLayout* m_totalsLayout = nullptr;
     QList<QLabel*> m_totalLabels;
     QLabel* m_discountMessage = nullptr;

@@ -11,6 +11,7 @@
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
+#include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
@@ -54,6 +55,23 @@ QToolButton* symbolButton(const QString& symbol, const QColor& color, const QStr
     return button;
 }
 
+// A move button: its chevron in a small indigo disc, both faded while the move is not possible.
+QToolButton* moveButton(const QString& symbol, const QString& help)
+{
+    auto* button = new QToolButton;
+    QIcon icon(symbolPixmap(symbol, Palette::indigo(), 11));
+    icon.addPixmap(symbolPixmap(symbol, withOpacity(Palette::secondary(), 0.4), 11), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(11, 11));
+    button->setFixedSize(24, 24);
+    button->setToolTip(help);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 12px; background: %1; }"
+                                         " QToolButton:disabled { background: %2; }")
+                              .arg(withOpacity(Palette::indigo(), 0.10).name(QColor::HexArgb),
+                                  withOpacity(Palette::indigo(), 0.04).name(QColor::HexArgb)));
+    return button;
+}
+
 } // namespace
 
 DocumentSubjectsMenu::DocumentSubjectsMenu(StoreContext* context, std::function<QString()> title,
@@ -92,8 +110,12 @@ void DocumentSubjectsMenu::fillMenu()
     if (!subjects.isEmpty()) entries->addSeparator();
     QAction* save = MenuItem{
         L("Enregistrer l'objet actuel"), QStringLiteral("plus.circle.fill"), Palette::green(), [this] {
-            if (auto saved = SavedSubjects::saveTitle(*m_context, m_title()); !saved)
-                setToolTip(message(saved.error()));
+            if (auto saved = SavedSubjects::saveTitle(*m_context, m_title()); !saved) {
+                // The subject stays in the list, unsaved; the next save of the form writes it.
+                premiumAlert(this, L("L'objet n'a pas pu être enregistré"), message(saved.error()), L("OK"),
+                    false, QStringLiteral("exclamationmark.triangle.fill"), false, [] {})
+                    ->setPresented(true);
+            }
         }}.makeAction(entries);
     save->setEnabled(SavedSubjects::canSaveTitle(m_title(), subjects));
     entries->addAction(save);
@@ -181,7 +203,11 @@ void DocumentSubjectsSheet::addSubject()
 void DocumentSubjectsSheet::rebuildRows()
 {
     while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        // Hidden at once: deleted later only, the old rows would be drawn under the new ones until then.
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
         delete item;
     }
     m_rowFields.clear();
@@ -214,10 +240,13 @@ void DocumentSubjectsSheet::rebuildRows()
         warning->setToolTip(L("Nom vide ou déjà utilisé : l'objet garde son nom."));
         warning->hide();
         line->addWidget(warning);
-        auto* up = symbolButton(QStringLiteral("chevron.up"), Palette::indigo(), L("Monter"));
+        auto* up = moveButton(QStringLiteral("chevron.up"), L("Monter"));
         up->setEnabled(index > 0);
-        auto* down = symbolButton(QStringLiteral("chevron.down"), Palette::indigo(), L("Descendre"));
+        auto* down = moveButton(QStringLiteral("chevron.down"), L("Descendre"));
         down->setEnabled(index < subjects.size() - 1);
+        // The pointing hand only where a click moves something.
+        for (QToolButton* move : {up, down})
+            move->setCursor(move->isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
         auto* remove = symbolButton(
             QStringLiteral("trash.circle.fill"), withOpacity(Palette::red(), 0.8), L("Supprimer l'objet"));
         line->addWidget(up);

@@ -4,8 +4,10 @@
 #include "Documents/Editor/EditorLines.h"
 #include "Documents/Editor/EditorLinesModel.h"
 #include "Foundation/Localization.h"
+#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/GrowingTextField.h"
 #include "UI/NumberFields.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr qreal baseFontSize = 12.5;
 constexpr qreal detailsFontSize = 11.5;
+constexpr qreal stackedDetailsFontSize = 12;
+constexpr int discountFieldWidth = 70;
 
 QString fieldStyle(bool refused)
 {
@@ -43,6 +47,17 @@ template <typename Field> Field* styled(Field* field, int width = 0)
     return field;
 }
 
+// A width of 0 lets the field take what its row gives it.
+void fitWidth(QWidget* widget, int width)
+{
+    if (width > 0) {
+        widget->setFixedWidth(width);
+        return;
+    }
+    widget->setMinimumWidth(0);
+    widget->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
 } // namespace
 
 LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEnabled,
@@ -51,48 +66,43 @@ LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEna
     , m_model(model)
     , m_row(row)
     , m_currency(currencyCode)
+    , m_vatEnabled(vatEnabled)
 {
     const DocumentLine& line = model->lines().at(row);
     const QLocale& locale = AppLanguage::current().locale();
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(LineColumns::inset, 0, LineColumns::inset, 0);
-    layout->setSpacing(LineColumns::spacing);
-
-    auto* designation = new QVBoxLayout;
+    m_designation = new QWidget(this);
+    auto* designation = new QVBoxLayout(m_designation);
+    designation->setContentsMargins(0, 0, 0, 0);
     designation->setSpacing(4);
     m_label = styled(new QLineEdit(line.label));
     m_label->setPlaceholderText(L("Désignation"));
-    QFont bold = styleFont(baseFontSize, QFont::DemiBold);
-    m_label->setFont(bold);
-    m_details = styled(new QLineEdit(line.details));
-    m_details->setPlaceholderText(L("Détail (facultatif)"));
+    m_label->setFont(styleFont(baseFontSize, QFont::DemiBold));
+    m_details = new GrowingTextField(line.details, L("Détail (facultatif)"), 1, 3, true);
     m_details->setFont(styleFont(detailsFontSize));
+    m_details->setTextColor(Palette::secondary());
     designation->addWidget(m_label);
     designation->addWidget(m_details);
-    layout->addLayout(designation, 1);
 
-    m_quantity = styled(new QuantityField(line.quantityMilli), LineColumns::quantity);
-    m_unit = styled(new QLineEdit(line.unit), LineColumns::unit);
+    m_quantity = styled(new QuantityField(line.quantityMilli));
+    m_unit = styled(new QLineEdit(line.unit));
     m_unit->setPlaceholderText(L("unité"));
-    m_price = styled(new AmountField(plainAmountText(0, locale), line.unitPriceCents), LineColumns::price);
-    m_discount = styled(new QLineEdit(DiscountEntry::text(line.discountBP, locale)), LineColumns::discount);
+    m_price = styled(new AmountField(plainAmountText(0, locale), line.unitPriceCents));
+    m_discount = styled(new QLineEdit(DiscountEntry::text(line.discountBP, locale)), discountFieldWidth);
     m_discount->setPlaceholderText(QStringLiteral("0"));
     m_discount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_discount->installEventFilter(this);
     m_discountBeforeEntry = line.discountBP;
     for (QWidget* field : {static_cast<QWidget*>(m_quantity), static_cast<QWidget*>(m_unit),
              static_cast<QWidget*>(m_price), static_cast<QWidget*>(m_discount)})
-        layout->addWidget(field, 0, Qt::AlignTop);
+        field->setParent(this);
 
     if (vatEnabled) {
         QList<PremiumPicker::Option> options;
         for (qint64 rate : EditorLines::vatRateOptions())
             options.append({rate, percentText(rate, locale)});
         m_vat = new PremiumPicker(
-            line.vatRateBP, percentText(line.vatRateBP, locale), true, std::nullopt, options);
-        m_vat->setFixedWidth(LineColumns::vat);
-        layout->addWidget(m_vat, 0, Qt::AlignTop);
+            line.vatRateBP, percentText(line.vatRateBP, locale), true, std::nullopt, options, this);
         connect(m_vat, &PremiumPicker::selectionChanged, this, [this, locale](const QVariant& value) {
             const qint64 rate = value.toLongLong();
             m_vat->setLabel(percentText(rate, locale));
@@ -100,28 +110,25 @@ LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEna
         });
     }
 
-    m_amount = new QLabel;
-    m_amount->setFont(styleFont(baseFontSize, QFont::DemiBold));
+    m_amount = new QLabel(this);
     m_amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_amount->setFixedWidth(LineColumns::amount);
     m_amount->setMinimumHeight(m_label->sizeHint().height());
-    layout->addWidget(m_amount, 0, Qt::AlignTop);
 
-    auto* removeButton = new QToolButton;
+    auto* removeButton = new QToolButton(this);
     removeButton->setAutoRaise(true);
     removeButton->setIcon(QIcon(symbolPixmap(
         QStringLiteral("trash.circle.fill"), withOpacity(Palette::red(), 0.8), 18, devicePixelRatioF())));
     removeButton->setIconSize(QSize(18, 18));
-    removeButton->setFixedWidth(LineColumns::remove);
+    removeButton->setMinimumHeight(m_label->sizeHint().height());
     removeButton->setToolTip(L("Supprimer la ligne"));
     removeButton->setCursor(Qt::PointingHandCursor);
     removeButton->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    layout->addWidget(removeButton, 0, Qt::AlignTop);
     connect(removeButton, &QToolButton::clicked, this, [remove] { remove(); });
+    m_remove = removeButton;
 
     connect(m_label, &QLineEdit::textEdited, this,
         [this](const QString& text) { edit([&](DocumentLine& edited) { edited.label = text; }); });
-    connect(m_details, &QLineEdit::textEdited, this,
+    connect(m_details, &GrowingTextField::edited, this,
         [this](const QString& text) { edit([&](DocumentLine& edited) { edited.details = text; }); });
     connect(m_unit, &QLineEdit::textEdited, this,
         [this](const QString& text) { edit([&](DocumentLine& edited) { edited.unit = text; }); });
@@ -132,7 +139,117 @@ LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEna
     connect(m_discount, &QLineEdit::textEdited, this, &LineEditorRow::commitDiscount);
     connect(m_discount, &QLineEdit::editingFinished, this, &LineEditorRow::showStoredDiscount);
 
+    arrange(false);
     refreshAmount();
+}
+
+QWidget* LineEditorRow::slotWidget(EditorLineLayout::Slot slot) const
+{
+    using EditorLineLayout::Slot;
+    switch (slot) {
+    case Slot::designation:
+        return m_designation;
+    case Slot::quantity:
+        return m_quantity;
+    case Slot::unit:
+        return m_unit;
+    case Slot::price:
+        return m_price;
+    case Slot::discount:
+        return m_discount;
+    case Slot::vat:
+        return m_vat;
+    case Slot::amount:
+        return m_amount;
+    case Slot::remove:
+        return m_remove;
+    }
+    return nullptr;
+}
+
+bool LineEditorRow::event(QEvent* event)
+{
+    if (event->type() == Environment::changeEventType() || event->type() == QEvent::ParentChange) {
+        const bool stacked = EditorLineLayout::stacks(Environment::isNarrow(this), Environment::isCompact());
+        if (stacked != m_stacked) arrange(stacked);
+    }
+    return QWidget::event(event);
+}
+
+void LineEditorRow::arrange(bool stacked)
+{
+    m_stacked = stacked;
+    // The fields stay; only the layout holding them and the captions are made anew.
+    delete layout();
+    // Later: the change of width that asked for this arrangement is still being told to every child.
+    for (QWidget* caption : std::as_const(m_captions)) {
+        caption->hide();
+        caption->deleteLater();
+    }
+    m_captions.clear();
+    if (stacked)
+        arrangeStacked();
+    else
+        arrangeRow();
+    updateGeometry();
+}
+
+void LineEditorRow::arrangeRow()
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(EditorLineLayout::inset, 0, EditorLineLayout::inset, 0);
+    layout->setSpacing(EditorLineLayout::spacing);
+    m_details->setFont(styleFont(detailsFontSize));
+    m_amount->setFont(styleFont(baseFontSize, QFont::DemiBold));
+    for (const auto& column : EditorLineLayout::columns(m_vatEnabled)) {
+        QWidget* widget = slotWidget(column.slot);
+        if (!widget) continue;
+        fitWidth(widget, column.width);
+        layout->addWidget(widget, column.width > 0 ? 0 : 1, Qt::AlignTop);
+    }
+}
+
+void LineEditorRow::arrangeStacked()
+{
+    using EditorLineLayout::Slot;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    m_details->setFont(styleFont(stackedDetailsFontSize));
+    m_amount->setFont(styleFont(14, QFont::Bold));
+    const auto rows = EditorLineLayout::stackedRows(m_vatEnabled);
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(EditorLineLayout::spacing);
+        const bool first = index == 0;
+        for (const auto& cell : rows[index]) {
+            QWidget* widget = slotWidget(cell.slot);
+            if (!widget) continue;
+            if (cell.slot == Slot::amount) line->addStretch(1);
+            // Only the discount keeps its width; the other fields share the row.
+            fitWidth(widget, cell.slot == Slot::discount ? discountFieldWidth : 0);
+            if (cell.caption.isEmpty()) {
+                const bool grows = cell.slot == Slot::designation;
+                line->addWidget(widget, grows ? 1 : 0, first ? Qt::AlignTop : Qt::AlignVCenter);
+                continue;
+            }
+            auto* captioned = new QVBoxLayout;
+            captioned->setSpacing(3);
+            auto* caption = new QLabel(cell.caption, this);
+            caption->setFont(styleFont(11, QFont::DemiBold));
+            QPalette palette = caption->palette();
+            palette.setColor(QPalette::WindowText, Palette::secondary());
+            caption->setPalette(palette);
+            caption->show();
+            m_captions.append(caption);
+            captioned->addWidget(caption);
+            captioned->addWidget(widget);
+            const bool shares
+                = cell.slot == Slot::quantity || cell.slot == Slot::unit || cell.slot == Slot::price;
+            line->addLayout(captioned, shares ? 1 : 0);
+        }
+        column->addLayout(line);
+    }
 }
 
 void LineEditorRow::refreshAmount()

@@ -1,6 +1,9 @@
 // One line of the document editor's lines card: designation, quantity, unit, price, discount, VAT,
-// amount and the remove button, each written into the line as it is typed.
+// amount and the remove button, each written into the line as it is typed. The fields stand in one
+// row under the column heads, or stack on three rows with captions while the form is narrow.
 #pragma once
+
+#include "Documents/Editor/EditorLineLayout.h"
 
 #include <QWidget>
 #include <functional>
@@ -12,32 +15,29 @@ namespace tavolin {
 
 class AmountField;
 struct DocumentLine;
+class GrowingTextField;
 class EditorLinesModel;
 class PremiumPicker;
 class QuantityField;
 
-// The widths of the columns, shared with the column heads.
-namespace LineColumns {
-inline constexpr int spacing = 8;
-inline constexpr int inset = 10;
-inline constexpr int quantity = 60;
-inline constexpr int unit = 70;
-inline constexpr int price = 90;
-inline constexpr int discount = 70;
-inline constexpr int vat = 84;
-inline constexpr int amount = 90;
-inline constexpr int remove = 24;
-} // namespace LineColumns
-
 class LineEditorRow : public QWidget {
     Q_OBJECT
 public:
+    // How far inside its frame a field's text starts (border, padding and the field's own margin), so
+    // that a column head's text can stand over it.
+    static constexpr int textInset = 11;
+
     LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEnabled, const QString& currencyCode,
         std::function<void()> remove, QWidget* parent = nullptr);
 
     qsizetype row() const { return m_row; }
     QLineEdit* discountField() const { return m_discount; }
     QLineEdit* designationField() const { return m_label; }
+    AmountField* priceField() const { return m_price; }
+    GrowingTextField* detailsField() const { return m_details; }
+    // The widget standing in a slot of the arrangement (none for the VAT slot without VAT).
+    QWidget* slotWidget(EditorLineLayout::Slot slot) const;
+    bool isStacked() const { return m_stacked; }
     QLabel* amountLabel() const { return m_amount; }
     // The discount text differs from the stored value and was refused.
     bool discountRefused() const { return m_discountRefused; }
@@ -50,8 +50,12 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void arrange(bool stacked);
+    void arrangeRow();
+    void arrangeStacked();
     void edit(const std::function<void(DocumentLine&)>& change);
     void commitDiscount(const QString& text);
     void showStoredDiscount();
@@ -61,13 +65,18 @@ private:
     qsizetype m_row;
     QString m_currency;
     QLineEdit* m_label;
-    QLineEdit* m_details;
+    QWidget* m_designation;
+    GrowingTextField* m_details;
     QuantityField* m_quantity;
     QLineEdit* m_unit;
     AmountField* m_price;
     QLineEdit* m_discount;
     PremiumPicker* m_vat = nullptr;
     QLabel* m_amount;
+    QWidget* m_remove;
+    QList<QWidget*> m_captions;
+    bool m_vatEnabled;
+    bool m_stacked = false;
     qint64 m_discountBeforeEntry = 0;
     bool m_discountRefused = false;
 };

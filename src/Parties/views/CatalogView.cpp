@@ -1,7 +1,7 @@
 #include "Parties/views/CatalogView.h"
 
 #include "Documents/views/CatalogCategoriesCard.h"
-
+#include "Documents/views/DocumentSubjects.h"
 #include "Foundation/Localization.h"
 #include "Model/CatalogItem.h"
 #include "Model/Company.h"
@@ -67,7 +67,7 @@ CatalogView::CatalogView(StoreContext& context, QWidget* parent) : QWidget(paren
     auto* subjects = new QPushButton(paletteSymbolImage(QStringLiteral("list.bullet"), Palette::indigo()), L("Objets"));
     subjects->setToolTip(L("Objets des devis et factures"));
     PremiumButtonStyle::apply(subjects, Palette::indigo());
-    connect(subjects, &QPushButton::clicked, this, &CatalogView::documentSubjectsRequested);
+    connect(subjects, &QPushButton::clicked, this, &CatalogView::showSubjects);
     auto* examples = new QPushButton(paletteSymbolImage(QStringLiteral("lightbulb.fill"), Palette::pink()), L("Exemples"));
     PremiumButtonStyle::apply(examples, Palette::pink());
     connect(examples, &QPushButton::clicked, this, &CatalogView::showExamples);
@@ -131,6 +131,12 @@ void CatalogView::edit(CatalogItem* item, bool createdHere)
     CatalogEditor sheet(m_context, *item, createdHere, this);
     runSheet(sheet);
     reload();
+}
+
+void CatalogView::showSubjects()
+{
+    DocumentSubjectsSheet sheet(&m_context, this);
+    runSheet(sheet);
 }
 
 void CatalogView::showExamples()

@@ -24,14 +24,12 @@ public:
     void createItem();
     void edit(CatalogItem* item, bool createdHere = false);
     void showExamples();
+    // The sheet of the saved document subjects, also offered beside the editor's subject field.
+    void showSubjects();
     // The section headings shown, in order ("" for rows without heading).
     QStringList sectionTitles() const { return m_sectionTitles; }
 
     std::function<void(QDialog&)> runSheet;
-
-Q_SIGNALS:
-    // "Objets": the saved document subjects belong to the document editor, which opens their sheet.
-    void documentSubjectsRequested();
 
 private:
     void reload();
