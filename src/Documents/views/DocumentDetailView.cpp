@@ -57,7 +57,7 @@ constexpr int errorBottomPadding = 8;
 constexpr qreal errorFontSize = 12.5;
 constexpr int barButtonSize = 32;
 constexpr int menuSymbolSize = 20;
-constexpr qreal languageFontSize = 11;
+constexpr qreal flagFontSize = 15;
 // The share copy is rewritten once the printed content has stayed unchanged this long, so that
 // typing does not render a PDF at every key.
 constexpr int shareWaitMs = 600;
@@ -86,8 +86,7 @@ QColor color(DetailBar::Tint tint)
     return Palette::primary();
 }
 
-// The print language as a round badge: its two-letter code on a white disc ringed in blue. Flags are
-// left out: the fonts shipped with the program have no colour emoji.
+// The print language as a round badge: its flag on a white disc ringed in blue.
 class LanguageBadge : public QToolButton {
 public:
     explicit LanguageBadge(AppLanguage language, QWidget* parent = nullptr)
@@ -117,8 +116,8 @@ protected:
         painter.setPen(QPen(ring, 1));
         painter.drawEllipse(disc);
         painter.setPen(Palette::blue());
-        painter.setFont(styleFont(languageFontSize, QFont::Bold));
-        painter.drawText(disc, Qt::AlignCenter, m_language.rawValue().toUpper());
+        painter.setFont(styleFont(flagFontSize));
+        painter.drawText(disc, Qt::AlignCenter, m_language.flag());
     }
 
 private:
@@ -334,8 +333,7 @@ QWidget* DocumentDetailView::makeLanguageMenu()
     badge->setAccessibleName(DetailBar::languageAccessibleName(current));
     auto* menu = new QMenu(badge);
     for (AppLanguage language : AppLanguage::allCases())
-        menu->addAction(language.rawValue().toUpper() + QStringLiteral("  ") + language.displayName(), this,
-            [this, language] { setLanguage(language); });
+        menu->addAction(language.flagLabel(), this, [this, language] { setLanguage(language); });
     badge->setMenu(menu);
     return badge;
 }
