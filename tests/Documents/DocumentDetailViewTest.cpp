@@ -240,6 +240,27 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
     }
 }
 
+// While a project is typed, its share copy waits until the content has stood still.
+TEST_F(DetailScreen, TheShareCopyOfAProjectIsRewrittenOnlyOnceTheTypingStops)
+{
+    Document* project = draft(DocumentKind::invoice, day(2026, 2, 2));
+    ASSERT_TRUE(context->save());
+    auto view = screen(project);
+    EXPECT_FALSE(view->shareFile()); // not at once: a project is still being written
+    QTest::qWait(1200);
+    ASSERT_TRUE(view->shareFile());
+    const QString path = *view->shareFile();
+    const QDateTime first = QFileInfo(path).lastModified();
+
+    project->setTitle(QStringLiteral("Nouvel objet"));
+    QTest::qWait(250);
+    EXPECT_EQ(QFileInfo(path).lastModified(), first);
+    QTest::qWait(1200);
+    ASSERT_TRUE(view->shareFile());
+    EXPECT_GT(QFileInfo(*view->shareFile()).lastModified(), first);
+    EXPECT_TRUE(menuTitles(*view).contains(QStringLiteral("Afficher dans le dossier")));
+}
+
 // The sheets of the bar hand their choice back to the screen, which makes the deposit or the template.
 TEST_F(DetailScreen, TheSheetsOfTheBarActOnTheDocument)
 {
