@@ -77,14 +77,9 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             return makeDocumentsView(DocumentKind::quote, context.navigation, *store);
         case AppSection::invoices:
             return makeDocumentsView(DocumentKind::invoice, context.navigation, *store);
-        case AppSection::contacts: {
-            auto* contacts = new ContactsView(*store);
-            if (context.navigation.pendingNewContact()) {
-                context.navigation.setPendingNewContact(false);
-                contacts->createContact();
-            }
-            return contacts;
-        }
+        case AppSection::contacts:
+            // The screen serves "Nouveau contact" once shown, and again each time the command is chosen.
+            return new ContactsView(*store, &context.navigation);
         default:
             break;
         }

@@ -1,12 +1,17 @@
 #include "Parties/ContactColor.h"
 
+#include "Foundation/NamedColor.h"
+
 namespace tavolin::ContactColor {
 
 const QStringList& names()
 {
-    static const QStringList list {QStringLiteral("indigo"), QStringLiteral("violet"), QStringLiteral("blue"),
-                                   QStringLiteral("teal"),   QStringLiteral("green"),  QStringLiteral("orange"),
-                                   QStringLiteral("red"),    QStringLiteral("pink"),   QStringLiteral("gray")};
+    static const QStringList list = [] {
+        QStringList result;
+        for (NamedColor color : allCases<NamedColor>())
+            result.append(rawValue(color));
+        return result;
+    }();
     return list;
 }
 

@@ -7,16 +7,21 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
+#include "UI/Environment.h"
 #include "UI/Fonts.h"
+#include "UI/Surfaces.h"
+#include "UI/WindowSearchField.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +136,32 @@ TEST_F(ClientsScreen, AnExistingClientWhoseNameIsErasedIsKeptAndTheFormSaysSo)
     view.edit(client);
     ASSERT_EQ(context->count<Client>(), 1);
     EXPECT_EQ(client->name(), "Dupont SA");
+}
+
+TEST_F(ClientsScreen, TheWindowSearchFieldFiltersTheClients)
+{
+    context->create<Client>(QStringLiteral("Atelier Dupont"), true);
+    context->create<Client>(QStringLiteral("Boulangerie Martin"), true);
+    ASSERT_TRUE(context->save());
+    // The shell's arrangement: the screen arrives in a region whose headers belong to the window's bar.
+    QMainWindow window;
+    auto* region = new PremiumBackground;
+    Environment::setHeaderInNavigationBar(region, true);
+    auto* layout = new QVBoxLayout(region);
+    layout->setContentsMargins(0, 0, 0, 0);
+    window.setCentralWidget(region);
+    window.resize(1000, 700);
+    window.show();
+    auto* view = new ClientsView(*context);
+    layout->addWidget(view);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->searchField()->inToolbar());
+    QLineEdit* field = view->searchField()->lineEdit();
+    EXPECT_EQ(field->placeholderText(), "Rechercher un client");
+    QTest::keyClicks(field, "dup");
+    EXPECT_EQ(view->rowCount(), 1);
+    grab(window, "clients-window-search");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(view->rowCount(), 2);
 }

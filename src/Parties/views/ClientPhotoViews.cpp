@@ -18,8 +18,7 @@ constexpr qreal badgeOverhangShare = 0.14;
 
 QPainterPath frameShape(const QRectF& square, bool isCompany)
 {
-    if (isCompany)
-        return roundedPath(square, companyCornerShare * square.width());
+    if (isCompany) return roundedPath(square, companyCornerShare * square.width());
     QPainterPath circle;
     circle.addEllipse(square);
     return circle;
@@ -29,8 +28,7 @@ QPainterPath frameShape(const QRectF& square, bool isCompany)
 QImage decodedClientPhoto(const std::optional<QByteArray>& photo)
 {
     QImage image;
-    if (photo && !photo->isEmpty())
-        image.loadFromData(*photo);
+    if (photo && !photo->isEmpty()) image.loadFromData(*photo);
     return image;
 }
 
@@ -46,29 +44,40 @@ void paintClientPhoto(QPainter& painter, const QRectF& square, const QImage& ima
     painter.setClipPath(shape);
     // Filled and cut where it overflows, keeping the picture's proportions.
     const QSizeF fitted = QSizeF(image.size()).scaled(square.size(), Qt::KeepAspectRatioByExpanding);
-    painter.drawImage(QRectF(square.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image);
+    painter.drawImage(
+        QRectF(square.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image);
     painter.setClipping(false);
     painter.setPen(QPen(QColor(0, 0, 0, 26), 0.75));
     painter.drawPath(shape);
     painter.restore();
 }
 
-ClientAvatar::ClientAvatar(std::optional<QByteArray> photo, bool isCompany, qreal size, std::optional<QColor> tint,
-                           QWidget* parent)
-    : QWidget(parent), m_image(decodedClientPhoto(photo)), m_isCompany(isCompany), m_size(size), m_tint(tint)
+ClientAvatar::ClientAvatar(
+    std::optional<QByteArray> photo, bool isCompany, qreal size, std::optional<QColor> tint, QWidget* parent)
+    : QWidget(parent)
+    , m_image(decodedClientPhoto(photo))
+    , m_isCompany(isCompany)
+    , m_size(size)
+    , m_tint(tint)
 {
     setFixedSize(sizeHint());
 }
 
 ClientAvatar::ClientAvatar(const Client& client, std::optional<QColor> tint, qreal size, QWidget* parent)
     : ClientAvatar(client.photoData(), client.isCompany(), size, tint, parent)
-{
-}
+{ }
 
 void ClientAvatar::setClient(std::optional<QByteArray> photo, bool isCompany)
 {
     m_image = decodedClientPhoto(photo);
     m_isCompany = isCompany;
+    update();
+}
+
+void ClientAvatar::setSide(qreal size)
+{
+    m_size = size;
+    setFixedSize(sizeHint());
     update();
 }
 
@@ -98,9 +107,12 @@ void ClientAvatar::paintEvent(QPaintEvent*)
         paintClientPhoto(painter, square, m_image, m_isCompany);
 }
 
-ClientLineChip::ClientLineChip(const Client* client, const QString& icon, const QColor& color, qreal size,
-                               QWidget* parent)
-    : QWidget(parent), m_icon(icon), m_color(color), m_size(size)
+ClientLineChip::ClientLineChip(
+    const Client* client, const QString& icon, const QColor& color, qreal size, QWidget* parent)
+    : QWidget(parent)
+    , m_icon(icon)
+    , m_color(color)
+    , m_size(size)
 {
     if (client) {
         m_image = decodedClientPhoto(client->photoData());
@@ -126,16 +138,16 @@ void ClientLineChip::paintEvent(QPaintEvent*)
     paintClientPhoto(painter, square, m_image, m_isCompany);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal badge = badgeShare * m_size;
-    const QRectF circle(m_size - badge + badgeOverhangShare * m_size, m_size - badge + badgeOverhangShare * m_size,
-                        badge, badge);
+    const QRectF circle(m_size - badge + badgeOverhangShare * m_size,
+        m_size - badge + badgeOverhangShare * m_size, badge, badge);
     QPainterPath path;
     path.addEllipse(circle);
     painter.fillPath(path, diagonalGradient(circle, m_color));
     painter.setPen(QPen(Qt::white, 1.5));
     painter.drawEllipse(circle.adjusted(0.75, 0.75, -0.75, -0.75));
     const qreal symbol = badgeSymbolShare * m_size;
-    paintSymbol(painter, QRectF(circle.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)), m_icon,
-                Qt::white, true);
+    paintSymbol(painter, QRectF(circle.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)),
+        m_icon, Qt::white, true);
 }
 
 } // namespace tavolin

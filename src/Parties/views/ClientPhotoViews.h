@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
-
 #include <optional>
 
 namespace tavolin {
@@ -20,10 +19,12 @@ class ClientAvatar : public QWidget {
     Q_OBJECT
 public:
     ClientAvatar(std::optional<QByteArray> photo, bool isCompany, qreal size, std::optional<QColor> tint = {},
-                 QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
     ClientAvatar(const Client& client, std::optional<QColor> tint, qreal size, QWidget* parent = nullptr);
 
     void setClient(std::optional<QByteArray> photo, bool isCompany);
+    qreal side() const { return m_size; }
+    void setSide(qreal size);
     bool showsPhoto() const { return !m_image.isNull(); }
     // The placeholder's symbol and colour (teal for a company, violet for a person unless tinted).
     QString placeholderSymbol() const;
@@ -43,7 +44,8 @@ private:
 class ClientLineChip : public QWidget {
     Q_OBJECT
 public:
-    ClientLineChip(const Client* client, const QString& icon, const QColor& color, qreal size, QWidget* parent = nullptr);
+    ClientLineChip(const Client* client, const QString& icon, const QColor& color, qreal size,
+        QWidget* parent = nullptr);
     bool showsPhoto() const { return !m_image.isNull(); }
     QSize sizeHint() const override;
 

@@ -16,6 +16,7 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 #include "UI/WindowProbe.h"
+#include "UI/WindowSearchField.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -33,8 +34,6 @@ constexpr int screenInset = 22;
 constexpr int rowSpacing = 10;
 constexpr int rowPadding = 14;
 constexpr qreal avatarSize = 38;
-const QString searchFieldStyle = QStringLiteral(
-    "QLineEdit { border: 1px solid rgba(0, 0, 0, 28); border-radius: 9px; padding: 6px 10px; background: white; }");
 
 qint64 numberedDocumentCount(const Client& client)
 {
@@ -47,7 +46,8 @@ qint64 numberedDocumentCount(const Client& client)
 // One client as a clickable card.
 class ClientRow : public ClickableCard {
 public:
-    ClientRow(const Client& client, std::function<void()> edit) : ClickableCard(14, std::move(edit), Palette::teal())
+    ClientRow(const Client& client, std::function<void()> edit)
+        : ClickableCard(14, std::move(edit), Palette::teal())
     {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
@@ -55,23 +55,26 @@ public:
         row->addWidget(new ClientAvatar(client, std::nullopt, avatarSize));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
-        texts->addWidget(makeLabel(ClientListing::rowTitle(client.name()), 14, QFont::DemiBold, Palette::primary()));
-        texts->addWidget(makeLabel(ClientListing::detailLine(client.contactName(), client.email(), client.city()), 12,
-                                   QFont::Normal, Palette::secondary()));
+        texts->addWidget(
+            makeLabel(ClientListing::rowTitle(client.name()), 14, QFont::DemiBold, Palette::primary()));
+        texts->addWidget(
+            makeLabel(ClientListing::detailLine(client.contactName(), client.email(), client.city()), 12,
+                QFont::Normal, Palette::secondary()));
         row->addLayout(texts, 1);
-        if (client.isArchived())
-            row->addWidget(new StatusPill(L("Archivé"), Palette::gray()));
+        if (client.isArchived()) row->addWidget(new StatusPill(L("Archivé"), Palette::gray()));
         if (const auto count = ClientListing::documentCountText(numberedDocumentCount(client)))
             row->addWidget(new StatusPill(*count, Palette::blue()));
         auto* chevron = new QLabel;
-        chevron->setPixmap(symbolPixmap(QStringLiteral("chevron.right"), Palette::secondary(), 12, devicePixelRatioF()));
+        chevron->setPixmap(
+            symbolPixmap(QStringLiteral("chevron.right"), Palette::secondary(), 12, devicePixelRatioF()));
         row->addWidget(chevron);
     }
-
 };
 } // namespace
 
-ClientsView::ClientsView(StoreContext& context, QWidget* parent) : QWidget(parent), m_context(context)
+ClientsView::ClientsView(StoreContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
 {
     runSheet = [](QDialog& sheet) { sheet.exec(); };
     auto* background = new PremiumBackground(this);
@@ -84,26 +87,23 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent) : QWidget(paren
 
     auto* archived = new QCheckBox(L("Archivés"));
     connect(archived, &QCheckBox::toggled, this, &ClientsView::setShowArchived);
-    m_header = new PremiumHeader(L("Clients"), ClientListing::clientCountText(0), QStringLiteral("person.2.fill"), Palette::teal(), {archived},
-                                 HeaderAdd::plusButton(L("Nouveau client"), [this] { createClient(); }));
+    m_header = new PremiumHeader(L("Clients"), ClientListing::clientCountText(0),
+        QStringLiteral("person.2.fill"), Palette::teal(), {archived},
+        HeaderAdd::plusButton(L("Nouveau client"), [this] { createClient(); }));
     column->addWidget(m_header);
 
-    // The window's search field is the shell's; this screen carries its own above the list.
-    m_searchField = new QLineEdit;
-    m_searchField->setPlaceholderText(L("Rechercher un client"));
-    m_searchField->setClearButtonEnabled(true);
-    m_searchField->setStyleSheet(searchFieldStyle);
-    connect(m_searchField, &QLineEdit::textChanged, this, &ClientsView::setSearch);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(screenInset, 0, screenInset, 10);
-    searchRow->addWidget(m_searchField);
-    column->addLayout(searchRow);
+    m_searchField
+        = new WindowSearchField(L("Rechercher un client"), QMargins(screenInset, 0, screenInset, 10));
+    connect(m_searchField, &WindowSearchField::textChanged, this, &ClientsView::setSearch);
+    column->addWidget(m_searchField);
 
     m_stack = new QStackedLayout;
-    m_stack->addWidget(new EmptyStateView(L("Aucun client"), L("Ajoutez vos clients pour préparer devis et factures."),
-                                          QStringLiteral("person.2.fill"), Palette::teal()));
+    m_stack->addWidget(
+        new EmptyStateView(L("Aucun client"), L("Ajoutez vos clients pour préparer devis et factures."),
+            QStringLiteral("person.2.fill"), Palette::teal()));
     QBoxLayout* rows = nullptr;
-    m_stack->addWidget(makeScrollColumn(background, rows, screenInset, 0, screenInset, screenInset, rowSpacing));
+    m_stack->addWidget(
+        makeScrollColumn(background, rows, screenInset, 0, screenInset, screenInset, rowSpacing));
     m_rows = rows;
     column->addLayout(m_stack, 1);
 
@@ -114,7 +114,8 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent) : QWidget(paren
 
 QList<Client*> ClientsView::visibleClients() const
 {
-    QList<Client*> clients = ClientListing::visibleClients(m_context.fetch<Client>(), m_showArchived, m_search);
+    QList<Client*> clients
+        = ClientListing::visibleClients(m_context.fetch<Client>(), m_showArchived, m_search);
     ClientListing::sortByName(clients);
     return clients;
 }
@@ -122,8 +123,7 @@ QList<Client*> ClientsView::visibleClients() const
 void ClientsView::setSearch(const QString& search)
 {
     m_search = search;
-    if (m_searchField->text() != search)
-        m_searchField->setText(search);
+    m_searchField->setText(search);
     reload();
 }
 

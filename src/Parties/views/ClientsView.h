@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QList>
-
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 class QBoxLayout;
 class QCheckBox;
@@ -19,6 +18,7 @@ namespace tavolin {
 class Client;
 class PremiumHeader;
 class StoreContext;
+class WindowSearchField;
 
 class ClientsView : public QWidget {
     Q_OBJECT
@@ -34,6 +34,7 @@ public:
     void edit(Client* client, bool createdHere = false);
     int rowCount() const;
     QString subtitle() const;
+    WindowSearchField* searchField() const { return m_searchField; }
 
     // Tests and the shell replace how the sheet is run (modal by default).
     std::function<void(QDialog&)> runSheet;
@@ -45,7 +46,7 @@ private:
     QString m_search;
     bool m_showArchived = false;
     PremiumHeader* m_header;
-    QLineEdit* m_searchField;
+    WindowSearchField* m_searchField;
     QStackedLayout* m_stack;
     QBoxLayout* m_rows;
 };

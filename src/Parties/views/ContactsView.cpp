@@ -1,8 +1,11 @@
 #include "Parties/views/ContactsView.h"
 
+#include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
 #include "Model/Contact.h"
 #include "Model/ContactNote.h"
+#include "Office/views/ColorChoice.h"
+#include "Office/views/CopyRow.h"
 #include "Parties/ContactColor.h"
 #include "Parties/ContactDirectory.h"
 #include "Parties/ContactForm.h"
@@ -17,6 +20,7 @@
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/IconChip.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -24,32 +28,46 @@
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
+#include "UI/WindowSearchField.h"
 
+#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace tavolin {
 
 namespace {
 constexpr qreal masterWidth = 340;
+constexpr int listInset = 18;
+constexpr int composerLines = 4;
 
 // The contact's round badge: its initials, or "?", on its colour.
 class ContactAvatar : public QWidget {
 public:
     ContactAvatar(const Contact& contact, qreal size)
-        : m_text(ContactColor::badgeText(Contact::initials(contact.displayName()))),
-          m_color(namedColor(contact.colorRaw())), m_size(size)
+        : m_text(ContactColor::badgeText(Contact::initials(contact.displayName())))
+        , m_color(namedColor(contact.colorRaw()))
+        , m_size(size)
     {
         setFixedSize(int(size), int(size));
+        setDropShadow(this, withOpacity(m_color, 0.35), 5, 2);
     }
 
 protected:
@@ -72,16 +90,153 @@ private:
     qreal m_size;
 };
 
+// The header chip of the contact form, in the colour the form holds at this moment.
+class LiveChip : public QWidget {
+public:
+    LiveChip(std::function<QColor()> color, qreal size)
+        : m_color(std::move(color))
+        , m_size(size)
+    {
+        setFixedSize(int(size), int(size));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        IconChip::paint(
+            painter, QRectF(0, 0, m_size, m_size), QStringLiteral("person.crop.rectangle.fill"), m_color());
+    }
+
+private:
+    std::function<QColor()> m_color;
+    qreal m_size;
+};
+
+// The pill bar scrolls sideways: a vertical wheel turn moves it along.
+class SidewaysScroll : public QScrollArea {
+public:
+    SidewaysScroll()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const QPoint delta = event->angleDelta();
+        const int step = delta.x() != 0 ? delta.x() : delta.y();
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - step / 2);
+        event->accept();
+    }
+};
+
+void putOnClipboard(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    auto* data = new QMimeData;
+    data->setText(text);
+    clipboard->setMimeData(data);
+}
+
 QStringList snapshotOf(const Contact& contact)
 {
     const ContactFormFields fields = ContactFormFields::of(contact);
-    return {fields.name,  fields.organization, fields.role,   fields.category, fields.colorRaw,
-            fields.email, fields.phone,        fields.mobile, fields.website,  fields.address};
+    return {fields.name, fields.organization, fields.role, fields.category, fields.colorRaw, fields.email,
+        fields.phone, fields.mobile, fields.website, fields.address};
 }
+
+// The detail's header: the identity and the round buttons on one row when they fit, else the buttons
+// on a row of their own below.
+class DetailHeader : public QWidget {
+public:
+    DetailHeader(QWidget* identity, QWidget* buttons)
+        : m_identity(identity)
+        , m_buttons(buttons)
+    {
+        m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(14);
+        m_layout->addWidget(identity, 1);
+        m_layout->addWidget(buttons, 0, Qt::AlignRight | Qt::AlignVCenter);
+        // The width comes from the pane; the arrangement adapts to it rather than widening the pane.
+        setMinimumWidth(1);
+    }
+    bool isStacked() const { return m_layout->direction() == QBoxLayout::TopToBottom; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        const bool stacked = width() < m_identity->sizeHint().width() + 14 + m_buttons->sizeHint().width();
+        if (stacked == isStacked()) return;
+        m_layout->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        m_layout->setSpacing(stacked ? 12 : 14);
+        m_buttons->layout()->setSpacing(stacked ? 12 : 14);
+        m_layout->setAlignment(m_buttons, stacked ? Qt::AlignLeft : Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+private:
+    QBoxLayout* m_layout;
+    QWidget* m_identity;
+    QWidget* m_buttons;
+};
+
+// A pill of the category bar: white on the violet gradient when chosen, violet on a pale wash otherwise.
+class CategoryPill : public QAbstractButton {
+public:
+    CategoryPill(const QString& text, bool selected)
+        : m_selected(selected)
+    {
+        setText(text);
+        setFont(styleFont(12, QFont::DemiBold));
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(text);
+    }
+    // Every pill is as tall as its text in the pill font, whatever the text.
+    static int pillHeight() { return QFontMetrics(styleFont(12, QFont::DemiBold)).height() + 10; }
+    QSize sizeHint() const override
+    {
+        return QSize(QFontMetrics(font()).horizontalAdvance(text()) + 20, pillHeight());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF shape = QRectF(rect());
+        const QColor violet = Palette::violet();
+        painter.setPen(Qt::NoPen);
+        if (m_selected)
+            painter.setBrush(diagonalGradient(shape, violet));
+        else
+            painter.setBrush(withOpacity(violet, underMouse() ? 0.16 : 0.10));
+        painter.drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
+        painter.setPen(m_selected ? QColor(Qt::white) : violet);
+        painter.setFont(font());
+        painter.drawText(shape, Qt::AlignCenter, text());
+    }
+    void enterEvent(QEnterEvent*) override { update(); }
+    void leaveEvent(QEvent*) override { update(); }
+
+private:
+    bool m_selected;
+};
 } // namespace
 
 ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool createdHere, QWidget* parent)
-    : QDialog(parent), m_context(context), m_contact(contact), m_createdHere(createdHere)
+    : QDialog(parent)
+    , m_context(context)
+    , m_contact(contact)
+    , m_createdHere(createdHere)
 {
     QVBoxLayout* root = sheetColumn(this, QSize(640, 560));
     QWidget* background = root->parentWidget();
@@ -90,10 +245,13 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &CircleIconButton::clicked, this, &ContactEditor::closeForm);
     m_saveButton = save;
-    auto* header = new PremiumHeader(L("Nouveau contact"), L("Fiche contact"), QStringLiteral("person.crop.rectangle.fill"),
-                                     namedColor(contact.colorRaw()), {save, close});
-    m_header = header;
-    root->addWidget(header);
+    // The chip follows the colour chosen below as it changes.
+    m_header = new PremiumHeader(L("Nouveau contact"), L("Fiche contact"),
+        QStringLiteral("person.crop.rectangle.fill"), namedColor(contact.colorRaw()), {save, close}, {},
+        [this](qreal size) -> QWidget* {
+            return new LiveChip([this] { return namedColor(m_contact.colorRaw()); }, size);
+        });
+    root->addWidget(m_header);
     QBoxLayout* column = nullptr;
     root->addWidget(makeScrollColumn(background, column, 22, 22, 22, 22, 14), 1);
 
@@ -106,31 +264,82 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
         QString value;
         void (Contact::*write)(const QString&);
     };
-    const QList<Field> fields {
-        {"name", L("Nom"), "person.fill", Palette::violet(), L("Prénom Nom"), contact.name(), &Contact::setName},
-        {"organization", L("Organisme / société"), "building.2.fill", Palette::indigo(), L("Ex. : SIE de Compiègne"),
-         contact.organization(), &Contact::setOrganization},
-        {"role", L("Fonction"), "briefcase.fill", Palette::teal(), L("Facultatif"), contact.role(), &Contact::setRole},
-        {"category", L("Catégorie"), "folder.fill", Palette::orange(), L("Ex. : Administration"), contact.category(),
-         &Contact::setCategory},
-        {"phone", L("Téléphone"), "phone.fill", Palette::green(), QString(), contact.phone(), &Contact::setPhone},
+    const QList<Field> fields{
+        {"name", L("Nom"), "person.fill", Palette::violet(), L("Prénom Nom"), contact.name(),
+            &Contact::setName},
+        {"organization", L("Organisme / société"), "building.2.fill", Palette::indigo(),
+            L("Ex. : SIE de Compiègne"), contact.organization(), &Contact::setOrganization},
+        {"role", L("Fonction"), "briefcase.fill", Palette::teal(), L("Facultatif"), contact.role(),
+            &Contact::setRole},
+        {"category", L("Catégorie"), "folder.fill", Palette::orange(), L("Ex. : Administration"),
+            contact.category(), &Contact::setCategory},
+        {"phone", L("Téléphone"), "phone.fill", Palette::green(), QString(), contact.phone(),
+            &Contact::setPhone},
         {"mobile", L("Mobile"), "iphone", Palette::green(), QString(), contact.mobile(), &Contact::setMobile},
         {"email", L("E-mail"), "at", Palette::blue(), QString(), contact.email(), &Contact::setEmail},
-        {"website", L("Site web"), "safari", Palette::teal(), QString(), contact.website(), &Contact::setWebsite},
-        {"address", L("Adresse"), "mappin.and.ellipse", Palette::red(), QString(), contact.address(), &Contact::setAddress},
+        {"website", L("Site web"), "safari", Palette::teal(), QString(), contact.website(),
+            &Contact::setWebsite},
+        {"address", L("Adresse"), "mappin.and.ellipse", Palette::red(), QString(), contact.address(),
+            &Contact::setAddress},
     };
     AdaptiveStack* pair = nullptr;
     for (int i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
+        if (qstrcmp(f.key, "address") == 0) {
+            // An address takes from one to three lines as it is typed.
+            m_address = new QPlainTextEdit(f.value);
+            m_address->setFrameShape(QFrame::NoFrame);
+            m_address->setTabChangesFocus(true);
+            m_address->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+            m_address->document()->setDocumentMargin(0);
+            const auto fit = [this] {
+                const int lines = qBound(1, m_address->document()->blockCount(), 3);
+                m_address->setFixedHeight(lines * m_address->fontMetrics().lineSpacing() + 6);
+            };
+            fit();
+            connect(m_address, &QPlainTextEdit::textChanged, this, [this, fit] {
+                m_contact.setAddress(m_address->toPlainText());
+                fit();
+                refresh();
+            });
+            column->addWidget(new PremiumFieldBox(f.label, QString::fromLatin1(f.icon), f.tint, m_address));
+            continue;
+        }
         auto* edit = new QLineEdit(f.value);
         edit->setFrame(false);
         edit->setPlaceholderText(f.placeholder);
         m_fields.insert(QString::fromLatin1(f.key), edit);
-        connect(edit, &QLineEdit::textEdited, this, [this, write = f.write](const QString& text) {
+        connect(edit, &QLineEdit::textChanged, this, [this, write = f.write](const QString& text) {
             (m_contact.*write)(text);
             refresh();
         });
-        auto* box = new PremiumFieldBox(f.label, QString::fromLatin1(f.icon), f.tint, edit);
+        QWidget* content = edit;
+        if (qstrcmp(f.key, "category") == 0) {
+            // The field and, beside it, the menu of the categories already in use.
+            content = new QWidget;
+            auto* row = new QHBoxLayout(content);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(4);
+            row->addWidget(edit, 1);
+            m_categoryMenu = new QToolButton;
+            m_categoryMenu->setObjectName(QStringLiteral("categoryMenu"));
+            m_categoryMenu->setIcon(
+                paletteSymbolImage(QStringLiteral("chevron.down.circle.fill"), Palette::orange()));
+            m_categoryMenu->setIconSize(QSize(16, 16));
+            m_categoryMenu->setAutoRaise(true);
+            m_categoryMenu->setCursor(Qt::PointingHandCursor);
+            m_categoryMenu->setPopupMode(QToolButton::InstantPopup);
+            m_categoryMenu->setStyleSheet(
+                QStringLiteral("QToolButton { border: none; padding: 0; }"
+                               "QToolButton::menu-indicator { image: none; width: 0; }"));
+            m_categoryMenu->setAccessibleName(L("Catégorie"));
+            auto* menu = new QMenu(m_categoryMenu);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillCategoryMenu(menu); });
+            m_categoryMenu->setMenu(menu);
+            fillCategoryMenu(menu);
+            row->addWidget(m_categoryMenu);
+        }
+        auto* box = new PremiumFieldBox(f.label, QString::fromLatin1(f.icon), f.tint, content);
         if (i == fields.size() - 1) {
             column->addWidget(box);
         } else {
@@ -141,15 +350,12 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
             pair->addWidget(box);
         }
     }
-    QList<PremiumSegmented::Option> colours;
-    for (const QString& name : ContactColor::names())
-        colours.append({name, QStringLiteral("●")});
-    auto* colour = new PremiumSegmented(ContactColor::resolved(contact.colorRaw()), colours, namedColor(contact.colorRaw()), false);
-    connect(colour, &PremiumSegmented::selectionChanged, this, [this](const QVariant& value) {
-        m_contact.setColorRaw(value.toString());
+    m_colorChoice = new ColorChoice(contact.colorRaw());
+    connect(m_colorChoice, &ColorChoice::selectionChanged, this, [this](const QString& colorRaw) {
+        m_contact.setColorRaw(colorRaw);
         refresh();
     });
-    column->addWidget(colour, 0, Qt::AlignLeft);
+    column->addWidget(m_colorChoice, 0, Qt::AlignLeft);
     m_missing = makeLabel(QString(), 12, QFont::DemiBold, Palette::red());
     m_missing->hide();
     column->addWidget(m_missing);
@@ -162,6 +368,27 @@ QLineEdit* ContactEditor::field(const QString& name) const
     return m_fields.value(name);
 }
 
+QStringList ContactEditor::categorySuggestions() const
+{
+    QStringList categories;
+    for (const Contact* other : m_context.fetch<Contact>())
+        categories.append(other->category());
+    return ContactForm::categorySuggestions(categories);
+}
+
+void ContactEditor::fillCategoryMenu(QMenu* menu)
+{
+    menu->clear();
+    for (const QString& category : categorySuggestions()) {
+        // Shown as stored: "&" must not turn into a keyboard accelerator.
+        QString shown = category;
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* action = menu->addAction(shown);
+        connect(action, &QAction::triggered, this,
+            [this, category] { m_fields.value(QStringLiteral("category"))->setText(category); });
+    }
+}
+
 bool ContactEditor::canSave() const
 {
     return m_baseline && *m_baseline != snapshotOf(m_contact)
@@ -170,25 +397,23 @@ bool ContactEditor::canSave() const
 
 void ContactEditor::refresh()
 {
-    static_cast<PremiumHeader*>(m_header)->titleLabel()->setText(
+    m_header->titleLabel()->setText(
         ContactForm::title(m_contact.name(), m_contact.organization(), m_contact.displayName()));
+    if (QWidget* chip = m_header->chip()) chip->update();
     m_saveButton->setEnabled(canSave());
-    if (ContactForm::hasIdentity(m_contact.name(), m_contact.organization()))
-        m_missing->hide();
+    if (ContactForm::hasIdentity(m_contact.name(), m_contact.organization())) m_missing->hide();
 }
 
 void ContactEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_baseline)
-        m_baseline = snapshotOf(m_contact);
+    if (!m_baseline) m_baseline = snapshotOf(m_contact);
     refresh();
 }
 
 void ContactEditor::save()
 {
-    if (canSave())
-        finish(true);
+    if (canSave()) finish(true);
 }
 
 void ContactEditor::closeForm()
@@ -211,12 +436,127 @@ void ContactEditor::closeForm()
 
 void ContactEditor::finish(bool stamp)
 {
-    if (stamp)
-        m_contact.setUpdatedAt(Instant::now());
+    if (stamp) m_contact.setUpdatedAt(Instant::now());
     saveAndClose(this, m_context.save());
 }
 
-ContactsView::ContactsView(StoreContext& context, QWidget* parent) : QWidget(parent), m_context(context)
+NoteRow::NoteRow(ContactNote& note, bool editing, QWidget* parent)
+    : PremiumCard(12, std::nullopt, parent)
+    , m_note(note)
+    , m_editing(editing)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    row->addWidget(new IconChip(symbol(note.kind()), Palette::violet(), 30), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(makeLabel(ContactJournal::noteHeader(label(note.kind()), note.date().toDateTime()), 11.5,
+        QFont::DemiBold, Palette::secondary()));
+    m_texts = texts;
+    row->addLayout(texts, 1);
+
+    auto* more = new QToolButton;
+    more->setObjectName(QStringLiteral("noteMenu"));
+    more->setIcon(paletteSymbolImage(QStringLiteral("ellipsis.circle"), Palette::secondary()));
+    more->setIconSize(QSize(18, 18));
+    more->setAutoRaise(true);
+    more->setCursor(Qt::PointingHandCursor);
+    more->setPopupMode(QToolButton::InstantPopup);
+    more->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"
+                                       "QToolButton::menu-indicator { image: none; width: 0; }"));
+    more->setAccessibleName(L("Actions de la note"));
+    m_menu = new QMenu(more);
+    connect(m_menu, &QMenu::aboutToShow, this, &NoteRow::fillMenu);
+    more->setMenu(m_menu);
+    row->addWidget(more, 0, Qt::AlignTop);
+    fillMenu();
+    showBody();
+}
+
+void NoteRow::fillMenu()
+{
+    m_menu->clear();
+    // Follow-up and deletion rebuild the journal: they run once the menu has closed.
+    auto later = [this](void (NoteRow::*signal)()) {
+        return [this, signal] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, signal] {
+                    Q_EMIT(this->*signal)
+                    ();
+                },
+                Qt::QueuedConnection);
+        };
+    };
+    m_menu->addAction(MenuItem{m_editing ? L("Terminer la modification") : L("Modifier"),
+        QStringLiteral("pencil"), Palette::blue(), [this] {
+            setEditing(!m_editing);
+        }}.makeAction(m_menu));
+    m_menu->addAction(MenuItem{
+        L("Copier"), QStringLiteral("doc.on.doc"), Palette::indigo(), [this] {
+            copyText();
+        }}.makeAction(m_menu));
+    m_menu->addAction(MenuItem{L("Créer une tâche de relance"), QStringLiteral("checklist"), Palette::green(),
+        later(&NoteRow::followUpRequested)}
+                          .makeAction(m_menu));
+    m_menu->addSeparator();
+    m_menu->addAction(MenuItem{
+        L("Supprimer"), QStringLiteral("trash.fill"), Palette::red(), later(&NoteRow::deleteRequested)}
+                          .makeAction(m_menu));
+}
+
+void NoteRow::showBody()
+{
+    if (m_body) {
+        m_texts->removeWidget(m_body);
+        m_body->deleteLater();
+        m_editor = nullptr;
+    }
+    if (m_editing) {
+        m_editor = new QPlainTextEdit(m_note.text());
+        m_editor->setFont(styleFont(13, QFont::Normal));
+        const int line = m_editor->fontMetrics().lineSpacing();
+        m_editor->setFixedHeight(qBound(2, m_note.text().count(u'\n') + 2, 10) * line + 14);
+        // Each keystroke goes straight into the note; the journal is saved when the contact is left.
+        connect(m_editor, &QPlainTextEdit::textChanged, this, [this, line] {
+            m_note.setText(m_editor->toPlainText());
+            // From two to ten lines, as the text grows.
+            m_editor->setFixedHeight(qBound(2, m_editor->document()->blockCount() + 1, 10) * line + 14);
+        });
+        m_body = m_editor;
+    } else {
+        auto* text = makeLabel(m_note.text(), 13, QFont::Normal, Palette::primary());
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_body = text;
+    }
+    m_texts->addWidget(m_body);
+}
+
+void NoteRow::setEditing(bool editing)
+{
+    if (editing == m_editing) return;
+    m_editing = editing;
+    showBody();
+    fillMenu();
+    if (m_editor) {
+        // The cursor goes after the text, where a note is usually completed.
+        m_editor->moveCursor(QTextCursor::End);
+        m_editor->setFocus();
+    }
+    Q_EMIT editingChanged(editing);
+}
+
+void NoteRow::copyText() const
+{
+    putOnClipboard(m_note.text());
+}
+
+ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_navigation(navigation)
 {
     runSheet = [](QDialog& sheet) { sheet.exec(); };
     auto* master = new PremiumBackground;
@@ -224,27 +564,35 @@ ContactsView::ContactsView(StoreContext& context, QWidget* parent) : QWidget(par
     masterColumn->setContentsMargins(0, 0, 0, 0);
     masterColumn->setSpacing(0);
     auto* header = new PremiumHeader(L("Contacts"), ContactDirectory::contactCountText(0),
-                                     QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet(), {},
-                                     HeaderAdd::plusButton(L("Nouveau contact"), [this] { createContact(); }));
+        QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet(), {},
+        HeaderAdd::plusButton(L("Nouveau contact"), [this] { createContact(); }));
     m_subtitle = header->subtitleLabel();
     masterColumn->addWidget(header);
-    auto* search = new QLineEdit;
-    search->setPlaceholderText(L("Nom, organisme, numéro, note…"));
-    search->setClearButtonEnabled(true);
-    connect(search, &QLineEdit::textChanged, this, &ContactsView::setSearch);
-    auto* searchRow = new QVBoxLayout;
-    searchRow->setContentsMargins(18, 0, 18, 8);
-    searchRow->addWidget(search);
-    masterColumn->addLayout(searchRow);
-    m_pills = new QHBoxLayout;
-    m_pills->setContentsMargins(18, 0, 18, 10);
+    m_searchField
+        = new WindowSearchField(L("Nom, organisme, numéro, note…"), QMargins(listInset, 0, listInset, 10));
+    connect(m_searchField, &WindowSearchField::textChanged, this, &ContactsView::setSearch);
+    masterColumn->addWidget(m_searchField);
+
+    auto* pillScroll = new SidewaysScroll;
+    pillScroll->setObjectName(QStringLiteral("categoryBar"));
+    auto* pillContent = new QWidget;
+    pillContent->setAutoFillBackground(false);
+    m_pills = new QHBoxLayout(pillContent);
+    m_pills->setContentsMargins(listInset, 0, listInset, 0);
     m_pills->setSpacing(6);
-    masterColumn->addLayout(m_pills);
+    pillScroll->setWidget(pillContent);
+    pillContent->setAutoFillBackground(false);
+    m_pillBar = new QWidget;
+    auto* pillBarLayout = new QVBoxLayout(m_pillBar);
+    pillBarLayout->setContentsMargins(0, 0, 0, 10);
+    pillBarLayout->addWidget(pillScroll);
+    masterColumn->addWidget(m_pillBar);
     QBoxLayout* rows = nullptr;
-    masterColumn->addWidget(makeScrollColumn(master, rows, 18, 0, 18, 18, 8), 1);
+    masterColumn->addWidget(makeScrollColumn(master, rows, listInset, 0, listInset, listInset, 8), 1);
     m_rows = rows;
 
     auto* detail = new PremiumBackground;
+    m_detailPane = detail;
     auto* detailOuter = new QVBoxLayout(detail);
     detailOuter->setContentsMargins(0, 0, 0, 0);
     QBoxLayout* detailColumn = nullptr;
@@ -255,32 +603,80 @@ ContactsView::ContactsView(StoreContext& context, QWidget* parent) : QWidget(par
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new MasterDetail(masterWidth, master, detail));
     connect(&m_context, &StoreContext::saved, this, [this] { reload(); });
+    connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
+    if (m_navigation) {
+        // A request made while the screen is shown is served once the command that made it has returned.
+        connect(m_navigation, &AppNavigation::pendingRequestsChanged, this, [this] {
+            if (m_appeared && isVisible() && m_navigation->pendingNewContact())
+                QMetaObject::invokeMethod(
+                    this, &ContactsView::consumePendingNewContact, Qt::QueuedConnection);
+        });
+    }
     reload();
     const QList<Contact*> visible = visibleContacts();
-    if (!visible.isEmpty())
-        select(visible.first()->id());
+    if (!visible.isEmpty()) select(visible.first()->id());
+}
+
+void ContactsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_appeared) return;
+    m_appeared = true;
+    if (!m_selected) {
+        const QList<Contact*> visible = visibleContacts();
+        if (!visible.isEmpty()) select(visible.first()->id());
+    }
+    consumePendingNewContact();
+}
+
+void ContactsView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Leaving the section (not minimising the window) writes the memo and note edits of the detail.
+    if (!event->spontaneous()) saveShownDetail();
+}
+
+void ContactsView::consumePendingNewContact()
+{
+    if (!m_navigation || !m_navigation->pendingNewContact()) return;
+    m_navigation->setPendingNewContact(false);
+    createContact();
 }
 
 QList<Contact*> ContactsView::visibleContacts() const
 {
-    return ContactDirectory::visibleContacts(m_context.fetch<Contact>({}, ascending(&Contact::name)), m_category, m_search);
+    return ContactDirectory::visibleContacts(
+        m_context.fetch<Contact>({}, ascending(&Contact::name)), m_category, m_search);
 }
 
 Contact* ContactsView::selectedContact() const
 {
-    if (!m_selected)
-        return nullptr;
+    if (!m_selected) return nullptr;
     for (Contact* contact : m_context.fetch<Contact>()) {
-        if (contact->id() == *m_selected)
-            return contact;
+        if (contact->id() == *m_selected) return contact;
     }
     return nullptr;
 }
 
+QList<NoteRow*> ContactsView::noteRows() const
+{
+    return m_detailPane->findChildren<NoteRow*>();
+}
+
+void ContactsView::saveShownDetail()
+{
+    if (!m_context.hasChanges()) return;
+    // The alert goes over the window: this screen may be on its way out.
+    reportSave(window(), m_context.save());
+}
+
 void ContactsView::select(const QUuid& id)
 {
-    if (m_selected != id)
+    if (m_selected != id) {
+        if (m_selected) saveShownDetail();
         m_taskMessage.reset();
+        m_editingNotes.clear();
+    }
     m_selected = id;
     reload();
 }
@@ -288,6 +684,7 @@ void ContactsView::select(const QUuid& id)
 void ContactsView::setSearch(const QString& search)
 {
     m_search = search;
+    m_searchField->setText(search);
     reload();
 }
 
@@ -300,8 +697,13 @@ void ContactsView::setCategory(std::optional<QString> category)
 void ContactsView::createContact()
 {
     Contact* contact = m_context.create<Contact>(QString(), QString(), m_category.value_or(QString()));
+    // This save also writes what the contact shown until now edited, so the switch needs no save of its
+    // own (a failure is reported once).
     reportSave(this, m_context.save());
-    select(contact->id());
+    m_taskMessage.reset();
+    m_editingNotes.clear();
+    m_selected = contact->id();
+    reload();
     ContactEditor sheet(m_context, *contact, true, this);
     runSheet(sheet);
     reload();
@@ -310,9 +712,9 @@ void ContactsView::createContact()
 void ContactsView::addNote(const QString& text, int kind, const QDateTime& date)
 {
     Contact* contact = selectedContact();
-    if (!contact)
-        return;
-    if (ContactJournal::addNote(m_context, *contact, text, ContactNoteKind(kind), Instant::fromDateTime(date)))
+    if (!contact) return;
+    if (ContactJournal::addNote(
+            m_context, *contact, text, ContactNoteKind(kind), Instant::fromDateTime(date)))
         reportSave(this, m_context.save());
     reload();
 }
@@ -320,12 +722,10 @@ void ContactsView::addNote(const QString& text, int kind, const QDateTime& date)
 void ContactsView::createFollowUpTask(int noteIndex)
 {
     Contact* contact = selectedContact();
-    if (!contact || noteIndex < 0 || noteIndex >= contact->sortedNotes().size())
-        return;
-    ContactJournal::createFollowUpTask(m_context, *contact, *contact->sortedNotes()[noteIndex], Instant::now(),
-                                       Calendar::current());
-    if (reportSave(this, m_context.save()))
-        m_taskMessage = ContactJournal::followUpCreatedMessage();
+    if (!contact || noteIndex < 0 || noteIndex >= contact->sortedNotes().size()) return;
+    ContactJournal::createFollowUpTask(
+        m_context, *contact, *contact->sortedNotes()[noteIndex], Instant::now(), Calendar::current());
+    if (reportSave(this, m_context.save())) m_taskMessage = ContactJournal::followUpCreatedMessage();
     reload();
 }
 
@@ -345,11 +745,11 @@ void ContactsView::reload()
     m_subtitle->setText(ContactDirectory::contactCountText(all.size()));
     clearLayout(m_pills);
     const QStringList categories = ContactDirectory::categories(all);
+    m_pillBar->setVisible(!categories.isEmpty());
     if (!categories.isEmpty()) {
         auto addPill = [this](const QString& text, std::optional<QString> value) {
-            auto* pill = new QPushButton(text);
-            PremiumButtonStyle::apply(pill, Palette::violet(), m_category == value);
-            connect(pill, &QPushButton::clicked, this, [this, value] { setCategory(value); });
+            auto* pill = new CategoryPill(text, m_category == value);
+            connect(pill, &QAbstractButton::clicked, this, [this, value] { setCategory(value); });
             m_pills->addWidget(pill);
         };
         addPill(L("Tous"), std::nullopt);
@@ -357,32 +757,44 @@ void ContactsView::reload()
             addPill(category, category);
         m_pills->addStretch();
     }
+    // Not from the layout: pills added while the screen is shown count as hidden until the next turn.
+    m_pillBar->setFixedHeight(CategoryPill::pillHeight() + 10);
 
     clearLayout(m_rows);
     const QList<Contact*> visible = visibleContacts();
     if (visible.isEmpty()) {
-        m_rows->addWidget(new EmptyStateView(
-            all.isEmpty() ? L("Aucun contact") : L("Aucun résultat"),
+        m_rows->addWidget(new EmptyStateView(all.isEmpty() ? L("Aucun contact") : L("Aucun résultat"),
+            // clang-format off
             L("Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges."),
+            // clang-format on
             QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet()));
     }
     for (Contact* contact : visible) {
         const QColor colour = namedColor(contact->colorRaw());
         const bool selected = m_selected == contact->id();
         const QUuid id = contact->id();
-        auto* card = new ClickableCard(12, [this, id] { select(id); }, colour,
-                                       selected ? std::optional<QColor>(colour) : std::nullopt);
+        auto* card = new ClickableCard(
+            12, [this, id] { select(id); }, colour, selected ? std::optional<QColor>(colour) : std::nullopt);
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(10, 10, 10, 10);
         row->setSpacing(10);
         row->addWidget(new ContactAvatar(*contact, 36));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(makeLabel(contact->displayName() + (contact->isFavorite() ? QStringLiteral("  ★") : QString()), 13,
-                                   QFont::DemiBold, Palette::primary()));
-        texts->addWidget(makeLabel(ContactDirectory::rowSubtitle(contact->name(), contact->organization(), contact->role(),
-                                                                 contact->category()),
-                                   11, QFont::Normal, Palette::secondary()));
+        auto* nameLine = new QHBoxLayout;
+        nameLine->setSpacing(4);
+        nameLine->addWidget(makeLabel(contact->displayName(), 13, QFont::DemiBold, Palette::primary()));
+        if (contact->isFavorite()) {
+            auto* star = new QLabel;
+            star->setPixmap(
+                symbolPixmap(QStringLiteral("star.fill"), Palette::orange(), 9, devicePixelRatioF()));
+            nameLine->addWidget(star);
+        }
+        nameLine->addStretch();
+        texts->addLayout(nameLine);
+        texts->addWidget(makeLabel(ContactDirectory::rowSubtitle(contact->name(), contact->organization(),
+                                       contact->role(), contact->category()),
+            11, QFont::Normal, Palette::secondary()));
         row->addLayout(texts, 1);
         if (const qsizetype notes = contact->notes().size())
             row->addWidget(new StatusPill(QString::number(notes), colour));
@@ -397,139 +809,162 @@ void ContactsView::buildDetail()
     clearLayout(m_detail);
     Contact* contact = selectedContact();
     if (!contact) {
-        m_detail->addWidget(new EmptyStateView(L("Aucun contact sélectionné"), L("Choisissez un contact ou créez-en un."),
-                                               QStringLiteral("person.crop.rectangle"), Palette::gray()));
+        m_detail->addWidget(
+            new EmptyStateView(L("Aucun contact sélectionné"), L("Choisissez un contact ou créez-en un."),
+                QStringLiteral("person.crop.rectangle"), Palette::gray()));
         return;
     }
     const QColor colour = namedColor(contact->colorRaw());
-    auto* identity = new QHBoxLayout;
+    auto* identityBlock = new QWidget;
+    auto* identity = new QHBoxLayout(identityBlock);
+    identity->setContentsMargins(0, 0, 0, 0);
     identity->setSpacing(14);
     identity->addWidget(new ContactAvatar(*contact, 58));
     auto* names = new QVBoxLayout;
     names->setSpacing(3);
     names->addWidget(makeLabel(contact->displayName(), 22, QFont::Bold, Palette::primary()));
-    names->addWidget(makeLabel(ContactJournal::subtitle(contact->name(), contact->organization(), contact->role()), 13,
-                               QFont::Normal, Palette::secondary()));
+    names->addWidget(
+        makeLabel(ContactJournal::subtitle(contact->name(), contact->organization(), contact->role()), 13,
+            QFont::Normal, Palette::secondary()));
     if (!contact->category().isEmpty())
         names->addWidget(new StatusPill(contact->category(), colour), 0, Qt::AlignLeft);
     identity->addLayout(names, 1);
+    auto* buttons = new QWidget;
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(14);
     auto addAction = [&](const char* symbol, QColor tint, const QString& help, std::function<void()> action) {
         auto* button = new CircleIconButton(QString::fromLatin1(symbol), tint, 34, help);
         connect(button, &CircleIconButton::clicked, this, std::move(action));
-        identity->addWidget(button);
+        buttonRow->addWidget(button);
     };
     // Addresses go to the desktop's handlers as URLs, never through a shell.
-    if (const auto call = Contact::phoneURL(ContactJournal::numberToCall(contact->phone(), contact->mobile())))
-        addAction("phone.fill", Palette::green(), L("Appeler"), [url = *call] { QDesktopServices::openUrl(url); });
+    if (const auto call
+        = Contact::phoneURL(ContactJournal::numberToCall(contact->phone(), contact->mobile())))
+        addAction(
+            "phone.fill", Palette::green(), L("Appeler"), [url = *call] { QDesktopServices::openUrl(url); });
     if (const auto mail = Contact::emailURL(contact->email()))
-        addAction("envelope.fill", Palette::blue(), L("Écrire"), [url = *mail] { QDesktopServices::openUrl(url); });
+        addAction(
+            "envelope.fill", Palette::blue(), L("Écrire"), [url = *mail] { QDesktopServices::openUrl(url); });
     if (const auto site = ContactLinks::websiteURL(contact->website()))
-        addAction("safari.fill", Palette::teal(), L("Ouvrir le site"), [url = *site] { QDesktopServices::openUrl(url); });
+        addAction("safari.fill", Palette::teal(), L("Ouvrir le site"),
+            [url = *site] { QDesktopServices::openUrl(url); });
     addAction(contact->isFavorite() ? "star.fill" : "star", Palette::orange(),
-              contact->isFavorite() ? L("Retirer des favoris") : L("Favori"), [this, contact] {
-                  contact->setIsFavorite(!contact->isFavorite());
-                  reportSave(this, m_context.save());
-              });
+        contact->isFavorite() ? L("Retirer des favoris") : L("Favori"), [this, contact] {
+            contact->setIsFavorite(!contact->isFavorite());
+            reportSave(this, m_context.save());
+        });
     addAction("pencil", Palette::indigo(), L("Modifier"), [this, contact] {
         ContactEditor sheet(m_context, *contact, false, this);
         runSheet(sheet);
         reload();
     });
     addAction("trash", Palette::red(), L("Supprimer le contact"), [this] {
-        auto* alert = premiumAlert(this, L("Supprimer ce contact ?"), L("Ses notes seront supprimées avec lui."),
-                                   L("Supprimer"), true, QStringLiteral("trash.fill"), true, [this] { deleteSelected(); });
+        auto* alert
+            = premiumAlert(this, L("Supprimer ce contact ?"), L("Ses notes seront supprimées avec lui."),
+                L("Supprimer"), true, QStringLiteral("trash.fill"), true, [this] { deleteSelected(); });
         alert->setPresented(true);
     });
-    m_detail->addLayout(identity);
+    m_detail->addWidget(new DetailHeader(identityBlock, buttons));
 
-    const auto rows = ContactJournal::infoRows(contact->phone(), contact->mobile(), contact->email(), contact->website(),
-                                               contact->address());
+    const auto rows = ContactJournal::infoRows(
+        contact->phone(), contact->mobile(), contact->email(), contact->website(), contact->address());
     if (!rows.isEmpty()) {
         auto* card = new PremiumCard(14);
         auto* list = new QVBoxLayout(card);
-        list->setContentsMargins(14, 10, 14, 10);
-        for (const auto& row : rows) {
-            auto* line = makeLabel(row.label + QStringLiteral(" : ") + row.value, 12.5, QFont::Normal, Palette::primary());
-            line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            list->addWidget(line);
-        }
+        list->setContentsMargins(8, 8, 8, 8);
+        list->setSpacing(2);
+        for (const auto& row : rows)
+            list->addWidget(new CopyRow(row.label, row.value, QStringLiteral("doc.on.doc"), colour));
         m_detail->addWidget(card);
     }
 
     m_detail->addWidget(new SectionTitle(L("Mémo"), QStringLiteral("pin.fill"), Palette::orange()));
+    auto* memoCard = new PremiumCard(12);
+    auto* memoLayout = new QVBoxLayout(memoCard);
+    memoLayout->setContentsMargins(12, 12, 12, 12);
     auto* memo = new QPlainTextEdit(contact->summary());
+    memo->setObjectName(QStringLiteral("memo"));
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setFont(styleFont(13, QFont::Normal));
     memo->setPlaceholderText(L("Horaires, n° de dossier, interlocuteur habituel…"));
-    memo->setFixedHeight(80);
+    memo->setFixedHeight(4 * memo->fontMetrics().lineSpacing() + 10);
     connect(memo, &QPlainTextEdit::textChanged, this, [contact, memo] {
         contact->setSummary(memo->toPlainText());
         contact->setUpdatedAt(Instant::now());
     });
-    m_detail->addWidget(memo);
+    memoLayout->addWidget(memo);
+    m_detail->addWidget(memoCard);
 
-    m_detail->addWidget(new SectionTitle(L("Journal"), QStringLiteral("text.book.closed.fill"), Palette::violet()));
+    m_detail->addWidget(
+        new SectionTitle(L("Journal"), QStringLiteral("text.book.closed.fill"), Palette::violet()));
     auto* composer = new PremiumCard(12);
     auto* composerColumn = new QVBoxLayout(composer);
     composerColumn->setContentsMargins(12, 12, 12, 12);
+    composerColumn->setSpacing(8);
     auto* composerRow = new QHBoxLayout;
+    composerRow->setSpacing(8);
     QList<PremiumPicker::Option> kinds;
     for (ContactNoteKind kind : allCases<ContactNoteKind>())
         kinds.append({int(kind), label(kind)});
-    auto* kind = new PremiumPicker(int(ContactNoteKind::call), label(ContactNoteKind::call), true,
-                                   symbol(ContactNoteKind::call), kinds);
+    auto* kind = new PremiumPicker(
+        int(ContactNoteKind::call), label(ContactNoteKind::call), true, symbol(ContactNoteKind::call), kinds);
     connect(kind, &PremiumPicker::selectionChanged, kind,
-            [kind](const QVariant& value) { kind->setLabel(label(ContactNoteKind(value.toInt()))); });
+        [kind](const QVariant& value) { kind->setLabel(label(ContactNoteKind(value.toInt()))); });
     composerRow->addWidget(kind);
     auto* date = new QDateTimeEdit(QDateTime::currentDateTime());
     date->setCalendarPopup(true);
     composerRow->addWidget(date);
     composerRow->addStretch();
     auto* text = new QPlainTextEdit;
-    text->setPlaceholderText(L("Compte rendu : ce qui a été dit, décidé, ce qu'il reste à faire…"));
-    text->setFixedHeight(70);
+    text->setObjectName(QStringLiteral("composer"));
+    text->setFont(styleFont(13, QFont::Normal));
+    text->setPlaceholderText(
+        L("Compte rendu : ce qui a été dit, décidé, ce qu'il reste à faire… (Ctrl+Entrée pour ajouter)"));
+    text->setFixedHeight(composerLines * text->fontMetrics().lineSpacing() + 10);
     auto* add = new QPushButton(L("Ajouter la note"));
     PremiumButtonStyle::apply(add, Palette::violet(), true);
-    add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    connect(add, &QPushButton::clicked, this, [this, kind, date, text] {
-        addNote(text->toPlainText(), kind->selection().toInt(), date->dateTime());
-    });
+    add->setEnabled(false);
+    connect(text, &QPlainTextEdit::textChanged, add,
+        [add, text] { add->setEnabled(!text->toPlainText().trimmed().isEmpty()); });
+    auto addTyped = [this, kind, date, text] {
+        if (!text->toPlainText().trimmed().isEmpty())
+            addNote(text->toPlainText(), kind->selection().toInt(), date->dateTime());
+    };
+    connect(add, &QPushButton::clicked, this, addTyped);
+    // Ctrl+Entrée from the main keyboard or the keypad.
+    for (const QKeySequence& keys :
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, composer);
+        connect(shortcut, &QShortcut::activated, this, addTyped);
+    }
     composerRow->addWidget(add);
     composerColumn->addLayout(composerRow);
     composerColumn->addWidget(text);
     m_detail->addWidget(composer);
-    if (m_taskMessage)
-        m_detail->addWidget(makeLabel(*m_taskMessage, 11.5, QFont::Normal, Palette::green()));
+    if (m_taskMessage) m_detail->addWidget(makeLabel(*m_taskMessage, 11.5, QFont::Normal, Palette::green()));
 
     const QList<ContactNote*> notes = contact->sortedNotes();
     if (notes.isEmpty())
         m_detail->addWidget(makeLabel(L("Aucune note. Consignez ici vos appels, e-mails et rendez-vous."), 12,
-                                      QFont::Normal, Palette::secondary()));
+            QFont::Normal, Palette::secondary()));
     for (int i = 0; i < notes.size(); ++i) {
         ContactNote* note = notes[i];
-        auto* card = new PremiumCard(12);
-        auto* row = new QVBoxLayout(card);
-        row->setContentsMargins(12, 12, 12, 12);
-        row->setSpacing(4);
-        row->addWidget(makeLabel(ContactJournal::noteHeader(label(note->kind()), note->date().toDateTime()), 11.5,
-                                 QFont::DemiBold, Palette::secondary()));
-        auto* body = makeLabel(note->text(), 13, QFont::Normal, Palette::primary());
-        body->setWordWrap(true);
-        body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        row->addWidget(body);
-        auto* actions = new QHBoxLayout;
-        auto* followUp = new QPushButton(L("Créer une tâche de relance"));
-        PremiumButtonStyle::apply(followUp, Palette::green());
-        connect(followUp, &QPushButton::clicked, this, [this, i] { createFollowUpTask(i); });
-        actions->addWidget(followUp);
-        auto* remove = new QPushButton(L("Supprimer"));
-        PremiumButtonStyle::apply(remove, Palette::red());
-        connect(remove, &QPushButton::clicked, this, [this, note] {
+        const QUuid noteID = note->id();
+        auto* row = new NoteRow(*note, m_editingNotes.contains(noteID));
+        connect(row, &NoteRow::editingChanged, this, [this, noteID](bool editing) {
+            if (editing)
+                m_editingNotes.insert(noteID);
+            else
+                m_editingNotes.remove(noteID);
+        });
+        connect(row, &NoteRow::followUpRequested, this, [this, i] { createFollowUpTask(i); });
+        connect(row, &NoteRow::deleteRequested, this, [this, note] {
             m_context.remove(note);
             reportSave(this, m_context.save());
+            reload();
         });
-        actions->addWidget(remove);
-        actions->addStretch();
-        row->addLayout(actions);
-        m_detail->addWidget(card);
+        m_detail->addWidget(row);
     }
     m_detail->addStretch();
 }

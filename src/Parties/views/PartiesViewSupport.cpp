@@ -1,7 +1,7 @@
 #include "Parties/views/PartiesViewSupport.h"
 
 #include "Foundation/Localization.h"
-#include "Parties/ContactColor.h"
+#include "Office/views/ColorChoice.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
@@ -9,8 +9,8 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLayoutItem>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -18,42 +18,23 @@ namespace tavolin {
 
 QColor namedColor(const QString& colorRaw)
 {
-    const QString name = ContactColor::resolved(colorRaw);
-    if (name == u"violet")
-        return Palette::violet();
-    if (name == u"blue")
-        return Palette::blue();
-    if (name == u"teal")
-        return Palette::teal();
-    if (name == u"green")
-        return Palette::green();
-    if (name == u"orange")
-        return Palette::orange();
-    if (name == u"red")
-        return Palette::red();
-    if (name == u"pink")
-        return Palette::pink();
-    if (name == u"gray")
-        return Palette::gray();
-    return Palette::indigo();
+    return displayColor(colorRaw);
 }
 
 bool reportSave(QWidget* view, const std::expected<void, StoreError>& result)
 {
-    if (result)
-        return true;
+    if (result) return true;
     auto* alert = premiumAlert(view, L("Enregistrement impossible"), message(result.error()), L("OK"), false,
-                               QStringLiteral("exclamationmark.triangle.fill"), false, {});
+        QStringLiteral("exclamationmark.triangle.fill"), false, {});
     QObject::connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool presented) {
-        if (!presented)
-            alert->deleteLater();
+        if (!presented) alert->deleteLater();
     });
     alert->setPresented(true);
     return false;
 }
 
-QScrollArea* makeScrollColumn(QWidget* parent, QBoxLayout*& column, int left, int top, int right, int bottom,
-                              int spacing)
+QScrollArea* makeScrollColumn(
+    QWidget* parent, QBoxLayout*& column, int left, int top, int right, int bottom, int spacing)
 {
     auto* scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -70,6 +51,8 @@ QScrollArea* makeScrollColumn(QWidget* parent, QBoxLayout*& column, int left, in
     // The content keeps the height its rows need, so a long list scrolls instead of squeezing.
     column->setSizeConstraint(QLayout::SetMinimumSize);
     scroll->setWidget(content);
+    // setWidget() turns the content's own fill on; the list must lie on the screen background.
+    content->setAutoFillBackground(false);
     return scroll;
 }
 
@@ -83,9 +66,10 @@ QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& col
     return label;
 }
 
-ClickableCard::ClickableCard(qreal cornerRadius, std::function<void()> action, const QColor& tint,
-                             std::optional<QColor> highlighted)
-    : PremiumCard(cornerRadius, highlighted), m_action(std::move(action))
+ClickableCard::ClickableCard(
+    qreal cornerRadius, std::function<void()> action, const QColor& tint, std::optional<QColor> highlighted)
+    : PremiumCard(cornerRadius, highlighted)
+    , m_action(std::move(action))
 {
     setCursor(Qt::PointingHandCursor);
     premiumHover(this, tint, 1.01);
@@ -93,8 +77,7 @@ ClickableCard::ClickableCard(qreal cornerRadius, std::function<void()> action, c
 
 void ClickableCard::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        m_action();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_action();
 }
 
 QVBoxLayout* sheetColumn(QDialog* sheet, QSize size)

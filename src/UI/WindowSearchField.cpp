@@ -1,0 +1,152 @@
+#include "UI/WindowSearchField.h"
+
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace tavolin {
+
+namespace {
+// The toolbar that the section headers use, so that the field sits at the end of the header's row.
+constexpr const char* toolbarName = "premiumHeaderToolbar";
+const QString fieldStyle = QStringLiteral("QLineEdit { border: 1px solid rgba(0, 0, 0, 28); border-radius: "
+                                          "9px; padding: 5px 8px; background: white; }"
+                                          "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 150); }");
+} // namespace
+
+WindowSearchField::WindowSearchField(const QString& prompt, QMargins margins, QWidget* parent)
+    : QWidget(parent)
+    , m_margins(margins)
+{
+    setObjectName(QStringLiteral("windowSearchField"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(margins);
+    m_edit = new QLineEdit(this);
+    m_edit->setPlaceholderText(prompt);
+    m_edit->setAccessibleName(prompt);
+    m_edit->setClearButtonEnabled(true);
+    m_edit->setFont(styleFont(13, QFont::Normal));
+    m_edit->setStyleSheet(fieldStyle);
+    m_edit->addAction(paletteSymbolImage(QStringLiteral("magnifyingglass"), Palette::secondary()),
+        QLineEdit::LeadingPosition);
+    m_edit->installEventFilter(this);
+    layout->addWidget(m_edit);
+    connect(m_edit, &QLineEdit::textChanged, this, &WindowSearchField::textChanged);
+
+    // The shortcut hangs on the field itself, which is shown wherever it is placed.
+    auto* find = new QShortcut(QKeySequence::Find, m_edit);
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        m_edit->setFocus(Qt::ShortcutFocusReason);
+        m_edit->selectAll();
+    });
+}
+
+WindowSearchField::~WindowSearchField()
+{
+    // The toolbar outlives the screen: the field leaves it with its screen.
+    leaveToolbar();
+}
+
+QString WindowSearchField::text() const
+{
+    return m_edit->text();
+}
+
+void WindowSearchField::setText(const QString& text)
+{
+    if (m_edit->text() != text) m_edit->setText(text);
+}
+
+bool WindowSearchField::event(QEvent* event)
+{
+    if (event->type() == Environment::changeEventType() || event->type() == QEvent::ParentChange)
+        applyPlacement();
+    else if (event->type() == QEvent::Show)
+        // The screen reaches its window after it is built: look again once it is shown there.
+        QTimer::singleShot(0, this, &WindowSearchField::applyPlacement);
+    return QWidget::event(event);
+}
+
+bool WindowSearchField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !m_edit->text().isEmpty()) {
+            // Escape empties the search before anything else (a sheet, the window) may take it.
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return false;
+            }
+            m_edit->clear();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WindowSearchField::leaveToolbar()
+{
+    if (!m_toolbarAction) return;
+    QPointer<QToolBar> toolbar = qobject_cast<QToolBar*>(m_toolbarAction->parent());
+    delete m_toolbarAction.data();
+    // An empty toolbar would leave a blank band above the next section.
+    if (toolbar && toolbar->actions().isEmpty()) delete toolbar.data();
+}
+
+void WindowSearchField::applyPlacement()
+{
+    auto* mainWindow = qobject_cast<QMainWindow*>(window());
+    const bool inBar = mainWindow && Environment::headerInNavigationBar(this);
+    if (inBar == m_inToolbar) return;
+    m_inToolbar = inBar;
+    if (inBar) {
+        auto* toolbar = mainWindow->findChild<QToolBar*>(QString::fromLatin1(toolbarName));
+        if (!toolbar) {
+            toolbar = new QToolBar(mainWindow);
+            toolbar->setObjectName(QString::fromLatin1(toolbarName));
+            toolbar->setMovable(false);
+            mainWindow->addToolBar(Qt::TopToolBarArea, toolbar);
+        }
+        // The holder takes the toolbar's free width and keeps the field at its trailing end.
+        auto* holder = new QWidget;
+        holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto* holderLayout = new QHBoxLayout(holder);
+        holderLayout->setContentsMargins(6, 0, 6, 0);
+        holderLayout->addStretch(1);
+        layout()->removeWidget(m_edit);
+        m_edit->setFixedWidth(toolbarWidth);
+        holderLayout->addWidget(m_edit);
+        m_toolbarAction = new QWidgetAction(toolbar);
+        m_toolbarAction->setDefaultWidget(holder);
+        toolbar->addAction(m_toolbarAction);
+        m_edit->show();
+        layout()->setContentsMargins(0, 0, 0, 0);
+        setFixedHeight(0);
+    } else {
+        m_edit->setParent(this);
+        m_edit->setMinimumWidth(0);
+        m_edit->setMaximumWidth(QWIDGETSIZE_MAX);
+        layout()->setContentsMargins(m_margins);
+        layout()->addWidget(m_edit);
+        m_edit->show();
+        leaveToolbar();
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+}
+
+} // namespace tavolin

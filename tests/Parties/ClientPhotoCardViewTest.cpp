@@ -1,0 +1,75 @@
+#include "Model/Client.h"
+#include "Parties/views/ClientPhotoCard.h"
+#include "Parties/views/ClientPhotoViews.h"
+#include "TestSupport.h"
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/Surfaces.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+QByteArray logo()
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(QColor(20, 120, 160));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+QString galleryFolder()
+{
+    const QString folder = qEnvironmentVariableIsSet("TAVOLIN_GALLERY_DIR")
+        ? qEnvironmentVariable("TAVOLIN_GALLERY_DIR")
+        : QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
+    QDir().mkpath(folder);
+    return folder;
+}
+} // namespace
+
+TEST(ClientPhotoCardView, TheWheelTurnsWhileFramingAndANarrowFormStacksTheCard)
+{
+    registerApplicationFonts();
+    Client client(QStringLiteral("Atelier Nord"), true);
+    for (const bool narrow : {false, true}) {
+        PremiumBackground page;
+        Environment::setNarrow(&page, narrow);
+        auto* layout = new QVBoxLayout(&page);
+        auto* card = new ClientPhotoCard(client);
+        layout->addWidget(card);
+        page.resize(narrow ? 420 : 600, 260);
+        page.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(card->isStacked(), narrow);
+        EXPECT_EQ(
+            card->avatar()->side(), narrow ? ClientPhotoCard::narrowAvatar : ClientPhotoCard::wideAvatar);
+        EXPECT_FALSE(card->spinner()->isVisible());
+
+        QSignalSpy finished(card, &ClientPhotoCard::runFinished);
+        card->importBytes(logo());
+        EXPECT_TRUE(card->spinner()->isVisible());
+        const QPoint offset = card->spinner()->geometry().center() - card->avatar()->geometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << "the wheel sits on the picture";
+        page.grab().save(galleryFolder()
+            + (narrow ? QStringLiteral("/photo-card-narrow-framing.png")
+                      : QStringLiteral("/photo-card-framing.png")));
+        ASSERT_TRUE(finished.wait(5000));
+        EXPECT_FALSE(card->spinner()->isVisible());
+        EXPECT_TRUE(client.photoData());
+        QCoreApplication::processEvents();
+        page.grab().save(galleryFolder()
+            + (narrow ? QStringLiteral("/photo-card-narrow.png") : QStringLiteral("/photo-card.png")));
+        client.setPhotoData(std::nullopt);
+    }
+}
