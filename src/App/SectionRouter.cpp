@@ -43,6 +43,7 @@ DocumentsView* makeDocumentsView(DocumentKind kind, AppNavigation& navigation, S
 {
     auto* view = new DocumentsView(kind, store);
     view->setSelectedDocumentID(navigation.selectedDocumentID());
+    view->setNavigation(&navigation); // the detail screen moves the selection and the section
     QObject::connect(view, &DocumentsView::selectionChanged, &navigation,
         [&navigation](const std::optional<QUuid>& id) { navigation.setSelectedDocumentID(id); });
     QObject::connect(&navigation, &AppNavigation::selectedDocumentIDChanged, view,

@@ -1,6 +1,8 @@
 #include "Documents/views/DocumentsView.h"
 
+#include "App/AppNavigation.h"
 #include "Documents/Engine/DocumentState.h"
+#include "Documents/views/DocumentDetailView.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Brand.h"
@@ -395,6 +397,7 @@ QList<FilterPill*> DocumentsView::pills() const
 
 void DocumentsView::setSelectedDocumentID(const std::optional<QUuid>& id)
 {
+    if (m_navigation) m_navigation->setSelectedDocumentID(id);
     if (m_selectedID == id) return;
     m_selectedID = id;
     // Only the highlight moves: rebuilding the rows would drop the list's scroll position.
@@ -403,6 +406,23 @@ void DocumentsView::setSelectedDocumentID(const std::optional<QUuid>& id)
             if (auto* row = dynamic_cast<DocumentRow*>(card)) row->setSelected(row->id() == id);
     rebuildDetail();
     Q_EMIT selectionChanged(id);
+}
+
+DocumentDetailView* DocumentsView::detailView() const
+{
+    return m_detailView;
+}
+
+void DocumentsView::setNavigation(AppNavigation* navigation)
+{
+    if (m_navigation) disconnect(m_navigation, nullptr, this, nullptr);
+    m_navigation = navigation;
+    if (!navigation) return;
+    connect(navigation, &AppNavigation::selectedDocumentIDChanged, this,
+        [this] { setSelectedDocumentID(m_navigation->selectedDocumentID()); });
+    setSelectedDocumentID(navigation->selectedDocumentID());
+    m_detailView = nullptr; // a screen made before knew no navigation: a new one takes its place
+    rebuildDetail();
 }
 
 void DocumentsView::setStatusFilter(std::optional<DocumentStatus> status)
@@ -568,24 +588,28 @@ void DocumentsView::rebuildRows(bool keepsScroll)
 
 void DocumentsView::rebuildDetail()
 {
+    Document* selected = DocumentList::selectedDocument(m_ofKind, m_selectedID);
+    // A document keeps its screen while it stays selected, so that what the screen holds (its last
+    // message, an open sheet) survives the saves it makes.
+    if (selected && m_detailView && &m_detailView->document() == selected) return;
     while (QLayoutItem* item = m_detailLayout->takeAt(0)) {
-        delete item->widget();
+        // The screen may be the one asking for the change: it goes once the event is over.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
-    Document* selected = DocumentList::selectedDocument(m_ofKind, m_selectedID);
+    m_detailView = nullptr;
     if (!selected) {
         m_detailLayout->addWidget(new EmptyStateView(L("Aucun document sélectionné"),
             L("Choisissez un document dans la liste."), QStringLiteral("doc.on.doc"), Palette::gray()));
         return;
     }
-    const DocumentKind documentKind = tavolin::kind(*selected);
-    const DocumentStatus shown = displayStatus(*selected, Instant::now());
-    const KindLook kindLook = look(documentKind);
-    auto* pill = new StatusPill(label(shown, documentKind), Palette::statusColor(rawValue(shown)));
-    m_detailLayout->addWidget(new PremiumHeader(label(documentKind) + u' ' + displayNumber(*selected),
-        clientName(*selected) + QStringLiteral(" · ") + amountText(*selected), kindLook.symbol,
-        Palette::statusColor(rawValue(shown)), {pill}));
-    m_detailLayout->addStretch(1);
+    m_detailView = new DocumentDetailView(*selected, m_context, m_navigation);
+    connect(
+        m_detailView, &DocumentDetailView::selectionRequested, this, &DocumentsView::setSelectedDocumentID);
+    m_detailLayout->addWidget(m_detailView);
 }
 
 } // namespace tavolin

@@ -5,6 +5,7 @@
 #include "Documents/Lists/DocumentList.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
@@ -14,6 +15,8 @@ class QVBoxLayout;
 
 namespace tavolin {
 
+class AppNavigation;
+class DocumentDetailView;
 class PremiumCard;
 class PremiumHeader;
 class PremiumPicker;
@@ -48,6 +51,10 @@ public:
     const DocumentList::Filter& filter() const { return m_filter; }
     std::optional<QUuid> selectedDocumentID() const { return m_selectedID; }
     void setSelectedDocumentID(const std::optional<QUuid>& id);
+    // The window's navigation: the selection follows it both ways, and the detail screen moves it.
+    void setNavigation(AppNavigation* navigation);
+    // The screen of the selected document; none while nothing is selected.
+    DocumentDetailView* detailView() const;
     void setStatusFilter(std::optional<DocumentStatus> status);
     void setYearFilter(std::optional<int> year);
     void setBrandFilter(std::optional<QUuid> brand);
@@ -90,7 +97,9 @@ private:
     QWidget* m_menuRow = nullptr;
     QLineEdit* m_searchField = nullptr;
     QScrollArea* m_scroller = nullptr;
+    QPointer<AppNavigation> m_navigation;
     QWidget* m_detailPane = nullptr;
+    QPointer<DocumentDetailView> m_detailView;
     QVBoxLayout* m_detailLayout = nullptr;
 };
 

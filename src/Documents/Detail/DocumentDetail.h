@@ -1,0 +1,106 @@
+// The detail screen of one quote, invoice or credit note without its window: the texts of its header
+// and issue confirmation, and the operations its controls run, each saying what the screen shows next.
+#pragma once
+
+#include "Documents/Engine/WorkflowError.h"
+#include "Documents/Messaging/MailSender.h"
+#include "Documents/Rendering/PrintModel.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/DocumentKind.h"
+#include "Foundation/Instant.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+#include <expected>
+#include <functional>
+#include <optional>
+
+namespace tavolin {
+
+class Company;
+class Document;
+class StoreContext;
+
+namespace DocumentDetail {
+
+// The issue button and its confirmation, in the wording of the document's kind.
+struct IssueTexts {
+    QString buttonTitle;
+    QString title;
+    QString message;
+    QString confirmTitle;
+};
+IssueTexts issueTexts(DocumentKind kind);
+
+// "Devis D-2026-0004 · v3", or "Facture (brouillon)" while there is no number.
+QString titleLine(const Document& document, StoreContext& context);
+// The client's name and the document's total in its currency.
+QString subtitle(const Document& document);
+QString kindSymbol(DocumentKind kind);
+// "Projet de facture" for an invoice project, else the kind and the number ("Devis Brouillon").
+QString previewSubtitle(const Document& document);
+
+// The document shown after an operation that produced another one.
+struct Selection {
+    QUuid document;
+    bool inInvoices = false; // shown in the invoices section, where the window goes first
+};
+
+// Issues the document; an issued credit note then cancels the invoice it covers. When that second step
+// fails the credit note stays issued and the failure is returned.
+WorkflowResult<void> issue(Document& document, const Instant& now, StoreContext& context);
+WorkflowResult<Selection> convertToInvoice(Document& quote, StoreContext& context);
+WorkflowResult<Selection> createCreditNote(Document& invoice, StoreContext& context);
+// The replacing draft invoice is shown, not the credit note issued on the way.
+WorkflowResult<Selection> correct(Document& invoice, const Instant& now, StoreContext& context);
+WorkflowResult<Selection> newVersion(Document& quote, const Instant& now, StoreContext& context);
+WorkflowResult<Selection> createDeposit(Document& quote, int shareBP, StoreContext& context);
+// A draft copy, saved at once: a copy that could not be saved is not kept.
+WorkflowResult<Selection> duplicate(const Document& document, StoreContext& context);
+// Only a draft goes; a numbered document is refused as already issued.
+WorkflowResult<void> deleteDraft(Document& document, StoreContext& context);
+WorkflowResult<void> markQuote(
+    Document& quote, DocumentStatus status, const Instant& date, StoreContext& context);
+WorkflowResult<void> sign(Document& quote, const QByteArray& png, const QString& signer, const Instant& date,
+    StoreContext& context);
+// The newest version of a superseded quote, else the document itself.
+Selection currentVersion(Document& document, StoreContext& context);
+// None when the version before this one no longer exists.
+std::optional<Selection> previousVersion(const Document& document, StoreContext& context);
+
+// A file leaving the program through the save dialog.
+struct ExportFile {
+    QByteArray data;
+    QString fileName;
+};
+// The errors are the complete French sentences of the error line.
+std::expected<ExportFile, QString> pdfExport(const Document& document, const Company& company);
+std::expected<ExportFile, QString> facturXExport(const Document& document, const Company& company);
+
+// What the share copy prints: a numbered document or an invoice project has one, a draft quote or
+// draft credit note none.
+std::optional<PrintModel> shareModel(const Document& document, const Company& company);
+// Writes the document's PDF alone in its private "partage-" folder, emptied first so that no file of an
+// earlier name stays; none when the document has no share copy or the file could not be written.
+// `base` replaces the platform folders (tests).
+std::optional<QString> writeShareFile(
+    const Document& document, const Company& company, const QString& base = {});
+
+// The mail program and the opening of links, replaced by tests.
+struct MailRoad {
+    MailSender::MailComposer& composer;
+    std::function<bool(const QUrl&)> openUrl;
+    QString base; // replaces the platform folders (tests)
+};
+// Writes the PDF in `language` to a new "envoi-" folder and hands the mail to the mail program. A mail
+// taken by the program, or opened as a "mailto:" link, is recorded as sent (a reminder is counted).
+// Gives the text of the error line: none when all went well; where the attachment waits when only
+// the link could be opened; why nothing was sent otherwise.
+std::optional<QString> sendMail(Document& document, const Company& company, bool isReminder,
+    AppLanguage language, const Instant& now, StoreContext& context, const MailRoad& road);
+
+} // namespace DocumentDetail
+
+} // namespace tavolin

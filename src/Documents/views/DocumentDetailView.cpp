@@ -1,0 +1,661 @@
+#include "Documents/views/DocumentDetailView.h"
+
+#include "Accounting/Registers/RecurringTemplates.h"
+#include "App/AppNavigation.h"
+#include "App/Platform/ExportCenter.h"
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Lists/DocumentList.h"
+#include "Documents/Rendering/DocumentPDF.h"
+#include "Documents/views/DepositSheet.h"
+#include "Documents/views/DocumentEditor.h"
+#include "Documents/views/IssuedContent.h"
+#include "Documents/views/PaymentSheet.h"
+#include "Documents/views/PreviewSheet.h"
+#include "Documents/views/RecurringSheet.h"
+#include "Documents/views/SendMailSheet.h"
+#include "Documents/views/SignatureSheet.h"
+#include "Foundation/Localization.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Store/StoreContext.h"
+#include "UI/ButtonStyles.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
+#include "UI/Palette.h"
+#include "UI/Placeholders.h"
+#include "UI/PremiumAlert.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int errorPadding = 22;
+constexpr int errorBottomPadding = 8;
+constexpr qreal errorFontSize = 12.5;
+constexpr int barButtonSize = 32;
+constexpr int menuSymbolSize = 20;
+constexpr qreal flagFontSize = 15;
+// The share copy is rewritten once the printed content has stayed unchanged this long, so that
+// typing does not render a PDF at every key.
+constexpr int shareWaitMs = 600;
+constexpr int tickMs = 200;
+
+QColor color(DetailBar::Tint tint)
+{
+    switch (tint) {
+    case DetailBar::Tint::blue:
+        return Palette::blue();
+    case DetailBar::Tint::green:
+        return Palette::green();
+    case DetailBar::Tint::red:
+        return Palette::red();
+    case DetailBar::Tint::orange:
+        return Palette::orange();
+    case DetailBar::Tint::violet:
+        return Palette::violet();
+    case DetailBar::Tint::indigo:
+        return Palette::indigo();
+    case DetailBar::Tint::teal:
+        return Palette::teal();
+    case DetailBar::Tint::plain:
+        break;
+    }
+    return Palette::primary();
+}
+
+// The print language as a round badge: its flag on a white disc ringed in blue.
+class LanguageBadge : public QToolButton {
+public:
+    explicit LanguageBadge(AppLanguage language, QWidget* parent = nullptr)
+        : QToolButton(parent)
+        , m_language(language)
+    {
+        setFixedSize(barButtonSize, barButtonSize);
+        setCursor(Qt::PointingHandCursor);
+        setPopupMode(QToolButton::InstantPopup);
+        setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF disc = QRectF(rect()).adjusted(2, 1, -2, -3);
+        QColor shadow = Palette::blue();
+        shadow.setAlphaF(0.18);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shadow);
+        painter.drawEllipse(disc.translated(0, 2));
+        painter.setBrush(QColor(255, 255, 255, 230));
+        QColor ring = Palette::blue();
+        ring.setAlphaF(underMouse() ? 0.7 : 0.35);
+        painter.setPen(QPen(ring, 1));
+        painter.drawEllipse(disc);
+        painter.setPen(Palette::blue());
+        painter.setFont(styleFont(flagFontSize));
+        painter.drawText(disc, Qt::AlignCenter, m_language.flag());
+    }
+
+private:
+    AppLanguage m_language;
+};
+
+} // namespace
+
+DocumentDetailView::DocumentDetailView(
+    Document& document, StoreContext& context, AppNavigation* navigation, QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
+    , m_context(context)
+    , m_navigation(navigation)
+    , m_company(DocumentWorkflow::currentCompany(context))
+    , m_composer(std::make_shared<MailSender::XdgEmailComposer>())
+    , m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+    // The screen sits in a detail pane: its header stays in the content, beside the list's.
+    Environment::setHeaderInNavigationBar(this, false);
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+
+    m_errorBox = new QWidget;
+    auto* errorRow = new QHBoxLayout(m_errorBox);
+    errorRow->setContentsMargins(errorPadding, 0, errorPadding, errorBottomPadding);
+    errorRow->setSpacing(6);
+    auto* errorIcon = new QLabel;
+    errorIcon->setPixmap(symbolPixmap(QStringLiteral("exclamationmark.triangle.fill"), Palette::red(),
+        qRound(errorFontSize), devicePixelRatioF()));
+    errorRow->addWidget(errorIcon, 0, Qt::AlignTop);
+    m_errorLine = new QLabel;
+    m_errorLine->setWordWrap(true);
+    m_errorLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_errorLine->setFont(styleFont(errorFontSize, QFont::DemiBold));
+    QPalette errorPalette = m_errorLine->palette();
+    errorPalette.setColor(QPalette::WindowText, Palette::red());
+    m_errorLine->setPalette(errorPalette);
+    errorRow->addWidget(m_errorLine, 1);
+    m_errorBox->hide();
+    m_column->addWidget(m_errorBox);
+
+    const DocumentDetail::IssueTexts texts = DocumentDetail::issueTexts(kind(document));
+    m_confirmIssue = premiumAlert(this, texts.title, texts.message, texts.confirmTitle, false,
+        QStringLiteral("checkmark.seal.fill"), true, [this] { confirmIssueAction(); });
+    // clang-format off
+    m_confirmCorrect = premiumAlert(this, L("Corriger cette facture ?"),
+        L("Tavolin émet l'avoir qui l'annule (numéro définitif), puis crée une copie en brouillon à corriger et à valider."),
+        L("Corriger"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true, [this] { correct(); });
+    m_confirmNewVersion = premiumAlert(this, L("Créer une nouvelle version ?"),
+        L("Le devis envoyé reste tel quel, marqué « Remplacé ». La nouvelle version garde son numéro : modifiez-la, puis renvoyez-la au client."),
+        L("Nouvelle version"), false, QStringLiteral("square.and.pencil"), true, [this] { newVersion(); });
+    // clang-format on
+    m_confirmDelete = premiumAlert(this, L("Supprimer ce brouillon ?"), std::nullopt, L("Supprimer"), true,
+        QStringLiteral("trash.fill"), true, [this] { deleteDraft(); });
+
+    // Command-Return on a Mac: opens the issue confirmation of a draft, never issues by itself.
+    auto* issueKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+    connect(issueKey, &QShortcut::activated, this, [this] {
+        if (m_bar.primary && m_bar.primary->action == DetailBar::Action::issue)
+            trigger(DetailBar::Action::issue);
+    });
+
+    m_ticker = new QTimer(this);
+    m_ticker->setInterval(tickMs);
+    connect(m_ticker, &QTimer::timeout, this, &DocumentDetailView::tick);
+    connect(&m_context, &StoreContext::saved, this, [this](const QStringList&) { scheduleRefresh(); });
+    connect(&m_context, &StoreContext::rolledBack, this, [this](const QStringList&) { scheduleRefresh(); });
+    refresh();
+}
+
+DocumentDetailView::~DocumentDetailView()
+{
+    // The editor saves what was typed as it goes; a failure then has no line left to be shown in, and
+    // the editor shows it over the window itself.
+    if (m_editor) disconnect(m_editor, nullptr, this, nullptr);
+    // Nor is there a screen left to refresh after that save.
+    disconnect(&m_context, nullptr, this, nullptr);
+}
+
+DocumentEditor* DocumentDetailView::editor() const
+{
+    return m_editor;
+}
+
+IssuedContent* DocumentDetailView::issuedContent() const
+{
+    return m_issued;
+}
+
+bool DocumentDetailView::isGone() const
+{
+    return m_document.isDeleted();
+}
+
+void DocumentDetailView::setMailComposer(std::shared_ptr<MailSender::MailComposer> composer)
+{
+    m_composer = std::move(composer);
+}
+
+void DocumentDetailView::setOpenUrl(std::function<bool(const QUrl&)> openUrl)
+{
+    m_openUrl = std::move(openUrl);
+}
+
+void DocumentDetailView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_ticker->start();
+    tick();
+}
+
+void DocumentDetailView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_ticker->stop();
+}
+
+void DocumentDetailView::scheduleRefresh()
+{
+    if (m_refreshQueued) return;
+    m_refreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshQueued = false;
+        refresh();
+    });
+}
+
+void DocumentDetailView::refresh()
+{
+    if (isGone() || m_refreshing) return;
+    m_refreshing = true;
+    rebuildBody();
+    rebuildHeader();
+    m_refreshing = false;
+}
+
+void DocumentDetailView::rebuildHeader()
+{
+    const DocumentKind documentKind = kind(m_document);
+    const DocumentStatus shown = displayStatus(m_document, Instant::now());
+    const QString title = DocumentDetail::titleLine(m_document, m_context);
+    const QString subtitle = DocumentDetail::subtitle(m_document);
+    const DetailBar::Bar bar
+        = DetailBar::compose(m_document, versionNumber(m_document, m_context), m_shareFile.has_value());
+    const AppLanguage language = printLanguage(m_document);
+    if (m_header && bar == m_bar && m_shownStatus == shown && title == m_shownTitle
+        && subtitle == m_shownSubtitle && m_shownLanguage == language)
+        return;
+    // A menu open on screen belongs to the header: it is rebuilt once the menu has closed.
+    if (m_header && QApplication::activePopupWidget()) return;
+    m_bar = bar;
+    m_shownStatus = shown;
+    if (m_issued) m_issued->setStatus(shown);
+    m_shownTitle = title;
+    m_shownSubtitle = subtitle;
+    m_shownLanguage = language;
+
+    const QColor statusColor = Palette::statusColor(rawValue(shown));
+    QList<QWidget*> actions{new StatusPill(label(shown, documentKind), statusColor), new HeaderActionsSpacer};
+    m_menu = nullptr;
+    m_primary = nullptr;
+    if (bar.languageAndPreview) {
+        actions << makeLanguageMenu();
+        auto* preview = new CircleIconButton(
+            QStringLiteral("eye.fill"), Palette::blue(), barButtonSize, DetailBar::previewHelp());
+        connect(preview, &QAbstractButton::clicked, this, [this] {
+            auto* sheet = new PreviewSheet(m_document, *m_company, this);
+            sheet->setAttribute(Qt::WA_DeleteOnClose);
+            sheet->open();
+        });
+        actions << preview;
+    }
+    if (bar.menu != DetailBar::Menu::none) actions << makeMenuButton();
+    if (bar.deleteButton) {
+        auto* remove = new CircleIconButton(
+            QStringLiteral("trash.fill"), Palette::red(), barButtonSize, DetailBar::deleteHelp());
+        connect(remove, &QAbstractButton::clicked, this, [this] { m_confirmDelete->setPresented(true); });
+        actions << remove;
+    }
+    if (bar.primary) {
+        const DetailBar::Entry primary = *bar.primary;
+        m_primary = new QPushButton(primary.title);
+        m_primary->setToolTip(primary.title);
+        m_primary->setIcon(paletteSymbolImage(primary.symbol, Qt::white));
+        PremiumButtonStyle::apply(m_primary, color(primary.tint), true, false);
+        m_primary->setAutoDefault(false);
+        connect(m_primary, &QPushButton::clicked, this, [this, action = primary.action] { trigger(action); });
+        actions << m_primary;
+    }
+
+    auto* header
+        = new PremiumHeader(title, subtitle, DocumentDetail::kindSymbol(documentKind), statusColor, actions);
+    if (m_header) {
+        m_column->replaceWidget(m_header, header);
+        m_header->hide();
+        m_header->deleteLater();
+    } else {
+        m_column->insertWidget(0, header);
+    }
+    // Shown now rather than at the next turn of the event loop, so that no frame lacks the header.
+    header->show();
+    m_column->activate();
+    m_header = header;
+}
+
+QWidget* DocumentDetailView::makeLanguageMenu()
+{
+    const AppLanguage current = printLanguage(m_document);
+    auto* badge = new LanguageBadge(current);
+    badge->setToolTip(DetailBar::languageHelp());
+    badge->setAccessibleName(DetailBar::languageAccessibleName(current));
+    auto* menu = new QMenu(badge);
+    for (AppLanguage language : AppLanguage::allCases())
+        menu->addAction(language.flagLabel(), this, [this, language] { setLanguage(language); });
+    badge->setMenu(menu);
+    return badge;
+}
+
+QToolButton* DocumentDetailView::makeMenuButton()
+{
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolTip(DetailBar::menuHelp());
+    button->setAccessibleName(DetailBar::menuHelp());
+    button->setIcon(paletteSymbolImage(QStringLiteral("ellipsis.circle.fill"), Palette::indigo()));
+    button->setIconSize(QSize(menuSymbolSize + 4, menuSymbolSize + 4));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; padding: 2px; }"
+                       "QToolButton::menu-indicator { image: none; width: 0; }"));
+    m_menu = new QMenu(button);
+    for (const DetailBar::Entry& entry : m_bar.entries) {
+        if (entry.isDivider()) {
+            m_menu->addSeparator();
+            continue;
+        }
+        QAction* action = MenuItem{
+            entry.title, entry.symbol, color(entry.tint), [this, which = entry.action] {
+                trigger(which);
+            }}.makeAction(m_menu);
+        action->setData(int(entry.action));
+        m_menu->addAction(action);
+    }
+    button->setMenu(m_menu);
+    return button;
+}
+
+void DocumentDetailView::rebuildBody()
+{
+    const std::pair<bool, bool> key{isEditable(m_document), m_document.number().has_value()};
+    if (m_bodyKey == key) return;
+    m_bodyKey = key;
+    if (m_body) {
+        if (m_editor) disconnect(m_editor, nullptr, this, nullptr);
+        m_column->removeWidget(m_body);
+        m_body->hide(); // the editor saves what was typed as it leaves
+        m_body->deleteLater();
+    }
+    if (key.first) {
+        auto* editor = new DocumentEditor(&m_document, &m_context, [this] { requestMail(false); });
+        connect(editor, &DocumentEditor::saveFailed, this, [this](const QString& text) { setError(text); });
+        m_editor = editor;
+        m_issued = nullptr;
+        m_bodyContent = editor;
+    } else {
+        m_editor = nullptr;
+        m_issued
+            = new IssuedContent(m_document, *m_company, displayStatus(m_document, Instant::now()), m_context);
+        m_bodyContent = m_issued;
+    }
+    m_body = new NarrowBelow(narrowWidth, m_bodyContent);
+    if (m_issued) connect(m_body, &NarrowBelow::narrowChanged, m_issued, &IssuedContent::setNarrow);
+    m_column->addWidget(m_body, 1);
+    m_body->show();
+    m_column->activate();
+}
+
+void DocumentDetailView::setError(const std::optional<QString>& message)
+{
+    m_errorMessage = message;
+    m_errorLine->setText(message.value_or(QString()));
+    m_errorBox->setVisible(message.has_value());
+}
+
+template <typename T> bool DocumentDetailView::report(const WorkflowResult<T>& result)
+{
+    setError(result ? std::nullopt : std::optional<QString>(result.error().message()));
+    return result.has_value();
+}
+
+void DocumentDetailView::select(const DocumentDetail::Selection& selection)
+{
+    if (m_navigation) {
+        if (selection.inInvoices) m_navigation->setSection(AppSection::invoices);
+        m_navigation->setSelectedDocumentID(selection.document);
+    }
+    Q_EMIT selectionRequested(selection.document);
+}
+
+void DocumentDetailView::trigger(DetailBar::Action action)
+{
+    using DetailBar::Action;
+    switch (action) {
+    case Action::divider:
+        return;
+    case Action::sendMail:
+        return requestMail(false);
+    case Action::sendReminder:
+        return requestMail(true);
+    case Action::showInFolder:
+        return showShareFolder();
+    case Action::exportPDF:
+        return savePDF();
+    case Action::exportFacturX:
+        return exportFacturX();
+    case Action::duplicate:
+        return duplicate();
+    case Action::newVersion:
+        return m_confirmNewVersion->setPresented(true);
+    case Action::currentVersion:
+        return showCurrentVersion();
+    case Action::previousVersion:
+        return showPreviousVersion();
+    case Action::sign:
+        return present(new SignatureSheet(
+            m_document, [this](const QByteArray& png, const QString& signer) { sign(png, signer); }, this));
+    case Action::markSent:
+        return markQuote(DocumentStatus::sent);
+    case Action::markAccepted:
+        return markQuote(DocumentStatus::accepted);
+    case Action::markRefused:
+        return markQuote(DocumentStatus::refused);
+    case Action::deposit:
+        return present(new DepositSheet([this](int shareBP) { createDeposit(shareBP); }, this));
+    case Action::recurring:
+        return present(new RecurringSheet(
+            m_document, [this](int months, Instant first) { createRecurring(months, first); }, this));
+    case Action::recordPayment:
+        return present(new PaymentSheet(m_document, m_context, this));
+    case Action::correct:
+        return m_confirmCorrect->setPresented(true);
+    case Action::creditNote:
+        return createCreditNote();
+    case Action::issue:
+        return m_confirmIssue->setPresented(true);
+    case Action::convert:
+        return convertToInvoice();
+    }
+}
+
+void DocumentDetailView::present(QDialog* sheet)
+{
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}
+
+void DocumentDetailView::confirmIssueAction()
+{
+    report(DocumentDetail::issue(m_document, Instant::now(), m_context));
+    refresh();
+}
+
+void DocumentDetailView::correct()
+{
+    const auto result = DocumentDetail::correct(m_document, Instant::now(), m_context);
+    if (report(result)) select(*result);
+}
+
+void DocumentDetailView::newVersion()
+{
+    const auto result = DocumentDetail::newVersion(m_document, Instant::now(), m_context);
+    if (report(result)) select(*result);
+}
+
+void DocumentDetailView::deleteDraft()
+{
+    // The pane empties only once the draft is gone: a refusal or a failed save stays in view with
+    // its message, the document with it.
+    if (!report(DocumentDetail::deleteDraft(m_document, m_context))) return;
+    m_ticker->stop();
+    if (m_navigation) m_navigation->setSelectedDocumentID(std::nullopt);
+    Q_EMIT selectionRequested(std::nullopt);
+}
+
+void DocumentDetailView::convertToInvoice()
+{
+    const auto result = DocumentDetail::convertToInvoice(m_document, m_context);
+    if (report(result)) select(*result);
+}
+
+void DocumentDetailView::createCreditNote()
+{
+    const auto result = DocumentDetail::createCreditNote(m_document, m_context);
+    if (report(result)) select(*result);
+}
+
+void DocumentDetailView::requestMail(bool isReminder)
+{
+    auto* sheet = new SendMailSheet(
+        m_document, *m_company, isReminder,
+        [this](AppLanguage language) { return DocumentPDF::fileName(m_document, language); }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setLanguage(printLanguage(m_document));
+    connect(sheet, &SendMailSheet::send, this, [this, isReminder](AppLanguage language) {
+        m_pendingMail = PendingMail{isReminder, language};
+    });
+    // The mail program opens only once the sheet is gone, never over it.
+    connect(sheet, &QDialog::finished, this,
+        [this] { QTimer::singleShot(0, this, &DocumentDetailView::sendPendingMail); });
+    sheet->open();
+}
+
+void DocumentDetailView::sendPendingMail()
+{
+    if (!m_pendingMail) return;
+    const PendingMail mail = *m_pendingMail;
+    m_pendingMail.reset();
+    sendMail(mail.isReminder, mail.language);
+}
+
+void DocumentDetailView::sendMail(bool isReminder, AppLanguage language)
+{
+    const DocumentDetail::MailRoad road{*m_composer, m_openUrl, m_transferBase};
+    setError(DocumentDetail::sendMail(
+        m_document, *m_company, isReminder, language, Instant::now(), m_context, road));
+    refresh();
+}
+
+void DocumentDetailView::sign(const QByteArray& png, const QString& signer)
+{
+    report(DocumentDetail::sign(m_document, png, signer, Instant::now(), m_context));
+    refresh();
+}
+
+void DocumentDetailView::createDeposit(int shareBP)
+{
+    const auto result = DocumentDetail::createDeposit(m_document, shareBP, m_context);
+    if (report(result)) select(*result);
+}
+
+void DocumentDetailView::createRecurring(int months, const Instant& first)
+{
+    // The invoice stays on screen; a template that could not be stored says why.
+    report(RecurringTemplates::makeTemplate(m_document, months, first, m_context));
+}
+
+void DocumentDetailView::markQuote(DocumentStatus status)
+{
+    report(DocumentDetail::markQuote(m_document, status, Instant::now(), m_context));
+    refresh();
+}
+
+void DocumentDetailView::setLanguage(AppLanguage language)
+{
+    setPrintLanguage(m_document, language);
+    refresh();
+}
+
+void DocumentDetailView::exportFile(const std::expected<DocumentDetail::ExportFile, QString>& file)
+{
+    if (!file) {
+        setError(file.error());
+        return;
+    }
+    setError(std::nullopt);
+    ExportCenter::exportData(file->data, file->fileName, QStringLiteral("pdf"));
+}
+
+void DocumentDetailView::savePDF()
+{
+    exportFile(DocumentDetail::pdfExport(m_document, *m_company));
+}
+
+void DocumentDetailView::exportFacturX()
+{
+    exportFile(DocumentDetail::facturXExport(m_document, *m_company));
+}
+
+void DocumentDetailView::duplicate()
+{
+    const auto result = DocumentDetail::duplicate(m_document, m_context);
+    if (report(result)) select(*result);
+}
+
+void DocumentDetailView::showCurrentVersion()
+{
+    select(DocumentDetail::currentVersion(m_document, m_context));
+}
+
+void DocumentDetailView::showPreviousVersion()
+{
+    if (const auto previous = DocumentDetail::previousVersion(m_document, m_context)) select(*previous);
+}
+
+void DocumentDetailView::showShareFolder()
+{
+    if (m_shareFile) m_openUrl(QUrl::fromLocalFile(QFileInfo(*m_shareFile).absolutePath()));
+}
+
+void DocumentDetailView::refreshShareFile()
+{
+    if (isGone()) return;
+    const std::optional<PrintModel> model = DocumentDetail::shareModel(m_document, *m_company);
+    m_waitingModel.reset();
+    if (!model) {
+        m_shareFile.reset();
+        m_writtenModel.reset();
+    } else {
+        // A write that failed is tried again only once the document prints differently.
+        m_shareFile = DocumentDetail::writeShareFile(m_document, *m_company, m_transferBase);
+        m_writtenModel = model;
+    }
+    rebuildHeader();
+}
+
+void DocumentDetailView::tick()
+{
+    if (isGone()) {
+        m_ticker->stop();
+        return;
+    }
+    rebuildHeader(); // the editor changes the title, client and total as the user types
+    const std::optional<PrintModel> model = DocumentDetail::shareModel(m_document, *m_company);
+    if (!model) {
+        if (m_shareFile) refreshShareFile();
+        return;
+    }
+    if (model == m_writtenModel) return;
+    if (!isEditable(m_document)) return refreshShareFile();
+    if (model != m_waitingModel) {
+        m_waitingModel = model;
+        m_waitingSince.start();
+        return;
+    }
+    if (m_waitingSince.elapsed() >= shareWaitMs) refreshShareFile();
+}
+
+} // namespace tavolin

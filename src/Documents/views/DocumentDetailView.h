@@ -1,0 +1,168 @@
+// The screen of one quote, invoice or credit note: header with its status and action bar, the line
+// of the last failure, and the editor while the document can change, the issued view afterwards.
+#pragma once
+
+#include "Documents/Detail/DetailBar.h"
+#include "Documents/Detail/DocumentDetail.h"
+#include "Documents/Rendering/PrintModel.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QDialog;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+
+namespace tavolin {
+
+class AppNavigation;
+class Company;
+class Document;
+class DocumentEditor;
+class IssuedContent;
+class NarrowBelow;
+class PremiumAlertModifier;
+class PremiumHeader;
+class StoreContext;
+
+class DocumentDetailView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int narrowWidth = 780;
+
+    // `navigation` may be null: the screen then only signals the document to show next.
+    DocumentDetailView(
+        Document& document, StoreContext& context, AppNavigation* navigation, QWidget* parent = nullptr);
+    ~DocumentDetailView() override;
+
+    Document& document() const { return m_document; }
+    Company& company() const { return *m_company; }
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    const DetailBar::Bar& bar() const { return m_bar; }
+    PremiumHeader* header() const { return m_header; }
+    QLabel* errorLine() const { return m_errorLine; }
+    // The editor while the document can change; none once it shows the issued view.
+    DocumentEditor* editor() const;
+    // The issued view once the document no longer changes.
+    IssuedContent* issuedContent() const;
+    QWidget* body() const { return m_bodyContent; }
+    QMenu* menu() const { return m_menu; }
+    QPushButton* primaryButton() const { return m_primary; }
+    const std::optional<QString>& shareFile() const { return m_shareFile; }
+
+    // What each control of the bar sets off.
+    void trigger(DetailBar::Action action);
+    // Writes the share copy now, as the periodic check does once the document has stayed unchanged.
+    void refreshShareFile();
+
+    // The confirmations the bar raises.
+    PremiumAlertModifier* issueConfirmation() const { return m_confirmIssue; }
+    PremiumAlertModifier* correctConfirmation() const { return m_confirmCorrect; }
+    PremiumAlertModifier* newVersionConfirmation() const { return m_confirmNewVersion; }
+    PremiumAlertModifier* deleteConfirmation() const { return m_confirmDelete; }
+
+    // The operations, each reporting in the error line.
+    void confirmIssueAction();
+    void correct();
+    void newVersion();
+    void deleteDraft();
+    void convertToInvoice();
+    void createCreditNote();
+    // Opens the send-mail sheet; the mail program opens once it has closed with a choice.
+    void requestMail(bool isReminder);
+    void sendMail(bool isReminder, AppLanguage language);
+    void sign(const QByteArray& png, const QString& signer);
+    void createDeposit(int shareBP);
+    void createRecurring(int months, const Instant& first);
+    void markQuote(DocumentStatus status);
+    void setLanguage(AppLanguage language);
+    void savePDF();
+    void exportFacturX();
+    void duplicate();
+    void showCurrentVersion();
+    void showPreviousVersion();
+    void showShareFolder();
+
+    // The mail program, the opening of links and the private folders; tests replace them.
+    void setMailComposer(std::shared_ptr<MailSender::MailComposer> composer);
+    void setOpenUrl(std::function<bool(const QUrl&)> openUrl);
+    void setTransferBase(const QString& base) { m_transferBase = base; }
+
+Q_SIGNALS:
+    // The document the window shows next; none empties the detail pane.
+    void selectionRequested(const std::optional<QUuid>& id);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void refresh();
+    void scheduleRefresh();
+    void rebuildHeader();
+    void rebuildBody();
+    void tick();
+    void setError(const std::optional<QString>& message);
+    template <typename T> bool report(const WorkflowResult<T>& result);
+    void select(const DocumentDetail::Selection& selection);
+    void exportFile(const std::expected<DocumentDetail::ExportFile, QString>& file);
+    void sendPendingMail();
+    void present(QDialog* sheet);
+    QWidget* makeLanguageMenu();
+    QToolButton* makeMenuButton();
+    bool isGone() const;
+
+    Document& m_document;
+    StoreContext& m_context;
+    QPointer<AppNavigation> m_navigation;
+    Company* m_company;
+
+    std::optional<QString> m_errorMessage;
+    DetailBar::Bar m_bar;
+    std::optional<DocumentStatus> m_shownStatus;
+    QString m_shownTitle, m_shownSubtitle;
+    std::optional<AppLanguage> m_shownLanguage;
+    std::optional<std::pair<bool, bool>> m_bodyKey; // editable, numbered
+    struct PendingMail {
+        bool isReminder;
+        AppLanguage language;
+    };
+    std::optional<PendingMail> m_pendingMail;
+
+    std::optional<QString> m_shareFile;
+    std::optional<PrintModel> m_writtenModel; // the last one written or tried
+    std::optional<PrintModel> m_waitingModel;
+    QElapsedTimer m_waitingSince;
+    QTimer* m_ticker;
+    bool m_refreshQueued = false;
+    bool m_refreshing = false;
+
+    std::shared_ptr<MailSender::MailComposer> m_composer;
+    std::function<bool(const QUrl&)> m_openUrl;
+    QString m_transferBase;
+
+    QVBoxLayout* m_column;
+    PremiumHeader* m_header = nullptr;
+    QWidget* m_errorBox;
+    QLabel* m_errorLine;
+    NarrowBelow* m_body = nullptr;
+    QWidget* m_bodyContent = nullptr;
+    QPointer<DocumentEditor> m_editor;
+    QPointer<IssuedContent> m_issued;
+    QMenu* m_menu = nullptr;
+    QPushButton* m_primary = nullptr;
+
+    PremiumAlertModifier* m_confirmIssue;
+    PremiumAlertModifier* m_confirmCorrect;
+    PremiumAlertModifier* m_confirmNewVersion;
+    PremiumAlertModifier* m_confirmDelete;
+};
+
+} // namespace tavolin

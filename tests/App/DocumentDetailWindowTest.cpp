@@ -1,0 +1,86 @@
+#include "App/AppNavigation.h"
+#include "App/MainWindow.h"
+#include "App/RootView.h"
+#include "App/StoreShellStore.h"
+#include "App/TavolinApp.h"
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/views/DocumentDetailView.h"
+#include "Documents/views/DocumentsView.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "ShellFakes.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+#include "UI/SpringValue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+// In the window, a quote turned into an invoice from its detail screen takes the window to the invoices,
+// where the new invoice is on screen; the quotes list that asked is gone by then.
+TEST(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvoice)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    MemoryDefaults defaults;
+    TavolinApp::Services services;
+    auto shellStore = std::make_unique<StoreShellStore>(StoreContext::inMemory());
+    StoreContext& context = shellStore->context();
+    services.store = std::move(shellStore);
+    services.lock
+        = std::make_unique<AppLock>(defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());
+    services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
+    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+
+    Company* company = context.create<Company>();
+    company->setName(QStringLiteral("Atelier Durand"));
+    company->setSiren(QStringLiteral("123456789"));
+    company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
+    company->setPostalCode(QStringLiteral("69001"));
+    company->setCity(QStringLiteral("Lyon"));
+    Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
+    Document* quote
+        = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, std::nullopt, context);
+    DocumentLine line;
+    line.label = QStringLiteral("Prestation de conseil");
+    line.unitPriceCents = 90000;
+    quote->setLines({line});
+    quote->setTitle(QStringLiteral("Audit du site"));
+    ASSERT_TRUE(DocumentWorkflow::issue(*quote, Instant::now(), context));
+
+    app.showMainWindow();
+    app.window()->rootView()->animateSections = false;
+    app.window()->resize(1400, 860);
+    app.navigation()->setSection(AppSection::quotes);
+    app.navigation()->setSelectedDocumentID(quote->id());
+    QApplication::processEvents();
+    auto* quotes = qobject_cast<DocumentsView*>(app.window()->rootView()->currentScreen());
+    ASSERT_NE(quotes, nullptr);
+    ASSERT_NE(quotes->detailView(), nullptr);
+    const QString gallery = qEnvironmentVariable(
+        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    QDir().mkpath(gallery);
+    app.window()->grab().save(gallery + QStringLiteral("/window-quote-detail.png"));
+
+    quotes->detailView()->convertToInvoice();
+    QApplication::processEvents();
+    EXPECT_EQ(app.navigation()->section(), AppSection::invoices);
+    auto* invoices = qobject_cast<DocumentsView*>(app.window()->rootView()->currentScreen());
+    ASSERT_NE(invoices, nullptr);
+    EXPECT_EQ(invoices->kind(), DocumentKind::invoice);
+    ASSERT_NE(invoices->detailView(), nullptr);
+    Document& shown = invoices->detailView()->document();
+    EXPECT_EQ(kind(shown), DocumentKind::invoice);
+    EXPECT_EQ(shown.id(), app.navigation()->selectedDocumentID());
+    EXPECT_EQ(status(*quote), DocumentStatus::invoiced);
+    QTest::qWait(300);
+    app.window()->grab().save(gallery + QStringLiteral("/window-invoice-from-quote.png"));
+}

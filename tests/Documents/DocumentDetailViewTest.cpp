@@ -1,0 +1,349 @@
+#include "Documents/views/DocumentDetailView.h"
+
+#include "App/AppNavigation.h"
+#include "Documents/views/DepositSheet.h"
+#include "Documents/views/DocumentEditor.h"
+#include "Documents/views/DocumentsView.h"
+#include "Documents/views/IssuedContent.h"
+#include "Documents/views/PaymentSheet.h"
+#include "Documents/views/PreviewSheet.h"
+#include "Documents/views/RecurringSheet.h"
+#include "Documents/views/SendMailSheet.h"
+#include "EngineFixture.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/RecurringInvoice.h"
+#include "TestSupport.h"
+#include "UI/CircleIconButton.h"
+#include "UI/PremiumAlert.h"
+#include "UI/PremiumHeader.h"
+#include "UI/SpringValue.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace tavolin;
+using namespace tavolin::testing;
+
+namespace {
+
+class FakeComposer : public MailSender::MailComposer {
+public:
+    QList<MailSender::Draft> drafts;
+    bool compose(const MailSender::Draft& draft) override
+    {
+        drafts << draft;
+        return true;
+    }
+};
+
+QString galleryFile(const QString& name)
+{
+    const QString folder = qEnvironmentVariable(
+        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    QDir().mkpath(folder);
+    return folder + u'/' + name;
+}
+
+class DetailScreen : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        french.emplace(AppLanguage::french);
+        SpringValue::setAnimationsEnabled(false);
+    }
+
+    std::unique_ptr<DocumentDetailView> screen(Document* document, AppNavigation* navigation = nullptr)
+    {
+        auto view = std::make_unique<DocumentDetailView>(*document, *context, navigation);
+        view->setTransferBase(base.path());
+        view->setMailComposer(composer);
+        view->setOpenUrl([](const QUrl&) { return true; });
+        view->resize(1100, 780);
+        view->show();
+        QCoreApplication::processEvents();
+        return view;
+    }
+
+    static void confirm(PremiumAlertModifier* alert)
+    {
+        ASSERT_TRUE(alert->isPresented());
+        ASSERT_NE(alert->inPlaceCard(), nullptr);
+        alert->inPlaceCard()->confirmButton()->click();
+        QCoreApplication::processEvents();
+    }
+
+    static QStringList menuTitles(const DocumentDetailView& view)
+    {
+        QStringList titles;
+        if (view.menu())
+            for (QAction* action : view.menu()->actions())
+                if (!action->isSeparator()) titles << action->text();
+        return titles;
+    }
+
+    std::optional<AppLanguage::Override> french;
+    std::shared_ptr<FakeComposer> composer = std::make_shared<FakeComposer>();
+    QTemporaryDir base;
+};
+
+} // namespace
+
+TEST_F(DetailScreen, ADraftIsIssuedOnlyThroughItsConfirmationAndARefusalStaysOnTheLine)
+{
+    Document* invoice
+        = DocumentWorkflow::make(DocumentKind::invoice, client, std::nullopt, std::nullopt, *context);
+    invoice->setIssueDate(day(2026, 2, 2));
+    ASSERT_TRUE(context->save());
+    auto view = screen(invoice);
+    ASSERT_NE(view->editor(), nullptr);
+    EXPECT_EQ(view->header()->titleLabel()->text(), QStringLiteral("Facture (brouillon)"));
+    // A save of the editor that fails is shown on the line, not only over the window.
+    Q_EMIT view->editor()->saveFailed(QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(view->errorMessage(), QStringLiteral("Le disque est plein."));
+    ASSERT_NE(view->primaryButton(), nullptr);
+    EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Valider la facture"));
+
+    // The print language is chosen from the badge and shown by it.
+    view->setLanguage(AppLanguage::english);
+    EXPECT_EQ(printLanguage(*invoice), AppLanguage::english);
+    QStringList badges;
+    for (QToolButton* button : view->header()->findChildren<QToolButton*>())
+        badges << button->accessibleName();
+    EXPECT_TRUE(badges.contains(QStringLiteral("Langue du document : Anglais")))
+        << qPrintable(badges.join(u'|'));
+
+    // Command-Return (Control-Return here) asks first.
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QTest::keyClick(view.get(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(invoice->number()); // only the confirmation issues
+    confirm(view->issueConfirmation());
+    EXPECT_FALSE(invoice->number());
+    EXPECT_EQ(view->errorMessage(), QStringLiteral("Ajoutez au moins une ligne avec un montant."));
+    EXPECT_TRUE(view->errorLine()->isVisible());
+
+    DocumentLine line;
+    line.label = QStringLiteral("Atelier");
+    line.unitPriceCents = 50000;
+    invoice->setLines({line});
+    view->trigger(DetailBar::Action::issue);
+    confirm(view->issueConfirmation());
+    EXPECT_EQ(invoice->number(), QStringLiteral("F-2026-0001"));
+    EXPECT_EQ(view->errorMessage(), std::nullopt);
+    EXPECT_FALSE(view->errorLine()->isVisible());
+    EXPECT_EQ(view->editor(), nullptr); // an issued invoice shows the issued view
+    ASSERT_NE(view->issuedContent(), nullptr);
+    EXPECT_EQ(view->primaryButton()->text(), QStringLiteral("Enregistrer un paiement"));
+    EXPECT_EQ(view->header()->titleLabel()->text(), QStringLiteral("Facture F-2026-0001"));
+}
+
+TEST_F(DetailScreen, TheMailProgramOpensOnlyOnceTheSheetHasClosedWithAChoice)
+{
+    Document* quote = issued(DocumentKind::quote, day(2026, 2, 2));
+    auto view = screen(quote);
+    ASSERT_NE(view->editor(), nullptr); // an issued quote not yet sent can still change
+
+    view->trigger(DetailBar::Action::sendMail);
+    auto sheets = view->findChildren<SendMailSheet*>();
+    ASSERT_EQ(sheets.size(), 1);
+    sheets.first()->reject();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(composer->drafts.isEmpty());
+    EXPECT_FALSE(quote->sentAt());
+
+    view->trigger(DetailBar::Action::sendMail);
+    QCoreApplication::processEvents();
+    sheets = view->findChildren<SendMailSheet*>();
+    ASSERT_EQ(sheets.size(), 1);
+    sheets.first()->setLanguage(AppLanguage::english);
+    sheets.first()->findChildren<CircleIconButton*>().first()->click();
+    EXPECT_TRUE(composer->drafts.isEmpty()); // not from inside the sheet
+    QCoreApplication::processEvents();
+    ASSERT_EQ(composer->drafts.size(), 1);
+    EXPECT_TRUE(
+        QFileInfo(composer->drafts.first().attachment).fileName().startsWith(QStringLiteral("Quote")));
+    EXPECT_TRUE(quote->sentAt());
+    EXPECT_EQ(view->errorMessage(), std::nullopt);
+    EXPECT_EQ(view->editor(), nullptr); // sent: the issued view from now on
+    EXPECT_TRUE(menuTitles(*view).contains(QStringLiteral("Modifier (nouvelle version)")));
+}
+
+TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
+{
+    Document* quote = draft(DocumentKind::quote, day(2026, 2, 2));
+    quote->setTitle(QStringLiteral("Refonte de la vitrine"));
+    ASSERT_TRUE(context->save());
+    {
+        auto view = screen(quote);
+        EXPECT_EQ(view->header()->titleLabel()->text(), QStringLiteral("Devis (brouillon)"));
+        EXPECT_EQ(view->menu(), nullptr);
+        view->grab().save(galleryFile(QStringLiteral("detail-draft-quote.png")));
+
+        // The preview shows the draft as it prints now.
+        for (CircleIconButton* button : view->header()->findChildren<CircleIconButton*>())
+            if (button->systemName() == QStringLiteral("eye.fill")) button->click();
+        const auto previews = view->findChildren<PreviewSheet*>();
+        ASSERT_EQ(previews.size(), 1);
+        EXPECT_TRUE(previews.first()->failure().isEmpty());
+        QCoreApplication::processEvents();
+        previews.first()->grab().save(galleryFile(QStringLiteral("detail-preview.png")));
+        previews.first()->close();
+    }
+
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 3));
+    invoice->setTitle(QStringLiteral("Site vitrine"));
+    ASSERT_TRUE(context->save());
+    {
+        auto view = screen(invoice);
+        EXPECT_EQ(view->editor(), nullptr);
+        view->refreshShareFile();
+        ASSERT_TRUE(view->shareFile());
+        EXPECT_TRUE(view->shareFile()->startsWith(base.path()));
+        // A document that does not change is not written again.
+        const QDateTime written = QFileInfo(*view->shareFile()).lastModified();
+        QTest::qWait(500);
+        EXPECT_EQ(QFileInfo(*view->shareFile()).lastModified(), written);
+        EXPECT_EQ(menuTitles(*view),
+            (QStringList{QStringLiteral("Envoyer par e-mail…"), QStringLiteral("Relancer par e-mail…"),
+                QStringLiteral("Afficher dans le dossier"), QStringLiteral("Exporter en PDF…"),
+                QStringLiteral("Exporter en Factur-X…"), QStringLiteral("Dupliquer"),
+                QStringLiteral("Corriger"), QStringLiteral("Créer un avoir"),
+                QStringLiteral("Facturation récurrente…")}));
+        QCoreApplication::processEvents();
+        view->grab().save(galleryFile(QStringLiteral("detail-issued-invoice.png")));
+        view->menu()->popup(view->mapToGlobal(QPoint(700, 80)));
+        QCoreApplication::processEvents();
+        view->menu()->grab().save(galleryFile(QStringLiteral("detail-invoice-menu.png")));
+        view->menu()->close();
+    }
+
+    auto note = DocumentWorkflow::createCreditNote(*invoice, *context);
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(DocumentWorkflow::issue(**note, day(2026, 2, 4), *context));
+    {
+        auto view = screen(*note);
+        EXPECT_EQ(view->primaryButton(), nullptr);
+        // A numbered document's share copy is written as soon as it is shown.
+        EXPECT_EQ(menuTitles(*view),
+            (QStringList{QStringLiteral("Afficher dans le dossier"), QStringLiteral("Exporter en PDF…"),
+                QStringLiteral("Dupliquer")}));
+        view->grab().save(galleryFile(QStringLiteral("detail-credit-note.png")));
+    }
+}
+
+// While a project is typed, its share copy waits until the content has stood still.
+TEST_F(DetailScreen, TheShareCopyOfAProjectIsRewrittenOnlyOnceTheTypingStops)
+{
+    Document* project = draft(DocumentKind::invoice, day(2026, 2, 2));
+    ASSERT_TRUE(context->save());
+    auto view = screen(project);
+    EXPECT_FALSE(view->shareFile()); // not at once: a project is still being written
+    QTest::qWait(1200);
+    ASSERT_TRUE(view->shareFile());
+    const QString path = *view->shareFile();
+    const QDateTime first = QFileInfo(path).lastModified();
+
+    project->setTitle(QStringLiteral("Nouvel objet"));
+    QTest::qWait(250);
+    EXPECT_EQ(QFileInfo(path).lastModified(), first);
+    QTest::qWait(1200);
+    ASSERT_TRUE(view->shareFile());
+    EXPECT_GT(QFileInfo(*view->shareFile()).lastModified(), first);
+    EXPECT_TRUE(menuTitles(*view).contains(QStringLiteral("Afficher dans le dossier")));
+}
+
+// The sheets of the bar hand their choice back to the screen, which makes the deposit or the template.
+TEST_F(DetailScreen, TheSheetsOfTheBarActOnTheDocument)
+{
+    Document* quote = issued(DocumentKind::quote, day(2026, 2, 2));
+    auto quoteScreen = screen(quote);
+    std::optional<QUuid> requested;
+    QObject::connect(quoteScreen.get(), &DocumentDetailView::selectionRequested,
+        [&](const std::optional<QUuid>& id) { requested = id; });
+    quoteScreen->trigger(DetailBar::Action::deposit);
+    const auto deposits = quoteScreen->findChildren<DepositSheet*>();
+    ASSERT_EQ(deposits.size(), 1);
+    deposits.first()->confirmButton()->click();
+    ASSERT_TRUE(requested);
+    const auto deposit = context->fetch<Document>([&](const Document& d) { return d.id() == *requested; });
+    ASSERT_EQ(deposit.size(), 1);
+    EXPECT_EQ(deposit.first()->invoiceType(), InvoiceType::deposit);
+    EXPECT_EQ(quoteScreen->errorMessage(), std::nullopt);
+
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 3));
+    auto invoiceScreen = screen(invoice);
+    ASSERT_NE(invoiceScreen->issuedContent(), nullptr);
+    invoiceScreen->trigger(DetailBar::Action::recordPayment);
+    const auto payments = invoiceScreen->findChildren<PaymentSheet*>();
+    ASSERT_EQ(payments.size(), 1);
+    payments.first()->reject();
+    invoiceScreen->trigger(DetailBar::Action::recurring);
+    const auto recurring = invoiceScreen->findChildren<RecurringSheet*>();
+    ASSERT_EQ(recurring.size(), 1);
+    recurring.first()->confirmButton()->click();
+    EXPECT_EQ(context->count<RecurringInvoice>(), 1);
+    EXPECT_EQ(invoiceScreen->errorMessage(), std::nullopt);
+}
+
+// The list shows the screen of the selected document; what the screen makes is shown next, in the
+// invoices section when a quote becomes an invoice.
+TEST_F(DetailScreen, TheListFollowsWhatTheScreenMakesAndDeletes)
+{
+    MemoryDefaults defaults;
+    AppNavigation navigation({}, defaults);
+    navigation.setSection(AppSection::quotes);
+    Document* quote = issued(DocumentKind::quote, day(2026, 2, 2));
+    Document* draftQuote = draft(DocumentKind::quote, day(2026, 2, 3));
+    ASSERT_TRUE(context->save());
+
+    DocumentsView quotes(DocumentKind::quote, *context);
+    quotes.setNavigation(&navigation);
+    quotes.resize(1300, 780);
+    quotes.show();
+    navigation.setSelectedDocumentID(quote->id());
+    ASSERT_NE(quotes.detailView(), nullptr);
+    DocumentDetailView* shown = quotes.detailView();
+    ASSERT_TRUE(context->save()); // a save elsewhere keeps the same screen
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quotes.detailView(), shown);
+
+    // A numbered quote is not deleted: the refusal stays in view, and so does the quote.
+    shown->deleteDraft();
+    EXPECT_EQ(
+        shown->errorMessage(), QStringLiteral("Ce document est déjà émis : il ne peut plus être modifié."));
+    EXPECT_EQ(navigation.selectedDocumentID(), quote->id());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quotes.detailView(), shown);
+
+    shown->convertToInvoice();
+    EXPECT_EQ(navigation.section(), AppSection::invoices);
+    ASSERT_TRUE(navigation.selectedDocumentID());
+    const auto made = context->fetch<Document>(
+        [&](const Document& d) { return d.id() == *navigation.selectedDocumentID(); });
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(kind(*made.first()), DocumentKind::invoice);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quotes.detailView(), nullptr); // an invoice is not shown among the quotes
+
+    DocumentsView invoices(DocumentKind::invoice, *context);
+    invoices.setNavigation(&navigation);
+    ASSERT_NE(invoices.detailView(), nullptr);
+    EXPECT_EQ(&invoices.detailView()->document(), made.first());
+
+    navigation.setSelectedDocumentID(draftQuote->id());
+    ASSERT_NE(quotes.detailView(), nullptr);
+    quotes.detailView()->deleteDraft();
+    EXPECT_EQ(navigation.selectedDocumentID(), std::nullopt);
+    EXPECT_TRUE(draftQuote->isDeleted());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quotes.detailView(), nullptr);
+}
