@@ -2,11 +2,11 @@
 
 #include "Foundation/Localization.h"
 #include "UI/CircleIconButton.h"
-#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 
 #include <QHBoxLayout>
@@ -38,16 +38,7 @@ DepositSheet::DepositSheet(std::function<void(int shareBP)> create, QWidget* par
     : QDialog(parent)
     , m_create(std::move(create))
 {
-    setFixedSize(sheetSize);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    Environment::setHeaderInNavigationBar(background, false);
-    Environment::setNarrow(background, false);
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = sheetColumn(this, sheetSize);
 
     m_confirm
         = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Créer le brouillon"));

@@ -6,11 +6,11 @@
 #include "Foundation/Localization.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
-#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
@@ -38,19 +38,8 @@ PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent)
     , m_export(std::move(exported))
     , m_presenter(new ExportPresenter(this, m_center))
 {
-    setFixedSize(sheetWidth, sheetHeight);
     setWindowTitle(L("Aperçu"));
-    setModal(true);
-
-    auto* background = new PremiumBackground(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    Environment::setHeaderInNavigationBar(background, false);
-    Environment::setNarrow(background, false);
+    QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, sheetHeight));
 
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), closeButtonSize, L("Fermer"));
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);

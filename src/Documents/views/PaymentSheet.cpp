@@ -5,12 +5,12 @@
 #include "Foundation/Money.h"
 #include "Model/Document.h"
 #include "UI/CircleIconButton.h"
-#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/NumberFields.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 
 #include <QDateEdit>
@@ -44,16 +44,7 @@ PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* pa
     , m_entry(invoice, context)
     , m_baseHeight(m_entry.isEuroInvoice() ? euroHeight : foreignHeight)
 {
-    setFixedSize(sheetWidth, m_baseHeight);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    Environment::setHeaderInNavigationBar(background, false);
-    Environment::setNarrow(background, false);
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, m_baseHeight));
 
     m_confirm = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));

@@ -5,10 +5,10 @@
 #include "Documents/views/PDFPreview.h"
 #include "Foundation/Localization.h"
 #include "UI/CircleIconButton.h"
-#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 
 #include <QLabel>
@@ -25,19 +25,8 @@ constexpr qreal cardRadius = 16;
 PreviewSheet::PreviewSheet(const Document& document, const Company& company, QWidget* parent)
     : QDialog(parent)
 {
-    setFixedSize(sheetWidth, sheetHeight);
     setWindowTitle(L("Aperçu"));
-    setModal(true);
-
-    auto* background = new PremiumBackground(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    Environment::setHeaderInNavigationBar(background, false);
-    Environment::setNarrow(background, false);
+    QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, sheetHeight));
 
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), closeButtonSize, L("Fermer"));
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);

@@ -8,12 +8,12 @@
 #include "Model/RecurringInvoice.h"
 #include "Store/StoreContext.h"
 #include "UI/CircleIconButton.h"
-#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 
 #include <QCheckBox>
@@ -43,21 +43,6 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
     return label;
 }
 
-// The background of a sheet with its column, the header placed in the content at full width.
-QVBoxLayout* sheetColumn(QDialog* sheet)
-{
-    auto* outer = new QVBoxLayout(sheet);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    Environment::setHeaderInNavigationBar(background, false);
-    Environment::setNarrow(background, false);
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    return column;
-}
-
 } // namespace
 
 RecurringSheet::RecurringSheet(
@@ -67,8 +52,7 @@ RecurringSheet::RecurringSheet(
     , m_create(std::move(create))
     , m_first(RecurringEntry::nextDate(invoice.issueDate(), m_months).value_or(Instant::now()))
 {
-    setFixedSize(recurringSize);
-    QVBoxLayout* column = sheetColumn(this);
+    QVBoxLayout* column = sheetColumn(this, recurringSize);
     m_confirm
         = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Créer la récurrence"));
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
@@ -122,8 +106,7 @@ RecurringListSheet::RecurringListSheet(StoreContext& context, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
 {
-    setFixedSize(listSize);
-    m_column = sheetColumn(this);
+    m_column = sheetColumn(this, listSize);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
     m_header = new PremiumHeader(L("Facturations récurrentes"), RecurringEntry::countText(0),

@@ -2,7 +2,6 @@
 
 #include "Foundation/Localization.h"
 #include "Office/views/ColorChoice.h"
-#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
@@ -78,22 +77,6 @@ ClickableCard::ClickableCard(
 void ClickableCard::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_action();
-}
-
-QVBoxLayout* sheetColumn(QDialog* sheet, QSize size)
-{
-    sheet->setModal(true);
-    sheet->setFixedSize(size);
-    auto* background = new PremiumBackground(sheet);
-    auto* outer = new QVBoxLayout(sheet);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(background);
-    Environment::setHeaderInNavigationBar(background, false);
-    Environment::setNarrow(background, size.width() < 500);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    return column;
 }
 
 void saveAndClose(QDialog* sheet, const std::expected<void, StoreError>& saved)

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "Store/StoreError.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 
 #include <QColor>
 #include <QString>
-
 #include <expected>
 #include <functional>
 #include <optional>
@@ -27,17 +27,18 @@ QColor namedColor(const QString& colorRaw);
 bool reportSave(QWidget* view, const std::expected<void, StoreError>& result);
 
 // A vertical scroll area without frame on the screen background, and its content column.
-QScrollArea* makeScrollColumn(QWidget* parent, QBoxLayout*& column, int left, int top, int right, int bottom,
-                              int spacing);
+QScrollArea* makeScrollColumn(
+    QWidget* parent, QBoxLayout*& column, int left, int top, int right, int bottom, int spacing);
 
 // A label in the style font.
-QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& color, QWidget* parent = nullptr);
+QLabel* makeLabel(
+    const QString& text, qreal size, int weight, const QColor& color, QWidget* parent = nullptr);
 
 // A card that runs an action when clicked, with the hover lift in `tint`.
 class ClickableCard : public PremiumCard {
 public:
     ClickableCard(qreal cornerRadius, std::function<void()> action, const QColor& tint,
-                  std::optional<QColor> highlighted = {});
+        std::optional<QColor> highlighted = {});
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -46,9 +47,6 @@ private:
     std::function<void()> m_action;
 };
 
-// Gives a sheet its fixed size, the screen background and a regular (not narrow) layout; returns the
-// column its header and content go in.
-QVBoxLayout* sheetColumn(QDialog* sheet, QSize size);
 // Saves the store and closes the sheet whatever the result; a failure is reported over the screen
 // behind it, and the changes stay in the context for the next save.
 void saveAndClose(QDialog* sheet, const std::expected<void, StoreError>& saved);
