@@ -4,6 +4,7 @@
 #include "App/ShellStore.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
+#include "Documents/views/RecurringSheet.h"
 #include "Foundation/Localization.h"
 #include "Model/Document.h"
 #include "Parties/views/CatalogView.h"
@@ -44,14 +45,15 @@ DocumentsView* makeDocumentsView(DocumentKind kind, AppNavigation& navigation, S
     auto* view = new DocumentsView(kind, store);
     view->setSelectedDocumentID(navigation.selectedDocumentID());
     view->setNavigation(&navigation); // the detail screen moves the selection and the section
-    QObject::connect(view, &DocumentsView::selectionChanged, &navigation,
-        [&navigation](const std::optional<QUuid>& id) { navigation.setSelectedDocumentID(id); });
-    QObject::connect(&navigation, &AppNavigation::selectedDocumentIDChanged, view,
-        [view, &navigation] { view->setSelectedDocumentID(navigation.selectedDocumentID()); });
     QObject::connect(view, &DocumentsView::createRequested, view,
         [view, &navigation, &store](DocumentKind, const std::optional<QUuid>& brand) {
             createDocument(*view, brand, navigation, store);
         });
+    QObject::connect(view, &DocumentsView::recurringRequested, view, [view, &store] {
+        auto* sheet = new RecurringListSheet(store, view->window());
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->open();
+    });
     const auto consumePendingNewDocument = [view, &navigation, &store] {
         if (navigation.pendingNewDocument() != view->kind()) return;
         navigation.setPendingNewDocument(std::nullopt);

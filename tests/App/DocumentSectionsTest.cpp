@@ -6,6 +6,7 @@
 #include "App/TavolinApp.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/views/DocumentsView.h"
+#include "Documents/views/RecurringSheet.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Brand.h"
@@ -213,4 +214,24 @@ TEST(ShellWindowDocuments, TheNewQuoteCommandOpensTheQuotesWithANewSelectedDraft
     app.navigation()->setPendingNewDocument(DocumentKind::invoice);
     EXPECT_EQ(app.navigation()->pendingNewDocument(), DocumentKind::invoice);
     EXPECT_EQ(context.count<Document>(), 2);
+}
+
+TEST_F(DocumentSections, TheRecurringButtonOfTheInvoicesOpensTheListOfRecurringInvoices)
+{
+    DocumentsView* invoices = show(AppSection::invoices);
+    CircleIconButton* recurring = plusButton(*invoices, QStringLiteral("Factures récurrentes"));
+    ASSERT_NE(recurring, nullptr);
+    recurring->click();
+    QApplication::processEvents();
+    const auto sheets = invoices->window()->findChildren<RecurringListSheet*>();
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets.first()->isVisible());
+    sheets.first()->reject();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(invoices->window()->findChildren<RecurringListSheet*>().isEmpty());
+
+    // The quotes have no recurrence.
+    DocumentsView* quotes = show(AppSection::quotes);
+    EXPECT_EQ(plusButton(*quotes, QStringLiteral("Factures récurrentes")), nullptr);
 }
