@@ -177,12 +177,16 @@ void RootView::showSection(AppSection section)
         // The old screen may be the sender of this change: it goes once the event is over, and
         // meanwhile takes no more requests of the window (they are for the new screen).
         disconnect(&m_navigation, nullptr, m_screen, nullptr);
+        // Its header leaves the window's bar now, not when the screen is deleted after this event.
+        Environment::setHeaderInNavigationBar(m_screen, false);
         m_detail->layout()->removeWidget(m_screen);
         m_screen->hide();
         m_screen->deleteLater();
     }
     m_screen = makeSectionScreen(section, ScreenContext{m_navigation, m_store});
     m_detail->layout()->addWidget(m_screen);
+    // The screen was made outside the window: its header learns only now that it belongs in the bar.
+    Environment::announce(m_screen);
     if (animateSections && isVisible()) {
         auto* effect = new QGraphicsOpacityEffect(m_screen);
         m_screen->setGraphicsEffect(effect);

@@ -29,6 +29,13 @@ void assign(QWidget* region, const char* key, bool value)
     const QVariant previous = region->property(key);
     if (previous.isValid() && previous.toBool() == value) return;
     region->setProperty(key, value);
+    announce(region);
+}
+
+} // namespace
+
+void announce(QWidget* region)
+{
     QEvent event(changeEventType());
     QCoreApplication::sendEvent(region, &event);
     // A child may re-arrange itself and take others away while the region is told.
@@ -39,8 +46,6 @@ void assign(QWidget* region, const char* key, bool value)
         if (child) QCoreApplication::sendEvent(child, &event);
     }
 }
-
-} // namespace
 
 bool isNarrow(const QWidget* widget)
 {

@@ -23,6 +23,10 @@ void setNarrow(QWidget* region, bool narrow);
 void setHeaderInNavigationBar(QWidget* region, bool inBar);
 void setInHeaderActionsRow(QWidget* region, bool inRow);
 
+// Tells every widget inside a region that its values may differ: a widget made elsewhere and then put
+// into the region reads them afresh.
+void announce(QWidget* region);
+
 QEvent::Type changeEventType();
 
 } // namespace tavolin::Environment

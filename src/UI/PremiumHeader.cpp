@@ -133,6 +133,7 @@ void HeaderActionsSpacer::arrange()
 WindowToolbarHeader::WindowToolbarHeader(const QString& title, const QString& subtitle, const QString& icon,
     const QColor& color, const QList<QWidget*>& actions, QWidget* parent)
     : QWidget(parent)
+    , m_title(title)
     , m_hasActions(!actions.isEmpty())
 {
     auto* layout = new QHBoxLayout(this);
@@ -156,11 +157,11 @@ WindowToolbarHeader::WindowToolbarHeader(const QString& title, const QString& su
     texts->setSpacing(0);
     texts->addWidget(makeLabel(
         title, styleFont(15, QFont::Bold), Palette::primary(isDarkAppearance(nullptr)), false, m_leading));
-    if (!subtitle.isEmpty())
-        texts->addWidget(makeLabel(subtitle, styleFont(11, QFont::Medium),
-            Palette::secondary(isDarkAppearance(nullptr)), false, m_leading));
+    m_subtitle = makeLabel(subtitle, styleFont(11, QFont::Medium),
+        Palette::secondary(isDarkAppearance(nullptr)), false, m_leading);
+    texts->addWidget(m_subtitle);
     leading->addLayout(texts);
-    m_leading->setAccessibleName(subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle);
+    setSubtitle(subtitle);
     layout->addWidget(m_leading);
     layout->addStretch(1);
     if (m_hasActions) {
@@ -175,6 +176,13 @@ WindowToolbarHeader::WindowToolbarHeader(const QString& title, const QString& su
         }
         layout->addWidget(m_trailing);
     }
+}
+
+void WindowToolbarHeader::setSubtitle(const QString& subtitle)
+{
+    m_subtitle->setText(subtitle);
+    m_subtitle->setVisible(!subtitle.isEmpty());
+    m_leading->setAccessibleName(subtitle.isEmpty() ? m_title : m_title + QStringLiteral(", ") + subtitle);
 }
 
 PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, const QString& icon,
@@ -237,6 +245,14 @@ PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, cons
     m_stacked = true; // forces the first arrangement
     chooseLayout(-1);
     applyPlacement();
+}
+
+void PremiumHeader::setSubtitle(const QString& subtitle)
+{
+    m_subtitleText = subtitle;
+    m_subtitle->setText(subtitle);
+    m_subtitle->setVisible(!subtitle.isEmpty());
+    if (m_toolbarHeader) m_toolbarHeader->setSubtitle(subtitle);
 }
 
 PremiumHeader::~PremiumHeader()

@@ -66,8 +66,11 @@ public:
     bool hasActions() const { return m_hasActions; }
     QWidget* leading() const { return m_leading; }
     QWidget* trailing() const { return m_trailing; }
+    void setSubtitle(const QString& subtitle);
 
 private:
+    QString m_title;
+    QLabel* m_subtitle;
     QWidget* m_leading;
     QWidget* m_trailing = nullptr;
     bool m_hasActions;
@@ -88,6 +91,8 @@ public:
     QWidget* chip() const;
     QLabel* titleLabel() const { return m_title; }
     QLabel* subtitleLabel() const { return m_subtitle; }
+    // Changes the subtitle wherever the header is drawn, in place or in the window toolbar.
+    void setSubtitle(const QString& subtitle);
     QWidget* actionsRow() const { return m_actions; }
     QScrollArea* actionsScroller() const { return m_scroller; }
     // The toolbar form while the header sits in the window toolbar; none otherwise.

@@ -15,6 +15,7 @@
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 
 #include <QApplication>
@@ -83,4 +84,55 @@ TEST(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvo
     EXPECT_EQ(status(*quote), DocumentStatus::invoiced);
     QTest::qWait(300);
     app.window()->grab().save(gallery + QStringLiteral("/window-invoice-from-quote.png"));
+}
+
+// The header of the section on screen sits in the window's bar, with its live subtitle; it leaves the bar
+// with its screen, and the document's own header stays above the document.
+TEST(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    MemoryDefaults defaults;
+    TavolinApp::Services services;
+    auto shellStore = std::make_unique<StoreShellStore>(StoreContext::inMemory());
+    StoreContext& context = shellStore->context();
+    services.store = std::move(shellStore);
+    services.lock
+        = std::make_unique<AppLock>(defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());
+    services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
+    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
+    Document* quote
+        = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, std::nullopt, context);
+    ASSERT_TRUE(context.save());
+
+    app.showMainWindow();
+    app.window()->rootView()->animateSections = false;
+    const auto barHeaders = [&app] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return app.window()->findChildren<WindowToolbarHeader*>();
+    };
+    const AppSection sections[] = {AppSection::clients, AppSection::quotes, AppSection::invoices};
+    for (const AppSection section : sections) {
+        app.navigation()->setSection(section);
+        const auto inBar = barHeaders();
+        ASSERT_EQ(inBar.size(), 1) << rawValue(section).toStdString();
+        const auto* header = app.window()->rootView()->currentScreen()->findChild<PremiumHeader*>();
+        ASSERT_NE(header, nullptr);
+        EXPECT_TRUE(header->inNavigationBar());
+        EXPECT_EQ(header->toolbarHeader(), inBar.first());
+    }
+
+    // The list's subtitle follows the documents into the bar.
+    app.navigation()->setSection(AppSection::quotes);
+    app.navigation()->setSelectedDocumentID(quote->id());
+    const auto inBar = barHeaders();
+    ASSERT_EQ(inBar.size(), 1);
+    EXPECT_TRUE(inBar.first()->leading()->accessibleName().startsWith(QStringLiteral("Devis, ")));
+    auto* quotes = qobject_cast<DocumentsView*>(app.window()->rootView()->currentScreen());
+    ASSERT_NE(quotes, nullptr);
+    ASSERT_NE(quotes->detailView(), nullptr);
+    for (const PremiumHeader* header : quotes->detailView()->findChildren<PremiumHeader*>())
+        EXPECT_FALSE(header->inNavigationBar());
 }

@@ -12,6 +12,7 @@
 #include "Parties/views/ClientPhotoViews.h"
 #include "Store/StoreContext.h"
 #include "UI/CircleIconButton.h"
+#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
@@ -376,6 +377,8 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     split->addWidget(background);
 
     m_detailPane = new PremiumBackground;
+    // Only the list's header goes to the window's bar; the document's own header stays above it.
+    Environment::setHeaderInNavigationBar(m_detailPane, false);
     m_detailLayout = new QVBoxLayout(m_detailPane);
     m_detailLayout->setContentsMargins(0, 0, 0, 0);
     split->addWidget(m_detailPane, 1);
@@ -460,8 +463,7 @@ void DocumentsView::reload()
         m_context.fetch<Document>({}, descending(&Document::createdAt)), m_kind);
     m_visible = DocumentList::visibleDocuments(m_ofKind);
     m_brands = m_context.fetch<Brand>({}, ascending(&Brand::createdAt));
-    m_header->subtitleLabel()->setText(DocumentList::summaryHeader(m_visible, m_kind));
-    m_header->subtitleLabel()->setVisible(true);
+    m_header->setSubtitle(DocumentList::summaryHeader(m_visible, m_kind));
     rebuildFilterBar();
     rebuildRows(true);
     rebuildDetail();

@@ -193,7 +193,7 @@ void RecurringListSheet::rebuild()
     m_rows.clear();
     const QList<RecurringInvoice*> templates
         = m_context.fetch<RecurringInvoice>({}, ascending(&RecurringInvoice::nextDate));
-    m_header->subtitleLabel()->setText(RecurringEntry::countText(templates.size()));
+    m_header->setSubtitle(RecurringEntry::countText(templates.size()));
     m_empty->setVisible(templates.isEmpty());
     int position = 1; // after the empty text
     for (RecurringInvoice* recurring : templates) {

@@ -146,7 +146,7 @@ QString ClientsView::subtitle() const
 void ClientsView::reload()
 {
     const QList<Client*> clients = visibleClients();
-    m_header->subtitleLabel()->setText(ClientListing::clientCountText(clients.size()));
+    m_header->setSubtitle(ClientListing::clientCountText(clients.size()));
     clearLayout(m_rows);
     for (Client* client : clients)
         m_rows->addWidget(new ClientRow(*client, [this, client] { edit(client); }));
