@@ -136,6 +136,8 @@ WindowToolbarHeader::WindowToolbarHeader(const QString& title, const QString& su
     , m_title(title)
     , m_hasActions(!actions.isEmpty())
 {
+    // It takes the bar's free width: its actions end at the trailing edge, or beside a search field.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_leading = new QWidget(this);
@@ -327,7 +329,9 @@ void PremiumHeader::applyPlacement()
                 m_toolbar->setMovable(false);
                 mainWindow->addToolBar(Qt::TopToolBarArea, m_toolbar);
             }
-            m_toolbar->addWidget(m_toolbarHeader);
+            // First in the bar, whatever the screen put there before (its search field goes last).
+            const QList<QAction*> present = m_toolbar->actions();
+            m_toolbar->insertWidget(present.isEmpty() ? nullptr : present.first(), m_toolbarHeader);
         } else {
             m_toolbarHeader->setParent(this);
             m_toolbarHeader->hide();

@@ -121,12 +121,11 @@ void WindowSearchField::applyPlacement()
             toolbar->setMovable(false);
             mainWindow->addToolBar(Qt::TopToolBarArea, toolbar);
         }
-        // The holder takes the toolbar's free width and keeps the field at its trailing end.
+        // The section's header in the bar takes the free width, so its actions end beside the field.
         auto* holder = new QWidget;
-        holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        holder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         auto* holderLayout = new QHBoxLayout(holder);
         holderLayout->setContentsMargins(6, 0, 6, 0);
-        holderLayout->addStretch(1);
         layout()->removeWidget(m_edit);
         m_edit->setFixedWidth(toolbarWidth);
         holderLayout->addWidget(m_edit);

@@ -113,7 +113,8 @@ TEST(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return app.window()->findChildren<WindowToolbarHeader*>();
     };
-    const AppSection sections[] = {AppSection::clients, AppSection::quotes, AppSection::invoices};
+    const AppSection sections[]
+        = {AppSection::clients, AppSection::contacts, AppSection::quotes, AppSection::invoices};
     for (const AppSection section : sections) {
         app.navigation()->setSection(section);
         const auto inBar = barHeaders();
@@ -122,6 +123,14 @@ TEST(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
         ASSERT_NE(header, nullptr);
         EXPECT_TRUE(header->inNavigationBar());
         EXPECT_EQ(header->toolbarHeader(), inBar.first());
+        if (section == AppSection::contacts) {
+            app.window()->resize(1400, 860);
+            QApplication::processEvents();
+            const QString gallery = qEnvironmentVariable("TAVOLIN_GALLERY_DIR",
+                QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+            QDir().mkpath(gallery);
+            app.window()->grab().save(gallery + QStringLiteral("/window-contacts.png"));
+        }
     }
 
     // The list's subtitle follows the documents into the bar.
