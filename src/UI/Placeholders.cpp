@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -19,12 +20,17 @@ QAction* MenuItem::makeAction(QObject* parent) const
     return result;
 }
 
+namespace {
+constexpr int messageWidthLimit = 340;
+}
+
 EmptyStateView::EmptyStateView(
     const QString& title, const QString& message, const QString& icon, const QColor& color, QWidget* parent)
     : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     outer->setContentsMargins(30, 30, 30, 30);
     outer->addStretch(1);
     auto* stack = new QVBoxLayout;
@@ -39,16 +45,36 @@ EmptyStateView::EmptyStateView(
     m_message->setFont(styleFont(13));
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignHCenter);
-    // A wrapped label in a centred layout takes its natural width, so the 340-point limit is given as its
-    // width.
-    m_message->setFixedWidth(qMin(340, m_message->fontMetrics().horizontalAdvance(message) + 2));
-    m_message->setMinimumHeight(m_message->heightForWidth(m_message->width()));
+    m_messageWidth = qMin(messageWidthLimit, m_message->fontMetrics().horizontalAdvance(message) + 2);
+    fitMessage(m_messageWidth);
     QPalette palette = m_message->palette();
     palette.setColor(QPalette::WindowText, Palette::secondary(isDarkAppearance(this)));
     m_message->setPalette(palette);
     stack->addWidget(m_message, 0, Qt::AlignHCenter);
     outer->addLayout(stack);
     outer->addStretch(1);
+}
+
+QSize EmptyStateView::minimumSizeHint() const
+{
+    return {0, QWidget::minimumSizeHint().height()};
+}
+
+void EmptyStateView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QMargins margins = layout()->contentsMargins();
+    fitMessage(event->size().width() - margins.left() - margins.right());
+}
+
+// A wrapped label in a centred layout takes its natural width, so the width is given to it: at most the
+// 340-point limit, less in a narrow column, where the text wraps onto more lines instead of being cut.
+void EmptyStateView::fitMessage(int availableWidth)
+{
+    const int width = qMax(1, qMin(m_messageWidth, availableWidth));
+    if (m_message->width() == width && m_message->minimumHeight() > 0) return;
+    m_message->setFixedWidth(width);
+    m_message->setMinimumHeight(m_message->heightForWidth(width));
 }
 
 } // namespace tavolin

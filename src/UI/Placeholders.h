@@ -29,9 +29,18 @@ public:
     QLabel* titleLabel() const { return m_title; }
     QLabel* messageLabel() const { return m_message; }
 
+    // Any width will do: the message wraps to what the view is given.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitMessage(int availableWidth);
+
     QLabel* m_title;
     QLabel* m_message;
+    int m_messageWidth;
 };
 
 } // namespace tavolin

@@ -151,6 +151,23 @@ TEST(MenuItemsAndEmptyStates, KeepTheirLook)
     EXPECT_EQ(empty.findChild<IconChip*>()->chipSize(), 58);
     const QPoint center = empty.titleLabel()->geometry().center();
     EXPECT_NEAR(center.x(), 400, 2);
+
+    // In a column narrower than the message, the message wraps onto more lines instead of being cut.
+    const int wideHeight = empty.messageLabel()->height();
+    QWidget column;
+    column.setFixedWidth(280);
+    auto* columnLayout = new QVBoxLayout(&column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    empty.setParent(&column);
+    columnLayout->addWidget(&empty);
+    column.resize(280, 600);
+    column.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(empty.width(), 280);
+    EXPECT_LE(empty.messageLabel()->geometry().right(), empty.width() - 30);
+    EXPECT_GT(empty.messageLabel()->height(), wideHeight);
+    columnLayout->removeWidget(&empty);
+    empty.setParent(nullptr);
 }
 
 namespace {

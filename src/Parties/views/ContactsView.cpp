@@ -1,6 +1,7 @@
 #include "Parties/views/ContactsView.h"
 
 #include "App/AppNavigation.h"
+#include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Model/Contact.h"
 #include "Model/ContactNote.h"
@@ -914,6 +915,11 @@ void ContactsView::buildDetail()
     composerRow->addWidget(kind);
     auto* date = new QDateTimeEdit(QDateTime::currentDateTime());
     date->setCalendarPopup(true);
+    // In the program's language, not the system's.
+    const QLocale locale = AppLanguage::current().locale();
+    date->setLocale(locale);
+    date->setDisplayFormat(
+        locale.dateFormat(QLocale::ShortFormat) + u' ' + locale.timeFormat(QLocale::ShortFormat));
     composerRow->addWidget(date);
     composerRow->addStretch();
     auto* text = new QPlainTextEdit;
