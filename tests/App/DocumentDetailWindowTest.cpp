@@ -66,10 +66,7 @@ TEST(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvo
     auto* quotes = qobject_cast<DocumentsView*>(app.window()->rootView()->currentScreen());
     ASSERT_NE(quotes, nullptr);
     ASSERT_NE(quotes->detailView(), nullptr);
-    const QString gallery = qEnvironmentVariable(
-        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
-    QDir().mkpath(gallery);
-    app.window()->grab().save(gallery + QStringLiteral("/window-quote-detail.png"));
+    app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("window-quote-detail.png")));
 
     quotes->detailView()->convertToInvoice();
     QApplication::processEvents();
@@ -83,7 +80,7 @@ TEST(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvo
     EXPECT_EQ(shown.id(), app.navigation()->selectedDocumentID());
     EXPECT_EQ(status(*quote), DocumentStatus::invoiced);
     QTest::qWait(300);
-    app.window()->grab().save(gallery + QStringLiteral("/window-invoice-from-quote.png"));
+    app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("window-invoice-from-quote.png")));
 }
 
 // The header of the section on screen sits in the window's bar, with its live subtitle; it leaves the bar
@@ -126,10 +123,7 @@ TEST(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
         if (section == AppSection::contacts) {
             app.window()->resize(1400, 860);
             QApplication::processEvents();
-            const QString gallery = qEnvironmentVariable("TAVOLIN_GALLERY_DIR",
-                QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
-            QDir().mkpath(gallery);
-            app.window()->grab().save(gallery + QStringLiteral("/window-contacts.png"));
+            app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("window-contacts.png")));
         }
     }
 

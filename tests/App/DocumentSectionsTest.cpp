@@ -26,16 +26,9 @@
 #include <memory>
 
 using namespace tavolin;
+using tavolin::testing::galleryFolder;
 
 namespace {
-
-QString galleryFolder()
-{
-    const QString folder = qEnvironmentVariable(
-        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 // The quotes and invoices screens as the router builds them, over a store in memory.
 struct DocumentSections : ::testing::Test {

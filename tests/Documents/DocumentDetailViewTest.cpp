@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 using namespace tavolin;
+using tavolin::testing::galleryPath;
 using namespace tavolin::testing;
 
 namespace {
@@ -43,14 +44,6 @@ public:
         return true;
     }
 };
-
-QString galleryFile(const QString& name)
-{
-    const QString folder = qEnvironmentVariable(
-        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
-    QDir().mkpath(folder);
-    return folder + u'/' + name;
-}
 
 class DetailScreen : public EngineFixture {
 protected:
@@ -186,7 +179,7 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
         auto view = screen(quote);
         EXPECT_EQ(view->header()->titleLabel()->text(), QStringLiteral("Devis (brouillon)"));
         EXPECT_EQ(view->menu(), nullptr);
-        view->grab().save(galleryFile(QStringLiteral("detail-draft-quote.png")));
+        view->grab().save(galleryPath(QStringLiteral("detail-draft-quote.png")));
 
         // The preview shows the draft as it prints now.
         for (CircleIconButton* button : view->header()->findChildren<CircleIconButton*>())
@@ -195,7 +188,7 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
         ASSERT_EQ(previews.size(), 1);
         EXPECT_TRUE(previews.first()->failure().isEmpty());
         QCoreApplication::processEvents();
-        previews.first()->grab().save(galleryFile(QStringLiteral("detail-preview.png")));
+        previews.first()->grab().save(galleryPath(QStringLiteral("detail-preview.png")));
         previews.first()->close();
     }
 
@@ -219,10 +212,10 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
                 QStringLiteral("Corriger"), QStringLiteral("Créer un avoir"),
                 QStringLiteral("Facturation récurrente…")}));
         QCoreApplication::processEvents();
-        view->grab().save(galleryFile(QStringLiteral("detail-issued-invoice.png")));
+        view->grab().save(galleryPath(QStringLiteral("detail-issued-invoice.png")));
         view->menu()->popup(view->mapToGlobal(QPoint(700, 80)));
         QCoreApplication::processEvents();
-        view->menu()->grab().save(galleryFile(QStringLiteral("detail-invoice-menu.png")));
+        view->menu()->grab().save(galleryPath(QStringLiteral("detail-invoice-menu.png")));
         view->menu()->close();
     }
 
@@ -236,7 +229,7 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
         EXPECT_EQ(menuTitles(*view),
             (QStringList{QStringLiteral("Afficher dans le dossier"), QStringLiteral("Exporter en PDF…"),
                 QStringLiteral("Dupliquer")}));
-        view->grab().save(galleryFile(QStringLiteral("detail-credit-note.png")));
+        view->grab().save(galleryPath(QStringLiteral("detail-credit-note.png")));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Model/Document.h"
 #include "Settings/views/BrandPicker.h"
 #include "Store/StoreContext.h"
+#include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
@@ -59,10 +60,7 @@ struct EditorScreen : ::testing::Test {
 
     void grab(QWidget& widget, const QString& name)
     {
-        const QString folder
-            = qEnvironmentVariable("TAVOLIN_GALLERY_DIR", QDir::currentPath() + QStringLiteral("/gallery"));
-        QDir().mkpath(folder);
-        widget.grab().save(folder + u'/' + name);
+        widget.grab().save(tavolin::testing::galleryPath(name));
     }
 
     std::unique_ptr<StoreContext> context;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using tavolin::testing::galleryFolder;
 
 namespace {
 
@@ -48,14 +49,6 @@ void addInvoice(StoreContext& store, Client* client, const char* kind, const cha
     line.label = QStringLiteral("Prestation");
     line.unitPriceCents = cents;
     document->setLines({line});
-}
-
-QString screenshotFolder()
-{
-    const QString folder = qEnvironmentVariable(
-        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
-    QDir().mkpath(folder);
-    return folder;
 }
 
 } // namespace
@@ -89,7 +82,7 @@ TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
         (QStringList{QStringLiteral("Tous"), QStringLiteral("Brouillon"), QStringLiteral("Validée"),
             QStringLiteral("Payée")}));
     QCoreApplication::processEvents();
-    view.grab().save(screenshotFolder() + QStringLiteral("/documents-invoices.png"));
+    view.grab().save(galleryFolder() + QStringLiteral("/documents-invoices.png"));
 
     view.pills().at(3)->click();
     ASSERT_EQ(view.rows().size(), 1);
@@ -105,7 +98,7 @@ TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
     view.setSelectedDocumentID(view.rows().first()->id());
     EXPECT_EQ(signalled, view.rows().first()->id());
     QCoreApplication::processEvents();
-    view.grab().save(screenshotFolder() + QStringLiteral("/documents-invoices-selected.png"));
+    view.grab().save(galleryFolder() + QStringLiteral("/documents-invoices-selected.png"));
 
     // A new document saved elsewhere shows at once.
     addInvoice(*store, lune, "invoice", "draft", std::nullopt, day(2026, 3, 1), 100);
@@ -145,7 +138,7 @@ TEST(SendMailSheet, PreviewsTheMailInTheChosenLanguageAndHandsItBackOnce)
     EXPECT_EQ(sheet.noteText(), std::nullopt);
     sheet.show();
     QCoreApplication::processEvents();
-    sheet.grab().save(screenshotFolder() + QStringLiteral("/send-mail-sheet.png"));
+    sheet.grab().save(galleryFolder() + QStringLiteral("/send-mail-sheet.png"));
 
     sheet.setLanguage(AppLanguage::english);
     EXPECT_TRUE(sheet.attachmentText().endsWith(QStringLiteral("Draft invoice.pdf")));

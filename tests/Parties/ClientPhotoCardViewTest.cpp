@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using tavolin::testing::galleryFolder;
 
 namespace {
 QByteArray logo()
@@ -28,14 +29,6 @@ QByteArray logo()
     return bytes;
 }
 
-QString galleryFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("TAVOLIN_GALLERY_DIR")
-        ? qEnvironmentVariable("TAVOLIN_GALLERY_DIR")
-        : QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
-    QDir().mkpath(folder);
-    return folder;
-}
 } // namespace
 
 TEST(ClientPhotoCardView, TheWheelTurnsWhileFramingAndANarrowFormStacksTheCard)

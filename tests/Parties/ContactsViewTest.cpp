@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using tavolin::testing::galleryFolder;
 
 TEST(ContactsScreen, AContactKeepsAJournalAndACallBecomesAFollowUpTask)
 {
@@ -85,14 +86,6 @@ TEST(ContactsScreen, AContactKeepsAJournalAndACallBecomesAFollowUpTask)
 }
 
 namespace {
-QString galleryFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("TAVOLIN_GALLERY_DIR")
-        ? qEnvironmentVariable("TAVOLIN_GALLERY_DIR")
-        : QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
-    QDir().mkpath(folder);
-    return folder;
-}
 
 void saveShot(QWidget& widget, const QString& name)
 {

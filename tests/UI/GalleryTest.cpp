@@ -28,17 +28,9 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using tavolin::testing::galleryFolder;
 
 namespace {
-
-QString galleryFolder()
-{
-    const QString folder = qEnvironmentVariableIsSet("TAVOLIN_GALLERY_DIR")
-        ? qEnvironmentVariable("TAVOLIN_GALLERY_DIR")
-        : QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
-    QDir().mkpath(folder);
-    return QDir(folder).absolutePath();
-}
 
 // Lays `content` on the screen background, shows it at `size` and saves it as <name>.png.
 QImage render(const QString& name, QWidget* content, QSize size)

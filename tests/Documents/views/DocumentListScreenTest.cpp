@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using tavolin::testing::galleryFolder;
 
 namespace {
 
@@ -47,14 +48,6 @@ Document* addDocument(StoreContext& store, const char* kind, const char* status,
     line.unitPriceCents = 150000;
     document->setLines({line});
     return document;
-}
-
-QString galleryFolder()
-{
-    const QString folder = qEnvironmentVariable(
-        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
-    QDir().mkpath(folder);
-    return folder;
 }
 
 QByteArray photoBytes()

@@ -18,17 +18,10 @@
 #include <limits>
 
 using namespace tavolin;
+using tavolin::testing::galleryPath;
 using namespace tavolin::testing;
 
 namespace {
-
-QString galleryFile(const QString& name)
-{
-    const QString folder = qEnvironmentVariable(
-        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
-    QDir().mkpath(folder);
-    return folder + u'/' + name;
-}
 
 QStringList texts(const QWidget* root, const QString& objectName)
 {
@@ -129,7 +122,7 @@ TEST_F(IssuedContentTest, EachKindShowsItsPreviewAndCards)
         EXPECT_GT(view->summaryCard()->mapTo(view.get(), QPoint()).x(), view->previewCard()->width());
         EXPECT_GT(view->previewCard()->height(), 600);
         EXPECT_EQ(view->summaryCard()->paidBar()->growth(), 1); // animations are off in tests
-        view->grab().save(galleryFile(QString::fromLatin1(each.picture)));
+        view->grab().save(galleryPath(QString::fromLatin1(each.picture)));
     }
     auto partlyView = shown(*partly);
     EXPECT_EQ(texts(partlyView->paymentsCard(), QString()).filter(QStringLiteral("Relancée")),
@@ -175,7 +168,7 @@ TEST_F(IssuedContentTest, TheNarrowLayoutStacksTheCardsBelowATallPreview)
     const QPoint card = view->summaryCard()->mapTo(view->previewCard()->parentWidget(), QPoint());
     EXPECT_GE(card.y(), view->previewCard()->geometry().bottom());
     EXPECT_GT(view->summaryCard()->width(), 500); // the column takes the whole width
-    view->grab().save(galleryFile(QStringLiteral("issued-invoice-narrow.png")));
+    view->grab().save(galleryPath(QStringLiteral("issued-invoice-narrow.png")));
 
     view->setNarrow(false);
     QCoreApplication::processEvents();
@@ -204,7 +197,7 @@ TEST_F(IssuedContentTest, AFailedRenderShowsWhyInsteadOfAnEmptyPreview)
     EXPECT_EQ(view->summaryCard()->paidBar()->fillWidth(), 0);
     EXPECT_EQ(texts(view->summaryCard(), QString()).filter(QStringLiteral("Émis le")).size(), 1);
     EXPECT_EQ(paymentRows(*view), 1);
-    view->grab().save(galleryFile(QStringLiteral("issued-render-failure.png")));
+    view->grab().save(galleryPath(QStringLiteral("issued-render-failure.png")));
 }
 
 TEST_F(IssuedContentTest, ThePaidBarGrowsOnceWhenTheCardFirstShows)
@@ -249,7 +242,7 @@ TEST_F(IssuedContentTest, ALongListOfPaymentsScrollsInsteadOfGrowingTheWindow)
         = qobject_cast<QScrollArea*>(view->paymentsCard()->parentWidget()->parentWidget()->parentWidget());
     ASSERT_TRUE(column);
     EXPECT_GT(column->verticalScrollBar()->maximum(), 0); // the last rows are reached by scrolling
-    view->grab().save(galleryFile(QStringLiteral("issued-invoice-many-payments.png")));
+    view->grab().save(galleryPath(QStringLiteral("issued-invoice-many-payments.png")));
 
     // Below the preview nothing scrolls on its own: the column is as tall as its cards.
     view->setNarrow(true);

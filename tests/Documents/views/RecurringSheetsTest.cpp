@@ -18,17 +18,10 @@
 #include <QTest>
 
 using namespace tavolin;
+using tavolin::testing::galleryPath;
 using namespace tavolin::testing;
 
 namespace {
-
-QString galleryPath(const QString& name)
-{
-    const QString folder = qEnvironmentVariable(
-        "TAVOLIN_GALLERY_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
-    QDir().mkpath(folder);
-    return folder + u'/' + name;
-}
 
 void clickSegment(PremiumSegmented* segmented, int index)
 {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using tavolin::testing::galleryPath;
 
 namespace {
 
@@ -30,14 +31,6 @@ QByteArray pngLogo()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-QString galleryPath(const QString& name)
-{
-    const QString folder
-        = qEnvironmentVariable("TAVOLIN_GALLERY_DIR", QDir::currentPath() + QStringLiteral("/gallery"));
-    QDir().mkpath(folder);
-    return folder + u'/' + name;
 }
 
 } // namespace
