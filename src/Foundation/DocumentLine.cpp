@@ -2,11 +2,16 @@
 
 #include "Foundation/Try.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <map>
 
 namespace tavolin {
 
-MoneyResult DocumentLine::grossCents() const { return amountOfQuantity(quantityMilli, unitPriceCents); }
+MoneyResult DocumentLine::grossCents() const
+{
+    return amountOfQuantity(quantityMilli, unitPriceCents);
+}
 
 MoneyResult DocumentLine::discountCents() const
 {
@@ -26,7 +31,7 @@ MoneyResult DocumentLine::netCents() const
 
 QJsonObject DocumentLine::toJson() const
 {
-    return QJsonObject {
+    return QJsonObject{
         {QStringLiteral("id"), Coding::uuidText(id)},
         {QStringLiteral("label"), label},
         {QStringLiteral("details"), details},
@@ -40,8 +45,7 @@ QJsonObject DocumentLine::toJson() const
 
 Decoded<DocumentLine> DocumentLine::fromJson(const QJsonValue& value)
 {
-    if (!value.isObject())
-        return std::unexpected(DecodingError {});
+    if (!value.isObject()) return std::unexpected(DecodingError{});
     const QJsonObject object = value.toObject();
     DocumentLine line;
     TRY_ASSIGN(line.id, Coding::uuid(object, QStringLiteral("id"), QUuid::createUuid()));
@@ -65,21 +69,18 @@ QJsonArray DocumentLine::toJson(const QList<DocumentLine>& lines)
 
 Decoded<QList<DocumentLine>> DocumentLine::listFromJson(const QJsonValue& value)
 {
-    if (!value.isArray())
-        return std::unexpected(DecodingError {});
+    if (!value.isArray()) return std::unexpected(DecodingError{});
     QList<DocumentLine> lines;
     for (const QJsonValue& element : value.toArray()) {
         auto line = fromJson(element);
-        if (!line)
-            return std::unexpected(line.error());
+        if (!line) return std::unexpected(line.error());
         lines.append(*line);
     }
     return lines;
 }
 
 namespace {
-template<typename Amount>
-MoneyResult sumOver(const QList<DocumentLine>& lines, Amount amount)
+template <typename Amount> MoneyResult sumOver(const QList<DocumentLine>& lines, Amount amount)
 {
     qint64 total = 0;
     for (const DocumentLine& line : lines) {
@@ -112,27 +113,34 @@ std::expected<QList<VATPart>, MoneyError> vatBreakdown(const QList<DocumentLine>
     QList<VATPart> parts;
     for (const auto& [rate, base] : baseByRate) {
         const auto vat = shareOfAmount(base, rate);
-        if (!vat)
-            return std::unexpected(vat.error());
-        parts.append(VATPart {rate, base, *vat});
+        if (!vat) return std::unexpected(vat.error());
+        parts.append(VATPart{rate, base, *vat});
     }
     return parts;
 }
 
 MoneyResult totalInclVATCents(const QList<DocumentLine>& lines, bool vatEnabled)
 {
-    const auto net = netTotalCents(lines);
-    if (!net || !vatEnabled)
-        return net;
-    const auto parts = vatBreakdown(lines);
-    if (!parts)
-        return std::unexpected(parts.error());
-    qint64 total = *net;
-    for (const VATPart& part : *parts) {
-        const auto sum = checkedAdd(total, part.vatCents);
-        if (!sum)
-            return sum;
-        total = *sum;
+    if (!vatEnabled) return netTotalCents(lines);
+    // Lists redraw this for every document: one pass, each line's net computed once, the bases by rate in
+    // a small table (a document uses few rates) kept in rising rate order, as the VAT breakdown adds them.
+    QVarLengthArray<std::pair<qint64, qint64>, 4> baseByRate;
+    qint64 net = 0;
+    for (const DocumentLine& line : lines) {
+        qint64 lineNet = 0;
+        TRY_ASSIGN(lineNet, line.netCents());
+        TRY_ASSIGN(net, checkedAdd(net, lineNet));
+        auto slot = std::lower_bound(baseByRate.begin(), baseByRate.end(), line.vatRateBP,
+            [](const std::pair<qint64, qint64>& entry, qint64 rate) { return entry.first < rate; });
+        if (slot == baseByRate.end() || slot->first != line.vatRateBP)
+            slot = baseByRate.insert(slot, {line.vatRateBP, 0});
+        TRY_ASSIGN(slot->second, checkedAdd(slot->second, lineNet));
+    }
+    qint64 total = net;
+    for (const auto& [rate, base] : baseByRate) {
+        qint64 vat = 0;
+        TRY_ASSIGN(vat, shareOfAmount(base, rate));
+        TRY_ASSIGN(total, checkedAdd(total, vat));
     }
     return total;
 }

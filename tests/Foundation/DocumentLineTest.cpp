@@ -1,9 +1,9 @@
 #include "Foundation/DocumentLine.h"
+
 #include "TestSupport.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace tavolin;
@@ -19,7 +19,10 @@ DocumentLine line(qint64 quantityMilli, qint64 unitPriceCents, qint64 vatRateBP 
     return result;
 }
 
-DocumentLine lineOfNet(qint64 netCents, qint64 vatRateBP) { return line(1000, netCents, vatRateBP); }
+DocumentLine lineOfNet(qint64 netCents, qint64 vatRateBP)
+{
+    return line(1000, netCents, vatRateBP);
+}
 } // namespace
 
 TEST(DocumentLineAmounts, RoundEachStepHalfAwayFromZero)
@@ -37,10 +40,11 @@ TEST(DocumentLineAmounts, RoundEachStepHalfAwayFromZero)
 
 TEST(DocumentTotals, VATIsRoundedOncePerRate)
 {
-    const QList<DocumentLine> lines {lineOfNet(3, 2000), lineOfNet(3, 2000), lineOfNet(1000, 2000), lineOfNet(999, 550)};
+    const QList<DocumentLine> lines{
+        lineOfNet(3, 2000), lineOfNet(3, 2000), lineOfNet(1000, 2000), lineOfNet(999, 550)};
     const auto parts = vatBreakdown(lines);
     ASSERT_TRUE(parts);
-    EXPECT_EQ(*parts, (QList<VATPart> {{550, 999, 55}, {2000, 1006, 201}}));
+    EXPECT_EQ(*parts, (QList<VATPart>{{550, 999, 55}, {2000, 1006, 201}}));
     EXPECT_EQ(netTotalCents(lines), 2005);
     EXPECT_EQ(totalInclVATCents(lines, true), 2005 + 55 + 201);
     EXPECT_EQ(totalInclVATCents(lines, false), 2005);
@@ -48,13 +52,30 @@ TEST(DocumentTotals, VATIsRoundedOncePerRate)
 
 TEST(DocumentTotals, EveryRateGetsAPartInAscendingOrder)
 {
-    const QList<DocumentLine> lines {lineOfNet(100, 2000), line(0, 500, 550), lineOfNet(100, 0)};
+    const QList<DocumentLine> lines{lineOfNet(100, 2000), line(0, 500, 550), lineOfNet(100, 0)};
     const auto parts = vatBreakdown(lines);
     ASSERT_TRUE(parts);
     ASSERT_EQ(parts->size(), 3);
-    EXPECT_EQ(parts->at(0), (VATPart {0, 100, 0}));
-    EXPECT_EQ(parts->at(1), (VATPart {550, 0, 0}));
+    EXPECT_EQ(parts->at(0), (VATPart{0, 100, 0}));
+    EXPECT_EQ(parts->at(1), (VATPart{550, 0, 0}));
     EXPECT_EQ(parts->at(2).rateBP, 2000);
+}
+
+TEST(DocumentTotals, TheTotalIsTheNetPlusTheVATOfEachRate)
+{
+    // Rates out of order, a rate met again later, negative lines, discounts and rounding at every rate.
+    const QList<QList<DocumentLine>> documents{
+        {lineOfNet(1999, 2000), line(1500, 333, 550, 1000), lineOfNet(-700, 2000), line(3333, 17, 1000)},
+        {line(1000, 5, 2000), line(1000, 5, 2000), line(1000, 5, 550), line(1000, 5, 0), line(1000, 5, 1000)},
+        {lineOfNet(-1234, 850), lineOfNet(-1, 850), lineOfNet(99999, 210)},
+    };
+    for (const QList<DocumentLine>& lines : documents) {
+        qint64 expected = *netTotalCents(lines);
+        for (const VATPart& part : *vatBreakdown(lines))
+            expected += part.vatCents;
+        EXPECT_EQ(totalInclVATCents(lines, true), expected);
+        EXPECT_EQ(totalInclVATCents(lines, false), netTotalCents(lines));
+    }
 }
 
 TEST(DocumentTotals, EmptyListTotalsZero)
@@ -74,9 +95,9 @@ TEST(DocumentTotals, OverflowIsAnErrorNotAWrap)
 {
     const qint64 huge = std::numeric_limits<qint64>::max() / 2;
     EXPECT_EQ(netTotalCents({lineOfNet(huge, 0), lineOfNet(huge, 0), lineOfNet(huge, 0)}),
-              std::unexpected(MoneyError::overflow));
+        std::unexpected(MoneyError::overflow));
     EXPECT_EQ(totalInclVATCents({line(1000, huge, 10000), line(1000, huge, 10000)}, true),
-              std::unexpected(MoneyError::overflow));
+        std::unexpected(MoneyError::overflow));
 }
 
 TEST(DocumentLineCoding, RoundTripsAllEightKeys)
@@ -93,22 +114,24 @@ TEST(DocumentLineCoding, RoundTripsAllEightKeys)
 
 TEST(DocumentLineCoding, MissingKeysTakeNewLineDefaults)
 {
-    const auto read = DocumentLine::fromJson(QJsonObject {{"label", "Plan"}, {"unitPriceCents", 4200}, {"extra", true}});
+    const auto read
+        = DocumentLine::fromJson(QJsonObject{{"label", "Plan"}, {"unitPriceCents", 4200}, {"extra", true}});
     ASSERT_TRUE(read);
     EXPECT_EQ(read->quantityMilli, 1000);
     EXPECT_EQ(read->unit, QStringLiteral("unité"));
     EXPECT_EQ(read->discountBP, 0);
     EXPECT_EQ(read->vatRateBP, 0);
     EXPECT_FALSE(read->id.isNull());
-    EXPECT_NE(DocumentLine::fromJson(QJsonObject {{"label", "Plan"}})->id, read->id);
+    EXPECT_NE(DocumentLine::fromJson(QJsonObject{{"label", "Plan"}})->id, read->id);
 }
 
 TEST(DocumentLineCoding, WrongKindsFailTheWholeRead)
 {
-    EXPECT_FALSE(DocumentLine::fromJson(QJsonObject {{"quantityMilli", "2"}}));
-    EXPECT_FALSE(DocumentLine::fromJson(QJsonObject {{"id", "not-a-uuid"}}));
+    EXPECT_FALSE(DocumentLine::fromJson(QJsonObject{{"quantityMilli", "2"}}));
+    EXPECT_FALSE(DocumentLine::fromJson(QJsonObject{{"id", "not-a-uuid"}}));
     EXPECT_FALSE(DocumentLine::fromJson(QJsonValue(3)));
-    const auto list = DocumentLine::listFromJson(QJsonArray {QJsonObject {{"label", "a"}}, QJsonObject {{"unitPriceCents", 1.5}}});
+    const auto list = DocumentLine::listFromJson(
+        QJsonArray{QJsonObject{{"label", "a"}}, QJsonObject{{"unitPriceCents", 1.5}}});
     ASSERT_FALSE(list);
     EXPECT_EQ(list.error().key, QStringLiteral("unitPriceCents"));
 }
