@@ -71,7 +71,9 @@ TEST(DocumentTotals, TheTotalIsTheNetPlusTheVATOfEachRate)
     };
     for (const QList<DocumentLine>& lines : documents) {
         qint64 expected = *netTotalCents(lines);
-        for (const VATPart& part : *vatBreakdown(lines))
+        const auto parts = vatBreakdown(lines);
+        ASSERT_TRUE(parts);
+        for (const VATPart& part : *parts)
             expected += part.vatCents;
         EXPECT_EQ(totalInclVATCents(lines, true), expected);
         EXPECT_EQ(totalInclVATCents(lines, false), netTotalCents(lines));
