@@ -31,15 +31,9 @@ TEST(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvo
 {
     AppLanguage::Override french(AppLanguage::french);
     SpringValue::setAnimationsEnabled(false);
-    MemoryDefaults defaults;
-    TavolinApp::Services services;
-    auto shellStore = std::make_unique<StoreShellStore>(StoreContext::inMemory());
-    StoreContext& context = shellStore->context();
-    services.store = std::move(shellStore);
-    services.lock
-        = std::make_unique<AppLock>(defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());
-    services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    tavolin::testing::InMemoryApp program;
+    TavolinApp& app = *program.app;
+    StoreContext& context = program.context();
 
     Company* company = context.create<Company>();
     company->setName(QStringLiteral("Atelier Durand"));
@@ -89,15 +83,9 @@ TEST(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
 {
     AppLanguage::Override french(AppLanguage::french);
     SpringValue::setAnimationsEnabled(false);
-    MemoryDefaults defaults;
-    TavolinApp::Services services;
-    auto shellStore = std::make_unique<StoreShellStore>(StoreContext::inMemory());
-    StoreContext& context = shellStore->context();
-    services.store = std::move(shellStore);
-    services.lock
-        = std::make_unique<AppLock>(defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());
-    services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    tavolin::testing::InMemoryApp program;
+    TavolinApp& app = *program.app;
+    StoreContext& context = program.context();
     Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
     Document* quote
         = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, std::nullopt, context);

@@ -168,15 +168,9 @@ TEST_F(DocumentSections, AFailedSaveIsShownAndLeavesNoNewDocument)
 TEST(ShellWindowDocuments, TheNewQuoteCommandOpensTheQuotesWithANewSelectedDraft)
 {
     SpringValue::setAnimationsEnabled(false);
-    MemoryDefaults defaults;
-    TavolinApp::Services services;
-    auto shellStore = std::make_unique<StoreShellStore>(StoreContext::inMemory());
-    StoreContext& context = shellStore->context();
-    services.store = std::move(shellStore);
-    services.lock
-        = std::make_unique<AppLock>(defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());
-    services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    tavolin::testing::InMemoryApp program;
+    TavolinApp& app = *program.app;
+    StoreContext& context = program.context();
     app.showMainWindow();
     app.window()->rootView()->animateSections = false;
     QApplication::processEvents();

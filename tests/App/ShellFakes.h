@@ -1,10 +1,19 @@
-// Stand-ins shared by the shell's tests: an authenticator that knows one password.
+// Stand-ins shared by the shell's tests: an authenticator that knows one password, and the whole program
+// over a store in memory.
 #pragma once
 
+#include "App/AppLock.h"
 #include "App/Authenticator.h"
+#include "App/LaunchOptions.h"
+#include "App/StartupTasks.h"
+#include "App/StoreShellStore.h"
+#include "App/TavolinApp.h"
+#include "Foundation/UserDefaults.h"
+#include "Store/StoreContext.h"
 
 #include <QList>
 #include <functional>
+#include <memory>
 
 namespace tavolin::testing {
 
@@ -61,5 +70,25 @@ inline void spin(int milliseconds)
 {
     waitUntil([] { return false; }, milliseconds);
 }
+
+// The program as it starts, over a store in memory, with a fake lock and no start-up tasks.
+struct InMemoryApp {
+    InMemoryApp()
+    {
+        TavolinApp::Services services;
+        auto shellStore = std::make_unique<StoreShellStore>(StoreContext::inMemory());
+        store = shellStore.get();
+        services.store = std::move(shellStore);
+        services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
+        services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
+        app = std::make_unique<TavolinApp>(
+            LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    }
+    StoreContext& context() { return store->context(); }
+
+    MemoryDefaults defaults;
+    StoreShellStore* store = nullptr;
+    std::unique_ptr<TavolinApp> app;
+};
 
 } // namespace tavolin::testing
