@@ -1,9 +1,10 @@
+#include "Parties/views/ClientsView.h"
+
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Parties/views/CityFieldBox.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ClientPhotoCard.h"
-#include "Parties/views/ClientsView.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
@@ -22,7 +23,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -83,7 +83,7 @@ TEST_F(ClientsScreen, ANewClientLeftBlankDisappearsAndANamedOneStays)
     view.createClient();
     EXPECT_EQ(context->count<Client>(), 0);
 
-    const PostalCodeDirectory directory {{{"60200", {"Compiègne"}}, {"60000", {"Allonne", "Beauvais"}}}};
+    const PostalCodeDirectory directory{{{"60200", {"Compiègne"}}, {"60000", {"Allonne", "Beauvais"}}}};
     view.runSheet = [&](QDialog& sheet) {
         sheet.show();
         auto& editor = static_cast<ClientEditor&>(sheet);
@@ -144,16 +144,9 @@ TEST_F(ClientsScreen, TheWindowSearchFieldFiltersTheClients)
     context->create<Client>(QStringLiteral("Boulangerie Martin"), true);
     ASSERT_TRUE(context->save());
     // The shell's arrangement: the screen arrives in a region whose headers belong to the window's bar.
-    QMainWindow window;
-    auto* region = new PremiumBackground;
-    Environment::setHeaderInNavigationBar(region, true);
-    auto* layout = new QVBoxLayout(region);
-    layout->setContentsMargins(0, 0, 0, 0);
-    window.setCentralWidget(region);
-    window.resize(1000, 700);
-    window.show();
+    tavolin::testing::ShellLikeWindow shell(QSize(1000, 700));
     auto* view = new ClientsView(*context);
-    layout->addWidget(view);
+    shell.place(view);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     ASSERT_TRUE(view->searchField()->inToolbar());
@@ -161,7 +154,7 @@ TEST_F(ClientsScreen, TheWindowSearchFieldFiltersTheClients)
     EXPECT_EQ(field->placeholderText(), "Rechercher un client");
     QTest::keyClicks(field, "dup");
     EXPECT_EQ(view->rowCount(), 1);
-    grab(window, "clients-window-search");
+    grab(shell.window, "clients-window-search");
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(view->rowCount(), 2);
 }

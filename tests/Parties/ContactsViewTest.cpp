@@ -312,16 +312,9 @@ TEST_F(ContactsJournal, InTheWindowTheSearchFieldJoinsTheToolbarAndThePillsScrol
         context->create<Contact>(QStringLiteral("Contact"), QString(), QString::fromUtf8(category));
     ASSERT_TRUE(context->save());
     // The shell's arrangement: screens arrive in a detail region whose headers belong to the window's bar.
-    QMainWindow window;
-    auto* region = new PremiumBackground;
-    Environment::setHeaderInNavigationBar(region, true);
-    auto* layout = new QVBoxLayout(region);
-    layout->setContentsMargins(0, 0, 0, 0);
-    window.setCentralWidget(region);
-    window.resize(1200, 800);
-    window.show();
+    tavolin::testing::ShellLikeWindow shell(QSize(1200, 800));
     auto* view = new ContactsView(*context);
-    layout->addWidget(view);
+    shell.place(view);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->searchField()->inToolbar());
@@ -332,7 +325,7 @@ TEST_F(ContactsJournal, InTheWindowTheSearchFieldJoinsTheToolbarAndThePillsScrol
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(pills->viewport(), &wheel);
     EXPECT_GT(pills->horizontalScrollBar()->value(), 0) << "the wheel moves them along";
-    saveShot(window, "contacts-window");
+    saveShot(shell.window, "contacts-window");
 }
 
 TEST_F(ContactsJournal, LeavingAContactWhoseSaveFailsSaysSoAndKeepsTheEdits)

@@ -1,9 +1,14 @@
 // Small helpers shared by the test programs.
 #pragma once
 
+#include "UI/Environment.h"
+#include "UI/Surfaces.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QMainWindow>
 #include <QString>
+#include <QVBoxLayout>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -37,5 +42,24 @@ inline QString galleryPath(const QString& name)
 {
     return galleryFolder() + u'/' + name;
 }
+
+// A window arranged as the shell's: screens placed in it arrive in a region whose headers belong to the
+// window's bar.
+struct ShellLikeWindow {
+    explicit ShellLikeWindow(QSize size)
+    {
+        auto* region = new PremiumBackground;
+        Environment::setHeaderInNavigationBar(region, true);
+        layout = new QVBoxLayout(region);
+        layout->setContentsMargins(0, 0, 0, 0);
+        window.setCentralWidget(region);
+        window.resize(size);
+        window.show();
+    }
+    void place(QWidget* screen) { layout->addWidget(screen); }
+
+    QMainWindow window;
+    QVBoxLayout* layout = nullptr;
+};
 
 } // namespace tavolin::testing
