@@ -1,5 +1,6 @@
 // The documents lists at the size of a busy business: 10,000 invoices and credit notes of 10 lines,
 // 2,000 clients and payments on a third of them; each redraw recomputes the rows and the summary.
+// The target is under 20 ms for a redraw.
 #include "Documents/Lists/DocumentList.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -57,29 +58,56 @@ StoreContext& store()
     return *context;
 }
 
-void recompute(benchmark::State& state, DocumentList::Filter filter)
+// A redraw after the filters changed or after one document was saved: the reader reads again what
+// changed, and the lists are recomputed.
+void redraw(benchmark::State& state, DocumentList::Filter filter, bool editsOneDocument)
 {
-    const QList<Document*> all = store().fetch<Document>({}, descending(&Document::createdAt));
     const Calendar calendar = Calendar::inZone("Europe/Paris");
+    ListedDocumentReader reader(store());
+    reader.read(calendar);
+    Document* edited = store().fetch<Document>().first();
+    int edits = 0;
     for (auto _ : state) {
-        const QList<Document*> visible
-            = DocumentList::visibleDocuments(DocumentList::documentsOfKind(all, DocumentKind::invoice));
-        benchmark::DoNotOptimize(DocumentList::filteredDocuments(visible, filter, {}, calendar));
+        if (editsOneDocument) edited->setTitle(QStringLiteral("Prestation modifiée %1").arg(++edits));
+        const ListedDocuments visible = DocumentList::visibleDocuments(
+            DocumentList::documentsOfKind(reader.read(calendar), DocumentKind::invoice));
+        benchmark::DoNotOptimize(DocumentList::filteredDocuments(visible, filter, {}));
         benchmark::DoNotOptimize(DocumentList::summaryHeader(visible, DocumentKind::invoice));
     }
+    store().rollback();
 }
 
 void BM_InvoiceListUnfiltered(benchmark::State& state)
 {
-    recompute(state, {});
+    redraw(state, {}, false);
 }
 
 void BM_InvoiceListSearchYearStatus(benchmark::State& state)
 {
-    recompute(state, {DocumentStatus::issued, 2024, std::nullopt, QStringLiteral("client 1")});
+    redraw(state, {DocumentStatus::issued, 2024, std::nullopt, QStringLiteral("client 1")}, false);
+}
+
+void BM_InvoiceListAfterOneDocumentSaved(benchmark::State& state)
+{
+    redraw(state, {}, true);
+}
+
+// The first opening of a list: every document read once.
+void BM_InvoiceListFirstRead(benchmark::State& state)
+{
+    const Calendar calendar = Calendar::inZone("Europe/Paris");
+    for (auto _ : state) {
+        ListedDocumentReader reader(store());
+        const ListedDocuments visible = DocumentList::visibleDocuments(
+            DocumentList::documentsOfKind(reader.read(calendar), DocumentKind::invoice));
+        benchmark::DoNotOptimize(DocumentList::filteredDocuments(visible, {}, {}));
+        benchmark::DoNotOptimize(DocumentList::summaryHeader(visible, DocumentKind::invoice));
+    }
 }
 
 } // namespace
 
 BENCHMARK(BM_InvoiceListUnfiltered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InvoiceListSearchYearStatus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceListAfterOneDocumentSaved)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceListFirstRead)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <atomic>
 
 namespace tavolin {
 
@@ -214,8 +215,17 @@ void Entity::setStoredValue(int index, const QVariant& value)
 
 void Entity::setRecordValue(int index, QVariant value)
 {
-    if (m_context) m_context->willChange(this);
+    if (m_context)
+        m_context->willChange(this);
+    else
+        m_revision = nextRevision();
     m_record[index] = std::move(value);
+}
+
+quint64 Entity::nextRevision()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
 }
 
 void Entity::decodeIfNeeded(int index) const

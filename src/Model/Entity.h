@@ -70,6 +70,10 @@ public:
     bool isDeleted() const { return m_state == State::deleted || m_state == State::gone; }
     // Invalid until the entity is saved.
     PersistentIdentifier persistentID() const { return {entityName(), m_pk}; }
+    // Moves forward each time a stored value of this entity changes (an edit, or a rollback that puts
+    // values back), so that what was read from it can be kept until it moves. Never goes back, and no
+    // two changes anywhere share one.
+    quint64 revision() const { return m_revision; }
 
     // The stored JSON values of this entity that cannot be decoded (each reads as its empty value and
     // is written back unchanged until it is replaced).
@@ -138,11 +142,13 @@ private:
 
     void setRecordValue(int index, QVariant value);
     void decodeIfNeeded(int index) const;
+    static quint64 nextRevision();
 
     EntityKind m_kind;
     StoreContext* m_context = nullptr;
     qint64 m_pk = 0;
     State m_state = State::detached;
+    quint64 m_revision = 0;
     mutable std::vector<QVariant> m_record;
 };
 

@@ -15,6 +15,7 @@ struct StoreContext::KindState {
     QHash<qint64, Entity*> byKey;
     quint64 membership = 0; // bumped when entities come, go or come back
     quint64 references = 0; // bumped when a to-one reference of this kind changes
+    quint64 revision = 0; // the newest revision of a change to this kind (Entity::revision)
     QList<Entity*> live;
     quint64 liveMembership = ~quint64(0);
 };
@@ -242,8 +243,14 @@ void StoreContext::remove(Entity* entity)
         remove(source);
 }
 
+quint64 StoreContext::revision(EntityKind kind) const
+{
+    return m_kinds[int(kind)]->revision;
+}
+
 void StoreContext::willChange(Entity* entity)
 {
+    entity->m_revision = m_kinds[int(entity->m_kind)]->revision = Entity::nextRevision();
     for (Journal& journal : m_journals) {
         if (journal.snapshots.contains(entity)) continue;
         journal.snapshots.insert(entity, Snapshot{entity->m_record, entity->m_state});
@@ -331,7 +338,9 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
         return false;
     }
     kind.owned.reserve(kind.owned.size() + loaded.size());
+    kind.revision = Entity::nextRevision();
     for (auto& entity : loaded) {
+        entity->m_revision = kind.revision;
         kind.byKey.insert(entity->m_pk, entity.get());
         kind.owned.push_back(std::move(entity));
     }
@@ -645,6 +654,7 @@ QStringList StoreContext::restore(const Journal& journal)
         entity->m_record = snapshot.record;
         entity->m_state = snapshot.state;
         KindState& kind = *m_kinds[int(entity->m_kind)];
+        entity->m_revision = kind.revision = Entity::nextRevision();
         ++kind.membership;
         ++kind.references;
         names.insert(entity->entityName());

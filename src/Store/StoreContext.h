@@ -78,6 +78,10 @@ public:
     // The entity with that identifier, or nullptr when there is none (or it is deleted).
     Entity* entity(const PersistentIdentifier& identifier);
 
+    // Moves forward whenever an entity of that class changes, comes, goes or comes back (see
+    // Entity::revision); 0 while nothing of it was read or made.
+    quint64 revision(EntityKind kind) const;
+
     bool hasChanges() const;
     // Writes every insert, change and deletion in one transaction. On failure nothing is written and
     // the context keeps its unsaved changes. A successful save ends every open change scope.

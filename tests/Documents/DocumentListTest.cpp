@@ -7,6 +7,7 @@
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Model/Payment.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
@@ -57,7 +58,7 @@ struct ListFixture : ::testing::Test {
         return document;
     }
 
-    QList<Document*> all() { return store->fetch<Document>(); }
+    ListedDocuments all() { return ListedDocumentReader::of(*store).read(paris); }
 };
 
 QStringList numbers(const QList<Document*>& documents)
@@ -65,6 +66,14 @@ QStringList numbers(const QList<Document*>& documents)
     QStringList list;
     for (const Document* document : documents)
         list << document->number().value_or(document->title());
+    return list;
+}
+
+QStringList numbers(const ListedDocuments& documents)
+{
+    QStringList list;
+    for (const ListedDocument* listed : documents)
+        list << listed->number.value_or(listed->title);
     return list;
 }
 
@@ -78,18 +87,18 @@ TEST_F(ListFixture, EachListHoldsItsKindsWithoutSupersededVersions)
     add("creditNote", "issued", QStringLiteral("A-2026-0001"), at(2026, 1, 8));
     add("mystery", "weird", QStringLiteral("X-2025-0001"), at(2025, 1, 8));
 
-    const QList<Document*> quotes = documentsOfKind(all(), DocumentKind::quote);
+    const ListedDocuments quotes = documentsOfKind(all(), DocumentKind::quote);
     EXPECT_EQ(quotes.size(), 2);
     EXPECT_EQ(numbers(visibleDocuments(quotes)), QStringList{QStringLiteral("D-2026-0001")});
-    const QList<Document*> invoices = visibleDocuments(documentsOfKind(all(), DocumentKind::invoice));
+    const ListedDocuments invoices = visibleDocuments(documentsOfKind(all(), DocumentKind::invoice));
     EXPECT_EQ(invoices.size(), 3);
-    EXPECT_EQ(availableYears(invoices, paris), (QList<int>{2026, 2025}));
+    EXPECT_EQ(availableYears(invoices), (QList<int>{2026, 2025}));
     EXPECT_EQ(count(invoices, DocumentStatus::draft), 1); // the unknown status
     EXPECT_EQ(shownPills(invoices, DocumentKind::invoice, DocumentStatus::paid),
         (QList<DocumentStatus>{DocumentStatus::draft, DocumentStatus::issued, DocumentStatus::paid}));
     // A superseded version still opens in the detail pane.
-    EXPECT_NE(selectedDocument(quotes, quotes[1]->id()), nullptr);
-    EXPECT_EQ(selectedDocument(quotes, invoices[0]->id()), nullptr);
+    EXPECT_NE(selectedDocument(quotes, quotes[1]->id), nullptr);
+    EXPECT_EQ(selectedDocument(quotes, invoices[0]->id), nullptr);
 }
 
 TEST_F(ListFixture, RowsAreFilteredAndOrderedDraftsFirst)
@@ -101,11 +110,10 @@ TEST_F(ListFixture, RowsAreFilteredAndOrderedDraftsFirst)
     add("invoice", "issued", QStringLiteral("F-2026-0002"), at(2026, 2, 1), 100, nord);
     add("invoice", "paid", QStringLiteral("F-2026-0003"), at(2026, 2, 1), 100, ete);
     add("invoice", "paid", QStringLiteral("F-2025-0009"), at(2025, 12, 1), 100, nord);
-    // The query lists the newest creation first.
-    QList<Document*> visible = visibleDocuments(documentsOfKind(all(), DocumentKind::invoice));
-    std::reverse(visible.begin(), visible.end());
+    draftNew->setCreatedAt(draftOld->createdAt().addingSeconds(1));
+    const ListedDocuments visible = visibleDocuments(documentsOfKind(all(), DocumentKind::invoice));
 
-    EXPECT_EQ(numbers(filteredDocuments(visible, {}, {}, paris)),
+    EXPECT_EQ(numbers(filteredDocuments(visible, {}, {})),
         (QStringList{QStringLiteral("nouveau brouillon"), QStringLiteral("ancien brouillon"),
             QStringLiteral("F-2026-0003"), QStringLiteral("F-2026-0002"), QStringLiteral("F-2025-0009")}));
 
@@ -126,7 +134,7 @@ TEST_F(ListFixture, RowsAreFilteredAndOrderedDraftsFirst)
             {QStringLiteral("nouveau brouillon"), QStringLiteral("ancien brouillon")}},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(numbers(filteredDocuments(visible, test.filter, {}, paris)), test.expected)
+        EXPECT_EQ(numbers(filteredDocuments(visible, test.filter, {})), test.expected)
             << test.filter.search.toStdString();
 }
 
@@ -140,13 +148,13 @@ TEST_F(ListFixture, TheBrandFilterMatchesOnlyAnExistingBrand)
     add("quote", "issued", QStringLiteral("D-2026-0003"), at(2026, 1, 5));
     const QList<Brand*> brands{brand};
 
-    EXPECT_TRUE(matchesBrand(*orphan, std::nullopt, brands));
+    EXPECT_TRUE(matchesBrand(orphan->brandID(), std::nullopt, brands));
     DocumentList::Filter filter;
     filter.brand = brand->id();
-    EXPECT_EQ(numbers(filteredDocuments(visibleDocuments(all()), filter, brands, paris)),
+    EXPECT_EQ(numbers(filteredDocuments(visibleDocuments(all()), filter, brands)),
         QStringList{QStringLiteral("D-2026-0001")});
     filter.brand = orphan->brandID();
-    EXPECT_TRUE(filteredDocuments(visibleDocuments(all()), filter, brands, paris).isEmpty());
+    EXPECT_TRUE(filteredDocuments(visibleDocuments(all()), filter, brands).isEmpty());
 }
 
 TEST_F(ListFixture, TheSummaryCountsNumberedEuroDocumentsStillPending)
@@ -174,6 +182,84 @@ TEST_F(ListFixture, TheSummaryCountsNumberedEuroDocumentsStillPending)
 
     AppLanguage::Override german(AppLanguage::german);
     EXPECT_EQ(summaryHeader(quotes, DocumentKind::quote), QStringLiteral("2 ausstehend · 420,00\u00A0€"));
+}
+
+TEST_F(ListFixture, TheListsFollowEditsClientsPaymentsAndRollbacksAfterTheirFirstRead)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    Document* draft = add("invoice", "draft", std::nullopt, at(2026, 1, 5), 10000, nord);
+    Document* issued = add("invoice", "issued", QStringLiteral("F-2026-0001"), at(2026, 1, 5), 100000, ete);
+    ASSERT_TRUE(store->save());
+    const ListedDocuments first = all();
+    const auto invoices = [&] { return visibleDocuments(documentsOfKind(all(), DocumentKind::invoice)); };
+    const auto rowFor = [&](const Document* document) {
+        for (const ListedDocument* listed : invoices())
+            if (listed->document == document) return listed;
+        return static_cast<const ListedDocument*>(nullptr);
+    };
+    EXPECT_EQ(summaryHeader(invoices(), DocumentKind::invoice),
+        QStringLiteral("1 à encaisser · 1\u202F000,00\u00A0€"));
+
+    // The document's own edits.
+    draft->setTitle(QStringLiteral("Refonte"));
+    EXPECT_EQ(rowFor(draft)->title, u"Refonte");
+    // A draft shows its live client: renaming the client renames the row, which the document's own
+    // values do not show.
+    nord->setName(QStringLiteral("Atelier Sud"));
+    EXPECT_EQ(rowFor(draft)->clientName, u"Atelier Sud");
+    DocumentList::Filter search;
+    search.search = QStringLiteral("sud");
+    EXPECT_EQ(filteredDocuments(invoices(), search, {}), QList<Document*>{draft});
+    // A payment recorded against the invoice lowers what is left to collect.
+    Payment* payment = store->create<Payment>(at(2026, 1, 10), 40000);
+    payment->setDocument(issued);
+    EXPECT_EQ(
+        summaryHeader(invoices(), DocumentKind::invoice), QStringLiteral("1 à encaisser · 600,00\u00A0€"));
+    payment->setAmountCents(90000);
+    EXPECT_EQ(
+        summaryHeader(invoices(), DocumentKind::invoice), QStringLiteral("1 à encaisser · 100,00\u00A0€"));
+    // Everything taken back, the rows read as before; a deleted draft leaves the list.
+    store->rollback();
+    EXPECT_EQ(rowFor(draft)->title, QString());
+    EXPECT_EQ(rowFor(draft)->clientName, u"Atelier Nord");
+    EXPECT_EQ(summaryHeader(invoices(), DocumentKind::invoice),
+        QStringLiteral("1 à encaisser · 1\u202F000,00\u00A0€"));
+    store->remove(draft);
+    EXPECT_EQ(rowFor(draft), nullptr);
+    EXPECT_EQ(invoices().size(), 1);
+    // What an earlier read handed out is still there to read.
+    EXPECT_EQ(first.size(), 2);
+    EXPECT_EQ(first[0]->document, draft);
+}
+
+TEST_F(ListFixture, AnIssueDateCountsInTheYearOfTheCalendarItIsReadIn)
+{
+    // Around New Year in Paris: the UTC day differs from the local one on either side.
+    Document* lastEvening = add("invoice", "issued", QStringLiteral("F-2025-0001"), at(2025, 12, 31, 23));
+    Document* firstMorning = add("invoice", "issued", QStringLiteral("F-2026-0001"), at(2026, 1, 1, 0));
+    Document* earlyMorning = add("invoice", "issued", QStringLiteral("F-2026-0002"), at(2026, 1, 1, 3));
+    Document* midYear = add("invoice", "issued", QStringLiteral("F-2026-0003"), at(2026, 6, 1));
+    const auto yearOf = [&](const ListedDocuments& listed, const Document* document) {
+        for (const ListedDocument* entry : listed)
+            if (entry->document == document) return entry->issueYear;
+        return 0;
+    };
+    ListedDocumentReader& reader = ListedDocumentReader::of(*store);
+    const ListedDocuments inParis = reader.read(paris);
+    EXPECT_EQ(yearOf(inParis, lastEvening), 2025);
+    EXPECT_EQ(yearOf(inParis, firstMorning), 2026);
+    EXPECT_EQ(yearOf(inParis, midYear), 2026);
+    EXPECT_EQ(availableYears(inParis), (QList<int>{2026, 2025}));
+    DocumentList::Filter filter;
+    filter.year = 2025;
+    EXPECT_EQ(filteredDocuments(inParis, filter, {}), QList<Document*>{lastEvening});
+
+    const ListedDocuments inTokyo = reader.read(Calendar::inZone("Asia/Tokyo"));
+    EXPECT_EQ(yearOf(inTokyo, lastEvening), 2026);
+    const ListedDocuments inNewYork = reader.read(Calendar::inZone("America/New_York"));
+    EXPECT_EQ(yearOf(inNewYork, firstMorning), 2025);
+    EXPECT_EQ(yearOf(inNewYork, earlyMorning), 2025);
+    EXPECT_EQ(yearOf(inNewYork, midYear), 2026);
 }
 
 TEST(ExportNaming, OnlyTheFinalExtensionBecomesTheFacturXSuffix)

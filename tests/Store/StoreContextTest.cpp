@@ -348,6 +348,39 @@ TEST(StoreContext, RollbackForgetsEditsInsertsAndDeletions)
     EXPECT_EQ(rolledBack.first().first().toStringList(), QStringList{QStringLiteral("Client")});
 }
 
+TEST(StoreContext, RevisionsMoveWithEveryChangeOfAnEntityAndOfItsClass)
+{
+    auto context = StoreContext::inMemory();
+    Client* client = context->create<Client>(QStringLiteral("Avant"));
+    Document* document = context->create<Document>();
+    ASSERT_TRUE(context->save());
+    const quint64 clientSeen = client->revision();
+    const quint64 clientsSeen = context->revision(Client::staticKind);
+    const quint64 documentsSeen = context->revision(Document::staticKind);
+    EXPECT_GT(clientsSeen, 0u);
+
+    // Reading, saving and following references change nothing.
+    (void)client->name();
+    (void)document->client();
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(client->revision(), clientSeen);
+    EXPECT_EQ(context->revision(Client::staticKind), clientsSeen);
+
+    client->setName(QStringLiteral("Après"));
+    const quint64 edited = client->revision();
+    EXPECT_GT(edited, clientSeen);
+    EXPECT_EQ(context->revision(Client::staticKind), edited);
+    EXPECT_EQ(context->revision(Document::staticKind), documentsSeen);
+    // Values put back are a change too.
+    context->rollback();
+    EXPECT_EQ(client->name(), u"Avant");
+    EXPECT_GT(client->revision(), edited);
+    // Coming and going moves the class.
+    const quint64 beforeRemoval = context->revision(Client::staticKind);
+    context->remove(client);
+    EXPECT_GT(context->revision(Client::staticKind), beforeRemoval);
+}
+
 TEST(StoreContext, AChangeScopeUndoesOnlyWhatWasDoneWhileItWasOpen)
 {
     auto context = StoreContext::inMemory();

@@ -35,38 +35,30 @@ bool isOverdue(const Document& document, const Instant& day, const Calendar& cal
 
 namespace DocumentList {
 
-namespace {
-
-int yearOf(const Instant& date, const Calendar& calendar)
-{
-    return calendar.day(date).year();
-}
-
-} // namespace
-
-QList<Document*> documentsOfKind(const QList<Document*>& all, DocumentKind listKind)
+ListedDocuments documentsOfKind(const ListedDocuments& all, DocumentKind listKind)
 {
     const bool quotes = listKind == DocumentKind::quote;
-    QList<Document*> documents;
-    for (Document* document : all)
-        if ((document->kindRaw() == u"quote") == quotes) documents << document;
+    ListedDocuments documents;
+    documents.reserve(all.size());
+    for (const ListedDocument* listed : all)
+        if (listed->inQuotesList == quotes) documents << listed;
     return documents;
 }
 
-QList<Document*> visibleDocuments(const QList<Document*>& ofKind)
+ListedDocuments visibleDocuments(const ListedDocuments& ofKind)
 {
-    QList<Document*> documents;
+    ListedDocuments documents;
     documents.reserve(ofKind.size());
-    for (Document* document : ofKind)
-        if (document->statusRaw() != u"superseded") documents << document;
+    for (const ListedDocument* listed : ofKind)
+        if (!listed->superseded) documents << listed;
     return documents;
 }
 
-QList<int> availableYears(const QList<Document*>& visible, const Calendar& calendar)
+QList<int> availableYears(const ListedDocuments& visible)
 {
     std::set<int, std::greater<>> years;
-    for (const Document* document : visible)
-        years.insert(yearOf(document->issueDate(), calendar));
+    for (const ListedDocument* listed : visible)
+        years.insert(listed->issueYear);
     return QList<int>(years.begin(), years.end());
 }
 
@@ -77,14 +69,14 @@ QList<DocumentStatus> pillStatuses(DocumentKind listKind)
     return {draft, issued, partiallyPaid, paid, cancelled};
 }
 
-int count(const QList<Document*>& visible, DocumentStatus state)
+int count(const ListedDocuments& visible, DocumentStatus state)
 {
     return int(std::count_if(visible.begin(), visible.end(),
-        [&](const Document* document) { return status(*document) == state; }));
+        [&](const ListedDocument* listed) { return listed->status == state; }));
 }
 
 QList<DocumentStatus> shownPills(
-    const QList<Document*>& visible, DocumentKind listKind, std::optional<DocumentStatus> selected)
+    const ListedDocuments& visible, DocumentKind listKind, std::optional<DocumentStatus> selected)
 {
     QList<DocumentStatus> shown;
     for (DocumentStatus state : pillStatuses(listKind))
@@ -93,88 +85,73 @@ QList<DocumentStatus> shownPills(
 }
 
 bool matchesBrand(
-    const Document& document, const std::optional<QUuid>& brandFilter, const QList<Brand*>& brands)
+    const std::optional<QUuid>& brandID, const std::optional<QUuid>& brandFilter, const QList<Brand*>& brands)
 {
     if (!brandFilter) return true;
     // An exact match: the brand lookup's fallback to the default brand would file documents without
     // a brand, or with a deleted one, under a brand they do not name.
-    const Brand* brand = brandWithID(document.brandID(), brands);
+    const Brand* brand = brandWithID(brandID, brands);
     return brand && brand->id() == *brandFilter;
 }
 
-bool areInIncreasingOrder(const Document& a, const Document& b)
+QList<Document*> filteredDocuments(
+    const ListedDocuments& visible, const Filter& filter, const QList<Brand*>& brands)
 {
-    const bool aNumbered = a.number().has_value();
-    const bool bNumbered = b.number().has_value();
-    if (aNumbered != bNumbered) return !aNumbered;
-    if (a.issueDate() != b.issueDate()) return a.issueDate() > b.issueDate();
-    return a.numberSequence().value_or(0) > b.numberSequence().value_or(0);
-}
-
-QList<Document*> filteredDocuments(const QList<Document*>& visible, const Filter& filter,
-    const QList<Brand*>& brands, const Calendar& calendar)
-{
-    QList<Document*> rows;
-    for (Document* document : visible) {
-        if (filter.status && status(*document) != *filter.status) continue;
-        if (filter.year && yearOf(document->issueDate(), calendar) != *filter.year) continue;
-        if (!matchesBrand(*document, filter.brand, brands)) continue;
-        if (!filter.search.isEmpty() && !clientName(*document).contains(filter.search, Qt::CaseInsensitive)
-            && !document->number().value_or(QString()).contains(filter.search, Qt::CaseInsensitive)
-            && !document->title().contains(filter.search, Qt::CaseInsensitive))
-            continue;
-        rows << document;
-    }
-    // The order's keys are read once per row: reading them inside the comparisons costs more than
-    // the sort itself on a large list.
-    struct Keyed {
-        bool numbered;
-        double issued;
-        qint64 sequence;
-        Document* document;
+    const auto matchesSearch = [&](const ListedDocument& listed) {
+        return filter.search.isEmpty() || listed.clientName.contains(filter.search, Qt::CaseInsensitive)
+            || (listed.number && listed.number->contains(filter.search, Qt::CaseInsensitive))
+            || listed.title.contains(filter.search, Qt::CaseInsensitive);
     };
-    std::vector<Keyed> keyed;
-    keyed.reserve(rows.size());
-    for (Document* document : rows)
-        keyed.push_back({document->number().has_value(), document->issueDate().secondsSinceReference,
-            document->numberSequence().value_or(0), document});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.numbered != b.numbered) return !a.numbered;
-        if (a.issued != b.issued) return a.issued > b.issued;
-        return a.sequence > b.sequence;
+    std::vector<const ListedDocument*> rows;
+    rows.reserve(size_t(visible.size()));
+    for (const ListedDocument* listed : visible) {
+        if (filter.status && listed->status != *filter.status) continue;
+        if (filter.year && listed->issueYear != *filter.year) continue;
+        if (!matchesBrand(listed->brandID, filter.brand, brands)) continue;
+        if (!matchesSearch(*listed)) continue;
+        rows.push_back(listed);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const ListedDocument* a, const ListedDocument* b) {
+        const bool aNumbered = a->number.has_value();
+        const bool bNumbered = b->number.has_value();
+        if (aNumbered != bNumbered) return !aNumbered;
+        if (a->issueDate != b->issueDate) return a->issueDate > b->issueDate;
+        if (a->numberSequence != b->numberSequence) return a->numberSequence > b->numberSequence;
+        return a->createdAt > b->createdAt;
     });
-    for (qsizetype index = 0; index < rows.size(); ++index)
-        rows[index] = keyed[size_t(index)].document;
-    return rows;
+    QList<Document*> documents;
+    documents.reserve(qsizetype(rows.size()));
+    for (const ListedDocument* listed : rows)
+        documents << listed->document;
+    return documents;
 }
 
-Document* selectedDocument(const QList<Document*>& ofKind, const std::optional<QUuid>& selectedID)
+Document* selectedDocument(const ListedDocuments& ofKind, const std::optional<QUuid>& selectedID)
 {
     if (!selectedID) return nullptr;
-    for (Document* document : ofKind)
-        if (document->id() == *selectedID) return document;
+    for (const ListedDocument* listed : ofKind)
+        if (listed->id == *selectedID) return listed->document;
     return nullptr;
 }
 
-QString summaryHeader(const QList<Document*>& visible, DocumentKind listKind)
+QString summaryHeader(const ListedDocuments& visible, DocumentKind listKind)
 {
     int pending = 0;
     qint64 amountCents = 0;
-    for (const Document* document : visible) {
-        if (!document->number() || document->currencyCode() != u"EUR") continue;
-        const DocumentStatus state = status(*document);
+    for (const ListedDocument* listed : visible) {
+        if (!listed->number || !listed->inEuros) continue;
+        const DocumentStatus state = listed->status;
         if (listKind == DocumentKind::quote) {
             if (state != DocumentStatus::issued && state != DocumentStatus::sent) continue;
             ++pending;
-            amountCents = checkedAdd(amountCents, totalCents(*document).value_or(0)).value_or(amountCents);
+            amountCents = checkedAdd(amountCents, listed->totalCents.value_or(0)).value_or(amountCents);
         } else {
-            if (kind(*document) != DocumentKind::invoice
+            if (listed->kind != DocumentKind::invoice
                 || (state != DocumentStatus::issued && state != DocumentStatus::partiallyPaid))
                 continue;
             ++pending;
             const qint64 remaining
-                = checkedSubtract(totalCents(*document).value_or(0), paidCents(*document).value_or(0))
-                      .value_or(0);
+                = checkedSubtract(listed->totalCents.value_or(0), listed->paidCents.value_or(0)).value_or(0);
             amountCents = checkedAdd(amountCents, remaining).value_or(amountCents);
         }
     }

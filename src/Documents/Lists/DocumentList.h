@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Documents/Engine/WorkflowError.h"
+#include "Documents/Lists/ListedDocument.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Instant.h"
 
@@ -33,27 +34,26 @@ struct Filter {
 };
 
 // For the quotes list the quotes; for the invoices list every other document.
-QList<Document*> documentsOfKind(const QList<Document*>& all, DocumentKind listKind);
+ListedDocuments documentsOfKind(const ListedDocuments& all, DocumentKind listKind);
 // Without the superseded quote versions.
-QList<Document*> visibleDocuments(const QList<Document*>& ofKind);
+ListedDocuments visibleDocuments(const ListedDocuments& ofKind);
 // The years of the issue dates, newest first.
-QList<int> availableYears(const QList<Document*>& visible, const Calendar& calendar = Calendar::current());
+QList<int> availableYears(const ListedDocuments& visible);
 // The pills after "Tous", in their order.
 QList<DocumentStatus> pillStatuses(DocumentKind listKind);
 // How many visible documents are stored with that status (an unknown status counts as draft).
-int count(const QList<Document*>& visible, DocumentStatus status);
+int count(const ListedDocuments& visible, DocumentStatus status);
 // The pills shown: those with documents, and the selected one even at 0.
 QList<DocumentStatus> shownPills(
-    const QList<Document*>& visible, DocumentKind listKind, std::optional<DocumentStatus> selected);
+    const ListedDocuments& visible, DocumentKind listKind, std::optional<DocumentStatus> selected);
 
-bool matchesBrand(
-    const Document& document, const std::optional<QUuid>& brandFilter, const QList<Brand*>& brands);
-// Drafts first, then the later issue date, then the higher sequence.
-bool areInIncreasingOrder(const Document& a, const Document& b);
-// The rows: the visible documents that pass every filter, in the list's order.
-QList<Document*> filteredDocuments(const QList<Document*>& visible, const Filter& filter,
-    const QList<Brand*>& brands, const Calendar& calendar = Calendar::current());
-Document* selectedDocument(const QList<Document*>& ofKind, const std::optional<QUuid>& selectedID);
+bool matchesBrand(const std::optional<QUuid>& brandID, const std::optional<QUuid>& brandFilter,
+    const QList<Brand*>& brands);
+// The rows: the visible documents that pass every filter, in the list's order (drafts first, then the
+// later issue date, the higher sequence, the later creation).
+QList<Document*> filteredDocuments(
+    const ListedDocuments& visible, const Filter& filter, const QList<Brand*>& brands);
+Document* selectedDocument(const ListedDocuments& ofKind, const std::optional<QUuid>& selectedID);
 
 // The "+" of a list and the menu commands: a new draft of the list's kind (an invoice for the invoices
 // list), without client, under the brand chosen in the list (none: the factory's choice), saved at once.
@@ -62,7 +62,7 @@ WorkflowResult<Document*> createDocument(
     DocumentKind listKind, const std::optional<QUuid>& brand, StoreContext& context);
 
 // "3 à encaisser · 1 200,00 €" or "2 en attente · 800,00 €": numbered euro documents only.
-QString summaryHeader(const QList<Document*>& visible, DocumentKind listKind);
+QString summaryHeader(const ListedDocuments& visible, DocumentKind listKind);
 
 } // namespace DocumentList
 

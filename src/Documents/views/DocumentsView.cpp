@@ -459,8 +459,7 @@ void DocumentsView::setSearch(const QString& text)
 
 void DocumentsView::reload()
 {
-    m_ofKind = DocumentList::documentsOfKind(
-        m_context.fetch<Document>({}, descending(&Document::createdAt)), m_kind);
+    m_ofKind = DocumentList::documentsOfKind(ListedDocumentReader::of(m_context).read(), m_kind);
     m_visible = DocumentList::visibleDocuments(m_ofKind);
     m_brands = m_context.fetch<Brand>({}, ascending(&Brand::createdAt));
     m_header->setSubtitle(DocumentList::summaryHeader(m_visible, m_kind));

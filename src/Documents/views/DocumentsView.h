@@ -84,8 +84,8 @@ private:
     DocumentList::Filter m_filter;
     std::optional<QUuid> m_selectedID;
 
-    QList<Document*> m_ofKind;
-    QList<Document*> m_visible;
+    ListedDocuments m_ofKind;
+    ListedDocuments m_visible;
     QList<Document*> m_rows;
     QList<Brand*> m_brands;
 
