@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace tavolin {
 
@@ -17,18 +18,45 @@ AdaptiveStack::AdaptiveStack(qreal spacing, Qt::Alignment alignment, QWidget* pa
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(qRound(spacing));
-    arrange();
+    // The minimum comes from minimumSizeHint(), not from the row's children added up.
+    m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+    arrange(true);
 }
 
 void AdaptiveStack::addWidget(QWidget* child)
 {
     m_layout->addWidget(child);
-    arrange();
+    arrange(true);
 }
 
 bool AdaptiveStack::isColumn() const
 {
     return m_layout->direction() == QBoxLayout::TopToBottom;
+}
+
+QSize AdaptiveStack::minimumSizeHint() const
+{
+    QSize size = m_layout->minimumSize();
+    int widest = 0;
+    for (int index = 0; index < m_layout->count(); ++index) {
+        QLayoutItem* item = m_layout->itemAt(index);
+        if (!item->isEmpty()) widest = std::max(widest, item->minimumSize().width());
+    }
+    size.setWidth(std::min(size.width(), widest));
+    return size;
+}
+
+int AdaptiveStack::rowMinimumWidth() const
+{
+    int width = 0;
+    int shown = 0;
+    for (int index = 0; index < m_layout->count(); ++index) {
+        QLayoutItem* item = m_layout->itemAt(index);
+        if (item->isEmpty()) continue;
+        width += item->minimumSize().width();
+        ++shown;
+    }
+    return width + std::max(0, shown - 1) * m_layout->spacing();
 }
 
 bool AdaptiveStack::event(QEvent* event)
@@ -37,14 +65,29 @@ bool AdaptiveStack::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void AdaptiveStack::arrange()
+void AdaptiveStack::resizeEvent(QResizeEvent* event)
 {
-    const bool column = Environment::isCompact() || Environment::isNarrow(this);
+    QWidget::resizeEvent(event);
+    m_sized = true;
+    arrange();
+}
+
+void AdaptiveStack::arrange(bool childrenChanged)
+{
+    const bool tooTight = m_sized && width() < rowMinimumWidth();
+    const bool column = Environment::isCompact() || Environment::isNarrow(this) || tooTight;
+    // Setting the same direction and alignments again would still ask for a new layout, which
+    // resizes the stack and brings it back here.
+    if (column == isColumn() && !childrenChanged) return;
     m_layout->setDirection(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    // The alignment given applies to the row only; the column is always leading-aligned.
-    const Qt::Alignment each = column ? Qt::AlignLeft : (m_alignment & Qt::AlignVertical_Mask);
-    for (int index = 0; index < m_layout->count(); ++index)
-        m_layout->setAlignment(m_layout->itemAt(index)->widget(), each);
+    // The alignment given applies to the row only. In the column a child that may grow takes the
+    // whole width, as fields of a form do; one of a fixed width stays on the leading side.
+    for (int index = 0; index < m_layout->count(); ++index) {
+        QWidget* child = m_layout->itemAt(index)->widget();
+        const bool grows = child->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;
+        m_layout->setAlignment(child,
+            column ? (grows ? Qt::Alignment() : Qt::AlignLeft) : (m_alignment & Qt::AlignVertical_Mask));
+    }
     // The enclosing layout must ask again how tall the stack is now.
     updateGeometry();
 }

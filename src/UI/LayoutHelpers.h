@@ -8,21 +8,29 @@ class QBoxLayout;
 
 namespace tavolin {
 
-// A row with `alignment` (vertical) and `spacing`; a leading-aligned column where the region is narrow.
+// A row with `alignment` (vertical) and `spacing`; a column where the region is narrow or where the
+// row does not fit its width. In the column, children that may grow take the whole width and the
+// others stand on the leading side.
 class AdaptiveStack : public QWidget {
     Q_OBJECT
 public:
     AdaptiveStack(qreal spacing, Qt::Alignment alignment, QWidget* parent = nullptr);
     void addWidget(QWidget* child);
     bool isColumn() const;
+    // Never wider than its widest child: a row that does not fit becomes a column rather than pushing
+    // its region wider than the window.
+    QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void arrange();
+    void arrange(bool childrenChanged = false);
+    int rowMinimumWidth() const;
     QBoxLayout* m_layout;
     Qt::Alignment m_alignment;
+    bool m_sized = false; // laid out by its parent at least once
 };
 
 // The content exactly `width` wide, except where the region is narrow: there it takes the width offered.

@@ -248,6 +248,40 @@ TEST_F(StyleKit, NarrowRegionsTurnRowsIntoColumnsAtTheThreshold)
     }
 }
 
+TEST_F(StyleKit, ARowThatDoesNotFitItsWidthBecomesAColumnOfFullWidthFields)
+{
+    // Three fields that need 3 × 300 points in a region wide enough not to be narrow.
+    QWidget region;
+    auto* stack = new AdaptiveStack(12, Qt::AlignVCenter);
+    QList<QLineEdit*> fields;
+    for (int index = 0; index < 3; ++index) {
+        fields << new QLineEdit;
+        fields.last()->setMinimumWidth(300);
+        stack->addWidget(fields.last());
+    }
+    auto* button = new QPushButton(QStringLiteral("Objets"));
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    stack->addWidget(button);
+    auto* layout = new QVBoxLayout(&region);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stack);
+    for (const auto& [width, column] : {std::pair{900, true}, std::pair{1200, false}, std::pair{850, true}}) {
+        region.resize(width, 400);
+        region.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Environment::isNarrow(stack)) << width;
+        EXPECT_EQ(stack->isColumn(), column) << width;
+        // Nothing pushes the region wider than it is.
+        EXPECT_LE(region.minimumSizeHint().width(), width) << width;
+        EXPECT_LE(stack->geometry().right(), width) << width;
+        if (column) {
+            for (QLineEdit* field : fields)
+                EXPECT_EQ(field->width(), width) << width;
+            EXPECT_EQ(button->width(), button->sizeHint().width()) << width;
+        }
+    }
+}
+
 TEST_F(StyleKit, MasterDetailKeepsItsMasterWidthAndTheDetailHeaderInTheContent)
 {
     QWidget window;
