@@ -150,22 +150,19 @@ QString RecurringListSheet::errorText() const
 
 void RecurringListSheet::setActive(RecurringInvoice* recurring, bool active)
 {
-    StoreContext::ChangeScope scope(m_context);
-    recurring->setIsActive(active);
-    if (auto saved = m_context.save(); !saved) {
-        scope.rollback();
-        showOutcome(WorkflowError::store(saved.error()).message());
-    } else {
-        scope.commit();
-        showOutcome({});
-    }
-    rebuild();
+    saveChange([&] { recurring->setIsActive(active); });
 }
 
 void RecurringListSheet::remove(RecurringInvoice* recurring)
 {
+    saveChange([&] { m_context.remove(recurring); });
+}
+
+void RecurringListSheet::saveChange(const std::function<void()>& change)
+{
+    // A change the store refuses is taken back at once, so that no later save writes it.
     StoreContext::ChangeScope scope(m_context);
-    m_context.remove(recurring);
+    change();
     if (auto saved = m_context.save(); !saved) {
         scope.rollback();
         showOutcome(WorkflowError::store(saved.error()).message());

@@ -73,6 +73,7 @@ public:
 
 private:
     void rebuild();
+    void saveChange(const std::function<void()>& change);
     void showOutcome(const QString& error);
 
     StoreContext& m_context;
