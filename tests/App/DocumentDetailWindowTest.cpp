@@ -27,21 +27,30 @@ using namespace tavolin;
 
 // In the window, a quote turned into an invoice from its detail screen takes the window to the invoices,
 // where the new invoice is on screen; the quotes list that asked is gone by then.
-TEST(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvoice)
-{
-    AppLanguage::Override french(AppLanguage::french);
-    SpringValue::setAnimationsEnabled(false);
+namespace {
+
+// The program over a store in memory, in French and without animations, with one client.
+struct DocumentDetailWindow : ::testing::Test {
+    AppLanguage::Override french{AppLanguage::french};
+    struct NoAnimations {
+        NoAnimations() { SpringValue::setAnimationsEnabled(false); }
+    } noAnimations; // before the program is made
     tavolin::testing::InMemoryApp program;
     TavolinApp& app = *program.app;
     StoreContext& context = program.context();
+    Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
+};
 
+} // namespace
+
+TEST_F(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvoice)
+{
     Company* company = context.create<Company>();
     company->setName(QStringLiteral("Atelier Durand"));
     company->setSiren(QStringLiteral("123456789"));
     company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
     company->setPostalCode(QStringLiteral("69001"));
     company->setCity(QStringLiteral("Lyon"));
-    Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
     Document* quote
         = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, std::nullopt, context);
     DocumentLine line;
@@ -79,21 +88,15 @@ TEST(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvo
 
 // The header of the section on screen sits in the window's bar, with its live subtitle; it leaves the bar
 // with its screen, and the document's own header stays above the document.
-TEST(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
+TEST_F(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
 {
-    AppLanguage::Override french(AppLanguage::french);
-    SpringValue::setAnimationsEnabled(false);
-    tavolin::testing::InMemoryApp program;
-    TavolinApp& app = *program.app;
-    StoreContext& context = program.context();
-    Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
     Document* quote
         = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, std::nullopt, context);
     ASSERT_TRUE(context.save());
 
     app.showMainWindow();
     app.window()->rootView()->animateSections = false;
-    const auto barHeaders = [&app] {
+    const auto barHeaders = [this] {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return app.window()->findChildren<WindowToolbarHeader*>();

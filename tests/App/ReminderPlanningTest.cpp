@@ -9,6 +9,7 @@
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/TaskItem.h"
+#include "ReminderFakes.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -18,6 +19,8 @@
 
 using namespace tavolin;
 using ReminderPlanner::Reminder;
+using tavolin::testing::FakeScheduler;
+using tavolin::testing::RecordingNotifier;
 
 namespace {
 
@@ -25,41 +28,6 @@ Instant at(int year, int month, int day, int hour = 0, int minute = 0, int secon
 {
     return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second)));
 }
-
-struct FakeScheduler final : NotificationScheduler {
-    QList<Reminder> pending;
-    int removals = 0;
-    void removeAllPending() override
-    {
-        ++removals;
-        pending.clear();
-    }
-    void add(const Reminder& reminder) override { pending << reminder; }
-
-    QStringList prefixes() const
-    {
-        QStringList list;
-        for (const Reminder& reminder : pending)
-            list << reminder.id.section(u'-', 0, 0);
-        list.removeDuplicates();
-        return list;
-    }
-    QStringList titles() const
-    {
-        QStringList list;
-        for (const Reminder& reminder : pending)
-            list << reminder.title;
-        return list;
-    }
-};
-
-struct RecordingNotifier final : DesktopNotifier {
-    explicit RecordingNotifier(QStringList& shown)
-        : shown(shown)
-    { }
-    void show(const QString& title, const QString&) override { shown << title; }
-    QStringList& shown;
-};
 
 // A micro-entrepreneur with an unpaid invoice and a task due tomorrow, on 20 April 2026 at 08:00.
 struct ReminderStore {

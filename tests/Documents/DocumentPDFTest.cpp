@@ -5,7 +5,6 @@
 #include "PrintSamples.h"
 #include "TestSupport.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -28,17 +27,6 @@ int pageCountOf(const QByteArray& pdf)
     const QRegularExpressionMatch match
         = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(pdfInfo(pdf));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QByteArray pngBytes(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -251,7 +239,7 @@ TEST(DocumentPDF, SharedPageValues)
     EXPECT_EQ(DocumentPageView(model, {}, 0, 1).amountDueCents(), 0);
 
     // A logo stands for the trade name unless both are asked for; an undecodable one is no logo.
-    model.seller.logoData = pngBytes(40, 20);
+    model.seller.logoData = pngBytes(QSize(40, 20), Qt::darkBlue);
     model.showNameWithLogo = false;
     EXPECT_EQ(DocumentPageView(model, {}, 0, 1).shownTradeName(), QString());
     model.showNameWithLogo = true;
@@ -282,7 +270,7 @@ TEST(DocumentPDF, SignedQuoteShowsTheSignatureAndADamagedOneTheEmptyBox)
     PrintModel signedQuote = samples::franchiseQuote();
     signedQuote.signerName = QStringLiteral("Paul Martin");
     signedQuote.signedAt = samples::day(2026, 1, 22);
-    signedQuote.signatureData = pngBytes(300, 80);
+    signedQuote.signatureData = pngBytes(QSize(300, 80), Qt::darkBlue);
     EXPECT_TRUE(pdfText(rendered(signedQuote))
                     .contains(QStringLiteral("signé par Paul Martin le 22/01/2026 à 12:00")));
     signedQuote.signatureData = QByteArray("damaged");

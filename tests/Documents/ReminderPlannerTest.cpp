@@ -7,6 +7,7 @@
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/TaskItem.h"
+#include "ReminderFakes.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
@@ -14,6 +15,8 @@
 
 using namespace tavolin;
 using namespace tavolin::ReminderPlanner;
+using tavolin::testing::FakeScheduler;
+using tavolin::testing::RecordingNotifier;
 
 namespace {
 
@@ -36,25 +39,6 @@ QString epoch(const Instant& date)
 {
     return QString::number(date.toDateTime().toSecsSinceEpoch());
 }
-
-struct FakeScheduler : NotificationScheduler {
-    QList<Reminder> pending;
-    int removals = 0;
-    void removeAllPending() override
-    {
-        ++removals;
-        pending.clear();
-    }
-    void add(const Reminder& reminder) override { pending << reminder; }
-};
-
-struct RecordingNotifier : DesktopNotifier {
-    QStringList* shown;
-    explicit RecordingNotifier(QStringList* list)
-        : shown(list)
-    { }
-    void show(const QString& title, const QString&) override { *shown << title; }
-};
 
 } // namespace
 
@@ -171,7 +155,7 @@ TEST(ReminderScheduler, TheLocalSchedulerShowsEachReminderOnceWhenDue)
 {
     Instant now = at(2026, 4, 20, 8);
     QStringList shown;
-    LocalNotificationScheduler scheduler(std::make_unique<RecordingNotifier>(&shown), [&] { return now; });
+    LocalNotificationScheduler scheduler(std::make_unique<RecordingNotifier>(shown), [&] { return now; });
     scheduler.add({QStringLiteral("b"), at(2026, 4, 21, 9), QStringLiteral("B"), {}});
     scheduler.add({QStringLiteral("a"), at(2026, 4, 20, 9), QStringLiteral("A"), {}});
     scheduler.add(

@@ -6,7 +6,6 @@
 #include "UI/Fonts.h"
 #include "UI/Surfaces.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -20,13 +19,7 @@ using tavolin::testing::galleryFolder;
 namespace {
 QByteArray logo()
 {
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(QColor(20, 120, 160));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return bytes;
+    return tavolin::testing::pngBytes(QSize(300, 200), QColor(20, 120, 160));
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "UI/WindowSearchField.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,11 +52,7 @@ QByteArray portrait()
     QImage image(400, 600, QImage::Format_RGB32);
     image.fill(QColor(70, 130, 180));
     QPainter(&image).fillRect(100, 100, 200, 200, QColor(240, 200, 160));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return bytes;
+    return tavolin::testing::pngBytes(image);
 }
 
 struct ClientsScreen : ::testing::Test {

@@ -4,8 +4,12 @@
 #include "UI/Environment.h"
 #include "UI/Surfaces.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QVBoxLayout>
@@ -41,6 +45,23 @@ inline QString galleryFolder()
 inline QString galleryPath(const QString& name)
 {
     return galleryFolder() + u'/' + name;
+}
+
+// A picture as the PNG bytes a user would import or a document would embed.
+inline QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+// A picture of one colour.
+inline QByteArray pngBytes(QSize size, const QColor& color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return pngBytes(image);
 }
 
 // A window arranged as the shell's: screens placed in it arrive in a region whose headers belong to the

@@ -52,13 +52,7 @@ Document* addDocument(StoreContext& store, const char* kind, const char* status,
 
 QByteArray photoBytes()
 {
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(QColor(210, 120, 60));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return tavolin::testing::pngBytes(QSize(64, 64), QColor(210, 120, 60));
 }
 
 // A PDF of A4 pages, each with its number written large, so that two documents differ.

@@ -5,7 +5,6 @@
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QPainter>
@@ -26,11 +25,7 @@ QByteArray pngLogo()
     painter.setBrush(QColor(40, 90, 200));
     painter.drawEllipse(QRect(0, 0, 58, 58));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return tavolin::testing::pngBytes(image);
 }
 
 } // namespace
