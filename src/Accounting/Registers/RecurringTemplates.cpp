@@ -1,5 +1,7 @@
 #include "Accounting/Registers/RecurringTemplates.h"
 
+#include "Documents/Engine/DocumentWorkflow.h"
+#include "Foundation/Try.h"
 #include "Model/Document.h"
 #include "Model/RecurringInvoice.h"
 #include "Store/StoreContext.h"
@@ -25,8 +27,7 @@ std::expected<RecurringInvoice*, WorkflowError> makeTemplate(
     recurring->setPaymentTerms(from.paymentTerms());
     recurring->setBrandID(from.brandID());
     recurring->setClient(from.client());
-    if (auto saved = context.save(); !saved) return std::unexpected(WorkflowError::store(saved.error()));
-    scope.commit();
+    TRY_CHECK(DocumentWorkflow::saveScope(context, scope));
     return recurring;
 }
 

@@ -125,8 +125,7 @@ WorkflowResult<Selection> duplicate(const Document& document, StoreContext& cont
 {
     StoreContext::ChangeScope scope(context);
     Document* copy = DocumentWorkflow::duplicate(document, context);
-    if (auto saved = context.save(); !saved) return std::unexpected(WorkflowError::store(saved.error()));
-    scope.commit();
+    TRY_CHECK(DocumentWorkflow::saveScope(context, scope));
     return select(copy);
 }
 

@@ -23,15 +23,6 @@ namespace {
 
 using Scope = StoreContext::ChangeScope;
 
-// Saves what the scope recorded and keeps it; on failure the scope, when it ends, undoes it all.
-WorkflowResult<void> saveScope(StoreContext& context, Scope& scope)
-{
-    auto saved = context.save();
-    if (!saved) return std::unexpected(WorkflowError::store(saved.error()));
-    scope.commit();
-    return {};
-}
-
 WorkflowResult<qint64> money(MoneyResult result)
 {
     if (!result) return std::unexpected(WorkflowError(WorkflowError::amountOverflow));
@@ -190,6 +181,14 @@ ClosureLedger storeClosureLedger(StoreContext& context)
 } // namespace
 
 namespace DocumentWorkflow {
+
+WorkflowResult<void> saveScope(StoreContext& context, StoreContext::ChangeScope& scope)
+{
+    auto saved = context.save();
+    if (!saved) return std::unexpected(WorkflowError::store(saved.error()));
+    scope.commit();
+    return {};
+}
 
 Company* currentCompany(StoreContext& context)
 {

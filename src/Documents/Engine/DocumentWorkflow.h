@@ -27,6 +27,10 @@ class UserDefaults;
 // leaves the context as it found it: no draft, number or link of a failed operation stays behind.
 namespace DocumentWorkflow {
 
+// Saves what the scope recorded and keeps it; on failure the store's error, and the scope undoes it
+// all when it ends (or at once with rollback()).
+WorkflowResult<void> saveScope(StoreContext& context, StoreContext::ChangeScope& scope);
+
 // The single company profile, created (unsaved) when the store has none.
 Company* currentCompany(StoreContext& context);
 Filter<Document> numberedDocumentsPredicate(DocumentKind kind);

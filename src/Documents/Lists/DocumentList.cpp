@@ -5,6 +5,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/Try.h"
 #include "Model/Brand.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
@@ -169,7 +170,7 @@ WorkflowResult<Document*> createDocument(
     Document* document = DocumentWorkflow::make(
         listKind == DocumentKind::quote ? DocumentKind::quote : DocumentKind::invoice, nullptr, brand,
         std::nullopt, context);
-    if (auto saved = context.save(); !saved) return std::unexpected(WorkflowError::store(saved.error()));
+    TRY_CHECK(DocumentWorkflow::saveScope(context, creation));
     return document;
 }
 

@@ -1,7 +1,7 @@
 #include "Documents/views/RecurringSheet.h"
 
 #include "Documents/Detail/RecurringEntry.h"
-#include "Documents/Engine/WorkflowError.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/Localization.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
@@ -163,11 +163,10 @@ void RecurringListSheet::saveChange(const std::function<void()>& change)
     // A change the store refuses is taken back at once, so that no later save writes it.
     StoreContext::ChangeScope scope(m_context);
     change();
-    if (auto saved = m_context.save(); !saved) {
+    if (auto saved = DocumentWorkflow::saveScope(m_context, scope); !saved) {
         scope.rollback();
-        showOutcome(WorkflowError::store(saved.error()).message());
+        showOutcome(saved.error().message());
     } else {
-        scope.commit();
         showOutcome({});
     }
     rebuild();
