@@ -11,6 +11,16 @@
 
 namespace tavolin {
 
+QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(styleFont(size, QFont::Weight(weight)));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
 SectionTitle::SectionTitle(const QString& title, const QString& icon, const QColor& color, QWidget* parent)
     : QWidget(parent)
 {

@@ -8,6 +8,10 @@ class QLabel;
 
 namespace tavolin {
 
+// A label in the style font.
+QLabel* makeLabel(
+    const QString& text, qreal size, int weight, const QColor& color, QWidget* parent = nullptr);
+
 class SectionTitle : public QWidget {
     Q_OBJECT
 public:

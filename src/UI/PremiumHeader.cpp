@@ -26,7 +26,6 @@ constexpr int rowChip = 46;
 constexpr int stackedChip = 40;
 constexpr int toolbarChip = 30;
 constexpr int addSize = 32;
-constexpr const char* toolbarName = "premiumHeaderToolbar";
 
 QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, bool wraps, QWidget* parent)
 {
@@ -41,6 +40,17 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, b
 }
 
 } // namespace
+
+QToolBar* sectionToolbar(QMainWindow& window)
+{
+    const QString name = QStringLiteral("premiumHeaderToolbar");
+    if (auto* toolbar = window.findChild<QToolBar*>(name)) return toolbar;
+    auto* toolbar = new QToolBar(&window);
+    toolbar->setObjectName(name);
+    toolbar->setMovable(false);
+    window.addToolBar(Qt::TopToolBarArea, toolbar);
+    return toolbar;
+}
 
 HeaderAdd HeaderAdd::plusButton(const QString& help, std::function<void()> action)
 {
@@ -322,13 +332,7 @@ void PremiumHeader::applyPlacement()
         m_content->hide();
         setFixedHeight(8);
         if (mainWindow) {
-            m_toolbar = mainWindow->findChild<QToolBar*>(QString::fromLatin1(toolbarName));
-            if (!m_toolbar) {
-                m_toolbar = new QToolBar(mainWindow);
-                m_toolbar->setObjectName(QString::fromLatin1(toolbarName));
-                m_toolbar->setMovable(false);
-                mainWindow->addToolBar(Qt::TopToolBarArea, m_toolbar);
-            }
+            m_toolbar = sectionToolbar(*mainWindow);
             // First in the bar, whatever the screen put there before (its search field goes last).
             const QList<QAction*> present = m_toolbar->actions();
             m_toolbar->insertWidget(present.isEmpty() ? nullptr : present.first(), m_toolbarHeader);

@@ -12,6 +12,7 @@
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
+class QMainWindow;
 class QScrollArea;
 class QToolBar;
 
@@ -26,6 +27,9 @@ struct HeaderAdd {
 };
 
 // The product's logo and, optionally, its name in the indigo-to-violet gradient.
+// The window's bar that section headers and their search fields share, made the first time it is asked for.
+QToolBar* sectionToolbar(QMainWindow& window);
+
 class BrandMark : public QWidget {
     Q_OBJECT
 public:

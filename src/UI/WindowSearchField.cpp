@@ -3,6 +3,7 @@
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
+#include "UI/PremiumHeader.h"
 #include "UI/SymbolIcon.h"
 
 #include <QAction>
@@ -19,8 +20,6 @@
 namespace tavolin {
 
 namespace {
-// The toolbar that the section headers use, so that the field sits at the end of the header's row.
-constexpr const char* toolbarName = "premiumHeaderToolbar";
 const QString fieldStyle = QStringLiteral("QLineEdit { border: 1px solid rgba(0, 0, 0, 28); border-radius: "
                                           "9px; padding: 5px 8px; background: white; }"
                                           "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 150); }");
@@ -114,13 +113,7 @@ void WindowSearchField::applyPlacement()
     if (inBar == m_inToolbar) return;
     m_inToolbar = inBar;
     if (inBar) {
-        auto* toolbar = mainWindow->findChild<QToolBar*>(QString::fromLatin1(toolbarName));
-        if (!toolbar) {
-            toolbar = new QToolBar(mainWindow);
-            toolbar->setObjectName(QString::fromLatin1(toolbarName));
-            toolbar->setMovable(false);
-            mainWindow->addToolBar(Qt::TopToolBarArea, toolbar);
-        }
+        QToolBar* toolbar = sectionToolbar(*mainWindow);
         // The section's header in the bar takes the free width, so its actions end beside the field.
         auto* holder = new QWidget;
         holder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);

@@ -50,16 +50,6 @@ QColor toneColor(IssuedSummary::Tone tone)
     return Palette::secondary();
 }
 
-QLabel* summaryLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color)
-{
-    auto* label = new QLabel(text);
-    label->setFont(styleFont(size, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
-
 QLabel* summarySymbol(const QString& symbol, const QColor& color, int size, int boxWidth)
 {
     auto* label = new QLabel;
@@ -141,14 +131,14 @@ DocumentSummaryCard::DocumentSummaryCard(Document& document, DocumentStatus stat
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    m_caption = summaryLabel({}, 12, QFont::DemiBold, Palette::secondary());
+    m_caption = makeLabel({}, 12, QFont::DemiBold, Palette::secondary());
     m_pill = new StatusPill({}, Palette::gray());
     header->addWidget(m_caption, 0, Qt::AlignVCenter);
     header->addStretch(1);
     header->addWidget(m_pill, 0, Qt::AlignVCenter);
     column->addLayout(header);
 
-    m_total = summaryLabel({}, 28, QFont::ExtraBold, Palette::primary());
+    m_total = makeLabel({}, 28, QFont::ExtraBold, Palette::primary());
     m_total->setObjectName(QStringLiteral("summaryTotal"));
     column->addWidget(m_total);
 
@@ -157,7 +147,7 @@ DocumentSummaryCard::DocumentSummaryCard(Document& document, DocumentStatus stat
     paid->setContentsMargins(0, 0, 0, 0);
     paid->setSpacing(6);
     m_bar = new PaidBar;
-    m_paidLine = summaryLabel({}, 11.5, QFont::Medium, Palette::secondary());
+    m_paidLine = makeLabel({}, 11.5, QFont::Medium, Palette::secondary());
     m_paidLine->setObjectName(QStringLiteral("summaryPaidLine"));
     m_paidLine->setWordWrap(true);
     paid->addWidget(m_bar);
@@ -220,16 +210,15 @@ void DocumentSummaryCard::refresh()
         layout->addWidget(
             summarySymbol(row.symbol, toneColor(row.tone), 12, dateSymbolBox), 0, Qt::AlignVCenter);
         layout->addWidget(
-            summaryLabel(row.label, 12.5, QFont::Normal, Palette::secondary()), 0, Qt::AlignVCenter);
+            makeLabel(row.label, 12.5, QFont::Normal, Palette::secondary()), 0, Qt::AlignVCenter);
         layout->addStretch(1);
         auto* dates = new QVBoxLayout;
         dates->setSpacing(1);
-        QLabel* date = summaryLabel(row.dateText, 12.5, QFont::DemiBold, Palette::primary());
+        QLabel* date = makeLabel(row.dateText, 12.5, QFont::DemiBold, Palette::primary());
         date->setAlignment(Qt::AlignRight);
         dates->addWidget(date, 0, Qt::AlignRight);
         if (row.dayCount) {
-            QLabel* count
-                = summaryLabel(row.dayCount->text, 11, QFont::DemiBold, toneColor(row.dayCount->tone));
+            QLabel* count = makeLabel(row.dayCount->text, 11, QFont::DemiBold, toneColor(row.dayCount->tone));
             count->setObjectName(QStringLiteral("summaryDayCount"));
             dates->addWidget(count, 0, Qt::AlignRight);
         }

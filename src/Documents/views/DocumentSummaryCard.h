@@ -19,8 +19,6 @@ class StatusPill;
 
 // The palette colour of a tone of the summary (the secondary text colour for `secondary`).
 QColor toneColor(IssuedSummary::Tone tone);
-// A label in the style kit's font at `size` and `weight`, painted in `color`.
-QLabel* summaryLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color);
 // A symbol `size` high, centred in a box `boxWidth` wide.
 QLabel* summarySymbol(const QString& symbol, const QColor& color, int size, int boxWidth);
 

@@ -46,7 +46,7 @@ QWidget* symbolLine(const QString& symbol, const QString& text, const QColor& co
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(summarySymbol(symbol, color, 12, 14), 0, Qt::AlignVCenter);
-    QLabel* label = summaryLabel(text, 12, QFont::DemiBold, color);
+    QLabel* label = makeLabel(text, 12, QFont::DemiBold, color);
     label->setWordWrap(true);
     layout->addWidget(label, 1, Qt::AlignVCenter);
     return line;
@@ -119,7 +119,7 @@ IssuedContent::IssuedContent(
     m_preview = new PDFPreview;
     m_preview->setStyleSheet(QString::fromLatin1(transparentScroller));
     previewLayout->addWidget(m_preview);
-    m_renderFailure = summaryLabel({}, 13, QFont::Medium, Palette::red());
+    m_renderFailure = makeLabel({}, 13, QFont::Medium, Palette::red());
     m_renderFailure->setObjectName(QStringLiteral("renderFailure"));
     m_renderFailure->setAlignment(Qt::AlignCenter);
     m_renderFailure->setWordWrap(true);
@@ -219,7 +219,7 @@ void IssuedContent::refreshPayments()
         new SectionTitle(L("Paiements"), QStringLiteral("eurosign.circle.fill"), Palette::green()));
     const QList<IssuedSummary::PaymentRow> rows = IssuedSummary::paymentRows(m_document, m_calendar);
     if (rows.isEmpty()) {
-        QLabel* none = summaryLabel(L("Aucun paiement enregistré."), 12, QFont::Normal, Palette::secondary());
+        QLabel* none = makeLabel(L("Aucun paiement enregistré."), 12, QFont::Normal, Palette::secondary());
         none->setObjectName(QStringLiteral("noPayment"));
         m_paymentsLayout->addWidget(none);
     }
@@ -231,12 +231,12 @@ void IssuedContent::refreshPayments()
             paymentRowPadding, paymentRowPadding, paymentRowPadding, paymentRowPadding);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(summaryLabel(row.dateText, 12, QFont::DemiBold, Palette::primary()));
-        texts->addWidget(summaryLabel(row.methodText, 11, QFont::Normal, Palette::secondary()));
+        texts->addWidget(makeLabel(row.dateText, 12, QFont::DemiBold, Palette::primary()));
+        texts->addWidget(makeLabel(row.methodText, 11, QFont::Normal, Palette::secondary()));
         layout->addLayout(texts);
         layout->addStretch(1);
         layout->addWidget(
-            summaryLabel(row.amountText, 12, QFont::DemiBold, Palette::primary()), 0, Qt::AlignVCenter);
+            makeLabel(row.amountText, 12, QFont::DemiBold, Palette::primary()), 0, Qt::AlignVCenter);
         m_paymentsLayout->addWidget(card);
     }
     if (const std::optional<QString> reminders = IssuedSummary::remindersText(m_document, m_calendar))

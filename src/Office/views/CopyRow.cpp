@@ -3,6 +3,7 @@
 #include "Foundation/Localization.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
@@ -22,16 +23,6 @@ namespace tavolin {
 namespace {
 constexpr int symbolSize = 14;
 constexpr qreal cornerRadius = 8;
-
-QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(styleFont(size, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
 } // namespace
 
 CopyRow::CopyRow(
@@ -50,12 +41,12 @@ CopyRow::CopyRow(
     row->setSpacing(10);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    texts->addWidget(textLabel(label, 11, QFont::Medium, Palette::secondary(), this));
-    auto* valueLabel = textLabel(value, 13, QFont::Normal, Palette::primary(), this);
+    texts->addWidget(makeLabel(label, 11, QFont::Medium, Palette::secondary(), this));
+    auto* valueLabel = makeLabel(value, 13, QFont::Normal, Palette::primary(), this);
     valueLabel->setWordWrap(true);
     texts->addWidget(valueLabel);
     row->addLayout(texts, 1);
-    m_copiedLabel = textLabel(L("Copié"), 11, QFont::DemiBold, Palette::green(), this);
+    m_copiedLabel = makeLabel(L("Copié"), 11, QFont::DemiBold, Palette::green(), this);
     row->addWidget(m_copiedLabel);
     m_symbol = new QLabel(this);
     row->addWidget(m_symbol);
@@ -69,14 +60,19 @@ CopyRow::CopyRow(
     refresh();
 }
 
-void CopyRow::copy()
+void copyPlainText(const QString& text)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     // Plain text only, so that nothing formatted or linked lands where it is pasted.
     auto* data = new QMimeData;
-    data->setText(m_value);
+    data->setText(text);
     clipboard->setMimeData(data);
+}
+
+void CopyRow::copy()
+{
+    copyPlainText(m_value);
     m_copied = true;
     m_reset->start();
     refresh();

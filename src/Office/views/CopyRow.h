@@ -10,6 +10,9 @@ class QTimer;
 
 namespace tavolin {
 
+// Replaces the clipboard's contents with the text, as plain text.
+void copyPlainText(const QString& text);
+
 class CopyRow : public QWidget {
     Q_OBJECT
 public:

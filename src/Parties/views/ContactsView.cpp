@@ -32,15 +32,12 @@
 #include "UI/SymbolIcon.h"
 #include "UI/WindowSearchField.h"
 
-#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -137,15 +134,6 @@ protected:
         event->accept();
     }
 };
-
-void putOnClipboard(const QString& text)
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    auto* data = new QMimeData;
-    data->setText(text);
-    clipboard->setMimeData(data);
-}
 
 QStringList snapshotOf(const Contact& contact)
 {
@@ -551,7 +539,7 @@ void NoteRow::setEditing(bool editing)
 
 void NoteRow::copyText() const
 {
-    putOnClipboard(m_note.text());
+    copyPlainText(m_note.text());
 }
 
 ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWidget* parent)

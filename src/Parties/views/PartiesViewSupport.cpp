@@ -55,16 +55,6 @@ QScrollArea* makeScrollColumn(
     return scroll;
 }
 
-QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(styleFont(size, QFont::Weight(weight)));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
-
 ClickableCard::ClickableCard(
     qreal cornerRadius, std::function<void()> action, const QColor& tint, std::optional<QColor> highlighted)
     : PremiumCard(cornerRadius, highlighted)

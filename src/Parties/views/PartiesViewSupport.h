@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Store/StoreError.h"
+#include "UI/Labels.h"
 #include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 
@@ -29,10 +30,6 @@ bool reportSave(QWidget* view, const std::expected<void, StoreError>& result);
 // A vertical scroll area without frame on the screen background, and its content column.
 QScrollArea* makeScrollColumn(
     QWidget* parent, QBoxLayout*& column, int left, int top, int right, int bottom, int spacing);
-
-// A label in the style font.
-QLabel* makeLabel(
-    const QString& text, qreal size, int weight, const QColor& color, QWidget* parent = nullptr);
 
 // A card that runs an action when clicked, with the hover lift in `tint`.
 class ClickableCard : public PremiumCard {
