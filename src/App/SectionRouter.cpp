@@ -27,12 +27,7 @@ void createDocument(
 {
     const WorkflowResult<Document*> created = DocumentList::createDocument(view.kind(), brand, store);
     if (!created) {
-        auto* alert = premiumAlert(&view, L("Le document n'a pas pu être créé"), created.error().message(),
-            L("OK"), false, QStringLiteral("exclamationmark.triangle.fill"), false, {});
-        QObject::connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool presented) {
-            if (!presented) alert->deleteLater();
-        });
-        alert->setPresented(true);
+        showFailure(&view, L("Le document n'a pas pu être créé"), created.error().message());
         return;
     }
     navigation.setSelectedDocumentID((*created)->id());
@@ -43,7 +38,6 @@ void createDocument(
 DocumentsView* makeDocumentsView(DocumentKind kind, AppNavigation& navigation, StoreContext& store)
 {
     auto* view = new DocumentsView(kind, store);
-    view->setSelectedDocumentID(navigation.selectedDocumentID());
     view->setNavigation(&navigation); // the detail screen moves the selection and the section
     QObject::connect(view, &DocumentsView::createRequested, view,
         [view, &navigation, &store](DocumentKind, const std::optional<QUuid>& brand) {

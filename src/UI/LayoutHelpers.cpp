@@ -11,6 +11,17 @@
 
 namespace tavolin {
 
+void retireItems(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
 AdaptiveStack::AdaptiveStack(qreal spacing, Qt::Alignment alignment, QWidget* parent)
     : QWidget(parent)
     , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))

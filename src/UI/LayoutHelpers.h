@@ -5,8 +5,13 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QLayout;
 
 namespace tavolin {
+
+// Empties the layout. Its widgets are hidden at once, so that they are not drawn under what replaces
+// them, and deleted once the event being handled is over, since one of them may be handling it.
+void retireItems(QLayout* layout);
 
 // A row with `alignment` (vertical) and `spacing`; a column where the region is narrow or where the
 // row does not fit its width. In the column, children that may grow take the whole width and the

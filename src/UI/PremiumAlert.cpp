@@ -364,6 +364,16 @@ PremiumAlertModifier* premiumAlert(QWidget* view, const QString& title, std::opt
         view, title, std::move(message), confirmTitle, destructive, icon, showsCancel, std::move(action));
 }
 
+void showFailure(QWidget* view, const QString& title, const QString& message)
+{
+    auto* alert = premiumAlert(
+        view, title, message, L("OK"), false, QStringLiteral("exclamationmark.triangle.fill"), false, {});
+    QObject::connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool presented) {
+        if (!presented) alert->deleteLater();
+    });
+    alert->setPresented(true);
+}
+
 PremiumAlertHost* premiumAlertHost(QWidget* root)
 {
     return PremiumAlertHost::install(root);

@@ -164,6 +164,9 @@ private:
 PremiumAlertModifier* premiumAlert(QWidget* view, const QString& title, std::optional<QString> message,
     const QString& confirmTitle, bool destructive, const QString& icon, bool showsCancel,
     std::function<void()> action);
+// A warning with a single "OK" for a failure the user can only take note of; the alert goes once
+// dismissed.
+void showFailure(QWidget* view, const QString& title, const QString& message);
 // premiumAlertHost(root): installs the window's host once.
 PremiumAlertHost* premiumAlertHost(QWidget* root);
 

@@ -9,9 +9,6 @@ namespace {
 constexpr int quantityWidth = 60;
 constexpr int unitWidth = 70;
 constexpr int priceWidth = 90;
-// The discount field is 70 points wide; its column is as wide, so that the head's trailing edge is
-// the field's.
-constexpr int discountWidth = 70;
 constexpr int vatWidth = 84;
 constexpr int amountWidth = 90;
 constexpr int removeWidth = 24;

@@ -13,6 +13,9 @@ enum class Slot { designation, quantity, unit, price, discount, vat, amount, rem
 // The padding left and right of the heads and of the rows, and the space between columns.
 inline constexpr int inset = 10;
 inline constexpr int spacing = 8;
+// The discount field keeps this width in every arrangement; its column is as wide, so that the head's
+// trailing edge is the field's.
+inline constexpr int discountWidth = 70;
 
 // One column of the single-row arrangement. The heads and the rows are both built from this table,
 // so each head stands exactly over its field.

@@ -208,12 +208,7 @@ QWidget* DocumentEditor::makeHeader()
         std::shared_ptr<std::function<void()>> build = std::make_shared<std::function<void()>>();
         // The function holds itself only weakly: the form owns it.
         *build = [this, slot, slotLayout, weak = std::weak_ptr(build), fieldHeight] {
-            while (QLayoutItem* item = slotLayout->takeAt(0)) {
-                // Hidden at once, or the old picker would show under the new one until it goes.
-                item->widget()->hide();
-                item->widget()->deleteLater();
-                delete item;
-            }
+            retireItems(slotLayout);
             const QList<Client*> clients = EditorHeader::clientOptions(
                 m_context->fetch<Client>({}, ascending(&Client::name)), m_document->client());
             QList<PremiumPicker::Option> options{{QVariant(), L("Choisir…")}};
@@ -747,13 +742,7 @@ void DocumentEditor::refreshFromStore()
 void DocumentEditor::refreshCatalogMenu()
 {
     QLayout* slot = m_catalogSlot->layout();
-    while (QLayoutItem* item = slot->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    retireItems(slot);
     if (QWidget* button = makeCatalogMenuButton()) {
         slot->addWidget(button);
         button->show();
@@ -797,9 +786,7 @@ std::expected<void, StoreError> DocumentEditor::leave()
         const QString text = message(saved.error());
         Q_EMIT saveFailed(text);
         if (QWidget* host = parentWidget() ? parentWidget()->window() : nullptr)
-            premiumAlert(host, L("Le document n'a pas pu être enregistré"), text, L("OK"), false,
-                QStringLiteral("exclamationmark.triangle.fill"), false, [] {})
-                ->setPresented(true);
+            showFailure(host, L("Le document n'a pas pu être enregistré"), text);
     }
     return saved;
 }

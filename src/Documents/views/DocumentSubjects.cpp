@@ -9,6 +9,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -112,9 +113,7 @@ void DocumentSubjectsMenu::fillMenu()
         L("Enregistrer l'objet actuel"), QStringLiteral("plus.circle.fill"), Palette::green(), [this] {
             if (auto saved = SavedSubjects::saveTitle(*m_context, m_title()); !saved) {
                 // The subject stays in the list, unsaved; the next save of the form writes it.
-                premiumAlert(this, L("L'objet n'a pas pu être enregistré"), message(saved.error()), L("OK"),
-                    false, QStringLiteral("exclamationmark.triangle.fill"), false, [] {})
-                    ->setPresented(true);
+                showFailure(this, L("L'objet n'a pas pu être enregistré"), message(saved.error()));
             }
         }}.makeAction(entries);
     save->setEnabled(SavedSubjects::canSaveTitle(m_title(), subjects));
@@ -202,14 +201,7 @@ void DocumentSubjectsSheet::addSubject()
 
 void DocumentSubjectsSheet::rebuildRows()
 {
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        // Hidden at once: deleted later only, the old rows would be drawn under the new ones until then.
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    retireItems(m_rows);
     m_rowFields.clear();
     const QStringList subjects = SavedSubjects::subjects(*m_context);
     if (subjects.isEmpty()) {

@@ -17,6 +17,7 @@
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
 #include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumHeader.h"
@@ -178,13 +179,6 @@ private:
     QBoxLayout* m_layout;
     QList<QWidget*> m_menus;
 };
-
-// A line under the "all" choice that heads a filter menu, apart from the years or brands.
-void separateAllChoice(PremiumPicker* picker)
-{
-    const QList<QAction*> choices = picker->menu()->actions();
-    if (choices.size() > 1) picker->menu()->insertSeparator(choices.at(1));
-}
 
 // Removes a rebuilt part of the filter bar after the event being handled, which may come from it.
 void retire(QWidget* widget)
@@ -423,9 +417,12 @@ void DocumentsView::setNavigation(AppNavigation* navigation)
     if (!navigation) return;
     connect(navigation, &AppNavigation::selectedDocumentIDChanged, this,
         [this] { setSelectedDocumentID(m_navigation->selectedDocumentID()); });
-    setSelectedDocumentID(navigation->selectedDocumentID());
-    m_detailView = nullptr; // a screen made before knew no navigation: a new one takes its place
-    rebuildDetail();
+    // A screen made before knew no navigation: a new one takes its place, made once.
+    m_detailView = nullptr;
+    if (m_selectedID == navigation->selectedDocumentID())
+        rebuildDetail();
+    else
+        setSelectedDocumentID(navigation->selectedDocumentID());
 }
 
 void DocumentsView::setStatusFilter(std::optional<DocumentStatus> status)
@@ -496,8 +493,11 @@ void DocumentsView::rebuildFilterBar()
     sideways->setValue(scrolled);
 
     auto* menus = new MenuRow;
+    // A line under the "all" choice of each filter menu sets it apart from the years or brands.
     QList<PremiumPicker::Option> years{{QVariant(), L("Toutes les années")}};
-    for (int year : DocumentList::availableYears(m_visible))
+    const QList<int> available = DocumentList::availableYears(m_visible);
+    if (!available.isEmpty()) years.append(PremiumPicker::divider());
+    for (int year : available)
         years.append({year, QString::number(year)});
     auto* yearMenu = new PremiumPicker(m_filter.year ? QVariant(*m_filter.year) : QVariant(),
         m_filter.year ? QString::number(*m_filter.year) : L("Toutes les années"), true,
@@ -505,10 +505,9 @@ void DocumentsView::rebuildFilterBar()
     connect(yearMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         setYearFilter(value.isValid() ? std::optional(value.toInt()) : std::nullopt);
     });
-    separateAllChoice(yearMenu);
     menus->addMenu(yearMenu);
     if (m_brands.size() >= 2) {
-        QList<PremiumPicker::Option> brands{{QVariant(), L("Toutes les marques")}};
+        QList<PremiumPicker::Option> brands{{QVariant(), L("Toutes les marques")}, PremiumPicker::divider()};
         QString chosen = L("Toutes les marques");
         for (const Brand* brand : m_brands) {
             brands.append({brand->id(), brand->name()});
@@ -520,7 +519,6 @@ void DocumentsView::rebuildFilterBar()
         connect(brandMenu, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             setBrandFilter(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
         });
-        separateAllChoice(brandMenu);
         menus->addMenu(brandMenu);
     }
     // The menu that was just used may still be closing: the old row goes once that is over.
@@ -593,14 +591,7 @@ void DocumentsView::rebuildDetail()
     // A document keeps its screen while it stays selected, so that what the screen holds (its last
     // message, an open sheet) survives the saves it makes.
     if (selected && m_detailView && &m_detailView->document() == selected) return;
-    while (QLayoutItem* item = m_detailLayout->takeAt(0)) {
-        // The screen may be the one asking for the change: it goes once the event is over.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    retireItems(m_detailLayout);
     m_detailView = nullptr;
     if (!selected) {
         m_detailLayout->addWidget(new EmptyStateView(L("Aucun document sélectionné"),

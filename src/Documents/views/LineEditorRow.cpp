@@ -26,7 +26,6 @@ namespace {
 constexpr qreal baseFontSize = 12.5;
 constexpr qreal detailsFontSize = 11.5;
 constexpr qreal stackedDetailsFontSize = 12;
-constexpr int discountFieldWidth = 70;
 
 QString fieldStyle(bool refused)
 {
@@ -88,7 +87,8 @@ LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEna
     m_unit = styled(new QLineEdit(line.unit));
     m_unit->setPlaceholderText(L("unité"));
     m_price = styled(new AmountField(plainAmountText(0, locale), line.unitPriceCents));
-    m_discount = styled(new QLineEdit(DiscountEntry::text(line.discountBP, locale)), discountFieldWidth);
+    m_discount = styled(
+        new QLineEdit(DiscountEntry::text(line.discountBP, locale)), EditorLineLayout::discountWidth);
     m_discount->setPlaceholderText(QStringLiteral("0"));
     m_discount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_discount->installEventFilter(this);
@@ -227,7 +227,7 @@ void LineEditorRow::arrangeStacked()
             if (!widget) continue;
             if (cell.slot == Slot::amount) line->addStretch(1);
             // Only the discount keeps its width; the other fields share the row.
-            fitWidth(widget, cell.slot == Slot::discount ? discountFieldWidth : 0);
+            fitWidth(widget, cell.slot == Slot::discount ? EditorLineLayout::discountWidth : 0);
             if (cell.caption.isEmpty()) {
                 const bool grows = cell.slot == Slot::designation;
                 line->addWidget(widget, grows ? 1 : 0, first ? Qt::AlignTop : Qt::AlignVCenter);

@@ -104,10 +104,7 @@ PDFExportSheet::~PDFExportSheet()
 void PDFExportSheet::present(QWidget* parent, const std::expected<PDFExport, RenderError>& exported)
 {
     if (!exported) {
-        auto* alert
-            = premiumAlert(parent, L("Le PDF n'a pas pu être créé"), tavolin::message(exported.error()),
-                L("OK"), false, QStringLiteral("exclamationmark.triangle.fill"), false, [] {});
-        alert->setPresented(true);
+        showFailure(parent, L("Le PDF n'a pas pu être créé"), tavolin::message(exported.error()));
         return;
     }
     auto* sheet = new PDFExportSheet(*exported, parent);

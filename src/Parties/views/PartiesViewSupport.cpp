@@ -23,12 +23,7 @@ QColor namedColor(const QString& colorRaw)
 bool reportSave(QWidget* view, const std::expected<void, StoreError>& result)
 {
     if (result) return true;
-    auto* alert = premiumAlert(view, L("Enregistrement impossible"), message(result.error()), L("OK"), false,
-        QStringLiteral("exclamationmark.triangle.fill"), false, {});
-    QObject::connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool presented) {
-        if (!presented) alert->deleteLater();
-    });
-    alert->setPresented(true);
+    showFailure(view, L("Enregistrement impossible"), message(result.error()));
     return false;
 }
 
