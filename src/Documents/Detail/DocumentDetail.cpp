@@ -54,10 +54,14 @@ IssueTexts issueTexts(DocumentKind kind)
 
 QString titleLine(const Document& document, StoreContext& context)
 {
+    return titleLine(document, versionNumber(document, context));
+}
+
+QString titleLine(const Document& document, int version)
+{
     const DocumentKind documentKind = kind(document);
     if (!document.number()) return L("%1 (brouillon)").arg(label(documentKind));
     QString title = label(documentKind) + u' ' + displayNumber(document);
-    const int version = versionNumber(document, context);
     if (version >= 2) title += QStringLiteral(" · ") + L("v%1").arg(version);
     return title;
 }
@@ -183,9 +187,14 @@ std::optional<QString> writeShareFile(const Document& document, const Company& c
 {
     const std::optional<PrintModel> model = shareModel(document, company);
     if (!model) return std::nullopt;
+    return writeShareFile(document, *model, base);
+}
+
+std::optional<QString> writeShareFile(const Document& document, const PrintModel& model, const QString& base)
+{
     const auto folder = TransferFolder::sharingFolder(document.id(), base);
     if (!folder) return std::nullopt;
-    const auto data = DocumentPDF::data(*model);
+    const auto data = DocumentPDF::data(model);
     if (!data) return std::nullopt;
     const auto file = TransferFolder::writeFile(*folder, DocumentPDF::fileName(document), *data);
     if (!file) return std::nullopt;

@@ -36,6 +36,8 @@ IssueTexts issueTexts(DocumentKind kind);
 
 // "Devis D-2026-0004 · v3", or "Facture (brouillon)" while there is no number.
 QString titleLine(const Document& document, StoreContext& context);
+// The same with the quote's version number already known.
+QString titleLine(const Document& document, int version);
 // The client's name and the document's total in its currency.
 QString subtitle(const Document& document);
 QString kindSymbol(DocumentKind kind);
@@ -87,6 +89,9 @@ std::optional<PrintModel> shareModel(const Document& document, const Company& co
 // `base` replaces the platform folders (tests).
 std::optional<QString> writeShareFile(
     const Document& document, const Company& company, const QString& base = {});
+// The same with the share model already made.
+std::optional<QString> writeShareFile(
+    const Document& document, const PrintModel& model, const QString& base = {});
 
 // The mail program and the opening of links, replaced by tests.
 struct MailRoad {

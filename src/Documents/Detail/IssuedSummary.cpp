@@ -1,5 +1,6 @@
 #include "Documents/Detail/IssuedSummary.h"
 
+#include "Documents/Editor/EditorHeader.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Foundation/AppLanguage.h"
@@ -9,6 +10,7 @@
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Model/Payment.h"
+#include "Model/PieceRules.h"
 
 #include <algorithm>
 
@@ -75,8 +77,9 @@ QString paidText(const Document& document)
 double fillWidth(const Figures& figures, double available, double growth)
 {
     if (!figures.totalKnown) return 0;
+    const double track = std::max(available, 0.0);
     const double minimum = figures.paidCents > 0 ? paidStubWidth : 0;
-    return std::max(minimum, figures.share * std::clamp(growth, 0.0, 1.0) * std::max(available, 0.0));
+    return std::min(std::max(minimum, figures.share * std::clamp(growth, 0.0, 1.0) * track), track);
 }
 
 DayCount dayCount(const Instant& date, const Instant& now, const Calendar& calendar)
@@ -107,8 +110,7 @@ QList<DateRow> dateRows(const Document& document, const Instant& now, const Cale
     if (documentKind != DocumentKind::creditNote) {
         DateRow due{QStringLiteral("clock.fill"),
             isOverdue(document, now, calendar) ? Tone::red : Tone::orange,
-            documentKind == DocumentKind::quote ? L("Valable jusqu'au") : L("Échéance"),
-            dateText(document.dueDate(), calendar), {}};
+            EditorHeader::dueDateLabel(document), dateText(document.dueDate(), calendar), {}};
         if (figures(document).wantsDayCount) due.dayCount = dayCount(document.dueDate(), now, calendar);
         rows.append(due);
     }
@@ -127,8 +129,8 @@ QList<PaymentRow> paymentRows(const Document& document, const Calendar& calendar
         [](const Payment* a, const Payment* b) { return a->date() < b->date(); });
     QList<PaymentRow> rows;
     for (const Payment* payment : payments)
-        rows.append({payment->id(), dateText(payment->date(), calendar),
-            label(PaymentFields::method(payment->methodRaw())), money(payment->amountCents(), euro)});
+        rows.append({payment->id(), dateText(payment->date(), calendar), label(method(*payment)),
+            money(payment->amountCents(), euro)});
     return rows;
 }
 

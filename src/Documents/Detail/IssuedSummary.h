@@ -40,7 +40,8 @@ bool showsPaidBlock(DocumentKind kind);
 QString paidText(const Document& document);
 
 // Width of the bar's fill in a track `available` wide: the share once the bar has grown
-// (`growth` 1; 0 before the card is first shown), never less than a stub of 8 when something is paid.
+// (`growth` 1; 0 before the card is first shown), never less than a stub of 8 when something is paid
+// and never wider than the track.
 double fillWidth(const Figures& figures, double available, double growth = 1);
 
 struct DayCount {

@@ -1,6 +1,7 @@
 #include "Documents/Detail/PaymentEntry.h"
 
 #include "Documents/Detail/RecurringEntry.h"
+#include "Documents/Editor/EditorHeader.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
@@ -23,7 +24,7 @@ PaymentEntry::PaymentEntry(
 
 bool PaymentEntry::isEuroInvoice() const
 {
-    return m_invoice.currencyCode() == u"EUR";
+    return !EditorHeader::isForeignCurrency(m_invoice);
 }
 
 qint64 PaymentEntry::amountDueCents() const

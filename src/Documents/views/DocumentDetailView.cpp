@@ -260,10 +260,10 @@ void DocumentDetailView::rebuildHeader()
 {
     const DocumentKind documentKind = kind(m_document);
     const DocumentStatus shown = displayStatus(m_document, Instant::now());
-    const QString title = DocumentDetail::titleLine(m_document, m_context);
+    const int version = versionNumber(m_document, m_context);
+    const QString title = DocumentDetail::titleLine(m_document, version);
     const QString subtitle = DocumentDetail::subtitle(m_document);
-    const DetailBar::Bar bar
-        = DetailBar::compose(m_document, versionNumber(m_document, m_context), m_shareFile.has_value());
+    const DetailBar::Bar bar = DetailBar::compose(m_document, version, m_shareFile.has_value());
     const AppLanguage language = printLanguage(m_document);
     if (m_header && bar == m_bar && m_shownStatus == shown && title == m_shownTitle
         && subtitle == m_shownSubtitle && m_shownLanguage == language)
@@ -285,11 +285,8 @@ void DocumentDetailView::rebuildHeader()
         actions << makeLanguageMenu();
         auto* preview = new CircleIconButton(
             QStringLiteral("eye.fill"), Palette::blue(), barButtonSize, DetailBar::previewHelp());
-        connect(preview, &QAbstractButton::clicked, this, [this] {
-            auto* sheet = new PreviewSheet(m_document, *m_company, this);
-            sheet->setAttribute(Qt::WA_DeleteOnClose);
-            sheet->open();
-        });
+        connect(preview, &QAbstractButton::clicked, this,
+            [this] { present(new PreviewSheet(m_document, *m_company, this)); });
         actions << preview;
     }
     if (bar.menu != DetailBar::Menu::none) actions << makeMenuButton();
@@ -522,15 +519,13 @@ void DocumentDetailView::requestMail(bool isReminder)
     auto* sheet = new SendMailSheet(
         m_document, *m_company, isReminder,
         [this](AppLanguage language) { return DocumentPDF::fileName(m_document, language); }, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setLanguage(printLanguage(m_document));
     connect(sheet, &SendMailSheet::send, this, [this, isReminder](AppLanguage language) {
         m_pendingMail = PendingMail{isReminder, language};
     });
     // The mail program opens only once the sheet is gone, never over it.
     connect(sheet, &QDialog::finished, this,
         [this] { QTimer::singleShot(0, this, &DocumentDetailView::sendPendingMail); });
-    sheet->open();
+    present(sheet);
 }
 
 void DocumentDetailView::sendPendingMail()
@@ -622,15 +617,19 @@ void DocumentDetailView::showShareFolder()
 
 void DocumentDetailView::refreshShareFile()
 {
+    refreshShareFile(DocumentDetail::shareModel(m_document, *m_company));
+}
+
+void DocumentDetailView::refreshShareFile(const std::optional<PrintModel>& model)
+{
     if (isGone()) return;
-    const std::optional<PrintModel> model = DocumentDetail::shareModel(m_document, *m_company);
     m_waitingModel.reset();
     if (!model) {
         m_shareFile.reset();
         m_writtenModel.reset();
     } else {
         // A write that failed is tried again only once the document prints differently.
-        m_shareFile = DocumentDetail::writeShareFile(m_document, *m_company, m_transferBase);
+        m_shareFile = DocumentDetail::writeShareFile(m_document, *model, m_transferBase);
         m_writtenModel = model;
     }
     rebuildHeader();
@@ -645,17 +644,17 @@ void DocumentDetailView::tick()
     rebuildHeader(); // the editor changes the title, client and total as the user types
     const std::optional<PrintModel> model = DocumentDetail::shareModel(m_document, *m_company);
     if (!model) {
-        if (m_shareFile) refreshShareFile();
+        if (m_shareFile) refreshShareFile(model);
         return;
     }
     if (model == m_writtenModel) return;
-    if (!isEditable(m_document)) return refreshShareFile();
+    if (!isEditable(m_document)) return refreshShareFile(model);
     if (model != m_waitingModel) {
         m_waitingModel = model;
         m_waitingSince.start();
         return;
     }
-    if (m_waitingSince.elapsed() >= shareWaitMs) refreshShareFile();
+    if (m_waitingSince.elapsed() >= shareWaitMs) refreshShareFile(model);
 }
 
 } // namespace tavolin

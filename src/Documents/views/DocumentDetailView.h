@@ -61,6 +61,8 @@ public:
     void trigger(DetailBar::Action action);
     // Writes the share copy now, as the periodic check does once the document has stayed unchanged.
     void refreshShareFile();
+    // The same with the share model already made.
+    void refreshShareFile(const std::optional<PrintModel>& model);
 
     // The confirmations the bar raises.
     PremiumAlertModifier* issueConfirmation() const { return m_confirmIssue; }

@@ -95,7 +95,7 @@ void PaidBar::grow()
 
 qreal PaidBar::fillWidth() const
 {
-    return std::min<qreal>(IssuedSummary::fillWidth(m_figures, width(), m_growth), width());
+    return IssuedSummary::fillWidth(m_figures, width(), m_growth);
 }
 
 QSize PaidBar::sizeHint() const

@@ -101,7 +101,6 @@ IssuedContent::IssuedContent(
     : QWidget(parent)
     , m_document(document)
     , m_company(company)
-    , m_status(status)
     , m_now([] { return Instant::now(); })
     , m_outer(new QVBoxLayout(this))
     , m_stack(new QWidget)
@@ -166,7 +165,6 @@ QWidget* IssuedContent::previewCard() const
 
 void IssuedContent::setStatus(DocumentStatus status)
 {
-    m_status = status;
     m_summary->setStatus(status);
 }
 

@@ -53,7 +53,6 @@ private:
 
     Document& m_document;
     Company& m_company;
-    DocumentStatus m_status;
     bool m_narrow = false;
     std::function<Instant()> m_now;
     Calendar m_calendar = Calendar::current();
