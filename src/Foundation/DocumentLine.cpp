@@ -4,7 +4,6 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
-#include <map>
 
 namespace tavolin {
 
@@ -102,16 +101,40 @@ MoneyResult discountTotalCents(const QList<DocumentLine>& lines)
     return sumOver(lines, [](const DocumentLine& line) { return line.discountCents(); });
 }
 
+namespace {
+
+// The lines' nets added up by VAT rate, in rising rate order, and all together. Lists redraw totals for
+// every document: one pass, each line's net computed once, the bases in a small table (a document uses
+// few rates).
+struct RateBases {
+    QVarLengthArray<std::pair<qint64, qint64>, 4> byRate;
+    MoneyResult netCents = 0;
+};
+
+std::expected<RateBases, MoneyError> rateBases(const QList<DocumentLine>& lines)
+{
+    RateBases bases;
+    for (const DocumentLine& line : lines) {
+        qint64 lineNet = 0;
+        TRY_ASSIGN(lineNet, line.netCents());
+        if (bases.netCents) bases.netCents = checkedAdd(*bases.netCents, lineNet);
+        auto slot = std::lower_bound(bases.byRate.begin(), bases.byRate.end(), line.vatRateBP,
+            [](const std::pair<qint64, qint64>& entry, qint64 rate) { return entry.first < rate; });
+        if (slot == bases.byRate.end() || slot->first != line.vatRateBP)
+            slot = bases.byRate.insert(slot, {line.vatRateBP, 0});
+        TRY_ASSIGN(slot->second, checkedAdd(slot->second, lineNet));
+    }
+    return bases;
+}
+
+} // namespace
+
 std::expected<QList<VATPart>, MoneyError> vatBreakdown(const QList<DocumentLine>& lines)
 {
-    std::map<qint64, qint64> baseByRate;
-    for (const DocumentLine& line : lines) {
-        qint64 net = 0;
-        TRY_ASSIGN(net, line.netCents());
-        TRY_ASSIGN(baseByRate[line.vatRateBP], checkedAdd(baseByRate[line.vatRateBP], net));
-    }
+    RateBases bases;
+    TRY_ASSIGN(bases, rateBases(lines));
     QList<VATPart> parts;
-    for (const auto& [rate, base] : baseByRate) {
+    for (const auto& [rate, base] : bases.byRate) {
         const auto vat = shareOfAmount(base, rate);
         if (!vat) return std::unexpected(vat.error());
         parts.append(VATPart{rate, base, *vat});
@@ -122,22 +145,11 @@ std::expected<QList<VATPart>, MoneyError> vatBreakdown(const QList<DocumentLine>
 MoneyResult totalInclVATCents(const QList<DocumentLine>& lines, bool vatEnabled)
 {
     if (!vatEnabled) return netTotalCents(lines);
-    // Lists redraw this for every document: one pass, each line's net computed once, the bases by rate in
-    // a small table (a document uses few rates) kept in rising rate order, as the VAT breakdown adds them.
-    QVarLengthArray<std::pair<qint64, qint64>, 4> baseByRate;
-    qint64 net = 0;
-    for (const DocumentLine& line : lines) {
-        qint64 lineNet = 0;
-        TRY_ASSIGN(lineNet, line.netCents());
-        TRY_ASSIGN(net, checkedAdd(net, lineNet));
-        auto slot = std::lower_bound(baseByRate.begin(), baseByRate.end(), line.vatRateBP,
-            [](const std::pair<qint64, qint64>& entry, qint64 rate) { return entry.first < rate; });
-        if (slot == baseByRate.end() || slot->first != line.vatRateBP)
-            slot = baseByRate.insert(slot, {line.vatRateBP, 0});
-        TRY_ASSIGN(slot->second, checkedAdd(slot->second, lineNet));
-    }
-    qint64 total = net;
-    for (const auto& [rate, base] : baseByRate) {
+    RateBases bases;
+    TRY_ASSIGN(bases, rateBases(lines));
+    qint64 total = 0;
+    TRY_ASSIGN(total, bases.netCents);
+    for (const auto& [rate, base] : bases.byRate) {
         qint64 vat = 0;
         TRY_ASSIGN(vat, shareOfAmount(base, rate));
         TRY_ASSIGN(total, checkedAdd(total, vat));

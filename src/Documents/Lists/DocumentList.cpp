@@ -42,7 +42,7 @@ ListedDocuments documentsOfKind(const ListedDocuments& all, DocumentKind listKin
     ListedDocuments documents;
     documents.reserve(all.size());
     for (const ListedDocument* listed : all)
-        if (listed->inQuotesList == quotes) documents << listed;
+        if ((listed->kind == DocumentKind::quote) == quotes) documents << listed;
     return documents;
 }
 
@@ -51,7 +51,7 @@ ListedDocuments visibleDocuments(const ListedDocuments& ofKind)
     ListedDocuments documents;
     documents.reserve(ofKind.size());
     for (const ListedDocument* listed : ofKind)
-        if (!listed->superseded) documents << listed;
+        if (listed->status != DocumentStatus::superseded) documents << listed;
     return documents;
 }
 

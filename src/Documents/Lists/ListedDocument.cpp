@@ -65,15 +65,11 @@ int ListedDocumentReader::yearOf(const Instant& instant, const Calendar& calenda
 
 void ListedDocumentReader::readDocument(ListedDocument& listed, Document& document, const Calendar& calendar)
 {
-    const QString kindRaw = document.kindRaw();
-    const QString statusRaw = document.statusRaw();
     listed.document = &document;
     listed.id = document.id();
     listed.createdAt = document.createdAt();
-    listed.inQuotesList = kindRaw == u"quote";
-    listed.superseded = statusRaw == u"superseded";
-    listed.kind = DocumentFields::kind(kindRaw);
-    listed.status = DocumentFields::status(statusRaw);
+    listed.kind = kind(document);
+    listed.status = status(document);
     listed.number = document.number();
     listed.numberSequence = document.numberSequence().value_or(0);
     listed.issueDate = document.issueDate();

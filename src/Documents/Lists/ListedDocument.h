@@ -22,8 +22,6 @@ struct ListedDocument {
     Document* document = nullptr;
     QUuid id;
     Instant createdAt;
-    bool inQuotesList = false; // stored as a quote; every other kind goes to the invoices list
-    bool superseded = false; // an older version of a quote
     DocumentKind kind = DocumentKind::invoice;
     DocumentStatus status = DocumentStatus::draft; // an unknown status reads as draft
     std::optional<QString> number;
