@@ -4,20 +4,9 @@
 
 namespace tavolin::ContactColor {
 
-const QStringList& names()
-{
-    static const QStringList list = [] {
-        QStringList result;
-        for (NamedColor color : allCases<NamedColor>())
-            result.append(rawValue(color));
-        return result;
-    }();
-    return list;
-}
-
 QString resolved(const QString& colorRaw)
 {
-    return names().contains(colorRaw) ? colorRaw : QStringLiteral("indigo");
+    return rawValue(fromRawOr(colorRaw, NamedColor::indigo));
 }
 
 QString badgeText(const QString& initials)

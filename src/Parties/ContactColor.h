@@ -1,12 +1,10 @@
 // A contact's colour: one of the nine palette names, indigo when the stored text names none.
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 namespace tavolin::ContactColor {
 
-// The nine names in picker order.
-const QStringList& names();
 // The stored text when it is exactly one of the nine names (letter case counts), else "indigo".
 QString resolved(const QString& colorRaw);
 // The badge text: the initials of the display name, or "?" when it gives none.

@@ -61,7 +61,7 @@ class ContactAvatar : public QWidget {
 public:
     ContactAvatar(const Contact& contact, qreal size)
         : m_text(ContactColor::badgeText(Contact::initials(contact.displayName())))
-        , m_color(namedColor(contact.colorRaw()))
+        , m_color(displayColor(contact.colorRaw()))
         , m_size(size)
     {
         setFixedSize(int(size), int(size));
@@ -111,6 +111,23 @@ private:
     std::function<QColor()> m_color;
     qreal m_size;
 };
+
+// A symbol that opens its menu at once, without a frame or an arrow.
+QToolButton* menuButton(const QString& objectName, const QString& symbol, const QColor& tint, int side,
+    const QString& accessibleName)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setIcon(paletteSymbolImage(symbol, tint));
+    button->setIconSize(QSize(side, side));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"
+                                         "QToolButton::menu-indicator { image: none; width: 0; }"));
+    button->setAccessibleName(accessibleName);
+    return button;
+}
 
 // The pill bar scrolls sideways: a vertical wheel turn moves it along.
 class SidewaysScroll : public QScrollArea {
@@ -236,9 +253,9 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
     m_saveButton = save;
     // The chip follows the colour chosen below as it changes.
     m_header = new PremiumHeader(L("Nouveau contact"), L("Fiche contact"),
-        QStringLiteral("person.crop.rectangle.fill"), namedColor(contact.colorRaw()), {save, close}, {},
+        QStringLiteral("person.crop.rectangle.fill"), displayColor(contact.colorRaw()), {save, close}, {},
         [this](qreal size) -> QWidget* {
-            return new LiveChip([this] { return namedColor(m_contact.colorRaw()); }, size);
+            return new LiveChip([this] { return displayColor(m_contact.colorRaw()); }, size);
         });
     root->addWidget(m_header);
     QBoxLayout* column = nullptr;
@@ -310,18 +327,8 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(4);
             row->addWidget(edit, 1);
-            m_categoryMenu = new QToolButton;
-            m_categoryMenu->setObjectName(QStringLiteral("categoryMenu"));
-            m_categoryMenu->setIcon(
-                paletteSymbolImage(QStringLiteral("chevron.down.circle.fill"), Palette::orange()));
-            m_categoryMenu->setIconSize(QSize(16, 16));
-            m_categoryMenu->setAutoRaise(true);
-            m_categoryMenu->setCursor(Qt::PointingHandCursor);
-            m_categoryMenu->setPopupMode(QToolButton::InstantPopup);
-            m_categoryMenu->setStyleSheet(
-                QStringLiteral("QToolButton { border: none; padding: 0; }"
-                               "QToolButton::menu-indicator { image: none; width: 0; }"));
-            m_categoryMenu->setAccessibleName(L("Catégorie"));
+            m_categoryMenu = menuButton(QStringLiteral("categoryMenu"),
+                QStringLiteral("chevron.down.circle.fill"), Palette::orange(), 16, L("Catégorie"));
             auto* menu = new QMenu(m_categoryMenu);
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillCategoryMenu(menu); });
             m_categoryMenu->setMenu(menu);
@@ -445,18 +452,9 @@ NoteRow::NoteRow(ContactNote& note, bool editing, QWidget* parent)
     m_texts = texts;
     row->addLayout(texts, 1);
 
-    auto* more = new QToolButton;
-    more->setObjectName(QStringLiteral("noteMenu"));
-    more->setIcon(paletteSymbolImage(QStringLiteral("ellipsis.circle"), Palette::secondary()));
-    more->setIconSize(QSize(18, 18));
-    more->setAutoRaise(true);
-    more->setCursor(Qt::PointingHandCursor);
-    more->setPopupMode(QToolButton::InstantPopup);
-    more->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"
-                                       "QToolButton::menu-indicator { image: none; width: 0; }"));
-    more->setAccessibleName(L("Actions de la note"));
+    auto* more = menuButton(QStringLiteral("noteMenu"), QStringLiteral("ellipsis.circle"),
+        Palette::secondary(), 18, L("Actions de la note"));
     m_menu = new QMenu(more);
-    connect(m_menu, &QMenu::aboutToShow, this, &NoteRow::fillMenu);
     more->setMenu(m_menu);
     row->addWidget(more, 0, Qt::AlignTop);
     fillMenu();
@@ -505,13 +503,15 @@ void NoteRow::showBody()
     if (m_editing) {
         m_editor = new QPlainTextEdit(m_note.text());
         m_editor->setFont(styleFont(13, QFont::Normal));
-        const int line = m_editor->fontMetrics().lineSpacing();
-        m_editor->setFixedHeight(qBound(2, m_note.text().count(u'\n') + 2, 10) * line + 14);
+        // From two to ten lines, as the text grows.
+        const auto fit = [editor = m_editor, line = m_editor->fontMetrics().lineSpacing()] {
+            editor->setFixedHeight(qBound(2, editor->document()->blockCount() + 1, 10) * line + 14);
+        };
+        fit();
         // Each keystroke goes straight into the note; the journal is saved when the contact is left.
-        connect(m_editor, &QPlainTextEdit::textChanged, this, [this, line] {
+        connect(m_editor, &QPlainTextEdit::textChanged, this, [this, fit] {
             m_note.setText(m_editor->toPlainText());
-            // From two to ten lines, as the text grows.
-            m_editor->setFixedHeight(qBound(2, m_editor->document()->blockCount() + 1, 10) * line + 14);
+            fit();
         });
         m_body = m_editor;
     } else {
@@ -565,11 +565,11 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     auto* pillScroll = new SidewaysScroll;
     pillScroll->setObjectName(QStringLiteral("categoryBar"));
     auto* pillContent = new QWidget;
-    pillContent->setAutoFillBackground(false);
     m_pills = new QHBoxLayout(pillContent);
     m_pills->setContentsMargins(listInset, 0, listInset, 0);
     m_pills->setSpacing(6);
     pillScroll->setWidget(pillContent);
+    // setWidget() turns the content's own fill on; the pills must lie on the screen background.
     pillContent->setAutoFillBackground(false);
     m_pillBar = new QWidget;
     auto* pillBarLayout = new QVBoxLayout(m_pillBar);
@@ -759,7 +759,7 @@ void ContactsView::reload()
             QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet()));
     }
     for (Contact* contact : visible) {
-        const QColor colour = namedColor(contact->colorRaw());
+        const QColor colour = displayColor(contact->colorRaw());
         const bool selected = m_selected == contact->id();
         const QUuid id = contact->id();
         auto* card = new ClickableCard(
@@ -803,7 +803,7 @@ void ContactsView::buildDetail()
                 QStringLiteral("person.crop.rectangle"), Palette::gray()));
         return;
     }
-    const QColor colour = namedColor(contact->colorRaw());
+    const QColor colour = displayColor(contact->colorRaw());
     auto* identityBlock = new QWidget;
     auto* identity = new QHBoxLayout(identityBlock);
     identity->setContentsMargins(0, 0, 0, 0);

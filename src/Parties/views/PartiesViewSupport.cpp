@@ -1,7 +1,6 @@
 #include "Parties/views/PartiesViewSupport.h"
 
 #include "Foundation/Localization.h"
-#include "Office/views/ColorChoice.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
@@ -14,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace tavolin {
-
-QColor namedColor(const QString& colorRaw)
-{
-    return displayColor(colorRaw);
-}
 
 bool reportSave(QWidget* view, const std::expected<void, StoreError>& result)
 {
@@ -38,7 +32,6 @@ QScrollArea* makeScrollColumn(
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     column = new QVBoxLayout(content);
     column->setContentsMargins(left, top, right, bottom);
     column->setSpacing(spacing);

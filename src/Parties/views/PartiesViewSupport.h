@@ -21,8 +21,6 @@ class QWidget;
 
 namespace tavolin {
 
-// The palette colour of a stored colour name; indigo for any other text.
-QColor namedColor(const QString& colorRaw);
 
 // A failed save is never silent: the store's message in an alert over the view. True when saved.
 bool reportSave(QWidget* view, const std::expected<void, StoreError>& result);
