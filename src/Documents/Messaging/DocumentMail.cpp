@@ -71,13 +71,9 @@ std::expected<MailSender::Draft, TransferError> prepareSending(const Document& d
 {
     // A mail program has long read its attachment a day later.
     TransferFolder::removeStale(std::chrono::hours(24), base);
-    const auto folder = TransferFolder::sendingFolder(base);
-    if (!folder) return std::unexpected(folder.error());
-    const auto file = TransferFolder::writeFile(*folder, fileName, pdf);
-    if (!file) {
-        TransferFolder::remove(*folder, base);
-        return std::unexpected(file.error());
-    }
+    const auto file
+        = TransferFolder::writeInNewFolder(TransferFolder::sendingFolder(base), fileName, pdf, base);
+    if (!file) return std::unexpected(file.error());
     return draft(document, company, isReminder, language, *file);
 }
 

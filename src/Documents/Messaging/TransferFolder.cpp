@@ -109,6 +109,15 @@ std::expected<QString, TransferError> writeFile(
     return path;
 }
 
+std::expected<QString, TransferError> writeInNewFolder(const std::expected<QString, TransferError>& folder,
+    const QString& fileName, const QByteArray& bytes, const QString& base)
+{
+    if (!folder) return std::unexpected(folder.error());
+    auto file = writeFile(*folder, fileName, bytes);
+    if (!file) remove(*folder, base);
+    return file;
+}
+
 void remove(const QString& folder, const QString& base)
 {
     const QFileInfo info(folder);

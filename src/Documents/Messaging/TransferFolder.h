@@ -25,6 +25,10 @@ std::expected<QString, TransferError> sharingFolder(const QUuid& documentID, con
 // Writes `bytes` atomically as `fileName` (a bare name) inside `folder`; returns the file's path.
 std::expected<QString, TransferError> writeFile(
     const QString& folder, const QString& fileName, const QByteArray& bytes);
+// Writes the file into a folder just made for it; when the folder could not be made, or the file not
+// written, nothing of it stays.
+std::expected<QString, TransferError> writeInNewFolder(const std::expected<QString, TransferError>& folder,
+    const QString& fileName, const QByteArray& bytes, const QString& base = {});
 // Removes one folder made here, with its files; anything outside the root is left alone.
 void remove(const QString& folder, const QString& base = {});
 // Removes the sending and sharing folders older than `age` (the mail program has read them long since).

@@ -123,13 +123,9 @@ void PDFExportSheet::shareFile()
     // Copies left by a program that ended without closing its sheets go after a day.
     TransferFolder::removeStale(std::chrono::hours(24));
     m_sharedPath.reset();
-    const auto folder = TransferFolder::sharingFolder(m_export.id);
-    if (folder) {
-        if (const auto file = TransferFolder::writeFile(*folder, m_export.fileName, m_export.data))
-            m_sharedPath = *file;
-        else
-            TransferFolder::remove(*folder);
-    }
+    if (const auto file = TransferFolder::writeInNewFolder(
+            TransferFolder::sharingFolder(m_export.id), m_export.fileName, m_export.data))
+        m_sharedPath = *file;
     m_showButton->setVisible(m_sharedPath.has_value());
 }
 
