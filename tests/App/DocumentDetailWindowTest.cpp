@@ -11,6 +11,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
+#include "Model/Contact.h"
 #include "Model/Document.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
@@ -112,6 +113,12 @@ TEST_F(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
         EXPECT_TRUE(header->inNavigationBar());
         EXPECT_EQ(header->toolbarHeader(), inBar.first());
         if (section == AppSection::contacts) {
+            // The count in the bar follows the contacts saved while the list shows.
+            EXPECT_EQ(inBar.first()->leading()->accessibleName(), QStringLiteral("Contacts, 0 contact(s)"));
+            context.create<Contact>(QStringLiteral("Lea Petit"));
+            ASSERT_TRUE(context.save());
+            EXPECT_EQ(
+                barHeaders().first()->leading()->accessibleName(), QStringLiteral("Contacts, 1 contact(s)"));
             app.window()->resize(1400, 860);
             QApplication::processEvents();
             app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("window-contacts.png")));

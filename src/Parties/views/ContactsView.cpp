@@ -552,11 +552,10 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     auto* masterColumn = new QVBoxLayout(master);
     masterColumn->setContentsMargins(0, 0, 0, 0);
     masterColumn->setSpacing(0);
-    auto* header = new PremiumHeader(L("Contacts"), ContactDirectory::contactCountText(0),
+    m_listHeader = new PremiumHeader(L("Contacts"), ContactDirectory::contactCountText(0),
         QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet(), {},
         HeaderAdd::plusButton(L("Nouveau contact"), [this] { createContact(); }));
-    m_subtitle = header->subtitleLabel();
-    masterColumn->addWidget(header);
+    masterColumn->addWidget(m_listHeader);
     m_searchField
         = new WindowSearchField(L("Nom, organisme, numéro, note…"), QMargins(listInset, 0, listInset, 10));
     connect(m_searchField, &WindowSearchField::textChanged, this, &ContactsView::setSearch);
@@ -731,7 +730,8 @@ void ContactsView::deleteSelected()
 void ContactsView::reload()
 {
     const QList<Contact*> all = m_context.fetch<Contact>();
-    m_subtitle->setText(ContactDirectory::contactCountText(all.size()));
+    // Through the header, so that its copy in the window's bar follows too.
+    m_listHeader->setSubtitle(ContactDirectory::contactCountText(all.size()));
     clearLayout(m_pills);
     const QStringList categories = ContactDirectory::categories(all);
     m_pillBar->setVisible(!categories.isEmpty());

@@ -150,7 +150,7 @@ private:
     QBoxLayout* m_rows;
     QWidget* m_detailPane;
     QBoxLayout* m_detail;
-    QLabel* m_subtitle;
+    PremiumHeader* m_listHeader;
 };
 
 } // namespace tavolin
