@@ -25,21 +25,54 @@ QString legalName(const QString& name, LegalForm form, const QString& legalSuffi
     return trimmedSpacesAndTabs(trimmed + u' ' + legalSuffix);
 }
 
-QStringList missingIdentification(const CompanyIdentity& company)
+QList<CompanyField> missingIdentificationFields(const CompanyIdentity& company)
 {
     const bool companyForm = isCompany(company.legalForm);
-    QStringList missing;
-    if (trimmedSpacesAndTabs(company.name).isEmpty())
-        missing.append(companyForm ? L("dénomination") : L("nom"));
+    QList<CompanyField> missing;
+    if (trimmedSpacesAndTabs(company.name).isEmpty()) missing.append(CompanyField::name);
     int digits = 0;
     for (QChar c : company.siren) {
         if (c.isDigit()) ++digits;
     }
-    if (digits != 9) missing.append(QStringLiteral("SIREN"));
+    if (digits != 9) missing.append(CompanyField::siren);
     if (trimmedSpacesAndTabs(company.addressLine1).isEmpty() || company.city.isEmpty())
-        missing.append(companyForm ? L("siège social") : L("adresse"));
-    if (companyForm && company.shareCapitalCents < 1) missing.append(L("capital social"));
+        missing.append(CompanyField::address);
+    if (companyForm && company.shareCapitalCents < 1) missing.append(CompanyField::shareCapital);
     return missing;
+}
+
+QString missingItemName(CompanyField field, LegalForm form)
+{
+    const bool companyForm = isCompany(form);
+    switch (field) {
+    case CompanyField::name:
+        return companyForm ? L("dénomination") : L("nom");
+    case CompanyField::siren:
+        return QStringLiteral("SIREN");
+    case CompanyField::address:
+        return companyForm ? L("siège social") : L("adresse");
+    case CompanyField::shareCapital:
+        return L("capital social");
+    case CompanyField::vatNumber:
+        return L("n° de TVA");
+    case CompanyField::siret:
+        return QStringLiteral("SIRET");
+    case CompanyField::iban:
+        return QStringLiteral("IBAN");
+    case CompanyField::email:
+        return L("e-mail");
+    case CompanyField::logo:
+        return L("logo");
+    }
+    return {};
+}
+
+QStringList missingIdentification(const CompanyIdentity& company)
+{
+    QStringList names;
+    for (CompanyField field : missingIdentificationFields(company))
+        names.append(missingItemName(field, company.legalForm));
+    return names;
 }
 
 PartySnapshot snapshot(const CompanyIdentity& company)

@@ -2,6 +2,7 @@
 // from the company, a client and a brand.
 #pragma once
 
+#include "Foundation/CompanyField.h"
 #include "Foundation/Instant.h"
 #include "Foundation/LegalForm.h"
 #include "Foundation/PartySnapshot.h"
@@ -76,7 +77,12 @@ QStringList snapshotAddressLines(const QString& addressLine1, const QString& add
 
 // "Marie Durand EI" for a sole trader with a suffix; the trimmed name for a company.
 QString legalName(const QString& name, LegalForm form, const QString& legalSuffix);
-// The mandatory items still missing ("nom", "SIREN", "adresse"...), in a fixed order.
+// The mandatory items still missing for a legal invoice, in a fixed order: name, SIREN (nine digits),
+// address (street and town), and a company's share capital.
+QList<CompanyField> missingIdentificationFields(const CompanyIdentity& company);
+// The short name of a missing item in the current language ("nom", "SIREN", "siège social"...).
+QString missingItemName(CompanyField field, LegalForm form);
+// The names of the missing items.
 QStringList missingIdentification(const CompanyIdentity& company);
 
 PartySnapshot snapshot(const CompanyIdentity& company);

@@ -94,6 +94,19 @@ QStringList missingIdentification(const Company& company)
     return tavolin::missingIdentification(identity(company));
 }
 
+QList<CompanyField> missingIdentificationFields(const Company& company)
+{
+    return tavolin::missingIdentificationFields(identity(company));
+}
+
+QList<CompanyField> missingForIssuing(const Company& company, bool documentChargesVAT)
+{
+    QList<CompanyField> missing = missingIdentificationFields(company);
+    if (documentChargesVAT && trimmedSpacesAndTabs(company.vatNumber()).isEmpty())
+        missing.append(CompanyField::vatNumber);
+    return missing;
+}
+
 PartySnapshot snapshot(const Company& company)
 {
     return tavolin::snapshot(identity(company));

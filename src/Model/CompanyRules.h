@@ -29,6 +29,10 @@ AccountingBasis accountingBasis(const Company& company);
 CompanyIdentity identity(const Company& company);
 QString legalName(const Company& company);
 QStringList missingIdentification(const Company& company);
+QList<CompanyField> missingIdentificationFields(const Company& company);
+// What issuing a document still needs of the company: the identification, and the VAT number when
+// the document charges VAT.
+QList<CompanyField> missingForIssuing(const Company& company, bool documentChargesVAT);
 PartySnapshot snapshot(const Company& company);
 // The seller identity under a brand (none: the company's own).
 PartySnapshot snapshot(const Company& company, const Brand* brand);

@@ -95,10 +95,8 @@ WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreC
         return std::unexpected(WorkflowError(WorkflowError::noLines));
 
     Company* company = DocumentWorkflow::currentCompany(context);
-    QStringList missing = missingIdentification(*company);
-    if (document.vatEnabled() && trimmedSpacesAndTabs(company->vatNumber()).isEmpty())
-        missing.append(L("n° de TVA"));
-    if (!missing.isEmpty()) return std::unexpected(WorkflowError::incomplete(missing));
+    const QList<CompanyField> missing = missingForIssuing(*company, document.vatEnabled());
+    if (!missing.isEmpty()) return std::unexpected(WorkflowError::incomplete(missing, legalForm(*company)));
     if (document.currencyCode() != u"EUR" && document.vatEnabled() && !document.vatEURCents())
         return std::unexpected(WorkflowError(WorkflowError::missingVATInEuros));
 

@@ -1,5 +1,6 @@
 #include "Documents/Engine/WorkflowError.h"
 
+#include "Foundation/CompanyIdentity.h"
 #include "Foundation/Localization.h"
 
 namespace tavolin {
@@ -8,6 +9,16 @@ WorkflowError WorkflowError::incomplete(const QStringList& items)
 {
     WorkflowError error(companyIncomplete);
     error.missingItems = items;
+    return error;
+}
+
+WorkflowError WorkflowError::incomplete(const QList<CompanyField>& fields, LegalForm form)
+{
+    QStringList names;
+    for (CompanyField field : fields)
+        names.append(missingItemName(field, form));
+    WorkflowError error = incomplete(names);
+    error.missingFields = fields;
     return error;
 }
 

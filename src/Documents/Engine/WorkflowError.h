@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Foundation/ClosureError.h"
+#include "Foundation/CompanyField.h"
+#include "Foundation/LegalForm.h"
 #include "Store/StoreError.h"
 
 #include <QString>
@@ -36,7 +38,8 @@ struct WorkflowError {
     };
 
     Case kind = notDraft;
-    QStringList missingItems; // companyIncomplete
+    QStringList missingItems; // companyIncomplete: their names
+    QList<CompanyField> missingFields; // companyIncomplete: the fields to fill, when known
     QString number; // dateBeforeLastIssued
     StoreError storeError = StoreError::saveFailed;
     ClosureError closureError;
@@ -45,6 +48,7 @@ struct WorkflowError {
         : kind(kind)
     { }
     static WorkflowError incomplete(const QStringList& items);
+    static WorkflowError incomplete(const QList<CompanyField>& fields, LegalForm form);
     static WorkflowError before(const QString& latestNumber);
     static WorkflowError store(StoreError error);
     static WorkflowError closure(const ClosureError& error);
