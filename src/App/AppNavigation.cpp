@@ -73,6 +73,18 @@ void AppNavigation::setPendingPayablesFilter(bool pending)
     if (assign(m_pendingPayablesFilter, pending)) Q_EMIT pendingRequestsChanged();
 }
 
+void AppNavigation::setPendingCompanyField(std::optional<CompanyField> field)
+{
+    if (assign(m_pendingCompanyField, field)) Q_EMIT pendingRequestsChanged();
+}
+
+void AppNavigation::openCompanyField(CompanyField field)
+{
+    // The request first: a company screen already shown takes it at once, a new one when it appears.
+    setPendingCompanyField(field);
+    setSection(AppSection::settings);
+}
+
 void AppNavigation::setPresentingIntro(bool presenting)
 {
     if (assign(m_presentingIntro, presenting)) Q_EMIT presentingIntroChanged(presenting);

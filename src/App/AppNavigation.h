@@ -3,6 +3,7 @@
 #pragma once
 
 #include "App/AppSection.h"
+#include "Foundation/CompanyField.h"
 #include "Foundation/DocumentKind.h"
 
 #include <QObject>
@@ -33,6 +34,8 @@ public:
     bool pendingNewContact() const { return m_pendingNewContact; }
     bool pendingNewExpense() const { return m_pendingNewExpense; }
     bool pendingPayablesFilter() const { return m_pendingPayablesFilter; }
+    // The field of the company profile that the company section is asked to bring forward.
+    std::optional<CompanyField> pendingCompanyField() const { return m_pendingCompanyField; }
     bool presentingIntro() const { return m_presentingIntro; }
 
     // Each setter stores and signals only when the value differs.
@@ -46,6 +49,10 @@ public:
     void setPendingNewContact(bool pending);
     void setPendingNewExpense(bool pending);
     void setPendingPayablesFilter(bool pending);
+    void setPendingCompanyField(std::optional<CompanyField> field);
+    // Shows the company section with that field in view and focused: where a message that says
+    // what the profile lacks sends the user.
+    void openCompanyField(CompanyField field);
     void setPresentingIntro(bool presenting);
 
 Q_SIGNALS:
@@ -66,6 +73,7 @@ private:
     bool m_pendingNewContact = false;
     bool m_pendingNewExpense = false;
     bool m_pendingPayablesFilter = false;
+    std::optional<CompanyField> m_pendingCompanyField;
     bool m_presentingIntro = false;
 };
 

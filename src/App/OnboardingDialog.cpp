@@ -5,6 +5,7 @@
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Parties/PostalCodeDirectory.h"
+#include "Settings/views/LegalFormPicker.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
@@ -68,21 +69,6 @@ QLineEdit* textField(const QString& objectName, const QString& placeholder, cons
     field->setObjectName(objectName);
     field->setPlaceholderText(placeholder);
     return field;
-}
-
-// The four choices of the status picker, the two sole-trader regimes told apart.
-QString legalFormChoice(LegalForm form)
-{
-    switch (form) {
-    case LegalForm::ei:
-        return L("Micro-entrepreneur");
-    case LegalForm::eiReal:
-        return L("Entrepreneur individuel au réel");
-    case LegalForm::sasu:
-    case LegalForm::eurl:
-        return label(form);
-    }
-    return {};
 }
 
 CircleIconButton* closeButton()
@@ -244,14 +230,11 @@ QWidget* OnboardingDialog::makeCompanyStep()
 
 void OnboardingDialog::edit(const std::function<void(CompanyProfile&)>& change)
 {
-    const bool wasCompany = isCompany(m_company.legalForm());
     const LegalForm formBefore = m_company.legalForm();
     change(m_company);
     m_store.setCompany(m_company);
-    // The layout follows the legal form at once.
-    if (m_company.legalForm() != formBefore
-        && (isCompany(m_company.legalForm()) != wasCompany || m_company.legalForm() == LegalForm::ei
-            || formBefore == LegalForm::ei))
+    // The layout and the picker follow the legal form at once.
+    if (m_company.legalForm() != formBefore)
         QMetaObject::invokeMethod(this, &OnboardingDialog::rebuildForm, Qt::QueuedConnection);
 }
 
@@ -289,15 +272,12 @@ void OnboardingDialog::rebuildForm()
         statusHeader->addWidget(guide);
     }
     statusLayout->addLayout(statusHeader);
-    auto* legalForms = new QComboBox;
+    // The same picker as the company form; here a choice applies at once.
+    auto* legalForms
+        = new LegalFormPicker(m_company.legalForm(), m_company.activityCategory(), [this](LegalForm form) {
+              edit([&](CompanyProfile& profile) { profile.legalFormRaw = rawValue(form); });
+          });
     legalForms->setObjectName(QStringLiteral("legalFormPicker"));
-    for (LegalForm form : allCases<LegalForm>())
-        legalForms->addItem(legalFormChoice(form), rawValue(form));
-    legalForms->setCurrentIndex(int(m_company.legalForm()));
-    connect(legalForms, &QComboBox::activated, this, [this, legalForms](int index) {
-        const QString raw = legalForms->itemData(index).toString();
-        edit([&](CompanyProfile& profile) { profile.legalFormRaw = raw; });
-    });
     statusLayout->addWidget(legalForms);
     m_formLayout->addWidget(statusRow);
 
@@ -449,9 +429,20 @@ void OnboardingDialog::rebuildForm()
     auto* franchise = new QCheckBox(L("Franchise en base de TVA"));
     franchise->setObjectName(QStringLiteral("vatFranchiseToggle"));
     franchise->setChecked(m_company.vatFranchise);
-    connect(franchise, &QCheckBox::toggled, this,
-        [this](bool on) { edit([&](CompanyProfile& profile) { profile.vatFranchise = on; }); });
     cardLayout->addWidget(franchise);
+    // Issuing a document that charges VAT needs the number: asked as soon as VAT is charged.
+    QLineEdit* vatNumber
+        = textField(QStringLiteral("vatNumberField"), QStringLiteral("FR…"), m_company.vatNumber);
+    connect(vatNumber, &QLineEdit::textEdited, this,
+        [this](const QString& text) { edit([&](CompanyProfile& profile) { profile.vatNumber = text; }); });
+    QWidget* vatBox = fieldBox(L("N° de TVA intracommunautaire (obligatoire)"), QStringLiteral("number"),
+        Palette::green(), vatNumber);
+    vatBox->setVisible(!m_company.vatFranchise);
+    cardLayout->addWidget(vatBox);
+    connect(franchise, &QCheckBox::toggled, this, [this, vatBox](bool on) {
+        edit([&](CompanyProfile& profile) { profile.vatFranchise = on; });
+        vatBox->setVisible(!on);
+    });
     m_formLayout->addWidget(card);
 
     auto* footer = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
+#include "Settings/views/CompanySettingsView.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -76,6 +77,14 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::contacts:
             // The screen serves "Nouveau contact" once shown, and again each time the command is chosen.
             return new ContactsView(*store, &context.navigation);
+        case AppSection::settings: {
+            // The screen brings forward the field a message sent the user to complete.
+            auto* screen = new CompanySettingsView(*store, &context.navigation);
+            ShellStore* shell = &context.store;
+            QObject::connect(
+                screen, &CompanySettingsView::regimeChanged, shell, [shell] { shell->companyEdited(); });
+            return screen;
+        }
         default:
             break;
         }
@@ -100,7 +109,7 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
     case AppSection::bank: // BankView
     case AppSection::sales: // SalesImportView
     case AppSection::declarations: // DeclarationsView
-    case AppSection::settings: // CompanySettingsView
+    case AppSection::settings: // CompanySettingsView, with a store
     case AppSection::preferences: // PreferencesView
     case AppSection::about: // AboutView
         return makePlaceholderScreen(section, context);

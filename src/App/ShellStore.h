@@ -37,6 +37,7 @@ struct CompanyProfile {
     QString declarationPeriodRaw = QStringLiteral("quarterly");
     QDateTime activityStart;
     bool vatFranchise = true;
+    QString vatNumber;
     QString discountText;
 
     LegalForm legalForm() const;
@@ -89,6 +90,9 @@ public:
     virtual std::optional<DocumentKind> documentKind(const QUuid& id) = 0;
     // The store's unit of work for the section screens; none for a store held only in memory.
     virtual StoreContext* storeContext() { return nullptr; }
+    // A screen changed the company's form or activity in place (not saved yet): `companyChanged`
+    // follows when that changes what the window shows.
+    virtual void companyEdited() { }
 
 Q_SIGNALS:
     // The company's form or activity changed (watched to copy them into the navigation model).

@@ -60,6 +60,7 @@ CompanyProfile StoreShellStore::company()
     profile.declarationPeriodRaw = company.declarationPeriodRaw();
     profile.activityStart = company.activityStart().toDateTime();
     profile.vatFranchise = company.vatFranchise();
+    profile.vatNumber = company.vatNumber();
     profile.discountText = company.discountText();
     return profile;
 }
@@ -90,6 +91,7 @@ void StoreShellStore::setCompany(const CompanyProfile& profile)
     update(company, &Company::declarationPeriodRaw, &Company::setDeclarationPeriodRaw,
         profile.declarationPeriodRaw);
     update(company, &Company::discountText, &Company::setDiscountText, profile.discountText);
+    update(company, &Company::vatNumber, &Company::setVatNumber, profile.vatNumber);
     if (company.shareCapitalCents() != profile.shareCapitalCents)
         company.setShareCapitalCents(profile.shareCapitalCents);
     if (company.vatFranchise() != profile.vatFranchise) company.setVatFranchise(profile.vatFranchise);

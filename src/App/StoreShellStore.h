@@ -19,6 +19,7 @@ public:
 
     StoreContext& context() const { return *m_context; }
     StoreContext* storeContext() override { return m_context.get(); }
+    void companyEdited() override { noticeCompanyForm(); }
 
     CompanyProfile company() override;
     void setCompany(const CompanyProfile& company) override;

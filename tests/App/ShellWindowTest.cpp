@@ -5,6 +5,7 @@
 #include "App/TavolinApp.h"
 #include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
+#include "Settings/views/LegalFormPicker.h"
 #include "ShellFakes.h"
 
 #include <QAction>
@@ -244,9 +245,9 @@ TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
     EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("capitalField")), nullptr);
 
     // A company form shows the capital and the operation category instead of the activity.
-    QComboBox* forms = dialog.findChild<QComboBox*>(QStringLiteral("legalFormPicker"));
-    forms->setCurrentIndex(int(LegalForm::sasu));
-    Q_EMIT forms->activated(int(LegalForm::sasu));
+    auto* forms = dialog.findChild<LegalFormPicker*>(QStringLiteral("legalFormPicker"));
+    ASSERT_NE(forms, nullptr);
+    forms->clickCard(LegalForm::sasu);
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_NE(dialog.findChild<QLineEdit*>(QStringLiteral("capitalField")), nullptr);

@@ -158,6 +158,14 @@ DocumentDetailView::DocumentDetailView(
     errorPalette.setColor(QPalette::WindowText, Palette::red());
     m_errorLine->setPalette(errorPalette);
     errorRow->addWidget(m_errorLine, 1);
+    m_completeProfile = new QPushButton(L("Compléter le profil"));
+    m_completeProfile->setObjectName(QStringLiteral("completeProfile"));
+    PremiumButtonStyle::apply(m_completeProfile, Palette::indigo());
+    m_completeProfile->hide();
+    connect(m_completeProfile, &QPushButton::clicked, this, [this] {
+        if (m_navigation && m_fieldToComplete) m_navigation->openCompanyField(*m_fieldToComplete);
+    });
+    errorRow->addWidget(m_completeProfile, 0, Qt::AlignTop);
     m_errorBox->hide();
     m_column->addWidget(m_errorBox);
 
@@ -397,6 +405,8 @@ void DocumentDetailView::rebuildBody()
 
 void DocumentDetailView::setError(const std::optional<QString>& message)
 {
+    m_fieldToComplete.reset();
+    m_completeProfile->hide();
     m_errorMessage = message;
     m_errorLine->setText(message.value_or(QString()));
     m_errorBox->setVisible(message.has_value());
@@ -405,6 +415,11 @@ void DocumentDetailView::setError(const std::optional<QString>& message)
 template <typename T> bool DocumentDetailView::report(const WorkflowResult<T>& result)
 {
     setError(result ? std::nullopt : std::optional<QString>(result.error().message()));
+    // A profile to complete: the message leads to the first field it names.
+    if (!result && result.error().kind == WorkflowError::companyIncomplete
+        && !result.error().missingFields.isEmpty())
+        m_fieldToComplete = result.error().missingFields.first();
+    m_completeProfile->setVisible(m_fieldToComplete && m_navigation);
     return result.has_value();
 }
 

@@ -5,6 +5,7 @@
 #include "Documents/Detail/DetailBar.h"
 #include "Documents/Detail/DocumentDetail.h"
 #include "Documents/Rendering/PrintModel.h"
+#include "Foundation/CompanyField.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -48,6 +49,8 @@ public:
     const DetailBar::Bar& bar() const { return m_bar; }
     PremiumHeader* header() const { return m_header; }
     QLabel* errorLine() const { return m_errorLine; }
+    // Shown beside a refusal for an incomplete company profile: opens the field to complete.
+    QPushButton* completeProfileButton() const { return m_completeProfile; }
     // The editor while the document can change; none once it shows the issued view.
     DocumentEditor* editor() const;
     // The issued view once the document no longer changes.
@@ -154,6 +157,8 @@ private:
     PremiumHeader* m_header = nullptr;
     QWidget* m_errorBox;
     QLabel* m_errorLine;
+    QPushButton* m_completeProfile = nullptr;
+    std::optional<CompanyField> m_fieldToComplete;
     NarrowBelow* m_body = nullptr;
     QWidget* m_bodyContent = nullptr;
     QPointer<DocumentEditor> m_editor;

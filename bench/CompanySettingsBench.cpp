@@ -1,0 +1,167 @@
+// Opening the company section on a store of 10,000 documents and 20 brands with logos, to the first
+// painted frame: in the running window, and on a store just opened (nothing read yet).
+#include "App/AppLock.h"
+#include "App/RootView.h"
+#include "App/StoreShellStore.h"
+#include "App/TavolinApp.h"
+#include "Foundation/DocumentLine.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Brand.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Document.h"
+#include "Settings/BrandEditing.h"
+#include "Settings/views/CompanySettingsView.h"
+#include "Store/StoreContext.h"
+#include "UI/Surfaces.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <benchmark/benchmark.h>
+
+using namespace tavolin;
+
+namespace {
+
+constexpr int documentCount = 10'000;
+constexpr int clientCount = 500;
+constexpr int brandCount = 20;
+
+class NoAuthenticator final : public Authenticator {
+public:
+    void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) override
+    {
+        wipe(password);
+        done({});
+    }
+};
+
+// A logo as a user would import it: a few hundred pixels wide, with transparency.
+QByteArray logo(int seed)
+{
+    QImage image(600, 200, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setBrush(QColor::fromHsv(seed * 17 % 360, 180, 200));
+    painter.drawEllipse(10, 10, 180, 180);
+    painter.drawText(QRect(200, 0, 400, 200), Qt::AlignCenter, QStringLiteral("Marque %1").arg(seed));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A store file with a complete company, brands, clients and documents with lines, made once.
+const QString& storeWithBrands()
+{
+    static QTemporaryDir folder;
+    static const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    static bool made = false;
+    if (!made) {
+        made = true;
+        std::unique_ptr<StoreContext> context = *StoreContext::open(path);
+        Company* company = context->create<Company>();
+        setLegalForm(*company, LegalForm::sasu);
+        company->setName(QStringLiteral("Atelier Lumière"));
+        company->setShareCapitalCents(100000);
+        company->setSiren(QStringLiteral("123456789"));
+        company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
+        company->setPostalCode(QStringLiteral("69001"));
+        company->setCity(QStringLiteral("Lyon"));
+        company->setVatFranchise(false);
+        company->setLogoData(logo(0));
+        QList<Brand*> brands;
+        for (int index = 0; index < brandCount; ++index) {
+            Brand* brand = BrandEditing::addBrand(*context);
+            brand->setName(QStringLiteral("Marque %1").arg(index));
+            brand->setWebsite(QStringLiteral("marque%1.fr").arg(index));
+            brand->setLogoData(logo(index + 1));
+            brands.append(brand);
+        }
+        QList<Client*> clients;
+        for (int index = 0; index < clientCount; ++index)
+            clients.append(context->create<Client>(QStringLiteral("Client %1").arg(index)));
+        for (int index = 0; index < documentCount; ++index) {
+            Document* document
+                = context->create<Document>(index % 3 ? QStringLiteral("invoice") : QStringLiteral("quote"));
+            document->setClient(clients[index % clientCount]);
+            document->setBrandID(brands[index % brandCount]->id());
+            document->setNumber(QStringLiteral("F-2026-%1").arg(index, 5, 10, QLatin1Char('0')));
+            document->setStatusRaw(QStringLiteral("sent"));
+            DocumentLine line;
+            line.label = QStringLiteral("Prestation %1").arg(index);
+            line.unitPriceCents = 10000 + index;
+            document->setLines({line, line});
+        }
+        if (!context->save()) qFatal("the benchmark store could not be written");
+    }
+    return path;
+}
+
+std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults)
+{
+    TavolinApp::Services services;
+    services.store = std::make_unique<StoreShellStore>(*StoreContext::open(storeWithBrands()));
+    services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
+    auto app = std::make_unique<TavolinApp>(
+        LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    app->showMainWindow();
+    return app;
+}
+
+} // namespace
+
+// In the running window (start-up upkeep done): choosing the section and painting the window.
+static void OpenCompanySectionInTheWindow(benchmark::State& state)
+{
+    MemoryDefaults defaults;
+    std::unique_ptr<TavolinApp> app = startApplication(defaults);
+    app->window()->rootView()->animateSections = false;
+    app->window()->resize(1200, 800);
+    app->maintenance()->runStartupMaintenance();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        app->navigation()->setSection(AppSection::settings);
+        benchmark::DoNotOptimize(app->window()->grab());
+        state.PauseTiming();
+        app->navigation()->setSection(AppSection::catalog);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenCompanySectionInTheWindow)->Unit(benchmark::kMillisecond);
+
+// On a store just opened, before anything read its documents or brands: the screen made, placed in a
+// window and painted once.
+static void OpenCompanyScreenOnAFreshStore(benchmark::State& state)
+{
+    storeWithBrands();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<StoreContext> context = *StoreContext::open(storeWithBrands());
+        auto window = std::make_unique<PremiumBackground>();
+        window->resize(1000, 800);
+        auto* layout = new QVBoxLayout(window.get());
+        window->show();
+        state.ResumeTiming();
+
+        auto* screen = new CompanySettingsView(*context);
+        layout->addWidget(screen);
+        benchmark::DoNotOptimize(window->grab());
+
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        context.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenCompanyScreenOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);

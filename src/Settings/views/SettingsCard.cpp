@@ -1,0 +1,95 @@
+#include "Settings/views/SettingsCard.h"
+
+#include "UI/Fonts.h"
+#include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
+#include "UI/Palette.h"
+#include "UI/PremiumHeader.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+constexpr qreal cardRadius = 16;
+}
+
+SettingsCard::SettingsCard(QWidget* parent)
+    : PremiumCard(cardRadius, std::nullopt, parent)
+{
+    m_rows = new QVBoxLayout(this);
+    m_rows->setContentsMargins(padding, padding, padding, padding);
+    m_rows->setSpacing(rowSpacing);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+SettingsCard::SettingsCard(const QString& title, const QString& icon, const QColor& color, QWidget* parent)
+    : SettingsCard(parent)
+{
+    setSectionTitle(title, icon, color);
+}
+
+void SettingsCard::setSectionTitle(const QString& title, const QString& icon, const QColor& color)
+{
+    auto* replacement = new SectionTitle(title, icon, color);
+    if (m_title) {
+        m_rows->replaceWidget(m_title, replacement);
+        m_title->hide();
+        m_title->deleteLater();
+    } else {
+        m_rows->insertWidget(0, replacement);
+    }
+    m_title = replacement;
+}
+
+SettingsScreen::SettingsScreen(PremiumHeader* header, QWidget* parent)
+    : QWidget(parent)
+    , m_header(header)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(header);
+
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The screen background shows through the scroll area and its content.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    m_column = new QVBoxLayout(content);
+    m_column->setContentsMargins(sidePadding, 0, sidePadding, sidePadding);
+    m_column->setSpacing(cardSpacing);
+    m_column->addStretch(1);
+    auto* region = new NarrowBelow(narrowWidth, content);
+    m_scroll->setWidget(region);
+    region->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    outer->addWidget(m_scroll, 1);
+}
+
+void SettingsScreen::addCard(QWidget* card)
+{
+    // Before the closing stretch.
+    m_column->insertWidget(m_column->count() - 1, card);
+}
+
+void SettingsScreen::reveal(QWidget* widget)
+{
+    if (widget) m_scroll->ensureWidgetVisible(widget, 0, 60);
+}
+
+QLabel* settingsCaption(const QString& text, qreal size, QWidget* parent)
+{
+    QLabel* label = makeLabel(text, size, QFont::Normal, Palette::secondary(), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace tavolin

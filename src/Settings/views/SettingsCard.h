@@ -1,0 +1,70 @@
+// The frame the settings screens share: a fixed header above a scrolling column of cards, and the
+// card that opens with its section title. The company screen and the preferences screen stack
+// their cards in it.
+#pragma once
+
+#include "UI/Surfaces.h"
+
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tavolin {
+
+class PremiumHeader;
+class SectionTitle;
+
+// A leading-aligned column, 12 points between rows, the section title first, padded by 16 points on
+// the rounded surface (radius 16).
+class SettingsCard : public PremiumCard {
+    Q_OBJECT
+public:
+    static constexpr int padding = 16;
+    static constexpr int rowSpacing = 12;
+
+    SettingsCard(const QString& title, const QString& icon, const QColor& color, QWidget* parent = nullptr);
+    // A card that draws its own title row.
+    explicit SettingsCard(QWidget* parent = nullptr);
+
+    QVBoxLayout* rows() const { return m_rows; }
+    SectionTitle* sectionTitle() const { return m_title; }
+    // Replaces the title row (the title may follow the data).
+    void setSectionTitle(const QString& title, const QString& icon, const QColor& color);
+
+private:
+    QVBoxLayout* m_rows;
+    SectionTitle* m_title = nullptr;
+};
+
+// The header, then the cards scrolling under it: 18 points apart, 22 points from the sides and the
+// bottom. Cards are added in order; a later screen adds its own.
+class SettingsScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int cardSpacing = 18;
+    static constexpr int sidePadding = 22;
+    // Below this width the rows of the cards stack their fields.
+    static constexpr int narrowWidth = 640;
+
+    explicit SettingsScreen(PremiumHeader* header, QWidget* parent = nullptr);
+
+    PremiumHeader* header() const { return m_header; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+    QVBoxLayout* column() const { return m_column; }
+    void addCard(QWidget* card);
+    // Scrolls so that `widget` (inside the column) is in view.
+    void reveal(QWidget* widget);
+
+private:
+    PremiumHeader* m_header;
+    QScrollArea* m_scroll;
+    QVBoxLayout* m_column;
+};
+
+// A caption of the settings cards: secondary text that wraps over as many lines as it needs.
+QLabel* settingsCaption(const QString& text, qreal size = 12, QWidget* parent = nullptr);
+
+} // namespace tavolin

@@ -1,0 +1,293 @@
+#include "Settings/views/CompanySettingsView.h"
+
+#include "App/AppNavigation.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Brand.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Settings/views/CompanyForm.h"
+#include "Settings/views/LegalFormPicker.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+#include "UI/Fonts.h"
+#include "UI/FormControls.h"
+#include "UI/Labels.h"
+#include "UI/PremiumAlert.h"
+#include "UI/SpringValue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace tavolin;
+using tavolin::testing::ShellLikeWindow;
+
+namespace {
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+}
+
+void type(QWidget* field, const QString& text)
+{
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, text);
+    settle();
+}
+
+bool shown(QWidget* widget)
+{
+    return widget && widget->isVisibleTo(widget->window());
+}
+
+struct CompanyScreen : ::testing::Test {
+    void SetUp() override
+    {
+        registerApplicationFonts();
+        SpringValue::setAnimationsEnabled(false);
+        company = context->create<Company>();
+        ASSERT_TRUE(context->save());
+    }
+    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    Company* company = nullptr;
+};
+
+} // namespace
+
+TEST_F(CompanyScreen, ANewCompanyListsWhatIsMissingUntilItIsTyped)
+{
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* view = new CompanySettingsView(*context);
+    window.place(view);
+    settle();
+    CompanyForm* form = view->form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->missingLine()->text(),
+        QStringLiteral("À compléter avant d'émettre une facture : nom, SIREN, adresse."));
+    EXPECT_EQ(form->card(QStringLiteral("activity"))->sectionTitle()->titleLabel()->text(),
+        QStringLiteral("Régime"));
+    EXPECT_FALSE(shown(form->card(QStringLiteral("accounting"))));
+    EXPECT_EQ(
+        qobject_cast<QLineEdit*>(form->control(QStringLiteral("legalSuffix")))->text(), QStringLiteral("EI"));
+    EXPECT_EQ(
+        qobject_cast<QLineEdit*>(form->control(QStringLiteral("country")))->text(), QStringLiteral("France"));
+
+    type(form->control(QStringLiteral("name")), QStringLiteral("Marie Durand"));
+    type(form->control(QStringLiteral("siren")), QStringLiteral("123 456 78"));
+    EXPECT_EQ(company->siren(), QStringLiteral("123 456 78")); // stored as typed
+    EXPECT_EQ(form->missingLine()->text(),
+        QStringLiteral("À compléter avant d'émettre une facture : SIREN, adresse."));
+    type(form->control(QStringLiteral("siren")), QStringLiteral("9"));
+    type(form->control(QStringLiteral("addressLine1")), QStringLiteral("3 rue des Lilas"));
+    type(form->control(QStringLiteral("city")), QStringLiteral("Lille"));
+    EXPECT_FALSE(shown(form->missingLine()));
+    // The field being typed in keeps the focus while the line goes.
+    EXPECT_EQ(QApplication::focusWidget(), form->control(QStringLiteral("city")));
+}
+
+TEST_F(CompanyScreen, AChangeOfStatusWaitsForItsConfirmation)
+{
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* view = new CompanySettingsView(*context);
+    window.place(view);
+    settle();
+    CompanyForm* form = view->form();
+    int saves = 0;
+    QObject::connect(context.get(), &StoreContext::saved, [&saves] { ++saves; });
+
+    auto* picker = form->findChild<LegalFormPicker*>();
+    ASSERT_NE(picker, nullptr);
+    picker->clickCard(LegalForm::ei); // the card in force asks nothing
+    EXPECT_EQ(form->pendingLegalForm(), std::nullopt);
+
+    picker->clickCard(LegalForm::sasu);
+    ASSERT_EQ(form->pendingLegalForm(), LegalForm::sasu);
+    ASSERT_NE(form->statusConfirmation(), nullptr);
+    EXPECT_TRUE(form->statusConfirmation()->isPresented());
+    EXPECT_EQ(form->statusConfirmation()->request().title, QStringLiteral("Passer en SASU ?"));
+    form->statusConfirmation()->setPresented(false); // cancelled
+    EXPECT_EQ(form->pendingLegalForm(), std::nullopt);
+    EXPECT_EQ(company->legalFormRaw(), QStringLiteral("ei"));
+    EXPECT_EQ(saves, 0);
+
+    picker->clickCard(LegalForm::sasu);
+    form->statusConfirmation()->request().confirm();
+    form->statusConfirmation()->setPresented(false);
+    settle();
+    EXPECT_EQ(company->legalFormRaw(), QStringLiteral("sasu"));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(form->card(QStringLiteral("activity"))->sectionTitle()->titleLabel()->text(),
+        QStringLiteral("Activité et TVA"));
+    EXPECT_TRUE(shown(form->card(QStringLiteral("accounting"))));
+    EXPECT_TRUE(shown(form->findChild<QWidget*>(QStringLiteral("fiscalYearSection"))));
+    EXPECT_NE(form->control(QStringLiteral("shareCapitalCents")), nullptr);
+    EXPECT_EQ(form->control(QStringLiteral("legalSuffix")), nullptr);
+    EXPECT_EQ(form->missingLine()->text(),
+        QStringLiteral(
+            "À compléter avant d'émettre une facture : dénomination, SIREN, siège social, capital social."));
+    // Only the legal form changed.
+    EXPECT_EQ(company->legalSuffix(), QStringLiteral("EI"));
+}
+
+TEST_F(CompanyScreen, TheVATRowsFollowTheFranchiseAndKeepTheirValues)
+{
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* view = new CompanySettingsView(*context);
+    window.place(view);
+    settle();
+    CompanyForm* form = view->form();
+    EXPECT_TRUE(shown(form->findChild<QWidget*>(QStringLiteral("company-caption2027"))));
+    type(form->control(QStringLiteral("vatMention")), QStringLiteral(" "));
+    EXPECT_FALSE(shown(form->findChild<QWidget*>(QStringLiteral("company-caption2027"))));
+
+    qobject_cast<QCheckBox*>(form->control(QStringLiteral("vatFranchise")))->click();
+    settle();
+    EXPECT_FALSE(company->vatFranchise());
+    // Charging VAT, the business needs its number before it can issue.
+    EXPECT_TRUE(form->missingLine()->text().endsWith(QStringLiteral("adresse, n° de TVA.")));
+    type(form->control(QStringLiteral("vatNumber")), QStringLiteral("FR12345678901"));
+    EXPECT_FALSE(form->missingLine()->text().contains(QStringLiteral("TVA")));
+    qobject_cast<QCheckBox*>(form->control(QStringLiteral("vatFranchise")))->click();
+    settle();
+    EXPECT_EQ(form->control(QStringLiteral("vatNumber")), nullptr);
+    qobject_cast<QCheckBox*>(form->control(QStringLiteral("vatFranchise")))->click();
+    settle();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form->control(QStringLiteral("vatNumber")))->text(),
+        QStringLiteral("FR12345678901"));
+
+    // The IBAN is stored as typed and its key is checked.
+    type(form->control(QStringLiteral("iban")), QStringLiteral("fr76 3000 6000 0112 3456 7890 188"));
+    EXPECT_EQ(company->iban(), QStringLiteral("fr76 3000 6000 0112 3456 7890 188"));
+    EXPECT_TRUE(shown(form->findChild<QWidget*>(QStringLiteral("company-ibanWarning"))));
+    QTest::keyClick(form->control(QStringLiteral("iban")), Qt::Key_Backspace);
+    QTest::keyClicks(form->control(QStringLiteral("iban")), QStringLiteral("9"));
+    settle();
+    EXPECT_FALSE(shown(form->findChild<QWidget*>(QStringLiteral("company-ibanWarning"))));
+}
+
+TEST_F(CompanyScreen, ARefusedLogoIsSaidAndAReadableOneIsShown)
+{
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* view = new CompanySettingsView(*context);
+    window.place(view);
+    settle();
+    CompanyForm* form = view->form();
+    EXPECT_FALSE(form->importLogoBytes(QByteArray("pas une image")));
+    settle();
+    EXPECT_FALSE(company->logoData());
+    EXPECT_TRUE(shown(form->findChild<QWidget*>(QStringLiteral("company-logoError"))));
+    EXPECT_TRUE(form->importLogoBytes(tavolin::testing::pngBytes(QSize(200, 80), Qt::darkBlue)));
+    settle();
+    EXPECT_TRUE(company->logoData());
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("company-logoError")), nullptr);
+    EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("company-logoPreview")), nullptr);
+    EXPECT_NE(form->findChild<QWidget*>(QStringLiteral("company-removeLogo")), nullptr);
+}
+
+TEST_F(CompanyScreen, ARequestToCompleteAFieldBringsItForward)
+{
+    MemoryDefaults defaults;
+    AppNavigation navigation({}, defaults);
+    // Raised before the screen exists, as a message in another section does.
+    navigation.openCompanyField(CompanyField::siren);
+    EXPECT_EQ(navigation.section(), AppSection::settings);
+    ShellLikeWindow window(QSize(1100, 700));
+    auto* view = new CompanySettingsView(*context, &navigation);
+    window.place(view);
+    settle();
+    EXPECT_EQ(navigation.pendingCompanyField(), std::nullopt);
+    EXPECT_EQ(QApplication::focusWidget(), view->form()->control(QStringLiteral("siren")));
+
+    // While the screen is shown; a VAT number hidden under the franchise leads to the switch.
+    navigation.openCompanyField(CompanyField::vatNumber);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), view->form()->control(QStringLiteral("vatFranchise")));
+    navigation.openCompanyField(CompanyField::address);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), view->form()->control(QStringLiteral("addressLine1")));
+}
+
+TEST(CompanyScreenOnDisk, LeavingSavesAndAFailedSaveIsShownWithTheInputKept)
+{
+    registerApplicationFonts();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    auto context = std::move(*StoreContext::open(path));
+    Company* company = context->create<Company>();
+    ASSERT_TRUE(context->save());
+
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* view = new CompanySettingsView(*context);
+    window.place(view);
+    settle();
+    type(view->form()->control(QStringLiteral("name")), QStringLiteral("Atelier Lumiere"));
+    view->hide(); // the section is left
+    EXPECT_FALSE(context->hasChanges());
+
+    // The disk refuses the next write of the company.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+            "CREATE TRIGGER refuse BEFORE UPDATE ON \"Company\" BEGIN SELECT RAISE(ABORT, 'plein'); END;",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+
+    view->show();
+    settle();
+    type(view->form()->control(QStringLiteral("siren")), QStringLiteral("123456789"));
+    view->hide();
+    settle();
+    EXPECT_TRUE(context->hasChanges());
+    EXPECT_EQ(company->siren(), QStringLiteral("123456789")); // the input stays
+    bool failureShown = false;
+    for (PremiumAlertCard* card : window.window.findChildren<PremiumAlertCard*>())
+        failureShown
+            = failureShown || card->request().title.contains(QStringLiteral("n'ont pas pu être enregistrés"));
+    EXPECT_TRUE(failureShown);
+}
+
+TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)
+{
+    // A company under the real regime that charges VAT, with a logo and a replaced account: every card shows.
+    setLegalForm(*company, LegalForm::sasu);
+    company->setName(QStringLiteral("Norvane SAS"));
+    company->setShareCapitalCents(100000);
+    company->setSiren(QStringLiteral("123 456 789"));
+    company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
+    company->setPostalCode(QStringLiteral("69001"));
+    company->setCity(QStringLiteral("Lyon"));
+    company->setVatFranchise(false);
+    company->setVatNumber(QStringLiteral("FR12123456789"));
+    company->setIban(QStringLiteral("FR76 3000 6000 0112 3456 7890 189"));
+    company->setLogoData(tavolin::testing::pngBytes(QSize(240, 80), QColor(60, 70, 200)));
+    company->setActivityStart(Calendar::current().startOfDay(QDate(2025, 3, 15)));
+    Brand* brand = context->create<Brand>(QStringLiteral("Studio Pollen"));
+    brand->setWebsite(QStringLiteral("pollen.fr"));
+    ASSERT_TRUE(context->save());
+
+    for (AppLanguage language : AppLanguage::allCases()) {
+        const AppLanguage::Override bound(language);
+        for (int width : {820, 1400}) {
+            ShellLikeWindow window(QSize(width, 900));
+            auto* view = new CompanySettingsView(*context);
+            window.place(view);
+            settle();
+            CompanyForm* form = view->form();
+            ASSERT_NE(form, nullptr);
+            // Nothing is cut: the form is no wider than the screen.
+            EXPECT_LE(form->width(), width) << language.rawValue().toStdString();
+            form->grab().save(tavolin::testing::galleryPath(
+                QStringLiteral("settings-company-%1-%2.png").arg(language.rawValue()).arg(width)));
+        }
+    }
+}
