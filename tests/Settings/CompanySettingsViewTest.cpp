@@ -286,6 +286,9 @@ TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)
             ASSERT_NE(form, nullptr);
             // Nothing is cut: the form is no wider than the screen.
             EXPECT_LE(form->width(), width) << language.rawValue().toStdString();
+            if (language == AppLanguage::french)
+                window.window.grab().save(tavolin::testing::galleryPath(
+                    QStringLiteral("settings-company-window-%1.png").arg(width)));
             form->grab().save(tavolin::testing::galleryPath(
                 QStringLiteral("settings-company-%1-%2.png").arg(language.rawValue()).arg(width)));
         }

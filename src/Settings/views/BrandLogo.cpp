@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QtMath>
 
 namespace tavolin {
 
@@ -38,12 +39,32 @@ void BrandLogo::setBrand(const Brand& brand)
     m_color = displayColor(brand.colorRaw());
     m_initial = brandInitial(brand.name());
     const QByteArray logo = brand.logoData().value_or(QByteArray());
-    if (logo != m_logo || (logo.isEmpty() && !m_image.isNull())) {
+    if (logo != m_logo) {
         m_logo = logo;
-        m_image = logo.isEmpty() ? QImage() : QImage::fromData(logo);
+        m_decoded = false;
+        m_image = QImage();
     }
     setAccessibleName(brand.name());
     QWidget::update();
+}
+
+const QImage& BrandLogo::image() const
+{
+    if (!m_decoded) {
+        m_decoded = true;
+        const QImage full = m_logo.isEmpty() ? QImage() : QImage::fromData(m_logo);
+        // Drawn at most at the badge's size: kept at that many device pixels.
+        const int side = qCeil(m_size * devicePixelRatioF());
+        m_image = full.isNull() || (full.width() <= side && full.height() <= side)
+            ? full
+            : full.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return m_image;
+}
+
+bool BrandLogo::showsImage() const
+{
+    return !image().isNull();
 }
 
 QSize BrandLogo::sizeHint() const
@@ -59,13 +80,14 @@ void BrandLogo::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF square((width() - m_size) / 2, (height() - m_size) / 2, m_size, m_size);
     const qreal radius = 0.3 * m_size;
-    if (!m_image.isNull()) {
+    const QImage& logo = image();
+    if (!logo.isNull()) {
         painter.fillPath(roundedPath(square, radius), Qt::white);
         strokeInside(painter, square, radius, withOpacity(Palette::primary(), 0.08));
         const QRectF inner = square.adjusted(0.12 * m_size, 0.12 * m_size, -0.12 * m_size, -0.12 * m_size);
-        QSizeF fitted = QSizeF(m_image.size()).scaled(inner.size(), Qt::KeepAspectRatio);
+        const QSizeF fitted = QSizeF(logo.size()).scaled(inner.size(), Qt::KeepAspectRatio);
         const QRectF place(inner.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
-        painter.drawImage(place, m_image);
+        painter.drawImage(place, logo);
         return;
     }
     // A soft shadow in the brand's colour, 2 points below.

@@ -143,7 +143,7 @@ public:
         column->addWidget(m_tooLong);
         column->addWidget(m_ignored);
         column->addWidget(settingsCaption(CompanySettings::fiscalYearNote()));
-        refresh();
+        // The texts are set by refresh(), which the card runs once it is built.
     }
 
     void refresh()
