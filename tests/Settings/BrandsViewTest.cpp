@@ -5,6 +5,7 @@
 #include "Settings/views/BrandEditor.h"
 #include "Settings/views/BrandLogo.h"
 #include "Settings/views/BrandsCard.h"
+#include "SettingsScreenSupport.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
@@ -21,22 +22,11 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using tavolin::testing::settle;
 using tavolin::testing::ShellLikeWindow;
+using tavolin::testing::type;
 
 namespace {
-
-void settle()
-{
-    for (int round = 0; round < 3; ++round)
-        QApplication::processEvents();
-}
-
-void type(QWidget* field, const QString& text)
-{
-    ASSERT_NE(field, nullptr);
-    field->setFocus();
-    QTest::keyClicks(field, text);
-}
 
 struct BrandsScreen : ::testing::Test {
     void SetUp() override

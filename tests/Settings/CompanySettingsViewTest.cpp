@@ -7,6 +7,7 @@
 #include "Model/CompanyRules.h"
 #include "Settings/views/CompanyForm.h"
 #include "Settings/views/LegalFormPicker.h"
+#include "SettingsScreenSupport.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/Fonts.h"
@@ -25,23 +26,11 @@
 #include <sqlite3.h>
 
 using namespace tavolin;
+using tavolin::testing::settle;
 using tavolin::testing::ShellLikeWindow;
+using tavolin::testing::type;
 
 namespace {
-
-void settle()
-{
-    for (int round = 0; round < 3; ++round)
-        QApplication::processEvents();
-}
-
-void type(QWidget* field, const QString& text)
-{
-    ASSERT_NE(field, nullptr);
-    field->setFocus();
-    QTest::keyClicks(field, text);
-    settle();
-}
 
 bool shown(QWidget* widget)
 {

@@ -45,16 +45,6 @@ constexpr qreal headerButtonSize = 32;
 constexpr qreal logoSize = 46;
 constexpr qreal bicWidth = 180;
 
-QPushButton* tinted(const QString& name, const QString& text, const QColor& color)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(QStringLiteral("brand-") + name);
-    button->setAutoDefault(false);
-    PremiumButtonStyle::apply(button, color);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return button;
-}
-
 QCheckBox* check(const QString& name, const QString& text, bool on)
 {
     auto* box = new QCheckBox(text);
@@ -283,7 +273,7 @@ void BrandEditor::buildLogoRow()
     badge->setObjectName(QStringLiteral("brand-logo"));
     row->addWidget(badge);
     const bool hasLogo = m_brand.logoData().has_value();
-    QPushButton* choose = tinted(QStringLiteral("chooseLogo"),
+    QPushButton* choose = tintedButton(QStringLiteral("brand-chooseLogo"),
         hasLogo ? L("Changer le logo…") : L("Ajouter un logo…"), Palette::violet());
     connect(choose, &QPushButton::clicked, this, [this] {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -298,7 +288,7 @@ void BrandEditor::buildLogoRow()
     });
     row->addWidget(choose);
     if (hasLogo) {
-        QPushButton* remove = tinted(QStringLiteral("removeLogo"), L("Retirer"), Palette::red());
+        QPushButton* remove = tintedButton(QStringLiteral("brand-removeLogo"), L("Retirer"), Palette::red());
         connect(remove, &QPushButton::clicked, this, &BrandEditor::removeLogo);
         row->addWidget(remove);
     }

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QPushButton;
 
 namespace tavolin {
 
@@ -32,6 +33,8 @@ PremiumFieldBox* box(const QString& label, const QString& icon, const QColor& ti
 QWidget* labelledRow(const QString& label, QWidget* control);
 QCheckBox* checkbox(const QString& name, const QString& text, bool on, std::function<void(bool)> toggled);
 QDateEdit* datePicker(const QString& name, const Instant& value, std::function<void(const Instant&)> store);
+// A tinted button at its own size that never takes Return from the fields ("company-logoData"...).
+QPushButton* tintedButton(const QString& objectName, const QString& text, const QColor& color);
 // A label with a leading symbol, in one colour (warnings and summaries).
 QWidget* symbolLabel(const QString& icon, const QString& text, const QColor& color, qreal size, int weight);
 

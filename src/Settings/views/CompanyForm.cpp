@@ -9,6 +9,7 @@
 #include "Settings/views/CompanyCards.h"
 #include "Settings/views/LegalFormPicker.h"
 #include "Store/StoreContext.h"
+#include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
@@ -160,6 +161,16 @@ QDateEdit* datePicker(const QString& name, const Instant& value, std::function<v
     QObject::connect(picker, &QDateEdit::userDateChanged, picker,
         [store = std::move(store)](const QDate& day) { store(Calendar::current().startOfDay(day)); });
     return picker;
+}
+
+QPushButton* tintedButton(const QString& objectName, const QString& text, const QColor& color)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    PremiumButtonStyle::apply(button, color);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return button;
 }
 
 QWidget* symbolLabel(const QString& icon, const QString& text, const QColor& color, qreal size, int weight)

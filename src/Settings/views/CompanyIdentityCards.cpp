@@ -39,15 +39,6 @@ constexpr qreal postalCodeWidth = 150;
 constexpr qreal bicWidth = 180;
 constexpr QSize logoFrame{120, 50};
 
-QPushButton* tintedButton(const QString& name, const QString& text, const QColor& color)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(QStringLiteral("company-") + name);
-    PremiumButtonStyle::apply(button, color);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return button;
-}
-
 // The logo's preview, its buttons, and what a refused file was.
 QWidget* logoRow(CompanyForm& form)
 {
@@ -74,12 +65,13 @@ QWidget* logoRow(CompanyForm& form)
             row->addWidget(preview);
         }
     }
-    QPushButton* choose = tintedButton(
-        QStringLiteral("logoData"), logo ? L("Changer le logo…") : L("Ajouter un logo…"), Palette::violet());
+    QPushButton* choose = tintedButton(QStringLiteral("company-logoData"),
+        logo ? L("Changer le logo…") : L("Ajouter un logo…"), Palette::violet());
     QObject::connect(choose, &QPushButton::clicked, &form, [&form] { form.chooseLogoFile(); });
     row->addWidget(choose);
     if (logo) {
-        QPushButton* remove = tintedButton(QStringLiteral("removeLogo"), L("Retirer"), Palette::red());
+        QPushButton* remove
+            = tintedButton(QStringLiteral("company-removeLogo"), L("Retirer"), Palette::red());
         QObject::connect(remove, &QPushButton::clicked, &form, [&form] {
             form.company().setLogoData(std::nullopt);
             form.edited();
