@@ -169,6 +169,54 @@ TEST(FacturXXML, DocumentWithoutVATHasOneExemptGroupWhateverTheLineRates)
     EXPECT_TRUE(written.text.contains(QStringLiteral("<ram:ID schemeID=\"FC\">123456782</ram:ID>")));
 }
 
+// A registered seller's document without VAT carries the category and reason of its exemption; only
+// the franchise says VATEX-FR-FRANCHISE.
+TEST(FacturXXML, EachExemptionHasItsCategoryAndReason)
+{
+    struct Case {
+        const char* name;
+        VATExemption reason;
+        const char* mention;
+        const char* category;
+        const char* code; // "" : none written
+    };
+    const Case cases[] = {
+        {"franchise", VATExemption::franchise, "TVA non applicable, art. 293 B du CGI", "E", "VATEX-FR-FRANCHISE"},
+        {"export", VATExemption::exportOutsideEU, "Exonération de TVA, article 262 I du CGI", "G", "VATEX-EU-G"},
+        {"reverse charge", VATExemption::intraEUReverseCharge, "Autoliquidation", "AE", "VATEX-EU-AE"},
+        {"other exemption", VATExemption::other, "Exonération de TVA, article 261 C du CGI", "E", ""},
+    };
+    QList<std::pair<QString, QString>> invoices;
+    for (const Case& c : cases) {
+        FacturXXML::Input input = baseInput(QStringLiteral("F-1"));
+        input.vatEnabled = false;
+        input.vatExemption = c.reason;
+        input.vatMention = QString::fromUtf8(c.mention);
+        input.lines = {line(QStringLiteral("Conseil"), 1000, 100000, 0)};
+        if (c.reason == VATExemption::intraEUReverseCharge) {
+            input.buyer.country = QStringLiteral("DE");
+            input.buyer.vatNumber = QStringLiteral("DE123456789");
+        } else if (c.reason == VATExemption::exportOutsideEU) {
+            input.buyer.country = QStringLiteral("CA");
+            input.buyer.vatNumber.clear();
+        }
+        const Written written(input);
+        const auto taxes = written.headerTaxes();
+        ASSERT_EQ(taxes.size(), 1) << c.name;
+        EXPECT_EQ(text(taxes[0]->child(u"CategoryCode")), QString::fromLatin1(c.category)) << c.name;
+        EXPECT_EQ(text(taxes[0]->child(u"ExemptionReason")), input.vatMention) << c.name;
+        EXPECT_EQ(text(taxes[0]->child(u"ExemptionReasonCode")),
+            *c.code ? QString::fromLatin1(c.code) : QStringLiteral("(absent)"))
+            << c.name;
+        EXPECT_EQ(text(written.items()[0]->path({u"SpecifiedLineTradeSettlement", u"ApplicableTradeTax",
+                      u"CategoryCode"})),
+            QString::fromLatin1(c.category))
+            << c.name;
+        invoices.append({QString::fromLatin1(c.name), written.text});
+    }
+    expectValidFacturX(invoices);
+}
+
 TEST(FacturXXML, RatesAreGroupedAscendingAndVATOnDebitsMarksEachGroup)
 {
     FacturXXML::Input input = baseInput(QStringLiteral("F-1"));
