@@ -8,10 +8,6 @@
             <translation>Die Beträge dieser E-Rechnung sind unplausibel oder gehen nicht auf (Positionen, Nettosumme, USt., Bruttosumme): sie wurde nicht importiert.</translation>
         </message>
         <message>
-            <source>Franchise en base de TVA</source>
-            <translation>Kleinunternehmerregelung</translation>
-        </message>
-        <message>
             <source>Export hors UE</source>
             <translation>Ausfuhr außerhalb der EU</translation>
         </message>

@@ -8,10 +8,6 @@
             <translation>The amounts of this e-invoice are implausible or do not add up (lines, total excl. VAT, VAT, total incl. VAT): it was not imported.</translation>
         </message>
         <message>
-            <source>Franchise en base de TVA</source>
-            <translation>VAT franchise (small business)</translation>
-        </message>
-        <message>
             <source>Export hors UE</source>
             <translation>Export outside the EU</translation>
         </message>

@@ -8,10 +8,6 @@
             <translation>Los importes de esta factura electrónica son desmesurados o no cuadran (líneas, total sin IVA, IVA, total con IVA): no se ha importado.</translation>
         </message>
         <message>
-            <source>Franchise en base de TVA</source>
-            <translation>Franquicia de IVA</translation>
-        </message>
-        <message>
             <source>Export hors UE</source>
             <translation>Exportación fuera de la UE</translation>
         </message>

@@ -38,6 +38,22 @@ PrintLayout::NodePtr DocumentPageView::cells(Nodes designation, Nodes numbers) c
 const std::vector<qreal>& DocumentPageView::figureColumnWidths() const
 {
     if (!m_figureColumnWidths.empty()) return m_figureColumnWidths;
+    // Every page of a document, and the measuring ones, ask for the same widths: the last document's
+    // are kept rather than measured again for each.
+    struct Measured {
+        QList<DocumentLine> lines;
+        QString currency;
+        AppLanguage language;
+        bool vatEnabled = false;
+        bool serif = false;
+        std::vector<qreal> widths;
+    };
+    thread_local std::optional<Measured> last;
+    if (last && last->lines == m_model.lines && last->currency == m_model.currency
+        && last->language == m_model.language && last->vatEnabled == m_model.vatEnabled && last->serif == m_serif) {
+        m_figureColumnWidths = last->widths;
+        return m_figureColumnWidths;
+    }
     std::vector<qreal> widths{quantityWidth, unitPriceWidth};
     if (m_model.vatEnabled) widths.push_back(vatRateWidth);
     widths.push_back(amountWidth);
@@ -55,6 +71,7 @@ const std::vector<qreal>& DocumentPageView::figureColumnWidths() const
         for (qreal& width : widths)
             width *= room / wanted;
     }
+    last = Measured{m_model.lines, m_model.currency, m_model.language, m_model.vatEnabled, m_serif, widths};
     m_figureColumnWidths = widths;
     return m_figureColumnWidths;
 }

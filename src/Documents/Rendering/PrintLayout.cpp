@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QHash>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
@@ -593,24 +594,37 @@ namespace {
 // Cyrillic whole; anything else is looked up in the faces themselves.
 bool isShipped(char32_t character)
 {
-    if ((character >= 0x20 && character <= 0x7E) || (character >= 0xA0 && character <= 0x377)) return true;
-    thread_local const std::vector<QRawFont> faces = [] {
-        std::vector<QRawFont> found;
+    // Latin, Greek and Cyrillic, punctuation and currency signs: every face has them.
+    if ((character >= 0x20 && character <= 0x7E) || (character >= 0xA0 && character <= 0x377)
+        || (character >= 0x2000 && character <= 0x2064) || (character >= 0x20A0 && character <= 0x20BF))
+        return true;
+    thread_local QHash<char32_t, bool> known;
+    if (const auto found = known.constFind(character); found != known.constEnd()) return *found;
+    // Looked up until the faces are registered (the program registers them before any text is made).
+    thread_local std::vector<QRawFont> faces;
+    if (faces.size() < 3) {
+        faces.clear();
         for (const char* family : {sansFamily, serifFamily, fallbackFamily}) {
             const QRawFont face = QRawFont::fromFont(QFont(QString::fromLatin1(family)));
             // A family that is not registered resolves to some other face, which proves nothing.
-            if (face.isValid() && face.familyName() == QLatin1String(family)) found.push_back(face);
+            if (face.isValid() && face.familyName() == QLatin1String(family)) faces.push_back(face);
         }
-        return found;
-    }();
-    return std::ranges::any_of(faces, [character](const QRawFont& face) { return face.supportsCharacter(character); });
+    }
+    const bool shipped
+        = std::ranges::any_of(faces, [character](const QRawFont& face) { return face.supportsCharacter(character); });
+    if (faces.size() == 3) known.insert(character, shipped);
+    return shipped;
 }
 
 } // namespace
 
 QString printable(const QString& text)
 {
-    const auto needsCheck = [](QChar c) { return c.unicode() > 0x377 || (c.unicode() < 0x20 && c != u'\n' && c != u'\t'); };
+    const auto needsCheck = [](QChar c) {
+        const char16_t unit = c.unicode();
+        const bool common = (unit >= 0x2000 && unit <= 0x2064) || (unit >= 0x20A0 && unit <= 0x20BF);
+        return (unit > 0x377 && !common) || (unit < 0x20 && unit != u'\n' && unit != u'\t');
+    };
     if (std::ranges::none_of(text, needsCheck)) return text;
     QString result;
     result.reserve(text.size());
