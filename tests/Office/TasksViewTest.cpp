@@ -254,3 +254,31 @@ TEST_F(TasksScreen, TheEditorWritesIntoTheTaskAndSavesOnlyWhatChanged)
     EXPECT_EQ(context->count<TaskItem>(), 0);
     EXPECT_FALSE(context->hasChanges());
 }
+
+TEST_F(TasksScreen, AnEditorWhoseSaveFailsSaysSoAndLosesNothing)
+{
+    auto* task = context->create<TaskItem>(QStringLiteral("Payer la CFE"));
+    ASSERT_TRUE(context->save());
+    TasksView view(*context, &navigation);
+    view.resize(900, 600);
+    view.show();
+    FailingSave failing(*context);
+    bool stayedOpen = false;
+    view.runSheet = [&](QDialog& dialog) {
+        auto& sheet = static_cast<TaskEditor&>(dialog);
+        sheet.show();
+        // The deletion the store refuses: the task comes back and the sheet stays.
+        sheet.deleteRecord();
+        EXPECT_FALSE(task->isDeleted());
+        stayedOpen = sheet.isVisible();
+        QTest::keyClicks(sheet.titleField(), QStringLiteral(" avant le 15"));
+        sheet.closeEditor();
+        EXPECT_FALSE(sheet.isVisible());
+    };
+    view.edit(task);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(presentsAlert(view)) << "the failed save is shown behind the closed sheet";
+    EXPECT_EQ(task->title(), QStringLiteral("Payer la CFE avant le 15")) << "kept for the next save";
+    failing.release();
+    EXPECT_TRUE(context->save());
+}

@@ -35,14 +35,6 @@ constexpr int symbolCell = 26;
 constexpr int symbolCellMaximum = 30;
 constexpr int categoryWidth = 210;
 
-QLineEdit* plainField(const QString& text, const QString& placeholder)
-{
-    auto* field = new QLineEdit(text);
-    field->setFrame(false);
-    field->setPlaceholderText(placeholder);
-    return field;
-}
-
 // A text field followed by the menu of the texts already in use, which the menu fills when it opens.
 QWidget* fieldWithMenu(
     QLineEdit* field, QToolButton*& button, const QString& name, const std::function<void(QMenu*)>& fill)

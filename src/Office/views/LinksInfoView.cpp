@@ -58,13 +58,8 @@ LinksInfoView::LinksInfoView(StoreContext& context, UserDefaults* defaults, QWid
     , m_defaults(defaults)
 {
     runSheet = [](QDialog& sheet) { sheet.exec(); };
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = screenColumn(this);
+    QWidget* background = column->parentWidget();
 
     auto* addInfoButton
         = new QPushButton(paletteSymbolImage(QStringLiteral("plus"), Palette::indigo()), L("Info"));
@@ -182,14 +177,9 @@ QWidget* LinksInfoView::infoRow(InfoField* info)
     row->addWidget(
         new CopyRow(info->label(), info->value(), QStringLiteral("doc.on.doc"), Palette::indigo()), 1);
     if (const std::optional<QUrl> url = DefaultLinks::normalizedURL(info->value())) {
-        auto* open = new QToolButton;
+        QToolButton* open
+            = symbolButton(QStringLiteral("arrow.up.right.square.fill"), Palette::teal(), 16, L("Ouvrir"));
         open->setObjectName(QStringLiteral("openInfo"));
-        open->setIcon(paletteSymbolImage(QStringLiteral("arrow.up.right.square.fill"), Palette::teal()));
-        open->setIconSize(QSize(16, 16));
-        open->setAutoRaise(true);
-        open->setCursor(Qt::PointingHandCursor);
-        open->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-        open->setToolTip(L("Ouvrir"));
         connect(open, &QToolButton::clicked, this, [this, address = *url] { openAddress(this, address); });
         row->addWidget(open);
     }

@@ -10,6 +10,7 @@
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Sheets.h"
+#include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
 #include <QDateEdit>
@@ -17,10 +18,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -107,6 +110,39 @@ void showRebuilt(QLayout* layout)
             widget->show();
     }
     layout->activate();
+}
+
+QVBoxLayout* screenColumn(QWidget* screen)
+{
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* background = new PremiumBackground;
+    outer->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+QLineEdit* plainField(const QString& text, const QString& placeholder)
+{
+    auto* field = new QLineEdit(text);
+    field->setFrame(false);
+    field->setPlaceholderText(placeholder);
+    return field;
+}
+
+QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help)
+{
+    auto* button = new QToolButton;
+    button->setIcon(paletteSymbolImage(symbol, color));
+    button->setIconSize(QSize(size, size));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    button->setToolTip(help);
+    button->setAccessibleName(help);
+    return button;
 }
 
 QLabel* symbolLabel(const QString& symbol, const QColor& color, int size)

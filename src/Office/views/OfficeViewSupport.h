@@ -15,6 +15,8 @@
 class QDateEdit;
 class QDateTimeEdit;
 class QLabel;
+class QLineEdit;
+class QToolButton;
 class QLayout;
 class QVBoxLayout;
 
@@ -46,6 +48,13 @@ QDateTimeEdit* momentPicker(const QDateTime& moment);
 // Shows the widgets just added to a rebuilt list and lays them out at once, so that no frame is drawn
 // between the former rows going and the new ones arriving.
 void showRebuilt(QLayout* layout);
+
+// Gives a section screen the screen background and returns the column its header and content go in.
+QVBoxLayout* screenColumn(QWidget* screen);
+// A one-line text field without frame, for a field box.
+QLineEdit* plainField(const QString& text, const QString& placeholder);
+// A coloured symbol that acts as a button, without frame, with its help text.
+QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help);
 
 // A coloured symbol as a label of `size` points.
 QLabel* symbolLabel(const QString& symbol, const QColor& color, int size);

@@ -30,8 +30,7 @@ TaskEditor::TaskEditor(StoreContext& context, TaskItem& task, QWidget* parent)
         parent)
     , m_task(task)
 {
-    m_title = new QLineEdit(task.title());
-    m_title->setFrame(false);
+    m_title = plainField(task.title(), QString());
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_task.setTitle(text);
         refresh();
@@ -48,9 +47,7 @@ TaskEditor::TaskEditor(StoreContext& context, TaskItem& task, QWidget* parent)
         new PremiumFieldBox(L("Détails"), QStringLiteral("text.alignleft"), Palette::violet(), m_details));
 
     // Stored as typed: the row decides whether it opens.
-    m_link = new QLineEdit(task.link());
-    m_link->setFrame(false);
-    m_link->setPlaceholderText(QStringLiteral("https://…"));
+    m_link = plainField(task.link(), QStringLiteral("https://…"));
     connect(m_link, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_task.setLink(text);
         refresh();

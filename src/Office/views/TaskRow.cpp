@@ -26,18 +26,6 @@ constexpr int checkSize = 20;
 constexpr int linkSize = 16;
 constexpr int detailLines = 3;
 
-QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help)
-{
-    auto* button = new QToolButton;
-    button->setIcon(paletteSymbolImage(symbol, color));
-    button->setIconSize(QSize(size, size));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    return button;
-}
 } // namespace
 
 QString dueDateText(const Instant& dueDate)

@@ -71,13 +71,7 @@ TasksView::TasksView(StoreContext& context, AppNavigation* navigation, QWidget* 
     , m_navigation(navigation)
 {
     runSheet = [](QDialog& sheet) { sheet.exec(); };
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = screenColumn(this);
 
     m_showDoneToggle = new QCheckBox(L("Afficher les terminées"));
     connect(m_showDoneToggle, &QCheckBox::toggled, this, &TasksView::setShowDone);
@@ -155,12 +149,8 @@ QWidget* TasksView::makeQuickAdd()
         if (m_newDue) m_newDue = day;
     });
     pickerRow->addWidget(m_dueEdit);
-    auto* clear = new QToolButton;
-    clear->setIcon(paletteSymbolImage(QStringLiteral("xmark.circle.fill"), Palette::secondary()));
-    clear->setAutoRaise(true);
-    clear->setCursor(Qt::PointingHandCursor);
-    clear->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-    clear->setToolTip(L("Sans échéance"));
+    QToolButton* clear
+        = symbolButton(QStringLiteral("xmark.circle.fill"), Palette::secondary(), 16, L("Sans échéance"));
     connect(clear, &QToolButton::clicked, this, [this] { setNewDue(std::nullopt); });
     pickerRow->addWidget(clear);
     row->addWidget(m_duePicker);

@@ -51,9 +51,7 @@ TimeEntryEditor::TimeEntryEditor(StoreContext& context, TimeEntry& entry, bool c
     , m_entry(entry)
 {
     auto* first = new AdaptiveStack(12, Qt::AlignVCenter);
-    m_title = new QLineEdit(entry.title());
-    m_title->setFrame(false);
-    m_title->setPlaceholderText(L("Ex. : Réunion de lancement"));
+    m_title = plainField(entry.title(), L("Ex. : Réunion de lancement"));
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_entry.setTitle(text);
         refresh();

@@ -73,13 +73,8 @@ TimeView::TimeView(StoreContext& context, AppNavigation* navigation, QWidget* pa
     , m_navigation(navigation)
 {
     runSheet = [](QDialog& sheet) { sheet.exec(); };
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = screenColumn(this);
+    QWidget* background = column->parentWidget();
 
     m_filter = new PremiumSegmented(
         false, {{false, L("À facturer")}, {true, L("Tout")}}, Palette::orange(), false);
@@ -115,9 +110,7 @@ QWidget* TimeView::makeStartForm()
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(16, 16, 16, 16);
     auto* stack = new AdaptiveStack(12, Qt::AlignVCenter);
-    m_newTitle = new QLineEdit(m_typedTitle);
-    m_newTitle->setFrame(false);
-    m_newTitle->setPlaceholderText(L("Ex. : Développement de l'écran d'accueil"));
+    m_newTitle = plainField(m_typedTitle, L("Ex. : Développement de l'écran d'accueil"));
     connect(m_newTitle, &QLineEdit::textEdited, this, [this](const QString& text) { m_typedTitle = text; });
     stack->addWidget(
         new PremiumFieldBox(L("Tâche"), QStringLiteral("text.quote"), Palette::orange(), m_newTitle));
@@ -267,7 +260,8 @@ void TimeView::reload()
         // clang-format off
         const QString emptyMessage = L("Lancez le chronomètre quand vous travaillez pour un client, ou saisissez le temps passé : il se facture ensuite en un geste, au taux horaire.");
         // clang-format on
-        auto* empty = new EmptyStateView(m_emptyTitle, emptyMessage, QStringLiteral("stopwatch.fill"), Palette::orange());
+        auto* empty = new EmptyStateView(
+            m_emptyTitle, emptyMessage, QStringLiteral("stopwatch.fill"), Palette::orange());
         empty->setMinimumHeight(emptyStateHeight);
         m_page->addWidget(empty);
     }
