@@ -8,7 +8,7 @@
 #include "UI/SymbolIcon.h"
 
 #include <QClipboard>
-#include <QGraphicsOpacityEffect>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavolin {
 
@@ -47,17 +48,18 @@ CopyRow::CopyRow(
     auto* valueText = makeLabel(value, 13, QFont::Normal, Palette::primary(), this);
     valueText->setWordWrap(true);
     row->addWidget(valueText, 1, Qt::AlignTop);
-    // The hint keeps its room at rest, so that the value never moves when it appears.
     auto* hint = new QWidget(this);
     auto* hintRow = new QHBoxLayout(hint);
     hintRow->setContentsMargins(0, 0, 0, 0);
     hintRow->setSpacing(4);
     m_hint = makeLabel(QString(), 11, QFont::DemiBold, m_tint, hint);
+    const QFontMetrics metrics(m_hint->font());
+    m_hint->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(L("Copier")), metrics.horizontalAdvance(L("Copié"))));
     hintRow->addWidget(m_hint);
     m_symbol = new QLabel(hint);
+    m_symbol->setFixedSize(symbolSize, symbolSize);
     hintRow->addWidget(m_symbol);
-    m_hintOpacity = new QGraphicsOpacityEffect(hint);
-    hint->setGraphicsEffect(m_hintOpacity);
     row->addWidget(hint, 0, Qt::AlignTop);
     m_reset = new QTimer(this);
     m_reset->setSingleShot(true);
@@ -94,14 +96,14 @@ void CopyRow::copy()
 
 void CopyRow::refresh()
 {
-    const QColor color = m_copied ? Palette::green() : m_tint;
+    // At rest the hint is drawn fully transparent: it keeps its room, so the value never moves.
+    const QColor color = !showsHint() ? QColor(Qt::transparent) : m_copied ? Palette::green() : m_tint;
     m_hint->setText(hintText());
     QPalette palette = m_hint->palette();
     palette.setColor(QPalette::WindowText, color);
     m_hint->setPalette(palette);
     m_symbol->setPixmap(symbolPixmap(m_copied ? QStringLiteral("checkmark.circle.fill") : m_icon, color,
         symbolSize, devicePixelRatioF(), m_copied));
-    m_hintOpacity->setOpacity(showsHint() ? 1.0 : 0.0);
     update();
 }
 

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
 class QLabel;
 class QTimer;
 
@@ -48,7 +47,6 @@ private:
     QColor m_tint;
     QLabel* m_symbol;
     QLabel* m_hint;
-    QGraphicsOpacityEffect* m_hintOpacity;
     QTimer* m_reset;
     bool m_copied = false;
     bool m_hovering = false;
