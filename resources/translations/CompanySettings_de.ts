@@ -372,10 +372,6 @@
             <translation>Regelbesteuerung (vereinfacht oder normal)</translation>
         </message>
         <message>
-            <source>Régime</source>
-            <translation>Besteuerung</translation>
-        </message>
-        <message>
             <source>Régime d'imposition</source>
             <translation>Besteuerungsart</translation>
         </message>

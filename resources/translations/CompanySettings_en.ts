@@ -372,10 +372,6 @@
             <translation>Real (simplified or normal)</translation>
         </message>
         <message>
-            <source>Régime</source>
-            <translation>Regime</translation>
-        </message>
-        <message>
             <source>Régime d'imposition</source>
             <translation>Tax regime</translation>
         </message>

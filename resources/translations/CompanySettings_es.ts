@@ -372,10 +372,6 @@
             <translation>Real (simplificado o normal)</translation>
         </message>
         <message>
-            <source>Régime</source>
-            <translation>Régimen</translation>
-        </message>
-        <message>
             <source>Régime d'imposition</source>
             <translation>Régimen fiscal</translation>
         </message>

@@ -171,9 +171,9 @@ private:
     QWidget* m_ignored;
 };
 
-class AccountingCard final : public CompanyCard {
+class AccountingCard final : public CompanyFormCard {
 public:
-    using CompanyCard::CompanyCard;
+    using CompanyFormCard::CompanyFormCard;
     QVariant shape() const override
     {
         const Company& company = m_form.company();
@@ -244,7 +244,7 @@ private:
 
 } // namespace
 
-CompanyCard* makeAccountingCard(CompanyForm& form)
+CompanyFormCard* makeAccountingCard(CompanyForm& form)
 {
     return new AccountingCard(form);
 }

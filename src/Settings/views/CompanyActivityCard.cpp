@@ -36,9 +36,9 @@ PremiumPicker* picker(const QString& name, const QVariant& selection, const QStr
     return menu;
 }
 
-class ActivityCard final : public CompanyCard {
+class ActivityCard final : public CompanyFormCard {
 public:
-    using CompanyCard::CompanyCard;
+    using CompanyFormCard::CompanyFormCard;
     QVariant shape() const override
     {
         const Company& company = m_form.company();
@@ -244,7 +244,7 @@ private:
 
 } // namespace
 
-CompanyCard* makeActivityCard(CompanyForm& form)
+CompanyFormCard* makeActivityCard(CompanyForm& form)
 {
     return new ActivityCard(form);
 }

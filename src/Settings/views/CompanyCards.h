@@ -14,16 +14,16 @@ class QPushButton;
 
 namespace tavolin {
 
-class CompanyCard;
+class CompanyFormCard;
 class CompanyForm;
 class PremiumFieldBox;
 
-CompanyCard* makeStatusCard(CompanyForm& form);
-CompanyCard* makeIdentityCard(CompanyForm& form);
-CompanyCard* makeContactCard(CompanyForm& form);
-CompanyCard* makeActivityCard(CompanyForm& form);
-CompanyCard* makeAccountingCard(CompanyForm& form);
-CompanyCard* makeConditionsCard(CompanyForm& form);
+CompanyFormCard* makeStatusCard(CompanyForm& form);
+CompanyFormCard* makeIdentityCard(CompanyForm& form);
+CompanyFormCard* makeContactCard(CompanyForm& form);
+CompanyFormCard* makeActivityCard(CompanyForm& form);
+CompanyFormCard* makeAccountingCard(CompanyForm& form);
+CompanyFormCard* makeConditionsCard(CompanyForm& form);
 
 namespace CompanyCards {
 

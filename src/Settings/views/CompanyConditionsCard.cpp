@@ -22,9 +22,9 @@ using namespace CompanyCards;
 
 namespace {
 
-class ConditionsCard final : public CompanyCard {
+class ConditionsCard final : public CompanyFormCard {
 public:
-    using CompanyCard::CompanyCard;
+    using CompanyFormCard::CompanyFormCard;
     QVariant shape() const override { return int(m_form.conditionsLanguage()); }
 
 protected:
@@ -106,7 +106,7 @@ private:
 
 } // namespace
 
-CompanyCard* makeConditionsCard(CompanyForm& form)
+CompanyFormCard* makeConditionsCard(CompanyForm& form)
 {
     return new ConditionsCard(form);
 }

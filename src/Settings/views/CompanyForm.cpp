@@ -44,9 +44,9 @@ QString controlName(const QString& name)
 }
 
 // The rows the status card shows: the picker, then the line that leads to the guide.
-class StatusCard final : public CompanyCard {
+class StatusCard final : public CompanyFormCard {
 public:
-    using CompanyCard::CompanyCard;
+    using CompanyFormCard::CompanyFormCard;
     QVariant shape() const override
     {
         const Company& company = m_form.company();
@@ -77,12 +77,12 @@ protected:
 
 // ---- cards
 
-CompanyCard::CompanyCard(CompanyForm& form, QWidget* parent)
+CompanyFormCard::CompanyFormCard(CompanyForm& form, QWidget* parent)
     : SettingsCard(parent)
     , m_form(form)
 { }
 
-void CompanyCard::build()
+void CompanyFormCard::build()
 {
     // The title row stays (the card may set a new one); every other row goes.
     QList<QWidget*> retired;
@@ -101,7 +101,7 @@ void CompanyCard::build()
     fill();
 }
 
-void CompanyCard::rebuildIfChanged()
+void CompanyFormCard::rebuildIfChanged()
 {
     if (shape() == m_builtShape) {
         refresh();
@@ -263,7 +263,7 @@ CompanyForm::CompanyForm(Company& company, StoreContext& context, QWidget* paren
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(cardSpacing);
 
-    const auto add = [&](CompanyCard* card, const QString& name) {
+    const auto add = [&](CompanyFormCard* card, const QString& name) {
         card->setObjectName(QStringLiteral("card-") + name);
         m_cards.append(card);
         column->addWidget(card);
@@ -293,7 +293,7 @@ CompanyForm::CompanyForm(Company& company, StoreContext& context, QWidget* paren
     add(makeAccountingCard(*this), QStringLiteral("accounting"));
     add(makeConditionsCard(*this), QStringLiteral("conditions"));
 
-    for (CompanyCard* card : m_cards) {
+    for (CompanyFormCard* card : m_cards) {
         card->build();
         card->refresh();
     }
@@ -301,9 +301,9 @@ CompanyForm::CompanyForm(Company& company, StoreContext& context, QWidget* paren
     refreshMissingLine();
 }
 
-CompanyCard* CompanyForm::card(const QString& name) const
+CompanyFormCard* CompanyForm::card(const QString& name) const
 {
-    for (CompanyCard* card : m_cards) {
+    for (CompanyFormCard* card : m_cards) {
         if (card->objectName() == QStringLiteral("card-") + name) return card;
     }
     return nullptr;
@@ -325,9 +325,9 @@ QLineEdit* CompanyForm::textField(const QString& name, const QString& placeholde
 void CompanyForm::edited()
 {
     refreshMissingLine();
-    for (CompanyCard* card : m_cards) {
+    for (CompanyFormCard* card : m_cards) {
         // The control that made the change may be among the rows laid out again: once it is done.
-        QMetaObject::invokeMethod(card, &CompanyCard::rebuildIfChanged, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(card, &CompanyFormCard::rebuildIfChanged, Qt::QueuedConnection);
     }
     const QVariant regime
         = QVariantList{m_company.legalFormRaw(), m_company.activityCategoryRaw(), m_company.vatFranchise()};
@@ -438,7 +438,7 @@ QWidget* CompanyForm::control(const QString& name) const
 bool CompanyForm::focusField(CompanyField field)
 {
     // Rows laid out again by a pending change are in place first.
-    for (CompanyCard* card : m_cards)
+    for (CompanyFormCard* card : m_cards)
         card->rebuildIfChanged();
     QWidget* target = control(CompanySettings::focusTarget(field, m_company.addressLine1()));
     if (!target && field == CompanyField::vatNumber) target = control(QStringLiteral("vatFranchise"));
@@ -451,7 +451,7 @@ bool CompanyForm::focusField(CompanyField field)
 
 // ---- the status card
 
-CompanyCard* makeStatusCard(CompanyForm& form)
+CompanyFormCard* makeStatusCard(CompanyForm& form)
 {
     return new StatusCard(form);
 }

@@ -26,10 +26,10 @@ class PremiumAlertModifier;
 class StoreContext;
 
 // A card of the form that knows what its layout depends on.
-class CompanyCard : public SettingsCard {
+class CompanyFormCard : public SettingsCard {
     Q_OBJECT
 public:
-    explicit CompanyCard(CompanyForm& form, QWidget* parent = nullptr);
+    explicit CompanyFormCard(CompanyForm& form, QWidget* parent = nullptr);
 
     // What the rows depend on; a change lays the card out again.
     virtual QVariant shape() const = 0;
@@ -91,8 +91,8 @@ public:
     QWidget* control(const QString& name) const;
     QLabel* missingLine() const { return m_missing; }
     BrandsCard* brandsCard() const { return m_brands; }
-    QList<CompanyCard*> cards() const { return m_cards; }
-    CompanyCard* card(const QString& name) const;
+    QList<CompanyFormCard*> cards() const { return m_cards; }
+    CompanyFormCard* card(const QString& name) const;
 
     // Line fields bound to a text property of the company.
     using Getter = QString (Company::*)() const;
@@ -110,7 +110,7 @@ private:
 
     Company& m_company;
     StoreContext& m_context;
-    QList<CompanyCard*> m_cards;
+    QList<CompanyFormCard*> m_cards;
     BrandsCard* m_brands = nullptr;
     QWidget* m_missingRow = nullptr;
     QLabel* m_missing = nullptr;

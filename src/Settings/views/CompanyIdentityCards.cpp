@@ -89,9 +89,9 @@ QWidget* logoRow(CompanyForm& form)
     return block;
 }
 
-class IdentityCard final : public CompanyCard {
+class IdentityCard final : public CompanyFormCard {
 public:
-    using CompanyCard::CompanyCard;
+    using CompanyFormCard::CompanyFormCard;
     QVariant shape() const override
     {
         const Company& company = m_form.company();
@@ -171,9 +171,9 @@ protected:
     }
 };
 
-class ContactCard final : public CompanyCard {
+class ContactCard final : public CompanyFormCard {
 public:
-    using CompanyCard::CompanyCard;
+    using CompanyFormCard::CompanyFormCard;
     QVariant shape() const override { return isCompany(legalForm(m_form.company())); }
 
     void refresh() override
@@ -258,12 +258,12 @@ private:
 
 } // namespace
 
-CompanyCard* makeIdentityCard(CompanyForm& form)
+CompanyFormCard* makeIdentityCard(CompanyForm& form)
 {
     return new IdentityCard(form);
 }
 
-CompanyCard* makeContactCard(CompanyForm& form)
+CompanyFormCard* makeContactCard(CompanyForm& form)
 {
     return new ContactCard(form);
 }
