@@ -77,7 +77,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::rebuild()
 {
     // The whole content starts afresh: every screen, sheet and piece of view state.
-    if (QWidget* old = takeCentralWidget()) old->deleteLater();
+    if (QWidget* old = takeCentralWidget()) {
+        // Hidden at once, or a show queued when it was put in place would bring it back as a window of
+        // its own; and kept under the window until it goes, so that it never outlives what it shows.
+        old->hide();
+        old->setParent(this);
+        old->deleteLater();
+    }
     if (m_menus) {
         m_menus->deleteLater();
         m_menus = nullptr;

@@ -341,6 +341,43 @@ TEST(PDFPreview, ShowsWholePagesAndOpensNewBytesAtTheFirstPage)
     EXPECT_EQ(bar->value(), 0);
 }
 
+TEST(SendMailSheet, ALongClientNameLeavesTheTitleOnOneLineAndTheLanguagesWhole)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    Company company;
+    company.setName(QStringLiteral("Lune"));
+    const QString spaced
+        = QStringLiteral("Boulangerie-Pâtisserie Artisanale Marchand-Duval et Fils, Successeurs de "
+                         "la Maison Lefebvre, Fournisseurs des Grandes Tables depuis 1921");
+    const QStringList names{spaced, QString(150, u'M')};
+    for (const QString& name : names) {
+        Client client(name, true);
+        Document quote(QStringLiteral("quote"));
+        quote.setClient(&client);
+        quote.setNumber(QStringLiteral("D-2026-0001"));
+        quote.setCurrencyCode(QStringLiteral("EUR"));
+        SendMailSheet sheet(quote, company, false, [name](AppLanguage) -> QString {
+            return QStringLiteral("Devis D-2026-0001 - ") + name + QStringLiteral(".pdf");
+        });
+        sheet.show();
+        QCoreApplication::processEvents();
+        PremiumSegmented* languages = sheet.languagePicker();
+        EXPECT_GE(languages->width(), languages->sizeHint().width()) << "the languages are cut";
+        const PremiumHeader* header = sheet.findChild<PremiumHeader*>();
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->subtitleLabel()->height(), header->subtitleLabel()->fontMetrics().height())
+            << "the subtitle keeps one line";
+        EXPECT_FALSE(header->isStacked());
+        // Nothing runs past the sheet's right edge.
+        for (QWidget* child : sheet.findChildren<QWidget*>())
+            if (child->isVisible() && !child->isWindow())
+                EXPECT_LE(child->mapTo(&sheet, QPoint(child->width(), 0)).x(), sheet.width() + 1)
+                    << child->metaObject()->className();
+        sheet.grab().save(galleryFolder() + QStringLiteral("/send-mail-sheet-long-client.png"));
+    }
+}
+
 TEST(SendMailSheet, ShowsStoredTextsAsWrittenAndFollowsALanguageSetFromCode)
 {
     AppLanguage::Override french(AppLanguage::french);
