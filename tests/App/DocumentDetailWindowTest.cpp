@@ -46,24 +46,35 @@ struct DocumentDetailWindow : ::testing::Test {
     TavolinApp& app = *program.app;
     StoreContext& context = program.context();
     Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
+
+    // The company a document can be issued for, and a one-line document of the kind for the client.
+    Company* makeCompany()
+    {
+        Company* company = context.create<Company>();
+        company->setName(QStringLiteral("Atelier Durand"));
+        company->setSiren(QStringLiteral("123456789"));
+        company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
+        company->setPostalCode(QStringLiteral("69001"));
+        company->setCity(QStringLiteral("Lyon"));
+        return company;
+    }
+    Document* makeDocument(DocumentKind kind)
+    {
+        Document* document = DocumentWorkflow::make(kind, client, std::nullopt, std::nullopt, context);
+        DocumentLine line;
+        line.label = QStringLiteral("Prestation de conseil");
+        line.unitPriceCents = 90000;
+        document->setLines({line});
+        return document;
+    }
 };
 
 } // namespace
 
 TEST_F(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvoice)
 {
-    Company* company = context.create<Company>();
-    company->setName(QStringLiteral("Atelier Durand"));
-    company->setSiren(QStringLiteral("123456789"));
-    company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
-    company->setPostalCode(QStringLiteral("69001"));
-    company->setCity(QStringLiteral("Lyon"));
-    Document* quote
-        = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, std::nullopt, context);
-    DocumentLine line;
-    line.label = QStringLiteral("Prestation de conseil");
-    line.unitPriceCents = 90000;
-    quote->setLines({line});
+    makeCompany();
+    Document* quote = makeDocument(DocumentKind::quote);
     quote->setTitle(QStringLiteral("Audit du site"));
     ASSERT_TRUE(DocumentWorkflow::issue(*quote, Instant::now(), context));
 
@@ -148,18 +159,8 @@ TEST_F(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
 // writes the very PDF the preview shows.
 TEST_F(DocumentDetailWindow, TheDocumentsExportsReachTheWindowsSaveDialog)
 {
-    Company* company = context.create<Company>();
-    company->setName(QStringLiteral("Atelier Durand"));
-    company->setSiren(QStringLiteral("123456789"));
-    company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
-    company->setPostalCode(QStringLiteral("69001"));
-    company->setCity(QStringLiteral("Lyon"));
-    Document* invoice
-        = DocumentWorkflow::make(DocumentKind::invoice, client, std::nullopt, std::nullopt, context);
-    DocumentLine line;
-    line.label = QStringLiteral("Prestation de conseil");
-    line.unitPriceCents = 90000;
-    invoice->setLines({line});
+    Company* company = makeCompany();
+    Document* invoice = makeDocument(DocumentKind::invoice);
     ASSERT_TRUE(DocumentWorkflow::issue(*invoice, Instant::now(), context));
 
     app.showMainWindow();

@@ -1,6 +1,7 @@
 #include "Documents/Detail/DocumentDetail.h"
 
 #include "EngineFixture.h"
+#include "FakeLauncher.h"
 #include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
@@ -14,31 +15,6 @@ using namespace tavolin::testing;
 
 namespace {
 
-// The desktop: xdg-email takes the drafts while the mail program is there; xdg-open opens links
-// as told.
-class FakeLauncher : public DesktopLauncher {
-public:
-    bool mailProgram = true;
-    bool linkOpens = false;
-    QList<QStringList> drafts; // the arguments each draft was handed over with
-    QList<QUrl> opened;
-    bool run(const QString& program, const QStringList& arguments) override
-    {
-        if (program == u"xdg-email") {
-            if (mailProgram) drafts << arguments;
-            return mailProgram;
-        }
-        opened << QUrl(arguments.value(0));
-        return linkOpens;
-    }
-    // The attachment handed over with the draft.
-    QString attachment(qsizetype index) const
-    {
-        const QStringList& arguments = drafts.at(index);
-        return arguments.value(arguments.indexOf(QStringLiteral("--attach")) + 1);
-    }
-};
-
 class DocumentDetailTest : public EngineFixture {
 protected:
     void SetUp() override
@@ -51,7 +27,7 @@ protected:
 
     DocumentDetail::MailRoad road(bool linkOpens = false)
     {
-        launcher.linkOpens = linkOpens;
+        launcher.opens = linkOpens;
         return DocumentDetail::MailRoad{launcher, base.path()};
     }
 

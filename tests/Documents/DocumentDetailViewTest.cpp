@@ -16,6 +16,7 @@
 #include "Documents/views/SendMailSheet.h"
 #include "Documents/views/SignatureSheet.h"
 #include "EngineFixture.h"
+#include "FakeLauncher.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/RecurringInvoice.h"
@@ -43,28 +44,6 @@ using tavolin::testing::galleryPath;
 using namespace tavolin::testing;
 
 namespace {
-
-// The desktop: the mail program and xdg-open answer as told; what each was handed is kept.
-class FakeLauncher : public DesktopLauncher {
-public:
-    bool mailProgram = true;
-    bool opens = true;
-    QList<QStringList> drafts;
-    QList<QUrl> opened;
-    bool run(const QString& program, const QStringList& arguments) override
-    {
-        if (program == u"xdg-email") {
-            if (mailProgram) drafts << arguments;
-            return mailProgram;
-        }
-        opened << QUrl(arguments.value(0));
-        return opens;
-    }
-    QString attachment(qsizetype index) const
-    {
-        return drafts.at(index).value(drafts.at(index).indexOf(QStringLiteral("--attach")) + 1);
-    }
-};
 
 class DetailScreen : public EngineFixture {
 protected:
