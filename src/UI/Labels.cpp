@@ -64,8 +64,20 @@ void ElidingLabel::resizeEvent(QResizeEvent* event)
     elide();
 }
 
+void ElidingLabel::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    elide();
+}
+
 void ElidingLabel::elide()
 {
+    // Cut only what shows: a label never shown (a header drawn in the window's bar instead) keeps its
+    // whole text.
+    if (!isVisible()) {
+        if (text() != m_full) QLabel::setText(m_full);
+        return;
+    }
     const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, width());
     if (text() != shown) QLabel::setText(shown);
     setToolTip(shown == m_full ? QString() : m_full);
