@@ -31,13 +31,14 @@ TEST_F(CompleteProfile, TheRefusalOfAnIncompleteProfileOpensTheFieldItNames)
     Document* document = draft(DocumentKind::invoice, day(2026, 4, 2));
     DocumentDetailView view(*document, *context, &navigation);
     view.show();
-    EXPECT_FALSE(view.completeProfileButton()->isVisibleTo(&view));
+    EXPECT_FALSE(view.errorAction()->isVisibleTo(&view));
 
     view.confirmIssueAction();
     ASSERT_TRUE(view.errorMessage());
     EXPECT_TRUE(view.errorMessage()->contains(QStringLiteral("n° de TVA")));
-    ASSERT_TRUE(view.completeProfileButton()->isVisibleTo(&view));
-    view.completeProfileButton()->click();
+    ASSERT_TRUE(view.errorAction()->isVisibleTo(&view));
+    EXPECT_EQ(view.errorAction()->text(), QStringLiteral("Compléter le profil"));
+    view.errorAction()->click();
     EXPECT_EQ(navigation.section(), AppSection::settings);
     EXPECT_EQ(navigation.pendingCompanyField(), CompanyField::vatNumber);
 
@@ -45,5 +46,5 @@ TEST_F(CompleteProfile, TheRefusalOfAnIncompleteProfileOpensTheFieldItNames)
     company->setVatNumber(QStringLiteral("FR12123456789"));
     document->setClient(nullptr);
     view.confirmIssueAction();
-    EXPECT_FALSE(view.completeProfileButton()->isVisibleTo(&view));
+    EXPECT_FALSE(view.errorAction()->isVisibleTo(&view));
 }
