@@ -465,8 +465,9 @@ TEST(Onboarding, TheStartButtonStaysInReachWhateverTheFormsLength)
     dialog.show();
     dialog.goToCompanyStep();
     // The longest form: a company, with its capital and operations.
-    QComboBox* forms = dialog.findChild<QComboBox*>(QStringLiteral("legalFormPicker"));
-    Q_EMIT forms->activated(int(LegalForm::sasu));
+    auto* forms = dialog.findChild<LegalFormPicker*>(QStringLiteral("legalFormPicker"));
+    ASSERT_NE(forms, nullptr);
+    forms->clickCard(LegalForm::sasu);
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_LE(dialog.height(), OnboardingDialog::sheetSize);

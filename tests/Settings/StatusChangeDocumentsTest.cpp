@@ -134,3 +134,44 @@ TEST_F(StatusChange, EachBrandCarriesItsOwnDetails)
         EXPECT_TRUE(text.contains(QStringLiteral("123")));
     }
 }
+
+TEST_F(StatusChange, EachLegalFormPrintsItsOwnSellerAndVATLines)
+{
+    struct Case {
+        LegalForm form;
+        QString name;
+        bool franchise;
+        QStringList printed;
+        QStringList absent;
+    };
+    const QList<Case> cases{
+        {LegalForm::ei, QStringLiteral("Marie Durand"), true,
+            {QStringLiteral("Marie Durand EI"), QStringLiteral("TVA non applicable")},
+            {QStringLiteral("au capital"), QStringLiteral("Total TTC")}},
+        {LegalForm::eiReal, QStringLiteral("Marie Durand"), false,
+            {QStringLiteral("Marie Durand EI"), QStringLiteral("FR12123456789"), QStringLiteral("Total TTC")},
+            {QStringLiteral("au capital"), QStringLiteral("TVA non applicable")}},
+        {LegalForm::eurl, QStringLiteral("Durand Conseil"), false,
+            {QStringLiteral("EURL au capital de 5 000"), QStringLiteral("FR12123456789")},
+            {QStringLiteral("Durand Conseil EI"), QStringLiteral("TVA non applicable")}},
+        {LegalForm::sasu, QStringLiteral("Norvane"), true,
+            {QStringLiteral("SASU au capital de 5 000"), QStringLiteral("TVA non applicable")},
+            {QStringLiteral("Norvane EI"), QStringLiteral("Total TTC")}},
+    };
+    int day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rawValue(c.form).toStdString());
+        setLegalForm(*company, c.form);
+        company->setName(c.name);
+        company->setShareCapitalCents(500000);
+        company->setVatFranchise(c.franchise);
+        company->setVatNumber(QStringLiteral("FR12123456789"));
+        ASSERT_TRUE(context->save());
+        const QString text = printed(*issue(QDate(2026, 6, day++)),
+            QStringLiteral("settings-invoice-%1.pdf").arg(rawValue(c.form)));
+        for (const QString& expected : c.printed)
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+        for (const QString& unexpected : c.absent)
+            EXPECT_FALSE(text.contains(unexpected)) << unexpected.toStdString();
+    }
+}

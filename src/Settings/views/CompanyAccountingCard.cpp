@@ -213,15 +213,17 @@ protected:
             divider->setPalette(palette);
             rows()->addWidget(divider);
         }
-        auto* chart = new AdaptiveStack(10, Qt::AlignVCenter);
         QLabel* caption = settingsCaption(
             // clang-format off
             L("Plan de comptes de l'export pour l'expert-comptable (FEC) : comptes du plan comptable général proposés pour chaque usage, à remplacer par ceux de votre cabinet si besoin."));
         // clang-format on
-        caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        chart->addWidget(caption);
         // The chart editor comes with the accountant's export; the button waits for it.
-        if (m_form.showAccountPlan) {
+        if (!m_form.showAccountPlan) {
+            rows()->addWidget(caption);
+        } else {
+            caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            auto* chart = new AdaptiveStack(10, Qt::AlignVCenter);
+            chart->addWidget(caption);
             auto* open = new QPushButton(L("Plan de comptes…"));
             open->setObjectName(QStringLiteral("company-accountPlan"));
             open->setIcon(paletteSymbolImage(QStringLiteral("list.number"), Palette::teal()));
@@ -229,8 +231,8 @@ protected:
             open->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             connect(open, &QPushButton::clicked, this, [this] { m_form.showAccountPlan(this); });
             chart->addWidget(open);
+            rows()->addWidget(chart);
         }
-        rows()->addWidget(chart);
         if (const auto line = CompanySettings::replacedAccountsLine(company.accountOverrides().size())) {
             QLabel* count = makeLabel(*line, 11.5, QFont::DemiBold, Palette::teal());
             count->setObjectName(QStringLiteral("company-replacedAccounts"));

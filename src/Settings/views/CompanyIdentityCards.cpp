@@ -179,6 +179,7 @@ public:
     void refresh() override
     {
         if (m_ibanWarning) m_ibanWarning->setVisible(IBAN::showsKeyWarning(m_form.company().iban()));
+        // The company bank row, once there, is handed the IBAN as typed here.
     }
 
 protected:
@@ -241,6 +242,8 @@ protected:
             QFont::DemiBold);
         m_ibanWarning->setObjectName(QStringLiteral("company-ibanWarning"));
         rows()->addWidget(m_ibanWarning);
+        // The company bank row (the bank that holds this account, and its details) goes here, between the
+        // bank details and the QR code option.
 
         rows()->addWidget(checkbox(QStringLiteral("showPaymentQR"),
             L("QR code de virement sur les factures (le client le scanne avec son application bancaire)"),
