@@ -48,9 +48,12 @@ protected:
             m_form.company().setQuoteValidityDays(days);
             m_form.edited();
         });
-        steppers->addWidget(term);
-        steppers->addWidget(validity);
-        rows()->addWidget(steppers);
+        // The two steppers side by side on the leading side, not spread over the card.
+        for (SettingsStepper* stepper : {term, validity}) {
+            stepper->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+            steppers->addWidget(stepper);
+        }
+        rows()->addWidget(steppers, 0, Qt::AlignLeft);
 
         QList<PremiumSegmented::Option> languages;
         for (AppLanguage option : AppLanguage::allCases())
