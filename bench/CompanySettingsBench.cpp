@@ -1,16 +1,10 @@
 // Opening the company section on a store of 10,000 documents and 20 brands with logos, to the first
 // painted frame: in the running window, and on a store just opened (nothing read yet).
-#include "App/AppLock.h"
 #include "App/RootView.h"
-#include "App/StoreShellStore.h"
-#include "App/TavolinApp.h"
-#include "Foundation/DocumentLine.h"
-#include "Foundation/UserDefaults.h"
+#include "BenchApplication.h"
 #include "Model/Brand.h"
-#include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
-#include "Model/Document.h"
 #include "Settings/BrandEditing.h"
 #include "Settings/views/CompanySettingsView.h"
 #include "Store/StoreContext.h"
@@ -25,21 +19,13 @@
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
+using tavolin::bench::startApplication;
 
 namespace {
 
 constexpr int documentCount = 10'000;
 constexpr int clientCount = 500;
 constexpr int brandCount = 20;
-
-class NoAuthenticator final : public Authenticator {
-public:
-    void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) override
-    {
-        wipe(password);
-        done({});
-    }
-};
 
 // A logo as a user would import it: a few hundred pixels wide, with transparency.
 QByteArray logo(int seed)
@@ -85,35 +71,12 @@ const QString& storeWithBrands()
             brand->setLogoData(logo(index + 1));
             brands.append(brand);
         }
-        QList<Client*> clients;
-        for (int index = 0; index < clientCount; ++index)
-            clients.append(context->create<Client>(QStringLiteral("Client %1").arg(index)));
-        for (int index = 0; index < documentCount; ++index) {
-            Document* document
-                = context->create<Document>(index % 3 ? QStringLiteral("invoice") : QStringLiteral("quote"));
-            document->setClient(clients[index % clientCount]);
-            document->setBrandID(brands[index % brandCount]->id());
-            document->setNumber(QStringLiteral("F-2026-%1").arg(index, 5, 10, QLatin1Char('0')));
-            document->setStatusRaw(QStringLiteral("sent"));
-            DocumentLine line;
-            line.label = QStringLiteral("Prestation %1").arg(index);
-            line.unitPriceCents = 10000 + index;
-            document->setLines({line, line});
-        }
+        const QList<Document*> documents = bench::addClientsAndDocuments(*context, clientCount, documentCount);
+        for (qsizetype index = 0; index < documents.size(); ++index)
+            documents[index]->setBrandID(brands[index % brandCount]->id());
         if (!context->save()) qFatal("the benchmark store could not be written");
     }
     return path;
-}
-
-std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults)
-{
-    TavolinApp::Services services;
-    services.store = std::make_unique<StoreShellStore>(*StoreContext::open(storeWithBrands()));
-    services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
-    auto app = std::make_unique<TavolinApp>(
-        LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
-    app->showMainWindow();
-    return app;
 }
 
 } // namespace
@@ -122,7 +85,7 @@ std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults)
 static void OpenCompanySectionInTheWindow(benchmark::State& state)
 {
     MemoryDefaults defaults;
-    std::unique_ptr<TavolinApp> app = startApplication(defaults);
+    std::unique_ptr<TavolinApp> app = startApplication(storeWithBrands(), defaults);
     app->window()->rootView()->animateSections = false;
     app->window()->resize(1200, 800);
     app->maintenance()->runStartupMaintenance();
@@ -165,3 +128,20 @@ static void OpenCompanyScreenOnAFreshStore(benchmark::State& state)
     }
 }
 BENCHMARK(OpenCompanyScreenOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Reading the documents of a store just opened to count them by brand, the part of the screen that
+// grows with the store.
+static void CountDocumentsByBrandOnAFreshStore(benchmark::State& state)
+{
+    storeWithBrands();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<StoreContext> context = *StoreContext::open(storeWithBrands());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BrandEditing::documentCounts(*context));
+        state.PauseTiming();
+        context.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CountDocumentsByBrandOnAFreshStore)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,34 +1,19 @@
 // Start-up to the first painted main window over a store of 10,000 documents, and switching sections.
-#include "App/AppLock.h"
 #include "App/RootView.h"
-#include "App/StoreShellStore.h"
-#include "App/TavolinApp.h"
-#include "Foundation/DocumentLine.h"
-#include "Foundation/UserDefaults.h"
-#include "Model/Client.h"
+#include "BenchApplication.h"
 #include "Model/Company.h"
-#include "Model/Document.h"
-#include "Store/StoreContext.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
+using tavolin::bench::startApplication;
 
 namespace {
 
 constexpr int documentCount = 10'000;
 constexpr int clientCount = 500;
-
-class NoAuthenticator final : public Authenticator {
-public:
-    void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) override
-    {
-        wipe(password);
-        done({});
-    }
-};
 
 // A store file with a complete company, clients and documents with lines, made once.
 const QString& storeWithDocuments()
@@ -45,34 +30,10 @@ const QString& storeWithDocuments()
         company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
         company->setPostalCode(QStringLiteral("69001"));
         company->setCity(QStringLiteral("Lyon"));
-        QList<Client*> clients;
-        for (int index = 0; index < clientCount; ++index)
-            clients.append(context->create<Client>(QStringLiteral("Client %1").arg(index)));
-        for (int index = 0; index < documentCount; ++index) {
-            Document* document
-                = context->create<Document>(index % 3 ? QStringLiteral("invoice") : QStringLiteral("quote"));
-            document->setClient(clients[index % clientCount]);
-            document->setNumber(QStringLiteral("F-2026-%1").arg(index, 5, 10, QLatin1Char('0')));
-            document->setStatusRaw(QStringLiteral("sent"));
-            DocumentLine line;
-            line.label = QStringLiteral("Prestation %1").arg(index);
-            line.unitPriceCents = 10000 + index;
-            document->setLines({line, line});
-        }
+        bench::addClientsAndDocuments(*context, clientCount, documentCount);
         if (!context->save()) qFatal("the benchmark store could not be written");
     }
     return path;
-}
-
-std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults)
-{
-    TavolinApp::Services services;
-    services.store = std::make_unique<StoreShellStore>(*StoreContext::open(storeWithDocuments()));
-    services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
-    auto app = std::make_unique<TavolinApp>(
-        LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
-    app->showMainWindow();
-    return app;
 }
 
 } // namespace
@@ -83,7 +44,7 @@ static void StartToFirstPaintedWindow(benchmark::State& state)
     storeWithDocuments();
     for (auto _ : state) {
         MemoryDefaults defaults;
-        std::unique_ptr<TavolinApp> app = startApplication(defaults);
+        std::unique_ptr<TavolinApp> app = startApplication(storeWithDocuments(), defaults);
         benchmark::DoNotOptimize(app->window()->grab());
         state.PauseTiming();
         app.reset();
@@ -100,7 +61,7 @@ static void StartThroughStartupUpkeep(benchmark::State& state)
     storeWithDocuments();
     for (auto _ : state) {
         MemoryDefaults defaults;
-        std::unique_ptr<TavolinApp> app = startApplication(defaults);
+        std::unique_ptr<TavolinApp> app = startApplication(storeWithDocuments(), defaults);
         benchmark::DoNotOptimize(app->window()->grab());
         app->maintenance()->runStartupMaintenance();
         state.PauseTiming();
@@ -115,7 +76,7 @@ BENCHMARK(StartThroughStartupUpkeep)->Unit(benchmark::kMillisecond)->Iterations(
 static void SwitchSection(benchmark::State& state)
 {
     MemoryDefaults defaults;
-    std::unique_ptr<TavolinApp> app = startApplication(defaults);
+    std::unique_ptr<TavolinApp> app = startApplication(storeWithDocuments(), defaults);
     app->window()->rootView()->animateSections = false;
     app->window()->resize(1200, 780);
     QApplication::processEvents();

@@ -47,12 +47,12 @@ QString rowName(const QString& name)
     return name.isEmpty() ? L("Sans nom") : name;
 }
 
-QString detailsLine(const QString& website, const QString& email, qsizetype documentCount)
+QString detailsLine(const QString& website, const QString& email, std::optional<qsizetype> documentCount)
 {
     QStringList parts;
     if (!website.isEmpty()) parts.append(website);
     if (!email.isEmpty()) parts.append(email);
-    parts.append(L("%1 document(s)").arg(documentCount));
+    if (documentCount) parts.append(L("%1 document(s)").arg(*documentCount));
     return parts.join(QStringLiteral(" · "));
 }
 

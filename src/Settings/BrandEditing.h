@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUuid>
 #include <QVariantList>
+#include <optional>
 
 namespace tavolin {
 
@@ -32,8 +33,8 @@ Brand* addBrand(StoreContext& context);
 
 // "Sans nom" only for the empty name; a name of spaces shows as it is.
 QString rowName(const QString& name);
-// The web site, the e-mail and the document count, the empty ones left out, joined by " · ".
-QString detailsLine(const QString& website, const QString& email, qsizetype documentCount);
+// The web site, the e-mail and the document count (once counted), the empty ones left out, joined by " · ".
+QString detailsLine(const QString& website, const QString& email, std::optional<qsizetype> documentCount);
 // The number of documents of every kind and status that carry each brand.
 QHash<QUuid, qsizetype> documentCounts(StoreContext& context);
 

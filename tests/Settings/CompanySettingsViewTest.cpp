@@ -283,3 +283,23 @@ TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)
         }
     }
 }
+
+TEST_F(CompanyScreen, GalleryOfAMicroEntrepreneurWithItsContributionRows)
+{
+    // A micro-entrepreneur with ACRE and a rate of its own: the rows only a sole trader sees.
+    company->setName(QStringLiteral("Marie Durand"));
+    company->setActivityStart(Calendar::current().startOfDay(QDate(2025, 3, 15)));
+    company->setAcreEnd(Calendar::current().startOfDay(QDate(2026, 3, 15)));
+    company->setCustomContributionRateBP(2460);
+    ASSERT_TRUE(context->save());
+    const AppLanguage::Override french(AppLanguage::french);
+    for (int width : {820, 1400}) {
+        ShellLikeWindow window(QSize(width, 900));
+        auto* view = new CompanySettingsView(*context);
+        window.place(view);
+        settle();
+        ASSERT_NE(view->form(), nullptr);
+        view->form()->grab().save(
+            tavolin::testing::galleryPath(QStringLiteral("settings-company-micro-%1.png").arg(width)));
+    }
+}

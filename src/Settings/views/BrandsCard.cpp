@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -43,6 +44,13 @@ public:
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
 
+    void setFullText(const QString& text)
+    {
+        m_text = text;
+        setToolTip(text);
+        setText(fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
@@ -54,7 +62,8 @@ private:
     QString m_text;
 };
 
-QWidget* brandRow(const Brand& brand, qsizetype documents, bool isDefault, std::function<void()> open)
+QWidget* brandRow(
+    const Brand& brand, std::optional<qsizetype> documents, bool isDefault, std::function<void()> open)
 {
     const QColor tint = displayColor(brand.colorRaw());
     auto* row = new ClickableCard(rowRadius, std::move(open), tint);
@@ -111,10 +120,26 @@ BrandsCard::BrandsCard(StoreContext& context, QWidget* parent)
         if (names.contains(QStringLiteral("Brand")) || names.contains(QStringLiteral("Document"))) reload();
     });
     connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
-    reload();
+    // Counting reads every document of the store, which on a store just opened takes longer than the
+    // rest of the screen: the rows come first, their counts right after the first frame.
+    reload(false);
+    QTimer::singleShot(0, this, [this] { showCounts(); });
 }
 
-void BrandsCard::reload()
+void BrandsCard::showCounts()
+{
+    const QHash<QUuid, qsizetype> counts = BrandEditing::documentCounts(m_context);
+    const QList<Brand*> brands = fetchBrands(&m_context);
+    if (brands.size() != m_brandRows.size()) return; // the rows were laid out again, counts and all
+    for (qsizetype index = 0; index < brands.size(); ++index) {
+        const Brand& brand = *brands[index];
+        if (auto* details = m_brandRows[index]->findChild<ElidedLabel*>(QStringLiteral("brandDetails")))
+            details->setFullText(
+                BrandEditing::detailsLine(brand.website(), brand.email(), counts.value(brand.id())));
+    }
+}
+
+void BrandsCard::reload(bool counted)
 {
     for (QWidget* row : std::as_const(m_brandRows)) {
         rows()->removeWidget(row);
@@ -124,11 +149,13 @@ void BrandsCard::reload()
     m_brandRows.clear();
     const QList<Brand*> brands = fetchBrands(&m_context);
     if (brands.isEmpty()) return;
-    const QHash<QUuid, qsizetype> counts = BrandEditing::documentCounts(m_context);
+    const QHash<QUuid, qsizetype> counts
+        = counted ? BrandEditing::documentCounts(m_context) : QHash<QUuid, qsizetype>();
     const Brand* chosen = defaultBrand(brands);
     for (Brand* brand : brands) {
-        QWidget* row
-            = brandRow(*brand, counts.value(brand->id()), brand == chosen, [this, brand] { edit(*brand); });
+        const std::optional<qsizetype> count
+            = counted ? std::optional<qsizetype>(counts.value(brand->id())) : std::nullopt;
+        QWidget* row = brandRow(*brand, count, brand == chosen, [this, brand] { edit(*brand); });
         rows()->addWidget(row);
         m_brandRows.append(row);
     }

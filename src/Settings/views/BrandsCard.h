@@ -25,10 +25,12 @@ public:
     QPushButton* addButton() const { return m_add; }
     // The rows, in the brands' creation order.
     QList<QWidget*> brandRows() const { return m_brandRows; }
-    // Reads the brands and their document counts again.
-    void reload();
+    // Reads the brands again, and their document counts unless `counted` is false.
+    void reload(bool counted = true);
 
 private:
+    void showCounts();
+
     StoreContext& m_context;
     QPushButton* m_add;
     QList<QWidget*> m_brandRows;

@@ -1,0 +1,61 @@
+// The application as a user starts it, on a store file made once for a benchmark: no password asked,
+// clients and sent documents with two lines each.
+#pragma once
+
+#include "App/AppLock.h"
+#include "App/StoreShellStore.h"
+#include "App/TavolinApp.h"
+#include "Foundation/DocumentLine.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Client.h"
+#include "Model/Document.h"
+#include "Store/StoreContext.h"
+
+#include <memory>
+
+namespace tavolin::bench {
+
+class NoAuthenticator final : public Authenticator {
+public:
+    void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) override
+    {
+        wipe(password);
+        done({});
+    }
+};
+
+// `documents` invoices and quotes spread over `clients` clients; the documents made are handed back.
+inline QList<Document*> addClientsAndDocuments(StoreContext& context, int clients, int documents)
+{
+    QList<Client*> made;
+    for (int index = 0; index < clients; ++index)
+        made.append(context.create<Client>(QStringLiteral("Client %1").arg(index)));
+    QList<Document*> result;
+    for (int index = 0; index < documents; ++index) {
+        Document* document
+            = context.create<Document>(index % 3 ? QStringLiteral("invoice") : QStringLiteral("quote"));
+        document->setClient(made[index % clients]);
+        document->setNumber(QStringLiteral("F-2026-%1").arg(index, 5, 10, QLatin1Char('0')));
+        document->setStatusRaw(QStringLiteral("sent"));
+        DocumentLine line;
+        line.label = QStringLiteral("Prestation %1").arg(index);
+        line.unitPriceCents = 10000 + index;
+        document->setLines({line, line});
+        result.append(document);
+    }
+    return result;
+}
+
+// The main window shown on the store at `path`, as after a start without a password.
+inline std::unique_ptr<TavolinApp> startApplication(const QString& path, MemoryDefaults& defaults)
+{
+    TavolinApp::Services services;
+    services.store = std::make_unique<StoreShellStore>(*StoreContext::open(path));
+    services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
+    auto app = std::make_unique<TavolinApp>(
+        LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    app->showMainWindow();
+    return app;
+}
+
+} // namespace tavolin::bench
