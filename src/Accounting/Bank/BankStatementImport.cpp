@@ -1,6 +1,7 @@
 #include "Accounting/Bank/BankStatementImport.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Try.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
 #include "Store/StoreContext.h"
@@ -45,8 +46,7 @@ QString unreadableFileMessage()
     return L("Fichier illisible.");
 }
 
-std::expected<BankImportSummary, StoreError> insertTransactions(
-    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
+std::expected<NewLines, StoreError> newLines(const QList<ParsedBankLine>& lines, StoreContext& context)
 {
     // A movement list that could not be read would make every line look new.
     bool readFailed = false;
@@ -59,19 +59,26 @@ std::expected<BankImportSummary, StoreError> insertTransactions(
     known.reserve(stored.size());
     for (const BankTransaction* transaction : stored)
         known.insert(transaction->fingerprint());
-
-    BankImportSummary summary;
-    summary.unreadable = lines.unreadable;
-    StoreContext::ChangeScope scope(context);
-    for (const ParsedBankLine& line : lines.lines) {
-        // Fingerprints within one statement always differ: the set keeps what was stored before.
-        if (known.contains(line.fingerprint)) {
-            ++summary.duplicates;
-            continue;
-        }
-        context.create<BankTransaction>(account, line.date, line.label, line.amountCents, line.fingerprint);
-        ++summary.imported;
+    NewLines sorted;
+    // Fingerprints within one statement always differ: the set keeps what was stored before.
+    for (const ParsedBankLine& line : lines) {
+        if (known.contains(line.fingerprint))
+            ++sorted.duplicates;
+        else
+            sorted.lines.append(line);
     }
+    return sorted;
+}
+
+std::expected<BankImportSummary, StoreError> insertTransactions(
+    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
+{
+    NewLines fresh;
+    TRY_ASSIGN(fresh, newLines(lines.lines, context));
+    BankImportSummary summary{int(fresh.lines.size()), fresh.duplicates, lines.unreadable};
+    StoreContext::ChangeScope scope(context);
+    for (const ParsedBankLine& line : fresh.lines)
+        context.create<BankTransaction>(account, line.date, line.label, line.amountCents, line.fingerprint);
     if (auto saved = context.save(); !saved) return std::unexpected(saved.error());
     scope.commit();
     return summary;

@@ -33,6 +33,12 @@ void setAccountName(UserDefaults& defaults, const QString& name);
 std::optional<CSVTable> readTable(const QString& path);
 QString unreadableFileMessage();
 
+// The lines whose fingerprint no stored movement has, and the count of the others.
+struct NewLines {
+    QList<ParsedBankLine> lines;
+    int duplicates = 0;
+};
+std::expected<NewLines, StoreError> newLines(const QList<ParsedBankLine>& lines, StoreContext& context);
 // Inserts the lines not stored yet under the account and saves them in one go. When the save fails
 // nothing stays in the context, so that importing again stores each line once.
 std::expected<BankImportSummary, StoreError> insertTransactions(
