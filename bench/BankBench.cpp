@@ -85,7 +85,7 @@ QString piecesStore()
             clients << context->create<Client>(QStringLiteral("Client numéro %1").arg(i));
         for (int i = 0; i < 2000; ++i) {
             Document* invoice = context->create<Document>(QStringLiteral("invoice"));
-            invoice->setStatusRaw(QStringLiteral(i % 4 == 0 ? "partiallyPaid" : "issued"));
+            invoice->setStatusRaw(QString::fromLatin1(i % 4 == 0 ? "partiallyPaid" : "issued"));
             invoice->setNumber(QStringLiteral("F-2025-%1").arg(i, 4, 10, QLatin1Char('0')));
             invoice->setNumberSequence(i);
             invoice->setIssueDate(paris.startOfDay(QDate(2025, 1, 1).addDays(i % 300)));
@@ -135,6 +135,25 @@ static void ReadAndCheckAStatementOf20000Lines(benchmark::State& state)
     }
 }
 BENCHMARK(ReadAndCheckAStatementOf20000Lines)->Unit(benchmark::kMillisecond);
+
+// Its two halves: reading and fingerprinting the lines, then checking them against the store.
+static void ReadAStatementOf20000Lines(benchmark::State& state)
+{
+    const QByteArray bytes = statement(90000, 20000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readLines(bytes));
+}
+BENCHMARK(ReadAStatementOf20000Lines)->Unit(benchmark::kMillisecond);
+
+static void Check20000LinesAgainst100000Movements(benchmark::State& state)
+{
+    auto context = open(movementsStore());
+    const BankStatementParser::Lines lines = readLines(statement(90000, 20000));
+    ListedMovementReader::of(*context).read();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BankStatementImport::newLines(lines.lines, *context));
+}
+BENCHMARK(Check20000LinesAgainst100000Movements)->Unit(benchmark::kMillisecond);
 
 // The same from a store just opened: the 100,000 movements are read from disk first.
 static void OpenTheStoreThenReadAndCheckAStatementOf20000Lines(benchmark::State& state)

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <cmath>
-#include <openssl/evp.h>
+#include <openssl/sha.h>
 
 namespace tavolin {
 
@@ -31,6 +31,8 @@ bool isExtended(const QString& text, qsizetype next)
 {
     if (next >= text.size()) return false;
     const QChar following = text[next];
+    // Combining marks start at U+0300: most text never asks more.
+    if (following.unicode() < 0x300) return false;
     return following.isMark() || following.unicode() == 0x200D;
 }
 
@@ -193,19 +195,35 @@ CSVTable rows(const QString& text, std::optional<QChar> separatorGiven)
         row = CSVRow();
     };
     const qsizetype size = text.size();
+    const QStringView view(text);
+    const auto isSpecial = [separator](QChar character) {
+        return character == u'"' || character == separator || character == u'\n' || character == u'\r';
+    };
     for (qsizetype index = 0; index < size; ++index) {
         const QChar character = text[index];
         if (inQuotes) {
-            if (character == u'"' && !isExtended(text, index + 1)) {
-                if (index + 1 < size && text[index + 1] == u'"' && !isExtended(text, index + 2)) {
-                    cell.append(u'"');
-                    ++index;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
+            if (character != u'"') {
+                // Everything up to the next quote belongs to the cell, separators and line ends too.
+                qsizetype end = text.indexOf(u'"', index);
+                if (end < 0) end = size;
+                cell.append(view.mid(index, end - index));
+                index = end - 1;
+            } else if (isExtended(text, index + 1)) {
                 cell.append(character);
+            } else if (index + 1 < size && text[index + 1] == u'"' && !isExtended(text, index + 2)) {
+                cell.append(u'"');
+                ++index;
+            } else {
+                inQuotes = false;
             }
+            continue;
+        }
+        if (!isSpecial(character)) {
+            qsizetype end = index + 1;
+            while (end < size && !isSpecial(text[end]))
+                ++end;
+            cell.append(view.mid(index, end - index));
+            index = end - 1;
             continue;
         }
         const bool plain = isExtended(text, index + 1);
@@ -313,11 +331,10 @@ Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QStri
 QString fingerprint(const QString& key)
 {
     const QByteArray bytes = key.toUtf8();
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.constData(), size_t(bytes.size()), digest, &length, EVP_sha256(), nullptr) != 1)
-        return {};
-    return hexString(QByteArray(reinterpret_cast<const char*>(digest), int(length)));
+    // The one-shot digest: no algorithm lookup per line, which a statement of thousands of lines feels.
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()), digest);
+    return hexString(QByteArray(reinterpret_cast<const char*>(digest), SHA256_DIGEST_LENGTH));
 }
 
 QString hexString(const QByteArray& digest)
