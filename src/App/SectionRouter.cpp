@@ -97,6 +97,7 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::bank:
             return new BankView(*store, UserDefaults::standard());
         case AppSection::sales:
+            // The connected online shops' section goes in as the second argument once it exists.
             return new SalesImportView(*store);
         default:
             break;

@@ -56,3 +56,30 @@ TEST(SalesImportScreen, AStripePayoutReportBecomesReceiptsAndFees)
     button->click();
     EXPECT_TRUE(view->message()->startsWith(QStringLiteral("Format Stripe non reconnu.")));
 }
+
+TEST(SalesImportScreen, TheShopSectionStandsBetweenTheCardsAndTheReceipts)
+{
+    auto context = StoreContext::inMemory();
+    ShellLikeWindow shell(QSize(1100, 820));
+    auto* shops = new QLabel(QStringLiteral("Boutiques connectées"));
+    auto* view = new SalesImportView(*context, shops);
+    shell.place(view);
+    QApplication::processEvents();
+    EXPECT_EQ(view->shopSection(), shops);
+    EXPECT_TRUE(view->isAncestorOf(shops));
+    EXPECT_FALSE(view->findChild<QWidget*>(QStringLiteral("shopsPlaceholder")));
+    const auto top = [view](QWidget* widget) { return widget->mapTo(view, QPoint()).y(); };
+    const QList<QLabel*> labels = view->findChildren<QLabel*>();
+    int cardsBottom = 0;
+    int emptyLine = -1;
+    for (QLabel* label : labels) {
+        if (label->text() == QStringLiteral("Stripe")) cardsBottom = top(label);
+        if (label->text() == QStringLiteral("Aucune pour l'instant.")) emptyLine = top(label);
+    }
+    EXPECT_GT(top(shops), cardsBottom);
+    EXPECT_LT(top(shops), emptyLine);
+
+    auto* plain = new SalesImportView(*context);
+    EXPECT_TRUE(plain->findChild<QWidget*>(QStringLiteral("shopsPlaceholder")));
+    delete plain;
+}

@@ -17,7 +17,9 @@
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
+#include "UI/Fonts.h"
 #include "UI/PremiumHeader.h"
+#include "UI/WindowSearchField.h"
 #include "UI/WindowProbe.h"
 
 #include <QAbstractButton>
@@ -77,6 +79,8 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
     m_accountField = new QLineEdit(BankStatementImport::accountName(m_defaults));
     m_accountField->setPlaceholderText(L("Compte"));
     m_accountField->setFixedWidth(accountFieldWidth);
+    m_accountField->setFont(styleFont(12.5));
+    styleRoundedField(m_accountField);
     m_accountField->setObjectName(QStringLiteral("accountName"));
     connect(m_accountField, &QLineEdit::textEdited, this, &BankView::setAccountName);
     auto* importButton = new QPushButton(L("Importer un relevé CSV…"));

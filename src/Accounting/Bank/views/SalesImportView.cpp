@@ -51,9 +51,10 @@ QWidget* explanationCard(const QString& symbol, const QColor& color, const QStri
     return card;
 }
 
-QWidget* shopsPlaceholder(StoreContext&)
+QWidget* shopsPlaceholder()
 {
     auto* card = new PremiumCard(16);
+    card->setObjectName(QStringLiteral("shopsPlaceholder"));
     auto* layout = new QHBoxLayout(card);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(12);
@@ -94,11 +95,10 @@ QWidget* paymentRow(const Payment& payment)
 
 } // namespace
 
-std::function<QWidget*(StoreContext&)> SalesImportView::shopConnectionsSection = shopsPlaceholder;
-
-SalesImportView::SalesImportView(StoreContext& context, QWidget* parent)
+SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
+    , m_shopSection(shopSection ? shopSection : shopsPlaceholder())
 {
     pickStripeFile = [this] {
         return QFileDialog::getOpenFileName(
@@ -131,7 +131,7 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* parent)
     cards->addWidget(explanationCard(QStringLiteral("creditcard.fill"), Palette::indigo(), QStringLiteral("Stripe"),
         L("Vous vendez directement à vos clients : le chiffre d'affaires est le montant brut payé, les frais Stripe sont une dépense. Dans Stripe : Rapports › Rapprochement des versements › Télécharger (colonnes gross, fee, net). À défaut, l'export des versements donne le seul montant net.")));
     page->addWidget(cards);
-    page->addWidget(shopConnectionsSection(context));
+    page->addWidget(m_shopSection);
     page->addWidget(new SectionTitle(L("Recettes en ligne enregistrées"), QStringLiteral("list.bullet"), Palette::pink()));
     auto* listHolder = new QWidget;
     m_list = new QVBoxLayout(listHolder);

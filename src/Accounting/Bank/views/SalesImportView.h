@@ -18,7 +18,9 @@ class StoreContext;
 class SalesImportView : public QWidget {
     Q_OBJECT
 public:
-    explicit SalesImportView(StoreContext& context, QWidget* parent = nullptr);
+    // `shopSection` is the section of connected online shops, placed below the two explanation cards
+    // (the screen takes it over); without one, a card tells that shops cannot be connected yet.
+    explicit SalesImportView(StoreContext& context, QWidget* shopSection = nullptr, QWidget* parent = nullptr);
 
     // The payments listed: Stripe or App Store receipts, and those of the shop import, newest first.
     static QList<Payment*> onlinePayments(StoreContext& context);
@@ -27,8 +29,7 @@ public:
 
     // Where the screen reaches outside itself: tests put a stand-in here.
     std::function<QString()> pickStripeFile;
-    // The section of connected online shops; until shops can be connected, a card saying so.
-    static std::function<QWidget*(StoreContext&)> shopConnectionsSection;
+    QWidget* shopSection() const { return m_shopSection; }
 
     PremiumHeader* header() const { return m_header; }
     QLabel* messageLabel() const { return m_messageLabel; }
@@ -42,6 +43,7 @@ private:
     PremiumHeader* m_header = nullptr;
     QLabel* m_messageLabel = nullptr;
     QVBoxLayout* m_list = nullptr;
+    QWidget* m_shopSection = nullptr;
     int m_listedRows = 0;
 };
 
