@@ -305,7 +305,8 @@ void BankRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
     // Label, meta line, status line.
     const QRectF& texts = place.texts;
-    qreal y = texts.top();
+    // Without a status line, the label and the meta line stand in the middle of the card.
+    qreal y = texts.top() + (row.status.isEmpty() ? (lineGap + lineHeight(statusFont(true))) / 2 : 0);
     painter->setFont(labelFont());
     painter->setPen(Palette::primary(dark));
     const qreal labelHeight = lineHeight(labelFont());
