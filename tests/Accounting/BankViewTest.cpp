@@ -147,6 +147,8 @@ TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
         titles.append(action->text());
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Recette « Ventes App Store »"), QStringLiteral("Recette sans facture"),
                           QString(), QStringLiteral("Ignorer ce mouvement")}));
+    menu->adjustSize();
+    menu->grab().save(galleryPath(QStringLiteral("bank-credit-menu.png")));
     menu->actions().at(1)->trigger();
     QApplication::processEvents();
     delete menu;
