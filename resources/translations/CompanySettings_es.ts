@@ -193,7 +193,7 @@
         </message>
         <message>
             <source>IBAN incomplet ou erroné (sa clé de contrôle ne correspond pas).</source>
-            <translation>IBAN incompleto o erróneo (sus dígitos de control no coinciden).</translation>
+            <translation>IBAN incompleto o erróneo (su clave de control no coincide).</translation>
         </message>
         <message>
             <source>Identité</source>

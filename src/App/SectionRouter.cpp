@@ -1,6 +1,8 @@
 #include "App/SectionRouter.h"
 
 #include "App/AppNavigation.h"
+#include "Accounting/Bank/views/BankView.h"
+#include "Accounting/Bank/views/SalesImportView.h"
 #include "App/ShellStore.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
@@ -101,6 +103,11 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
                 screen, &CompanySettingsView::regimeChanged, shell, [shell] { shell->companyEdited(); });
             return screen;
         }
+        case AppSection::bank:
+            return new BankView(*store, UserDefaults::standard());
+        case AppSection::sales:
+            // The connected online shops' section goes in as the second argument once it exists.
+            return new SalesImportView(*store);
         default:
             break;
         }
@@ -122,8 +129,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
     case AppSection::receipts: // ReceiptsView
     case AppSection::expenses: // ExpensesView (consumes pendingNewExpense, pendingPayablesFilter)
     case AppSection::assets: // FixedAssetsView
-    case AppSection::bank: // BankView
-    case AppSection::sales: // SalesImportView
+    case AppSection::bank: // BankView, with a store
+    case AppSection::sales: // SalesImportView, with a store
     case AppSection::declarations: // DeclarationsView
     case AppSection::settings: // CompanySettingsView, with a store
     case AppSection::preferences: // PreferencesView

@@ -1,5 +1,6 @@
 #include "Settings/views/CompanySettingsView.h"
 
+#include "Accounting/Bank/views/BankCompanyRow.h"
 #include "App/AppNavigation.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Brand.h"
@@ -160,6 +161,11 @@ TEST_F(CompanyScreen, TheVATRowsFollowTheFranchiseAndKeepTheirValues)
     QTest::keyClicks(form->control(QStringLiteral("iban")), QStringLiteral("9"));
     settle();
     EXPECT_FALSE(shown(form->findChild<QWidget*>(QStringLiteral("company-ibanWarning"))));
+    // The bank row follows the IBAN as it is typed.
+    auto* bankRow = form->findChild<CompanyBankRow*>(QStringLiteral("company-bankRow"));
+    ASSERT_NE(bankRow, nullptr);
+    EXPECT_EQ(bankRow->shown(), CompanyBankRow::texts(company->iban(), {}));
+    EXPECT_NE(bankRow->shown(), CompanyBankRow::texts(QString(), {}));
 }
 
 TEST_F(CompanyScreen, ARefusedLogoIsSaidAndAReadableOneIsShown)

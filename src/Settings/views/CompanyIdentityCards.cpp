@@ -1,5 +1,6 @@
 // The identity card (names, capital, identifiers, mentions, logo) and the contact card (address,
 // contacts, bank details) of the company form.
+#include "Accounting/Bank/views/BankCompanyRow.h"
 #include "Foundation/IBAN.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
@@ -179,7 +180,7 @@ public:
     void refresh() override
     {
         if (m_ibanWarning) m_ibanWarning->setVisible(IBAN::showsKeyWarning(m_form.company().iban()));
-        // The company bank row, once there, is handed the IBAN as typed here.
+        if (m_bankRow) m_bankRow->setIban(m_form.company().iban());
     }
 
 protected:
@@ -242,8 +243,10 @@ protected:
             QFont::DemiBold);
         m_ibanWarning->setObjectName(QStringLiteral("company-ibanWarning"));
         rows()->addWidget(m_ibanWarning);
-        // The company bank row (the bank that holds this account, and its details) goes here, between the
-        // bank details and the QR code option.
+        // The bank that holds the invoices' account, and its details.
+        m_bankRow = new CompanyBankRow(company.iban(), m_form.context());
+        m_bankRow->setObjectName(QStringLiteral("company-bankRow"));
+        rows()->addWidget(m_bankRow);
 
         rows()->addWidget(checkbox(QStringLiteral("showPaymentQR"),
             L("QR code de virement sur les factures (le client le scanne avec son application bancaire)"),
@@ -257,6 +260,7 @@ protected:
 
 private:
     QWidget* m_ibanWarning = nullptr;
+    CompanyBankRow* m_bankRow = nullptr;
 };
 
 } // namespace
