@@ -1,0 +1,283 @@
+#include "Intro/views/IntroPainting.h"
+
+#include "Intro/IntroFrame.h"
+#include "Intro/IntroPalette.h"
+#include "Intro/IntroShadows.h"
+#include "UI/Palette.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
+#include <QTextLayout>
+#include <cmath>
+
+namespace tavolin::IntroPaint {
+
+namespace {
+
+constexpr double backgroundFrameSeconds = 1.0 / 30;
+constexpr int backgroundReduction = 4;
+constexpr int textCacheLimit = 512;
+
+QColor white(double opacity)
+{
+    return QColor::fromRgbF(1, 1, 1, float(opacity));
+}
+
+QString sizeKey(const QRectF& rect)
+{
+    return QString::number(rect.width(), 'f', 2) + u'x' + QString::number(rect.height(), 'f', 2);
+}
+
+} // namespace
+
+QPainterPath capsulePath(const QRectF& rect)
+{
+    return roundedPath(rect, std::min(rect.width(), rect.height()) / 2);
+}
+
+QPainterPath roundedPath(const QRectF& rect, double radius)
+{
+    QPainterPath path;
+    const double limited = std::max(0.0, std::min(radius, std::min(rect.width(), rect.height()) / 2));
+    path.addRoundedRect(rect, limited, limited);
+    return path;
+}
+
+void innerBorder(QPainter& painter, const QRectF& rect, double radius, const QColor& color, double width)
+{
+    const double half = width / 2;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(color, width));
+    painter.drawPath(roundedPath(rect.adjusted(half, half, -half, -half), std::max(0.0, radius - half)));
+    painter.restore();
+}
+
+void paintGlass(QPainter& painter, const QRectF& rect, double radius, bool strong, bool dark)
+{
+    const QRectF local(QPointF(0, 0), rect.size());
+    const QPainterPath shape = roundedPath(local, radius);
+    painter.save();
+    painter.translate(rect.topLeft());
+    IntroShadows::paint(painter, u"glass:" + sizeKey(rect) + u':' + QString::number(radius), shape,
+        withOpacity(IntroPalette::indigo(), dark ? 0.35 : 0.12), 10, QPointF(0, 4));
+    const double fill = strong ? (dark ? 0.12 : 0.85) : (dark ? 0.14 : 0.62);
+    painter.fillPath(shape, white(fill));
+    QLinearGradient sheen(local.topLeft(), QPointF(local.left(), local.center().y()));
+    sheen.setColorAt(0, white(dark ? 0.12 : 0.5));
+    sheen.setColorAt(1, white(0));
+    painter.fillPath(shape, sheen);
+    innerBorder(painter, local, radius, white(dark ? 0.22 : 0.9));
+    painter.restore();
+}
+
+void paintPrimaryCapsule(QPainter& painter, const QRectF& rect, std::optional<double> sheen)
+{
+    const QRectF local(QPointF(0, 0), rect.size());
+    const QPainterPath shape = capsulePath(local);
+    painter.save();
+    painter.translate(rect.topLeft());
+    IntroShadows::paint(painter, u"capsule:" + sizeKey(rect), shape,
+        withOpacity(IntroPalette::magenta(), 0.45), 14, QPointF(0, 6));
+    painter.fillPath(shape, IntroPalette::gradient(local));
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    QLinearGradient gloss(local.topLeft(), QPointF(local.left(), local.center().y()));
+    gloss.setColorAt(0, white(0.38));
+    gloss.setColorAt(1, white(0));
+    painter.fillPath(shape, gloss);
+    if (sheen) {
+        painter.save();
+        painter.setClipPath(shape, Qt::IntersectClip);
+        // Taller than the capsule, so that once turned its ends stay outside the clip.
+        const QRectF band(0, -local.height(), 60, 3 * local.height());
+        painter.translate(*sheen * (local.width() + 160) - 80, 0);
+        painter.translate(band.center());
+        painter.rotate(20);
+        painter.translate(-band.center());
+        QLinearGradient light(band.topLeft(), band.topRight());
+        light.setColorAt(0, white(0));
+        light.setColorAt(0.5, white(0.5));
+        light.setColorAt(1, white(0));
+        painter.fillRect(band, light);
+        painter.restore();
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    innerBorder(painter, local, local.height() / 2, white(0.45));
+    painter.restore();
+}
+
+void paintProgressBar(QPainter& painter, const QRectF& rect, const std::array<double, 4>& fills, bool dark)
+{
+    constexpr double spacing = 6;
+    constexpr double height = 5;
+    const double width = (rect.width() - spacing * 3) / 4;
+    if (width <= 0) return;
+    painter.save();
+    const QColor track = dark ? white(0.18) : withOpacity(IntroPalette::indigo(), 0.12);
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        const QRectF segment(
+            rect.left() + double(i) * (width + spacing), rect.center().y() - height / 2, width, height);
+        const QPainterPath shape = capsulePath(segment);
+        painter.fillPath(shape, track);
+        if (fills[i] <= 0) continue;
+        painter.save();
+        // The gradient spans the whole segment and is only revealed, so its colours never stretch.
+        painter.setClipRect(QRectF(segment.topLeft(), QSizeF(segment.width() * fills[i], segment.height())));
+        painter.fillPath(shape, IntroPalette::gradient(segment));
+        painter.restore();
+    }
+    painter.restore();
+}
+
+void Background::paintDirect(QPainter& painter, const QRectF& rect, double t, bool dark)
+{
+    QLinearGradient base(rect.topLeft(), rect.bottomLeft());
+    base.setColorAt(0, dark ? QColor::fromRgbF(0.09f, 0.05f, 0.18f) : QColor::fromRgbF(0.98f, 0.97f, 1.0f));
+    base.setColorAt(1, dark ? QColor::fromRgbF(0.03f, 0.02f, 0.07f) : QColor::fromRgbF(0.93f, 0.91f, 1.0f));
+    painter.fillRect(rect, base);
+    const double longer = std::max(rect.width(), rect.height());
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (const IntroGlow& glow : introBackgroundGlows(t, dark)) {
+        const QPointF centre(
+            rect.left() + glow.centre.x() * rect.width(), rect.top() + glow.centre.y() * rect.height());
+        const double radius = glow.radius * longer;
+        QRadialGradient fill(centre, radius);
+        fill.setColorAt(0, withOpacity(glow.color, glow.alpha));
+        fill.setColorAt(1, withOpacity(glow.color, 0));
+        painter.setBrush(fill);
+        painter.drawEllipse(centre, radius, radius);
+    }
+    painter.restore();
+}
+
+void Background::paint(QPainter& painter, const QRectF& rect, double t, bool dark)
+{
+    const QSize reduced(std::max(1, int(std::ceil(rect.width() / backgroundReduction))),
+        std::max(1, int(std::ceil(rect.height() / backgroundReduction))));
+    if (m_image.size() != reduced || m_dark != dark || std::abs(t - m_time) >= backgroundFrameSeconds) {
+        if (m_image.size() != reduced) m_image = QImage(reduced, QImage::Format_RGB32);
+        m_dark = dark;
+        m_time = t;
+        QPainter imagePainter(&m_image);
+        imagePainter.setRenderHint(QPainter::Antialiasing);
+        paintDirect(imagePainter,
+            QRectF(QPointF(0, 0), QSizeF(rect.width(), rect.height()) / backgroundReduction), t, dark);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect.topLeft(), QSizeF(m_image.size()) * backgroundReduction), m_image);
+    painter.restore();
+}
+
+namespace {
+
+struct LaidOut {
+    QStaticText text;
+    QSizeF size;
+};
+
+// The text cut to `maximumLines` lines at `width`, the last one ending in an ellipsis.
+QString limitedToLines(const QString& text, const QFont& font, double width, int maximumLines)
+{
+    if (maximumLines <= 0 || width <= 0) return text;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<QTextLine> lines;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        lines.append(line);
+    }
+    layout.endLayout();
+    if (lines.size() <= maximumLines) return text;
+    const QTextLine last = lines[maximumLines - 1];
+    const QString kept = text.left(last.textStart());
+    const QString tail = text.mid(last.textStart());
+    return kept + QFontMetricsF(font).elidedText(tail, Qt::ElideRight, width);
+}
+
+const LaidOut& laidOut(
+    const QString& text, const QFont& font, double width, Qt::Alignment alignment, int maximumLines)
+{
+    static QHash<QString, LaidOut> cache;
+    const QString key = text + u'\x1f' + font.key() + u'\x1f' + QString::number(width, 'f', 2) + u'\x1f'
+        + QString::number(int(alignment)) + u'\x1f' + QString::number(maximumLines);
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd()) return *found;
+    if (cache.size() >= textCacheLimit) cache.clear();
+    LaidOut result;
+    const QString shown = limitedToLines(text, font, width, maximumLines);
+    result.text = QStaticText(shown);
+    result.text.setTextFormat(Qt::PlainText);
+    result.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    QTextOption option(alignment);
+    option.setWrapMode(width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    result.text.setTextOption(option);
+    if (width > 0) result.text.setTextWidth(width);
+    result.text.prepare(QTransform(), font);
+    result.size = result.text.size();
+    if (width > 0) result.size.setWidth(std::min(width, result.size.width()));
+    return *cache.insert(key, result);
+}
+
+} // namespace
+
+QSizeF textSize(const QString& text, const QFont& font, double width, int maximumLines)
+{
+    return laidOut(text, font, width, Qt::AlignLeft, maximumLines).size;
+}
+
+void drawText(QPainter& painter, QPointF topLeft, const QString& text, const QFont& font, const QBrush& brush,
+    double width, Qt::Alignment alignment, int maximumLines)
+{
+    const LaidOut& block = laidOut(text, font, width, alignment, maximumLines);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(QPen(brush, 0));
+    painter.drawStaticText(topLeft, block.text);
+    painter.restore();
+}
+
+const QImage& textImage(const QString& text, const QFont& font, double width, Qt::Alignment alignment,
+    const QColor& color, double pixelRatio, std::optional<bool> textGradientDark)
+{
+    static QHash<QString, QImage> cache;
+    const QString brushKey
+        = textGradientDark ? QString::number(*textGradientDark) : color.name(QColor::HexArgb);
+    const QString key = text + u'\x1f' + font.key() + u'\x1f' + QString::number(width, 'f', 2) + u'\x1f'
+        + QString::number(int(alignment)) + u'\x1f' + brushKey + u'\x1f' + QString::number(pixelRatio);
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd()) return *found;
+    if (cache.size() >= textCacheLimit) cache.clear();
+    const int flags = int(alignment) | Qt::TextWordWrap;
+    const QRectF bounds = QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), flags, text);
+    const QSizeF size(width, std::ceil(bounds.height()));
+    QImage image((size * pixelRatio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter imagePainter(&image);
+        imagePainter.setRenderHint(QPainter::Antialiasing);
+        imagePainter.setRenderHint(QPainter::TextAntialiasing);
+        imagePainter.setFont(font);
+        imagePainter.setPen(Qt::black);
+        imagePainter.drawText(QRectF(QPointF(0, 0), size), flags, text);
+        // The fill covers the glyphs only; a gradient runs across the lines actually drawn.
+        imagePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        if (textGradientDark)
+            imagePainter.fillRect(
+                QRectF(QPointF(0, 0), size), IntroPalette::textGradient(*textGradientDark, bounds));
+        else
+            imagePainter.fillRect(QRectF(QPointF(0, 0), size), color);
+    }
+    return *cache.insert(key, image);
+}
+
+} // namespace tavolin::IntroPaint
