@@ -1,6 +1,9 @@
-// The intro's frames: each step drawn frame by frame at 60 per second, from its change in to its
-// last pose, through the screen's own painting, at the largest window size of the layout examples
-// (1200 × 800) and on a large desktop (2560 × 1600). Target: every frame under 8 ms.
+// The intro's frames: each step drawn frame by frame at 60 per second, from its change in (the
+// previous step still blurring out) to its last pose, through the screen's own painting, at the
+// largest window size of the layout examples (1200 × 800) and on a large desktop (2560 × 1600).
+// Target: every frame under 8 ms. The pictures an intro keeps (shadows, cards, texts) are made on its
+// first pass through a step; `first_pass_ms` is that pass's slowest frame, the timings are the frames
+// that follow.
 #include "Foundation/UserDefaults.h"
 #include "Intro/IntroClock.h"
 #include "Intro/IntroMusicPlaying.h"
@@ -10,8 +13,11 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 using namespace tavolin;
 
@@ -24,7 +30,7 @@ public:
     void fadeOut() override { }
 };
 
-// One screen at the start of `step`, the previous step still blurring out.
+// One screen at the start of `step`.
 struct Rig {
     Rig(IntroStep step, QSize size)
     {
@@ -43,15 +49,46 @@ struct Rig {
     std::unique_ptr<IntroView> view;
 };
 
+double threadMilliseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct Frame {
+    double wall;
+    double cpu;
+};
+
+Frame paintOne(Rig& rig, QImage& target)
+{
+    constexpr double frameSeconds = 1.0 / 60;
+    rig.clock.advance(frameSeconds);
+    QElapsedTimer timer;
+    timer.start();
+    const double cpu = threadMilliseconds();
+    {
+        QPainter painter(&target);
+        rig.view->paintFrame(painter);
+    }
+    return {double(timer.nsecsElapsed()) / 1e6, threadMilliseconds() - cpu};
+}
+
 void paintStep(benchmark::State& state, IntroStep step, QSize size)
 {
     registerApplicationFonts();
-    constexpr double frameSeconds = 1.0 / 60;
-    const int framesPerPass = int(duration(step) / frameSeconds);
+    const int framesPerPass = int(duration(step) * 60);
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    double firstPass = 0;
+    {
+        Rig first(step, size);
+        for (int frame = 0; frame < framesPerPass; ++frame)
+            firstPass = std::max(firstPass, paintOne(first, target).wall);
+    }
     std::unique_ptr<Rig> rig;
     int frame = framesPerPass;
-    double worst = 0;
+    std::vector<double> walls, cpus;
     for (auto _ : state) {
         if (frame >= framesPerPass) {
             state.PauseTiming();
@@ -59,17 +96,27 @@ void paintStep(benchmark::State& state, IntroStep step, QSize size)
             frame = 0;
             state.ResumeTiming();
         }
-        rig->clock.advance(frameSeconds);
-        QElapsedTimer timer;
-        timer.start();
-        {
-            QPainter painter(&target);
-            rig->view->paintFrame(painter);
-        }
-        worst = std::max(worst, double(timer.nsecsElapsed()) / 1e6);
+        const Frame painted = paintOne(*rig, target);
+        walls.push_back(painted.wall);
+        cpus.push_back(painted.cpu);
         ++frame;
     }
-    state.counters["worst_ms"] = worst;
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    const auto at = [](const std::vector<double>& sorted, double share) {
+        return sorted.empty()
+            ? 0.0
+            : sorted[std::min(sorted.size() - 1, std::size_t(share * double(sorted.size())))];
+    };
+    // Wall times and the painting thread's own processor time: the median frame, the 99th percentile
+    // and the slowest.
+    state.counters["wall_p50"] = at(walls, 0.5);
+    state.counters["wall_p99"] = at(walls, 0.99);
+    state.counters["wall_max"] = walls.empty() ? 0 : walls.back();
+    state.counters["cpu_p50"] = at(cpus, 0.5);
+    state.counters["cpu_p99"] = at(cpus, 0.99);
+    state.counters["cpu_max"] = cpus.empty() ? 0 : cpus.back();
+    state.counters["first_pass_max"] = firstPass;
 }
 
 void registerAll()

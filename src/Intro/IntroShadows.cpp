@@ -100,51 +100,6 @@ QImage blurredAlpha(const QImage& alpha, double sigma)
     return result;
 }
 
-QImage blurredImage(const QImage& image, double sigma)
-{
-    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (sigma < 0.3) return result;
-    int width = int(std::lround(std::sqrt(12.0 * sigma * sigma / 3 + 1)));
-    if (width % 2 == 0) ++width;
-    const int half = width / 2;
-    const int columns = result.width(), rows = result.height();
-    // Sliding sums of the four channels, three passes each way, in integers.
-    const auto pass = [&](bool horizontal) {
-        const int lines = horizontal ? rows : columns;
-        const int length = horizontal ? columns : rows;
-        std::vector<QRgb> line(static_cast<std::size_t>(length));
-        for (int index = 0; index < lines; ++index) {
-            const auto pixel = [&](int i) -> QRgb& {
-                return horizontal ? reinterpret_cast<QRgb*>(result.scanLine(index))[i]
-                                  : reinterpret_cast<QRgb*>(result.scanLine(i))[index];
-            };
-            for (int i = 0; i < length; ++i)
-                line[std::size_t(i)] = pixel(i);
-            int sums[4] = {0, 0, 0, 0};
-            const auto add = [&](int i, int sign) {
-                if (i < 0 || i >= length) return;
-                const QRgb value = line[std::size_t(i)];
-                sums[0] += sign * qAlpha(value);
-                sums[1] += sign * qRed(value);
-                sums[2] += sign * qGreen(value);
-                sums[3] += sign * qBlue(value);
-            };
-            for (int i = -half; i < half; ++i)
-                add(i, 1);
-            for (int i = 0; i < length; ++i) {
-                add(i + half, 1);
-                pixel(i) = qRgba(sums[1] / width, sums[2] / width, sums[3] / width, sums[0] / width);
-                add(i - half, -1);
-            }
-        }
-    };
-    for (int round = 0; round < 3; ++round) {
-        pass(true);
-        pass(false);
-    }
-    return result;
-}
-
 void paint(QPainter& painter, const QString& key, const QRectF& bounds,
     const std::function<void(QPainter&)>& draw, const QColor& color, double radius, QPointF offset)
 {

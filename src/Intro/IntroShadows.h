@@ -25,9 +25,6 @@ void paint(QPainter& painter, const QString& key, const QRectF& bounds,
 // A Gaussian-like blur (three box passes) of an 8-bit alpha image, `sigma` in pixels.
 QImage blurredAlpha(const QImage& alpha, double sigma);
 
-// The same blur for a premultiplied colour image (the soft edges of a step changing).
-QImage blurredImage(const QImage& image, double sigma);
-
 // How many shadow images are kept (for tests and benchmarks).
 int cachedCount();
 void clearCache();

@@ -1,6 +1,7 @@
 #include "Intro/IntroMusicEngine.h"
 
 #include "Intro/IntroClock.h"
+#include "Intro/views/IntroSoundOutput.h"
 #include "IntroFakes.h"
 
 #include <QCoreApplication>
@@ -288,4 +289,20 @@ TEST(IntroMixer, VoicesAreMixedAtTheirVolumesAndAOneChannelTrackPlaysOnBoth)
     EXPECT_LT(out[0], out[2]);
     EXPECT_LT(out[2], out[4]);
     EXPECT_FLOAT_EQ(out[6], 0.25f);
+}
+
+TEST(IntroSoundOutput, TheDesktopOutputStartsOnlyWithADeviceAndStopsCleanly)
+{
+    IntroSoundOutput output;
+    EXPECT_FALSE(output.configure(0));
+    EXPECT_FALSE(output.start()); // nothing configured yet
+    ASSERT_TRUE(output.configure(22050));
+    if (output.start()) {
+        EXPECT_TRUE(output.isRunning());
+        EXPECT_GT(output.latency(), 0.0);
+        EXPECT_LE(output.latency(), 0.5);
+    }
+    output.stop();
+    EXPECT_FALSE(output.isRunning());
+    EXPECT_EQ(output.latency(), 0.0);
 }

@@ -4,9 +4,12 @@
 #include "Intro/IntroFrame.h"
 #include "Intro/IntroPalette.h"
 #include "Intro/IntroRegimes.h"
+#include "Intro/IntroShadows.h"
 #include "Intro/IntroStep.h"
 #include "Intro/IntroWelcome.h"
 
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -292,4 +295,38 @@ TEST(IntroFrame, AStepBlursFadesAndSlidesInAndTheSheenRestsMostOfTheTime)
     EXPECT_NEAR(*introSheenPhase(3.2 * 100 + 0.5, true), 0.5, 1e-9);
     EXPECT_FALSE(introSheenPhase(3.2 * 100 + 1.5, true));
     EXPECT_FALSE(introSheenPhase(0.5, false));
+}
+
+TEST(IntroShadows, ASilhouetteIsBlurredOnceAndSpreadsSoftly)
+{
+    QImage square(40, 40, QImage::Format_Alpha8);
+    square.fill(0);
+    for (int y = 15; y < 25; ++y)
+        for (int x = 15; x < 25; ++x)
+            square.scanLine(y)[x] = 255;
+    const QImage soft = IntroShadows::blurredAlpha(square, 3);
+    long before = 0, after = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            before += square.constScanLine(y)[x];
+            after += soft.constScanLine(y)[x];
+        }
+    EXPECT_NEAR(double(after), double(before), 0.03 * double(before)); // nothing lost in the spreading
+    EXPECT_LT(soft.constScanLine(20)[20], 255); // the middle softens
+    EXPECT_GT(soft.constScanLine(20)[10], 0); // and the shade reaches beyond the edge
+    EXPECT_EQ(soft.constScanLine(20)[10], soft.constScanLine(20)[29]); // evenly on both sides
+    EXPECT_EQ(soft.constScanLine(10)[20], soft.constScanLine(20)[10]);
+
+    IntroShadows::clearCache();
+    QImage target(100, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(10, 10, 60, 60), 8, 8);
+    for (int frame = 0; frame < 3; ++frame)
+        IntroShadows::paint(
+            painter, QStringLiteral("card"), card, QColor(60, 40, 200, 80), 10, QPointF(0, 4));
+    EXPECT_EQ(IntroShadows::cachedCount(), 1);
+    painter.scale(2, 2); // a sharper picture for a denser drawing
+    IntroShadows::paint(painter, QStringLiteral("card"), card, QColor(60, 40, 200, 80), 10, QPointF(0, 4));
+    EXPECT_EQ(IntroShadows::cachedCount(), 2);
 }

@@ -117,17 +117,38 @@ void paintDevice(QPainter& painter, IntroDevice device, double lit)
     }
 }
 
-// The first `fraction` of the curve's length, as a polyline close enough to the curve.
-QPainterPath trimmed(const QPainterPath& path, double fraction)
+// A sync line as points evenly spaced along its length, made once: a line drawing itself is the
+// first points of its list.
+const QList<QPointF>& evenPoints(IntroDevice device)
+{
+    static const std::array<QList<QPointF>, 3> lines = [] {
+        std::array<QList<QPointF>, 3> made;
+        constexpr int samples = 64;
+        for (IntroDevice each : allIntroDevices()) {
+            const QPainterPath path = introSyncLinePath(introLineStart, introDeviceGeometry(each).lineEnd);
+            for (int i = 0; i <= samples; ++i)
+                made[std::size_t(each)].append(
+                    path.pointAtPercent(path.percentAtLength(path.length() * i / samples)));
+        }
+        return made;
+    }();
+    return lines[std::size_t(device)];
+}
+
+// The first `fraction` of the line's length, as a polyline close enough to the curve.
+QPainterPath trimmed(IntroDevice device, double fraction)
 {
     QPainterPath result;
     if (fraction <= 0) return result;
-    const double end = std::min(fraction, 1.0) * path.length();
-    constexpr int samples = 48;
-    result.moveTo(path.pointAtPercent(0));
-    for (int i = 1; i <= samples; ++i) {
-        const double length = end * i / samples;
-        result.lineTo(path.pointAtPercent(path.percentAtLength(length)));
+    const QList<QPointF>& points = evenPoints(device);
+    const double end = std::min(fraction, 1.0) * double(points.size() - 1);
+    const int whole = int(end);
+    result.moveTo(points.first());
+    for (int i = 1; i <= whole; ++i)
+        result.lineTo(points[i]);
+    if (whole < points.size() - 1 && end > whole) {
+        const double part = end - whole;
+        result.lineTo(points[whole] + (points[whole + 1] - points[whole]) * part);
     }
     return result;
 }
@@ -145,22 +166,27 @@ void paintHub(QPainter& painter, const IntroDevicesPose& pose)
     }
     const double radius = introHubDiameter / 2;
     const QRectF disc(-radius, -radius, 2 * radius, 2 * radius);
-    QPainterPath circle;
-    circle.addEllipse(disc);
-    IntroShadows::paint(
-        painter, QStringLiteral("hub"), circle, withOpacity(Palette::blue(), 0.5), 12, QPointF(0, 5));
-    QLinearGradient fill(disc.topLeft(), disc.bottomRight());
-    fill.setColorAt(0, Palette::blue());
-    fill.setColorAt(1, IntroPalette::indigo());
-    painter.fillPath(circle, fill);
-    QLinearGradient gloss(disc.topLeft(), QPointF(disc.left(), 0));
-    gloss.setColorAt(0, white(0.4));
-    gloss.setColorAt(1, white(0));
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.fillPath(circle, gloss);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    IntroPaint::innerBorder(painter, disc, radius, white(0.45));
-    paintSymbol(painter, QRectF(-14, -14, 28, 28), QStringLiteral("icloud.fill"), Qt::white, true);
+    IntroPaint::paintPicture(
+        painter, QStringLiteral("hub"), disc.adjusted(-30, -30, 30, 30),
+        [&](QPainter& picture) {
+            QPainterPath circle;
+            circle.addEllipse(disc);
+            IntroShadows::paint(
+                picture, QStringLiteral("hub"), circle, withOpacity(Palette::blue(), 0.5), 12, QPointF(0, 5));
+            QLinearGradient fill(disc.topLeft(), disc.bottomRight());
+            fill.setColorAt(0, Palette::blue());
+            fill.setColorAt(1, IntroPalette::indigo());
+            picture.fillPath(circle, fill);
+            QLinearGradient gloss(disc.topLeft(), QPointF(disc.left(), 0));
+            gloss.setColorAt(0, white(0.4));
+            gloss.setColorAt(1, white(0));
+            picture.setCompositionMode(QPainter::CompositionMode_Plus);
+            picture.fillPath(circle, gloss);
+            picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            IntroPaint::innerBorder(picture, disc, radius, white(0.45));
+            paintSymbol(picture, QRectF(-14, -14, 28, 28), QStringLiteral("icloud.fill"), Qt::white, true);
+        },
+        pose.hubScale);
     painter.restore();
 }
 
@@ -230,9 +256,7 @@ void paintDevicesIllustration(QPainter& painter, double t, bool animated, bool d
     painter.save();
     painter.setOpacity(painter.opacity() * 0.9);
     for (IntroDevice device : devices) {
-        const QPainterPath line
-            = trimmed(introSyncLinePath(introLineStart, introDeviceGeometry(device).lineEnd),
-                pose.lineTrim[std::size_t(device)]);
+        const QPainterPath line = trimmed(device, pose.lineTrim[std::size_t(device)]);
         if (!line.isEmpty()) painter.strokePath(line, linePen);
     }
     painter.restore();
@@ -243,7 +267,18 @@ void paintDevicesIllustration(QPainter& painter, double t, bool animated, bool d
         painter.save();
         painter.setOpacity(painter.opacity() * pose.deviceOpacity[i]);
         painter.translate(introDeviceGeometry(device).centre + QPointF(0, pose.deviceDrop[i]));
-        paintDevice(painter, device, pose.deviceLit[i]);
+        // A screen lighting up is its dark picture with the lit one fading in over it.
+        const double lit = pose.deviceLit[i];
+        const QRectF bounds = silhouette(device).boundingRect().adjusted(-30, -30, 30, 30);
+        const QString key = QString::number(int(device));
+        if (lit < 1)
+            IntroPaint::paintPicture(painter, u"deviceDark:" + key, bounds,
+                [device](QPainter& picture) { paintDevice(picture, device, 0); });
+        if (lit > 0) {
+            painter.setOpacity(painter.opacity() * lit);
+            IntroPaint::paintPicture(painter, u"deviceLit:" + key, bounds,
+                [device](QPainter& picture) { paintDevice(picture, device, 1); });
+        }
         painter.restore();
     }
 
@@ -262,8 +297,14 @@ void paintDevicesIllustration(QPainter& painter, double t, bool animated, bool d
         painter.translate(centre);
         painter.scale(scale, scale);
         const QRectF chip(-chipSize / 2, -chipSize / 2, chipSize, chipSize);
-        IntroPaint::paintGlass(painter, chip, chipSize / 2, true, dark);
-        paintFlag(painter, languages[i], QRectF(-10, -7, 20, 14));
+        IntroPaint::paintPicture(
+            painter, u"chip:" + languages[i].rawValue() + QString::number(dark),
+            chip.adjusted(-20, -20, 20, 20),
+            [&](QPainter& picture) {
+                IntroPaint::paintGlass(picture, chip, chipSize / 2, true, dark);
+                paintFlag(picture, languages[i], QRectF(-10, -7, 20, 14));
+            },
+            scale);
         painter.restore();
     }
 }

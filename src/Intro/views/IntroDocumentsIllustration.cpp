@@ -1,3 +1,4 @@
+#include "Foundation/AppLanguage.h"
 #include "Intro/IntroDocuments.h"
 #include "Intro/IntroPalette.h"
 #include "Intro/IntroShadows.h"
@@ -8,6 +9,7 @@
 #include "UI/SymbolIcon.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,12 +33,6 @@ QColor primaryColor(bool dark, double opacity)
 QColor secondaryColor(bool dark, double opacity)
 {
     return withOpacity(dark ? QColor(235, 235, 245) : QColor(60, 60, 67), opacity);
-}
-
-double pixelsPerPoint(const QPainter& painter)
-{
-    const QTransform& transform = painter.deviceTransform();
-    return std::sqrt(std::abs(transform.m11() * transform.m22() - transform.m12() * transform.m21()));
 }
 
 void capsule(QPainter& painter, const QRectF& rect, const QBrush& brush)
@@ -88,25 +84,30 @@ QTransform turned(double degrees, const QSizeF& size)
     return QTransform(r00, r10, -r20 / distance, r01, r11, -r21 / distance, 0, 0, 1);
 }
 
-void paintInvoiceContent(QPainter& painter, const IntroDocumentsPose& pose, bool dark)
+// The invoice's content: its fixed parts (header, dividers, the bars by the QR code) and those
+// revealed one after the other (lines, total, QR code), either or both.
+void paintInvoiceContent(
+    QPainter& painter, const IntroDocumentsPose& pose, bool dark, bool fixed, bool revealed)
 {
     const double inner = invoiceSize.width() - 2 * margin;
     double y = margin;
-    // Header: the icon, two title bars, the number and a date bar.
-    paintIntroAppIcon(painter, QPointF(margin + 13, y + 13), 26, 100, false);
-    capsule(painter, QRectF(margin + 26 + 8, y, 62, 6), primaryColor(dark, 0.35));
-    capsule(painter, QRectF(margin + 26 + 8, y + 10, 42, 5), secondaryColor(dark, 0.25));
     const QFont numberFont = styleFont(9.5, QFont::Bold);
     const QString number = QStringLiteral("F-2026-0042");
     const QSizeF numberSize = IntroPaint::textSize(number, numberFont);
-    const QColor numberColor = dark ? QColor::fromRgbF(0.72f, 0.66f, 1.0f) : IntroPalette::indigo();
-    IntroPaint::drawText(
-        painter, QPointF(margin + inner - numberSize.width(), y), number, numberFont, numberColor);
-    capsule(
-        painter, QRectF(margin + inner - 34, y + numberSize.height() + 4, 34, 5), secondaryColor(dark, 0.25));
+    if (fixed) {
+        // Header: the icon, two title bars, the number and a date bar.
+        paintIntroAppIcon(painter, QPointF(margin + 13, y + 13), 26, 100, false);
+        capsule(painter, QRectF(margin + 26 + 8, y, 62, 6), primaryColor(dark, 0.35));
+        capsule(painter, QRectF(margin + 26 + 8, y + 10, 42, 5), secondaryColor(dark, 0.25));
+        const QColor numberColor = dark ? QColor::fromRgbF(0.72f, 0.66f, 1.0f) : IntroPalette::indigo();
+        IntroPaint::drawText(
+            painter, QPointF(margin + inner - numberSize.width(), y), number, numberFont, numberColor);
+        capsule(painter, QRectF(margin + inner - 34, y + numberSize.height() + 4, 34, 5),
+            secondaryColor(dark, 0.25));
+    }
     y += std::max(26.0, numberSize.height() + 9) + 10;
 
-    painter.fillRect(QRectF(margin, y, inner, 1), secondaryColor(dark, 0.18));
+    if (fixed) painter.fillRect(QRectF(margin, y, inner, 1), secondaryColor(dark, 0.18));
     y += 1 + 10;
 
     const QFont amountFont = styleFont(10.5, QFont::DemiBold);
@@ -116,7 +117,7 @@ void paintInvoiceContent(QPainter& painter, const IntroDocumentsPose& pose, bool
         const QSizeF amountSize = IntroPaint::textSize(amount, amountFont);
         const double height = std::max(6.0, amountSize.height());
         const double reveal = pose.rowReveal[i];
-        if (reveal > 0) {
+        if (revealed && reveal > 0) {
             painter.save();
             painter.setOpacity(painter.opacity() * reveal);
             painter.translate(18 * (1 - reveal), 0);
@@ -129,18 +130,18 @@ void paintInvoiceContent(QPainter& painter, const IntroDocumentsPose& pose, bool
         y += height + 10;
     }
 
-    painter.fillRect(QRectF(margin, y, inner, 1), secondaryColor(dark, 0.18));
+    if (fixed) painter.fillRect(QRectF(margin, y, inner, 1), secondaryColor(dark, 0.18));
     y += 1 + 10;
 
     const QFont totalFont = styleFont(14, QFont::Black);
     const QString total = introAmountText(introInvoiceTotalCents());
     const QSizeF totalSize = IntroPaint::textSize(total, totalFont);
-    if (pose.totalOpacity > 0) {
+    if (revealed && pose.totalOpacity > 0) {
         painter.save();
         painter.setOpacity(painter.opacity() * pose.totalOpacity);
         capsule(painter, QRectF(margin, y + (totalSize.height() - 7) / 2, 38, 7), primaryColor(dark, 0.45));
         const QImage& totalImage = IntroPaint::textImage(total, totalFont, std::ceil(totalSize.width()) + 1,
-            Qt::AlignLeft, {}, std::max(2.0, pixelsPerPoint(painter)), dark);
+            Qt::AlignLeft, {}, std::max(2.0, IntroPaint::pixelsPerPoint(painter)), dark);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QPointF(margin + inner - totalSize.width(), y), totalImage);
         painter.restore();
@@ -149,34 +150,37 @@ void paintInvoiceContent(QPainter& painter, const IntroDocumentsPose& pose, bool
     // The QR row sits at the bottom of the card.
     const double qrSize = 24;
     const double bottom = invoiceSize.height() - margin;
-    if (pose.qrOpacity > 0) {
+    if (revealed && pose.qrOpacity > 0) {
         painter.save();
         painter.setOpacity(painter.opacity() * pose.qrOpacity);
         paintSymbol(painter, QRectF(margin, bottom - qrSize, qrSize, qrSize), QStringLiteral("qrcode"),
             primaryColor(dark, 0.55));
         painter.restore();
     }
-    const double barsTop = bottom - 4 - 4 - 4;
-    capsule(painter, QRectF(margin + qrSize + 8, barsTop, 70, 4), secondaryColor(dark, 0.18));
-    capsule(painter, QRectF(margin + qrSize + 8, barsTop + 8, 52, 4), secondaryColor(dark, 0.18));
-
-    if (pose.shine) {
-        painter.save();
-        painter.setClipPath(
-            IntroPaint::roundedPath(QRectF(QPointF(0, 0), invoiceSize), cardRadius), Qt::IntersectClip);
-        painter.setCompositionMode(QPainter::CompositionMode_Plus);
-        const QRectF band(invoiceSize.width() / 2 - 35, invoiceSize.height() / 2 - 180, 70, 360);
-        painter.translate((2 * *pose.shine - 1) * 200, 0);
-        painter.translate(band.center());
-        painter.rotate(22);
-        painter.translate(-band.center());
-        QLinearGradient light(band.topLeft(), band.topRight());
-        light.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0));
-        light.setColorAt(0.5, QColor::fromRgbF(1, 1, 1, 0.5f));
-        light.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
-        painter.fillRect(band, light);
-        painter.restore();
+    if (fixed) {
+        const double barsTop = bottom - 4 - 4 - 4;
+        capsule(painter, QRectF(margin + qrSize + 8, barsTop, 70, 4), secondaryColor(dark, 0.18));
+        capsule(painter, QRectF(margin + qrSize + 8, barsTop + 8, 52, 4), secondaryColor(dark, 0.18));
     }
+}
+
+void paintInvoiceShine(QPainter& painter, double phase)
+{
+    painter.save();
+    painter.setClipPath(
+        IntroPaint::roundedPath(QRectF(QPointF(0, 0), invoiceSize), cardRadius), Qt::IntersectClip);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    const QRectF band(invoiceSize.width() / 2 - 35, invoiceSize.height() / 2 - 180, 70, 360);
+    painter.translate((2 * phase - 1) * 200, 0);
+    painter.translate(band.center());
+    painter.rotate(22);
+    painter.translate(-band.center());
+    QLinearGradient light(band.topLeft(), band.topRight());
+    light.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0));
+    light.setColorAt(0.5, QColor::fromRgbF(1, 1, 1, 0.5f));
+    light.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
+    painter.fillRect(band, light);
+    painter.restore();
 }
 
 // A seal with a check mark: a scalloped disc in green with the check in white.
@@ -211,13 +215,17 @@ void paintDocumentsIllustration(QPainter& painter, double t, bool animated, bool
     const IntroDocumentsPose pose = introDocumentsPose(t, animated);
     const QPointF centre(introIllustrationWidth / 2, introIllustrationHeight / 2);
 
+    // The pictures are in the appearance and language they show.
+    const QString look = QString::number(dark) + AppLanguage::current().rawValue();
     if (pose.quoteOpacity > 0) {
         painter.save();
         painter.setOpacity(painter.opacity() * pose.quoteOpacity);
         painter.translate(centre + pose.quoteOffset);
         painter.rotate(pose.quoteRotation);
         painter.translate(-quoteSize.width() / 2, -quoteSize.height() / 2);
-        paintQuoteCard(painter, dark);
+        IntroPaint::paintPicture(painter, u"quote:" + look,
+            QRectF(QPointF(0, 0), quoteSize).adjusted(-40, -40, 40, 40),
+            [dark](QPainter& picture) { paintQuoteCard(picture, dark); });
         painter.restore();
     }
 
@@ -227,8 +235,23 @@ void paintDocumentsIllustration(QPainter& painter, double t, bool animated, bool
         painter.translate(centre + pose.invoiceOffset);
         if (pose.invoiceTurn > 0.01) painter.setTransform(turned(pose.invoiceTurn, invoiceSize), true);
         painter.translate(-invoiceSize.width() / 2, -invoiceSize.height() / 2);
-        paintSurface(painter, invoiceSize, dark);
-        paintInvoiceContent(painter, pose, dark);
+        const QRectF bounds = QRectF(QPointF(0, 0), invoiceSize).adjusted(-40, -40, 40, 40);
+        const bool complete = pose.totalOpacity >= 1 && pose.qrOpacity >= 1
+            && std::all_of(
+                pose.rowReveal.begin(), pose.rowReveal.end(), [](double reveal) { return reveal >= 1; });
+        if (complete) {
+            IntroPaint::paintPicture(painter, u"invoice:" + look, bounds, [&](QPainter& picture) {
+                paintSurface(picture, invoiceSize, dark);
+                paintInvoiceContent(picture, pose, dark, true, true);
+            });
+        } else {
+            IntroPaint::paintPicture(painter, u"invoiceFixed:" + look, bounds, [&](QPainter& picture) {
+                paintSurface(picture, invoiceSize, dark);
+                paintInvoiceContent(picture, pose, dark, true, false);
+            });
+            paintInvoiceContent(painter, pose, dark, false, true);
+        }
+        if (pose.shine) paintInvoiceShine(painter, *pose.shine);
         painter.restore();
     }
 
@@ -239,18 +262,23 @@ void paintDocumentsIllustration(QPainter& painter, double t, bool animated, bool
         const double symbol = 16;
         const QSizeF size(
             14 + symbol + 6 + textSize.width() + 14, 8 + std::max(symbol, textSize.height()) + 8);
+        const QRectF rect(-size.width() / 2, -size.height() / 2, size.width(), size.height());
         painter.save();
         painter.setOpacity(painter.opacity() * pose.badgeOpacity);
         painter.translate(centre + pose.badgeOffset);
         painter.rotate(-9);
         painter.scale(pose.badgeScale, pose.badgeScale);
-        const QRectF rect(-size.width() / 2, -size.height() / 2, size.width(), size.height());
-        IntroPaint::paintPrimaryCapsule(painter, rect, std::nullopt);
-        paintSymbol(painter, QRectF(rect.left() + 14, rect.center().y() - symbol / 2, symbol, symbol),
-            QStringLiteral("checkmark.seal.fill"), Qt::white, true);
-        IntroPaint::drawText(painter,
-            QPointF(rect.left() + 14 + symbol + 6, rect.center().y() - textSize.height() / 2), text, font,
-            Qt::white);
+        IntroPaint::paintPicture(
+            painter, QStringLiteral("badge"), rect.adjusted(-30, -30, 30, 30),
+            [&](QPainter& picture) {
+                IntroPaint::paintPrimaryCapsule(picture, rect, std::nullopt);
+                paintSymbol(picture, QRectF(rect.left() + 14, rect.center().y() - symbol / 2, symbol, symbol),
+                    QStringLiteral("checkmark.seal.fill"), Qt::white, true);
+                IntroPaint::drawText(picture,
+                    QPointF(rect.left() + 14 + symbol + 6, rect.center().y() - textSize.height() / 2), text,
+                    font, Qt::white);
+            },
+            pose.badgeScale);
         painter.restore();
     }
 
@@ -261,10 +289,16 @@ void paintDocumentsIllustration(QPainter& painter, double t, bool animated, bool
         painter.translate(centre + pose.sealOffset);
         painter.scale(pose.sealScale, pose.sealScale);
         const QRectF box(-size / 2, -size / 2, size, size);
-        IntroShadows::paint(
-            painter, QStringLiteral("seal"), box, [](QPainter& silhouette) { paintSeal(silhouette, size); },
-            withOpacity(Palette::green(), 0.5), 8, QPointF(0, 3));
-        paintSeal(painter, size);
+        IntroPaint::paintPicture(
+            painter, QStringLiteral("seal"), box.adjusted(-20, -20, 20, 20),
+            [&](QPainter& picture) {
+                IntroShadows::paint(
+                    picture, QStringLiteral("seal"), box,
+                    [](QPainter& silhouette) { paintSeal(silhouette, size); },
+                    withOpacity(Palette::green(), 0.5), 8, QPointF(0, 3));
+                paintSeal(picture, size);
+            },
+            pose.sealScale);
         painter.restore();
     }
 }

@@ -10,13 +10,15 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QTextLayout>
+#include <QtConcurrent>
 #include <cmath>
 
 namespace tavolin::IntroPaint {
 
 namespace {
 
-constexpr double backgroundFrameSeconds = 1.0 / 30;
+constexpr double backgroundRefreshSeconds = 0.5;
+constexpr int pictureCacheLimit = 160;
 constexpr int backgroundReduction = 4;
 constexpr int textCacheLimit = 512;
 
@@ -57,39 +59,51 @@ void innerBorder(QPainter& painter, const QRectF& rect, double radius, const QCo
 
 void paintGlass(QPainter& painter, const QRectF& rect, double radius, bool strong, bool dark)
 {
+    constexpr double shadowRoom = 20;
     const QRectF local(QPointF(0, 0), rect.size());
-    const QPainterPath shape = roundedPath(local, radius);
     painter.save();
     painter.translate(rect.topLeft());
-    IntroShadows::paint(painter, u"glass:" + sizeKey(rect) + u':' + QString::number(radius), shape,
-        withOpacity(IntroPalette::indigo(), dark ? 0.35 : 0.12), 10, QPointF(0, 4));
-    const double fill = strong ? (dark ? 0.12 : 0.85) : (dark ? 0.14 : 0.62);
-    painter.fillPath(shape, white(fill));
-    QLinearGradient sheen(local.topLeft(), QPointF(local.left(), local.center().y()));
-    sheen.setColorAt(0, white(dark ? 0.12 : 0.5));
-    sheen.setColorAt(1, white(0));
-    painter.fillPath(shape, sheen);
-    innerBorder(painter, local, radius, white(dark ? 0.22 : 0.9));
+    paintPicture(painter,
+        u"glass:" + sizeKey(rect) + u':' + QString::number(radius) + u':' + QString::number(strong)
+            + QString::number(dark),
+        local.adjusted(-shadowRoom, -shadowRoom, shadowRoom, shadowRoom), [&](QPainter& picture) {
+            const QPainterPath shape = roundedPath(local, radius);
+            IntroShadows::paint(picture, u"glass:" + sizeKey(rect) + u':' + QString::number(radius), shape,
+                withOpacity(IntroPalette::indigo(), dark ? 0.35 : 0.12), 10, QPointF(0, 4));
+            const double fill = strong ? (dark ? 0.12 : 0.85) : (dark ? 0.14 : 0.62);
+            picture.fillPath(shape, white(fill));
+            QLinearGradient sheen(local.topLeft(), QPointF(local.left(), local.center().y()));
+            sheen.setColorAt(0, white(dark ? 0.12 : 0.5));
+            sheen.setColorAt(1, white(0));
+            picture.fillPath(shape, sheen);
+            innerBorder(picture, local, radius, white(dark ? 0.22 : 0.9));
+        });
     painter.restore();
 }
 
 void paintPrimaryCapsule(QPainter& painter, const QRectF& rect, std::optional<double> sheen)
 {
+    constexpr double shadowRoom = 30;
     const QRectF local(QPointF(0, 0), rect.size());
     const QPainterPath shape = capsulePath(local);
     painter.save();
     painter.translate(rect.topLeft());
-    IntroShadows::paint(painter, u"capsule:" + sizeKey(rect), shape,
-        withOpacity(IntroPalette::magenta(), 0.45), 14, QPointF(0, 6));
-    painter.fillPath(shape, IntroPalette::gradient(local));
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    QLinearGradient gloss(local.topLeft(), QPointF(local.left(), local.center().y()));
-    gloss.setColorAt(0, white(0.38));
-    gloss.setColorAt(1, white(0));
-    painter.fillPath(shape, gloss);
+    paintPicture(painter, u"capsule:" + sizeKey(rect),
+        local.adjusted(-shadowRoom, -shadowRoom, shadowRoom, shadowRoom), [&](QPainter& picture) {
+            IntroShadows::paint(picture, u"capsule:" + sizeKey(rect), shape,
+                withOpacity(IntroPalette::magenta(), 0.45), 14, QPointF(0, 6));
+            picture.fillPath(shape, IntroPalette::gradient(local));
+            picture.setCompositionMode(QPainter::CompositionMode_Plus);
+            QLinearGradient gloss(local.topLeft(), QPointF(local.left(), local.center().y()));
+            gloss.setColorAt(0, white(0.38));
+            gloss.setColorAt(1, white(0));
+            picture.fillPath(shape, gloss);
+            picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            innerBorder(picture, local, local.height() / 2, white(0.45));
+        });
     if (sheen) {
-        painter.save();
         painter.setClipPath(shape, Qt::IntersectClip);
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
         // Taller than the capsule, so that once turned its ends stay outside the clip.
         const QRectF band(0, -local.height(), 60, 3 * local.height());
         painter.translate(*sheen * (local.width() + 160) - 80, 0);
@@ -101,10 +115,7 @@ void paintPrimaryCapsule(QPainter& painter, const QRectF& rect, std::optional<do
         light.setColorAt(0.5, white(0.5));
         light.setColorAt(1, white(0));
         painter.fillRect(band, light);
-        painter.restore();
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    innerBorder(painter, local, local.height() / 2, white(0.45));
     painter.restore();
 }
 
@@ -153,22 +164,83 @@ void Background::paintDirect(QPainter& painter, const QRectF& rect, double t, bo
     painter.restore();
 }
 
+QImage Background::render(QSize size, double t, bool dark)
+{
+    const QSize reduced(std::max(1, (size.width() + backgroundReduction - 1) / backgroundReduction),
+        std::max(1, (size.height() + backgroundReduction - 1) / backgroundReduction));
+    QImage small(reduced, QImage::Format_RGB32);
+    {
+        QPainter painter(&small);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintDirect(painter, QRectF(QPointF(0, 0), QSizeF(size) / backgroundReduction), t, dark);
+    }
+    // In the format of the screen's buffer, so that a frame copies it without converting.
+    return small.scaled(reduced * backgroundReduction, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .copy(QRect(QPoint(0, 0), size))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 void Background::paint(QPainter& painter, const QRectF& rect, double t, bool dark)
 {
-    const QSize reduced(std::max(1, int(std::ceil(rect.width() / backgroundReduction))),
-        std::max(1, int(std::ceil(rect.height() / backgroundReduction))));
-    if (m_image.size() != reduced || m_dark != dark || std::abs(t - m_time) >= backgroundFrameSeconds) {
-        if (m_image.size() != reduced) m_image = QImage(reduced, QImage::Format_RGB32);
-        m_dark = dark;
-        m_time = t;
-        QPainter imagePainter(&m_image);
-        imagePainter.setRenderHint(QPainter::Antialiasing);
-        paintDirect(imagePainter,
-            QRectF(QPointF(0, 0), QSizeF(rect.width(), rect.height()) / backgroundReduction), t, dark);
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize size = (rect.size() * ratio).toSize();
+    const auto fits
+        = [&](const Picture& picture) { return picture.image.size() == size && picture.dark == dark; };
+    if (m_next.isValid() && m_next.isFinished()) {
+        Picture next = m_next.result();
+        m_next = {};
+        if (fits(next)) m_shown = std::move(next);
+    }
+    if (!fits(m_shown)) {
+        // A first frame, a new size or appearance: drawn at once.
+        m_shown = {render(size, t, dark), t, dark};
+    } else if (std::abs(t - m_shown.time) >= backgroundRefreshSeconds && !m_next.isValid()) {
+        m_next = QtConcurrent::run([size, t, dark] { return Picture{render(size, t, dark), t, dark}; });
+    }
+    QImage& image = m_shown.image;
+    image.setDevicePixelRatio(ratio);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source); // it is opaque: a plain copy
+    painter.drawImage(rect.topLeft(), image);
+    painter.restore();
+}
+
+double pixelsPerPoint(const QPainter& painter)
+{
+    const QTransform& transform = painter.deviceTransform();
+    return std::sqrt(std::abs(transform.m11() * transform.m22() - transform.m12() * transform.m21()));
+}
+
+void paintPicture(QPainter& painter, const QString& key, const QRectF& bounds,
+    const std::function<void(QPainter&)>& draw, double animatedScale)
+{
+    if (bounds.isEmpty()) return;
+    static QHash<QString, QImage> pictures;
+    const double scale = pixelsPerPoint(painter) / std::max(animatedScale, 0.05);
+    const double bucket = std::clamp(std::round(scale * 20) / 20, 0.25, 8.0);
+    const QString fullKey = key + u'@' + QString::number(bucket);
+    auto found = pictures.constFind(fullKey);
+    if (found == pictures.constEnd()) {
+        if (pictures.size() >= pictureCacheLimit) pictures.clear();
+        QImage image(QSize(int(std::ceil(bounds.width() * bucket)), int(std::ceil(bounds.height() * bucket))),
+            QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter picturePainter(&image);
+            picturePainter.setRenderHint(QPainter::Antialiasing);
+            picturePainter.setRenderHint(QPainter::TextAntialiasing);
+            picturePainter.setRenderHint(QPainter::SmoothPixmapTransform);
+            picturePainter.scale(bucket, bucket);
+            picturePainter.translate(-bounds.topLeft());
+            draw(picturePainter);
+        }
+        // Drawn at the scale it was made for, it is copied pixel for pixel rather than resampled.
+        image.setDevicePixelRatio(bucket);
+        found = pictures.insert(fullKey, image);
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(rect.topLeft(), QSizeF(m_image.size()) * backgroundReduction), m_image);
+    painter.drawImage(bounds.topLeft(), *found);
     painter.restore();
 }
 

@@ -5,11 +5,13 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFuture>
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -31,19 +33,34 @@ void paintPrimaryCapsule(QPainter& painter, const QRectF& rect, std::optional<do
 // The segmented progress bar filling `rect`, one segment per step.
 void paintProgressBar(QPainter& painter, const QRectF& rect, const std::array<double, 4>& fills, bool dark);
 
-// The background of the whole screen: its glows drift so slowly that a picture made at most 30 times
-// a second, at a quarter of the size and smoothly enlarged, stands for it.
+// The background of the whole screen. Its glows drift by a few points a second across gradients
+// hundreds of points wide, so a full-size picture made anew twice a second, on a worker thread, stands
+// for it without a visible step; a frame only copies it.
 class Background {
 public:
     void paint(QPainter& painter, const QRectF& rect, double t, bool dark);
-    // Drawn directly, at full size, for the cached picture.
+    // The background at `t`, `size` pixels: drawn at a quarter of the size and smoothly enlarged.
+    static QImage render(QSize size, double t, bool dark);
+    // Drawn directly, at any size.
     static void paintDirect(QPainter& painter, const QRectF& rect, double t, bool dark);
 
 private:
-    QImage m_image;
-    double m_time = -1;
-    bool m_dark = false;
+    struct Picture {
+        QImage image;
+        double time = 0;
+        bool dark = false;
+    };
+    Picture m_shown;
+    QFuture<Picture> m_next;
 };
+
+// Draws what `draw` paints within `bounds` (the painter's coordinates) from a picture made once per
+// key and drawing scale and kept. `animatedScale` is the part of the painter's scale that is moving,
+// left out of the picture's own scale so that a piece growing into place reuses one picture.
+void paintPicture(QPainter& painter, const QString& key, const QRectF& bounds,
+    const std::function<void(QPainter&)>& draw, double animatedScale = 1);
+// Device pixels per point of the painter's current transformation.
+double pixelsPerPoint(const QPainter& painter);
 
 // Texts drawn through a cache of laid-out lines. `width` wraps (0: one line), `alignment` places the
 // lines within that width; the top-left of the block is at `topLeft`.

@@ -149,24 +149,30 @@ void paintRegimesIllustration(QPainter& painter, double t, bool dark)
         painter.scale(card.scale, card.scale);
         painter.translate(-rect.width() / 2, -rect.height() / 2);
         const QRectF local(QPointF(0, 0), rect.size());
-        IntroPaint::paintGlass(painter, local, cardRadius, true, dark);
-
-        const QRectF chip(horizontalInset, (local.height() - chipSize) / 2, chipSize, chipSize);
-        IntroShadows::paint(painter, QStringLiteral("regimeChip"),
-            IntroPaint::roundedPath(chip, 0.3 * chipSize), withOpacity(cards[i].color, 0.4), 8,
-            QPointF(0, 3));
-        IconChip::paint(painter, chip, cards[i].symbol, cards[i].color);
-
-        const double textLeft = chip.right() + rowSpacing;
-        const double textTop = (local.height() - (text.titleHeight + 2 + text.subtitleHeight)) / 2;
-        const QFontMetricsF titleMetrics(text.titleFont);
-        const QString title = titleMetrics.horizontalAdvance(cards[i].title) > textWidth()
-            ? titleMetrics.elidedText(cards[i].title, Qt::ElideRight, textWidth())
-            : cards[i].title;
-        IntroPaint::drawText(
-            painter, QPointF(textLeft, textTop), title, text.titleFont, Palette::primary(dark));
-        IntroPaint::drawText(painter, QPointF(textLeft, textTop + text.titleHeight + 2), cards[i].subtitle,
-            text.subtitleFont, Palette::secondary(dark), textWidth(), Qt::AlignLeft, 2);
+        const IntroRegimeCard& shown = cards[i];
+        IntroPaint::paintPicture(
+            painter, u"regime:" + QString::number(i) + QString::number(dark) + shown.title + shown.subtitle,
+            local.adjusted(-20, -20, 20, 20),
+            [&](QPainter& picture) {
+                IntroPaint::paintGlass(picture, local, cardRadius, true, dark);
+                const QRectF chip(horizontalInset, (local.height() - chipSize) / 2, chipSize, chipSize);
+                IntroShadows::paint(picture, QStringLiteral("regimeChip"),
+                    IntroPaint::roundedPath(chip, 0.3 * chipSize), withOpacity(shown.color, 0.4), 8,
+                    QPointF(0, 3));
+                IconChip::paint(picture, chip, shown.symbol, shown.color);
+                const double textLeft = chip.right() + rowSpacing;
+                const double textTop = (local.height() - (text.titleHeight + 2 + text.subtitleHeight)) / 2;
+                const QFontMetricsF titleMetrics(text.titleFont);
+                const QString title = titleMetrics.horizontalAdvance(shown.title) > textWidth()
+                    ? titleMetrics.elidedText(shown.title, Qt::ElideRight, textWidth())
+                    : shown.title;
+                IntroPaint::drawText(
+                    picture, QPointF(textLeft, textTop), title, text.titleFont, Palette::primary(dark));
+                IntroPaint::drawText(picture, QPointF(textLeft, textTop + text.titleHeight + 2),
+                    shown.subtitle, text.subtitleFont, Palette::secondary(dark), textWidth(), Qt::AlignLeft,
+                    2);
+            },
+            card.scale);
 
         const QRectF slot(
             local.width() - horizontalInset - accessoryWidth, 0, accessoryWidth, local.height());

@@ -2,7 +2,6 @@
 
 #include "Intro/IntroCurves.h"
 #include "Intro/IntroFrame.h"
-#include "Intro/IntroShadows.h"
 #include "Intro/views/IntroIllustrations.h"
 #include "Intro/views/IntroPainting.h"
 #include "UI/Fonts.h"
@@ -186,14 +185,16 @@ void paintIntroStageInMotion(QPainter& painter, const IntroStageFrame& frame, co
     painter.translate(bounds.center());
     painter.scale(fade.scale, fade.scale);
     painter.translate(-bounds.center());
-    // A blur this small is not seen in a moving frame.
-    if (fade.blurRadius < 1.5) {
+    // A blur this small is hardly seen on a picture moving and fading in.
+    if (fade.blurRadius < 2.5) {
         paintIntroStage(painter, frame, area, layout);
         painter.restore();
         return;
     }
-    // Blurred: drawn small, softened and enlarged, which costs a fraction of a full-size blur.
-    const double reduction = fade.blurRadius >= 6 ? 4 : 2;
+    // Blurred: drawn at a fraction of the size and smoothly enlarged, which softens it by about the
+    // reduction for a fraction of the cost of a blur. Three reductions only, so that the pictures the
+    // stage keeps are made once for each.
+    const double reduction = fade.blurRadius >= 7 ? 8 : fade.blurRadius >= 4 ? 4 : 2;
     const double padding = 3 * fade.blurRadius;
     const QRectF layer = bounds.adjusted(-padding, -padding, padding, padding);
     const double pixels = ratio / reduction;
@@ -208,9 +209,8 @@ void paintIntroStageInMotion(QPainter& painter, const IntroStageFrame& frame, co
         layerPainter.translate(-layer.topLeft());
         paintIntroStage(layerPainter, frame, area, layout);
     }
-    const QImage soft = IntroShadows::blurredImage(image, fade.blurRadius / 2 * pixels);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(layer, soft);
+    painter.drawImage(layer, image);
     painter.restore();
 }
 

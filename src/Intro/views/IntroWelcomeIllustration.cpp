@@ -37,14 +37,12 @@ void strokeArc(QPainter& painter, const QRectF& square, double radius, double st
     painter.strokePath(arc, pen);
 }
 
-// The icon's square at `t`, in its own s × s coordinates, already clipped to its shape.
-void paintIconLayers(QPainter& painter, double s, const IntroIconPose& pose, double t)
+// The icon's unchanging back: its shape filled with the gradient, the highlight and the shade.
+void paintIconBack(QPainter& painter, double s)
 {
     const QRectF square(0, 0, s, s);
-    const double grid = s / 1024;
     const QPainterPath shape = IntroPaint::roundedPath(square, IntroIconGrid::cornerRadius * s);
     painter.fillPath(shape, IntroPalette::gradient(square));
-
     QRadialGradient highlight(QPointF(0.5 * s, 0.49 * s), 0.46 * s);
     highlight.setColorAt(0, white(0.12));
     highlight.setColorAt(1, white(0));
@@ -53,7 +51,13 @@ void paintIconLayers(QPainter& painter, double s, const IntroIconPose& pose, dou
     shade.setColorAt(0, QColor::fromRgbF(0.165f, 0.031f, 0.22f, 0.55f));
     shade.setColorAt(1, QColor::fromRgbF(0.165f, 0.031f, 0.22f, 0));
     painter.fillPath(shape, shade);
+}
 
+// What builds itself: the ring's track, the ring with its travelling glow, the euro sign.
+void paintIconStrokes(QPainter& painter, double s, const IntroIconPose& pose)
+{
+    const QRectF square(0, 0, s, s);
+    const double grid = s / 1024;
     if (pose.track > 0) {
         painter.save();
         painter.setOpacity(painter.opacity() * pose.track);
@@ -88,56 +92,40 @@ void paintIconLayers(QPainter& painter, double s, const IntroIconPose& pose, dou
             IntroIconGrid::euroWidth * grid, Qt::RoundCap);
     const QPainterPath bars = introEuroBarsPath(square, pose.bar1, pose.bar2);
     if (!bars.isEmpty()) painter.fillPath(bars, euroGradient(s));
+}
 
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+void paintIconGloss(QPainter& painter, double s)
+{
+    const QPainterPath shape = IntroPaint::roundedPath(QRectF(0, 0, s, s), IntroIconGrid::cornerRadius * s);
     QLinearGradient gloss(QPointF(0.5 * s, 0), QPointF(0.5 * s, 0.55 * s));
     gloss.setColorAt(0, white(0.18));
     gloss.setColorAt(1, white(0));
     painter.fillPath(shape, gloss);
-    if (const std::optional<double> phase = introIconShinePhase(t, pose.animated)) {
-        const QRectF band(s / 2 - 0.21 * s, s / 2 - 0.9 * s, 0.42 * s, 1.8 * s);
-        painter.translate((2.4 * *phase - 1.2) * s, 0);
-        painter.translate(band.center());
-        painter.rotate(24);
-        painter.translate(-band.center());
-        QLinearGradient light(band.topLeft(), band.topRight());
-        light.setColorAt(0, white(0));
-        light.setColorAt(0.5, white(0.55));
-        light.setColorAt(1, white(0));
-        painter.fillRect(band, light);
-    }
-    painter.restore();
+}
+
+void paintIconBorder(QPainter& painter, double s)
+{
     IntroPaint::innerBorder(
-        painter, square, IntroIconGrid::cornerRadius * s, white(0.4), std::max(1.0, 0.012 * s));
+        painter, QRectF(0, 0, s, s), IntroIconGrid::cornerRadius * s, white(0.4), std::max(1.0, 0.012 * s));
 }
 
-// The finished icon at rest, drawn once per size and pixel density: the invoice's header and the
-// welcome icon after it has built itself show this picture.
-const QImage& restingIcon(double s, double pixelRatio)
+void paintShine(QPainter& painter, double s, double phase)
 {
-    static QHash<QString, QImage> pictures;
-    const QString key = QString::number(s) + u'@' + QString::number(pixelRatio);
-    auto found = pictures.constFind(key);
-    if (found != pictures.constEnd()) return *found;
-    QImage image(QSize(int(std::ceil(s * pixelRatio)), int(std::ceil(s * pixelRatio))),
-        QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter imagePainter(&image);
-        imagePainter.setRenderHint(QPainter::Antialiasing);
-        imagePainter.scale(pixelRatio, pixelRatio);
-        imagePainter.setClipPath(
-            IntroPaint::roundedPath(QRectF(0, 0, s, s), IntroIconGrid::cornerRadius * s));
-        paintIconLayers(imagePainter, s, introIconPose(100, false), 100);
-    }
-    return *pictures.insert(key, image);
-}
-
-double pixelsPerPoint(const QPainter& painter)
-{
-    const QTransform& transform = painter.deviceTransform();
-    return std::sqrt(std::abs(transform.m11() * transform.m22() - transform.m12() * transform.m21()));
+    painter.save();
+    painter.setClipPath(
+        IntroPaint::roundedPath(QRectF(0, 0, s, s), IntroIconGrid::cornerRadius * s), Qt::IntersectClip);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    const QRectF band(s / 2 - 0.21 * s, s / 2 - 0.9 * s, 0.42 * s, 1.8 * s);
+    painter.translate((2.4 * phase - 1.2) * s, 0);
+    painter.translate(band.center());
+    painter.rotate(24);
+    painter.translate(-band.center());
+    QLinearGradient light(band.topLeft(), band.topRight());
+    light.setColorAt(0, white(0));
+    light.setColorAt(0.5, white(0.55));
+    light.setColorAt(1, white(0));
+    painter.fillRect(band, light);
+    painter.restore();
 }
 
 // A four-pointed star with curved sides, filling a square of `size` centred on the origin.
@@ -174,25 +162,64 @@ void paintIntroAppIcon(QPainter& painter, QPointF centre, double s, double t, bo
 {
     const IntroIconPose pose = introIconPose(t, animated);
     if (pose.fade <= 0) return;
-    const QRectF square(-s / 2, -s / 2, s, s);
+    const QString size = QString::number(s);
+    const double room = 0.4 * s; // the shadow spreads and falls below the square
+    const QRectF square(0, 0, s, s);
     painter.save();
     painter.translate(centre);
     painter.setOpacity(painter.opacity() * pose.fade);
     painter.save();
     painter.rotate(pose.rotation());
     painter.scale(pose.scale(), pose.scale());
-    const QPainterPath shape = IntroPaint::roundedPath(square, IntroIconGrid::cornerRadius * s);
-    IntroShadows::paint(painter, u"icon:" + QString::number(s), shape,
-        withOpacity(IntroPalette::violet(), 0.5), 0.16 * s, QPointF(0, 0.08 * s));
-    const bool built = t >= 1.6; // every stroke is complete; only breathing and the shine still move it
-    if (built && !introIconShinePhase(t, animated)) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(square, restingIcon(s, std::max(1.0, pixelsPerPoint(painter))));
+    painter.translate(-s / 2, -s / 2);
+    const auto shadow = [s](QPainter& picture) {
+        IntroShadows::paint(picture, u"icon:" + QString::number(s),
+            IntroPaint::roundedPath(QRectF(0, 0, s, s), IntroIconGrid::cornerRadius * s),
+            withOpacity(IntroPalette::violet(), 0.5), 0.16 * s, QPointF(0, 0.08 * s));
+    };
+    if (t >= 1.6) {
+        // Every stroke is complete: the finished icon is one picture; only breathing and the shine move.
+        IntroPaint::paintPicture(
+            painter, u"iconAtRest:" + size, square.adjusted(-room, -room, room, room),
+            [&](QPainter& picture) {
+                shadow(picture);
+                paintIconBack(picture, s);
+                paintIconStrokes(picture, s, introIconPose(100, false));
+                picture.setCompositionMode(QPainter::CompositionMode_Plus);
+                paintIconGloss(picture, s);
+                picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                paintIconBorder(picture, s);
+            },
+            pose.scale());
     } else {
-        painter.setClipPath(shape, Qt::IntersectClip);
-        painter.translate(square.topLeft());
-        paintIconLayers(painter, s, pose, t);
+        // Once the track is in, it joins the unchanging back.
+        const bool tracked = pose.track >= 1;
+        IntroPaint::paintPicture(
+            painter, (tracked ? QStringLiteral("iconBackTracked:") : QStringLiteral("iconBack:")) + size,
+            square.adjusted(-room, -room, room, room),
+            [&](QPainter& picture) {
+                shadow(picture);
+                paintIconBack(picture, s);
+                if (tracked) {
+                    IntroIconPose trackOnly;
+                    trackOnly.track = 1;
+                    paintIconStrokes(picture, s, trackOnly);
+                }
+            },
+            pose.scale());
+        IntroIconPose moving = pose;
+        if (tracked) moving.track = 0;
+        paintIconStrokes(painter, s, moving);
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+        IntroPaint::paintPicture(
+            painter, u"iconGloss:" + size, square, [&](QPainter& picture) { paintIconGloss(picture, s); },
+            pose.scale());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        IntroPaint::paintPicture(
+            painter, u"iconBorder:" + size, square, [&](QPainter& picture) { paintIconBorder(picture, s); },
+            pose.scale());
     }
+    if (const std::optional<double> phase = introIconShinePhase(t, animated)) paintShine(painter, s, *phase);
     painter.restore();
     paintGlints(painter, s, t, animated);
     painter.restore();
@@ -203,16 +230,22 @@ void paintWelcomeIllustration(QPainter& painter, double t, bool animated)
     const QPointF centre(introIllustrationWidth / 2, introIllustrationHeight / 2);
     const IntroWelcomeGlow glow = introWelcomeGlow(t);
     if (glow.opacity > 0) {
-        const double radius = 150 * glow.scale;
-        QRadialGradient fill(centre, radius);
-        fill.setColorAt(0, withOpacity(IntroPalette::magenta(), 0.42));
-        fill.setColorAt(0.5, withOpacity(IntroPalette::violet(), 0.18));
-        fill.setColorAt(1, withOpacity(IntroPalette::violet(), 0));
         painter.save();
         painter.setOpacity(painter.opacity() * glow.opacity);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawEllipse(centre, radius, radius);
+        painter.translate(centre);
+        painter.scale(glow.scale, glow.scale);
+        IntroPaint::paintPicture(
+            painter, QStringLiteral("welcomeGlow"), QRectF(-150, -150, 300, 300),
+            [](QPainter& picture) {
+                QRadialGradient fill(QPointF(0, 0), 150);
+                fill.setColorAt(0, withOpacity(IntroPalette::magenta(), 0.42));
+                fill.setColorAt(0.5, withOpacity(IntroPalette::violet(), 0.18));
+                fill.setColorAt(1, withOpacity(IntroPalette::violet(), 0));
+                picture.setPen(Qt::NoPen);
+                picture.setBrush(fill);
+                picture.drawEllipse(QPointF(0, 0), 150, 150);
+            },
+            glow.scale);
         painter.restore();
     }
     paintIntroAppIcon(painter, centre, 168, t, animated);
