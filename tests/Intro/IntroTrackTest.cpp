@@ -1,5 +1,6 @@
 #include "Intro/IntroAudio.h"
 #include "Intro/IntroStep.h"
+#include "Intro/views/IntroSoundOutput.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -107,6 +108,7 @@ TEST(IntroTrack, AnythingElseIsRefused)
 
 TEST(IntroTrack, TheProgramsMusicHasItsSectionsOnTheStepsStarts)
 {
+    initIntroResources();
     const std::optional<IntroAudio> track = IntroAudio::fromFile(QString::fromLatin1(introMusicResource));
     ASSERT_TRUE(track) << "the music resource is missing or unreadable";
     EXPECT_GE(track->seconds(), IntroTimeline::musicEnd());

@@ -15,7 +15,19 @@
 #include <limits>
 #include <vector>
 
+// The track is compiled into the screens' library as an object file of its own (rcc's two passes).
+static void initIntroResource()
+{
+    Q_INIT_RESOURCE(intro);
+}
+
 namespace tavolin {
+
+void initIntroResources()
+{
+    static const bool done = (initIntroResource(), true);
+    Q_UNUSED(done);
+}
 
 namespace {
 
@@ -124,6 +136,7 @@ IntroMusicPlaying& sharedIntroMusic()
 {
     static QPointer<IntroMusicEngine> engine;
     if (!engine) {
+        initIntroResources();
         engine = new IntroMusicEngine(
             !isRunningTests(), IntroClock::steady(), [] { return std::make_unique<IntroSoundOutput>(); },
             IntroMusicEngine::loadBundledTrack, QCoreApplication::instance());

@@ -33,5 +33,7 @@ private:
 
 // The program's music player: silent under tests, built on first use, gone with the application.
 IntroMusicPlaying& sharedIntroMusic();
+// Makes the music resource (`introMusicResource`) readable; called before the first intro.
+void initIntroResources();
 
 } // namespace tavolin
