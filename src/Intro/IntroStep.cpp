@@ -60,8 +60,10 @@ QString subtitle(IntroStep step)
         return L(
             "Estimations URSSAF, aide à la 2035, clôture de l'exercice et export pour l'expert-comptable.");
     case IntroStep::devices:
-        return L("Synchro par votre iCloud privé, sans compte à créer, en français, anglais, espagnol et "
-                 "allemand.");
+        // The text is its own translation key: one literal.
+        // clang-format off
+        return L("Synchro par votre iCloud privé, sans compte à créer, en français, anglais, espagnol et allemand.");
+        // clang-format on
     }
     return {};
 }
