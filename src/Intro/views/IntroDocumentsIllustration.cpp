@@ -140,10 +140,10 @@ void paintInvoiceContent(
         painter.save();
         painter.setOpacity(painter.opacity() * pose.totalOpacity);
         capsule(painter, QRectF(margin, y + (totalSize.height() - 7) / 2, 38, 7), primaryColor(dark, 0.45));
-        const QImage& totalImage = IntroPaint::textImage(total, totalFont, std::ceil(totalSize.width()) + 1,
-            Qt::AlignLeft, {}, std::max(2.0, IntroPaint::pixelsPerPoint(painter)), dark);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QPointF(margin + inner - totalSize.width(), y), totalImage);
+        // The total's gradient, drawn once; sharp also while the card still turns and grows.
+        IntroPaint::drawTextPicture(painter, QPointF(margin + inner - totalSize.width(), y),
+            IntroPaint::textImage(total, totalFont, std::ceil(totalSize.width()) + 1, Qt::AlignLeft, {},
+                std::max(2.0, IntroPaint::pixelsPerPoint(painter)), dark));
         painter.restore();
     }
 
@@ -166,21 +166,10 @@ void paintInvoiceContent(
 
 void paintInvoiceShine(QPainter& painter, double phase)
 {
-    painter.save();
-    painter.setClipPath(
-        IntroPaint::roundedPath(QRectF(QPointF(0, 0), invoiceSize), cardRadius), Qt::IntersectClip);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    const QRectF band(invoiceSize.width() / 2 - 35, invoiceSize.height() / 2 - 180, 70, 360);
-    painter.translate((2 * phase - 1) * 200, 0);
-    painter.translate(band.center());
-    painter.rotate(22);
-    painter.translate(-band.center());
-    QLinearGradient light(band.topLeft(), band.topRight());
-    light.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0));
-    light.setColorAt(0.5, QColor::fromRgbF(1, 1, 1, 0.5f));
-    light.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
-    painter.fillRect(band, light);
-    painter.restore();
+    IntroPaint::paintLightBand(painter,
+        IntroPaint::roundedPath(QRectF(QPointF(0, 0), invoiceSize), cardRadius),
+        QRectF(invoiceSize.width() / 2 - 35, invoiceSize.height() / 2 - 180, 70, 360), 22,
+        (2 * phase - 1) * 200, 0.5);
 }
 
 // A seal with a check mark: a scalloped disc in green with the check in white.

@@ -101,21 +101,28 @@ void paintPrimaryCapsule(QPainter& painter, const QRectF& rect, std::optional<do
             picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
             innerBorder(picture, local, local.height() / 2, white(0.45));
         });
-    if (sheen) {
-        painter.setClipPath(shape, Qt::IntersectClip);
-        painter.setCompositionMode(QPainter::CompositionMode_Plus);
-        // Taller than the capsule, so that once turned its ends stay outside the clip.
-        const QRectF band(0, -local.height(), 60, 3 * local.height());
-        painter.translate(*sheen * (local.width() + 160) - 80, 0);
-        painter.translate(band.center());
-        painter.rotate(20);
-        painter.translate(-band.center());
-        QLinearGradient light(band.topLeft(), band.topRight());
-        light.setColorAt(0, white(0));
-        light.setColorAt(0.5, white(0.5));
-        light.setColorAt(1, white(0));
-        painter.fillRect(band, light);
-    }
+    // Taller than the capsule, so that once turned its ends stay outside the clip.
+    if (sheen)
+        paintLightBand(painter, shape, QRectF(0, -local.height(), 60, 3 * local.height()), 20,
+            *sheen * (local.width() + 160) - 80, 0.5);
+    painter.restore();
+}
+
+void paintLightBand(QPainter& painter, const QPainterPath& clip, const QRectF& band, double degrees,
+    double shift, double peak)
+{
+    painter.save();
+    painter.setClipPath(clip, Qt::IntersectClip);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.translate(shift, 0);
+    painter.translate(band.center());
+    painter.rotate(degrees);
+    painter.translate(-band.center());
+    QLinearGradient light(band.topLeft(), band.topRight());
+    light.setColorAt(0, white(0));
+    light.setColorAt(0.5, white(peak));
+    light.setColorAt(1, white(0));
+    painter.fillRect(band, light);
     painter.restore();
 }
 
@@ -317,10 +324,10 @@ void drawText(QPainter& painter, QPointF topLeft, const QString& text, const QFo
     painter.restore();
 }
 
-const QImage& textImage(const QString& text, const QFont& font, double width, Qt::Alignment alignment,
+const TextPicture& textImage(const QString& text, const QFont& font, double width, Qt::Alignment alignment,
     const QColor& color, double pixelRatio, std::optional<bool> textGradientDark)
 {
-    static QHash<QString, QImage> cache;
+    static QHash<QString, TextPicture> cache;
     const QString brushKey
         = textGradientDark ? QString::number(*textGradientDark) : color.name(QColor::HexArgb);
     const QString key = text + u'\x1f' + font.key() + u'\x1f' + QString::number(width, 'f', 2) + u'\x1f'
@@ -330,26 +337,42 @@ const QImage& textImage(const QString& text, const QFont& font, double width, Qt
     if (cache.size() >= textCacheLimit) cache.clear();
     const int flags = int(alignment) | Qt::TextWordWrap;
     const QRectF bounds = QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), flags, text);
-    const QSizeF size(width, std::ceil(bounds.height()));
-    QImage image((size * pixelRatio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
+    TextPicture picture;
+    picture.size = QSizeF(width, std::ceil(bounds.height()));
+    picture.image
+        = QImage((picture.size * pixelRatio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    picture.image.fill(Qt::transparent);
     {
-        QPainter imagePainter(&image);
+        QPainter imagePainter(&picture.image);
         imagePainter.setRenderHint(QPainter::Antialiasing);
         imagePainter.setRenderHint(QPainter::TextAntialiasing);
+        imagePainter.scale(pixelRatio, pixelRatio);
         imagePainter.setFont(font);
         imagePainter.setPen(Qt::black);
-        imagePainter.drawText(QRectF(QPointF(0, 0), size), flags, text);
+        imagePainter.drawText(QRectF(QPointF(0, 0), picture.size), flags, text);
         // The fill covers the glyphs only; a gradient runs across the lines actually drawn.
         imagePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         if (textGradientDark)
             imagePainter.fillRect(
-                QRectF(QPointF(0, 0), size), IntroPalette::textGradient(*textGradientDark, bounds));
+                QRectF(QPointF(0, 0), picture.size), IntroPalette::textGradient(*textGradientDark, bounds));
         else
-            imagePainter.fillRect(QRectF(QPointF(0, 0), size), color);
+            imagePainter.fillRect(QRectF(QPointF(0, 0), picture.size), color);
     }
-    return *cache.insert(key, image);
+    // Drawn at its density, it is copied pixel for pixel.
+    if (pixelRatio >= 1) picture.image.setDevicePixelRatio(pixelRatio);
+    picture.ratio = pixelRatio;
+    return *cache.insert(key, picture);
+}
+
+void drawTextPicture(QPainter& painter, QPointF topLeft, const TextPicture& picture)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (picture.ratio >= 1)
+        painter.drawImage(topLeft, picture.image);
+    else
+        painter.drawImage(QRectF(topLeft, QSizeF(picture.image.size()) / picture.ratio), picture.image);
+    painter.restore();
 }
 
 } // namespace tavolin::IntroPaint

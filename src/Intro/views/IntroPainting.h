@@ -30,6 +30,12 @@ void paintGlass(QPainter& painter, const QRectF& rect, double radius, bool stron
 // its moving highlight stands, if it shows.
 void paintPrimaryCapsule(QPainter& painter, const QRectF& rect, std::optional<double> sheen);
 
+// A band of light across a shape clipped to `clip`: `band` filled with a horizontal gradient clear,
+// white at `peak`, clear, turned by `degrees` about its centre, moved by `shift` to the right, added
+// to what is below.
+void paintLightBand(QPainter& painter, const QPainterPath& clip, const QRectF& band, double degrees,
+    double shift, double peak);
+
 // The segmented progress bar filling `rect`, one segment per step.
 void paintProgressBar(QPainter& painter, const QRectF& rect, const std::array<double, 4>& fills, bool dark);
 
@@ -71,7 +77,13 @@ void drawText(QPainter& painter, QPointF topLeft, const QString& text, const QFo
 // A picture of a text block wrapped at `width` and placed by `alignment`, at `pixelRatio` pixels per
 // point, in `color` or, when `textGradientDark` is given, in the coloured titles' gradient of that
 // appearance laid over the lines. Kept and reused.
-const QImage& textImage(const QString& text, const QFont& font, double width, Qt::Alignment alignment,
+struct TextPicture {
+    QImage image;
+    QSizeF size; // points
+    double ratio = 1;
+};
+const TextPicture& textImage(const QString& text, const QFont& font, double width, Qt::Alignment alignment,
     const QColor& color, double pixelRatio, std::optional<bool> textGradientDark = std::nullopt);
+void drawTextPicture(QPainter& painter, QPointF topLeft, const TextPicture& picture);
 
 } // namespace tavolin::IntroPaint

@@ -28,7 +28,7 @@ QFont subtitleFont(double scale)
     return styleFont(std::min(13.6 * scale, 21.0), QFont::Medium);
 }
 
-const QImage& titleImage(
+const IntroPaint::TextPicture& titleImage(
     IntroStep step, double scale, double width, Qt::Alignment alignment, bool dark, double ratio)
 {
     if (step == IntroStep::welcome)
@@ -36,23 +36,22 @@ const QImage& titleImage(
     return IntroPaint::textImage(
         title(step), titleFont(step, scale), width, alignment, Palette::primary(dark), ratio);
 }
-const QImage& subtitleImage(
+const IntroPaint::TextPicture& subtitleImage(
     IntroStep step, double scale, double width, Qt::Alignment alignment, bool dark, double ratio)
 {
     return IntroPaint::textImage(
         subtitle(step), subtitleFont(scale), width, alignment, Palette::secondary(dark), ratio);
 }
 
+// Texts are drawn at the density they land on, also in the reduced drawings of a changing step.
 double pixelRatioOf(const QPainter& painter)
 {
-    const QTransform& transform = painter.deviceTransform();
-    return std::max(
-        1.0, std::sqrt(std::abs(transform.m11() * transform.m22() - transform.m12() * transform.m21())));
+    return std::clamp(std::round(IntroPaint::pixelsPerPoint(painter) * 20) / 20, 0.2, 8.0);
 }
 
-double pointHeight(const QImage& image)
+double pointHeight(const IntroPaint::TextPicture& picture)
 {
-    return image.height() / image.devicePixelRatio();
+    return picture.size.height();
 }
 
 } // namespace
@@ -152,13 +151,14 @@ void paintIntroStage(
     const double opacity = painter.opacity();
     if (titleShown > 0) {
         painter.setOpacity(opacity * titleShown);
-        painter.drawImage(geometry.title.topLeft() + QPointF(0, (1 - titleShown) * 18),
+        IntroPaint::drawTextPicture(painter, geometry.title.topLeft() + QPointF(0, (1 - titleShown) * 18),
             titleImage(
                 frame.step, layout.scale, geometry.textWidth, geometry.textAlignment, frame.dark, ratio));
     }
     if (subtitleShown > 0) {
         painter.setOpacity(opacity * subtitleShown);
-        painter.drawImage(geometry.subtitle.topLeft() + QPointF(0, (1 - subtitleShown) * 14),
+        IntroPaint::drawTextPicture(painter,
+            geometry.subtitle.topLeft() + QPointF(0, (1 - subtitleShown) * 14),
             subtitleImage(
                 frame.step, layout.scale, geometry.textWidth, geometry.textAlignment, frame.dark, ratio));
     }

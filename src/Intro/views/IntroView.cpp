@@ -204,33 +204,27 @@ void IntroView::paintButtons(QPainter& painter, const Frame& current, double now
     painter.save();
     pressed(current.primary, m_primaryPress->value());
     const double opacity = painter.opacity();
+    // The label: its text and, after it, a symbol, together centred on the button.
+    const auto label = [&](const QString& text, const QFont& font, const QString& symbol, double symbolSize,
+                           const QColor& color) {
+        const QSizeF textSize = IntroPaint::textSize(text, font);
+        const double rowWidth = textSize.width() + 8 + symbolSize;
+        const QPointF origin(current.primary.center().x() - rowWidth / 2, current.primary.center().y());
+        IntroPaint::drawText(painter, origin - QPointF(0, textSize.height() / 2), text, font, color);
+        paintSymbol(painter,
+            QRectF(origin.x() + textSize.width() + 8, origin.y() - symbolSize / 2, symbolSize, symbolSize),
+            symbol, color, true);
+    };
     if (startShown < 1) {
         painter.setOpacity(opacity * (1 - startShown));
         IntroPaint::paintGlass(painter, current.primary, primaryHeight / 2, false, dark);
-        const QString text = L("Suivant");
-        const QSizeF textSize = IntroPaint::textSize(text, nextFont());
-        constexpr double chevron = 14;
-        const double rowWidth = textSize.width() + 8 + chevron;
-        const QPointF origin(current.primary.center().x() - rowWidth / 2, current.primary.center().y());
-        IntroPaint::drawText(
-            painter, origin - QPointF(0, textSize.height() / 2), text, nextFont(), Palette::primary(dark));
-        paintSymbol(painter,
-            QRectF(origin.x() + textSize.width() + 8, origin.y() - chevron / 2, chevron, chevron),
-            QStringLiteral("chevron.right"), Palette::primary(dark), true);
+        label(L("Suivant"), nextFont(), QStringLiteral("chevron.right"), 14, Palette::primary(dark));
     }
     if (startShown > 0) {
         painter.setOpacity(opacity * startShown);
         IntroPaint::paintPrimaryCapsule(
             painter, current.primary, introSheenPhase(now, !reduceMotion && !m_session->isFinished()));
-        const QString text = L("Commencer");
-        const QSizeF textSize = IntroPaint::textSize(text, startFont());
-        constexpr double arrow = 20;
-        const double rowWidth = textSize.width() + 8 + arrow;
-        const QPointF origin(current.primary.center().x() - rowWidth / 2, current.primary.center().y());
-        IntroPaint::drawText(
-            painter, origin - QPointF(0, textSize.height() / 2), text, startFont(), Qt::white);
-        paintSymbol(painter, QRectF(origin.x() + textSize.width() + 8, origin.y() - arrow / 2, arrow, arrow),
-            QStringLiteral("arrow.right.circle.fill"), Qt::white, true);
+        label(L("Commencer"), startFont(), QStringLiteral("arrow.right.circle.fill"), 20, Qt::white);
     }
     painter.restore();
 }

@@ -111,21 +111,9 @@ void paintIconBorder(QPainter& painter, double s)
 
 void paintShine(QPainter& painter, double s, double phase)
 {
-    painter.save();
-    painter.setClipPath(
-        IntroPaint::roundedPath(QRectF(0, 0, s, s), IntroIconGrid::cornerRadius * s), Qt::IntersectClip);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    const QRectF band(s / 2 - 0.21 * s, s / 2 - 0.9 * s, 0.42 * s, 1.8 * s);
-    painter.translate((2.4 * phase - 1.2) * s, 0);
-    painter.translate(band.center());
-    painter.rotate(24);
-    painter.translate(-band.center());
-    QLinearGradient light(band.topLeft(), band.topRight());
-    light.setColorAt(0, white(0));
-    light.setColorAt(0.5, white(0.55));
-    light.setColorAt(1, white(0));
-    painter.fillRect(band, light);
-    painter.restore();
+    IntroPaint::paintLightBand(painter,
+        IntroPaint::roundedPath(QRectF(0, 0, s, s), IntroIconGrid::cornerRadius * s),
+        QRectF(s / 2 - 0.21 * s, s / 2 - 0.9 * s, 0.42 * s, 1.8 * s), 24, (2.4 * phase - 1.2) * s, 0.55);
 }
 
 // A four-pointed star with curved sides, filling a square of `size` centred on the origin.
