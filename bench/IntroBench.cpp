@@ -1,9 +1,10 @@
 // The intro's frames: each step drawn frame by frame at 60 per second, from its change in (the
 // previous step still blurring out) to its last pose, through the screen's own painting, at the
 // largest window size of the layout examples (1200 × 800) and on a large desktop (2560 × 1600).
-// Target: every frame under 8 ms. The pictures an intro keeps (shadows, cards, texts) are made on its
-// first pass through a step; `first_pass_ms` is that pass's slowest frame, the timings are the frames
-// that follow.
+// Target: every frame under 8 ms. The pictures an intro keeps (shadows, cards, texts) are made before
+// its first frame (`prepare_ms`, the first benchmark of a size pays for all steps); `first_pass_max` is
+// the slowest frame of the first pass through the step after that, the timings are the frames that
+// follow.
 #include "Foundation/UserDefaults.h"
 #include "Intro/IntroClock.h"
 #include "Intro/IntroMusicPlaying.h"
@@ -43,10 +44,19 @@ struct Rig {
         view->resize(size);
         clock.advance(startTime(step));
     }
+    // As the shell shows it: the pictures made before the first frame.
+    void prepare()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        view->prepareFrames();
+        preparing = double(timer.nsecsElapsed()) / 1e6;
+    }
     ManualIntroClock clock;
     SilentMusic music;
     MemoryDefaults defaults;
     std::unique_ptr<IntroView> view;
+    double preparing = 0;
 };
 
 double threadMilliseconds()
@@ -80,9 +90,11 @@ void paintStep(benchmark::State& state, IntroStep step, QSize size)
     registerApplicationFonts();
     const int framesPerPass = int(duration(step) * 60);
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
-    double firstPass = 0;
+    double firstPass = 0, preparing = 0;
     {
         Rig first(step, size);
+        first.prepare();
+        preparing = first.preparing;
         for (int frame = 0; frame < framesPerPass; ++frame)
             firstPass = std::max(firstPass, paintOne(first, target).wall);
     }
@@ -117,6 +129,7 @@ void paintStep(benchmark::State& state, IntroStep step, QSize size)
     state.counters["cpu_p99"] = at(cpus, 0.99);
     state.counters["cpu_max"] = cpus.empty() ? 0 : cpus.back();
     state.counters["first_pass_max"] = firstPass;
+    state.counters["prepare_ms"] = preparing;
 }
 
 void registerAll()

@@ -107,10 +107,14 @@ void paint(QPainter& painter, const QString& key, const QRectF& bounds,
     // The shadow radius reads as about twice the blur's deviation.
     const double sigma = radius / 2;
     const double pad = 3 * sigma + 1;
-    const double scale = scaleBucket(painter);
+    // A shadow is soft all over: it is made at up to a quarter of the drawing's density, as long as its
+    // blur still spans a pixel and a half there, and enlarged smoothly, for a sixteenth of the work.
+    const double drawn = scaleBucket(painter);
+    const double reduction = std::clamp(std::floor(sigma * drawn / 1.5), 1.0, 4.0);
+    const double scale = drawn / reduction;
     // The colour's opacity is applied when drawing, so a shadow that deepens reuses its image.
     const QString cacheKey = key + u'|' + color.name(QColor::HexRgb) + u'|' + QString::number(radius) + u'|'
-        + QString::number(scale);
+        + QString::number(drawn);
     QHash<QString, QImage>& images = cache();
     auto found = images.constFind(cacheKey);
     const QRectF area = bounds.adjusted(-pad, -pad, pad, pad);

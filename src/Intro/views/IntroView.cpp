@@ -68,6 +68,7 @@ QFont startFont()
 IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* parent)
     : QWidget(parent)
     , m_clock(options.clock ? *options.clock : IntroClock::steady())
+    , m_prepareOnShow(options.prepareOnShow)
 {
     setObjectName(QStringLiteral("intro"));
     setAccessibleName(L("Présentation de Tavolin"));
@@ -118,6 +119,7 @@ IntroView* IntroView::forShell(UserDefaults& defaults, std::function<void()> onF
     options.settings.reduceMotion = desktopPrefersReducedMotion();
     options.settings.underTests = isRunningTests();
     options.settings.arguments = QCoreApplication::arguments();
+    options.prepareOnShow = true;
     return new IntroView(options, std::move(onFinish), parent);
 }
 
@@ -270,9 +272,37 @@ void IntroView::resizeEvent(QResizeEvent* event)
     placeButtons();
 }
 
+void IntroView::prepareFrames()
+{
+    const Frame current = frame();
+    if (current.stage.isEmpty()) return;
+    const double ratio = devicePixelRatioF();
+    QImage scratch((current.stage.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
+    painter.translate(-current.stage.topLeft());
+    const bool calm = m_session->reduceMotion();
+    const bool dark = isDarkAppearance(this);
+    for (IntroStep step : allIntroSteps()) {
+        for (double t : {0.05, 0.6, 1.4, 100.0})
+            paintIntroStage(painter, {step, calm ? 100 : t, calm, dark}, current.stage, current.layout);
+        if (calm) continue;
+        // The three reductions of a step blurring in (as it starts) and out (as it ends).
+        for (double progress : {0.15, 0.5, 0.72})
+            for (double t : {0.1, duration(step)})
+                paintIntroStageInMotion(painter, {step, t, false, dark}, current.stage, current.layout,
+                    progress, stageOffset, false);
+    }
+    IntroPaint::paintGlass(painter, current.skip, current.skip.height() / 2, false, dark);
+    IntroPaint::paintGlass(painter, current.primary, primaryHeight / 2, false, dark);
+    IntroPaint::paintPrimaryCapsule(painter, current.primary, std::nullopt);
+}
+
 void IntroView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (std::exchange(m_prepareOnShow, false)) prepareFrames();
     placeButtons();
     setFocus(Qt::OtherFocusReason);
     updateAnimation();

@@ -27,6 +27,8 @@ public:
         IntroMusicPlaying* music = nullptr; // required
         UserDefaults* defaults = nullptr; // required
         IntroSession::Settings settings;
+        // Makes the pictures every step keeps before the first frame (see `prepareFrames`).
+        bool prepareOnShow = false;
     };
 
     IntroView(Options options, std::function<void()> onFinish, QWidget* parent = nullptr);
@@ -44,6 +46,10 @@ public:
 
     // The whole screen as it stands at the clock's present moment.
     void paintFrame(QPainter& painter);
+    // Draws every step once, out of sight, in the poses that need pictures of their own (each step
+    // coming in blurred, building itself, at rest), so that no step waits for them on its first
+    // appearance. A few tenths of a second, once.
+    void prepareFrames();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +83,7 @@ private:
     SpringValue* m_primaryPress = nullptr;
     IntroPaint::Background m_background;
     QTimer m_frames;
+    bool m_prepareOnShow = false;
 };
 
 } // namespace tavolin
