@@ -68,15 +68,14 @@ QFont startFont()
 IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* parent)
     : QWidget(parent)
     , m_clock(options.clock ? *options.clock : IntroClock::steady())
+    , m_options(options)
+    , m_onFinish(std::move(onFinish))
     , m_prepareOnShow(options.prepareOnShow)
 {
     setObjectName(QStringLiteral("intro"));
     setAccessibleName(L("Présentation de Tavolin"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_session = std::make_unique<IntroSession>(
-        m_clock, *options.music, *options.defaults, options.settings, std::move(onFinish));
-
     m_skip = new HitButton(this);
     m_skip->setObjectName(QStringLiteral("introSkip"));
     m_skip->setText(L("Passer"));
@@ -85,7 +84,7 @@ IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* p
     m_primary->setText(L("Suivant"));
     m_skipPress = new SpringValue(1, 0.25, 0.7, this);
     m_primaryPress = new SpringValue(1, 0.25, 0.7, this);
-    connect(m_skip, &QAbstractButton::clicked, this, [this] { m_session->finish(); });
+    connect(m_skip, &QAbstractButton::clicked, this, [this] { session().finish(); });
     connect(m_primary, &QAbstractButton::clicked, this, [this] { primaryAction(); });
     for (auto [button, press] : {std::pair{m_skip, m_skipPress}, std::pair{m_primary, m_primaryPress}}) {
         connect(button, &QAbstractButton::pressed, press, [press] { press->setTarget(pressedScale); });
@@ -93,13 +92,8 @@ IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* p
         connect(press, &SpringValue::changed, this, qOverload<>(&QWidget::update));
     }
 
-    describeStep();
-    connect(m_session.get(), &IntroSession::stepChanged, this, [this](IntroStep step) {
-        m_primary->setText(step == IntroStep::devices ? L("Commencer") : L("Suivant"));
-        describeStep();
-        updateAnimation();
-        update();
-    });
+    // An intro that makes its pictures first starts its timeline only once they are made.
+    if (!m_prepareOnShow) session();
     m_frames.setTimerType(Qt::PreciseTimer);
     m_frames.setInterval(frameIntervalMs);
     connect(&m_frames, &QTimer::timeout, this, [this] {
@@ -109,6 +103,22 @@ IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* p
 }
 
 IntroView::~IntroView() = default;
+
+IntroSession& IntroView::session()
+{
+    if (!m_session) {
+        m_session = std::make_unique<IntroSession>(
+            m_clock, *m_options.music, *m_options.defaults, m_options.settings, std::move(m_onFinish));
+        describeStep();
+        connect(m_session.get(), &IntroSession::stepChanged, this, [this](IntroStep step) {
+            m_primary->setText(step == IntroStep::devices ? L("Commencer") : L("Suivant"));
+            describeStep();
+            updateAnimation();
+            update();
+        });
+    }
+    return *m_session;
+}
 
 IntroView* IntroView::forShell(UserDefaults& defaults, std::function<void()> onFinish, QWidget* parent)
 {
@@ -156,23 +166,23 @@ void IntroView::placeButtons()
 
 void IntroView::describeStep()
 {
-    const IntroStep step = m_session->step();
+    const IntroStep step = session().step();
     setAccessibleDescription(L("Étape %1 sur %2").arg(rawValue(step) + 1).arg(allIntroSteps().size()) + u" — "
         + title(step) + u". " + subtitle(step));
 }
 
 void IntroView::primaryAction()
 {
-    if (m_session->step() == IntroStep::devices)
-        m_session->finish();
+    if (session().step() == IntroStep::devices)
+        session().finish();
     else
-        m_session->advance();
+        session().advance();
 }
 
 void IntroView::updateAnimation()
 {
-    const bool moving = !m_session->reduceMotion() || m_session->changeInProgress(m_clock.now());
-    if (isVisible() && moving && !m_session->isFinished()) {
+    const bool moving = !session().reduceMotion() || session().changeInProgress(m_clock.now());
+    if (isVisible() && moving && !session().isFinished()) {
         if (!m_frames.isActive()) m_frames.start();
     } else {
         m_frames.stop();
@@ -181,7 +191,7 @@ void IntroView::updateAnimation()
 
 void IntroView::paintButtons(QPainter& painter, const Frame& current, double now, bool dark)
 {
-    const bool reduceMotion = m_session->reduceMotion();
+    const bool reduceMotion = session().reduceMotion();
     const auto pressed = [&painter](const QRectF& rect, double scale) {
         painter.translate(rect.center());
         painter.scale(scale, scale);
@@ -198,10 +208,10 @@ void IntroView::paintButtons(QPainter& painter, const Frame& current, double now
     painter.restore();
 
     // On the last step the glass capsule hands its place to the gradient one as the step comes in.
-    const bool last = m_session->step() == IntroStep::devices;
-    const std::optional<IntroSession::Change> change = m_session->changeInProgress(now);
+    const bool last = session().step() == IntroStep::devices;
+    const std::optional<IntroSession::Change> change = session().changeInProgress(now);
     double startShown = last ? 1 : 0;
-    if (last && change && !reduceMotion) startShown = std::clamp(m_session->changeProgress(now), 0.0, 1.0);
+    if (last && change && !reduceMotion) startShown = std::clamp(session().changeProgress(now), 0.0, 1.0);
 
     painter.save();
     pressed(current.primary, m_primaryPress->value());
@@ -225,7 +235,7 @@ void IntroView::paintButtons(QPainter& painter, const Frame& current, double now
     if (startShown > 0) {
         painter.setOpacity(opacity * startShown);
         IntroPaint::paintPrimaryCapsule(
-            painter, current.primary, introSheenPhase(now, !reduceMotion && !m_session->isFinished()));
+            painter, current.primary, introSheenPhase(now, !reduceMotion && !session().isFinished()));
         label(L("Commencer"), startFont(), QStringLiteral("arrow.right.circle.fill"), 20, Qt::white);
     }
     painter.restore();
@@ -235,27 +245,27 @@ void IntroView::paintFrame(QPainter& painter)
 {
     const double now = m_clock.now();
     const bool dark = isDarkAppearance(this);
-    const bool calm = m_session->reduceMotion();
+    const bool calm = session().reduceMotion();
     const Frame current = frame();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     m_background.paint(painter, QRectF(rect()), calm ? 0 : now, dark);
 
-    const IntroStep step = m_session->step();
+    const IntroStep step = session().step();
     IntroPaint::paintProgressBar(
-        painter, current.progress, introProgressFills(step, now - m_session->stepStart(), calm, calm), dark);
+        painter, current.progress, introProgressFills(step, now - session().stepStart(), calm, calm), dark);
 
     const auto stageAt = [&](IntroStep shown, double start) {
         return IntroStageFrame{shown, calm ? 100 : now - start, calm, dark};
     };
-    if (const std::optional<IntroSession::Change> change = m_session->changeInProgress(now)) {
-        const double progress = m_session->changeProgress(now);
+    if (const std::optional<IntroSession::Change> change = session().changeInProgress(now)) {
+        const double progress = session().changeProgress(now);
         paintIntroStageInMotion(painter, stageAt(change->from, change->fromStart), current.stage,
             current.layout, 1 - progress, -stageOffset, calm);
-        paintIntroStageInMotion(painter, stageAt(step, m_session->stepStart()), current.stage, current.layout,
+        paintIntroStageInMotion(painter, stageAt(step, session().stepStart()), current.stage, current.layout,
             progress, stageOffset, calm);
     } else {
-        paintIntroStage(painter, stageAt(step, m_session->stepStart()), current.stage, current.layout);
+        paintIntroStage(painter, stageAt(step, session().stepStart()), current.stage, current.layout);
     }
     paintButtons(painter, current, now, dark);
 }
@@ -282,7 +292,7 @@ void IntroView::prepareFrames()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(ratio, ratio);
     painter.translate(-current.stage.topLeft());
-    const bool calm = m_session->reduceMotion();
+    const bool calm = m_options.settings.reduceMotion;
     const bool dark = isDarkAppearance(this);
     for (IntroStep step : allIntroSteps()) {
         for (double t : {0.05, 0.6, 1.4, 100.0})
@@ -302,7 +312,10 @@ void IntroView::prepareFrames()
 void IntroView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (std::exchange(m_prepareOnShow, false)) prepareFrames();
+    if (std::exchange(m_prepareOnShow, false)) {
+        prepareFrames();
+        session();
+    }
     placeButtons();
     setFocus(Qt::OtherFocusReason);
     updateAnimation();
@@ -317,7 +330,7 @@ void IntroView::hideEvent(QHideEvent* event)
 void IntroView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        m_session->advance();
+        session().advance();
     event->accept();
 }
 
@@ -325,7 +338,7 @@ void IntroView::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        m_session->finish();
+        session().finish();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -39,7 +39,8 @@ public:
     static IntroView* forShell(
         UserDefaults& defaults, std::function<void()> onFinish, QWidget* parent = nullptr);
 
-    IntroSession& session() const { return *m_session; }
+    // Begun when the screen is made, or for the shell's screen once its pictures are made.
+    IntroSession& session();
     QAbstractButton* skipButton() const { return m_skip; }
     QAbstractButton* primaryButton() const { return m_primary; }
     bool isAnimating() const { return m_frames.isActive(); }
@@ -76,6 +77,8 @@ private:
     void paintButtons(QPainter& painter, const Frame& frame, double now, bool dark);
 
     IntroClock& m_clock;
+    Options m_options;
+    std::function<void()> m_onFinish;
     std::unique_ptr<IntroSession> m_session;
     QAbstractButton* m_skip = nullptr;
     QAbstractButton* m_primary = nullptr;
