@@ -9,6 +9,7 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
 #include "UI/ButtonStyles.h"
@@ -220,8 +221,9 @@ void RootView::updateIntro()
 
 void RootView::finishIntro()
 {
-    // Seen once is enough: the next launches open on the sections.
-    m_defaults.setValue(QStringLiteral("introSeen"), true);
+    // Seen once is enough: the next launches open on the sections. The intro's screen records it too
+    // when the user finishes it there; tests leave the settings alone.
+    if (!isRunningTests()) m_defaults.setValue(QStringLiteral("introSeen"), true);
     m_navigation.setPresentingIntro(false);
     m_maintenance.introFinished();
 }
