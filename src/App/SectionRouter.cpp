@@ -16,6 +16,7 @@
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
+#include "Shop/views/ShopSalesScreen.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -92,6 +93,12 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             return new LinksInfoView(*store, isRunningTests() ? nullptr : &UserDefaults::standard());
         case AppSection::time:
             return new TimeView(*store, &context.navigation);
+        case AppSection::sales: {
+            // The online shops panel alone, until the online-sales screen hosts it beside the other imports.
+            auto* screen = new ShopSalesScreen(*store);
+            screen->setObjectName(QStringLiteral("screen-sales"));
+            return screen;
+        }
         default:
             break;
         }
@@ -114,7 +121,7 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
     case AppSection::expenses: // ExpensesView (consumes pendingNewExpense, pendingPayablesFilter)
     case AppSection::assets: // FixedAssetsView
     case AppSection::bank: // BankView
-    case AppSection::sales: // SalesImportView
+    case AppSection::sales: // SalesImportView (hosting ShopConnectionsSection)
     case AppSection::declarations: // DeclarationsView
     case AppSection::settings: // CompanySettingsView
     case AppSection::preferences: // PreferencesView

@@ -12,7 +12,8 @@ QString message(AddressError error)
     case AddressError::invalid:
         return L("Adresse de la boutique illisible. Exemple : %1").arg(ShopAddress::example());
     case AddressError::insecure:
-        return L("La boutique doit être en HTTPS (adresse en https://) : la clé d'API ne doit pas voyager en clair.");
+        return L("La boutique doit être en HTTPS (adresse en %1) : la clé d'API ne doit pas voyager en clair.")
+            .arg(QStringLiteral("https:/") + u'/');
     }
     return {};
 }

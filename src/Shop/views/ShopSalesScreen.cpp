@@ -1,0 +1,39 @@
+#include "Shop/views/ShopSalesScreen.h"
+
+#include "Foundation/Localization.h"
+#include "Parties/views/PartiesViewSupport.h"
+#include "Shop/views/ShopConnectionsSection.h"
+#include "UI/Palette.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+constexpr int sideInset = 22;
+} // namespace
+
+ShopSalesScreen::ShopSalesScreen(StoreContext& context, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* background = new PremiumBackground;
+    outer->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // The sidebar's title, symbol and colour of the section.
+    column->addWidget(new PremiumHeader(L("Ventes en ligne"), L("Commandes et remboursements de vos boutiques"),
+        QStringLiteral("bag.fill"), Palette::pink()));
+    QBoxLayout* page = nullptr;
+    column->addWidget(makeScrollColumn(background, page, sideInset, 8, sideInset, sideInset, 18), 1);
+    m_shops = new ShopConnectionsSection(context);
+    page->addWidget(m_shops);
+    page->addStretch(1);
+}
+
+} // namespace tavolin
