@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QUrlQuery>
 
 namespace tavolin {
 
@@ -56,7 +57,7 @@ QString networkFailure(const QNetworkReply& reply)
     case QNetworkReply::NetworkSessionFailedError:
         return L("pas de connexion au réseau.");
     default:
-        return reply.errorString();
+        return NetworkShopTransport::redacted(reply.errorString(), reply.url());
     }
 }
 
@@ -157,6 +158,24 @@ ShopTransport& ShopTransport::shared()
 void ShopTransport::setShared(std::shared_ptr<ShopTransport> transport)
 {
     installedTransport() = std::move(transport);
+}
+
+QString NetworkShopTransport::redacted(QString text, const QUrl& url)
+{
+    // Qt's texts may quote the whole address, whose query can hold the key pair.
+    const QString bare = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    for (const QUrl::ComponentFormattingOptions form :
+        {QUrl::ComponentFormattingOptions(QUrl::FullyEncoded), QUrl::ComponentFormattingOptions(QUrl::PrettyDecoded),
+            QUrl::ComponentFormattingOptions(QUrl::FullyDecoded)})
+        text.replace(url.toString(form), bare);
+    text.replace(url.toDisplayString(), bare);
+    const QUrlQuery query(url);
+    for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (value.isEmpty() || (name != u"consumer_key" && name != u"consumer_secret")) continue;
+        text.replace(value, QStringLiteral("…"));
+        text.replace(QString::fromLatin1(QUrl::toPercentEncoding(value)), QStringLiteral("…"));
+    }
+    return text;
 }
 
 NetworkShopTransport::NetworkShopTransport(int timeoutMs)

@@ -54,6 +54,8 @@ public:
     void send(const ShopRequest& request, QObject* context, std::function<void(ShopReply)> done) override;
 
     static constexpr int maximumRedirects = 5;
+    // A message of the network stack without the request's key pair, which it may quote.
+    static QString redacted(QString text, const QUrl& url);
 
 private:
     int m_timeoutMs;

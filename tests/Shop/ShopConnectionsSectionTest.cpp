@@ -5,6 +5,7 @@
 #include "Model/Payment.h"
 #include "Shop/views/ShopConnectionSheet.h"
 #include "Shop/views/ShopConnectionsSection.h"
+#include "Shop/views/ShopSalesScreen.h"
 #include "ShopTestSupport.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -150,4 +151,18 @@ TEST_F(SectionFixture, EditingImportsNothingAndRemovingTakesTheKey)
     ASSERT_EQ(view.cards().size(), 1);
     EXPECT_EQ(ShopConnection::loadAll(defaults), QList<ShopConnection>{other});
     EXPECT_FALSE(secrets.secrets.contains(ShopKeychain::account(connection.id)));
+}
+
+TEST_F(SectionFixture, TheOnlineSalesSectionHostsThePanel)
+{
+    ShopConnection::saveAll({connection}, defaults);
+    UserDefaults::standard().setValue(ShopConnection::defaultsKey, defaults.value(ShopConnection::defaultsKey));
+    ShopSalesScreen screen(*context);
+    screen.resize(900, 560);
+    screen.show();
+    ASSERT_NE(screen.shops(), nullptr);
+    EXPECT_EQ(screen.shops()->cards().size(), 1);
+    QCoreApplication::processEvents();
+    screen.grab().save(galleryPath(QStringLiteral("shop-sales-screen.png")));
+    UserDefaults::standard().remove(ShopConnection::defaultsKey);
 }

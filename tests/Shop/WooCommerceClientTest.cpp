@@ -60,6 +60,13 @@ TEST(WooCommerceClient, BuildsRequestsInBothStyles)
     EXPECT_EQ(QUrlQuery(route->url).queryItemValue(QStringLiteral("rest_route")), QStringLiteral("/wc/v3/orders"));
     EXPECT_EQ(QUrlQuery(route->url).queryItemValue(QStringLiteral("consumer_key")), QStringLiteral("ck_reader"));
     EXPECT_TRUE(route->header("Authorization").isEmpty());
+    // A network message that quotes the address keeps neither half of the key pair.
+    const QString quoted = QStringLiteral("Error transferring %1 - server replied: Bad").arg(route->url.toString());
+    const QString redacted = NetworkShopTransport::redacted(quoted, route->url);
+    EXPECT_FALSE(redacted.contains(QStringLiteral("cs_secret"))) << redacted.toStdString();
+    EXPECT_FALSE(redacted.contains(QStringLiteral("ck_reader")));
+    EXPECT_TRUE(redacted.contains(QStringLiteral("https://shop.example.fr/boutique/")));
+    EXPECT_FALSE(NetworkShopTransport::redacted(QStringLiteral("secret cs_secret"), route->url).contains(QStringLiteral("cs_secret")));
 
     const WooCommerceClient root(QStringLiteral("https://shop.example.fr"), wooKey);
     EXPECT_EQ(root.makeRequest(QStringLiteral("orders"), {}, {})->url.path(), QStringLiteral("/wp-json/wc/v3/orders"));
