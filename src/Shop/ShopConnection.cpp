@@ -1,5 +1,6 @@
 #include "Shop/ShopConnection.h"
 
+#include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Shop/ShopAddress.h"
 
@@ -40,12 +41,7 @@ ShopConnection ShopConnection::makeNew(const Calendar& calendar, Instant now)
 
 QString ShopConnection::displayName() const
 {
-    QString trimmed = name;
-    while (!trimmed.isEmpty() && (trimmed.front() == u' ' || trimmed.front() == u'\t'))
-        trimmed.remove(0, 1);
-    while (!trimmed.isEmpty() && (trimmed.back() == u' ' || trimmed.back() == u'\t'))
-        trimmed.chop(1);
-    return trimmed.isEmpty() ? ShopAddress::host(address) : name;
+    return trimmedSpacesAndTabs(name).isEmpty() ? ShopAddress::host(address) : name;
 }
 
 namespace {

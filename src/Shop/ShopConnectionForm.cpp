@@ -2,6 +2,7 @@
 
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Trimming.h"
 #include "Shop/ShopAddress.h"
 #include "Shop/ShopAuthorization.h"
 #include "Shop/WooCommerceClient.h"
@@ -9,21 +10,6 @@
 #include <QPointer>
 
 namespace tavolin {
-
-namespace {
-
-QString trimmedOfBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
 
 ShopConnectionForm::ShopConnectionForm(
     ShopConnection connection, bool isNew, QObject* parent, ShopTransport& transport, SecretStore& secrets)
@@ -213,7 +199,7 @@ void ShopConnectionForm::acceptCallback(const QUrl& callback, bool pastedByHand)
         return fail(message(error));
     }
     m_pending.reset();
-    if (trimmedOfBlanks(m_connection.name).isEmpty()) m_connection.name = pending.siteName;
+    if (trimmedSpacesAndTabs(m_connection.name).isEmpty()) m_connection.name = pending.siteName;
     Q_EMIT changed();
     const ShopCredentials obtained = *credentials;
     verify(obtained, pending.address, [this, obtained](bool succeeded) {
@@ -304,7 +290,7 @@ void ShopConnectionForm::finishSave()
     }
     ShopConnection saved = m_connection;
     saved.address = *normalized;
-    if (trimmedOfBlanks(saved.name).isEmpty()) saved.name = ShopAddress::host(saved.address);
+    if (trimmedSpacesAndTabs(saved.name).isEmpty()) saved.name = ShopAddress::host(saved.address);
     if (!m_obtained) {
         m_connection = saved;
         return Q_EMIT finished({Result::Kind::saved, saved});

@@ -2,6 +2,7 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/Trimming.h"
 #include "Shop/ShopAddress.h"
 #include "Shop/ShopConnection.h"
 
@@ -41,17 +42,6 @@ template <> QList<ShopSkipReason> allCases<ShopSkipReason>()
 }
 
 namespace {
-
-QString trimmedSpaces(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // The value of the last metadata entry of that key: earlier entries of the key are not looked at.
 const QJsonValue* lastMeta(const WooOrder& order, QStringView key)
@@ -159,7 +149,7 @@ std::optional<QString> invoiceNumber(const WooOrder& order)
     for (const QStringView key : {QStringView(u"_wcpdf_invoice_number"), QStringView(u"_invoice_number")}) {
         const QJsonValue* value = lastMeta(order, key);
         if (!value || !(value->isString() || value->isDouble())) continue;
-        const QString text = trimmedSpaces(jsonText(*value).value_or(QString()));
+        const QString text = trimmedSpacesAndTabs(jsonText(*value).value_or(QString()));
         if (!text.isEmpty()) return text;
     }
     return std::nullopt;
@@ -186,7 +176,7 @@ QStringList paymentIDs(const WooOrder& order)
     const QString candidates[] = {order.transactionId, metaText(order, u"_stripe_intent_id").value_or(QString()),
         metaText(order, u"_stripe_charge_id").value_or(QString())};
     for (const QString& candidate : candidates) {
-        const QString id = trimmedSpaces(candidate);
+        const QString id = trimmedSpacesAndTabs(candidate);
         if (id.isEmpty() || ids.contains(id) || id.contains(u'|') || id.contains(u',')) continue;
         ids.append(id);
     }
@@ -195,11 +185,11 @@ QStringList paymentIDs(const WooOrder& order)
 
 QString payer(const WooOrder& order)
 {
-    const QString company = trimmedSpaces(order.billing.company);
+    const QString company = trimmedSpacesAndTabs(order.billing.company);
     if (!company.isEmpty()) return company;
     QStringList names;
     for (const QString& part : {order.billing.firstName, order.billing.lastName}) {
-        const QString name = trimmedSpaces(part);
+        const QString name = trimmedSpacesAndTabs(part);
         if (!name.isEmpty()) names.append(name);
     }
     if (!names.isEmpty()) return names.join(u' ');

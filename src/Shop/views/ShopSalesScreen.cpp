@@ -1,11 +1,11 @@
 #include "Shop/views/ShopSalesScreen.h"
 
 #include "Foundation/Localization.h"
+#include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Shop/views/ShopConnectionsSection.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
-#include "UI/Surfaces.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -19,13 +19,8 @@ constexpr int sideInset = 22;
 ShopSalesScreen::ShopSalesScreen(StoreContext& context, QWidget* parent)
     : QWidget(parent)
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new PremiumBackground;
-    outer->addWidget(background);
-    auto* column = new QVBoxLayout(background);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = screenColumn(this);
+    QWidget* background = column->parentWidget();
     // The sidebar's title, symbol and colour of the section.
     column->addWidget(new PremiumHeader(L("Ventes en ligne"), L("Commandes et remboursements de vos boutiques"),
         QStringLiteral("bag.fill"), Palette::pink()));
