@@ -56,10 +56,6 @@
             <translation>Shop nicht erreichbar: %1</translation>
         </message>
         <message>
-            <source>Boutiques en ligne</source>
-            <translation>Online-Shops</translation>
-        </message>
-        <message>
             <source>Ce compte WordPress n'a pas accès aux commandes. Connectez-vous avec un compte administrateur ou gestionnaire de la boutique.</source>
             <translation>Dieses WordPress-Konto hat keinen Zugriff auf die Bestellungen. Melden Sie sich mit einem Administrator- oder Shop-Manager-Konto an.</translation>
         </message>
@@ -94,10 +90,6 @@
         <message>
             <source>Commande %1</source>
             <translation>Bestellung %1</translation>
-        </message>
-        <message>
-            <source>Commandes et remboursements de vos boutiques</source>
-            <translation>Bestellungen und Erstattungen Ihrer Shops</translation>
         </message>
         <message>
             <source>Comptées ici, par commande</source>

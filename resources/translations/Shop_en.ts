@@ -56,10 +56,6 @@
             <translation>Shop unreachable: %1</translation>
         </message>
         <message>
-            <source>Boutiques en ligne</source>
-            <translation>Online shops</translation>
-        </message>
-        <message>
             <source>Ce compte WordPress n'a pas accès aux commandes. Connectez-vous avec un compte administrateur ou gestionnaire de la boutique.</source>
             <translation>This WordPress account has no access to the orders. Log in with an administrator or shop manager account.</translation>
         </message>
@@ -94,10 +90,6 @@
         <message>
             <source>Commande %1</source>
             <translation>Order %1</translation>
-        </message>
-        <message>
-            <source>Commandes et remboursements de vos boutiques</source>
-            <translation>Orders and refunds of your shops</translation>
         </message>
         <message>
             <source>Comptées ici, par commande</source>

@@ -56,10 +56,6 @@
             <translation>Tienda inaccesible: %1</translation>
         </message>
         <message>
-            <source>Boutiques en ligne</source>
-            <translation>Tiendas en línea</translation>
-        </message>
-        <message>
             <source>Ce compte WordPress n'a pas accès aux commandes. Connectez-vous avec un compte administrateur ou gestionnaire de la boutique.</source>
             <translation>Esta cuenta de WordPress no tiene acceso a los pedidos. Inicie sesión con una cuenta de administrador o de gestor de la tienda.</translation>
         </message>
@@ -94,10 +90,6 @@
         <message>
             <source>Commande %1</source>
             <translation>Pedido %1</translation>
-        </message>
-        <message>
-            <source>Commandes et remboursements de vos boutiques</source>
-            <translation>Pedidos y reembolsos de sus tiendas</translation>
         </message>
         <message>
             <source>Comptées ici, par commande</source>

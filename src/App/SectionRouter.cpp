@@ -1,6 +1,8 @@
 #include "App/SectionRouter.h"
 
 #include "App/AppNavigation.h"
+#include "Accounting/Bank/views/BankView.h"
+#include "Accounting/Bank/views/SalesImportView.h"
 #include "App/ShellStore.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
@@ -16,7 +18,7 @@
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
-#include "Shop/views/ShopSalesScreen.h"
+#include "Shop/views/ShopConnectionsSection.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -93,12 +95,10 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             return new LinksInfoView(*store, isRunningTests() ? nullptr : &UserDefaults::standard());
         case AppSection::time:
             return new TimeView(*store, &context.navigation);
-        case AppSection::sales: {
-            // The online shops panel alone, until the online-sales screen hosts it beside the other imports.
-            auto* screen = new ShopSalesScreen(*store);
-            screen->setObjectName(QStringLiteral("screen-sales"));
-            return screen;
-        }
+        case AppSection::bank:
+            return new BankView(*store, UserDefaults::standard());
+        case AppSection::sales:
+            return new SalesImportView(*store, new ShopConnectionsSection(*store));
         default:
             break;
         }
@@ -120,8 +120,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
     case AppSection::receipts: // ReceiptsView
     case AppSection::expenses: // ExpensesView (consumes pendingNewExpense, pendingPayablesFilter)
     case AppSection::assets: // FixedAssetsView
-    case AppSection::bank: // BankView
-    case AppSection::sales: // SalesImportView (hosting ShopConnectionsSection)
+    case AppSection::bank: // BankView, with a store
+    case AppSection::sales: // SalesImportView, with a store
     case AppSection::declarations: // DeclarationsView
     case AppSection::settings: // CompanySettingsView
     case AppSection::preferences: // PreferencesView

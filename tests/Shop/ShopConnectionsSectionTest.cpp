@@ -1,11 +1,11 @@
 // The online shops panel: its cards, the import of a shop just connected, the report or the failure
 // under a card, an edit that imports nothing, a removal that takes the key along.
+#include "Accounting/Bank/views/SalesImportView.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Payment.h"
 #include "Shop/views/ShopConnectionSheet.h"
 #include "Shop/views/ShopConnectionsSection.h"
-#include "Shop/views/ShopSalesScreen.h"
 #include "ShopTestSupport.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -153,16 +153,16 @@ TEST_F(SectionFixture, EditingImportsNothingAndRemovingTakesTheKey)
     EXPECT_FALSE(secrets.secrets.contains(ShopKeychain::account(connection.id)));
 }
 
-TEST_F(SectionFixture, TheOnlineSalesSectionHostsThePanel)
+TEST_F(SectionFixture, TheOnlineSalesScreenHostsThePanel)
 {
     ShopConnection::saveAll({connection}, defaults);
-    UserDefaults::standard().setValue(ShopConnection::defaultsKey, defaults.value(ShopConnection::defaultsKey));
-    ShopSalesScreen screen(*context);
-    screen.resize(900, 560);
+    SalesImportView screen(*context, new ShopConnectionsSection(*context, nullptr, &defaults, transport, secrets));
+    screen.resize(900, 900);
     screen.show();
-    ASSERT_NE(screen.shops(), nullptr);
-    EXPECT_EQ(screen.shops()->cards().size(), 1);
+    auto* shops = qobject_cast<ShopConnectionsSection*>(screen.shopSection());
+    ASSERT_NE(shops, nullptr);
+    EXPECT_TRUE(shops->isVisible());
+    EXPECT_EQ(shops->cards().size(), 1);
     QCoreApplication::processEvents();
     screen.grab().save(galleryPath(QStringLiteral("shop-sales-screen.png")));
-    UserDefaults::standard().remove(ShopConnection::defaultsKey);
 }
