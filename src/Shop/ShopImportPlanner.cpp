@@ -98,14 +98,6 @@ QString bare(const QString& storedKey)
 
 } // namespace ShopImportKey
 
-QStringList shopPaymentIDs(const QString& importKey)
-{
-    if (!importKey.startsWith(QStringLiteral("shop:"))) return {};
-    const qsizetype bar = importKey.indexOf(u'|');
-    if (bar < 0) return {};
-    return importKey.mid(bar + 1).split(u',', Qt::SkipEmptyParts);
-}
-
 bool stripePayoutCovers(Instant saleDate, const QList<Instant>& payoutDates, const Calendar& calendar)
 {
     const QDate saleDay = calendar.day(saleDate);

@@ -68,9 +68,6 @@ QString stored(const QString& key, const QStringList& paymentIDs);
 QString bare(const QString& storedKey);
 } // namespace ShopImportKey
 
-// The Stripe payment ids a stored shop key carries after its first "|"; empty for any other key.
-QStringList shopPaymentIDs(const QString& importKey);
-
 // A Stripe payout imported within 14 calendar days after the sale's day is taken to contain the sale.
 bool stripePayoutCovers(Instant saleDate, const QList<Instant>& payoutDates, const Calendar& calendar);
 

@@ -1,5 +1,6 @@
 // Decoding the shop's orders and refunds, and the classification into sales, refunds, duplicates and
 // skipped orders.
+#include "Accounting/Bank/StripeImport.h"
 #include "Shop/ShopAddress.h"
 #include "Shop/ShopConnection.h"
 #include "Shop/ShopImportPlanner.h"
