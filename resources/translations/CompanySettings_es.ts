@@ -377,7 +377,7 @@
         </message>
         <message>
             <source>Retirer</source>
-            <translation>Quitar</translation>
+            <translation>Retirar</translation>
         </message>
         <message>
             <source>Si vous avez opté pour les débits, la TVA est due à la facturation et non à l'encaissement : la mention « %1 » est alors obligatoire sur vos factures.</source>
