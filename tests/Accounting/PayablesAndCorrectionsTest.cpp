@@ -114,7 +114,10 @@ TEST_F(CorrectionsTest, AReverseExpenseCancelsALockedOneAndBothLeaveTheBillsToPa
     EXPECT_TRUE(reverse->notes().startsWith(QStringLiteral("Écriture inverse de la dépense FA-2024-17 du 10/12/2024")));
     EXPECT_TRUE(reverse->isUnpaid());
     EXPECT_EQ(reverse->dueDate(), at(2025, 4, 10));
-    EXPECT_EQ(ClosureActions::reversal(*bought, context->fetch<Expense>()), reverse);
+    // Of two identical bills the reverse entry cancels one.
+    const QList<Expense*> all = context->fetch<Expense>();
+    EXPECT_TRUE(ClosureActions::reversal(*bought, all) == reverse || ClosureActions::reversal(*twin, all) == reverse);
+    EXPECT_FALSE(ClosureActions::reversal(*bought, all) && ClosureActions::reversal(*twin, all));
     // One reverse entry cancels one of two identical bills: the other stays to pay.
     const QList<Expense*> toPay = expensesExcludingReplaced(context->fetch<Expense>());
     ASSERT_EQ(toPay.size(), 1);

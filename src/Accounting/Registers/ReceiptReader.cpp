@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <omp.h>
 #include <poppler-qt6.h>
 #include <tesseract/baseapi.h>
 
@@ -139,6 +140,9 @@ QList<QString> recognizeText(const QImage& image)
 {
     if (image.isNull()) return {};
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    // Recognition runs its loops on several threads that spin while they wait: on a busy machine that
+    // turns seconds into minutes. Let the runtime take fewer threads when the load is high.
+    omp_set_dynamic(1);
     tesseract::TessBaseAPI api;
     if (api.Init(nullptr, "fra+eng", tesseract::OEM_LSTM_ONLY) != 0) return {};
     api.SetPageSegMode(tesseract::PSM_AUTO);

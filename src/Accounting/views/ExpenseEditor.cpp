@@ -428,6 +428,7 @@ void ExpenseEditor::deleteExpense()
         showError(deleted.error().message());
         return;
     }
+    scope.commit();
     accept();
 }
 

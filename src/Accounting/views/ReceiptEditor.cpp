@@ -287,6 +287,7 @@ void ReceiptEditor::close()
         showError(message(saved.error()));
         return;
     }
+    scope.commit(); // a save with nothing to write leaves the scope open
     m_deleted = removes;
     reject();
 }
