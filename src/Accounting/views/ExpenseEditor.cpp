@@ -111,16 +111,22 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     auto* scroller = new QScrollArea;
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroller->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     auto* form = new QVBoxLayout(content);
     form->setContentsMargins(22, 22, 22, 22);
     form->setSpacing(14);
+    // The form keeps the height its wrapped notes need and scrolls instead of squeezing them.
+    form->setSizeConstraint(QLayout::SetMinimumSize);
     buildForm(form);
     form->addStretch(1);
     scroller->setWidget(content);
+    content->setAutoFillBackground(false);
     column->addWidget(scroller, 1);
+    // A reading of the receipt that lands while the sheet is open shows at once.
+    connect(&context, &StoreContext::saved, this, &ExpenseEditor::syncFields);
 
     m_reverseAlert = premiumAlert(this, L("Corriger par une écriture inverse ?"),
         L("Une nouvelle dépense de %1, datée d'aujourd'hui, annulera celle-ci (« Annulation : … », même fournisseur et "
@@ -336,6 +342,24 @@ void ExpenseEditor::datesChanged()
     refresh();
 }
 
+void ExpenseEditor::syncFields()
+{
+    const auto syncLine = [](QLineEdit* field, const QString& value) {
+        if (!field->hasFocus() && field->text() != value) field->setText(value);
+    };
+    syncLine(m_supplier, m_expense.supplier());
+    syncLine(m_label, m_expense.label());
+    m_amount->setCents(m_expense.amountCents());
+    m_vat->setCents(m_expense.vatCents());
+    const QDate day = Calendar::current().day(m_expense.date());
+    if (m_date->date() != day) {
+        QSignalBlocker block(m_date);
+        m_date->setDate(day);
+    }
+    if (!m_notes->hasFocus() && m_notes->text() != m_expense.notes()) m_notes->setText(m_expense.notes());
+    refresh();
+}
+
 void ExpenseEditor::refresh()
 {
     m_header->titleLabel()->setText(m_expense.supplier().isEmpty() ? L("Nouvelle dépense") : m_expense.supplier());
@@ -363,6 +387,14 @@ void ExpenseEditor::refresh()
     m_open->setVisible(attached);
     m_attach->setText(attached ? L("Remplacer…") : L("Joindre…"));
     m_attach->setVisible(!(m_locked && attached));
+    // The form is 640 points less its margins and the scroll bar; cards and symbols take their share.
+    constexpr int formWidth = 640 - 44 - 14;
+    fitWrapped(m_recurrence, formWidth - 22);
+    fitWrapped(m_categoryHint, formWidth - 22);
+    fitWrapped(m_mixedUse, formWidth);
+    fitWrapped(m_basisNote, formWidth - 24);
+    fitWrapped(m_preview, formWidth - 24);
+    fitWrapped(m_assetHint, formWidth - 46);
 }
 
 bool ExpenseEditor::save()

@@ -85,6 +85,7 @@ private:
     QWidget* buildAmountSection();
     QWidget* buildPayableSection();
     QWidget* buildAssetSection();
+    void syncFields();
     void refresh();
     void refreshBanner();
     void refreshPayable();

@@ -307,6 +307,7 @@ void ExpenseEditor::refreshPayable()
         const auto due = Payables::Item::of(m_expense).dueLabel(Instant::now(), calendar);
         m_duePill->setText(due.text);
         m_duePill->setColor(due.overdue ? Palette::red() : Palette::orange());
+        m_duePill->setMinimumWidth(m_duePill->sizeHint().width());
         if (const std::optional<Instant> firstOpen = m_locked ? m_ledger.firstOpenDay() : std::nullopt) {
             m_payDateEdit->setMinimumDate(calendar.day(*firstOpen));
             if (m_payDate < *firstOpen) m_payDate = *firstOpen;

@@ -161,7 +161,7 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
         QStringLiteral("checkmark.seal.fill"), Palette::green()));
     auto* listHolder = new QWidget;
     auto* listLayout = new QVBoxLayout(listHolder);
-    listLayout->setContentsMargins(sideMargin, 0, sideMargin - 8, 0);
+    listLayout->setContentsMargins(sideMargin, 0, sideMargin, 0);
     m_list = new RegisterListView;
     m_model = new ExpenseListModel(m_list);
     m_list->setModel(m_model);

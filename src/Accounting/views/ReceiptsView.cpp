@@ -107,7 +107,7 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
     m_stack->addWidget(m_empty);
     auto* listHolder = new QWidget;
     auto* listLayout = new QVBoxLayout(listHolder);
-    listLayout->setContentsMargins(sideMargin, 0, sideMargin - 8, 0);
+    listLayout->setContentsMargins(sideMargin, 0, sideMargin, 0);
     m_list = new RegisterListView;
     m_model = new ReceiptListModel(m_list);
     m_delegate = new ReceiptRowDelegate(m_list);

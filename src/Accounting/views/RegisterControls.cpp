@@ -70,6 +70,11 @@ QWidget* registerNote(const QString& text, const QString& symbol, const QColor& 
     return note;
 }
 
+void fitWrapped(QLabel* label, int width)
+{
+    label->setMinimumHeight(label->text().isEmpty() ? 0 : label->heightForWidth(width));
+}
+
 YearSelector::YearSelector(int year, const QList<int>& years, QWidget* parent)
     : QWidget(parent)
     , m_year(year)

@@ -21,6 +21,10 @@ class PremiumPicker;
 // wrapping note with its symbol.
 QLineEdit* registerLineField(const QString& text, const QString& placeholder);
 QDateEdit* registerDayField(const QDate& day);
+// A wrapped label inside a sheet of fixed width keeps the height of all its lines at that width (layouts
+// nested in a scroll area do not always ask).
+void fitWrapped(QLabel* label, int width);
+
 QWidget* registerNote(const QString& text, const QString& symbol, const QColor& color, qreal size = 11.5,
     QLabel** textLabel = nullptr);
 

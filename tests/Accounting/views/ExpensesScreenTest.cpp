@@ -129,12 +129,14 @@ TEST_F(ExpensesScreenTest, TheEditorOfARealBasisCompany)
     EXPECT_TRUE(editor->canSave());
     EXPECT_TRUE(editor->depreciationPreview().startsWith(QStringLiteral("Amortissement linéaire de 1\u202F500,00\u00A0€ (10\u00A0% par an)")))
         << qPrintable(editor->depreciationPreview());
+    QTest::qWait(20);
     editor->grab().save(galleryPath(QStringLiteral("expense-editor-asset.png")));
     editor->applyVATRate(550);
     EXPECT_EQ(computer->vatCents(), 9384);
     editor->setPayable(true);
     EXPECT_TRUE(computer->isUnpaid());
     EXPECT_EQ(computer->dueDate(), PurchasesRegister::defaultDueDate(computer->date(), Calendar::current()));
+    QTest::qWait(20);
     editor->grab().save(galleryPath(QStringLiteral("expense-editor-payable.png")));
     editor->setFrequency(PaymentFrequency::yearly);
     EXPECT_TRUE(editor->recurrenceNote().startsWith(QStringLiteral("Prochaine dépense créée automatiquement le ")));
