@@ -87,12 +87,10 @@ QString reverseEntryPrompt(const Payment& payment)
 {
     const qint64 amount = payment.amountCents() == std::numeric_limits<qint64>::min() ? 0 : -payment.amountCents();
     if (const Document* invoice = payment.document()) {
-        return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci ; il reste alors à encaisser sur la "
-                 "facture %2. Enregistrez ensuite le bon paiement depuis la facture.")
+        return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci ; il reste alors à encaisser sur la facture %2. Enregistrez ensuite le bon paiement depuis la facture.")
             .arg(euros(amount), displayNumber(*invoice));
     }
-    return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci (« Annulation : … »). Saisissez "
-             "ensuite, si besoin, la recette corrigée.")
+    return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci (« Annulation : … »). Saisissez ensuite, si besoin, la recette corrigée.")
         .arg(euros(amount));
 }
 

@@ -129,8 +129,7 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     connect(&context, &StoreContext::saved, this, &ExpenseEditor::syncFields);
 
     m_reverseAlert = premiumAlert(this, L("Corriger par une écriture inverse ?"),
-        L("Une nouvelle dépense de %1, datée d'aujourd'hui, annulera celle-ci (« Annulation : … », même fournisseur et "
-          "même catégorie). Vous pourrez ensuite saisir la dépense corrigée.")
+        L("Une nouvelle dépense de %1, datée d'aujourd'hui, annulera celle-ci (« Annulation : … », même fournisseur et même catégorie). Vous pourrez ensuite saisir la dépense corrigée.")
             .arg(euros(expense.amountCents() == std::numeric_limits<qint64>::min() ? 0 : -expense.amountCents())),
         L("Créer l'écriture inverse"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
         [this] { reverse(); });
@@ -313,8 +312,7 @@ QString ExpenseEditor::recurrenceNote() const
 {
     if (m_frequency != PaymentFrequency::once) {
         const std::optional<Instant> next = nextOccurrenceDate();
-        return L("Prochaine dépense créée automatiquement le %1, avec ce fournisseur, cet objet et ce montant ; "
-                 "joignez-y la facture à réception.")
+        return L("Prochaine dépense créée automatiquement le %1, avec ce fournisseur, cet objet et ce montant ; joignez-y la facture à réception.")
             .arg(next ? numericDayText(Calendar::current().day(*next)) : QStringLiteral("—"));
     }
     if (m_inSeries) return L("La récurrence s'arrête à l'enregistrement : les dépenses déjà créées restent.");
@@ -437,8 +435,7 @@ void ExpenseEditor::close()
 void ExpenseEditor::confirmDelete()
 {
     const QString text = m_inSeries && m_otherLatestDate
-        ? L("Le justificatif reste conservé dans les données. Les prochaines échéances restent prévues : pour arrêter "
-            "la récurrence, choisissez « Ponctuelle ».")
+        ? L("Le justificatif reste conservé dans les données. Les prochaines échéances restent prévues : pour arrêter la récurrence, choisissez « Ponctuelle ».")
         : L("Le justificatif reste conservé dans les données.");
     if (m_deleteAlert) m_deleteAlert->deleteLater();
     m_deleteAlert = premiumAlert(this, L("Supprimer cette dépense ?"), text, L("Supprimer"), true,

@@ -193,14 +193,12 @@ std::optional<QString> ExpenseEditor::categoryHint() const
     const bool soleTraderReal = m_company.exists && m_company.legalForm == LegalForm::eiReal;
     const bool splits = m_company.vatRegistered() || soleTraderReal;
     if (current == ExpenseCategory::csg)
-        return L("6,8 points de CSG sur 9,2 sont déductibles : reprenez le montant de l'attestation de versement de la "
-                 "CSG-CRDS envoyée par l'URSSAF.");
+        return L("6,8 points de CSG sur 9,2 sont déductibles : reprenez le montant de l'attestation de versement de la CSG-CRDS envoyée par l'URSSAF.");
     if (!splits) return std::nullopt;
     if (current == ExpenseCategory::travel && m_company.vatRegistered())
         return L("TVA de l'hébergement (hôtel) non déductible : ne la portez pas en TVA déductible.");
     if (current == ExpenseCategory::vehicle && m_company.vatRegistered())
-        return L("TVA d'un véhicule de tourisme et de ses frais non déductible ; carburant : 80 % de la TVA (gazole, "
-                 "essence). Laissez la TVA déductible à zéro sinon.");
+        return L("TVA d'un véhicule de tourisme et de ses frais non déductible ; carburant : 80 % de la TVA (gazole, essence). Laissez la TVA déductible à zéro sinon.");
     if (current == ExpenseCategory::meals && soleTraderReal) return mealDeductibleExplanation(m_expense.date());
     return std::nullopt;
 }
@@ -315,10 +313,8 @@ void ExpenseEditor::refreshPayable()
         QSignalBlocker blockPay(m_payDateEdit);
         m_payDateEdit->setDate(calendar.day(m_payDate));
         m_basisNote->setText(m_company.basis == AccountingBasis::cash
-                ? L("Comptabilité de trésorerie : la dépense compte à la date de son paiement. Un mouvement bancaire relié "
-                    "(Banque) la marque payée à sa date.")
-                : L("Comptabilité d'engagement : la charge compte à la date de la facture, la dette jusqu'au paiement. Un "
-                    "mouvement bancaire relié (Banque) la marque payée à sa date."));
+                ? L("Comptabilité de trésorerie : la dépense compte à la date de son paiement. Un mouvement bancaire relié (Banque) la marque payée à sa date.")
+                : L("Comptabilité d'engagement : la charge compte à la date de la facture, la dette jusqu'au paiement. Un mouvement bancaire relié (Banque) la marque payée à sa date."));
     }
     const std::optional<Instant> paid = m_expense.paidDate();
     m_paidLabel->setVisible(!unpaid && paid.has_value());
@@ -403,8 +399,7 @@ QWidget* ExpenseEditor::buildAssetSection()
     m_preview->setWordWrap(true);
     fields->addWidget(m_preview);
     column->addWidget(m_assetFields);
-    column->addWidget(registerNote(L("Plus de 500 € HT : un bien durable (ordinateur, mobilier…) s'immobilise et s'amortit "
-                                     "; en dessous, ou pour une charge courante, la dépense se déduit tout de suite."),
+    column->addWidget(registerNote(L("Plus de 500 € HT : un bien durable (ordinateur, mobilier…) s'immobilise et s'amortit ; en dessous, ou pour une charge courante, la dépense se déduit tout de suite."),
         QStringLiteral("lightbulb.fill"), Palette::orange(), 11.5, &m_assetHint));
     return card(content);
 }
@@ -446,8 +441,7 @@ QString ExpenseEditor::depreciationPreview() const
     const QList<Depreciation::Annuity> schedule = Depreciation::annuities(asset, Calendar::current());
     if (schedule.isEmpty()) return {};
     const Depreciation::Annuity& first = schedule.first();
-    return L("Amortissement linéaire de %1 (%2 par an) : %3 en %4, au prorata depuis la mise en service. Durée d'usage "
-             "à vérifier pour votre bien.")
+    return L("Amortissement linéaire de %1 (%2 par an) : %3 en %4, au prorata depuis la mise en service. Durée d'usage à vérifier pour votre bien.")
         .arg(euros(base), percent(annualRateBP(m_asset.durationMonths)), euros(first.amountCents),
             QString::number(first.year));
 }

@@ -144,8 +144,7 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     filterLayout->setContentsMargins(16, 0, 16, 10);
     column->addWidget(m_filterRow);
 
-    QLabel* hint = makeLabel(L("Glissez un justificatif (PDF, photo) ou une facture électronique (Factur-X, UBL, CII) sur "
-                               "cette fenêtre : la dépense est créée, remplie si la facture est électronique."),
+    QLabel* hint = makeLabel(L("Glissez un justificatif (PDF, photo) ou une facture électronique (Factur-X, UBL, CII) sur cette fenêtre : la dépense est créée, remplie si la facture est électronique."),
         11.5, QFont::Normal, Palette::secondary());
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
@@ -156,8 +155,7 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     m_empty = new EmptyStateView(L("Aucune dépense"), QString(), QStringLiteral("cart.fill"), Palette::orange());
     m_stack->addWidget(m_empty);
     m_stack->addWidget(new EmptyStateView(L("Aucune dépense à payer"),
-        L("Les factures de vos fournisseurs enregistrées avant leur paiement (case « Facture à payer » de la fiche) "
-          "restent ici jusqu'à leur règlement."),
+        L("Les factures de vos fournisseurs enregistrées avant leur paiement (case « Facture à payer » de la fiche) restent ici jusqu'à leur règlement."),
         QStringLiteral("checkmark.seal.fill"), Palette::green()));
     auto* listHolder = new QWidget;
     auto* listLayout = new QVBoxLayout(listHolder);
@@ -283,10 +281,8 @@ void ExpensesView::reload()
     }
 
     m_empty->messageLabel()->setText(!m_company.exists || m_company.legalForm == LegalForm::ei
-            ? L("En micro-entreprise, les dépenses ne réduisent pas les cotisations, mais leur suivi reste utile (et le "
-                "registre des achats peut être demandé).")
-            : L("Notez chaque dépense avec son justificatif : votre comptabilité et le registre des achats s'en "
-                "servent."));
+            ? L("En micro-entreprise, les dépenses ne réduisent pas les cotisations, mais leur suivi reste utile (et le registre des achats peut être demandé).")
+            : L("Notez chaque dépense avec son justificatif : votre comptabilité et le registre des achats s'en servent."));
     QList<Expense*> rows;
     rows.reserve(m_displayed.size());
     for (const ListedExpense& listed : std::as_const(m_displayed))

@@ -101,8 +101,7 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
 
     m_stack = new QStackedLayout;
     m_empty = new EmptyStateView(QString(),
-        L("Les paiements enregistrés sur vos factures et les recettes sans facture (ventes App Store, Stripe…) "
-          "apparaissent ici."),
+        L("Les paiements enregistrés sur vos factures et les recettes sans facture (ventes App Store, Stripe…) apparaissent ici."),
         QStringLiteral("book.closed.fill"), Palette::green());
     m_stack->addWidget(m_empty);
     auto* listHolder = new QWidget;

@@ -235,8 +235,7 @@ QString LockedPieceBanner::title(const PeriodClosure& closure, const Calendar& c
 
 QString LockedPieceBanner::defaultDetail(const PeriodClosure& closure, const Calendar& calendar)
 {
-    return L("Comptes clos jusqu'au %1. Une erreur se corrige par une écriture inverse, qui annule cette pièce à la "
-             "date d'aujourd'hui.")
+    return L("Comptes clos jusqu'au %1. Une erreur se corrige par une écriture inverse, qui annule cette pièce à la date d'aujourd'hui.")
         .arg(numericDayText(calendar.day(closure.through)));
 }
 
