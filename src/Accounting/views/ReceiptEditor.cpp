@@ -74,13 +74,8 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     Environment::setNarrow(this, false);
     Environment::setHeaderInNavigationBar(this, false);
 
-    m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
-    auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
-    connect(m_save, &QAbstractButton::clicked, this, &ReceiptEditor::save);
-    connect(closeButton, &QAbstractButton::clicked, this, &ReceiptEditor::close);
-    m_header = new PremiumHeader(L("Recette sans facture"), L("Ventes en ligne, remboursements…"),
-        QStringLiteral("bag.fill"), Palette::pink(), {m_save, closeButton});
-    column->addWidget(m_header);
+    m_column = column;
+    rebuildHeader();
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(22, 22, 22, 22);
@@ -241,16 +236,35 @@ void ReceiptEditor::dateChanged(const QDate& day)
     refresh();
 }
 
+void ReceiptEditor::rebuildHeader()
+{
+    // The header's chip tells a payment of an invoice from a receipt without one.
+    const Document* invoice = selectedInvoice();
+    m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
+    connect(m_save, &QAbstractButton::clicked, this, &ReceiptEditor::save);
+    connect(closeButton, &QAbstractButton::clicked, this, &ReceiptEditor::close);
+    auto* header = invoice
+        ? new PremiumHeader(L("Paiement d'une facture"), L("Reliée à la facture %1").arg(displayNumber(*invoice)),
+            QStringLiteral("doc.richtext"), Palette::green(), {m_save, closeButton})
+        : new PremiumHeader(L("Recette sans facture"), L("Ventes en ligne, remboursements…"), QStringLiteral("bag.fill"),
+            Palette::pink(), {m_save, closeButton});
+    if (m_header) {
+        m_column->replaceWidget(m_header, header);
+        m_header->hide();
+        m_header->deleteLater();
+        header->show();
+    } else {
+        m_column->insertWidget(0, header);
+    }
+    m_header = header;
+    m_headerShowsInvoice = invoice != nullptr;
+}
+
 void ReceiptEditor::refresh()
 {
     const Document* invoice = selectedInvoice();
-    if (invoice) {
-        m_header->titleLabel()->setText(L("Paiement d'une facture"));
-        m_header->setSubtitle(L("Reliée à la facture %1").arg(displayNumber(*invoice)));
-    } else {
-        m_header->titleLabel()->setText(L("Recette sans facture"));
-        m_header->setSubtitle(L("Ventes en ligne, remboursements…"));
-    }
+    if ((invoice != nullptr) != m_headerShowsInvoice) rebuildHeader();
     m_nature->setPlaceholderText(invoice ? L("Facultatif : libellé de la facture") : L("Ex. : Ventes App Store — octobre 2026"));
     if (m_brandBox) m_brandBox->setVisible(!invoice);
     m_save->setEnabled(canSave());

@@ -52,6 +52,7 @@ public:
     void reverse();
 
 private:
+    void rebuildHeader();
     void refresh();
     void showError(const QString& text);
     void dateChanged(const QDate& day);
@@ -66,7 +67,9 @@ private:
     QList<Document*> m_openInvoices;
     bool m_deleted = false;
 
+    QVBoxLayout* m_column = nullptr;
     PremiumHeader* m_header = nullptr;
+    bool m_headerShowsInvoice = false;
     CircleIconButton* m_save = nullptr;
     PremiumPicker* m_invoicePicker = nullptr;
     QLineEdit* m_nature = nullptr;

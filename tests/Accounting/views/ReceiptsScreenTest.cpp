@@ -170,6 +170,7 @@ TEST_F(ReceiptsScreenTest, AReceiptLinkedToAnInvoiceSettlesIt)
     type(editor->amountField(), QStringLiteral("120"));
     editor->selectInvoice(invoice->id());
     EXPECT_EQ(editor->header()->titleLabel()->text(), QStringLiteral("Paiement d'une facture"));
+    QTest::qWait(20);
     editor->grab().save(galleryPath(QStringLiteral("receipt-editor-invoice.png")));
     EXPECT_TRUE(editor->canSave()); // the chosen invoice stands in for the nature
     editor->save();
