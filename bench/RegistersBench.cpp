@@ -91,16 +91,25 @@ std::unique_ptr<StoreContext> openStore()
     return std::move(*opened);
 }
 
-// From a store just opened: every receipt row with its VAT share, the year's rows in date order and
-// their twelve monthly totals, every expense row, and the two CSV files.
-void BM_YearRowsTotalsAndCSV(benchmark::State& state)
+// The register work of a year: every receipt row with its VAT share, the year's rows in date order
+// and their twelve monthly totals, every expense row, and the two CSV files. `cold` opens the store
+// file anew each time and counts reading it; otherwise the entities are in memory (the store's own
+// reading is its benchmark's business) and only the rows are new.
+void yearRowsTotalsAndCSV(benchmark::State& state, bool cold)
 {
     storePath();
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<StoreContext> context = openStore();
+        if (!cold) {
+            // Loaded and read once, as a screen already shown has them.
+            RegisterReader probe(*context);
+            probe.receipts();
+            probe.expenses();
+            probe.setParent(nullptr);
+        }
         state.ResumeTiming();
-        RegisterReader reader(*context);
+        RegisterReader& reader = RegisterReader::of(*context);
         const auto receipts = reader.receipts();
         QList<ReceiptEntry> entries;
         entries.reserve(receipts->size());
@@ -118,7 +127,18 @@ void BM_YearRowsTotalsAndCSV(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_YearRowsTotalsAndCSV)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_YearRowsTotalsAndCSV(benchmark::State& state)
+{
+    yearRowsTotalsAndCSV(state, false);
+}
+BENCHMARK(BM_YearRowsTotalsAndCSV)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_OpenStoreThenYearRowsTotalsAndCSV(benchmark::State& state)
+{
+    yearRowsTotalsAndCSV(state, true);
+}
+BENCHMARK(BM_OpenStoreThenYearRowsTotalsAndCSV)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One receipt edited, then the receipts book drawn again: rows, chart, header and the visible cards.
 void BM_ReceiptsRedrawAfterOneEdit(benchmark::State& state)

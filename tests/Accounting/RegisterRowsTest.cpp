@@ -102,7 +102,7 @@ TEST(RegisterTotals, PeriodOrderMonthsAndNetTotal)
     EXPECT_EQ((*totals)[0], 1000);
     EXPECT_EQ((*totals)[2], 0); // a refund cancels its month
     EXPECT_EQ((*totals)[11], 50);
-    EXPECT_EQ(*Registers::monthlyTotals({}, 2025, paris), MonthlyTotals {});
+    EXPECT_EQ(*Registers::monthlyTotals(QList<ReceiptEntry> {}, 2025, paris), MonthlyTotals {});
     EXPECT_EQ(Registers::netTotal(months), 1000 + 999 + 50);
     EXPECT_EQ(Registers::netTotal({}), 0);
     // Beyond 64 bits is an error, never a wrapped figure.

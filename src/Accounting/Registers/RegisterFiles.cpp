@@ -54,6 +54,31 @@ QString attachmentCell(bool hasAttachment)
     return hasAttachment ? QStringLiteral("oui") : QStringLiteral("non");
 }
 
+// Rows come in date order: the day of the previous row serves again until a row leaves it, so that a
+// year of rows converts each day once instead of each row.
+class DayTexts {
+public:
+    explicit DayTexts(const Calendar& calendar)
+        : m_calendar(calendar)
+    { }
+    const QString& of(const Instant& date)
+    {
+        if (m_text.isEmpty() || date < m_start || !(date < m_end)) {
+            const QDate day = m_calendar.day(date);
+            m_start = m_calendar.startOfDay(day);
+            m_end = m_calendar.startOfDay(day.addDays(1));
+            m_text = csvDate(date, m_calendar);
+        }
+        return m_text;
+    }
+
+private:
+    const Calendar& m_calendar;
+    Instant m_start;
+    Instant m_end;
+    QString m_text;
+};
+
 // The labels are looked up once per file, not once per row.
 struct FrenchLabels {
     AppLanguage::Override french {AppLanguage::french};
@@ -130,10 +155,11 @@ QString tableAmount(qint64 cents)
 QByteArray receiptsCSV(const QList<ReceiptEntry>& entries, const Calendar& calendar)
 {
     FrenchLabels labels;
+    DayTexts days(calendar);
     QList<QStringList> rows;
     rows.reserve(entries.size());
     for (const ReceiptEntry& entry : entries) {
-        rows.append({csvDate(entry.date, calendar), entry.payer, entry.nature, entry.invoiceNumber,
+        rows.append({days.of(entry.date), entry.payer, entry.nature, entry.invoiceNumber,
             entry.reference, labels.of(entry.method), csvAmount(entry.amountCents)});
     }
     return ledgerCSVData(receiptsHeader(), rows);
@@ -142,10 +168,11 @@ QByteArray receiptsCSV(const QList<ReceiptEntry>& entries, const Calendar& calen
 QByteArray expensesCSV(const QList<ExpenseEntry>& entries, const Calendar& calendar)
 {
     FrenchLabels labels;
+    DayTexts days(calendar);
     QList<QStringList> rows;
     rows.reserve(entries.size());
     for (const ExpenseEntry& entry : entries) {
-        rows.append({csvDate(entry.date, calendar), entry.supplier, entry.label, labels.of(entry.category),
+        rows.append({days.of(entry.date), entry.supplier, entry.label, labels.of(entry.category),
             labels.of(entry.method), attachmentCell(entry.hasAttachment), csvAmount(entry.amountCents)});
     }
     return ledgerCSVData(expensesHeader(), rows);

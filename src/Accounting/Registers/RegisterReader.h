@@ -47,16 +47,20 @@ private:
         quint64 revision = 0;
         const Document* document = nullptr;
         quint64 documentRevision = 0;
+        quint64 seen = 0; // the read that last met it
+        qsizetype index = -1; // its place in the list handed out last
         std::expected<ReceiptEntry, MoneyError> entry = ReceiptEntry {};
     };
     struct KeptExpense {
         quint64 revision = 0;
+        quint64 seen = 0;
         ListedExpense listed;
     };
 
     StoreContext& m_context;
     std::unordered_map<const Payment*, KeptReceipt> m_receipts;
     std::unordered_map<const Expense*, KeptExpense> m_expenses;
+    quint64 m_reads = 0;
     quint64 m_receiptsRevision = ~quint64(0);
     quint64 m_documentsRevision = ~quint64(0);
     quint64 m_expensesRevision = ~quint64(0);

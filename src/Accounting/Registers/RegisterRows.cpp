@@ -3,7 +3,6 @@
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Try.h"
 #include "Model/Document.h"
-#include "Model/DocumentRules.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
@@ -33,12 +32,15 @@ MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documen
 
 std::expected<DocumentVAT, MoneyError> documentVAT(const Document& document)
 {
+    // The lines are decoded once: the total is their net amount and, with VAT on, the VAT of each rate.
+    const QList<DocumentLine> lines = document.lines();
     DocumentVAT vat;
-    TRY_ASSIGN(vat.totalCents, totalCents(document));
     QList<VATPart> parts;
-    TRY_ASSIGN(parts, vatBreakdown(document.lines()));
+    TRY_ASSIGN(parts, vatBreakdown(lines));
     for (const VATPart& part : parts)
         TRY_ASSIGN(vat.vatCents, checkedAdd(vat.vatCents, part.vatCents));
+    TRY_ASSIGN(vat.totalCents, netTotalCents(lines));
+    if (document.vatEnabled()) TRY_ASSIGN(vat.totalCents, checkedAdd(vat.totalCents, vat.vatCents));
     return vat;
 }
 
@@ -87,7 +89,7 @@ QList<ReceiptEntry> sortEntriesByDate(const QList<ReceiptEntry>& entries, const 
 }
 
 std::expected<MonthlyTotals, MoneyError> monthlyTotals(
-    const QList<ReceiptEntry>& entries, int year, const Calendar& calendar)
+    const QList<const ReceiptEntry*>& entries, int year, const Calendar& calendar)
 {
     MonthlyTotals totals {};
     // Month starts of the year once, then each row by comparison: no time-zone conversion per row.
@@ -95,15 +97,25 @@ std::expected<MonthlyTotals, MoneyError> monthlyTotals(
     for (int month = 0; month < 12; ++month)
         starts[month] = calendar.startOfDay(QDate(year, month + 1, 1));
     starts[12] = calendar.startOfDay(QDate(year + 1, 1, 1));
-    for (const ReceiptEntry& entry : entries) {
-        if (entry.date < starts[0] || !(entry.date < starts[12])) continue;
-        const auto next = std::upper_bound(starts.begin(), starts.end(), entry.date);
+    for (const ReceiptEntry* entry : entries) {
+        if (entry->date < starts[0] || !(entry->date < starts[12])) continue;
+        const auto next = std::upper_bound(starts.begin(), starts.end(), entry->date);
         const auto month = std::distance(starts.begin(), next) - 1;
         qint64 net = 0;
-        TRY_ASSIGN(net, checkedSubtract(entry.amountCents, entry.vatCents));
+        TRY_ASSIGN(net, checkedSubtract(entry->amountCents, entry->vatCents));
         TRY_ASSIGN(totals[month], checkedAdd(totals[month], net));
     }
     return totals;
+}
+
+std::expected<MonthlyTotals, MoneyError> monthlyTotals(
+    const QList<ReceiptEntry>& entries, int year, const Calendar& calendar)
+{
+    QList<const ReceiptEntry*> rows;
+    rows.reserve(entries.size());
+    for (const ReceiptEntry& entry : entries)
+        rows.append(&entry);
+    return monthlyTotals(rows, year, calendar);
 }
 
 MoneyResult netTotal(const QList<ReceiptEntry>& entries)
@@ -122,6 +134,14 @@ MoneyResult amountTotal(const QList<ReceiptEntry>& entries)
     qint64 total = 0;
     for (const ReceiptEntry& entry : entries)
         TRY_ASSIGN(total, checkedAdd(total, entry.amountCents));
+    return total;
+}
+
+MoneyResult amountTotal(const QList<const ReceiptEntry*>& entries)
+{
+    qint64 total = 0;
+    for (const ReceiptEntry* entry : entries)
+        TRY_ASSIGN(total, checkedAdd(total, entry->amountCents));
     return total;
 }
 

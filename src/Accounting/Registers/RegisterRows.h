@@ -53,10 +53,14 @@ QList<ReceiptEntry> sortEntriesByDate(const QList<ReceiptEntry>& entries, const 
 // Turnover net of VAT per month of the year; rows of other years are left out.
 std::expected<MonthlyTotals, MoneyError> monthlyTotals(
     const QList<ReceiptEntry>& entries, int year, const Calendar& calendar);
+// The same over rows kept elsewhere (a screen's year of a store's rows, without copying them).
+std::expected<MonthlyTotals, MoneyError> monthlyTotals(
+    const QList<const ReceiptEntry*>& entries, int year, const Calendar& calendar);
 // Net of VAT, whatever the dates.
 MoneyResult netTotal(const QList<ReceiptEntry>& entries);
 // Amounts as recorded, VAT included.
 MoneyResult amountTotal(const QList<ReceiptEntry>& entries);
+MoneyResult amountTotal(const QList<const ReceiptEntry*>& entries);
 MoneyResult amountTotal(const QList<ExpenseEntry>& entries);
 
 } // namespace Registers

@@ -186,10 +186,10 @@ QList<ListedExpense> displayedExpenses(const QList<ListedExpense>& expenses, boo
 QString subtitle(const QList<ListedExpense>& displayed, bool payables, const Instant& now, const Calendar& calendar)
 {
     if (!payables) {
-        QList<ExpenseEntry> entries;
-        for (const ListedExpense& listed : displayed)
-            entries.append(listed.entry);
-        const MoneyResult total = Registers::amountTotal(entries);
+        MoneyResult total = 0;
+        for (const ListedExpense& listed : displayed) {
+            if (total) total = checkedAdd(*total, listed.entry.amountCents);
+        }
         return L("%1 dépense(s) · %2").arg(displayed.size()).arg(total ? euros(*total) : message(total.error()));
     }
     QList<Payables::Item> items;

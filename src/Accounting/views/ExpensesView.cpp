@@ -250,10 +250,15 @@ void ExpensesView::reload()
     m_yearSelector->setVisible(!payables);
     m_exportMenu->setVisible(!payables);
 
+    // The years of the expenses (latest first), jumping from one year's start to the year before.
     QList<int> years;
-    for (const ListedExpense& listed : all) {
-        const int year = calendar.day(listed.entry.date).year();
-        if (years.isEmpty() || years.last() != year) years.append(year);
+    for (auto at = all.begin(); at != all.end();) {
+        const int year = calendar.day(at->entry.date).year();
+        years.append(year);
+        const Instant start = calendar.startOfDay(QDate(year, 1, 1));
+        const auto next = std::partition_point(
+            at, all.end(), [&start](const ListedExpense& listed) { return !(listed.entry.date < start); });
+        at = next == at ? std::next(at) : next;
     }
     if (years != m_years) {
         m_years = years;

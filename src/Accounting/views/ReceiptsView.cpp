@@ -130,6 +130,15 @@ QList<Payment*> ReceiptsView::rows() const
     return rows;
 }
 
+QList<ReceiptEntry> ReceiptsView::entries() const
+{
+    QList<ReceiptEntry> entries;
+    entries.reserve(m_yearCount);
+    for (qsizetype i = m_yearFirst; i < m_yearFirst + m_yearCount; ++i)
+        entries.append(m_receipts[i].entry);
+    return entries;
+}
+
 void ReceiptsView::setYear(int year)
 {
     if (year == m_year) return;
@@ -153,30 +162,34 @@ void ReceiptsView::reload()
     const Calendar calendar = Calendar::current();
     m_company = RegisterCompany::of(m_context);
     const ClosureLedger ledger = closureLedger(m_context);
-    const auto receipts = RegisterReader::of(m_context).receipts();
-    QList<ListedReceipt> all;
-    if (receipts) all = *receipts;
+    // Let go of the last list first, so that the reader changes its own in place.
+    m_receipts.clear();
+    auto receipts = RegisterReader::of(m_context).receipts();
+    if (receipts) m_receipts = std::move(*receipts);
     else showError(message(receipts.error()));
 
     const DateInterval interval = DateInterval::year(m_year, calendar);
-    const auto first = std::lower_bound(all.begin(), all.end(), interval.start,
-        [](const ListedReceipt& receipt, const Instant& date) { return receipt.entry.date < date; });
-    const auto last = std::lower_bound(first, all.end(), interval.end,
-        [](const ListedReceipt& receipt, const Instant& date) { return receipt.entry.date < date; });
-    m_entries.clear();
+    const auto byDate = [](const ListedReceipt& receipt, const Instant& date) { return receipt.entry.date < date; };
+    const auto first = std::lower_bound(m_receipts.cbegin(), m_receipts.cend(), interval.start, byDate);
+    const auto last = std::lower_bound(first, m_receipts.cend(), interval.end, byDate);
+    m_yearFirst = std::distance(m_receipts.cbegin(), first);
+    m_yearCount = std::distance(first, last);
+    // The year's rows are read where the reader keeps them: a redraw copies no text.
+    QList<const ReceiptEntry*> ofYear;
     QList<Payment*> newestFirst;
-    m_entries.reserve(std::distance(first, last));
-    for (auto it = first; it != last; ++it) {
-        m_entries.append(it->entry);
-        newestFirst.prepend(it->payment);
-    }
+    ofYear.reserve(m_yearCount);
+    newestFirst.reserve(m_yearCount);
+    for (auto it = first; it != last; ++it)
+        ofYear.append(&it->entry);
+    for (auto it = last; it != first;)
+        newestFirst.append((--it)->payment);
 
     m_header->titleLabel()->setText(ReceiptsBook::wording(m_company).title);
-    const MoneyResult total = Registers::amountTotal(m_entries);
-    m_header->setSubtitle(total ? ReceiptsBook::subtitle(m_entries.size(), *total) : message(total.error()));
-    const auto months = Registers::monthlyTotals(m_entries, m_year, calendar);
+    const MoneyResult total = Registers::amountTotal(ofYear);
+    m_header->setSubtitle(total ? ReceiptsBook::subtitle(m_yearCount, *total) : message(total.error()));
+    const auto months = Registers::monthlyTotals(ofYear, m_year, calendar);
     m_monthBar->setTotals(months ? *months : MonthlyTotals {});
-    const QList<int> years = receiptYears(all, calendar);
+    const QList<int> years = receiptYears(m_receipts, calendar);
     if (years != m_years) {
         m_years = years;
         m_yearSelector->setYears(m_year, years);
@@ -184,7 +197,7 @@ void ReceiptsView::reload()
     m_empty->titleLabel()->setText(L("Aucune recette en %1").arg(QString::number(m_year)));
     m_delegate->forgetPhotos();
     m_model->setRows(newestFirst, ledger);
-    m_stack->setCurrentIndex(m_entries.isEmpty() ? 0 : 1);
+    m_stack->setCurrentIndex(m_yearCount == 0 ? 0 : 1);
 }
 
 QList<QAction*> ReceiptsView::newReceiptActions(QObject* parent)
@@ -231,10 +244,10 @@ void ReceiptsView::exportFile(bool csv)
     const QString baseName = ReceiptsBook::wording(m_company).filePrefix + QString::number(m_year);
     AppLanguage::Override french(AppLanguage::french);
     if (csv) {
-        ExportCenter::exportData(Registers::receiptsCSV(m_entries), baseName + QStringLiteral(".csv"), QStringLiteral("csv"));
+        ExportCenter::exportData(Registers::receiptsCSV(entries()), baseName + QStringLiteral(".csv"), QStringLiteral("csv"));
         return;
     }
-    const auto table = Registers::receiptsReportTable(m_entries, baseName, ReceiptsBook::wording(m_company).subtitle);
+    const auto table = Registers::receiptsReportTable(entries(), baseName, ReceiptsBook::wording(m_company).subtitle);
     if (!table) return showError(message(table.error()));
     const auto pdf = TablePDF::render(*table, m_company.legalName);
     if (!pdf) return showError(message(pdf.error()));

@@ -33,7 +33,7 @@ public:
     int year() const { return m_year; }
     void setYear(int year);
     // The year's receipts, earliest first, as the chart and the files read them.
-    const QList<ReceiptEntry>& entries() const { return m_entries; }
+    QList<ReceiptEntry> entries() const;
     // The rows, newest first.
     QList<Payment*> rows() const;
     PremiumHeader* header() const { return m_header; }
@@ -64,7 +64,9 @@ private:
     QPointer<AppNavigation> m_navigation;
     int m_year;
     RegisterCompany m_company;
-    QList<ReceiptEntry> m_entries;
+    QList<ListedReceipt> m_receipts; // the store's, earliest first
+    qsizetype m_yearFirst = 0;
+    qsizetype m_yearCount = 0;
     QList<int> m_years;
 
     PremiumHeader* m_header = nullptr;
