@@ -129,6 +129,8 @@ TEST_F(RegisterRowsTest, TheReaderRereadsOnlyWhatChanged)
     EXPECT_EQ(reader.receipts()->at(1).entry.vatCents, 0);
     later->setAmountCents(350);
     EXPECT_EQ(reader.receipts()->at(0).entry.amountCents, 350);
+    later->setDate(day(2025, 4, 1)); // a new date puts it in its place
+    EXPECT_EQ(reader.receipts()->at(1).payment, later);
     context->remove(later);
     EXPECT_EQ(reader.receipts()->size(), 1);
 
