@@ -4,6 +4,7 @@
 #include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
 #include "Foundation/UserDefaults.h"
+#include "Office/views/OfficeStartup.h"
 #include "Parties/PostalCodeDirectory.h"
 
 namespace tavolin {
@@ -29,13 +30,10 @@ StartupTasks StartupTasks::none()
 StartupTasks StartupTasks::standard(ShellStore& store)
 {
     // Each step below does nothing until the part of the program that owns it fills it in here:
-    // - seedDefaultLinks: office, DefaultLinks::seedIfNeeded(context, defaults);
     // - importAttachmentFiles: store, importAttachmentFiles(context, appSupportFolder() / "Justificatifs");
     // - removeSyncDuplicates: store, SyncCleanup::run(context);
     // - cloudKitStarted, initialImportSettled: store, the sync status of the run and the sync monitor
     //   (the store is local: nothing to wait for);
-    // - startTimer, stopTimer: office, TimeTracking::start(title, no client, now, context) and
-    //   TimeTracking::stop(runningEntry(context), now, context).
     StartupTasks tasks = none();
     tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
     if (StoreContext* context = store.storeContext()) {
@@ -47,6 +45,7 @@ StartupTasks StartupTasks::standard(ShellStore& store)
         tasks.runDueExpenses = [context](const QDateTime& now) {
             (void)Recurring::runDueExpenses(*context, Instant::fromDateTime(now));
         };
+        installOfficeTasks(tasks, *context);
     }
     return tasks;
 }
