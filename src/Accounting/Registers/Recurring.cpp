@@ -46,7 +46,8 @@ int generateInvoices(StoreContext& context, const Instant& now, const UserDefaul
             invoice->setDueDate(dueDay.isValid() ? calendar.startOfDay(dueDay) : calendar.startOfDay(day));
             ++count;
         }
-        recurring->setNextDate(due.next);
+        // Written only when it moves: a run with nothing due leaves the store with nothing to save.
+        if (recurring->nextDate() != due.next) recurring->setNextDate(due.next);
     }
     return count;
 }
@@ -79,7 +80,8 @@ int generateExpenses(StoreContext& context, const Instant& now, const Calendar& 
             }
             recurring->setExpenseIDs(ids);
         }
-        recurring->setNextDate(due.next);
+        // Written only when it moves: a run with nothing due leaves the store with nothing to save.
+        if (recurring->nextDate() != due.next) recurring->setNextDate(due.next);
     }
     return count;
 }
@@ -134,7 +136,7 @@ WorkflowResult<int> runDueInvoices(
     Scope scope(context);
     const int count = generateInvoices(context, now, defaults, calendar);
     if (count == 0) {
-        scope.commit(); // only next dates rewritten with their own values
+        scope.commit();
         return 0;
     }
     if (auto saved = save(context, scope); !saved) return std::unexpected(saved.error());
