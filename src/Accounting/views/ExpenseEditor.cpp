@@ -118,8 +118,9 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     auto* form = new QVBoxLayout(content);
     form->setContentsMargins(22, 22, 22, 22);
     form->setSpacing(14);
-    // The form keeps the height its wrapped notes need and scrolls instead of squeezing them.
-    form->setSizeConstraint(QLayout::SetMinimumSize);
+    // No minimum-size constraint: the wrapped notes' minimum, taken at a narrow width, would make the
+    // form taller than its content and hand the excess to the cards. The scroll area asks the form's
+    // height for its width instead.
     buildForm(form);
     form->addStretch(1);
     scroller->setWidget(content);
