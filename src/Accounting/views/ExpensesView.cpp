@@ -260,7 +260,8 @@ void ExpensesView::reload()
             at, all.end(), [&start](const ListedExpense& listed) { return !(listed.entry.date < start); });
         at = next == at ? std::next(at) : next;
     }
-    if (years != m_years) {
+    // Also when the year was set by the program rather than chosen in the selector.
+    if (years != m_years || m_yearSelector->year() != m_year) {
         m_years = years;
         m_yearSelector->setYears(m_year, years);
     }
@@ -285,7 +286,7 @@ void ExpensesView::reload()
         }
     }
 
-    m_empty->messageLabel()->setText(!m_company.exists || m_company.legalForm == LegalForm::ei
+    m_empty->setMessage(!m_company.exists || m_company.legalForm == LegalForm::ei
             ? L("En micro-entreprise, les dépenses ne réduisent pas les cotisations, mais leur suivi reste utile (et le registre des achats peut être demandé).")
             : L("Notez chaque dépense avec son justificatif : votre comptabilité et le registre des achats s'en servent."));
     QList<Expense*> rows;

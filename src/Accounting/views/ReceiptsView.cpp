@@ -190,7 +190,8 @@ void ReceiptsView::reload()
     const auto months = Registers::monthlyTotals(ofYear, m_year, calendar);
     m_monthBar->setTotals(months ? *months : MonthlyTotals {});
     const QList<int> years = receiptYears(m_receipts, calendar);
-    if (years != m_years) {
+    // Also when the year was set by the program rather than chosen in the selector.
+    if (years != m_years || m_yearSelector->year() != m_year) {
         m_years = years;
         m_yearSelector->setYears(m_year, years);
     }

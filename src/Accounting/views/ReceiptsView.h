@@ -38,6 +38,7 @@ public:
     QList<Payment*> rows() const;
     PremiumHeader* header() const { return m_header; }
     MonthBar* monthBar() const { return m_monthBar; }
+    YearSelector* yearSelector() const { return m_yearSelector; }
     RegisterListView* list() const { return m_list; }
     QString errorText() const;
     QDialog* sheet() const { return m_sheet; }

@@ -66,6 +66,7 @@ TEST_F(ReceiptsScreenTest, TheYearsReceiptsWithTheirChartCountAndTotal)
     view->setYear(QDate::currentDate().year() - 1);
     EXPECT_TRUE(view->rows().isEmpty());
     EXPECT_EQ(view->header()->subtitleLabel()->text(), QStringLiteral("0 encaissement(s) · 0,00\u00A0€"));
+    EXPECT_EQ(view->yearSelector()->year(), QDate::currentDate().year() - 1);
     picture(QStringLiteral("receipts-book-empty-year"));
 }
 
