@@ -203,4 +203,19 @@ TEST_F(ReceiptsScreenTest, ALockedReceiptIsReversedNotDeleted)
     view->reversePayment(*payment);
     EXPECT_EQ(view->rows().size(), 2);
     EXPECT_EQ(status(*invoice), DocumentStatus::issued);
+
+    // A receipt without invoice of the closed month opens to be seen, with the way to correct it.
+    Payment* sale = context->create<Payment>(thisYear(1, 25), 4990);
+    sale->setLabel(QStringLiteral("Ventes App Store — janvier"));
+    sale->setCreatedAt(thisYear(1, 25));
+    ASSERT_TRUE(context->save());
+    view->edit(*sale);
+    auto* editor = qobject_cast<ReceiptEditor*>(view->sheet());
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isLocked());
+    EXPECT_FALSE(editor->canSave());
+    QTest::qWait(20);
+    editor->grab().save(galleryPath(QStringLiteral("receipt-editor-locked.png")));
+    editor->close();
+    EXPECT_EQ(context->count<Payment>(), 3);
 }
