@@ -109,7 +109,7 @@
         </message>
         <message>
             <source>%1 — %2 — reste %3</source>
-            <translation>%1 — %2 — %3 due</translation>
+            <translation>%1 — %2 — %3 left</translation>
         </message>
         <message>
             <source>1 an et %1 mois</source>

@@ -189,7 +189,7 @@
         </message>
         <message>
             <source>En retard</source>
-            <translation>Vencida</translation>
+            <translation>Con retraso</translation>
         </message>
         <message>
             <source>Encore à payer : « Marquer payée » reste possible, à une date ouverte.</source>
