@@ -13,6 +13,7 @@
 #include "UI/PremiumHeader.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -243,4 +244,40 @@ TEST_F(ExpensesScreenTest, ASupplierEInvoiceFillsTheExpenseOnceOnly)
     EXPECT_TRUE(view->errorText().endsWith(QStringLiteral(" est déjà dans vos dépenses.")));
     EXPECT_EQ(&view->editor()->expense(), &filled);
     EXPECT_EQ(context->count<Expense>(), 1);
+}
+
+TEST_F(ExpensesScreenTest, ADropOfSeveralFilesMakesOneExpenseFromTheFirst)
+{
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    QTemporaryDir folder;
+    QList<QUrl> urls;
+    for (const char* name : {"facture orange.pdf", "ticket 2.pdf", "ticket 3.pdf"}) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(receiptPDF(receiptLines(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))));
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://exemple.fr/facture.pdf"))});
+    QDragEnterEvent refused(QPoint(300, 300), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &refused);
+    EXPECT_FALSE(refused.isAccepted()); // only files of this computer
+
+    QMimeData files;
+    files.setUrls(urls);
+    QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    picture(QStringLiteral("purchases-drop-highlight"));
+    QSignalSpy landed(view, &ExpensesView::readingApplied);
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &drop);
+    QTest::qWait(20);
+    ASSERT_TRUE(view->editor());
+    EXPECT_EQ(context->count<Expense>(), 1);
+    EXPECT_EQ(view->editor()->expense().label(), QStringLiteral("facture orange"));
+    ASSERT_TRUE(landed.count() > 0 || landed.wait(20000));
+    EXPECT_EQ(view->editor()->expense().amountCents(), 2090);
 }
