@@ -281,3 +281,30 @@ TEST_F(ExpensesScreenTest, ADropOfSeveralFilesMakesOneExpenseFromTheFirst)
     ASSERT_TRUE(landed.count() > 0 || landed.wait(20000));
     EXPECT_EQ(view->editor()->expense().amountCents(), 2090);
 }
+
+TEST_F(ExpensesScreenTest, ABillOfAClosedMonthIsSeenLockedAndPaidOnAnOpenDay)
+{
+    setLegalForm(*company, LegalForm::sasu);
+    Expense* bill = expense(thisYear(1, 12), 24000, "Cabinet Leroy", "Honoraires janvier", "fees");
+    bill->setVatCents(4000);
+    bill->markUnpaid();
+    bill->setDueDate(thisYear(2, 12));
+    ASSERT_TRUE(close(*company, thisYear(1, 31), thisYear(2, 5)));
+    ASSERT_TRUE(context->save());
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    view->edit(*bill);
+    ExpenseEditor* editor = view->editor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isLocked());
+    EXPECT_FALSE(editor->canSave());
+    EXPECT_FALSE(editor->supplierField()->isEnabled());
+    QTest::qWait(20);
+    editor->grab().save(galleryPath(QStringLiteral("expense-editor-locked.png")));
+
+    // Paid on a day of the closed month, it counts as paid on the first open day.
+    editor->markAsPaid(thisYear(1, 20));
+    EXPECT_FALSE(bill->isUnpaid());
+    ASSERT_TRUE(bill->paidDate());
+    EXPECT_EQ(Calendar::current().day(*bill->paidDate()), QDate(QDate::currentDate().year(), 2, 1));
+}
