@@ -157,7 +157,7 @@
         </message>
         <message>
             <source>Ex. : %1</source>
-            <translation>z. B. %1</translation>
+            <translation>Z. B. %1</translation>
         </message>
         <message>
             <source>Ex. : Membre d'une association agréée</source>
