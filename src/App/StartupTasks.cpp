@@ -4,6 +4,15 @@
 #include "App/ShellStore.h"
 #include "Foundation/UserDefaults.h"
 #include "Parties/PostalCodeDirectory.h"
+#include "Store/AttachmentFiles.h"
+#include "Store/StoreContext.h"
+#include "Store/SyncCleanup.h"
+#include "Store/SyncService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 
 namespace tavolin {
 
@@ -25,21 +34,30 @@ StartupTasks StartupTasks::none()
     return tasks;
 }
 
-StartupTasks StartupTasks::standard(ShellStore& store)
+StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
 {
     // Each step below does nothing until the part of the program that owns it fills it in here:
     // - seedDefaultLinks: office, DefaultLinks::seedIfNeeded(context, defaults);
-    // - importAttachmentFiles: store, importAttachmentFiles(context, appSupportFolder() / "Justificatifs");
-    // - removeSyncDuplicates: store, SyncCleanup::run(context);
-    // - cloudKitStarted, initialImportSettled: store, the sync status of the run and the sync monitor
-    //   (the store is local: nothing to wait for);
     // - runDueInvoices, runDueExpenses: registers, Recurring::runDueInvoices / runDueExpenses(context, now);
     // - startTimer, stopTimer: office, TimeTracking::start(title, no client, now, context) and
     //   TimeTracking::stop(runningEntry(context), now, context).
     StartupTasks tasks = none();
     tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
-    if (StoreContext* context = store.storeContext())
-        installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, UserDefaults::standard()));
+    tasks.cloudKitStarted = [&store] { return store.syncStarted(); };
+    tasks.initialImportSettled = [] { return syncMonitor().initialImportSettled(); };
+    StoreContext* context = store.storeContext();
+    if (!context) return tasks;
+    tasks.removeSyncDuplicates = [context, &defaults] { (void)SyncCleanup::run(*context, defaults); };
+    // Receipt files of older releases lie in "Justificatifs" beside the store file; a store held in
+    // memory has no folder, and without the folder there is nothing to read.
+    const QString storePath = context->path();
+    if (storePath != u":memory:") {
+        const QString folder = QFileInfo(storePath).dir().filePath(QStringLiteral("Justificatifs"));
+        tasks.importAttachmentFiles = [context, folder] {
+            if (QFileInfo(folder).isDir()) (void)AttachmentFiles::importAttachmentFiles(*context, folder);
+        };
+    }
+    installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, defaults));
     return tasks;
 }
 
@@ -47,6 +65,26 @@ StartupTasks StartupTasks::standard(ShellStore& store)
 
 namespace tavolin {
 
-void startSyncMonitor() { }
+namespace {
+QPointer<SyncMonitor>& runMonitor()
+{
+    static QPointer<SyncMonitor> monitor;
+    return monitor;
+}
+} // namespace
+
+void startSyncMonitor()
+{
+    if (runMonitor()) return;
+    // This platform has no cloud service: the monitor receives no event and says so.
+    static LocalOnlySyncBackend backend;
+    runMonitor() = new SyncMonitor(backend, QCoreApplication::instance());
+}
+
+SyncMonitor& syncMonitor()
+{
+    startSyncMonitor();
+    return *runMonitor();
+}
 
 } // namespace tavolin

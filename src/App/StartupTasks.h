@@ -9,6 +9,8 @@
 namespace tavolin {
 
 class ShellStore;
+class SyncMonitor;
+class UserDefaults;
 
 struct StartupTasks {
     // Built-in links, once per installation (office).
@@ -35,7 +37,7 @@ struct StartupTasks {
     std::function<void()> stopTimer;
 
     // The program's steps over the store: each filled by the part of the program that owns it.
-    static StartupTasks standard(ShellStore& store);
+    static StartupTasks standard(ShellStore& store, UserDefaults& defaults);
     // Every step doing nothing.
     static StartupTasks none();
 };
@@ -44,8 +46,10 @@ struct StartupTasks {
 
 namespace tavolin {
 
-// Starts recording the store's sync events, before the store opens (store, sync monitor). The store
-// is local for now: nothing to record.
+// Starts recording the store's sync events, before the store opens (store, sync monitor). A second
+// call does nothing.
 void startSyncMonitor();
+// The monitor of the run, started by the call above.
+SyncMonitor& syncMonitor();
 
 } // namespace tavolin
