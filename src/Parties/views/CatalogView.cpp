@@ -248,8 +248,9 @@ CatalogView::CatalogView(StoreContext& context, QWidget* parent)
 
     m_stack = new QStackedLayout;
     m_stack->addWidget(new EmptyStateView(L("Aucune prestation"),
-        L("Enregistrez vos prestations courantes avec leur prix, ou partez d'un exemple (bouton « Exemples "
-          "»)."),
+        // clang-format off
+        L("Enregistrez vos prestations courantes avec leur prix, ou partez d'un exemple (bouton « Exemples »)."),
+        // clang-format on
         QStringLiteral("square.stack.3d.up.fill"), Palette::pink()));
     m_list = new CardListView(CardListView::Look{screenInset, 0, screenInset, rowGap, rowPadding, 14});
     m_list->setAccessibleName(L("Prestations"));
