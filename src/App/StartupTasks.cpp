@@ -3,6 +3,7 @@
 #include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
 #include "Foundation/UserDefaults.h"
+#include "Office/views/OfficeStartup.h"
 #include "Parties/PostalCodeDirectory.h"
 #include "Store/AttachmentFiles.h"
 #include "Store/StoreContext.h"
@@ -37,10 +38,7 @@ StartupTasks StartupTasks::none()
 StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
 {
     // Each step below does nothing until the part of the program that owns it fills it in here:
-    // - seedDefaultLinks: office, DefaultLinks::seedIfNeeded(context, defaults);
     // - runDueInvoices, runDueExpenses: registers, Recurring::runDueInvoices / runDueExpenses(context, now);
-    // - startTimer, stopTimer: office, TimeTracking::start(title, no client, now, context) and
-    //   TimeTracking::stop(runningEntry(context), now, context).
     StartupTasks tasks = none();
     tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
     tasks.cloudKitStarted = [&store] { return store.syncStarted(); };
@@ -58,6 +56,7 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
         };
     }
     installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, defaults));
+    installOfficeTasks(tasks, *context);
     return tasks;
 }
 

@@ -36,6 +36,9 @@ public:
         std::unique_ptr<StartupTasks> tasks; // none: the program's own
     };
 
+    // The main window's size and place, as Qt saves them.
+    static inline const QString frameKey = QStringLiteral("mainWindowGeometry");
+
     TavolinApp(
         LaunchOptions options, UserDefaults& defaults, Services services = {}, QObject* parent = nullptr);
     ~TavolinApp() override;
@@ -60,6 +63,8 @@ public:
     bool upkeepRunning() const;
 
 private:
+    void keepWindowFrame();
+
     LaunchOptions m_options;
     UserDefaults& m_defaults;
     AppLanguage m_language;

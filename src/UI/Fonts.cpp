@@ -24,7 +24,10 @@ qreal pointsPerPixel()
 
 QFont makeFont(const char* family, qreal size, QFont::Weight weight, bool italic)
 {
-    QFont font(QString::fromLatin1(family));
+    // Emoji and flags on screen come from the system's colour emoji font before any other face: the
+    // embedded fallback draws emoji in outline and flags as two letters.
+    QFont font;
+    font.setFamilies({QString::fromLatin1(family), QString::fromLatin1(colorEmojiFamily)});
     // Sizes are logical pixels so that a 13-point caption measures the same on every screen.
     font.setPointSizeF(size * pointsPerPixel());
     font.setWeight(weight);
@@ -41,7 +44,8 @@ bool registerApplicationFonts()
         initStyleKitResources();
         const QStringList faces = {QStringLiteral("NotoSans-Regular"), QStringLiteral("NotoSans-Italic"),
             QStringLiteral("NotoSans-Bold"), QStringLiteral("NotoSans-BoldItalic"),
-            QStringLiteral("NotoSerif-Regular"), QStringLiteral("NotoSerif-Bold")};
+            QStringLiteral("NotoSerif-Regular"), QStringLiteral("NotoSerif-Bold"),
+            QStringLiteral("TavolinFallback-Regular")};
         bool all = true;
         for (const QString& face : faces)
             all = QFontDatabase::addApplicationFont(

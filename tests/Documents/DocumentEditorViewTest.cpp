@@ -347,6 +347,35 @@ TEST_F(EditorScreen, TheHeadsStandOverTheirFieldsAndANarrowFormStacksTheLinesWit
     EXPECT_FALSE(editor->lineRows().first()->isStacked());
 }
 
+TEST_F(EditorScreen, EveryHeadIsReadWholeInEveryLanguageAndALongClientLeavesTheSubjectItsRoom)
+{
+    client->setName(QStringLiteral("Établissements de menuiserie, d'ébénisterie et d'agencement intérieur "
+                                   "Marchand-Duval et fils, successeurs de la maison Lefebvre depuis 1921"));
+    for (AppLanguage language : AppLanguage::allCases()) {
+        AppLanguage::Override bound(language);
+        SCOPED_TRACE(language.rawValue().toStdString());
+        auto* editor = new DocumentEditor(quote, context.get());
+        NarrowBelow region(780, editor);
+        region.resize(1000, 900);
+        region.show();
+        QApplication::processEvents();
+        for (const auto& column : LineEditorRow::columns(true)) {
+            QLabel* head = editor->columnHead(column.slot);
+            ASSERT_TRUE(head);
+            EXPECT_LE(head->fontMetrics().horizontalAdvance(head->text()) + head->indent(), head->width())
+                << head->text().toStdString();
+        }
+        // The client's whole name is cut, not the subject field beside it.
+        QLineEdit* subject = nullptr;
+        for (QLineEdit* field : editor->findChildren<QLineEdit*>())
+            if (field->text() == QStringLiteral("Refonte du site")) subject = field;
+        ASSERT_NE(subject, nullptr);
+        EXPECT_GE(subject->width(), 160);
+        if (language == AppLanguage::english)
+            grab(region, QStringLiteral("document-editor-long-client-en.png"));
+    }
+}
+
 TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClearsItsDates)
 {
     AppLanguage::Override french(AppLanguage::french);
@@ -419,6 +448,44 @@ TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClea
     period->setChecked(false);
     EXPECT_EQ(quote->serviceStart(), std::nullopt);
     EXPECT_EQ(quote->serviceEnd(), std::nullopt);
+}
+
+// Issuing refuses a future day, so the picker offers none. A seller registered for VAT who turns VAT
+// off chooses why, beside the switch, and the choice is the mention the document prints.
+TEST_F(EditorScreen, TheIssueDateStopsAtTodayAndVATOffAsksWhy)
+{
+    context->fetch<Company>().first()->setVatFranchise(false);
+    DocumentEditor editor(quote, context.get());
+    editor.resize(900, 1400);
+    editor.show();
+    ASSERT_TRUE(editor.issueDatePicker());
+    EXPECT_EQ(editor.issueDatePicker()->maximumDate(), Calendar::current().day(Instant::now()));
+
+    EXPECT_FALSE(editor.vatExemptionRow()->isVisible());
+    editor.vatSwitch()->setChecked(false);
+    ASSERT_TRUE(editor.vatExemptionRow()->isVisible());
+    PremiumPicker* reasons = editor.vatExemptionPicker();
+    ASSERT_EQ(reasons->menu()->actions().size(), 3);
+    reasons->menu()->actions()[1]->trigger();
+    EXPECT_EQ(quote->vatMention(), QStringLiteral("Autoliquidation"));
+    EXPECT_FALSE(editor.vatExemptionText()->isVisible());
+    reasons->menu()->actions()[2]->trigger();
+    ASSERT_TRUE(editor.vatExemptionText()->isVisible());
+    editor.vatExemptionText()->setPlainText(QStringLiteral("Exonération de TVA, article 261 C du CGI"));
+    EXPECT_EQ(quote->vatMention(), QStringLiteral("Exonération de TVA, article 261 C du CGI"));
+    QApplication::processEvents();
+    grab(editor, QStringLiteral("document-editor-vat-exemption.png"));
+
+    editor.vatSwitch()->setChecked(true);
+    EXPECT_FALSE(editor.vatExemptionRow()->isVisible());
+    EXPECT_EQ(quote->vatMention(), QString());
+
+    // A seller under the franchise is not asked: its mention is the company's.
+    context->fetch<Company>().first()->setVatFranchise(true);
+    DocumentEditor franchise(quote, context.get());
+    franchise.show();
+    franchise.vatSwitch()->setChecked(false);
+    EXPECT_FALSE(franchise.vatExemptionRow()->isVisible());
 }
 
 TEST_F(EditorScreen, TheCatalogueMenuFollowsChangesSavedElsewhere)

@@ -14,7 +14,10 @@
 #include "UI/Surfaces.h"
 #include "UI/WindowSearchField.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +113,35 @@ TEST_F(ClientsScreen, ANewClientLeftBlankDisappearsAndANamedOneStays)
     grab(view, "clients-list");
 }
 
+TEST(CityField, TheTownListStaysInsideTheWindowNearItsBottom)
+{
+    const PostalCodeDirectory directory{{{"01300",
+        {"Belley", "Brens", "Chazey-Bons", "Colomieu", "Conzieu", "Cressin-Rochefort", "Magnieu",
+            "Massignieu-de-Rives", "Parves et Nattages", "Saint-Champ"}}}};
+    QDialog sheet;
+    sheet.resize(520, 360);
+    auto* column = new QVBoxLayout(&sheet);
+    column->addStretch(1);
+    auto* field = new CityFieldBox(QStringLiteral("Ville"), {}, {}, {}, {});
+    column->addWidget(field);
+    sheet.show();
+    field->setDirectory(&directory);
+    field->findChild<QLineEdit*>()->setFocus();
+    field->setPostalCode(QStringLiteral("01300"));
+    QApplication::processEvents();
+    ASSERT_TRUE(field->isListShown());
+    QWidget* card = nullptr;
+    for (QWidget* child : sheet.findChildren<QWidget*>())
+        if (child->accessibleName() == QStringLiteral("Communes de ce code postal"))
+            card = child->parentWidget();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(sheet.rect().contains(card->geometry()))
+        << "list at " << card->geometry().y() << ", " << card->height() << " high in " << sheet.height();
+    // Above the field here, leaving the field itself in view.
+    EXPECT_LE(card->geometry().bottom(), field->mapTo(&sheet, QPoint()).y());
+    grab(sheet, "city-list-near-bottom");
+}
+
 TEST_F(ClientsScreen, AnExistingClientWhoseNameIsErasedIsKeptAndTheFormSaysSo)
 {
     Client* client = context->create<Client>(QStringLiteral("Dupont"), true);
@@ -132,6 +164,33 @@ TEST_F(ClientsScreen, AnExistingClientWhoseNameIsErasedIsKeptAndTheFormSaysSo)
     view.edit(client);
     ASSERT_EQ(context->count<Client>(), 1);
     EXPECT_EQ(client->name(), "Dupont SA");
+}
+
+// The country field offers the ISO list as the name is typed; a name the list does not know is pointed
+// out, since the e-invoice takes the country code from it.
+TEST_F(ClientsScreen, TheCountryFieldOffersTheCountriesOfTheISOList)
+{
+    Client* client = context->create<Client>(QStringLiteral("Wiener Werkstatt"), true);
+    ASSERT_TRUE(context->save());
+    ClientsView view(*context);
+    view.runSheet = [](QDialog& sheet) {
+        sheet.show();
+        auto& editor = static_cast<ClientEditor&>(sheet);
+        QLineEdit* country = editor.field("country");
+        ASSERT_TRUE(country->completer());
+        EXPECT_EQ(country->completer()->model()->rowCount(), 249);
+        type(country, "Atlantide");
+        EXPECT_TRUE(editor.countryNote()->isVisible());
+        type(country, "Autr");
+        country->completer()->setCompletionPrefix(QStringLiteral("Autr"));
+        EXPECT_EQ(country->completer()->currentCompletion(), QStringLiteral("Autriche"));
+        Q_EMIT country->completer()->activated(QStringLiteral("Autriche"));
+        EXPECT_FALSE(editor.countryNote()->isVisible());
+        grab(sheet, "client-form-country");
+        editor.save();
+    };
+    view.edit(client);
+    EXPECT_EQ(client->country(), QStringLiteral("Autriche"));
 }
 
 TEST_F(ClientsScreen, TheWindowSearchFieldFiltersTheClients)

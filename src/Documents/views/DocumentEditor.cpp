@@ -54,6 +54,8 @@ constexpr int cardPadding = 16;
 constexpr qreal cardRadius = 16;
 constexpr qreal bannerRadius = 12;
 constexpr int brandWidth = 190;
+constexpr int subjectMinimumWidth = 220;
+constexpr int clientLabelRoom = 260;
 constexpr int vatInEurosWidth = 200;
 constexpr qreal noteSize = 11.5;
 
@@ -218,6 +220,7 @@ QWidget* DocumentEditor::makeHeader()
             auto* picker = new PremiumPicker(current ? QVariant::fromValue(quintptr(current)) : QVariant(),
                 current ? current->name() : L("Choisir…"), false, std::nullopt, options, slot);
             picker->setMinimumHeight(fieldHeight);
+            picker->setLabelRoom(clientLabelRoom);
             slotLayout->addWidget(picker);
             picker->show();
             connect(picker, &PremiumPicker::selectionChanged, this, [this, weak](const QVariant& value) {
@@ -264,6 +267,8 @@ QWidget* DocumentEditor::makeHeader()
     }
     {
         auto* subjectRow = new QWidget;
+        // Room to read what is typed: short of it, the row becomes a column rather than squeezing it.
+        subjectRow->setMinimumWidth(subjectMinimumWidth);
         auto* subjectLayout = new QHBoxLayout(subjectRow);
         subjectLayout->setContentsMargins(0, 0, 0, 0);
         auto* title = lineField(m_document->title(), L("Ex. : Développement de l'application X"),
@@ -314,8 +319,11 @@ QWidget* DocumentEditor::makeHeader()
             row->addWidget(lock);
             row->addStretch(1);
         } else {
-            issue
+            m_issueDatePicker
                 = datePicker(m_document->issueDate(), [this](Instant day) { m_document->setIssueDate(day); });
+            // Issuing refuses a future day: the picker offers none.
+            m_issueDatePicker->setMaximumDate(EditorHeader::latestIssueDay());
+            issue = m_issueDatePicker;
         }
         second->addWidget(new PremiumFieldBox(L("Date"), QStringLiteral("calendar"), Palette::blue(), issue));
         second->addWidget(new PremiumFieldBox(EditorHeader::dueDateLabel(*m_document),
@@ -494,18 +502,16 @@ QWidget* DocumentEditor::makeColumnHeads()
     auto* row = new QHBoxLayout(heads);
     row->setContentsMargins(EditorLineLayout::inset, 0, EditorLineLayout::inset, 0);
     row->setSpacing(EditorLineLayout::spacing);
-    for (const auto& column : EditorLineLayout::columns(m_document->vatEnabled())) {
+    for (const auto& column : LineEditorRow::columns(m_document->vatEnabled())) {
         auto* label = new QLabel(column.head);
-        label->setFont(styleFont(11, QFont::DemiBold));
+        label->setFont(styleFont(LineEditorRow::headFontSize, QFont::DemiBold));
         label->setAlignment(column.alignment | Qt::AlignVCenter);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Palette::secondary());
         label->setPalette(palette);
         if (column.width > 0) label->setFixedWidth(column.width);
         // The amount is plain text; every other head stands over the text inside a field's frame.
-        const bool overField
-            = column.slot != EditorLineLayout::Slot::amount && column.slot != EditorLineLayout::Slot::remove;
-        if (overField) label->setIndent(LineEditorRow::textInset);
+        if (LineEditorRow::headOverField(column.slot)) label->setIndent(LineEditorRow::textInset);
         row->addWidget(label, column.width > 0 ? 0 : 1);
         m_heads.append({column.slot, label});
     }
@@ -573,9 +579,47 @@ QWidget* DocumentEditor::makeLinesCard()
     m_vatSwitch->setChecked(m_document->vatEnabled());
     connect(m_vatSwitch, &QCheckBox::toggled, this, &DocumentEditor::setVATEnabled);
     layout->addWidget(m_vatSwitch);
+    layout->addWidget(makeVATExemption());
 
     m_linesCard = premiumCard(content, cardRadius);
     return m_linesCard;
+}
+
+QWidget* DocumentEditor::makeVATExemption()
+{
+    m_vatExemption = new QWidget;
+    auto* layout = new QVBoxLayout(m_vatExemption);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    QList<PremiumPicker::Option> options;
+    for (VATExemption reason : registeredSellerExemptions())
+        options.append({int(reason), label(reason)});
+    const auto chosen = EditorLines::chosenVATExemption(*m_document);
+    m_vatExemptionPicker = new PremiumPicker(chosen ? QVariant(int(*chosen)) : QVariant(),
+        chosen ? label(*chosen) : L("Choisir le motif…"), false, std::nullopt, options);
+    m_vatExemptionText = new GrowingTextField(chosen == VATExemption::other ? m_document->vatMention() : QString(),
+        L("Texte de l'exonération, ex. : Exonération de TVA, article 261 du CGI"), 1, 3, false);
+    auto choose = [this] {
+        const QVariant value = m_vatExemptionPicker->selection();
+        if (!value.isValid()) return;
+        const auto reason = VATExemption(value.toInt());
+        EditorLines::chooseVATExemption(*m_document, reason, m_vatExemptionText->text());
+        m_vatExemptionPicker->setLabel(label(reason));
+        refreshVATExemption();
+    };
+    connect(m_vatExemptionPicker, &PremiumPicker::selectionChanged, this, choose);
+    connect(m_vatExemptionText, &GrowingTextField::edited, this, choose);
+    layout->addWidget(new PremiumFieldBox(L("Motif de l'absence de TVA (mention obligatoire)"),
+        QStringLiteral("doc.text"), Palette::orange(), m_vatExemptionPicker));
+    layout->addWidget(m_vatExemptionText);
+    refreshVATExemption();
+    return m_vatExemption;
+}
+
+void DocumentEditor::refreshVATExemption()
+{
+    m_vatExemption->setVisible(EditorLines::offersVATExemptionChoice(*m_document, *m_context));
+    m_vatExemptionText->setVisible(m_vatExemptionPicker->selection() == QVariant(int(VATExemption::other)));
 }
 
 QWidget* DocumentEditor::makeMentions()
@@ -714,6 +758,7 @@ void DocumentEditor::setVATEnabled(bool enabled)
     fresh->show();
     m_lines->reload();
     refreshConditionalFields();
+    refreshVATExemption();
 }
 
 QLabel* DocumentEditor::columnHead(EditorLineLayout::Slot slot) const

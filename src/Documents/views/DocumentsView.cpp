@@ -33,6 +33,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace tavolin {
@@ -47,6 +48,7 @@ constexpr qreal rowCornerRadius = 13;
 constexpr qreal chipSize = 34;
 // Rows are built as they scroll into view: a batch fills a window of the usual height.
 constexpr int rowsPerBatch = 15;
+constexpr int editReloadMs = 300;
 // Scroll areas show the column's background through them.
 const char* const transparentScroller
     = "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }";
@@ -71,8 +73,10 @@ KindLook look(DocumentKind kind)
 
 QString amountText(const ListedDocument& listed, std::optional<qint64> total)
 {
-    const QString money = NumberFormats::currencyText(
-        total.value_or(0), listed.currencyCode, AppLanguage::current().locale());
+    // A total that cannot be added up says so, without a sign.
+    if (!total) return L("montant trop grand");
+    const QString money
+        = NumberFormats::currencyText(*total, listed.currencyCode, AppLanguage::current().locale());
     return listed.kind == DocumentKind::creditNote ? QStringLiteral("\u2212 ") + money : money;
 }
 
@@ -86,40 +90,6 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
     result->setPalette(palette);
     return result;
 }
-
-// A one-line text cut with "…" when the row is too narrow for it, the whole text then being its
-// tooltip. Stored texts are shown as they are, never read as markup.
-class ElidingLabel : public QLabel {
-public:
-    ElidingLabel(const QString& text, const QFont& font, const QColor& color)
-        : m_full(text)
-    {
-        setTextFormat(Qt::PlainText);
-        setFont(font);
-        QPalette colors = palette();
-        colors.setColor(QPalette::WindowText, color);
-        setPalette(colors);
-        setText(text);
-    }
-
-    QSize sizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(m_full) + 1, QLabel::sizeHint().height()};
-    }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, width());
-        if (text() != shown) setText(shown);
-        setToolTip(shown == m_full ? QString() : m_full);
-    }
-
-private:
-    QString m_full;
-};
 
 // A language's flag drawn once: a flag is a colour emoji, whose glyph the text engine would load and
 // decode again for every row it measures.
@@ -415,7 +385,19 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
             reload();
     });
     connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
+    // Typing goes on: the list follows once it pauses, not at every key.
+    m_editReload = new QTimer(this);
+    m_editReload->setSingleShot(true);
+    m_editReload->setInterval(editReloadMs);
+    connect(m_editReload, &QTimer::timeout, this, &DocumentsView::reload);
     reload();
+}
+
+DocumentsView::~DocumentsView()
+{
+    // An editor on screen saves what was typed as it goes, during the destruction of the widgets: the
+    // list is no longer there to be rebuilt after that save.
+    disconnect(&m_context, nullptr, this, nullptr);
 }
 
 QList<FilterPill*> DocumentsView::pills() const
@@ -644,6 +626,8 @@ void DocumentsView::rebuildDetail()
     m_detailView = new DocumentDetailView(*selected, m_context, m_navigation);
     connect(
         m_detailView, &DocumentDetailView::selectionRequested, this, &DocumentsView::setSelectedDocumentID);
+    // The rows and the search read the draft as it is typed, before anything is saved.
+    connect(m_detailView, &DocumentDetailView::documentEdited, m_editReload, qOverload<>(&QTimer::start));
     m_detailLayout->addWidget(m_detailView);
 }
 
