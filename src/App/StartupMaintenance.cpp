@@ -36,8 +36,8 @@ void StartupMaintenance::runStartupMaintenance()
         [this] { ensureCompany(); },
         [this] { m_tasks.seedDefaultLinks(); },
         [this] { m_tasks.preloadPostalCodes(); },
-        [this] { m_tasks.importAttachmentFiles(); },
-        [this] { m_tasks.removeSyncDuplicates(); },
+        [this] { reportFailure(m_tasks.importAttachmentFiles()); },
+        [this] { removeSyncDuplicates(); },
         [this] { copyCompanyForm(); },
         [this] { startOnboardingCheck(); },
         [this] { m_tasks.runDueInvoices(now()); },
@@ -63,6 +63,16 @@ void StartupMaintenance::runNextStep()
     if (!m_steps.isEmpty()) QTimer::singleShot(0, this, &StartupMaintenance::runNextStep);
 }
 
+void StartupMaintenance::removeSyncDuplicates()
+{
+    reportFailure(m_tasks.removeSyncDuplicates());
+}
+
+void StartupMaintenance::reportFailure(const std::optional<QString>& failure)
+{
+    if (failure) Q_EMIT saveFailed(*failure);
+}
+
 void StartupMaintenance::ensureCompany()
 {
     // Reading the company makes it when the store has none.
@@ -73,7 +83,7 @@ void StartupMaintenance::ensureCompany()
     }
     // What the upkeep changes is saved at once, not left for a later save that may never come.
     if (!m_store.hasUnsavedChanges()) return;
-    if (const auto saved = m_store.save(); !saved) Q_EMIT saveFailed(saved.error());
+    if (const auto saved = m_store.save(); !saved) reportFailure(saved.error());
 }
 
 void StartupMaintenance::copyCompanyForm()
@@ -99,7 +109,7 @@ void StartupMaintenance::waitForFirstImport(int checksLeft)
     while (checksLeft > 0 && m_tasks.initialImportSettled())
         --checksLeft;
     if (checksLeft == 0) {
-        m_tasks.removeSyncDuplicates();
+        removeSyncDuplicates();
         decideOnboarding();
         return;
     }
@@ -140,10 +150,10 @@ void StartupMaintenance::handleRemoteStoreChange()
         Q_EMIT onboardingDismissed();
         setOnboardingDone();
         QTimer::singleShot(
-            cleanupDelayAfterRemoteCompanyMs, this, [this] { m_tasks.removeSyncDuplicates(); });
+            cleanupDelayAfterRemoteCompanyMs, this, [this] { removeSyncDuplicates(); });
         return;
     }
-    m_tasks.removeSyncDuplicates();
+    removeSyncDuplicates();
 }
 
 void StartupMaintenance::companyChanged()
@@ -163,7 +173,7 @@ void StartupMaintenance::refreshOnActivation(bool active)
 {
     if (!active) return;
     enqueue({
-        [this] { m_tasks.removeSyncDuplicates(); },
+        [this] { removeSyncDuplicates(); },
         [this] { m_tasks.runDueInvoices(now()); },
         [this] { m_tasks.runDueExpenses(now()); },
         [this] { m_tasks.rescheduleReminders(); },

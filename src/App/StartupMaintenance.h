@@ -65,6 +65,8 @@ private:
     void enqueue(const QList<std::function<void()>>& steps);
     void runNextStep();
     void ensureCompany();
+    void removeSyncDuplicates();
+    void reportFailure(const std::optional<QString>& failure);
     void setOnboardingDone();
     void waitForFirstImport(int checksLeft);
     void copyCompanyForm();

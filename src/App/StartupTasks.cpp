@@ -17,12 +17,21 @@
 
 namespace tavolin {
 
+namespace {
+// What a step tells the shell of its save: nothing, or the reason it failed.
+std::optional<QString> failure(const std::expected<int, StoreError>& done)
+{
+    if (done) return std::nullopt;
+    return message(done.error());
+}
+} // namespace
+
 StartupTasks StartupTasks::none()
 {
     StartupTasks tasks;
     tasks.seedDefaultLinks = [] {};
-    tasks.importAttachmentFiles = [] {};
-    tasks.removeSyncDuplicates = [] {};
+    tasks.importAttachmentFiles = [] { return std::optional<QString>(); };
+    tasks.removeSyncDuplicates = [] { return std::optional<QString>(); };
     tasks.cloudKitStarted = [] { return false; };
     tasks.initialImportSettled = [] { return true; };
     tasks.runDueInvoices = [](const QDateTime&) {};
@@ -45,14 +54,15 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     tasks.initialImportSettled = [] { return syncMonitor().initialImportSettled(); };
     StoreContext* context = store.storeContext();
     if (!context) return tasks;
-    tasks.removeSyncDuplicates = [context, &defaults] { (void)SyncCleanup::run(*context, defaults); };
+    tasks.removeSyncDuplicates = [context, &defaults] { return failure(SyncCleanup::run(*context, defaults)); };
     // Receipt files of older releases lie in "Justificatifs" beside the store file; a store held in
     // memory has no folder, and without the folder there is nothing to read.
     const QString storePath = context->path();
     if (storePath != u":memory:") {
         const QString folder = QFileInfo(storePath).dir().filePath(QStringLiteral("Justificatifs"));
         tasks.importAttachmentFiles = [context, folder] {
-            if (QFileInfo(folder).isDir()) (void)AttachmentFiles::importAttachmentFiles(*context, folder);
+            if (!QFileInfo(folder).isDir()) return std::optional<QString>();
+            return failure(AttachmentFiles::importAttachmentFiles(*context, folder));
         };
     }
     installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, defaults));

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace tavolin {
 
@@ -16,9 +17,10 @@ struct StartupTasks {
     // Built-in links, once per installation (office).
     std::function<void()> seedDefaultLinks;
     // Receipt files of the "Justificatifs" folder become attachment records (store).
-    std::function<void()> importAttachmentFiles;
+    // These two save what they change: the French reason when that failed (and nothing was changed).
+    std::function<std::optional<QString>()> importAttachmentFiles;
     // Removes the duplicates that sync and restores leave behind (store).
-    std::function<void()> removeSyncDuplicates;
+    std::function<std::optional<QString>()> removeSyncDuplicates;
     // Mirrored store whose first import has not settled yet (store, sync monitor).
     std::function<bool()> cloudKitStarted;
     std::function<bool()> initialImportSettled;

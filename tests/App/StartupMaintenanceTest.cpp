@@ -31,8 +31,14 @@ struct MaintenanceFixture {
         StartupTasks tasks = StartupTasks::none();
         tasks.seedDefaultLinks = [this] { log << QStringLiteral("links"); };
         tasks.preloadPostalCodes = [this] { log << QStringLiteral("postal"); };
-        tasks.importAttachmentFiles = [this] { log << QStringLiteral("attachments"); };
-        tasks.removeSyncDuplicates = [this] { log << QStringLiteral("cleanup"); };
+        tasks.importAttachmentFiles = [this] {
+            log << QStringLiteral("attachments");
+            return importFailure;
+        };
+        tasks.removeSyncDuplicates = [this] {
+            log << QStringLiteral("cleanup");
+            return std::optional<QString>();
+        };
         tasks.cloudKitStarted = [this] { return cloudKit; };
         tasks.initialImportSettled = [this] { return settled; };
         tasks.runDueInvoices = [this](const QDateTime&) { log << QStringLiteral("invoices"); };
@@ -49,6 +55,7 @@ struct MaintenanceFixture {
     QStringList log;
     bool cloudKit = false;
     bool settled = true;
+    std::optional<QString> importFailure;
     std::unique_ptr<StartupMaintenance> maintenance;
 };
 
@@ -115,10 +122,12 @@ TEST(StartupMaintenance, AFailedSaveOfTheUpkeepIsReported)
     company.discountText = QStringLiteral("Pas d'escompte pour paiement anticipé.");
     fixture.store.companies = {company};
     fixture.store.failSavesWith = QStringLiteral("Le disque est plein.");
+    fixture.importFailure = QStringLiteral("Le fichier est en lecture seule.");
     QSignalSpy failed(fixture.maintenance.get(), &StartupMaintenance::saveFailed);
     runStartup(fixture);
-    ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(failed.first().first().toString(), QStringLiteral("Le disque est plein."));
+    ASSERT_EQ(failed.count(), 2);
+    EXPECT_EQ(failed.at(0).first().toString(), QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(failed.at(1).first().toString(), QStringLiteral("Le fichier est en lecture seule."));
     // The other steps still ran.
     EXPECT_EQ(fixture.log.size(), 8);
 }
