@@ -120,11 +120,15 @@ public:
         const QFontMetricsF title(m_title);
         const QFontMetricsF detail(m_detail);
         const qreal width = std::max<qreal>(0, right - columnSpacing - left);
-        const qreal top = rect.center().y() - (title.height() + lineSpacing + detail.height()) / 2;
+        // A client with nothing to detail has its name in the middle of the card.
+        const bool detailed = !client.detail.isEmpty();
+        const qreal textHeight = title.height() + (detailed ? lineSpacing + detail.height() : 0);
+        const qreal top = rect.center().y() - textHeight / 2;
         painter.setFont(m_title);
         painter.setPen(Palette::primary());
         painter.drawText(QRectF(left, top, width, title.height()), Qt::AlignLeft | Qt::AlignVCenter,
             title.elidedText(client.title, Qt::ElideRight, width));
+        if (!detailed) return;
         painter.setFont(m_detail);
         painter.setPen(Palette::secondary());
         painter.drawText(QRectF(left, top + title.height() + lineSpacing, width, detail.height()),
