@@ -42,7 +42,8 @@ static void OnePageInvoice(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(DocumentPDF::render(model));
 }
-BENCHMARK(OnePageInvoice)->Unit(benchmark::kMillisecond);
+// The pages are drawn on a thread of their own: the CPU column counts every thread of the process.
+BENCHMARK(OnePageInvoice)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 static void TwoHundredLineInvoice(benchmark::State& state)
 {
@@ -50,7 +51,7 @@ static void TwoHundredLineInvoice(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(DocumentPDF::render(model));
 }
-BENCHMARK(TwoHundredLineInvoice)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwoHundredLineInvoice)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 static void CachedInvoice(benchmark::State& state)
 {
