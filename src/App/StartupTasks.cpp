@@ -1,5 +1,6 @@
 #include "App/StartupTasks.h"
 
+#include "Accounting/Registers/Recurring.h"
 #include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
 #include "Foundation/UserDefaults.h"
@@ -46,8 +47,6 @@ StartupTasks StartupTasks::none()
 
 StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
 {
-    // Each step below does nothing until the part of the program that owns it fills it in here:
-    // - runDueInvoices, runDueExpenses: registers, Recurring::runDueInvoices / runDueExpenses(context, now);
     StartupTasks tasks = none();
     tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
     tasks.cloudKitStarted = [&store] { return store.syncStarted(); };
@@ -66,6 +65,13 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
         };
     }
     installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, defaults));
+    // Each run saves all it made or nothing; a failed one is tried again at the next activation.
+    tasks.runDueInvoices = [context](const QDateTime& now) {
+        (void)Recurring::runDueInvoices(*context, Instant::fromDateTime(now));
+    };
+    tasks.runDueExpenses = [context](const QDateTime& now) {
+        (void)Recurring::runDueExpenses(*context, Instant::fromDateTime(now));
+    };
     installOfficeTasks(tasks, *context);
     return tasks;
 }
