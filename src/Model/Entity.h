@@ -165,6 +165,7 @@ struct EntityClass {
     QList<PropertyDescription> properties; // current version, declaration order
     QList<int> targetKinds; // per property: the related kind, or -1
     std::unique_ptr<Entity> (*materialize)();
+    std::unique_ptr<Entity> (*make)(); // a new entity through its constructor's default arguments
 };
 const EntityClass& entityClass(EntityKind kind);
 
