@@ -13,7 +13,6 @@
 #include "UI/FormControls.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
-#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
@@ -310,21 +309,31 @@ void RestoreSheet::rebuild()
     m_password = nullptr;
     m_openButton = nullptr;
     m_replaceButton = nullptr;
-    retireItems(m_contentLayout);
+    // Each state is one block, made afresh: nothing of the previous state stays drawn under it.
+    if (m_block) {
+        m_block->hide();
+        m_block->deleteLater();
+    }
+    m_block = new QWidget;
+    auto* column = new QVBoxLayout(m_block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    m_contentLayout->addWidget(m_block);
 
     if (m_done)
-        addResultBlock(m_contentLayout);
+        addResultBlock(column);
     else if (!m_backup && m_encrypted)
-        addPasswordBlock(m_contentLayout);
+        addPasswordBlock(column);
     else if (!m_backup && !m_errorText) {
         auto* progress = new QProgressBar;
         progress->setRange(0, 0);
         progress->setTextVisible(false);
         progress->setMaximumHeight(6);
-        m_contentLayout->addWidget(progress);
+        column->addWidget(progress);
     } else if (m_backup)
-        addPreviewBlock(m_contentLayout);
-    if (m_errorText) m_contentLayout->addWidget(textLabel(*m_errorText, 12, QFont::Normal, Palette::red()));
+        addPreviewBlock(column);
+    if (m_errorText) column->addWidget(textLabel(*m_errorText, 12, QFont::Normal, Palette::red()));
+    m_block->show();
 }
 
 void RestoreSheet::addPasswordBlock(QVBoxLayout* column)

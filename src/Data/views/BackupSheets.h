@@ -149,6 +149,7 @@ private:
     QString m_typedPassword;
     QWidget* m_content;
     QVBoxLayout* m_contentLayout;
+    QPointer<QWidget> m_block;
     QLineEdit* m_password = nullptr;
     QPushButton* m_openButton = nullptr;
     QPushButton* m_replaceButton = nullptr;
