@@ -112,32 +112,6 @@ bool isFileNameKey(EntityKind kind, const QString& name)
     return false;
 }
 
-QJsonValue jsonValue(const PropertyDescription& property, const QVariant& value)
-{
-    switch (property.type) {
-    case ValueType::text:
-        return value.toString();
-    case ValueType::integer:
-        return value.value<qint64>();
-    case ValueType::boolean:
-        return value.toBool();
-    case ValueType::date:
-        return value.value<Instant>().secondsSinceReference;
-    case ValueType::uuid:
-        return Coding::uuidText(value.value<QUuid>());
-    case ValueType::data:
-        return QString::fromLatin1(value.toByteArray().toBase64());
-    case ValueType::toOne:
-        return Coding::uuidText(value.value<QUuid>());
-    case ValueType::toMany:
-        return {};
-    default: {
-        const QJsonDocument coded = QJsonDocument::fromJson(EntityCoding::encode(property.type, value));
-        return coded.isArray() ? QJsonValue(coded.array()) : QJsonValue(coded.object());
-    }
-    }
-}
-
 std::optional<QVariant> fromJson(const PropertyDescription& property, const QJsonValue& json)
 {
     switch (property.type) {
@@ -174,26 +148,129 @@ std::optional<QVariant> fromJson(const PropertyDescription& property, const QJso
         return std::nullopt;
     default: {
         if (!json.isArray() && !json.isObject()) return std::nullopt;
-        const QByteArray text = json.isArray() ? QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact)
-                                               : QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
-        auto decoded = EntityCoding::decode(property.type, text);
+        auto decoded = EntityCoding::decodeValue(property.type, json);
         if (!decoded) return std::nullopt;
         return *decoded;
     }
     }
 }
 
-QJsonObject recordJson(EntityKind kind, const BackupRecord& record)
+// "/" written as "\/", as the other writers of this file do; the reader takes either.
+void escapeSlashes(QByteArray& json)
+{
+    const qsizetype slashes = json.count('/');
+    if (slashes == 0) return;
+    QByteArray escaped;
+    escaped.resize(json.size() + slashes);
+    char* out = escaped.data();
+    for (const char c : std::as_const(json)) {
+        if (c == '/') *out++ = '\\';
+        *out++ = c;
+    }
+    json = std::move(escaped);
+}
+
+// A JSON string, "/" written as "\/" as the other writers of this file do (the reader takes either).
+void appendString(QByteArray& out, QByteArrayView utf8)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    out.append('"');
+    const char* run = utf8.data();
+    const char* end = utf8.data() + utf8.size();
+    for (const char* c = run; c != end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x20 && *c != '"' && *c != '\\' && *c != '/') continue;
+        out.append(run, c - run); // the plain run before it, at once
+        run = c + 1;
+        switch (*c) {
+        case '"':
+            out.append("\\\"", 2);
+            break;
+        case '\\':
+            out.append("\\\\", 2);
+            break;
+        case '/':
+            out.append("\\/", 2);
+            break;
+        case '\n':
+            out.append("\\n", 2);
+            break;
+        case '\r':
+            out.append("\\r", 2);
+            break;
+        case '\t':
+            out.append("\\t", 2);
+            break;
+        default: {
+            const char escaped[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xf]};
+            out.append(escaped, 6);
+        }
+        }
+    }
+    out.append(run, end - run);
+    out.append('"');
+}
+
+void appendNumber(QByteArray& out, double value)
+{
+    if (!std::isfinite(value)) {
+        out.append("null");
+        return;
+    }
+    out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+void appendValue(QByteArray& out, const PropertyDescription& property, const QVariant& value)
+{
+    switch (property.type) {
+    case ValueType::text:
+        appendString(out, value.toString().toUtf8());
+        return;
+    case ValueType::integer:
+        out.append(QByteArray::number(value.value<qint64>()));
+        return;
+    case ValueType::boolean:
+        out.append(value.toBool() ? "true" : "false");
+        return;
+    case ValueType::date:
+        appendNumber(out, value.value<Instant>().secondsSinceReference);
+        return;
+    case ValueType::uuid:
+    case ValueType::toOne:
+        appendString(out, Coding::uuidText(value.value<QUuid>()).toLatin1());
+        return;
+    case ValueType::data:
+        // Base64 needs no escape but its "/".
+        appendString(out, value.toByteArray().toBase64());
+        return;
+    case ValueType::toMany:
+        return;
+    default: {
+        // The value's own compact JSON; "/" only ever stands inside its strings.
+        QByteArray coded = EntityCoding::encode(property.type, value);
+        escapeSlashes(coded);
+        out.append(coded);
+        return;
+    }
+    }
+}
+
+void appendRecord(QByteArray& out, EntityKind kind, const BackupRecord& record)
 {
     const QList<PropertyDescription>& properties = entityClass(kind).properties;
     const QStringList& keys = keyTable()[int(kind)];
-    QJsonObject object;
+    out.append('{');
+    bool first = true;
     for (int index = 0; index < properties.size() && index < record.values.size(); ++index) {
         const std::optional<QVariant>& value = record.values[index];
         if (!value || !value->isValid() || properties[index].type == ValueType::toMany) continue;
-        object.insert(keys[index], jsonValue(properties[index], *value));
+        if (!first) out.append(',');
+        first = false;
+        appendString(out, keys[index].toUtf8());
+        out.append(':');
+        appendValue(out, properties[index], *value);
     }
-    return object;
+    out.append('}');
 }
 
 BackupResult<BackupRecord> recordFromJson(EntityKind kind, const QJsonValue& element, qsizetype position)
@@ -225,19 +302,14 @@ BackupResult<BackupRecord> recordFromJson(EntityKind kind, const QJsonValue& ele
     return record;
 }
 
-// "/" written as "\/", as the other writers of this file do; the reader takes either.
-void escapeSlashes(QByteArray& json)
-{
-    if (json.contains('/')) json.replace("/", "\\/");
-}
-
 // Raw DEFLATE (RFC 1951): no zlib header, no checksum.
 struct Deflater {
     z_stream stream{};
     QByteArray output;
     bool ok = true;
 
-    Deflater() { ok = deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    // The fastest level: receipts and logos do not compress, and the JSON text gains little more.
+    Deflater() { ok = deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
     ~Deflater() { deflateEnd(&stream); }
 
     void write(const QByteArray& input, int flush = Z_NO_FLUSH)
@@ -258,7 +330,33 @@ struct Deflater {
             output.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
         } while (stream.avail_out == 0 || (flush == Z_FINISH && code != Z_STREAM_END));
     }
+
+    // Base64 of images and scans has no repeats worth searching for: Huffman coding alone gives the same
+    // size several times faster.
+    void setStrategy(int strategy)
+    {
+        if (!ok || strategy == current) return;
+        write(QByteArray(), Z_BLOCK);
+        char buffer[1024];
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        ok = deflateParams(&stream, Z_BEST_SPEED, strategy) == Z_OK;
+        output.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        current = strategy;
+    }
+    int current = Z_DEFAULT_STRATEGY;
 };
+
+bool holdsLargeBytes(EntityKind kind, const BackupRecord& record)
+{
+    const QList<PropertyDescription>& properties = entityClass(kind).properties;
+    for (int index = 0; index < properties.size() && index < record.values.size(); ++index) {
+        if (properties[index].type == ValueType::data && record.values[index]
+            && record.values[index]->toByteArray().size() > 16 * 1024)
+            return true;
+    }
+    return false;
+}
 
 enum class InflateFailure { notDeflate, tooLarge };
 
@@ -367,6 +465,7 @@ bool isEncrypted(const QByteArray& bytes)
 
 struct Writer::State {
     Deflater deflater;
+    QByteArray buffer; // one record's text, its capacity kept from record to record
     bool firstInArray = true;
 };
 
@@ -395,10 +494,12 @@ void Writer::beginArray(EntityKind kind)
 
 void Writer::add(EntityKind kind, const BackupRecord& record)
 {
-    QByteArray text = QJsonDocument(recordJson(kind, record)).toJson(QJsonDocument::Compact);
-    escapeSlashes(text);
-    if (!d->firstInArray) text.prepend(',');
+    QByteArray& text = d->buffer;
+    text.clear();
+    if (!d->firstInArray) text.append(',');
     d->firstInArray = false;
+    appendRecord(text, kind, record);
+    d->deflater.setStrategy(holdsLargeBytes(kind, record) ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY);
     d->deflater.write(text);
 }
 
