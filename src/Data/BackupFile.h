@@ -69,7 +69,7 @@ namespace BackupFormat {
 inline constexpr qint64 currentFormat = 1;
 // What a file may hold once inflated, and how many records: a crafted file cannot exhaust memory.
 inline constexpr qint64 maximumInflatedBytes = qint64(1) << 30;
-inline constexpr qint64 maximumRecords = 5'000'000;
+inline constexpr qint64 maximumRecords = 1'000'000; // twenty times a busy business's store
 inline constexpr quint32 passwordIterations = 600'000;
 
 // "TAVOLIN-SAUVEGARDE-1\n", 21 bytes.
