@@ -1,5 +1,7 @@
 #include "App/TavolinApp.h"
 
+#include "Data/views/BackupSheets.h"
+
 #include "App/AppCommands.h"
 #include "App/AppLock.h"
 #include "App/AppNavigation.h"
@@ -11,6 +13,7 @@
 #include "App/StartupMaintenance.h"
 #include "App/StartupTasks.h"
 #include "App/UpdateDriver.h"
+#include "Data/views/BackupSheets.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
@@ -124,8 +127,8 @@ void TavolinApp::showMainWindow()
             CommandHooks hooks;
             hooks.showMainWindow = [this] { showMainWindow(); };
             // The backup presenter takes these: save a backup file, choose one to restore.
-            hooks.saveBackup = [] {};
-            hooks.restoreBackup = [] {};
+            hooks.saveBackup = [] { BackupCenter::shared().setShowingSave(true); };
+            hooks.restoreBackup = [] { BackupCenter::shared().setChoosingFile(true); };
             hooks.openUrl = [this](const QUrl& url) {
                 if (m_window) openExternally(m_window->centralWidget(), url);
             };
@@ -142,6 +145,12 @@ void TavolinApp::showMainWindow()
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
         connect(m_window, &MainWindow::closing, this, &TavolinApp::keepWindowFrame);
+        // After a restore every screen is made again on the records now stored.
+        new BackupPresenter(m_window, m_store ? m_store->storeContext() : nullptr, m_defaults, m_navigation.get(),
+            [this] {
+                if (m_window) m_window->rebuild();
+                reindexSearch();
+            });
     }
     if (m_window->isMinimized())
         m_window->showNormal();

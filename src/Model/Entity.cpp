@@ -117,8 +117,11 @@ Decoded<QVariant> decode(ValueType type, const QByteArray& json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) return std::unexpected(DecodingError{});
-    const QJsonValue value
-        = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    return decodeValue(type, document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+}
+
+Decoded<QVariant> decodeValue(ValueType type, const QJsonValue& value)
+{
     auto wrap = [](const auto& decoded) -> Decoded<QVariant> {
         if (!decoded) return std::unexpected(decoded.error());
         return QVariant::fromValue(*decoded);
@@ -136,10 +139,10 @@ Decoded<QVariant> decode(ValueType type, const QByteArray& json)
         return wrap(PartySnapshot::fromJson(value));
     case ValueType::textList:
     case ValueType::uuidList: {
-        if (!document.isArray()) return std::unexpected(DecodingError{});
+        if (!value.isArray()) return std::unexpected(DecodingError{});
         QStringList texts;
         QList<QUuid> ids;
-        for (const QJsonValue& element : document.array()) {
+        for (const QJsonValue& element : value.toArray()) {
             if (!element.isString()) return std::unexpected(DecodingError{});
             if (type == ValueType::textList) {
                 texts.append(element.toString());

@@ -156,6 +156,8 @@ namespace EntityCoding {
 // The JSON text of a coded value, and the value read back from it.
 QByteArray encode(ValueType type, const QVariant& value);
 Decoded<QVariant> decode(ValueType type, const QByteArray& json);
+// The same from a value already parsed (a backup's record).
+Decoded<QVariant> decodeValue(ValueType type, const QJsonValue& value);
 } // namespace EntityCoding
 
 // The class of each entity kind: its properties and how the store makes an empty one.
@@ -165,6 +167,7 @@ struct EntityClass {
     QList<PropertyDescription> properties; // current version, declaration order
     QList<int> targetKinds; // per property: the related kind, or -1
     std::unique_ptr<Entity> (*materialize)();
+    std::unique_ptr<Entity> (*make)(); // a new entity through its constructor's default arguments
 };
 const EntityClass& entityClass(EntityKind kind);
 

@@ -31,6 +31,11 @@ template <typename T> std::unique_ptr<Entity> materialize()
     return std::make_unique<T>(Entity::Materializing{});
 }
 
+template <typename T> std::unique_ptr<Entity> makeNew()
+{
+    return std::make_unique<T>();
+}
+
 using Maker = std::unique_ptr<Entity> (*)();
 constexpr std::array<Maker, entityKindCount> makers = {
     materialize<Company>,
@@ -55,6 +60,29 @@ constexpr std::array<Maker, entityKindCount> makers = {
     materialize<BankAccountProfile>,
 };
 
+constexpr std::array<Maker, entityKindCount> newMakers = {
+    makeNew<Company>,
+    makeNew<Client>,
+    makeNew<CatalogItem>,
+    makeNew<Document>,
+    makeNew<Payment>,
+    makeNew<Expense>,
+    makeNew<BankTransaction>,
+    makeNew<RecurringInvoice>,
+    makeNew<RecurringExpense>,
+    makeNew<Brand>,
+    makeNew<TimeEntry>,
+    makeNew<FixedAsset>,
+    makeNew<Memo>,
+    makeNew<TaskItem>,
+    makeNew<ServiceLink>,
+    makeNew<InfoField>,
+    makeNew<Contact>,
+    makeNew<ContactNote>,
+    makeNew<Attachment>,
+    makeNew<BankAccountProfile>,
+};
+
 std::array<EntityClass, entityKindCount> buildClasses()
 {
     std::array<EntityClass, entityKindCount> classes;
@@ -69,6 +97,7 @@ std::array<EntityClass, entityKindCount> buildClasses()
             type.targetKinds.append(target ? int(*target) : -1);
         }
         type.materialize = makers[index];
+        type.make = newMakers[index];
     }
     return classes;
 }

@@ -48,11 +48,15 @@ Attachment* fetch(const QString& fileName, StoreContext& context)
     return found.isEmpty() ? nullptr : found.first();
 }
 
+bool isBareName(const QString& storedName)
+{
+    return !storedName.isEmpty() && !storedName.startsWith(u'.') && !storedName.contains(u'/')
+        && !storedName.contains(u'\\') && !storedName.contains(QChar(0));
+}
+
 std::optional<QString> pathInside(const QString& folder, const QString& storedName)
 {
-    if (storedName.isEmpty() || storedName.startsWith(u'.') || storedName.contains(u'/')
-        || storedName.contains(u'\\') || storedName.contains(QChar(0)))
-        return std::nullopt;
+    if (!isBareName(storedName)) return std::nullopt;
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty()) return std::nullopt;
     const QString path = QDir(root).filePath(storedName);

@@ -36,6 +36,8 @@ std::optional<QString> writeAttachmentFile(const QString& fileName, const QStrin
 // A stored name read from the store, a backup or an import: one path component, not "." or "..", no
 // leading dot, no separator; and the path it gives stays inside the folder.
 std::optional<QString> pathInside(const QString& folder, const QString& storedName);
+// The first half of that check, for a name not used as a path yet: one component, no leading dot.
+bool isBareName(const QString& storedName);
 
 // The per-user folder where previews go (mode 0700).
 QString previewFolder();

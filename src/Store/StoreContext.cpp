@@ -278,6 +278,12 @@ const QList<Entity*>& StoreContext::liveEntities(EntityKind kindName)
     return kind.live;
 }
 
+std::expected<QList<Entity*>, StoreError> StoreContext::fetchAll(EntityKind kind)
+{
+    if (!ensureLoaded(kind)) return std::unexpected(m_lastReadError.value_or(StoreError::readFailed));
+    return liveEntities(kind);
+}
+
 QList<Entity*> StoreContext::fetchEntities(
     EntityKind kind, const EntityFilter& filter, const EntityOrdering& ordering)
 {

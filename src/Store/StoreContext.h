@@ -81,6 +81,9 @@ public:
         if (!filter) return count<T>();
         return fetch<T>(filter).size();
     }
+    // Every entity of a class, by kind, for code that handles all classes alike (backups); the read
+    // error when the class cannot be read.
+    std::expected<QList<Entity*>, StoreError> fetchAll(EntityKind kind);
     // The entity with that identifier, or nullptr when there is none (or it is deleted).
     Entity* entity(const PersistentIdentifier& identifier);
 

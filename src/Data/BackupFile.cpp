@@ -1,0 +1,783 @@
+#include "Data/BackupFile.h"
+
+#include "Foundation/Coding.h"
+#include "Foundation/EncryptedArchive.h"
+#include "Foundation/Localization.h"
+#include "Model/Entity.h"
+#include "Store/AttachmentFiles.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <zlib.h>
+
+namespace tavolin {
+
+QString BackupError::message() const
+{
+    switch (kind) {
+    case notABackup:
+        return L("Ce fichier n'est pas une sauvegarde de Tavolin.");
+    case newerFormat:
+        return L("Cette sauvegarde vient d'une version plus récente de Tavolin : mettez l'app à jour pour la restaurer.");
+    case passwordRequired:
+        return L("Cette sauvegarde est protégée par un mot de passe.");
+    case tooLarge:
+        return L("Cette sauvegarde dépasse 1 Go une fois décompressée : elle n'a pas été lue, rien n'a changé.");
+    case tooManyRecords:
+        return L("Cette sauvegarde contient plus de %1 enregistrements : elle n'a pas été lue, rien n'a changé.")
+            .arg(BackupFormat::maximumRecords);
+    case badValue:
+        if (index < 0)
+            return L("Cette sauvegarde est illisible : la clé « %1 » manque ou n'a pas le bon type.").arg(key);
+        return L("Cette sauvegarde est illisible : dans « %1 », l'enregistrement n° %2 a une valeur inattendue pour la clé « %3 ».")
+            .arg(array)
+            .arg(index + 1)
+            .arg(key);
+    case badFileName:
+        return L("Cette sauvegarde est illisible : dans « %1 », l'enregistrement n° %2 porte sous la clé « %3 » un nom de fichier qui n'est pas un simple nom.")
+            .arg(array)
+            .arg(index + 1)
+            .arg(key);
+    case archive:
+    case store:
+        return detail;
+    }
+    return detail;
+}
+
+namespace BackupFormat {
+
+namespace {
+
+const std::array<EntityKind, entityKindCount> order = {
+    EntityKind::company,
+    EntityKind::client,
+    EntityKind::catalogItem,
+    EntityKind::document,
+    EntityKind::payment,
+    EntityKind::expense,
+    EntityKind::bankTransaction,
+    EntityKind::recurringInvoice,
+    EntityKind::recurringExpense,
+    EntityKind::brand,
+    EntityKind::timeEntry,
+    EntityKind::memo,
+    EntityKind::taskItem,
+    EntityKind::serviceLink,
+    EntityKind::infoField,
+    EntityKind::contact,
+    EntityKind::contactNote,
+    EntityKind::attachment,
+    EntityKind::fixedAsset,
+    EntityKind::bankAccountProfile,
+};
+
+bool isOptionalArray(EntityKind kind)
+{
+    return kind == EntityKind::fixedAsset || kind == EntityKind::bankAccountProfile;
+}
+
+// The record keys of each class, made once from the schema.
+const std::array<QStringList, entityKindCount>& keyTable()
+{
+    static const std::array<QStringList, entityKindCount> table = [] {
+        std::array<QStringList, entityKindCount> keys;
+        for (int kind = 0; kind < entityKindCount; ++kind) {
+            for (const PropertyDescription& property : entityClass(EntityKind(kind)).properties)
+                keys[kind].append(
+                    property.type == ValueType::toOne ? property.name + QStringLiteral("ID") : property.name);
+        }
+        return keys;
+    }();
+    return table;
+}
+
+int idIndex(EntityKind kind)
+{
+    const QList<PropertyDescription>& properties = entityClass(kind).properties;
+    for (int index = 0; index < properties.size(); ++index) {
+        if (properties[index].name == u"id" && properties[index].type == ValueType::uuid) return index;
+    }
+    return -1;
+}
+
+// Names that become paths when a receipt is previewed or exported.
+bool isFileNameKey(EntityKind kind, const QString& name)
+{
+    if (kind == EntityKind::attachment) return name == u"fileName";
+    if (kind == EntityKind::expense) return name == u"attachmentFileName";
+    return false;
+}
+
+std::optional<QVariant> fromJson(const PropertyDescription& property, const QJsonValue& json)
+{
+    switch (property.type) {
+    case ValueType::text:
+        if (!json.isString()) return std::nullopt;
+        return QVariant::fromValue(json.toString());
+    case ValueType::integer: {
+        // 12.5 or 1e300 is no whole number: both sentinels must agree.
+        if (!json.isDouble() || json.toInteger(0) != json.toInteger(1)) return std::nullopt;
+        return QVariant::fromValue(json.toInteger());
+    }
+    case ValueType::boolean:
+        if (!json.isBool()) return std::nullopt;
+        return QVariant::fromValue(json.toBool());
+    case ValueType::date: {
+        if (!json.isDouble() || !std::isfinite(json.toDouble())) return std::nullopt;
+        return QVariant::fromValue(Instant{json.toDouble()});
+    }
+    case ValueType::uuid:
+    case ValueType::toOne: {
+        if (!json.isString()) return std::nullopt;
+        const auto id = Coding::uuidFromText(json.toString());
+        if (!id) return std::nullopt;
+        return QVariant::fromValue(*id);
+    }
+    case ValueType::data: {
+        if (!json.isString()) return std::nullopt;
+        const auto decoded = QByteArray::fromBase64Encoding(
+            json.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) return std::nullopt;
+        return QVariant::fromValue(*decoded);
+    }
+    case ValueType::toMany:
+        return std::nullopt;
+    default: {
+        if (!json.isArray() && !json.isObject()) return std::nullopt;
+        auto decoded = EntityCoding::decodeValue(property.type, json);
+        if (!decoded) return std::nullopt;
+        return *decoded;
+    }
+    }
+}
+
+// "/" written as "\/", as the other writers of this file do; the reader takes either.
+void escapeSlashes(QByteArray& json)
+{
+    const qsizetype slashes = json.count('/');
+    if (slashes == 0) return;
+    QByteArray escaped;
+    escaped.resize(json.size() + slashes);
+    char* out = escaped.data();
+    for (const char c : std::as_const(json)) {
+        if (c == '/') *out++ = '\\';
+        *out++ = c;
+    }
+    json = std::move(escaped);
+}
+
+// A JSON string, "/" written as "\/" as the other writers of this file do (the reader takes either).
+void appendString(QByteArray& out, QByteArrayView utf8)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    out.append('"');
+    const char* run = utf8.data();
+    const char* end = utf8.data() + utf8.size();
+    for (const char* c = run; c != end; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x20 && *c != '"' && *c != '\\' && *c != '/') continue;
+        out.append(run, c - run); // the plain run before it, at once
+        run = c + 1;
+        switch (*c) {
+        case '"':
+            out.append("\\\"", 2);
+            break;
+        case '\\':
+            out.append("\\\\", 2);
+            break;
+        case '/':
+            out.append("\\/", 2);
+            break;
+        case '\n':
+            out.append("\\n", 2);
+            break;
+        case '\r':
+            out.append("\\r", 2);
+            break;
+        case '\t':
+            out.append("\\t", 2);
+            break;
+        default: {
+            const char escaped[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xf]};
+            out.append(escaped, 6);
+        }
+        }
+    }
+    out.append(run, end - run);
+    out.append('"');
+}
+
+void appendNumber(QByteArray& out, double value)
+{
+    if (!std::isfinite(value)) {
+        out.append("null");
+        return;
+    }
+    out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+void appendValue(QByteArray& out, const PropertyDescription& property, const QVariant& value)
+{
+    switch (property.type) {
+    case ValueType::text:
+        appendString(out, value.toString().toUtf8());
+        return;
+    case ValueType::integer:
+        out.append(QByteArray::number(value.value<qint64>()));
+        return;
+    case ValueType::boolean:
+        out.append(value.toBool() ? "true" : "false");
+        return;
+    case ValueType::date:
+        appendNumber(out, value.value<Instant>().secondsSinceReference);
+        return;
+    case ValueType::uuid:
+    case ValueType::toOne:
+        appendString(out, Coding::uuidText(value.value<QUuid>()).toLatin1());
+        return;
+    case ValueType::data:
+        // Base64 needs no escape but its "/".
+        appendString(out, value.toByteArray().toBase64());
+        return;
+    case ValueType::toMany:
+        return;
+    default: {
+        // The value's own compact JSON; "/" only ever stands inside its strings.
+        QByteArray coded = EntityCoding::encode(property.type, value);
+        escapeSlashes(coded);
+        out.append(coded);
+        return;
+    }
+    }
+}
+
+void appendRecord(QByteArray& out, EntityKind kind, const BackupRecord& record)
+{
+    const QList<PropertyDescription>& properties = entityClass(kind).properties;
+    const QStringList& keys = keyTable()[int(kind)];
+    out.append('{');
+    bool first = true;
+    for (int index = 0; index < properties.size() && index < record.values.size(); ++index) {
+        const std::optional<QVariant>& value = record.values[index];
+        if (!value || !value->isValid() || properties[index].type == ValueType::toMany) continue;
+        if (!first) out.append(',');
+        first = false;
+        appendString(out, keys[index].toUtf8());
+        out.append(':');
+        appendValue(out, properties[index], *value);
+    }
+    out.append('}');
+}
+
+BackupResult<BackupRecord> recordFromJson(EntityKind kind, const QJsonValue& element, qsizetype position)
+{
+    BackupError error{BackupError::badValue, arrayKey(kind), position};
+    if (!element.isObject()) return std::unexpected(error);
+    const QJsonObject object = element.toObject();
+    const QList<PropertyDescription>& properties = entityClass(kind).properties;
+    const QStringList& keys = keyTable()[int(kind)];
+    BackupRecord record;
+    record.values.resize(properties.size());
+    for (int index = 0; index < properties.size(); ++index) {
+        if (properties[index].type == ValueType::toMany) continue;
+        const QJsonValue json = object.value(keys[index]);
+        if (json.isUndefined() || json.isNull()) continue;
+        auto value = fromJson(properties[index], json);
+        if (!value) {
+            error.key = keys[index];
+            return std::unexpected(error);
+        }
+        if (isFileNameKey(kind, properties[index].name) && !value->toString().isEmpty()
+            && !AttachmentFiles::isBareName(value->toString())) {
+            error.kind = BackupError::badFileName;
+            error.key = keys[index];
+            return std::unexpected(error);
+        }
+        record.values[index] = std::move(*value);
+    }
+    return record;
+}
+
+// Raw DEFLATE (RFC 1951): no zlib header, no checksum.
+struct Deflater {
+    z_stream stream{};
+    QByteArray output;
+    bool ok = true;
+
+    // The fastest level: receipts and logos do not compress, and the JSON text gains little more.
+    Deflater() { ok = deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Deflater() { deflateEnd(&stream); }
+
+    void write(const QByteArray& input, int flush = Z_NO_FLUSH)
+    {
+        if (!ok) return;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+        stream.avail_in = uInt(input.size());
+        char buffer[64 * 1024];
+        int code = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            code = deflate(&stream, flush);
+            if (code == Z_STREAM_ERROR) {
+                ok = false;
+                return;
+            }
+            output.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && code != Z_STREAM_END));
+    }
+
+    // Base64 of images and scans has no repeats worth searching for: Huffman coding alone gives the same
+    // size several times faster.
+    void setStrategy(int strategy)
+    {
+        if (!ok || strategy == current) return;
+        write(QByteArray(), Z_BLOCK);
+        char buffer[1024];
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        ok = deflateParams(&stream, Z_BEST_SPEED, strategy) == Z_OK;
+        output.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        current = strategy;
+    }
+    int current = Z_DEFAULT_STRATEGY;
+};
+
+bool holdsLargeBytes(EntityKind kind, const BackupRecord& record)
+{
+    const QList<PropertyDescription>& properties = entityClass(kind).properties;
+    for (int index = 0; index < properties.size() && index < record.values.size(); ++index) {
+        if (properties[index].type == ValueType::data && record.values[index]
+            && record.values[index]->toByteArray().size() > 16 * 1024)
+            return true;
+    }
+    return false;
+}
+
+enum class InflateFailure { notDeflate, tooLarge };
+
+std::expected<QByteArray, InflateFailure> inflateRaw(const char* data, qsizetype size, qint64 limit)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, -15) != Z_OK) return std::unexpected(InflateFailure::notDeflate);
+    QByteArray output;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    stream.avail_in = uInt(size);
+    char buffer[256 * 1024];
+    int code = Z_OK;
+    while (code != Z_STREAM_END) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        code = inflate(&stream, Z_NO_FLUSH);
+        if (code != Z_OK && code != Z_STREAM_END) break;
+        const qsizetype produced = qsizetype(sizeof buffer - stream.avail_out);
+        if (output.size() + produced > limit) {
+            inflateEnd(&stream);
+            return std::unexpected(InflateFailure::tooLarge);
+        }
+        output.append(buffer, produced);
+        if (code == Z_OK && produced == 0 && stream.avail_in == 0) break; // truncated
+    }
+    inflateEnd(&stream);
+    if (code != Z_STREAM_END) return std::unexpected(InflateFailure::notDeflate);
+    return output;
+}
+
+} // namespace
+
+const QByteArray& magic()
+{
+    static const QByteArray bytes = QByteArrayLiteral("TAVOLIN-SAUVEGARDE-1\n");
+    return bytes;
+}
+
+const std::array<EntityKind, entityKindCount>& documentOrder()
+{
+    return order;
+}
+
+QString arrayKey(EntityKind kind)
+{
+    switch (kind) {
+    case EntityKind::company:
+        return QStringLiteral("companies");
+    case EntityKind::client:
+        return QStringLiteral("clients");
+    case EntityKind::catalogItem:
+        return QStringLiteral("catalogItems");
+    case EntityKind::document:
+        return QStringLiteral("documents");
+    case EntityKind::payment:
+        return QStringLiteral("payments");
+    case EntityKind::expense:
+        return QStringLiteral("expenses");
+    case EntityKind::bankTransaction:
+        return QStringLiteral("bankTransactions");
+    case EntityKind::recurringInvoice:
+        return QStringLiteral("recurringInvoices");
+    case EntityKind::recurringExpense:
+        return QStringLiteral("recurringExpenses");
+    case EntityKind::brand:
+        return QStringLiteral("brands");
+    case EntityKind::timeEntry:
+        return QStringLiteral("timeEntries");
+    case EntityKind::fixedAsset:
+        return QStringLiteral("fixedAssets");
+    case EntityKind::memo:
+        return QStringLiteral("memos");
+    case EntityKind::taskItem:
+        return QStringLiteral("tasks");
+    case EntityKind::serviceLink:
+        return QStringLiteral("links");
+    case EntityKind::infoField:
+        return QStringLiteral("infos");
+    case EntityKind::contact:
+        return QStringLiteral("contacts");
+    case EntityKind::contactNote:
+        return QStringLiteral("contactNotes");
+    case EntityKind::attachment:
+        return QStringLiteral("attachments");
+    case EntityKind::bankAccountProfile:
+        return QStringLiteral("bankAccounts");
+    }
+    return {};
+}
+
+QString recordKey(EntityKind kind, int propertyIndex)
+{
+    return keyTable()[int(kind)].value(propertyIndex);
+}
+
+QString fileName(const QDateTime& moment)
+{
+    const QString day = moment.toTimeZone(QTimeZone::utc()).date().toString(QStringLiteral("yyyy-MM-dd"));
+    return L("Tavolin sauvegarde %1").arg(day) + QStringLiteral(".tavolinbackup");
+}
+
+bool isEncrypted(const QByteArray& bytes)
+{
+    return bytes.startsWith(EncryptedArchive::magic());
+}
+
+struct Writer::State {
+    Deflater deflater;
+    QByteArray buffer; // one record's text, its capacity kept from record to record
+    bool firstInArray = true;
+};
+
+Writer::Writer(Instant createdAt, const QString& appVersion)
+    : d(std::make_unique<State>())
+{
+    const QJsonObject head{
+        {QStringLiteral("format"), currentFormat},
+        {QStringLiteral("schemaVersion"), Schema::versionIdentifier(Schema::currentVersion)},
+        {QStringLiteral("appVersion"), appVersion},
+        {QStringLiteral("createdAt"), createdAt.secondsSinceReference},
+    };
+    QByteArray text = QJsonDocument(head).toJson(QJsonDocument::Compact);
+    text.chop(1); // the closing brace: the arrays follow
+    escapeSlashes(text);
+    d->deflater.write(text);
+}
+
+Writer::~Writer() = default;
+
+void Writer::beginArray(EntityKind kind)
+{
+    d->deflater.write(",\"" + arrayKey(kind).toLatin1() + "\":[");
+    d->firstInArray = true;
+}
+
+void Writer::add(EntityKind kind, const BackupRecord& record)
+{
+    QByteArray& text = d->buffer;
+    text.clear();
+    if (!d->firstInArray) text.append(',');
+    d->firstInArray = false;
+    appendRecord(text, kind, record);
+    d->deflater.setStrategy(holdsLargeBytes(kind, record) ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY);
+    d->deflater.write(text);
+}
+
+void Writer::endArray()
+{
+    d->deflater.write("]");
+}
+
+BackupResult<QByteArray> Writer::finish()
+{
+    d->deflater.write("}", Z_FINISH);
+    if (!d->deflater.ok) return std::unexpected(BackupError{BackupError::store, {}, -1, {}, L("La compression de la sauvegarde a échoué.")});
+    return magic() + std::exchange(d->deflater.output, {});
+}
+
+BackupResult<QByteArray> encode(const BackupDocument& document)
+{
+    Writer writer(document.createdAt, document.appVersion);
+    for (EntityKind kind : order) {
+        writer.beginArray(kind);
+        for (const BackupRecord& record : document.of(kind))
+            writer.add(kind, record);
+        writer.endArray();
+    }
+    return writer.finish();
+}
+
+BackupResult<BackupDocument> decode(const QByteArray& bytes, const Limits& limits)
+{
+    if (!bytes.startsWith(magic())) return std::unexpected(BackupError{BackupError::notABackup});
+    auto inflated = inflateRaw(bytes.constData() + magic().size(), bytes.size() - magic().size(), limits.inflatedBytes);
+    if (!inflated) {
+        return std::unexpected(BackupError{
+            inflated.error() == InflateFailure::tooLarge ? BackupError::tooLarge : BackupError::notABackup});
+    }
+    QJsonParseError parseError;
+    QJsonObject root = QJsonDocument::fromJson(*inflated, &parseError).object();
+    *inflated = QByteArray(); // the text is not held beside its tree
+    const QJsonValue format = root.value(QStringLiteral("format"));
+    if (parseError.error != QJsonParseError::NoError || !format.isDouble()
+        || format.toInteger(0) != format.toInteger(1))
+        return std::unexpected(BackupError{BackupError::notABackup});
+    if (format.toInteger() > currentFormat) return std::unexpected(BackupError{BackupError::newerFormat});
+
+    BackupDocument document;
+    document.format = format.toInteger();
+    auto missing = [](const QString& key) { return std::unexpected(BackupError{BackupError::badValue, {}, -1, key}); };
+    const QJsonValue schemaVersion = root.value(QStringLiteral("schemaVersion"));
+    const QJsonValue appVersion = root.value(QStringLiteral("appVersion"));
+    const QJsonValue createdAt = root.value(QStringLiteral("createdAt"));
+    if (!schemaVersion.isString()) return missing(QStringLiteral("schemaVersion"));
+    if (!appVersion.isString()) return missing(QStringLiteral("appVersion"));
+    if (!createdAt.isDouble()) return missing(QStringLiteral("createdAt"));
+    document.schemaVersion = schemaVersion.toString();
+    document.appVersion = appVersion.toString();
+    document.createdAt = Instant{createdAt.toDouble()};
+
+    qint64 total = 0;
+    for (EntityKind kind : order) {
+        const QJsonValue array = root.value(arrayKey(kind));
+        if (array.isArray()) total += array.toArray().size();
+    }
+    if (total > limits.records) return std::unexpected(BackupError{BackupError::tooManyRecords});
+
+    for (EntityKind kind : order) {
+        // Taken out of the tree so that each array's JSON is released once its records are made.
+        const QJsonValue array = root.take(arrayKey(kind));
+        if ((array.isUndefined() || array.isNull()) && isOptionalArray(kind)) {
+            (kind == EntityKind::fixedAsset ? document.hasFixedAssets : document.hasBankAccounts) = false;
+            continue;
+        }
+        if (!array.isArray()) return missing(arrayKey(kind));
+        const QJsonArray elements = array.toArray();
+        QList<BackupRecord>& records = document.records[int(kind)];
+        records.reserve(elements.size());
+        for (qsizetype position = 0; position < elements.size(); ++position) {
+            auto record = recordFromJson(kind, elements[position], position);
+            if (!record) return std::unexpected(record.error());
+            records.append(std::move(*record));
+        }
+    }
+    return document;
+}
+
+BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& password)
+{
+    if (!isEncrypted(bytes)) return decode(bytes);
+    if (password.isEmpty()) return std::unexpected(BackupError{BackupError::passwordRequired});
+    const auto opened = EncryptedArchive::open(bytes, password);
+    if (!opened) {
+        return std::unexpected(
+            BackupError{BackupError::archive, {}, -1, {}, EncryptedArchive::message(opened.error())});
+    }
+    return decode(*opened);
+}
+
+BackupRecord record(const Entity& entity)
+{
+    const QList<PropertyDescription>& properties = entity.properties();
+    BackupRecord record;
+    record.values.resize(properties.size());
+    for (int index = 0; index < properties.size(); ++index) {
+        const PropertyDescription& property = properties[index];
+        if (property.type == ValueType::toMany) continue;
+        QVariant value = entity.storedValue(index);
+        if (!value.isValid()) continue;
+        if (property.type == ValueType::toOne) {
+            const Entity* target = value.value<Entity*>();
+            const int targetId = target ? idIndex(target->entityKind()) : -1;
+            if (targetId < 0) continue;
+            value = target->storedValue(targetId);
+        }
+        record.values[index] = std::move(value);
+    }
+    return record;
+}
+
+std::unique_ptr<Entity> makeModel(EntityKind kind, const BackupRecord& record)
+{
+    const EntityClass& type = entityClass(kind);
+    std::unique_ptr<Entity> entity = type.make();
+    for (int index = 0; index < type.properties.size() && index < record.values.size(); ++index) {
+        const PropertyDescription& property = type.properties[index];
+        if (property.type == ValueType::toOne || property.type == ValueType::toMany) continue;
+        const std::optional<QVariant>& value = record.values[index];
+        if (value)
+            entity->setStoredValue(index, *value);
+        else if (property.optional)
+            entity->setStoredValue(index, QVariant());
+    }
+    return entity;
+}
+
+std::optional<QUuid> recordId(EntityKind kind, const BackupRecord& record)
+{
+    const int index = idIndex(kind);
+    if (index < 0 || index >= record.values.size() || !record.values[index]) return std::nullopt;
+    return record.values[index]->value<QUuid>();
+}
+
+} // namespace BackupFormat
+
+namespace CountText {
+
+namespace {
+
+std::pair<const char*, const char*> words(Kind kind)
+{
+    switch (kind) {
+    case Kind::company:
+        return {"%1 profil de l'entreprise", "%1 profils d'entreprise"};
+    case Kind::documents:
+        return {"%1 document (devis, facture ou avoir)", "%1 devis, factures et avoirs"};
+    case Kind::clients:
+        return {"%1 client", "%1 clients"};
+    case Kind::payments:
+        return {"%1 encaissement", "%1 encaissements"};
+    case Kind::expenses:
+        return {"%1 dépense", "%1 dépenses"};
+    case Kind::attachments:
+        return {"%1 justificatif", "%1 justificatifs"};
+    case Kind::bankTransactions:
+        return {"%1 mouvement bancaire", "%1 mouvements bancaires"};
+    case Kind::catalogItems:
+        return {"%1 prestation", "%1 prestations"};
+    case Kind::brands:
+        return {"%1 marque", "%1 marques"};
+    case Kind::timeEntries:
+        return {"%1 temps saisi", "%1 temps saisis"};
+    case Kind::recurring:
+        return {"%1 récurrence", "%1 récurrences"};
+    case Kind::recurringInvoices:
+        return {"%1 facture récurrente", "%1 factures récurrentes"};
+    case Kind::recurringExpenses:
+        return {"%1 dépense récurrente", "%1 dépenses récurrentes"};
+    case Kind::contacts:
+        return {"%1 contact", "%1 contacts"};
+    case Kind::contactNotes:
+        return {"%1 note de contact", "%1 notes de contact"};
+    case Kind::tasks:
+        return {"%1 tâche", "%1 tâches"};
+    case Kind::memos:
+        return {"%1 mémo", "%1 mémos"};
+    case Kind::linksAndInfos:
+        return {"%1 lien ou info", "%1 liens et infos"};
+    case Kind::links:
+        return {"%1 lien", "%1 liens"};
+    case Kind::infos:
+        return {"%1 info", "%1 infos"};
+    case Kind::fixedAssets:
+        return {"%1 immobilisation", "%1 immobilisations"};
+    case Kind::bankAccounts:
+        return {"%1 compte bancaire (banque et logo)", "%1 comptes bancaires (banque et logo)"};
+    }
+    return {"%1", "%1"};
+}
+
+QString joinedPairs(const QList<std::pair<Kind, qint64>>& pairs)
+{
+    QStringList phrases;
+    for (const auto& [kind, count] : pairs)
+        phrases.append(summary(count, kind));
+    return phrases.join(QStringLiteral(" · "));
+}
+
+} // namespace
+
+QString summary(qint64 count, Kind kind)
+{
+    const auto [singular, plural] = words(kind);
+    return L(count == 1 ? singular : plural).arg(count);
+}
+
+QList<std::pair<Kind, qint64>> counts(const BackupDocument& document)
+{
+    auto size = [&](EntityKind kind) { return qint64(document.of(kind).size()); };
+    const QList<std::pair<Kind, qint64>> all = {
+        {Kind::documents, size(EntityKind::document)},
+        {Kind::clients, size(EntityKind::client)},
+        {Kind::payments, size(EntityKind::payment)},
+        {Kind::expenses, size(EntityKind::expense)},
+        {Kind::attachments, size(EntityKind::attachment)},
+        {Kind::bankTransactions, size(EntityKind::bankTransaction)},
+        {Kind::catalogItems, size(EntityKind::catalogItem)},
+        {Kind::brands, size(EntityKind::brand)},
+        {Kind::timeEntries, size(EntityKind::timeEntry)},
+        {Kind::recurring, size(EntityKind::recurringInvoice) + size(EntityKind::recurringExpense)},
+        {Kind::contacts, size(EntityKind::contact)},
+        {Kind::contactNotes, size(EntityKind::contactNote)},
+        {Kind::fixedAssets, size(EntityKind::fixedAsset)},
+        {Kind::bankAccounts, size(EntityKind::bankAccountProfile)},
+        {Kind::tasks, size(EntityKind::taskItem)},
+        {Kind::memos, size(EntityKind::memo)},
+        {Kind::linksAndInfos, size(EntityKind::serviceLink) + size(EntityKind::infoField)},
+    };
+    QList<std::pair<Kind, qint64>> kept;
+    for (const auto& pair : all) {
+        if (pair.second > 0) kept.append(pair);
+    }
+    return kept;
+}
+
+QString joined(const BackupDocument& document)
+{
+    return joinedPairs(counts(document));
+}
+
+QString joined(const std::array<qint64, entityKindCount>& store)
+{
+    auto size = [&](EntityKind kind) { return store[int(kind)]; };
+    const QList<std::pair<Kind, qint64>> all = {
+        {Kind::documents, size(EntityKind::document)},
+        {Kind::clients, size(EntityKind::client)},
+        {Kind::payments, size(EntityKind::payment)},
+        {Kind::expenses, size(EntityKind::expense)},
+        {Kind::attachments, size(EntityKind::attachment)},
+        {Kind::bankTransactions, size(EntityKind::bankTransaction)},
+        {Kind::catalogItems, size(EntityKind::catalogItem)},
+        {Kind::brands, size(EntityKind::brand)},
+        {Kind::timeEntries, size(EntityKind::timeEntry)},
+        {Kind::recurringInvoices, size(EntityKind::recurringInvoice)},
+        {Kind::recurringExpenses, size(EntityKind::recurringExpense)},
+        {Kind::contacts, size(EntityKind::contact)},
+        {Kind::contactNotes, size(EntityKind::contactNote)},
+        {Kind::fixedAssets, size(EntityKind::fixedAsset)},
+        {Kind::bankAccounts, size(EntityKind::bankAccountProfile)},
+        {Kind::tasks, size(EntityKind::taskItem)},
+        {Kind::memos, size(EntityKind::memo)},
+        {Kind::links, size(EntityKind::serviceLink)},
+        {Kind::infos, size(EntityKind::infoField)},
+    };
+    QList<std::pair<Kind, qint64>> kept;
+    for (const auto& pair : all) {
+        if (pair.second > 0) kept.append(pair);
+    }
+    return joinedPairs(kept);
+}
+
+} // namespace CountText
+
+} // namespace tavolin

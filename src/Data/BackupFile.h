@@ -1,0 +1,169 @@
+// The backup file: a header line, then the JSON document of every stored entity as one raw DEFLATE
+// stream, optionally sealed whole in the password container. One field table per entity class (its
+// stored properties under their own names, each to-one relationship as "<name>ID" holding the related
+// entity's id) serves both the writer and the reader.
+#pragma once
+
+#include "Foundation/Instant.h"
+#include "Model/Schema.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+#include <array>
+#include <expected>
+#include <memory>
+#include <optional>
+
+namespace tavolin {
+
+class Entity;
+
+struct BackupError {
+    enum Kind {
+        notABackup,
+        newerFormat,
+        passwordRequired,
+        tooLarge, // the inflated document is beyond what is read
+        tooManyRecords,
+        badValue, // a key of the document or of a record is missing or of another type
+        badFileName, // a receipt's file name is not a bare name
+        archive, // the password container refused (detail: its message)
+        store, // the store could not be read or written (detail: its message)
+    };
+    Kind kind = notABackup;
+    QString array; // the document's key of the record's array ("documents"), for record errors
+    qsizetype index = -1; // the record's position in its array, from 0
+    QString key;
+    QString detail;
+
+    QString message() const; // in the current application language
+};
+
+template <typename T> using BackupResult = std::expected<T, BackupError>;
+
+// One entity as the backup carries it: per property of its class (current schema, declaration order)
+// the value read, nullopt when the key was absent or null. A to-one relationship holds the related
+// entity's id (a QUuid); to-many sides hold nothing.
+struct BackupRecord {
+    QList<std::optional<QVariant>> values;
+};
+
+struct BackupDocument {
+    qint64 format = 1;
+    QString schemaVersion;
+    QString appVersion;
+    Instant createdAt;
+    // Indexed by EntityKind. Fixed assets and bank-account profiles may be absent from older files.
+    std::array<QList<BackupRecord>, entityKindCount> records;
+    bool hasFixedAssets = true;
+    bool hasBankAccounts = true;
+
+    const QList<BackupRecord>& of(EntityKind kind) const { return records[int(kind)]; }
+};
+
+namespace BackupFormat {
+
+inline constexpr qint64 currentFormat = 1;
+// What a file may hold once inflated, and how many records: a crafted file cannot exhaust memory.
+inline constexpr qint64 maximumInflatedBytes = qint64(1) << 30;
+inline constexpr qint64 maximumRecords = 1'000'000; // twenty times a busy business's store
+inline constexpr quint32 passwordIterations = 600'000;
+
+// "TAVOLIN-SAUVEGARDE-1\n", 21 bytes.
+const QByteArray& magic();
+
+// The document's key of each entity class's array ("companies", "documents"...), and the classes in
+// the document's order.
+QString arrayKey(EntityKind kind);
+const std::array<EntityKind, entityKindCount>& documentOrder();
+// The record key of a property: its own name, or "<name>ID" for a to-one relationship.
+QString recordKey(EntityKind kind, int propertyIndex);
+
+// "Tavolin sauvegarde 2025-03-14.tavolinbackup", the day taken in UTC.
+QString fileName(const QDateTime& moment);
+
+bool isEncrypted(const QByteArray& bytes);
+
+// Writes the plain form array by array, record by record, into one DEFLATE stream, so that the JSON
+// text is never held whole. Arrays go in documentOrder(); every array must be written.
+class Writer {
+public:
+    Writer(Instant createdAt, const QString& appVersion);
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void beginArray(EntityKind kind);
+    void add(EntityKind kind, const BackupRecord& record);
+    void endArray();
+    BackupResult<QByteArray> finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// The plain form of a document already made of records (tests, tools); the store's own writer is
+// BackupService::makeBackup, which streams entity by entity.
+BackupResult<QByteArray> encode(const BackupDocument& document);
+// The plain form back into a document: header, inflation (capped), format number, then every record
+// checked key by key against its class's field table.
+struct Limits {
+    qint64 inflatedBytes = maximumInflatedBytes;
+    qint64 records = maximumRecords;
+};
+BackupResult<BackupDocument> decode(const QByteArray& bytes, const Limits& limits = {});
+// A chosen file: opens the container first when it is one (an empty password is refused at once).
+// The key derivation runs on the calling thread: callers off the interface run this in a worker.
+BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& password);
+
+// The record of an entity, and a new entity (not inserted, relationships empty) from a record: every
+// present field assigned, optional properties assigned even when absent, the others left at the
+// initializer's value.
+BackupRecord record(const Entity& entity);
+std::unique_ptr<Entity> makeModel(EntityKind kind, const BackupRecord& record);
+// The id a record carries in its "id" field, if any.
+std::optional<QUuid> recordId(EntityKind kind, const BackupRecord& record);
+
+} // namespace BackupFormat
+
+// The phrases that count what a backup holds ("3 clients").
+namespace CountText {
+
+enum class Kind {
+    company,
+    documents,
+    clients,
+    payments,
+    expenses,
+    attachments,
+    bankTransactions,
+    catalogItems,
+    brands,
+    timeEntries,
+    recurring,
+    recurringInvoices,
+    recurringExpenses,
+    contacts,
+    contactNotes,
+    tasks,
+    memos,
+    linksAndInfos,
+    links,
+    infos,
+    fixedAssets,
+    bankAccounts,
+};
+
+QString summary(qint64 count, Kind kind);
+QList<std::pair<Kind, qint64>> counts(const BackupDocument& document);
+QString joined(const BackupDocument& document);
+// The same line from counts per entity class (the store's own, for the save sheet).
+QString joined(const std::array<qint64, entityKindCount>& counts);
+
+} // namespace CountText
+
+} // namespace tavolin

@@ -1,0 +1,171 @@
+#include "Data/BackupService.h"
+
+#include "Foundation/EncryptedArchive.h"
+#include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Entity.h"
+#include "Store/StoreContext.h"
+#include "Store/StoreCopies.h"
+#include "Store/SyncCleanup.h"
+
+#include <QHash>
+
+namespace tavolin::BackupService {
+
+namespace {
+
+// Dependants first, so that no cascade reaches a class not emptied yet; the company profile last.
+constexpr std::array<EntityKind, entityKindCount> deletionOrder = {
+    EntityKind::contactNote,
+    EntityKind::contact,
+    EntityKind::bankTransaction,
+    EntityKind::payment,
+    EntityKind::document,
+    EntityKind::recurringInvoice,
+    EntityKind::client,
+    EntityKind::expense,
+    EntityKind::recurringExpense,
+    EntityKind::catalogItem,
+    EntityKind::brand,
+    EntityKind::timeEntry,
+    EntityKind::memo,
+    EntityKind::taskItem,
+    EntityKind::serviceLink,
+    EntityKind::infoField,
+    EntityKind::attachment,
+    EntityKind::fixedAsset,
+    EntityKind::bankAccountProfile,
+    EntityKind::company,
+};
+
+BackupError storeFailure(StoreError error)
+{
+    return BackupError{BackupError::store, {}, -1, {}, message(error)};
+}
+
+} // namespace
+
+BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVersion)
+{
+    if (const auto saved = context.save(); !saved) return std::unexpected(storeFailure(saved.error()));
+    // A value that cannot be read (a receipt's bytes, a coded value) reads as empty: the backup fails
+    // instead of leaving it out.
+    QString readFailure;
+    const auto connection = QObject::connect(&context, &StoreContext::readFailed,
+        [&readFailure](const QString& message) {
+            if (readFailure.isEmpty()) readFailure = message;
+        });
+    BackupFormat::Writer writer(Instant::now(), appVersion);
+    for (EntityKind kind : BackupFormat::documentOrder()) {
+        const auto entities = context.fetchAll(kind);
+        if (!entities) {
+            QObject::disconnect(connection);
+            return std::unexpected(storeFailure(entities.error()));
+        }
+        writer.beginArray(kind);
+        for (const Entity* entity : *entities)
+            writer.add(kind, BackupFormat::record(*entity));
+        writer.endArray();
+        if (!readFailure.isEmpty()) break;
+    }
+    QObject::disconnect(connection);
+    if (!readFailure.isEmpty())
+        return std::unexpected(BackupError{BackupError::store, {}, -1, {}, readFailure});
+    return writer.finish();
+}
+
+BackupResult<QByteArray> seal(const QByteArray& plain, const QString& password)
+{
+    if (password.isEmpty()) return plain;
+    auto sealed = EncryptedArchive::seal(plain, password, BackupFormat::passwordIterations);
+    if (!sealed) {
+        return std::unexpected(
+            BackupError{BackupError::archive, {}, -1, {}, EncryptedArchive::message(sealed.error())});
+    }
+    return std::move(*sealed);
+}
+
+BackupResult<RestoreOutcome> restore(
+    const BackupDocument& document, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options)
+{
+    if (const auto saved = context.save(); !saved) return std::unexpected(storeFailure(saved.error()));
+
+    RestoreOutcome outcome;
+    if (!options.copiesFolder.isEmpty() && context.path() != QStringLiteral(":memory:")) {
+        const auto copied = StoreCopies::backupStore(context.path(), options.copiesFolder,
+            StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
+        if (!copied) {
+            return std::unexpected(BackupError{BackupError::store, {}, -1, {},
+                L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas eu lieu et vos données n'ont pas été touchées.")
+                    .arg(message(copied.error()))});
+        }
+        outcome.safetyCopy = *copied;
+    }
+
+    {
+        StoreContext::ChangeScope scope(context);
+        for (EntityKind kind : deletionOrder) {
+            const auto entities = context.fetchAll(kind);
+            if (!entities) return std::unexpected(storeFailure(entities.error()));
+            for (Entity* entity : QList<Entity*>(*entities))
+                context.remove(entity);
+        }
+
+        // Every record becomes an entity first, then the to-one sides are set by id, so that the
+        // order of the arrays does not matter; of several records with one id, the first wins.
+        std::array<QHash<QUuid, Entity*>, entityKindCount> byId;
+        std::array<QList<Entity*>, entityKindCount> made;
+        for (EntityKind kind : BackupFormat::documentOrder()) {
+            for (const BackupRecord& record : document.of(kind)) {
+                Entity* entity = context.insert(BackupFormat::makeModel(kind, record));
+                made[int(kind)].append(entity);
+                if (const auto id = BackupFormat::recordId(kind, record); id && !byId[int(kind)].contains(*id))
+                    byId[int(kind)].insert(*id, entity);
+            }
+        }
+        for (EntityKind kind : BackupFormat::documentOrder()) {
+            const EntityClass& type = entityClass(kind);
+            for (int index = 0; index < type.properties.size(); ++index) {
+                if (type.properties[index].type != ValueType::toOne) continue;
+                const QHash<QUuid, Entity*>& targets = byId[type.targetKinds[index]];
+                const QList<BackupRecord>& records = document.of(kind);
+                for (qsizetype position = 0; position < records.size(); ++position) {
+                    const std::optional<QVariant>& value = records[position].values.value(index);
+                    if (!value) continue;
+                    if (Entity* target = targets.value(value->value<QUuid>()))
+                        made[int(kind)][position]->setStoredValue(index, QVariant::fromValue(target));
+                }
+            }
+        }
+        if (const auto saved = context.save(); !saved) return std::unexpected(storeFailure(saved.error()));
+        scope.commit(); // the save has already ended it
+    }
+
+    // The restore is done and stored: what follows only tidies, and never reports a failure.
+    QList<PersistentIdentifier> restored;
+    for (EntityKind kind : BackupFormat::documentOrder()) {
+        if (const auto entities = context.fetchAll(kind)) {
+            for (const Entity* entity : *entities)
+                restored.append(entity->persistentID());
+        }
+    }
+    SyncCleanup::setRestoredObjectIDs(defaults, restored);
+    if (options.markOnboardingDone && !isRunningTests())
+        defaults.setValue(QStringLiteral("onboardingDone"), true);
+    outcome.summary = CountText::joined(document);
+    outcome.duplicatesRemoved = SyncCleanup::run(context, defaults);
+    return outcome;
+}
+
+std::array<qint64, entityKindCount> storeCounts(StoreContext& context)
+{
+    std::array<qint64, entityKindCount> counts{};
+    for (int kind = 0; kind < entityKindCount; ++kind) {
+        const auto entities = context.fetchAll(EntityKind(kind));
+        counts[kind] = entities ? entities->size() : 0;
+    }
+    return counts;
+}
+
+} // namespace tavolin::BackupService

@@ -1,0 +1,49 @@
+// Making a backup of the whole store and restoring one over it.
+#pragma once
+
+#include "Data/BackupFile.h"
+
+#include <QDateTime>
+
+namespace tavolin {
+
+class StoreContext;
+class UserDefaults;
+
+namespace BackupService {
+
+// Saves the context, then writes every entity, class by class, into the plain form. Fails with the
+// save's or a read's error: a class that cannot be read, or a value that cannot be read back (a
+// receipt's bytes), is never left out of a backup silently.
+BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVersion);
+// The same, sealed in the password container when the password is not empty (the key derivation runs
+// on the calling thread: the save sheet calls this from a worker only for the sealing, see the sheet).
+BackupResult<QByteArray> seal(const QByteArray& plain, const QString& password);
+
+struct RestoreOptions {
+    QString copiesFolder; // where the safety copy goes; empty: none (a store in memory)
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    bool markOnboardingDone = true;
+};
+
+struct RestoreOutcome {
+    QString summary; // what was restored, in one line
+    QString safetyCopy; // the folder of the copy made before, empty when none was made
+    int duplicatesRemoved = 0;
+};
+
+// Saves the context, copies the store file into the copies folder ("<day>-avant-restauration"), then,
+// in one change scope, deletes every entity, inserts one per record (ids kept), links the to-one
+// relationships by the records' ids (the first record of an id wins), and saves once. Any failure before
+// that save leaves the store and the context as they were. After it: records the restored objects for
+// the duplicate clean-up, marks onboarding done, and runs the clean-up; nothing after the save can turn
+// the restore into a failure.
+BackupResult<RestoreOutcome> restore(
+    const BackupDocument& document, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options);
+
+// The store's own count of each class (the save sheet's summary).
+std::array<qint64, entityKindCount> storeCounts(StoreContext& context);
+
+} // namespace BackupService
+
+} // namespace tavolin

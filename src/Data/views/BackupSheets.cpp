@@ -1,0 +1,524 @@
+#include "Data/views/BackupSheets.h"
+
+#include "App/AppNavigation.h"
+#include "App/Platform/ExportCenter.h"
+#include "Data/BackupService.h"
+#include "Foundation/EncryptedArchive.h"
+#include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
+#include "Store/StoreContext.h"
+#include "Store/StoreFiles.h"
+#include "UI/ButtonStyles.h"
+#include "UI/CircleIconButton.h"
+#include "UI/FormControls.h"
+#include "UI/Fonts.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
+#include "UI/SymbolIcon.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int inset = 22;
+constexpr int spacing = 14;
+constexpr int closeButtonSize = 32;
+constexpr int protectedHeight = 600;
+constexpr int plainHeight = 440;
+
+QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(styleFont(size, weight));
+    label->setStyleSheet(QStringLiteral("color: %1").arg(color.name(QColor::HexArgb)));
+    return label;
+}
+
+// A symbol beside a wrapping text, both in one colour.
+QWidget* symbolLabel(const QString& symbol, const QString& text, qreal size, QFont::Weight weight, const QColor& color,
+    QLabel** textOut = nullptr)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto* icon = new QLabel;
+    icon->setPixmap(symbolPixmap(symbol, color, int(size + 1), row->devicePixelRatioF()));
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    QLabel* label = textLabel(text, size, weight, color);
+    layout->addWidget(label, 1);
+    if (textOut) *textOut = label;
+    return row;
+}
+
+QLineEdit* secureField()
+{
+    auto* field = new QLineEdit;
+    field->setEchoMode(QLineEdit::Password);
+    field->setFrame(false);
+    return field;
+}
+
+QPushButton* actionButton(const QString& symbol, const QString& text, const QColor& color)
+{
+    auto* button = new QPushButton(paletteSymbolImage(symbol, Qt::white), text);
+    PremiumButtonStyle::apply(button, color, true, false);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The header, and under it a scrolling column inset as every sheet's content.
+QVBoxLayout* scrollingColumn(QVBoxLayout* sheetLayout, QWidget** content)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    *content = new QWidget;
+    auto* column = new QVBoxLayout(*content);
+    column->setContentsMargins(inset, inset, inset, inset);
+    column->setSpacing(spacing);
+    column->setAlignment(Qt::AlignTop);
+    scroll->setWidget(*content);
+    sheetLayout->addWidget(scroll, 1);
+    return column;
+}
+
+} // namespace
+
+// MARK: - Center
+
+BackupCenter& BackupCenter::shared()
+{
+    static BackupCenter* center = new BackupCenter;
+    return *center;
+}
+
+void BackupCenter::setShowingSave(bool showing)
+{
+    if (showing == m_showingSave) return;
+    m_showingSave = showing;
+    Q_EMIT showingSaveChanged();
+}
+
+void BackupCenter::setChoosingFile(bool choosing)
+{
+    if (choosing == m_choosingFile) return;
+    m_choosingFile = choosing;
+    Q_EMIT choosingFileChanged();
+}
+
+void BackupCenter::setFile(std::optional<BackupFile> file)
+{
+    if (!file && !m_file) return;
+    m_file = std::move(file);
+    Q_EMIT fileChanged();
+}
+
+// MARK: - Save sheet
+
+BackupSaveSheet::BackupSaveSheet(StoreContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    setWindowTitle(L("Sauvegarde complète"));
+    QVBoxLayout* sheet = sheetColumn(this, QSize(sheetWidth, plainHeight));
+    auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), closeButtonSize, L("Fermer"));
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    sheet->addWidget(new PremiumHeader(L("Sauvegarde complète"), L("Toutes vos données dans un seul fichier"),
+        QStringLiteral("externaldrive.fill.badge.checkmark"), Palette::indigo(), {close}));
+
+    QWidget* content = nullptr;
+    QVBoxLayout* column = scrollingColumn(sheet, &content);
+
+    const QString summary = storeSummary(context);
+    auto* summaryRow = symbolLabel(QStringLiteral("checklist"),
+        summary.isEmpty() ? L("Aucune donnée pour l'instant.") : summary, 12.5, QFont::DemiBold, Palette::indigo(),
+        &m_summary);
+    column->addWidget(summaryRow);
+    column->addWidget(textLabel(
+        L("Profil de l'entreprise et réglages des documents, marques, clients, devis, factures et avoirs, encaissements, dépenses et leurs justificatifs, mouvements bancaires et banque des comptes (logos compris), prestations, temps, récurrences, contacts et leurs notes, tâches, mémos, liens et infos. Le fichier se restaure dans Tavolin sur tout ordinateur : Fichier › Restaurer une sauvegarde…"),
+        12, QFont::Normal, Palette::secondary()));
+
+    auto* protectRow = new QHBoxLayout;
+    auto* protectTexts = new QVBoxLayout;
+    protectTexts->setSpacing(2);
+    protectTexts->addWidget(textLabel(L("Protéger par un mot de passe"), 13, QFont::DemiBold, Palette::primary()));
+    protectTexts->addWidget(textLabel(
+        L("Conseillé si le fichier quitte vos appareils : il contient vos clients, vos montants et votre IBAN."),
+        11.5, QFont::Normal, Palette::secondary()));
+    protectRow->addLayout(protectTexts, 1);
+    m_protect = new QCheckBox;
+    m_protect->setAccessibleName(L("Protéger par un mot de passe"));
+    protectRow->addWidget(m_protect, 0, Qt::AlignVCenter);
+    column->addLayout(protectRow);
+
+    m_passwordPart = new QWidget;
+    auto* passwordColumn = new QVBoxLayout(m_passwordPart);
+    passwordColumn->setContentsMargins(0, 0, 0, 0);
+    passwordColumn->setSpacing(spacing);
+    m_password = secureField();
+    m_confirmation = secureField();
+    passwordColumn->addWidget(new PremiumFieldBox(
+        L("Mot de passe (%1 caractères au moins)").arg(EncryptedArchive::minimumPasswordLength),
+        QStringLiteral("key.fill"), Palette::indigo(), m_password));
+    passwordColumn->addWidget(new PremiumFieldBox(
+        L("Confirmer le mot de passe"), QStringLiteral("key.fill"), Palette::indigo(), m_confirmation));
+    m_mismatch = textLabel(L("Les deux mots de passe diffèrent."), 12, QFont::Normal, Palette::red());
+    passwordColumn->addWidget(m_mismatch);
+    passwordColumn->addWidget(textLabel(
+        L("Notez-le : sans lui, personne ne peut restaurer ce fichier, pas même vous."), 12, QFont::Normal,
+        Palette::secondary()));
+    column->addWidget(m_passwordPart);
+
+    m_error = textLabel(QString(), 12, QFont::Normal, Palette::red());
+    column->addWidget(m_error);
+    m_saveButton = actionButton(
+        QStringLiteral("square.and.arrow.down.fill"), L("Enregistrer la sauvegarde…"), Palette::indigo());
+    connect(m_saveButton, &QPushButton::clicked, this, &BackupSaveSheet::save);
+    column->addWidget(m_saveButton, 0, Qt::AlignLeft);
+
+    connect(m_protect, &QCheckBox::toggled, this, &BackupSaveSheet::refresh);
+    connect(m_password, &QLineEdit::textChanged, this, &BackupSaveSheet::refresh);
+    connect(m_confirmation, &QLineEdit::textChanged, this, &BackupSaveSheet::refresh);
+    refresh();
+}
+
+BackupSaveSheet::~BackupSaveSheet()
+{
+    *m_alive = false;
+}
+
+QString BackupSaveSheet::storeSummary(StoreContext& context)
+{
+    return CountText::joined(BackupService::storeCounts(context));
+}
+
+bool BackupSaveSheet::canSave() const
+{
+    if (!m_protect->isChecked()) return true;
+    return EncryptedArchive::perceivedLength(m_password->text()) >= EncryptedArchive::minimumPasswordLength
+        && m_password->text() == m_confirmation->text();
+}
+
+void BackupSaveSheet::refresh()
+{
+    const bool protect = m_protect->isChecked();
+    m_passwordPart->setVisible(protect);
+    m_mismatch->setVisible(!m_confirmation->text().isEmpty() && m_confirmation->text() != m_password->text());
+    m_error->setVisible(!m_error->text().isEmpty());
+    m_saveButton->setText(m_working ? L("Préparation…") : L("Enregistrer la sauvegarde…"));
+    m_saveButton->setEnabled(canSave() && !m_working);
+    setFixedHeight(protect ? protectedHeight : plainHeight);
+}
+
+void BackupSaveSheet::save()
+{
+    if (m_working || !canSave()) return;
+    m_working = true;
+    refresh();
+    // The store is read here, on the interface's thread, where its context lives; only the sealing (a slow
+    // key derivation) goes to a worker.
+    auto plain = BackupService::encodeStore(m_context, QCoreApplication::applicationVersion());
+    const QString password = m_protect->isChecked() ? m_password->text() : QString();
+    if (!plain || password.isEmpty()) {
+        finish(plain);
+        return;
+    }
+    auto* watcher = new QFutureWatcher<BackupResult<QByteArray>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        finish(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [bytes = std::move(*plain), password] { return BackupService::seal(bytes, password); }));
+}
+
+void BackupSaveSheet::finish(const BackupResult<QByteArray>& bytes)
+{
+    m_working = false;
+    if (!bytes) {
+        m_error->setText(bytes.error().message());
+        refresh();
+        Q_EMIT failed(bytes.error().message());
+        return;
+    }
+    m_error->clear();
+    refresh();
+    accept();
+    ExportCenter::exportData(
+        *bytes, BackupFormat::fileName(QDateTime::currentDateTimeUtc()), QStringLiteral("tavolinbackup"));
+    Q_EMIT saved();
+}
+
+// MARK: - Restore sheet
+
+RestoreSheet::RestoreSheet(
+    BackupFile file, StoreContext& context, UserDefaults& defaults, AppNavigation* navigation, QWidget* parent)
+    : QDialog(parent)
+    , m_file(std::move(file))
+    , m_context(context)
+    , m_defaults(defaults)
+    , m_navigation(navigation)
+    , m_encrypted(BackupFormat::isEncrypted(m_file.data))
+{
+    setWindowTitle(L("Restaurer une sauvegarde"));
+    QVBoxLayout* sheet = sheetColumn(this, QSize(sheetWidth, sheetHeight));
+    auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), closeButtonSize, L("Fermer"));
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    sheet->addWidget(new PremiumHeader(L("Restaurer une sauvegarde"), m_file.name,
+        QStringLiteral("arrow.counterclockwise.circle.fill"), Palette::orange(), {close}));
+    m_contentLayout = scrollingColumn(sheet, &m_content);
+
+    const QString message = L("Les données actuelles de Tavolin sur cet ordinateur seront remplacées par celles de la sauvegarde. Une copie de sécurité est faite avant.");
+    m_confirmation = premiumAlert(this, L("Remplacer toutes les données ?"), message, L("Remplacer"), true,
+        QStringLiteral("arrow.counterclockwise.circle.fill"), true, [this] { restore(); });
+    rebuild();
+    // A plain file is read at once; a protected one waits for its password.
+    if (!m_encrypted) load();
+}
+
+RestoreSheet::~RestoreSheet()
+{
+    *m_alive = false;
+}
+
+void RestoreSheet::rebuild()
+{
+    if (m_password) m_typedPassword = m_password->text();
+    m_password = nullptr;
+    m_openButton = nullptr;
+    m_replaceButton = nullptr;
+    // Each state is one block, made afresh: nothing of the previous state stays drawn under it.
+    if (m_block) {
+        m_block->hide();
+        m_block->deleteLater();
+    }
+    m_block = new QWidget;
+    auto* column = new QVBoxLayout(m_block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    m_contentLayout->addWidget(m_block);
+
+    if (m_done)
+        addResultBlock(column);
+    else if (!m_backup && m_encrypted)
+        addPasswordBlock(column);
+    else if (!m_backup && !m_errorText) {
+        auto* progress = new QProgressBar;
+        progress->setRange(0, 0);
+        progress->setTextVisible(false);
+        progress->setMaximumHeight(6);
+        column->addWidget(progress);
+    } else if (m_backup)
+        addPreviewBlock(column);
+    if (m_errorText) column->addWidget(textLabel(*m_errorText, 12, QFont::Normal, Palette::red()));
+    m_block->show();
+}
+
+void RestoreSheet::addPasswordBlock(QVBoxLayout* column)
+{
+    column->addWidget(
+        textLabel(L("Cette sauvegarde est protégée par un mot de passe."), 13, QFont::DemiBold, Palette::primary()));
+    m_password = secureField();
+    m_password->setText(m_typedPassword);
+    column->addWidget(new PremiumFieldBox(L("Mot de passe"), QStringLiteral("key.fill"), Palette::orange(), m_password));
+    connect(m_password, &QLineEdit::returnPressed, this, &RestoreSheet::load);
+    m_openButton = actionButton(
+        QStringLiteral("lock.open.fill"), m_working ? L("Ouverture…") : L("Ouvrir"), Palette::orange());
+    auto enable = [this] { m_openButton->setEnabled(!m_password->text().isEmpty() && !m_working); };
+    connect(m_password, &QLineEdit::textChanged, this, enable);
+    enable();
+    connect(m_openButton, &QPushButton::clicked, this, &RestoreSheet::load);
+    column->addWidget(m_openButton, 0, Qt::AlignLeft);
+    m_password->setFocus();
+}
+
+void RestoreSheet::addPreviewBlock(QVBoxLayout* column)
+{
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    heading->addWidget(new IconChip(QStringLiteral("externaldrive.fill.badge.checkmark"), Palette::indigo(), 38));
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(textLabel(
+        L("Sauvegarde du %1")
+            .arg(formattedDate(m_backup->createdAt.toDateTime(), DateStyle::longStyle, DateStyle::shortStyle)),
+        14, QFont::Bold, Palette::primary()));
+    titles->addWidget(textLabel(m_backup->appVersion.isEmpty() ? QStringLiteral("Tavolin")
+                                                               : QStringLiteral("Tavolin ") + m_backup->appVersion,
+        11.5, QFont::Normal, Palette::secondary()));
+    heading->addLayout(titles, 1);
+    column->addLayout(heading);
+
+    const QString summary = CountText::joined(*m_backup);
+    column->addWidget(textLabel(summary.isEmpty() ? L("Sauvegarde vide.") : summary, 12.5, QFont::DemiBold,
+        Palette::primary()));
+    column->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle.fill"),
+        L("Toutes les données actuelles de Tavolin seront remplacées par celles de ce fichier. Avant, une copie de sécurité est rangée dans le dossier Sauvegardes de l'app."),
+        12, QFont::DemiBold, Palette::orange()));
+    m_replaceButton = actionButton(QStringLiteral("arrow.counterclockwise"),
+        m_working ? L("Restauration…") : L("Remplacer mes données"), Palette::red());
+    m_replaceButton->setEnabled(!m_working);
+    connect(m_replaceButton, &QPushButton::clicked, this, &RestoreSheet::askToRestore);
+    column->addWidget(m_replaceButton, 0, Qt::AlignLeft);
+}
+
+void RestoreSheet::addResultBlock(QVBoxLayout* column)
+{
+    column->addWidget(symbolLabel(
+        QStringLiteral("checkmark.seal.fill"), L("Restauration terminée"), 15, QFont::Bold, Palette::green()));
+    column->addWidget(textLabel(*m_done, 12.5, QFont::Normal, Palette::primary()));
+    auto* close = actionButton(QStringLiteral("checkmark"), L("Fermer"), Palette::green());
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    column->addWidget(close, 0, Qt::AlignLeft);
+}
+
+void RestoreSheet::load()
+{
+    if (m_working) return;
+    const QString password = m_password ? m_password->text() : QString();
+    m_working = true;
+    rebuild();
+    // Reading touches no store: the whole of it (key derivation, inflating, decoding) runs in a worker.
+    auto* watcher = new QFutureWatcher<BackupResult<BackupDocument>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const BackupResult<BackupDocument> read = watcher->result();
+        watcher->deleteLater();
+        m_working = false;
+        if (read) {
+            m_backup = *read;
+            m_errorText.reset();
+        } else {
+            m_errorText = read.error().message();
+        }
+        rebuild();
+        Q_EMIT loadFinished();
+    });
+    watcher->setFuture(
+        QtConcurrent::run([data = m_file.data, password] { return BackupFormat::read(data, password); }));
+}
+
+void RestoreSheet::askToRestore()
+{
+    if (m_backup && !m_working) m_confirmation->setPresented(true);
+}
+
+void RestoreSheet::restore()
+{
+    if (!m_backup || m_working) return;
+    m_working = true;
+    rebuild();
+    if (m_navigation) m_navigation->setSelectedDocumentID(std::nullopt);
+    BackupService::RestoreOptions options;
+    if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
+    const auto outcome = BackupService::restore(*m_backup, m_context, m_defaults, options);
+    m_working = false;
+    if (!outcome) {
+        m_errorText = L("Échec de la restauration : %1. Vos données d'avant sont dans le dossier Sauvegardes.")
+                          .arg(outcome.error().message().chopped(outcome.error().message().endsWith(u'.') ? 1 : 0));
+        rebuild();
+        return;
+    }
+    m_done = outcome->summary.isEmpty() ? L("La sauvegarde était vide : Tavolin est remis à zéro.")
+                                        : L("Restauré : %1.").arg(outcome->summary);
+    m_errorText.reset();
+    rebuild();
+    Q_EMIT restored();
+}
+
+// MARK: - Presenter
+
+BackupPresenter::BackupPresenter(QWidget* window, StoreContext* context, UserDefaults& defaults,
+    AppNavigation* navigation, std::function<void()> afterRestore)
+    : QObject(window)
+    , m_window(window)
+    , m_context(context)
+    , m_defaults(defaults)
+    , m_navigation(navigation)
+    , m_afterRestore(std::move(afterRestore))
+{
+    BackupCenter& center = BackupCenter::shared();
+    connect(&center, &BackupCenter::showingSaveChanged, this, &BackupPresenter::showSave);
+    connect(&center, &BackupCenter::choosingFileChanged, this, &BackupPresenter::chooseFile);
+    connect(&center, &BackupCenter::fileChanged, this, &BackupPresenter::showRestore);
+}
+
+void BackupPresenter::showSave()
+{
+    BackupCenter& center = BackupCenter::shared();
+    if (!center.showingSave() || m_saveSheet) return;
+    if (!m_context) {
+        center.setShowingSave(false);
+        return;
+    }
+    m_saveSheet = new BackupSaveSheet(*m_context, m_window);
+    m_saveSheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_saveSheet, &QDialog::finished, this, [] { BackupCenter::shared().setShowingSave(false); });
+    m_saveSheet->open();
+}
+
+void BackupPresenter::chooseFile()
+{
+    BackupCenter& center = BackupCenter::shared();
+    if (!center.choosingFile()) return;
+    auto* dialog = new QFileDialog(m_window, L("Restaurer une sauvegarde"));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Any file can be chosen: a backup renamed or sent by mail may have lost its extension.
+    dialog->setNameFilters({L("Sauvegardes Tavolin (*.tavolinbackup)"), L("Tous les fichiers (*)")});
+    connect(dialog, &QFileDialog::fileSelected, this, &BackupPresenter::choose);
+    connect(dialog, &QDialog::finished, this, [] { BackupCenter::shared().setChoosingFile(false); });
+    dialog->open();
+}
+
+void BackupPresenter::choose(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    BackupFile chosen;
+    chosen.data = file.readAll();
+    if (file.error() != QFileDevice::NoError) return;
+    chosen.name = QFileInfo(path).fileName();
+    BackupCenter::shared().setFile(std::move(chosen));
+}
+
+void BackupPresenter::showRestore()
+{
+    BackupCenter& center = BackupCenter::shared();
+    if (m_restoreSheet) {
+        m_restoreSheet->disconnect(this);
+        m_restoreSheet->close();
+    }
+    if (!center.file() || !m_context) return;
+    m_restoreSheet = new RestoreSheet(*center.file(), *m_context, m_defaults, m_navigation, m_window);
+    m_restoreSheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_restoreSheet, &QDialog::finished, this, [] { BackupCenter::shared().setFile(std::nullopt); });
+    connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
+        if (m_afterRestore) m_afterRestore();
+    });
+    m_restoreSheet->open();
+}
+
+} // namespace tavolin

@@ -1,0 +1,187 @@
+// The backup screens: the shared center that menus and settings ask, the presenter on the main window,
+// the sheet that saves a backup file and the sheet that restores one.
+#pragma once
+
+#include "Data/BackupFile.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QProgressBar;
+class QVBoxLayout;
+class QWidget;
+
+namespace tavolin {
+
+class AppNavigation;
+class PremiumAlertModifier;
+class StoreContext;
+class UserDefaults;
+
+// A file chosen for a restore: a new id for every choice, its bytes and its name.
+struct BackupFile {
+    QUuid id = QUuid::createUuid();
+    QByteArray data;
+    QString name;
+};
+
+class BackupCenter : public QObject {
+    Q_OBJECT
+public:
+    static BackupCenter& shared();
+
+    bool showingSave() const { return m_showingSave; }
+    bool choosingFile() const { return m_choosingFile; }
+    const std::optional<BackupFile>& file() const { return m_file; }
+    // Setting the value already held tells nobody.
+    void setShowingSave(bool showing);
+    void setChoosingFile(bool choosing);
+    void setFile(std::optional<BackupFile> file);
+
+Q_SIGNALS:
+    void showingSaveChanged();
+    void choosingFileChanged();
+    void fileChanged();
+
+private:
+    bool m_showingSave = false;
+    bool m_choosingFile = false;
+    std::optional<BackupFile> m_file;
+};
+
+class BackupSaveSheet : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int sheetWidth = 560;
+
+    explicit BackupSaveSheet(StoreContext& context, QWidget* parent = nullptr);
+    ~BackupSaveSheet() override;
+
+    // What the store holds, one phrase per class (the company profile left out).
+    static QString storeSummary(StoreContext& context);
+    bool canSave() const;
+    // Writes the file's bytes (sealed in a worker when protected), then closes and hands them to the
+    // export presenter; a failure stays on the red line.
+    void save();
+    bool isWorking() const { return m_working; }
+
+    QCheckBox* protectSwitch() const { return m_protect; }
+    QLineEdit* passwordField() const { return m_password; }
+    QLineEdit* confirmationField() const { return m_confirmation; }
+    QPushButton* saveButton() const { return m_saveButton; }
+    QLabel* errorLabel() const { return m_error; }
+    QLabel* summaryLabel() const { return m_summary; }
+
+Q_SIGNALS:
+    // The bytes are ready and handed over (tests wait for it).
+    void saved();
+    void failed(const QString& message);
+
+private:
+    void refresh();
+    void finish(const BackupResult<QByteArray>& bytes);
+
+    StoreContext& m_context;
+    bool m_working = false;
+    QCheckBox* m_protect;
+    QWidget* m_passwordPart;
+    QLineEdit* m_password;
+    QLineEdit* m_confirmation;
+    QLabel* m_mismatch;
+    QLabel* m_error;
+    QLabel* m_summary;
+    QPushButton* m_saveButton;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+class RestoreSheet : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int sheetWidth = 560;
+    static constexpr int sheetHeight = 520;
+
+    RestoreSheet(BackupFile file, StoreContext& context, UserDefaults& defaults, AppNavigation* navigation,
+        QWidget* parent = nullptr);
+    ~RestoreSheet() override;
+
+    // Reads the file in a worker (the key derivation is slow); the preview or the red line follows.
+    void load();
+    // Asks for the confirmation; confirming runs restore().
+    void askToRestore();
+    void restore();
+
+    bool isWorking() const { return m_working; }
+    const std::optional<BackupDocument>& backup() const { return m_backup; }
+    std::optional<QString> error() const { return m_errorText; }
+    std::optional<QString> done() const { return m_done; }
+    QLineEdit* passwordField() const { return m_password; }
+    QPushButton* openButton() const { return m_openButton; }
+    QPushButton* replaceButton() const { return m_replaceButton; }
+    PremiumAlertModifier* confirmation() const { return m_confirmation; }
+
+Q_SIGNALS:
+    void loadFinished();
+    // The store now holds the backup's data: screens must read it again.
+    void restored();
+
+private:
+    void rebuild();
+    void addPasswordBlock(QVBoxLayout* column);
+    void addPreviewBlock(QVBoxLayout* column);
+    void addResultBlock(QVBoxLayout* column);
+
+    BackupFile m_file;
+    StoreContext& m_context;
+    UserDefaults& m_defaults;
+    QPointer<AppNavigation> m_navigation;
+    bool m_encrypted = false;
+    bool m_working = false;
+    std::optional<BackupDocument> m_backup;
+    std::optional<QString> m_errorText;
+    std::optional<QString> m_done;
+    QString m_typedPassword;
+    QWidget* m_content;
+    QVBoxLayout* m_contentLayout;
+    QPointer<QWidget> m_block;
+    QLineEdit* m_password = nullptr;
+    QPushButton* m_openButton = nullptr;
+    QPushButton* m_replaceButton = nullptr;
+    PremiumAlertModifier* m_confirmation;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// Applied once to the main window: shows the save sheet, the file chooser and the restore sheet as the
+// shared center asks.
+class BackupPresenter : public QObject {
+    Q_OBJECT
+public:
+    BackupPresenter(QWidget* window, StoreContext* context, UserDefaults& defaults, AppNavigation* navigation,
+        std::function<void()> afterRestore);
+
+    // Reads a chosen file into the center; a file that cannot be read is ignored.
+    void choose(const QString& path);
+    BackupSaveSheet* saveSheet() const { return m_saveSheet; }
+    RestoreSheet* restoreSheet() const { return m_restoreSheet; }
+
+private:
+    void showSave();
+    void chooseFile();
+    void showRestore();
+
+    QWidget* m_window;
+    StoreContext* m_context;
+    UserDefaults& m_defaults;
+    QPointer<AppNavigation> m_navigation;
+    std::function<void()> m_afterRestore;
+    QPointer<BackupSaveSheet> m_saveSheet;
+    QPointer<RestoreSheet> m_restoreSheet;
+};
+
+} // namespace tavolin

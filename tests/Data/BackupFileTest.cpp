@@ -1,0 +1,479 @@
+// The backup file: every entity written and restored to the bit, and the refusals of bad files.
+#include "Data/BackupFile.h"
+#include "Data/BackupService.h"
+
+#include "Foundation/AccountOverride.h"
+#include "Foundation/CompanyLanguageTexts.h"
+#include "Foundation/DocumentLine.h"
+#include "Foundation/EncryptedArchive.h"
+#include "Foundation/PartySnapshot.h"
+#include "Foundation/PeriodClosure.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Entity.h"
+#include "Store/StoreContext.h"
+#include "Store/SyncCleanup.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <zlib.h>
+
+#include <cstring>
+
+using namespace tavolin;
+
+namespace {
+
+// A value of every property that differs from the constructor's default, so that a field lost on the
+// way shows. Dates carry fractions that a float would not keep; texts carry "/" and accents.
+QVariant sampleValue(const PropertyDescription& property, int seed)
+{
+    const QString text = property.name + QStringLiteral(" é/\"ü ") + QString::number(seed);
+    switch (property.type) {
+    case ValueType::text:
+        return text;
+    case ValueType::integer:
+        return QVariant::fromValue(qint64(-9'007'199'254'740'993) + seed); // beyond a double's exact range
+    case ValueType::boolean:
+        return property.defaultValue.value.toBool() ? false : true;
+    case ValueType::date:
+        return QVariant::fromValue(Instant{786'543'210.123456789 + seed * 0.1});
+    case ValueType::uuid:
+        return QVariant::fromValue(QUuid::createUuid());
+    case ValueType::data: {
+        QByteArray bytes(3000 + seed, '\0');
+        for (qsizetype index = 0; index < bytes.size(); ++index)
+            bytes[index] = char((index * 131 + seed) & 0xff);
+        return bytes;
+    }
+    case ValueType::documentLines: {
+        DocumentLine line;
+        line.label = text;
+        line.quantityMilli = 2500;
+        line.unitPriceCents = 12345;
+        line.vatRateBP = 2000;
+        return QVariant::fromValue(QList<DocumentLine>{line, DocumentLine{}});
+    }
+    case ValueType::partySnapshot: {
+        PartySnapshot party;
+        party.name = text;
+        party.isCompany = true;
+        party.siren = QStringLiteral("123456789");
+        party.addressLines = {QStringLiteral("1 rue A"), QStringLiteral("75001 Paris")};
+        party.logoData = QByteArray("\x89PNG", 4);
+        return QVariant::fromValue(party);
+    }
+    case ValueType::companyLanguageTexts: {
+        CompanyLanguageTexts texts;
+        texts.languageCode = QStringLiteral("en");
+        texts.footer = text;
+        return QVariant::fromValue(QList<CompanyLanguageTexts>{texts});
+    }
+    case ValueType::periodClosures:
+        return QVariant::fromValue(
+            QList<PeriodClosure>{{Instant{757'382'400.0}, Instant{760'000'000.5}}});
+    case ValueType::accountOverrides:
+        return QVariant::fromValue(QList<AccountOverride>{{QStringLiteral("sales"), QStringLiteral("706100"), text}});
+    case ValueType::textList:
+        return QVariant::fromValue(QStringList{text, QStringLiteral("b")});
+    case ValueType::uuidList:
+        return QVariant::fromValue(QList<QUuid>{QUuid::createUuid(), QUuid::createUuid()});
+    default:
+        return {};
+    }
+}
+
+bool sameValue(const PropertyDescription& property, const QVariant& a, const QVariant& b)
+{
+    if (a.isValid() != b.isValid()) return false;
+    if (!a.isValid()) return true;
+    switch (property.type) {
+    case ValueType::date: {
+        const double x = a.value<Instant>().secondsSinceReference;
+        const double y = b.value<Instant>().secondsSinceReference;
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    case ValueType::toOne: {
+        const Entity* left = a.value<Entity*>();
+        const Entity* right = b.value<Entity*>();
+        return left->storedValue(0) == right->storedValue(0); // every target's first property is its id
+    }
+    case ValueType::text:
+    case ValueType::integer:
+    case ValueType::boolean:
+    case ValueType::uuid:
+    case ValueType::data:
+        return a == b;
+    default:
+        return EntityCoding::encode(property.type, a) == EntityCoding::encode(property.type, b);
+    }
+}
+
+// Two entities of each class, the second linked to what the first of each class is.
+void fillStore(StoreContext& context)
+{
+    std::array<QList<Entity*>, entityKindCount> made;
+    int seed = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int kind = 0; kind < entityKindCount; ++kind) {
+            if (round == 1 && EntityKind(kind) == EntityKind::company) continue; // the clean-up keeps one
+            const EntityClass& type = entityClass(EntityKind(kind));
+            Entity* entity = context.insert(type.make());
+            for (int index = 0; index < type.properties.size(); ++index) {
+                const PropertyDescription& property = type.properties[index];
+                if (property.type == ValueType::toMany || property.type == ValueType::toOne) continue;
+                if (property.optional && round == 1 && property.type != ValueType::data) continue; // absent keys too
+                entity->setStoredValue(index, sampleValue(property, ++seed));
+            }
+            made[kind].append(entity);
+        }
+    }
+    for (int kind = 0; kind < entityKindCount; ++kind) {
+        const EntityClass& type = entityClass(EntityKind(kind));
+        for (int index = 0; index < type.properties.size(); ++index) {
+            if (type.properties[index].type != ValueType::toOne) continue;
+            made[kind][1]->setStoredValue(index, QVariant::fromValue(made[type.targetKinds[index]][0]));
+        }
+    }
+    // File names stay bare names.
+    for (Entity* entity : made[int(EntityKind::attachment)])
+        entity->setStoredValue(1, QStringLiteral("recu-%1.pdf").arg(qintptr(entity) % 1000));
+    for (Entity* entity : made[int(EntityKind::expense)]) {
+        const auto& properties = entity->properties();
+        for (int index = 0; index < properties.size(); ++index) {
+            if (properties[index].name == u"attachmentFileName")
+                entity->setStoredValue(index, QStringLiteral("recu.pdf"));
+        }
+    }
+    ASSERT_TRUE(context.save());
+}
+
+// Compares two stores class by class: the same records in the same order, every property to the bit.
+void expectSameStores(StoreContext& expected, StoreContext& actual)
+{
+    for (int kind = 0; kind < entityKindCount; ++kind) {
+        const auto left = expected.fetchAll(EntityKind(kind));
+        const auto right = actual.fetchAll(EntityKind(kind));
+        ASSERT_TRUE(left && right);
+        ASSERT_EQ(left->size(), right->size()) << Schema::entityName(EntityKind(kind)).toStdString();
+        for (qsizetype position = 0; position < left->size(); ++position) {
+            const Entity& a = *left->at(position);
+            const Entity& b = *right->at(position);
+            for (int index = 0; index < a.properties().size(); ++index) {
+                const PropertyDescription& property = a.properties()[index];
+                if (property.type == ValueType::toMany) continue;
+                EXPECT_TRUE(sameValue(property, a.storedValue(index), b.storedValue(index)))
+                    << property.entity.toStdString() << "." << property.name.toStdString() << " #" << position;
+            }
+        }
+    }
+}
+
+QByteArray rawDeflate(const QByteArray& input)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    QByteArray output(qsizetype(deflateBound(&stream, uLong(input.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+    stream.avail_in = uInt(input.size());
+    stream.next_out = reinterpret_cast<Bytef*>(output.data());
+    stream.avail_out = uInt(output.size());
+    deflate(&stream, Z_FINISH);
+    output.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return output;
+}
+
+QByteArray plainFile(const QByteArray& json)
+{
+    return BackupFormat::magic() + rawDeflate(json);
+}
+
+// The smallest document the reader takes, with the given changes.
+QJsonObject minimalDocument()
+{
+    QJsonObject root{{"format", 1}, {"schemaVersion", "17.0.0"}, {"appVersion", ""}, {"createdAt", 1.5}};
+    for (EntityKind kind : BackupFormat::documentOrder())
+        root.insert(BackupFormat::arrayKey(kind), QJsonArray());
+    return root;
+}
+
+QByteArray fileOf(const QJsonObject& root)
+{
+    return plainFile(QJsonDocument(root).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+TEST(BackupFile, EveryEntityComesBackToTheBitThroughAFileAndARestore)
+{
+    QTemporaryDir folder;
+    auto source = StoreContext::open(folder.filePath(QStringLiteral("source.store")));
+    ASSERT_TRUE(source);
+    fillStore(**source);
+
+    const auto bytes = BackupService::encodeStore(**source, QStringLiteral("1.2/3"));
+    ASSERT_TRUE(bytes) << bytes.error().message().toStdString();
+    ASSERT_TRUE(bytes->startsWith("TAVOLIN-SAUVEGARDE-1\n"));
+    const auto document = BackupFormat::decode(*bytes);
+    ASSERT_TRUE(document) << document.error().message().toStdString();
+    EXPECT_EQ(document->appVersion, QStringLiteral("1.2/3"));
+    EXPECT_EQ(document->schemaVersion, QStringLiteral("17.0.0"));
+
+    // The target holds data of its own, all of which the restore replaces.
+    const QString targetPath = folder.filePath(QStringLiteral("target.store"));
+    {
+        auto target = StoreContext::open(targetPath);
+        ASSERT_TRUE(target);
+        fillStore(**target);
+        MemoryDefaults defaults;
+        const auto outcome = BackupService::restore(*document, **target, defaults,
+            {folder.filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false});
+        ASSERT_TRUE(outcome) << outcome.error().message().toStdString();
+        EXPECT_TRUE(QFileInfo(outcome->safetyCopy).isDir());
+        EXPECT_TRUE(outcome->safetyCopy.endsWith(QStringLiteral("-avant-restauration")));
+        EXPECT_TRUE(outcome->summary.startsWith(QStringLiteral("2 devis, factures et avoirs · 2 clients")));
+    }
+    // Read again from disk: what was stored, not what the context remembers.
+    auto reopened = StoreContext::open(targetPath);
+    ASSERT_TRUE(reopened);
+    auto sourceAgain = StoreContext::open(folder.filePath(QStringLiteral("source.store")));
+    ASSERT_TRUE(sourceAgain);
+    expectSameStores(**sourceAgain, **reopened);
+}
+
+TEST(BackupFile, ARecordHoldingOnlySomeKeysKeepsTheConstructorsValuesAndLinksByTheFirstId)
+{
+    QJsonObject root = minimalDocument();
+    const QString clientId = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    root["clients"] = QJsonArray{QJsonObject{{"id", clientId.toLower()}, {"name", "Premier"}},
+        QJsonObject{{"id", clientId}, {"name", "Second"}}};
+    root["documents"] = QJsonArray{QJsonObject{{"clientID", clientId}, {"lines", QJsonArray{QJsonObject{{"label", "L"}}}},
+                                       {"unknownKey", 3}},
+        QJsonObject{{"clientID", "00000000-0000-0000-0000-000000000001"}, {"number", QJsonValue::Null}}};
+    root["companies"] = QJsonArray{QJsonObject{}};
+    root.remove("fixedAssets");
+    root.insert("somethingNew", QJsonArray{1, 2});
+    const auto document = BackupFormat::decode(fileOf(root));
+    ASSERT_TRUE(document) << document.error().message().toStdString();
+    EXPECT_FALSE(document->hasFixedAssets);
+
+    auto context = StoreContext::inMemory();
+    MemoryDefaults defaults;
+    const auto outcome = BackupService::restore(*document, *context, defaults, {});
+    ASSERT_TRUE(outcome) << outcome.error().message().toStdString();
+    EXPECT_EQ(outcome->summary, QStringLiteral("2 devis, factures et avoirs · 2 clients"));
+
+    const QList<Entity*> documents = *context->fetchAll(EntityKind::document);
+    ASSERT_EQ(documents.size(), 2);
+    auto at = [&](const Entity* entity, const char* name) {
+        const auto& properties = entity->properties();
+        for (int index = 0; index < properties.size(); ++index) {
+            if (properties[index].name == QLatin1String(name)) return entity->storedValue(index);
+        }
+        return QVariant();
+    };
+    EXPECT_EQ(at(documents[0], "kindRaw").toString(), QStringLiteral("invoice"));
+    EXPECT_EQ(at(documents[0], "statusRaw").toString(), QStringLiteral("draft"));
+    EXPECT_EQ(at(documents[0], "currencyCode").toString(), QStringLiteral("EUR"));
+    const auto lines = at(documents[0], "lines").value<QList<DocumentLine>>();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].quantityMilli, 1000);
+    EXPECT_EQ(lines[0].unit, QStringLiteral("unité"));
+    const Entity* client = at(documents[0], "client").value<Entity*>();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(at(client, "name").toString(), QStringLiteral("Premier")); // ids read in either case
+    EXPECT_FALSE(at(documents[1], "client").isValid());
+    EXPECT_FALSE(at(documents[1], "number").isValid());
+}
+
+TEST(BackupFile, BadFilesAreRefusedWithTheirReason)
+{
+    auto withRecord = [](const char* array, const QJsonObject& record) {
+        QJsonObject root = minimalDocument();
+        root[QLatin1String(array)] = QJsonArray{QJsonObject{}, record};
+        return fileOf(root);
+    };
+    QJsonObject noNotes = minimalDocument();
+    noNotes.remove("contactNotes");
+    QJsonObject newer = minimalDocument();
+    newer["format"] = 2;
+    QJsonObject half = minimalDocument();
+    half["format"] = 1.5;
+    const QByteArray json = QJsonDocument(minimalDocument()).toJson(QJsonDocument::Compact);
+    const QByteArray zlibWrapped = BackupFormat::magic() + qCompress(json).mid(4);
+    const QByteArray good = fileOf(minimalDocument());
+    const QJsonObject snapshotWithoutSiren{{"name", "A"}, {"contactName", ""}, {"isCompany", true}};
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        BackupError::Kind kind;
+        QString array;
+        QString key;
+    };
+    const QList<Case> cases = {
+        {"header only", BackupFormat::magic(), BackupError::notABackup, {}, {}},
+        {"carriage return", "TAVOLIN-SAUVEGARDE-1\r\n" + rawDeflate(json), BackupError::notABackup, {}, {}},
+        {"lower case", "tavolin-sauvegarde-1\n" + rawDeflate(json), BackupError::notABackup, {}, {}},
+        {"zlib wrapper", zlibWrapped, BackupError::notABackup, {}, {}},
+        {"truncated", good.left(good.size() - 3), BackupError::notABackup, {}, {}},
+        {"not json", plainFile("{\"format\":1,"), BackupError::notABackup, {}, {}},
+        {"format not whole", fileOf(half), BackupError::notABackup, {}, {}},
+        {"newer format", fileOf(newer), BackupError::newerFormat, {}, {}},
+        {"array missing", fileOf(noNotes), BackupError::badValue, {}, "contactNotes"},
+        {"text for a number", withRecord("companies", {{"paymentTermDays", "30"}}), BackupError::badValue,
+            "companies", "paymentTermDays"},
+        {"fraction for cents", withRecord("payments", {{"amountCents", 12.5}}), BackupError::badValue, "payments",
+            "amountCents"},
+        {"bad uuid", withRecord("payments", {{"documentID", "nope"}}), BackupError::badValue, "payments",
+            "documentID"},
+        {"bad base64", withRecord("attachments", {{"data", "!!!"}}), BackupError::badValue, "attachments", "data"},
+        {"snapshot lacks siren", withRecord("documents", {{"clientSnapshot", snapshotWithoutSiren}}),
+            BackupError::badValue, "documents", "clientSnapshot"},
+        {"closure lacks closedAt", withRecord("companies", {{"closures", QJsonArray{QJsonObject{{"through", 1.0}}}}}),
+            BackupError::badValue, "companies", "closures"},
+        {"record not an object", plainFile(QByteArray(json).replace("\"memos\":[]", "\"memos\":[{},3]")),
+            BackupError::badValue, "memos", {}},
+        {"path as receipt name", withRecord("attachments", {{"fileName", "../../.bashrc"}}),
+            BackupError::badFileName, "attachments", "fileName"},
+        {"path as expense receipt", withRecord("expenses", {{"attachmentFileName", "/etc/passwd"}}),
+            BackupError::badFileName, "expenses", "attachmentFileName"},
+    };
+    for (const Case& test : cases) {
+        const auto result = BackupFormat::decode(test.bytes);
+        ASSERT_FALSE(result) << test.name;
+        EXPECT_EQ(result.error().kind, test.kind) << test.name;
+        EXPECT_EQ(result.error().array, test.array) << test.name;
+        EXPECT_EQ(result.error().key, test.key) << test.name;
+        EXPECT_FALSE(result.error().message().isEmpty());
+    }
+    // The message of a wrong type names the array, the record (from 1) and the key.
+    const auto wrong = BackupFormat::decode(withRecord("companies", {{"paymentTermDays", "30"}}));
+    EXPECT_EQ(wrong.error().message(),
+        QStringLiteral("Cette sauvegarde est illisible : dans « companies », l'enregistrement n° 2 a une valeur "
+                       "inattendue pour la clé « paymentTermDays »."));
+    // "\/" is read as "/", format 0 as format 1.
+    QByteArray escaped = QByteArray(json).replace("\"format\":1", "\"format\":0");
+    escaped.replace("\"memos\":[]", "\"memos\":[{\"title\":\"a\\/b\"}]");
+    const auto read = BackupFormat::decode(plainFile(escaped));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->of(EntityKind::memo)[0].values[1]->toString(), QStringLiteral("a/b"));
+}
+
+TEST(BackupFile, InflatedSizeAndRecordCountAreCapped)
+{
+    // A bomb: far more inflated bytes than the cap from a few kilobytes.
+    QByteArray zeros(qsizetype(4) << 20, ' ');
+    QByteArray bomb = "{\"format\":1,\"memos\":[" + zeros;
+    const QByteArray file = plainFile(bomb);
+    EXPECT_LT(file.size(), 10'000);
+    const auto limited = BackupFormat::decode(file, {1 << 20, BackupFormat::maximumRecords});
+    ASSERT_FALSE(limited);
+    EXPECT_EQ(limited.error().kind, BackupError::tooLarge);
+
+    QJsonObject many = minimalDocument();
+    many["memos"] = QJsonArray{QJsonObject{}, QJsonObject{}, QJsonObject{}};
+    many["tasks"] = QJsonArray{QJsonObject{}};
+    const auto counted = BackupFormat::decode(fileOf(many), {BackupFormat::maximumInflatedBytes, 3});
+    ASSERT_FALSE(counted);
+    EXPECT_EQ(counted.error().kind, BackupError::tooManyRecords);
+}
+
+TEST(BackupFile, AProtectedFileNeedsItsPasswordAndMustHoldABackup)
+{
+    const QByteArray plain = fileOf(minimalDocument());
+    const auto sealed = EncryptedArchive::seal(plain, QStringLiteral("correct horse"), 1000);
+    ASSERT_TRUE(sealed);
+    EXPECT_TRUE(BackupFormat::isEncrypted(*sealed));
+    EXPECT_FALSE(BackupFormat::isEncrypted(plain));
+    EXPECT_FALSE(BackupFormat::isEncrypted(EncryptedArchive::magic().left(16)));
+
+    EXPECT_TRUE(BackupFormat::read(*sealed, QStringLiteral("correct horse")));
+    EXPECT_EQ(BackupFormat::read(*sealed, QString()).error().kind, BackupError::passwordRequired);
+    const auto wrong = BackupFormat::read(*sealed, QStringLiteral("wrong horse"));
+    ASSERT_FALSE(wrong);
+    EXPECT_EQ(wrong.error().kind, BackupError::archive);
+    EXPECT_EQ(wrong.error().message(), EncryptedArchive::message(EncryptedArchive::ArchiveError::wrongPassword));
+    const auto exported = EncryptedArchive::seal(QByteArray("PK\x03\x04 a zip"), QStringLiteral("correct horse"), 1000);
+    EXPECT_EQ(BackupFormat::read(*exported, QStringLiteral("correct horse")).error().kind, BackupError::notABackup);
+    EXPECT_EQ(BackupService::seal(plain, QStringLiteral("short")).error().kind, BackupError::archive);
+}
+
+TEST(BackupFile, FileNameAndSummaries)
+{
+    const QDateTime lateInParis(QDate(2025, 3, 14), QTime(23, 30), QTimeZone("Europe/Paris"));
+    const QDateTime afterMidnight(QDate(2025, 3, 15), QTime(0, 30), QTimeZone("Europe/Paris"));
+    EXPECT_EQ(BackupFormat::fileName(lateInParis), QStringLiteral("Tavolin sauvegarde 2025-03-14.tavolinbackup"));
+    EXPECT_EQ(BackupFormat::fileName(afterMidnight), QStringLiteral("Tavolin sauvegarde 2025-03-14.tavolinbackup"));
+
+    EXPECT_EQ(CountText::summary(0, CountText::Kind::clients), QStringLiteral("0 clients"));
+    EXPECT_EQ(CountText::summary(1, CountText::Kind::documents), QStringLiteral("1 document (devis, facture ou avoir)"));
+    BackupDocument document;
+    document.records[int(EntityKind::company)].resize(1);
+    EXPECT_EQ(CountText::joined(document), QString());
+    document.records[int(EntityKind::recurringInvoice)].resize(2);
+    document.records[int(EntityKind::recurringExpense)].resize(1);
+    document.records[int(EntityKind::serviceLink)].resize(1);
+    document.records[int(EntityKind::payment)].resize(12);
+    document.records[int(EntityKind::document)].resize(3);
+    EXPECT_EQ(CountText::joined(document),
+        QStringLiteral("3 devis, factures et avoirs · 12 encaissements · 3 récurrences · 1 lien ou info"));
+    std::array<qint64, entityKindCount> store{};
+    store[int(EntityKind::company)] = 1;
+    store[int(EntityKind::recurringInvoice)] = 2;
+    store[int(EntityKind::infoField)] = 1;
+    EXPECT_EQ(CountText::joined(store), QStringLiteral("2 factures récurrentes · 1 info"));
+}
+
+TEST(BackupRestore, AFailedRestoreLeavesTheStoreAsItWas)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("data.store"));
+    auto context = StoreContext::open(path);
+    ASSERT_TRUE(context);
+    fillStore(**context);
+    const auto bytes = BackupService::encodeStore(**context, {});
+    ASSERT_TRUE(bytes);
+    QJsonObject root = minimalDocument();
+    root["memos"] = QJsonArray{QJsonObject{{"title", "restored"}}};
+    root["documents"] = QJsonArray{QJsonObject{}};
+    const auto document = BackupFormat::decode(fileOf(root));
+    ASSERT_TRUE(document);
+    MemoryDefaults defaults;
+
+    // The safety copy cannot be made: nothing is touched, and the message says so.
+    QFile blocker(folder.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto noCopy = BackupService::restore(*document, **context, defaults, {blocker.fileName()});
+    ASSERT_FALSE(noCopy);
+    EXPECT_TRUE(noCopy.error().message().contains(QStringLiteral("copie de sécurité")));
+    EXPECT_TRUE(noCopy.error().message().contains(QStringLiteral("n'ont pas été touchées")));
+
+    // The store refuses the final save: the context and the file keep the old data.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                  "CREATE TRIGGER refuse BEFORE INSERT ON \"Document\" BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    const auto refused
+        = BackupService::restore(*document, **context, defaults, {folder.filePath(QStringLiteral("Sauvegardes"))});
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, BackupError::store);
+    EXPECT_FALSE((*context)->hasChanges());
+    EXPECT_TRUE(SyncCleanup::restoredObjectIDs(defaults).isEmpty());
+    sqlite3_exec(database, "DROP TRIGGER refuse;", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+
+    auto reopened = StoreContext::open(path);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ((*reopened)->fetchAll(EntityKind::memo)->size(), 2);
+    EXPECT_EQ((*reopened)->fetchAll(EntityKind::document)->size(), 2);
+    expectSameStores(**context, **reopened);
+}

@@ -1,0 +1,188 @@
+// The save and restore sheets as a user goes through them: a protected backup saved, then restored
+// over other data after its password.
+#include "Data/BackupService.h"
+#include "Data/views/BackupSheets.h"
+
+#include "App/AppNavigation.h"
+#include "App/Platform/ExportCenter.h"
+#include "Foundation/EncryptedArchive.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Model/Memo.h"
+#include "Store/StoreContext.h"
+#include "UI/PremiumAlert.h"
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+using tavolin::testing::galleryPath;
+
+namespace {
+
+std::unique_ptr<StoreContext> sampleStore()
+{
+    auto context = StoreContext::inMemory();
+    context->create<Company>()->setName(QStringLiteral("Atelier Lune"));
+    auto* client = context->create<Client>(QStringLiteral("Boulangerie Martin"));
+    auto* document = context->create<Document>();
+    document->setClient(client);
+    context->create<Client>(QStringLiteral("Cabinet Roux"));
+    context->create<Memo>(QStringLiteral("Idées"), QStringLiteral("Relancer / appeler"));
+    EXPECT_TRUE(context->save());
+    return context;
+}
+
+QStringList labelTexts(QWidget* widget)
+{
+    QStringList texts;
+    for (QLabel* label : widget->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(widget) && !label->text().isEmpty()) texts.append(label->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
+{
+    auto source = sampleStore();
+    BackupSaveSheet save(*source);
+    save.show();
+    EXPECT_EQ(save.summaryLabel()->text(), QStringLiteral("1 document (devis, facture ou avoir) · 2 clients · 1 mémo"));
+    EXPECT_TRUE(save.canSave());
+    save.grab().save(galleryPath(QStringLiteral("backup-save.png")));
+
+    save.protectSwitch()->setChecked(true);
+    EXPECT_EQ(save.height(), 600);
+    QTest::keyClicks(save.passwordField(), QStringLiteral("7 chars"));
+    QTest::keyClicks(save.confirmationField(), QStringLiteral("7 chars"));
+    EXPECT_FALSE(save.saveButton()->isEnabled());
+    save.passwordField()->setText(QStringLiteral("secret de l'atelier"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(labelTexts(&save).contains(QStringLiteral("Les deux mots de passe diffèrent.")));
+    save.grab().save(galleryPath(QStringLiteral("backup-save-password.png")));
+    save.confirmationField()->setText(QStringLiteral("secret de l'atelier"));
+    ASSERT_TRUE(save.saveButton()->isEnabled());
+
+    QSignalSpy saved(&save, &BackupSaveSheet::saved);
+    save.saveButton()->click();
+    EXPECT_EQ(save.saveButton()->text(), QStringLiteral("Préparation…"));
+    ASSERT_TRUE(saved.wait(20'000));
+    const auto& pending = ExportCenter::shared().pending();
+    ASSERT_TRUE(pending);
+    EXPECT_TRUE(pending->name.startsWith(QStringLiteral("Tavolin sauvegarde ")));
+    EXPECT_TRUE(pending->name.endsWith(QStringLiteral(".tavolinbackup")));
+    const QByteArray bytes = pending->file.contents;
+    ExportCenter::shared().setPending(std::nullopt);
+    ASSERT_TRUE(BackupFormat::isEncrypted(bytes));
+
+    // A fresh profile with other data: the restore replaces it.
+    auto target = StoreContext::inMemory();
+    target->create<Client>(QStringLiteral("Ancien client"));
+    ASSERT_TRUE(target->save());
+    MemoryDefaults defaults;
+    AppNavigation navigation({}, defaults);
+    navigation.setSelectedDocumentID(QUuid::createUuid());
+    RestoreSheet restore({QUuid::createUuid(), bytes, QStringLiteral("Tavolin sauvegarde.tavolinbackup")}, *target,
+        defaults, &navigation);
+    restore.show();
+    ASSERT_NE(restore.passwordField(), nullptr);
+    EXPECT_FALSE(restore.openButton()->isEnabled());
+    QSignalSpy loaded(&restore, &RestoreSheet::loadFinished);
+    QTest::keyClick(restore.passwordField(), Qt::Key_Return);
+    ASSERT_TRUE(loaded.wait(20'000));
+    EXPECT_EQ(restore.error(), QStringLiteral("Cette sauvegarde est protégée par un mot de passe."));
+    QTest::keyClicks(restore.passwordField(), QStringLiteral("mauvais mot de passe"));
+    restore.openButton()->click();
+    ASSERT_TRUE(loaded.wait(20'000));
+    EXPECT_EQ(restore.error(), EncryptedArchive::message(EncryptedArchive::ArchiveError::wrongPassword));
+    QCoreApplication::processEvents();
+    restore.grab().save(galleryPath(QStringLiteral("backup-restore-password.png")));
+
+    restore.passwordField()->setText(QStringLiteral("secret de l'atelier"));
+    restore.openButton()->click();
+    ASSERT_TRUE(loaded.wait(20'000));
+    ASSERT_TRUE(restore.backup());
+    EXPECT_FALSE(restore.error());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(labelTexts(&restore).contains(QStringLiteral("1 document (devis, facture ou avoir) · 2 clients · 1 mémo")));
+    restore.grab().save(galleryPath(QStringLiteral("backup-restore-preview.png")));
+
+    QSignalSpy restored(&restore, &RestoreSheet::restored);
+    restore.replaceButton()->click();
+    ASSERT_TRUE(restore.confirmation()->isPresented());
+    QCoreApplication::processEvents();
+    restore.grab().save(galleryPath(QStringLiteral("backup-restore-confirm.png")));
+    restore.confirmation()->setPresented(false);
+    restore.restore();
+    EXPECT_EQ(restored.size(), 1);
+    EXPECT_EQ(restore.done(), QStringLiteral("Restauré : 1 document (devis, facture ou avoir) · 2 clients · 1 mémo."));
+    EXPECT_FALSE(navigation.selectedDocumentID());
+    QCoreApplication::processEvents();
+    restore.grab().save(galleryPath(QStringLiteral("backup-restore-done.png")));
+
+    QStringList names;
+    for (Client* client : target->fetch<Client>())
+        names.append(client->name());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Boulangerie Martin"), QStringLiteral("Cabinet Roux")}));
+    ASSERT_EQ(target->fetch<Document>().size(), 1);
+    EXPECT_EQ(target->fetch<Document>()[0]->client()->name(), QStringLiteral("Boulangerie Martin"));
+}
+
+TEST(BackupSheets, APlainFileThatIsNoBackupShowsOnlyWhy)
+{
+    auto context = StoreContext::inMemory();
+    MemoryDefaults defaults;
+    RestoreSheet sheet({QUuid::createUuid(), QByteArray("hello"), QStringLiteral("notes.txt")}, *context, defaults,
+        nullptr);
+    QSignalSpy loaded(&sheet, &RestoreSheet::loadFinished);
+    sheet.show();
+    EXPECT_EQ(sheet.passwordField(), nullptr);
+    ASSERT_TRUE(loaded.wait(10'000));
+    EXPECT_EQ(sheet.error(), QStringLiteral("Ce fichier n'est pas une sauvegarde de Tavolin."));
+    EXPECT_EQ(sheet.replaceButton(), nullptr);
+    QCoreApplication::processEvents();
+    sheet.grab().save(galleryPath(QStringLiteral("backup-restore-not-a-backup.png")));
+}
+
+TEST(BackupSheets, TheCenterOpensTheSheetsOnItsMainWindow)
+{
+    auto context = sampleStore();
+    MemoryDefaults defaults;
+    QWidget window;
+    int afterRestore = 0;
+    BackupPresenter presenter(&window, context.get(), defaults, nullptr, [&] { ++afterRestore; });
+    BackupCenter::shared().setShowingSave(true);
+    ASSERT_NE(presenter.saveSheet(), nullptr);
+    presenter.saveSheet()->reject();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(BackupCenter::shared().showingSave());
+
+    const auto plain = BackupService::encodeStore(*context, {});
+    ASSERT_TRUE(plain);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("copie.tavolinbackup")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*plain);
+    file.close();
+    presenter.choose(folder.filePath(QStringLiteral("absent")));
+    EXPECT_EQ(presenter.restoreSheet(), nullptr);
+    presenter.choose(file.fileName());
+    ASSERT_NE(presenter.restoreSheet(), nullptr);
+    QSignalSpy loaded(presenter.restoreSheet(), &RestoreSheet::loadFinished);
+    ASSERT_TRUE(loaded.wait(10'000));
+    presenter.restoreSheet()->restore();
+    EXPECT_EQ(afterRestore, 1);
+    presenter.restoreSheet()->reject();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(BackupCenter::shared().file());
+}
