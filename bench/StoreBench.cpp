@@ -87,7 +87,8 @@ static void OpenAndFetchEveryDocumentByIssueDate(benchmark::State& state)
 }
 BENCHMARK(OpenAndFetchEveryDocumentByIssueDate)->Unit(benchmark::kMillisecond);
 
-// Target: under 5 ms.
+// Target: under 2 ms. The store is on disk; the save writes the two columns it changed, and its log is
+// synced to the disk a moment later (StoreContext::flush), not during the save.
 static void SaveOneChangedDocument(benchmark::State& state)
 {
     auto context = openStore();
@@ -103,6 +104,21 @@ static void SaveOneChangedDocument(benchmark::State& state)
     }
 }
 BENCHMARK(SaveOneChangedDocument)->Unit(benchmark::kMillisecond);
+
+// The sync that makes the saves before it durable, run a moment after the last save.
+static void SaveOneChangedDocumentAndFlush(benchmark::State& state)
+{
+    auto context = openStore();
+    QList<Document*> documents = context->fetch<Document>();
+    int round = 0;
+    for (auto _ : state) {
+        Document* document = documents.at(round % documents.size());
+        document->setTitle(QStringLiteral("Titre %1").arg(++round));
+        if (!context->save()) state.SkipWithError("save failed");
+        context->flush();
+    }
+}
+BENCHMARK(SaveOneChangedDocumentAndFlush)->Unit(benchmark::kMillisecond);
 
 // Target: under 1 s.
 static void InsertTenThousandExpensesInOneSave(benchmark::State& state)

@@ -69,6 +69,9 @@ std::array<EntityClass, entityKindCount> buildClasses()
             type.targetKinds.append(target ? int(*target) : -1);
         }
         type.materialize = makers[index];
+        // Entity keeps one bit per property for the columns a save writes.
+        if (type.properties.size() > 64)
+            qFatal("model: %s has more than 64 properties", qPrintable(type.name));
     }
     return classes;
 }
