@@ -21,7 +21,8 @@ void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdent
 
 // Deletes restored records that share an `id` with a record that was there before (moving their
 // relationships to it), surplus company profiles (merging their closures, account overrides and texts per
-// language into the one kept), and repeated links and information fields. Saves when it deleted something;
+// language into the one kept; a profile whose lists cannot be read stays), and repeated links and
+// information fields. Saves when it deleted something;
 // returns how many records it deleted. Never fails: a failed save leaves the deletions pending.
 int run(StoreContext& context, UserDefaults& defaults);
 
@@ -29,8 +30,9 @@ int run(StoreContext& context, UserDefaults& defaults);
 bool identificationComplete(const Company& company);
 
 // Folds what a duplicate company holds and the kept one lacks into the kept one, so that nothing recorded
-// (a closure of the books above all) goes with the duplicate.
-void mergeCompany(Company& kept, const Company& duplicate);
+// (a closure of the books above all) goes with the duplicate. False, changing nothing, when a list of
+// either cannot be read: the duplicate must then stay.
+bool mergeCompany(Company& kept, const Company& duplicate);
 
 } // namespace SyncCleanup
 
