@@ -1,6 +1,7 @@
 #include "App/MainWindow.h"
 
 #include "App/AppCommands.h"
+#include "App/DamagedStoreScreen.h"
 #include "App/RootView.h"
 #include "Foundation/Localization.h"
 #include "UI/ButtonStyles.h"
@@ -25,10 +26,16 @@ QWidget* makeLoadErrorScreen(const QString& detail)
     return screen;
 }
 
-MainWindow::MainWindow(std::function<RootView*()> buildContent, QString loadError,
+QWidget* makeLoadErrorScreen(const StoreOpenFailure& failure)
+{
+    if (failure.error == StoreOpenError::damaged) return new DamagedStoreScreen(failure);
+    return makeLoadErrorScreen(failure.message());
+}
+
+MainWindow::MainWindow(std::function<RootView*()> buildContent, StoreOpenFailure loadFailure,
     std::function<MenuCommands*(QMainWindow&)> buildMenus)
     : m_buildContent(std::move(buildContent))
-    , m_loadError(std::move(loadError))
+    , m_loadFailure(std::move(loadFailure))
     , m_buildMenus(std::move(buildMenus))
 {
     setObjectName(QStringLiteral("main"));
@@ -53,7 +60,7 @@ void MainWindow::rebuild()
         ModernButtons::apply(m_root);
         setMinimumSize(minimumWithStore);
     } else {
-        setCentralWidget(makeLoadErrorScreen(m_loadError));
+        setCentralWidget(makeLoadErrorScreen(m_loadFailure));
         setMinimumSize(minimumWithError);
     }
     if (m_buildMenus) m_menus = m_buildMenus(*this);

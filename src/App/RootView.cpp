@@ -12,6 +12,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
 #include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
@@ -108,6 +109,7 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     });
     connect(
         &m_store, &ShellStore::remoteChange, &m_maintenance, &StartupMaintenance::handleRemoteStoreChange);
+    connect(&m_store, &ShellStore::readFailed, this, &RootView::showReadFailure, Qt::QueuedConnection);
     connect(&m_maintenance, &StartupMaintenance::onboardingRequested, this, &RootView::openOnboarding);
     connect(&m_maintenance, &StartupMaintenance::onboardingDismissed, this, [this] {
         if (m_onboarding) m_onboarding->done(QDialog::Accepted);
@@ -129,6 +131,14 @@ void RootView::showEvent(QShowEvent* event)
             if (maintenance) maintenance->runStartupMaintenance();
         },
         Qt::QueuedConnection);
+}
+
+void RootView::showReadFailure(const QString& message)
+{
+    // Each failure once: a list that reads again after every save would otherwise repeat it.
+    if (m_readFailuresShown.contains(message)) return;
+    m_readFailuresShown.append(message);
+    showFailure(this, L("Des données n'ont pas pu être lues"), message);
 }
 
 void RootView::rebuildSidebar()

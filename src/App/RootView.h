@@ -53,6 +53,7 @@ private:
     void selectSidebarRow(AppSection section);
     void openOnboarding();
     void updateIntro();
+    void showReadFailure(const QString& message);
 
     ShellStore& m_store;
     AppNavigation& m_navigation;
@@ -69,6 +70,7 @@ private:
     QPointer<OnboardingDialog> m_onboarding;
     bool m_maintained = false;
     bool m_updatingSidebar = false;
+    QStringList m_readFailuresShown;
 };
 
 } // namespace tavolin

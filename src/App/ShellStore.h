@@ -5,6 +5,7 @@
 #include "Foundation/ActivityCategory.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/LegalForm.h"
+#include "Store/StoreOpenError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -95,6 +96,8 @@ Q_SIGNALS:
     void companyChanged();
     // Another device changed the store.
     void remoteChange();
+    // A read of the store failed or found a value it cannot read; the message is for the user.
+    void readFailed(const QString& message);
 };
 
 // A store held in memory: tests, benchmarks and the in-memory start-up.
@@ -122,7 +125,7 @@ public:
 };
 
 // Opens the application's store: on disk under the application's folder, in memory under tests.
-// The error is the French description shown by the window.
-std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory);
+// The error is what the window shows (its message(), and the good copy it offers for a damaged file).
+std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool inMemory);
 
 } // namespace tavolin

@@ -21,6 +21,7 @@ StoreShellStore::StoreShellStore(std::unique_ptr<StoreContext> context, QObject*
     : ShellStore(parent)
     , m_context(std::move(context))
 {
+    connect(m_context.get(), &StoreContext::readFailed, this, &ShellStore::readFailed);
     const QList<Company*> companies = m_context->fetch<Company>();
     if (!companies.isEmpty()) {
         m_knownForm = fromRawOr(companies.first()->legalFormRaw(), LegalForm::ei);
@@ -164,7 +165,7 @@ std::optional<DocumentKind> StoreShellStore::documentKind(const QUuid& id)
     return kind(*found.first());
 }
 
-std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory)
+std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool inMemory)
 {
     // The container checks the store's version, copies it before a schema change and migrates it.
     auto container = StoreContainer::make(inMemory);

@@ -168,7 +168,8 @@ TEST(ShellWindow, AStoreThatCannotOpenShowsTheErrorScreen)
         QStringLiteral(
             "Rien n'a été modifié. Vos sauvegardes sont dans le dossier Sauvegardes. Détail : disque plein"));
     delete screen;
-    MainWindow window([] { return nullptr; }, QStringLiteral("disque plein"), {});
+    MainWindow window([] { return nullptr; },
+        StoreOpenFailure{StoreOpenError::cannotOpen, QStringLiteral("disque plein")}, {});
     EXPECT_EQ(window.minimumSize(), QSize(600, 400));
 }
 
