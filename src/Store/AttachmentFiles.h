@@ -21,7 +21,9 @@ QString storeAttachment(const QByteArray& data, const QString& originalName, Sto
 Attachment* fetch(const QString& fileName, StoreContext& context);
 
 // Makes a record for each expense's receipt file found in the folder and not yet in the store; saves when it
-// made any and returns how many. Names that are not a bare file name inside the folder are skipped.
+// made any and returns how many. Names that are not a bare file name inside the folder are skipped. When
+// the expenses or the records already there cannot be read, imports nothing (never a second copy).
+// Run at every start (StartupTasks::importAttachmentFiles).
 int importAttachmentFiles(StoreContext& context, const QString& folder);
 
 // Writes the receipt's bytes (the record's, else the file in the folder) to a new private folder for a
