@@ -77,6 +77,26 @@ std::optional<std::pair<qint64, qint64>> yearAndSequence(const Document& documen
     return std::pair{year, sequence};
 }
 
+// The numbered documents of a kind, only when every one of them could be read: a document left out
+// would let its number be given again.
+WorkflowResult<QList<Document*>> readableNumberedDocuments(DocumentKind kind, StoreContext& context)
+{
+    auto unreadable = [](StoreError cause) {
+        WorkflowError error(WorkflowError::numberingUnreadable);
+        error.storeError = cause;
+        return std::unexpected(error);
+    };
+    const auto documents = context.fetchChecked<Document>(DocumentWorkflow::numberedDocumentsPredicate(kind));
+    if (!documents) return unreadable(documents.error());
+    for (const Document* document : *documents) {
+        for (const Document::Property property : {Document::Property::numberYear,
+                 Document::Property::numberSequence, Document::Property::issueDate}) {
+            if (document->isUnreadable(int(property))) return unreadable(StoreError::readFailed);
+        }
+    }
+    return *documents;
+}
+
 WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreContext& context)
 {
     if (document.number()) return std::unexpected(WorkflowError(WorkflowError::notDraft));
@@ -105,7 +125,8 @@ WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreC
     const Calendar calendar = Calendar::current();
     const QDate issueDay = calendar.day(document.issueDate());
     const qint64 year = issueDay.year();
-    const QList<Document*> numbered = DocumentWorkflow::numberedDocuments(kind, context);
+    QList<Document*> numbered;
+    TRY_ASSIGN(numbered, readableNumberedDocuments(kind, context));
     const Document* latest = nullptr;
     qint64 greatest = 0;
     for (const Document* other : numbered) {
