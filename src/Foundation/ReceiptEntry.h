@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Foundation/Instant.h"
+#include "Foundation/Money.h"
 
 #include <QList>
 
@@ -23,11 +24,11 @@ struct ReceiptEntry {
     qint64 amountCents = 0; // including VAT; negative for a refund
     qint64 vatCents = 0; // the VAT share of the amount
 
-    qint64 netCents() const { return amountCents - vatCents; }
+    MoneyResult netCents() const { return checkedSubtract(amountCents, vatCents); }
 
     // The rows dated inside the interval, in the order given.
     static QList<ReceiptEntry> filter(const QList<ReceiptEntry>& entries, const DateInterval& interval);
-    static qint64 netTotal(const QList<ReceiptEntry>& entries);
+    static MoneyResult netTotal(const QList<ReceiptEntry>& entries);
 };
 
 } // namespace tavolin
