@@ -38,9 +38,11 @@ struct Decimal {
     std::optional<qint64> scaledRounded(int digits) const;
 };
 
-std::optional<Decimal> parseDecimal(const QString& text);
-std::optional<qint64> parseCents(const QString& text);
-std::optional<qint64> parseMilli(const QString& text);
+// Typed text read with the group and decimal marks of the locale it was shown in (the interface
+// language's for a field), so that what quantityText or plainAmountText shows reads back as itself.
+std::optional<Decimal> parseDecimal(const QString& text, const QLocale& locale);
+std::optional<qint64> parseCents(const QString& text, const QLocale& locale);
+std::optional<qint64> parseMilli(const QString& text, const QLocale& locale);
 
 QString plainAmountText(qint64 cents, const QLocale& locale);
 QString percentText(qint64 basisPoints, const QLocale& locale);
