@@ -162,10 +162,10 @@ protected:
 
     template <typename T> static QList<T*> downcast(const QList<Entity*>& entities)
     {
-        QList<T*> result;
-        result.reserve(entities.size());
+        QList<T*> result(entities.size()); // sized at once: no growth code compiled per class
+        T** out = result.data();
         for (Entity* entity : entities)
-            result.append(static_cast<T*>(entity));
+            *out++ = static_cast<T*>(entity);
         return result;
     }
 

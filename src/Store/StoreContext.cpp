@@ -328,6 +328,21 @@ const QList<Entity*>& StoreContext::liveEntities(EntityKind kindName)
     return kind.live;
 }
 
+QList<Entity*> StoreContext::fetchEntities(
+    EntityKind kind, const EntityFilter& filter, const EntityOrdering& ordering)
+{
+    QList<Entity*> result;
+    const QList<Entity*> live = liveEntities(kind); // a copy: a filter may load what changes the list
+    for (Entity* entity : live) {
+        if (!filter || filter(*entity)) result.append(entity);
+    }
+    if (ordering) {
+        std::stable_sort(
+            result.begin(), result.end(), [&](const Entity* a, const Entity* b) { return ordering(*a, *b); });
+    }
+    return result;
+}
+
 Entity* StoreContext::entity(const PersistentIdentifier& identifier)
 {
     const auto kind = Schema::entityKind(identifier.entityName);

@@ -59,21 +59,27 @@ public:
 
     // The entities of one class that the context holds (saved ones and unsaved inserts, without the
     // deleted ones), filtered and in a stable order; unsaved edits count.
-    template <typename T> QList<T*> fetch(const Filter<T>& filter = {}, const Ordering<T>& ordering = {})
+    template <typename T> QList<T*> fetch() { return Entity::downcast<T>(liveEntities(T::staticKind)); }
+    template <typename T> QList<T*> fetch(const Filter<T>& filter, const Ordering<T>& ordering = {})
     {
-        QList<T*> result;
-        const QList<Entity*> live = liveEntities(T::staticKind);
-        for (Entity* entity : live) {
-            T* typed = static_cast<T*>(entity);
-            if (!filter || filter(*typed)) result.append(typed);
+        // The filtering and the sort run out of line on entities: every class and caller then costs
+        // the compiler two small adapters, not a sort algorithm of its own (see HACKING.md).
+        EntityFilter entityFilter;
+        if (filter) {
+            entityFilter = [&filter](const Entity& entity) { return filter(static_cast<const T&>(entity)); };
         }
-        if (ordering)
-            std::stable_sort(result.begin(), result.end(), [&](T* a, T* b) { return ordering(*a, *b); });
-        return result;
+        EntityOrdering entityOrdering;
+        if (ordering) {
+            entityOrdering = [&ordering](const Entity& a, const Entity& b) {
+                return ordering(static_cast<const T&>(a), static_cast<const T&>(b));
+            };
+        }
+        return Entity::downcast<T>(fetchEntities(T::staticKind, entityFilter, entityOrdering));
     }
-    template <typename T> qsizetype count(const Filter<T>& filter = {})
+    template <typename T> qsizetype count() { return liveEntities(T::staticKind).size(); }
+    template <typename T> qsizetype count(const Filter<T>& filter)
     {
-        if (!filter) return liveEntities(T::staticKind).size();
+        if (!filter) return count<T>();
         return fetch<T>(filter).size();
     }
     // The same reads for callers that must not guess (numbering, locks, the books, upkeep that
@@ -149,6 +155,10 @@ private:
 
     StoreContext(sqlite3* database, const QString& path);
     std::expected<void, StoreError> prepareSchema();
+
+    using EntityFilter = std::function<bool(const Entity&)>;
+    using EntityOrdering = std::function<bool(const Entity&, const Entity&)>;
+    QList<Entity*> fetchEntities(EntityKind kind, const EntityFilter& filter, const EntityOrdering& ordering);
 
     void adopt(std::unique_ptr<Entity> entity);
     void willChange(Entity* entity);

@@ -43,30 +43,31 @@ QString keyOf(const PersistentIdentifier& identifier)
     return identifier.entityName + u'#' + QString::number(identifier.pk);
 }
 
-// The pairs (duplicate, kept) of one type: in each group of one `id`, the first record the restore did not
-// insert stays, and every record it did insert goes.
-template <typename T>
-QList<std::pair<T*, T*>> restoredDuplicatePairs(StoreContext& context, const IdentifierSet& restored)
+// The pairs (duplicate, kept) among records of one type with their `id`s: in each group of one `id`, the
+// first record the restore did not insert stays, and every record it did insert goes. Out of a template, so
+// that the grouping is compiled once for every type.
+QList<std::pair<Entity*, Entity*>> restoredDuplicatePairs(
+    const QList<std::pair<Entity*, QUuid>>& records, const IdentifierSet& restored)
 {
-    QHash<QUuid, QList<T*>> groups;
+    QHash<QUuid, QList<Entity*>> groups;
     QList<QUuid> order;
-    for (T* record : context.fetch<T>()) {
-        auto& group = groups[record->id()];
-        if (group.isEmpty()) order.append(record->id());
+    for (const auto& [record, id] : records) {
+        auto& group = groups[id];
+        if (group.isEmpty()) order.append(id);
         group.append(record);
     }
-    QList<std::pair<T*, T*>> pairs;
+    QList<std::pair<Entity*, Entity*>> pairs;
     for (const QUuid& id : order) {
-        const QList<T*>& group = groups.value(id);
-        T* kept = nullptr;
-        for (T* record : group) {
+        const QList<Entity*>& group = groups.value(id);
+        Entity* kept = nullptr;
+        for (Entity* record : group) {
             if (!restored.contains(keyOf(record->persistentID()))) {
                 kept = record;
                 break;
             }
         }
         if (!kept) continue;
-        for (T* record : group) {
+        for (Entity* record : group) {
             if (restored.contains(keyOf(record->persistentID()))) pairs.append(std::make_pair(record, kept));
         }
     }
@@ -77,8 +78,11 @@ template <typename T>
 void mergeType(StoreContext& context, const IdentifierSet& restored, QList<PersistentIdentifier>& removed,
     const std::function<void(T&, T&)>& move = {})
 {
-    for (auto [duplicate, kept] : restoredDuplicatePairs<T>(context, restored)) {
-        if (move) move(*duplicate, *kept);
+    QList<std::pair<Entity*, QUuid>> records;
+    for (T* record : context.fetch<T>())
+        records.append({record, record->id()});
+    for (auto [duplicate, kept] : restoredDuplicatePairs(records, restored)) {
+        if (move) move(static_cast<T&>(*duplicate), static_cast<T&>(*kept));
         removed.append(duplicate->persistentID());
         context.remove(duplicate);
     }
