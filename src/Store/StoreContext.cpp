@@ -343,6 +343,12 @@ QList<Entity*> StoreContext::fetchEntities(
     return result;
 }
 
+std::expected<void, StoreError> StoreContext::readable(EntityKind kind)
+{
+    if (!ensureLoaded(kind)) return std::unexpected(readError());
+    return {};
+}
+
 Entity* StoreContext::entity(const PersistentIdentifier& identifier)
 {
     const auto kind = Schema::entityKind(identifier.entityName);

@@ -84,18 +84,29 @@ public:
     }
     // The same reads for callers that must not guess (numbering, locks, the books, upkeep that
     // writes): a class that could not be read from the store is the error, never an empty list.
+    template <typename T> std::expected<QList<T*>, StoreError> fetchChecked()
+    {
+        if (!ensureLoaded(T::staticKind)) return std::unexpected(readError());
+        return fetch<T>();
+    }
     template <typename T>
-    std::expected<QList<T*>, StoreError> fetchChecked(
-        const Filter<T>& filter = {}, const Ordering<T>& ordering = {})
+    std::expected<QList<T*>, StoreError> fetchChecked(const Filter<T>& filter, const Ordering<T>& ordering = {})
     {
         if (!ensureLoaded(T::staticKind)) return std::unexpected(readError());
         return fetch<T>(filter, ordering);
     }
-    template <typename T> std::expected<qsizetype, StoreError> countChecked(const Filter<T>& filter = {})
+    template <typename T> std::expected<qsizetype, StoreError> countChecked()
+    {
+        if (!ensureLoaded(T::staticKind)) return std::unexpected(readError());
+        return count<T>();
+    }
+    template <typename T> std::expected<qsizetype, StoreError> countChecked(const Filter<T>& filter)
     {
         if (!ensureLoaded(T::staticKind)) return std::unexpected(readError());
         return count<T>(filter);
     }
+    // Whether every row of the class could be read (loading it when not yet done).
+    std::expected<void, StoreError> readable(EntityKind kind);
     // The entity with that identifier, or nullptr when there is none (or it is deleted).
     Entity* entity(const PersistentIdentifier& identifier);
 

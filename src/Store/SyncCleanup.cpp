@@ -274,6 +274,11 @@ bool mergeCompany(Company& kept, const Company& duplicate)
 
 int run(StoreContext& context, UserDefaults& defaults)
 {
+    // Records that could not be read cannot be moved to the record kept: a duplicate deleted then would
+    // leave them pointing nowhere.
+    for (int kind = 0; kind < entityKindCount; ++kind) {
+        if (!context.readable(EntityKind(kind))) return 0;
+    }
     int count = mergeRestoredDuplicates(context, defaults);
     count += removeSurplusCompanies(context);
     count += removeTextDuplicates<ServiceLink>(

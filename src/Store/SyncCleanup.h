@@ -23,7 +23,8 @@ void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdent
 // relationships to it), surplus company profiles (merging their closures, account overrides and texts per
 // language into the one kept; a profile whose lists cannot be read stays), and repeated links and
 // information fields. Saves when it deleted something;
-// returns how many records it deleted. Never fails: a failed save leaves the deletions pending.
+// returns how many records it deleted. Never fails: a failed save leaves the deletions pending, and a store
+// of which a class cannot be read is left as it is.
 int run(StoreContext& context, UserDefaults& defaults);
 
 // Whether the profile holds every mandatory identity item (nothing in missingIdentification).

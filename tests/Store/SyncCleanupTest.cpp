@@ -258,3 +258,31 @@ TEST(CleanupOfAStoreFile, ACompanyWhoseListsCannotBeReadIsNeverMergedAway)
                 QJsonDocument(PeriodClosure::toJson({duplicateClosure})).toJson(QJsonDocument::Compact)));
     }
 }
+
+TEST(CleanupOfAStoreFile, NothingIsCleanedWhileAClassCannotBeRead)
+{
+    // The restored client's documents could not be moved to the client kept: deleting it would leave them
+    // without a client.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    MemoryDefaults defaults;
+    {
+        auto context = std::move(*StoreContext::open(path));
+        const QUuid id = QUuid::createUuid();
+        context->create<Client>(QStringLiteral("Gardé"))->setId(id);
+        Client* restored = context->create<Client>(QStringLiteral("Restauré"));
+        restored->setId(id);
+        context->create<Document>()->setClient(restored);
+        ASSERT_TRUE(context->save());
+        SyncCleanup::setRestoredObjectIDs(defaults, {restored->persistentID()});
+    }
+    tavolin::testing::executeRaw(path, "ALTER TABLE Document RENAME COLUMN title TO titre");
+    {
+        auto context = std::move(*StoreContext::open(path));
+        EXPECT_EQ(SyncCleanup::run(*context, defaults), 0);
+        EXPECT_FALSE(context->hasChanges());
+    }
+    EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT count(*) FROM Client"), u"2");
+    EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT count(*) FROM Document WHERE client = 2"), u"1");
+    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
+}
