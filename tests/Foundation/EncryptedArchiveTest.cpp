@@ -240,6 +240,19 @@ QMap<QString, QByteArray> contents(const QString& folder)
     return result;
 }
 
+// Unpacks the archive with the system's unzip into `output`; its error text on failure.
+std::optional<QString> systemUnzip(const QString& unzip, const QByteArray& archive, const QTemporaryDir& work,
+    const QString& output)
+{
+    const QString archivePath = work.filePath(QStringLiteral("archive.zip"));
+    writeFile(archivePath, archive);
+    QProcess process;
+    process.start(unzip, {QStringLiteral("-q"), archivePath, QStringLiteral("-d"), output});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString::fromLocal8Bit(process.readAllStandardError());
+    return std::nullopt;
+}
+
 } // namespace
 
 TEST(ZipOfAFolder, UnpacksWithTheSystemUnzipToTheSameBytes)
@@ -264,13 +277,9 @@ TEST(ZipOfAFolder, UnpacksWithTheSystemUnzipToTheSameBytes)
     EXPECT_TRUE(archive->startsWith(QByteArray::fromHex("504B0304")));
     EXPECT_LT(archive->size(), 300000 + 72000 / 2); // the text compresses
 
-    const QString archivePath = work.filePath(QStringLiteral("export.zip"));
-    writeFile(archivePath, *archive);
     const QString output = work.filePath(QStringLiteral("out"));
-    QProcess process;
-    process.start(unzip, {QStringLiteral("-q"), archivePath, QStringLiteral("-d"), output});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const auto failed = systemUnzip(unzip, *archive, work, output);
+    ASSERT_FALSE(failed) << failed->toStdString();
 
     EXPECT_EQ(contents(output + QStringLiteral("/Export comptable")), contents(source));
     EXPECT_EQ(
@@ -292,13 +301,9 @@ TEST(ZipOfAFolder, NamesLegalOnLinuxUnpackEverywhereUnderSafeNames)
     const auto archive = zip(source);
     ASSERT_TRUE(archive.has_value());
 
-    const QString archivePath = work.filePath(QStringLiteral("pieces.zip"));
-    writeFile(archivePath, *archive);
     const QString output = work.filePath(QStringLiteral("out"));
-    QProcess process;
-    process.start(unzip, {QStringLiteral("-q"), archivePath, QStringLiteral("-d"), output});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const auto failed = systemUnzip(unzip, *archive, work, output);
+    ASSERT_FALSE(failed) << failed->toStdString();
     const QMap<QString, QByteArray> unpacked = contents(output + QStringLiteral("/Pièces"));
     // Two names that the replacement makes one: the later in the archive's order is numbered.
     EXPECT_EQ(unpacked.value(QStringLiteral("Facture 2025_03.pdf")), QByteArray("mars"));

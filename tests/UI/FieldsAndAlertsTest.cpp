@@ -144,10 +144,10 @@ TEST_F(Fields, ShowingAQuantityOrAnAmountNeverEditsIt)
         EXPECT_EQ(edits, 0);
         EXPECT_EQ(quantity->milli(), 1234567);
         EXPECT_EQ(amount->cents(), 123456789);
-        // What the field shows is what the user would type.
+        // What the field shows is what the user would type (a plain space for French's narrow one).
         focus(quantity);
         quantity->selectAll();
-        QTest::keyClicks(quantity, quantityText(2240000, language.locale()));
+        QTest::keyClicks(quantity, quantityText(2240000, language.locale()).replace(QChar(0x202F), u' '));
         EXPECT_EQ(quantity->milli(), 2240000) << quantity->text().toStdString();
         delete quantity;
         delete amount;
