@@ -19,6 +19,8 @@ namespace tavolin {
 
 namespace {
 
+constexpr int actionSpacing = 18;
+
 // When the copy was made: its store file was written then.
 QString copyDay(const QString& copyFolder)
 {
@@ -65,8 +67,13 @@ DamagedStoreScreen::DamagedStoreScreen(
             else
                 takeCopy();
         });
-        layout->addWidget(m_action, 0, Qt::AlignHCenter);
-        layout->addSpacing(40);
+        // Right under the explanation, above the view's lower stretch.
+        if (auto* stack = qobject_cast<QBoxLayout*>(view->layout())) {
+            stack->insertSpacing(stack->count() - 1, actionSpacing);
+            stack->insertWidget(stack->count() - 1, m_action, 0, Qt::AlignHCenter);
+        } else {
+            layout->addWidget(m_action, 0, Qt::AlignHCenter);
+        }
     }
 }
 
