@@ -62,8 +62,9 @@ std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
 }
 
 // The column as SQLite holds it, for a value that does not read as its property's type.
-QVariant rawColumn(sqlite3_stmt* statement, int column)
+QVariant rawColumn(sqlite3_stmt* statement, int column, bool& unreadable)
 {
+    unreadable = true;
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
         return QVariant::fromValue(
@@ -83,7 +84,8 @@ QVariant rawColumn(sqlite3_stmt* statement, int column)
     }
 }
 
-QVariant readColumn(sqlite3_stmt* statement, int column, ValueType type)
+// The column as its property's type, or as it stands (StoredRaw, setting `unreadable`) when it holds none.
+QVariant readColumn(sqlite3_stmt* statement, int column, ValueType type, bool& unreadable)
 {
     const int storage = sqlite3_column_type(statement, column);
     if (storage == SQLITE_NULL) return {};
@@ -94,24 +96,24 @@ QVariant readColumn(sqlite3_stmt* statement, int column, ValueType type)
     }
     case ValueType::integer:
     case ValueType::toOne:
-        if (storage != SQLITE_INTEGER) return rawColumn(statement, column);
+        if (storage != SQLITE_INTEGER) return rawColumn(statement, column, unreadable);
         return QVariant::fromValue(qint64(sqlite3_column_int64(statement, column)));
     case ValueType::boolean:
-        if (storage != SQLITE_INTEGER) return rawColumn(statement, column);
+        if (storage != SQLITE_INTEGER) return rawColumn(statement, column, unreadable);
         return QVariant::fromValue(sqlite3_column_int64(statement, column) != 0);
     case ValueType::date: {
         const Instant instant{sqlite3_column_double(statement, column)};
         if ((storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) || !instant.isValid())
-            return rawColumn(statement, column);
+            return rawColumn(statement, column, unreadable);
         return QVariant::fromValue(instant);
     }
     case ValueType::uuid: {
-        if (storage != SQLITE_TEXT) return rawColumn(statement, column);
+        if (storage != SQLITE_TEXT) return rawColumn(statement, column, unreadable);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         const QLatin1StringView view(text, sqlite3_column_bytes(statement, column));
         const QUuid id = QUuid::fromString(view);
         if (id.isNull() && view != QLatin1StringView("00000000-0000-0000-0000-000000000000"))
-            return rawColumn(statement, column);
+            return rawColumn(statement, column, unreadable);
         return QVariant::fromValue(id);
     }
     case ValueType::data: {
@@ -395,8 +397,10 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
         entity->m_state = Entity::State::persisted;
         for (int column = 0; column < indexes.size(); ++column) {
             const int index = indexes.at(column);
-            entity->m_record[index] = readColumn(select, column + 1, type.properties.at(index).type);
-            if (entity->m_record[index].metaType() == QMetaType::fromType<StoredRaw>())
+            bool unreadableColumn = false;
+            entity->m_record[index]
+                = readColumn(select, column + 1, type.properties.at(index).type, unreadableColumn);
+            if (unreadableColumn)
                 unreadable.append(UnreadableValue{type.name, pk, type.properties.at(index).name,
                     DecodingError{type.properties.at(index).name}});
         }
@@ -456,7 +460,8 @@ std::expected<std::optional<QByteArray>, StoreError> StoreContext::readElsewhere
     const int code = sqlite3_step(select);
     std::optional<QByteArray> bytes;
     if (code == SQLITE_ROW) {
-        const QVariant value = readColumn(select, 0, ValueType::data);
+        bool unreadable = false;
+        const QVariant value = readColumn(select, 0, ValueType::data, unreadable);
         if (value.isValid()) bytes = value.toByteArray();
     }
     sqlite3_reset(select);
