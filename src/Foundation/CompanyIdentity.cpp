@@ -54,6 +54,9 @@ PartySnapshot snapshot(const CompanyIdentity& company)
     result.vatNumber = company.vatNumber;
     result.addressLines = snapshotAddressLines(
         company.addressLine1, company.addressLine2, company.postalCode, company.city, company.country);
+    result.postalCode = trimmedSpacesAndTabs(company.postalCode);
+    result.city = trimmedSpacesAndTabs(company.city);
+    result.country = trimmedSpacesAndTabs(company.country);
     result.email = company.email;
     result.phone = company.phone;
     result.website = company.website;
@@ -73,6 +76,9 @@ PartySnapshot snapshot(const ClientIdentity& client)
     result.vatNumber = client.vatNumber;
     result.addressLines = snapshotAddressLines(
         client.addressLine1, client.addressLine2, client.postalCode, client.city, client.country);
+    result.postalCode = trimmedSpacesAndTabs(client.postalCode);
+    result.city = trimmedSpacesAndTabs(client.city);
+    result.country = trimmedSpacesAndTabs(client.country);
     result.deliveryAddress = client.deliveryAddress;
     result.email = client.email;
     result.phone = client.phone;

@@ -15,6 +15,9 @@ const QString siretKey = QStringLiteral("siret");
 const QString apeCodeKey = QStringLiteral("apeCode");
 const QString vatNumberKey = QStringLiteral("vatNumber");
 const QString addressLinesKey = QStringLiteral("addressLines");
+const QString postalCodeKey = QStringLiteral("postalCode");
+const QString cityKey = QStringLiteral("city");
+const QString countryKey = QStringLiteral("country");
 const QString deliveryAddressKey = QStringLiteral("deliveryAddress");
 const QString emailKey = QStringLiteral("email");
 const QString phoneKey = QStringLiteral("phone");
@@ -54,6 +57,9 @@ QJsonObject PartySnapshot::toJson() const
         {apeCodeKey, apeCode},
         {vatNumberKey, vatNumber},
         {addressLinesKey, QJsonArray::fromStringList(addressLines)},
+        {postalCodeKey, postalCode},
+        {cityKey, city},
+        {countryKey, country},
         {deliveryAddressKey, deliveryAddress},
         {emailKey, email},
         {phoneKey, phone},
@@ -78,6 +84,12 @@ Decoded<PartySnapshot> PartySnapshot::fromJson(const QJsonValue& value)
     TRY_ASSIGN(snapshot.apeCode, Coding::requiredText(object, apeCodeKey));
     TRY_ASSIGN(snapshot.vatNumber, Coding::requiredText(object, vatNumberKey));
     TRY_ASSIGN(snapshot.addressLines, requiredTexts(object, addressLinesKey));
+    for (const auto& [key, field] : {std::pair{&postalCodeKey, &snapshot.postalCode},
+             std::pair{&cityKey, &snapshot.city}, std::pair{&countryKey, &snapshot.country}}) {
+        std::optional<QString> text;
+        TRY_ASSIGN(text, Coding::optionalText(object, *key));
+        *field = text.value_or(QString());
+    }
     TRY_ASSIGN(snapshot.deliveryAddress, Coding::requiredText(object, deliveryAddressKey));
     TRY_ASSIGN(snapshot.email, Coding::requiredText(object, emailKey));
     TRY_ASSIGN(snapshot.phone, Coding::requiredText(object, phoneKey));

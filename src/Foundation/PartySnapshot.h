@@ -18,6 +18,11 @@ struct PartySnapshot {
     QString apeCode;
     QString vatNumber;
     QStringList addressLines;
+    // The parts of the address as entered, for the e-invoice; empty in snapshots taken before they were
+    // kept, whose address lines are then read for them.
+    QString postalCode;
+    QString city;
+    QString country;
     QString deliveryAddress;
     QString email;
     QString phone;
@@ -28,8 +33,8 @@ struct PartySnapshot {
 
     bool operator==(const PartySnapshot&) const = default;
 
-    // Every key is written, except "logoData" when there is no logo; every key but "logoData" is
-    // required when reading.
+    // Every key is written, except "logoData" when there is no logo; every key but "logoData",
+    // "postalCode", "city" and "country" (absent from older snapshots) is required when reading.
     QJsonObject toJson() const;
     static Decoded<PartySnapshot> fromJson(const QJsonValue& value);
 };

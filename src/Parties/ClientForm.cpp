@@ -1,5 +1,6 @@
 #include "Parties/ClientForm.h"
 
+#include "Foundation/Countries.h"
 #include "Foundation/Localization.h"
 #include "Parties/FormClosing.h"
 
@@ -24,6 +25,21 @@ QString missingNameMessage(bool isCompany)
 {
     return isCompany ? L("Indiquez la raison sociale du client.")
                      : L("Indiquez le nom et le prénom du client.");
+}
+
+} // namespace tavolin::ClientForm
+
+namespace tavolin::ClientForm {
+
+QStringList countryChoices()
+{
+    return countryNames(AppLanguage::current());
+}
+
+std::optional<QString> unknownCountryNote(const QString& country)
+{
+    if (country.trimmed().isEmpty() || countryCode(country)) return std::nullopt;
+    return L("Pays non reconnu : choisissez-le dans la liste, il donne le code pays de la facture électronique.");
 }
 
 } // namespace tavolin::ClientForm

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -41,6 +42,11 @@ bool hasName(const QString& name);
 bool canSave(const std::optional<ClientFormFields>& baseline, const ClientFormFields& current);
 // The note shown when "Fermer" keeps an existing client whose name was erased.
 QString missingNameMessage(bool isCompany);
+// The countries the country field offers, in the interface language.
+QStringList countryChoices();
+// The note shown under a country the ISO list does not know (its e-invoice would have no country code);
+// none for a known country or an empty field.
+std::optional<QString> unknownCountryNote(const QString& country);
 
 } // namespace ClientForm
 

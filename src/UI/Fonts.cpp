@@ -41,7 +41,8 @@ bool registerApplicationFonts()
         initStyleKitResources();
         const QStringList faces = {QStringLiteral("NotoSans-Regular"), QStringLiteral("NotoSans-Italic"),
             QStringLiteral("NotoSans-Bold"), QStringLiteral("NotoSans-BoldItalic"),
-            QStringLiteral("NotoSerif-Regular"), QStringLiteral("NotoSerif-Bold")};
+            QStringLiteral("NotoSerif-Regular"), QStringLiteral("NotoSerif-Bold"),
+            QStringLiteral("TavolinFallback-Regular")};
         bool all = true;
         for (const QString& face : faces)
             all = QFontDatabase::addApplicationFont(

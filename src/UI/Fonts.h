@@ -7,8 +7,10 @@ namespace tavolin {
 
 inline constexpr const char* sansFamily = "Noto Sans";
 inline constexpr const char* serifFamily = "Noto Serif";
+// The signs and emoji Noto lacks (minus sign, arrows, symbols), so that no text needs a system font.
+inline constexpr const char* fallbackFamily = "Tavolin Fallback";
 
-// Registers the embedded Noto Sans and Noto Serif faces once for the process; true when every face
+// Registers the embedded Noto Sans, Noto Serif and fallback faces once for the process; true when every face
 // loaded. The program entry and the test programs call it before any text is measured.
 bool registerApplicationFonts();
 

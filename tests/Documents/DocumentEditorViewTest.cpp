@@ -421,6 +421,44 @@ TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClea
     EXPECT_EQ(quote->serviceEnd(), std::nullopt);
 }
 
+// Issuing refuses a future day, so the picker offers none. A seller registered for VAT who turns VAT
+// off chooses why, beside the switch, and the choice is the mention the document prints.
+TEST_F(EditorScreen, TheIssueDateStopsAtTodayAndVATOffAsksWhy)
+{
+    context->fetch<Company>().first()->setVatFranchise(false);
+    DocumentEditor editor(quote, context.get());
+    editor.resize(900, 1400);
+    editor.show();
+    ASSERT_TRUE(editor.issueDatePicker());
+    EXPECT_EQ(editor.issueDatePicker()->maximumDate(), Calendar::current().day(Instant::now()));
+
+    EXPECT_FALSE(editor.vatExemptionRow()->isVisible());
+    editor.vatSwitch()->setChecked(false);
+    ASSERT_TRUE(editor.vatExemptionRow()->isVisible());
+    PremiumPicker* reasons = editor.vatExemptionPicker();
+    ASSERT_EQ(reasons->menu()->actions().size(), 3);
+    reasons->menu()->actions()[1]->trigger();
+    EXPECT_EQ(quote->vatMention(), QStringLiteral("Autoliquidation"));
+    EXPECT_FALSE(editor.vatExemptionText()->isVisible());
+    reasons->menu()->actions()[2]->trigger();
+    ASSERT_TRUE(editor.vatExemptionText()->isVisible());
+    editor.vatExemptionText()->setPlainText(QStringLiteral("Exonération de TVA, article 261 C du CGI"));
+    EXPECT_EQ(quote->vatMention(), QStringLiteral("Exonération de TVA, article 261 C du CGI"));
+    QApplication::processEvents();
+    grab(editor, QStringLiteral("document-editor-vat-exemption.png"));
+
+    editor.vatSwitch()->setChecked(true);
+    EXPECT_FALSE(editor.vatExemptionRow()->isVisible());
+    EXPECT_EQ(quote->vatMention(), QString());
+
+    // A seller under the franchise is not asked: its mention is the company's.
+    context->fetch<Company>().first()->setVatFranchise(true);
+    DocumentEditor franchise(quote, context.get());
+    franchise.show();
+    franchise.vatSwitch()->setChecked(false);
+    EXPECT_FALSE(franchise.vatExemptionRow()->isVisible());
+}
+
 TEST_F(EditorScreen, TheCatalogueMenuFollowsChangesSavedElsewhere)
 {
     DocumentEditor editor(quote, context.get());

@@ -1,4 +1,5 @@
 #include "Documents/Engine/PrintedTexts.h"
+#include "Documents/Engine/VATExemption.h"
 #include "EngineFixture.h"
 #include "Model/RecurringInvoice.h"
 
@@ -167,6 +168,28 @@ TEST_F(DocumentWorkflowTest, IssuingRefusesIncompleteDrafts)
             WorkflowError::incomplete({QStringLiteral("n° de TVA")})},
         {"no SIREN", [this](Document&) { company->setSiren(QStringLiteral("1234")); },
             WorkflowError::incomplete({QStringLiteral("SIREN")})},
+        // A number given to a future day would refuse every earlier-dated document until that day.
+        {"dated tomorrow",
+            [](Document& d) {
+                const Calendar calendar = Calendar::current();
+                d.setIssueDate(calendar.startOfDay(calendar.day(Instant::now()).addDays(1)));
+            },
+            WorkflowError::issueDateInFuture},
+        {"dated 2099", [](Document& d) { d.setIssueDate(day(2099, 1, 1)); }, WorkflowError::issueDateInFuture},
+        // A registered seller without VAT says why, and the reverse charge needs the buyer's VAT number.
+        {"no VAT, no reason", [](Document& d) { d.setVatEnabled(false); }, WorkflowError::missingVATExemption},
+        {"no VAT, the franchise mention",
+            [](Document& d) {
+                d.setVatEnabled(false);
+                d.setVatMention(QStringLiteral("TVA non applicable, art. 293 B du CGI"));
+            },
+            WorkflowError::missingVATExemption},
+        {"reverse charge to a buyer without VAT number",
+            [](Document& d) {
+                d.setVatEnabled(false);
+                d.setVatMention(QStringLiteral("Autoliquidation"));
+            },
+            WorkflowError::reverseChargeWithoutBuyerVAT},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -190,6 +213,50 @@ TEST_F(DocumentWorkflowTest, IssuingRefusesIncompleteDrafts)
     EXPECT_EQ(quote->lines().size(), 2);
     // Already issued.
     EXPECT_EQ(DocumentWorkflow::issue(*quote, Instant::now(), *context).error(), WorkflowError::notDraft);
+}
+
+// After a refused future date, today's invoice and the next ones are numbered as usual.
+TEST_F(DocumentWorkflowTest, AFutureDateRefusedLocksNothing)
+{
+    Document* mistaken = draft(DocumentKind::invoice, day(2099, 1, 1));
+    EXPECT_EQ(DocumentWorkflow::issue(*mistaken, Instant::now(), *context).error(),
+        WorkflowError::issueDateInFuture);
+    EXPECT_FALSE(mistaken->number());
+    const Calendar calendar = Calendar::current();
+    mistaken->setIssueDate(calendar.startOfDay(calendar.day(Instant::now())));
+    ASSERT_TRUE(DocumentWorkflow::issue(*mistaken, Instant::now(), *context));
+    EXPECT_EQ(mistaken->number(), u"F-" + todayYear() + u"-0001");
+    EXPECT_FALSE(WorkflowError(WorkflowError::issueDateInFuture).message().isEmpty());
+}
+
+// A VAT-registered seller who charges no VAT prints and freezes the exemption chosen, never the
+// franchise mention; a seller under the franchise keeps the company's mention.
+TEST_F(DocumentWorkflowTest, ARegisteredSellerWithoutVATFreezesTheExemptionItChose)
+{
+    struct Case {
+        const char* mention;
+        VATExemption reason;
+    };
+    const Case cases[] = {{"Exonération de TVA, article 262 I du CGI", VATExemption::exportOutsideEU},
+        {"Autoliquidation", VATExemption::intraEUReverseCharge},
+        {"Exonération de TVA, article 261 C du CGI", VATExemption::other}};
+    client->setVatNumber(QStringLiteral("DE123456789"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mention);
+        Document* invoice = draft(DocumentKind::invoice, day(2025, 5, 1));
+        invoice->setVatEnabled(false);
+        invoice->setVatMention(QString::fromUtf8(c.mention));
+        ASSERT_TRUE(DocumentWorkflow::issue(*invoice, Instant::now(), *context));
+        EXPECT_EQ(invoice->vatMention(), QString::fromUtf8(c.mention));
+        EXPECT_EQ(vatExemptionOf(invoice->vatMention(), false), c.reason);
+    }
+    company->setVatFranchise(true);
+    company->setVatMention(QStringLiteral("TVA non applicable, art. 293 B du CGI"));
+    Document* franchise = draft(DocumentKind::invoice, day(2025, 5, 2));
+    franchise->setVatEnabled(false);
+    franchise->setVatMention(QStringLiteral("Autoliquidation"));
+    ASSERT_TRUE(DocumentWorkflow::issue(*franchise, Instant::now(), *context));
+    EXPECT_EQ(franchise->vatMention(), QStringLiteral("TVA non applicable, art. 293 B du CGI"));
 }
 
 TEST_F(DocumentWorkflowTest, IssuingFreezesPartiesAndMentionsInThePrintLanguage)

@@ -221,6 +221,13 @@ TEST(EInvoiceReader, EverySampleReadsAndTheThreeFormsOfOneInvoiceAgree)
         ASSERT_FALSE(files.isEmpty()) << directory.path().toStdString();
         for (const QFileInfo& file : files) {
             const auto invoice = EInvoiceReader::read(fileBytes(file.filePath()));
+            // The UBL form of the sample made not to validate states lines of 1 000 each, 200 in all, and
+            // VAT of 50 on a total of 205: figures that do not add up are refused.
+            if (folder == u"UBL" && file.fileName().startsWith(u"not_validating")) {
+                ASSERT_FALSE(invoice.has_value()) << file.filePath().toStdString();
+                EXPECT_EQ(invoice.error(), EInvoiceError::implausibleAmounts);
+                continue;
+            }
             ASSERT_TRUE(invoice.has_value()) << file.filePath().toStdString();
             EXPECT_FALSE(invoice->number.isEmpty());
             byInvoice[file.fileName().section(u'.', 0, 0)][folder] = *invoice;
@@ -238,7 +245,7 @@ TEST(EInvoiceReader, EverySampleReadsAndTheThreeFormsOfOneInvoiceAgree)
 
 TEST(EInvoiceReader, CIIFields)
 {
-    // No type code: an invoice. Type 381: a credit note, total negative, VAT as written.
+    // No type code: an invoice. Type 381: a credit note, its total and its VAT negative.
     auto invoice = EInvoiceReader::parse(cii(QString()));
     ASSERT_TRUE(invoice.has_value());
     EXPECT_EQ(*invoice,
@@ -248,7 +255,7 @@ TEST(EInvoiceReader, CIIFields)
     ASSERT_TRUE(invoice.has_value());
     EXPECT_TRUE(invoice->isCreditNote);
     EXPECT_EQ(invoice->totalCents, -12000);
-    EXPECT_EQ(invoice->vatCents, 2000);
+    EXPECT_EQ(invoice->vatCents, -2000);
 
     struct Case {
         const char* name;
@@ -321,7 +328,7 @@ TEST(EInvoiceReader, UBLFields)
     ASSERT_TRUE(invoice.has_value());
     EXPECT_TRUE(invoice->isCreditNote);
     EXPECT_EQ(invoice->totalCents, -12000);
-    EXPECT_EQ(invoice->vatCents, 2000);
+    EXPECT_EQ(invoice->vatCents, -2000);
 
     invoice = EInvoiceReader::parse(
         ubl(QStringLiteral("Invoice"), QStringLiteral("<cbc:PayableAmount>80.00</cbc:PayableAmount>"),
@@ -345,6 +352,88 @@ TEST(EInvoiceReader, UBLFields)
         QStringLiteral("<cbc:TaxInclusiveAmount/><cbc:PayableAmount>1</cbc:PayableAmount>")));
     ASSERT_FALSE(invoice.has_value());
     EXPECT_EQ(invoice.error(), EInvoiceError::notAnInvoice);
+}
+
+// Amounts no invoice states, or figures that do not add up, are refused rather than imported; a
+// negated credit-note total can no longer overflow.
+TEST(EInvoiceReader, ImplausibleOrInconsistentAmountsAreRefused)
+{
+    const QString creditNote = QStringLiteral("<ram:TypeCode>381</ram:TypeCode>");
+    const QString invoiceType = QStringLiteral("<ram:TypeCode>380</ram:TypeCode>");
+    // Two line items of 100.00 and 50.00 and the header figures given.
+    auto withLines = [](const QString& summation, const QString& firstLine = QStringLiteral("100.00")) {
+        QByteArray xml = cii(QStringLiteral("<ram:TypeCode>380</ram:TypeCode>"), summation);
+        const QString item = QStringLiteral(
+            "<ram:IncludedSupplyChainTradeLineItem><ram:SpecifiedLineTradeSettlement>"
+            "<ram:SpecifiedTradeSettlementLineMonetarySummation><ram:LineTotalAmount>%1</ram:LineTotalAmount>"
+            "</ram:SpecifiedTradeSettlementLineMonetarySummation></ram:SpecifiedLineTradeSettlement>"
+            "</ram:IncludedSupplyChainTradeLineItem>");
+        const QByteArray items = item.arg(firstLine).toUtf8() + item.arg(QStringLiteral("50.00")).toUtf8();
+        xml.replace(QByteArray("<rsm:SupplyChainTradeTransaction>"), QByteArray("<rsm:SupplyChainTradeTransaction>").append(items));
+        return xml;
+    };
+    auto summation = [](const char* lines, const char* basis, const char* tax, const char* grand) {
+        return QStringLiteral("<ram:LineTotalAmount>%1</ram:LineTotalAmount><ram:TaxBasisTotalAmount>%2"
+                              "</ram:TaxBasisTotalAmount><ram:TaxTotalAmount currencyID=\"EUR\">%3"
+                              "</ram:TaxTotalAmount><ram:GrandTotalAmount>%4</ram:GrandTotalAmount>")
+            .arg(QString::fromLatin1(lines), QString::fromLatin1(basis), QString::fromLatin1(tax),
+                QString::fromLatin1(grand));
+    };
+    struct Case {
+        const char* name;
+        QByteArray xml;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"figures that add up", withLines(summation("150.00", "150.00", "30.00", "180.00")), true},
+        {"a cent per line of rounding", withLines(summation("150.02", "150.02", "30.00", "180.03")), true},
+        {"lines that do not add up", withLines(summation("160.00", "160.00", "32.00", "192.00")), false},
+        {"line within a cent, total out",
+            withLines(summation("150.00", "150.00", "30.00", "180.00"), QStringLiteral("97.00")), false},
+        {"total with VAT beside its parts", withLines(summation("150.00", "150.00", "30.00", "190.00")),
+            false},
+        {"basis without the lines' total", withLines(summation("150.00", "100.00", "20.00", "120.00")), false},
+        {"largest plausible total",
+            cii(invoiceType, QStringLiteral("<ram:GrandTotalAmount>1000000000000.00</ram:GrandTotalAmount>")),
+            true},
+        {"a cent beyond",
+            cii(invoiceType, QStringLiteral("<ram:GrandTotalAmount>1000000000000.01</ram:GrandTotalAmount>")),
+            false},
+        {"largest 64-bit total",
+            cii(invoiceType,
+                QStringLiteral("<ram:GrandTotalAmount>92233720368547758.07</ram:GrandTotalAmount>")),
+            false},
+        {"credit note of the smallest 64-bit amount",
+            cii(creditNote,
+                QStringLiteral("<ram:GrandTotalAmount>-92233720368547758.08</ram:GrandTotalAmount>")),
+            false},
+        {"absurd VAT",
+            cii(invoiceType,
+                QStringLiteral("<ram:TaxTotalAmount>9223372036854775.00</ram:TaxTotalAmount>"
+                               "<ram:GrandTotalAmount>1.00</ram:GrandTotalAmount>")),
+            false},
+        {"UBL: figures that add up",
+            ubl(QStringLiteral("Invoice"),
+                QStringLiteral("<cbc:LineExtensionAmount>100.00</cbc:LineExtensionAmount>"
+                               "<cbc:TaxExclusiveAmount>100.00</cbc:TaxExclusiveAmount>"
+                               "<cbc:TaxInclusiveAmount>120.00</cbc:TaxInclusiveAmount>"
+                               "<cbc:PayableAmount>120.00</cbc:PayableAmount>")),
+            true},
+        {"UBL: total with VAT beside its parts",
+            ubl(QStringLiteral("Invoice"),
+                QStringLiteral("<cbc:TaxExclusiveAmount>100.00</cbc:TaxExclusiveAmount>"
+                               "<cbc:TaxInclusiveAmount>150.00</cbc:TaxInclusiveAmount>")),
+            false},
+        {"UBL: credit note of the smallest 64-bit amount",
+            ubl(QStringLiteral("CreditNote"),
+                QStringLiteral("<cbc:PayableAmount>-92233720368547758.08</cbc:PayableAmount>")),
+            false},
+    };
+    for (const Case& c : cases) {
+        const auto read = EInvoiceReader::parse(c.xml);
+        EXPECT_EQ(read.has_value(), c.accepted) << c.name;
+        if (!c.accepted && !read) EXPECT_EQ(read.error(), EInvoiceError::implausibleAmounts) << c.name;
+    }
 }
 
 TEST(EInvoiceReader, MalformedAndHostileFilesAreRefused)

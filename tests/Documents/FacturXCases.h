@@ -79,8 +79,8 @@ inline FacturXXML::Input baseInput(const QString& number)
     return input;
 }
 
-// Services, goods, mixed, deposit, final invoice after deposits, credit note, foreign currency, and a
-// sole trader under the VAT franchise.
+// Services, goods, mixed, deposit, final invoice after deposits, credit note, foreign currency, a
+// sole trader under the VAT franchise, and discount lines at two rates.
 inline QList<FacturXCase> facturXCases()
 {
     QList<FacturXCase> cases;
@@ -153,6 +153,13 @@ inline QList<FacturXCase> facturXCases()
     franchise.lines = {line(QStringLiteral("Séance photo"), 1000, 35000, 2000),
         line(QStringLiteral("Tirages"), 10000, 1200, 550)};
     cases.append({"franchise", franchise});
+
+    FacturXXML::Input discounts = baseInput(QStringLiteral("F-2025-008"));
+    discounts.lines = {line(QStringLiteral("Refonte du site"), 1000, 100000, 2000),
+        line(QStringLiteral("Remise fidélité"), 1000, -10000, 2000),
+        line(QStringLiteral("Livres"), 3000, 2500, 550, 1000),
+        line(QStringLiteral("Geste commercial"), 1000, -1999, 550, 1000)};
+    cases.append({"discount lines", discounts});
 
     return cases;
 }

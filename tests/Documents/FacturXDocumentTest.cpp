@@ -1,10 +1,13 @@
 #include "Documents/EInvoicing/FacturXDocument.h"
 
 #include "Documents/EInvoicing/EInvoiceReader.h"
+#include "Documents/Engine/PrintedTexts.h"
 #include "EngineFixture.h"
 #include "FacturXValidation.h"
 #include "Model/DocumentRules.h"
+#include "PdfInspection.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -30,7 +33,22 @@ TEST(FacturXDocument, AddressLinesSplitIntoStreetPostcodeCityAndCountry)
         {"accents", {u"1 Main St"_s, u"10001 New York"_s, u"États-Unis"_s}, {u"1 Main St"_s}, "10001",
             "New York", "US"},
         {"two letters", {u"10115 Berlin"_s, u"de"_s}, {}, "10115", "Berlin", "DE"},
-        {"unknown country", {u"10115 Berlin"_s, u"Deutschland"_s}, {}, "10115", "Berlin", "FR"},
+        {"name in German", {u"10115 Berlin"_s, u"Deutschland"_s}, {}, "10115", "Berlin", "DE"},
+        {"Canadian", {u"1 rue Sherbrooke"_s, u"H2X 1Y4 Montréal"_s, u"Canada"_s}, {u"1 rue Sherbrooke"_s},
+            "H2X 1Y4", "Montréal", "CA"},
+        {"British", {u"10 Downing Street"_s, u"SW1A 2AA London"_s, u"Royaume-Uni"_s},
+            {u"10 Downing Street"_s}, "SW1A 2AA", "London", "GB"},
+        {"American, city first", {u"1 Main St"_s, u"New York, NY 10001"_s, u"USA"_s},
+            {u"1 Main St"_s, u"New York, NY 10001"_s}, "", "", "US"},
+        {"Austrian", {u"Stephansplatz 1"_s, u"1010 Wien"_s, u"Autriche"_s}, {u"Stephansplatz 1"_s}, "1010",
+            "Wien", "AT"},
+        {"Dutch postcode", {u"Dam 1"_s, u"1012 LG Amsterdam"_s, u"Pays-Bas"_s}, {u"Dam 1"_s}, "1012 LG",
+            "Amsterdam", "NL"},
+        // A postcode of another country's form never makes the buyer French: the country stays unknown.
+        {"foreign postcode, no country", {u"Stephansplatz 1"_s, u"1010 Wien"_s}, {u"Stephansplatz 1"_s},
+            "1010", "Wien", ""},
+        {"British postcode, no country", {u"SW1A 2AA London"_s}, {}, "SW1A 2AA", "London", ""},
+        {"unknown country", {u"10115 Berlin"_s, u"Atlantide"_s}, {}, "10115", "Berlin", ""},
         {"lines between dropped", {u"Rue X"_s, u"1000 Bruxelles"_s, u"Bâtiment B"_s, u"Belgique"_s},
             {u"Rue X"_s}, "1000", "Bruxelles", "BE"},
         {"digits alone", {u"Rue X"_s, u"75011"_s}, {u"Rue X"_s, u"75011"_s}, "", "", "FR"},
@@ -48,6 +66,29 @@ TEST(FacturXDocument, AddressLinesSplitIntoStreetPostcodeCityAndCountry)
         EXPECT_EQ(party.postcode, QString::fromUtf8(c.postcode)) << c.name;
         EXPECT_EQ(party.city, QString::fromUtf8(c.city)) << c.name;
         EXPECT_EQ(party.country, QString::fromLatin1(c.country)) << c.name;
+    }
+
+    // The country field, read against the ISO table, wins over anything the lines say.
+    struct Field {
+        const char* country;
+        const char* postalCode;
+        const char* code;
+    };
+    const Field fields[] = {{"Autriche", "1010", "AT"}, {"Österreich", "1010", "AT"}, {"AUT", "1010", "AT"},
+        {"États-Unis", "10001", "US"}, {"United Kingdom", "SW1A 2AA", "GB"}, {"France", "75011", "FR"},
+        {"", "75011", "FR"}, {"", "1010", ""}, {"Atlantide", "75011", ""}};
+    for (const Field& f : fields) {
+        PartySnapshot structured;
+        structured.postalCode = QString::fromUtf8(f.postalCode);
+        structured.city = u"Ville"_s;
+        structured.country = QString::fromUtf8(f.country);
+        structured.addressLines = {u"1 rue X"_s, structured.postalCode + u" Ville"_s};
+        if (!structured.country.isEmpty() && structured.country != u"France") structured.addressLines << structured.country;
+        const FacturXXML::Party party = FacturXXML::party(structured, QString(), QString());
+        EXPECT_EQ(party.country, QString::fromLatin1(f.code)) << f.country << " " << f.postalCode;
+        EXPECT_EQ(party.lines, QStringList{u"1 rue X"_s}) << f.country;
+        EXPECT_EQ(party.postcode, structured.postalCode);
+        EXPECT_EQ(party.city, u"Ville"_s);
     }
 
     PartySnapshot snapshot;
@@ -218,4 +259,89 @@ TEST_F(FacturXDocumentTest, TypeBillingFrameNotesAndVATFollowTheDocument)
     EXPECT_TRUE(anonymous.notes[3].content.endsWith(u"40 €."_s));
     EXPECT_TRUE(anonymous.buyer.name.isEmpty());
     EXPECT_FALSE(anonymous.shipTo);
+}
+
+// Whatever the kind of document, the Factur-X it carries states the totals it prints, to the cent.
+TEST_F(FacturXDocumentTest, EveryKindOfDocumentReadsBackToItsPrintedTotals)
+{
+    auto lineOf = [](const QString& label, qint64 priceCents, qint64 rateBP, qint64 discountBP = 0) {
+        DocumentLine line;
+        line.label = label;
+        line.unitPriceCents = priceCents;
+        line.vatRateBP = rateBP;
+        line.discountBP = discountBP;
+        return line;
+    };
+    auto issue = [&](Document* document, const Instant& date) {
+        document->setIssueDate(date);
+        const auto issued = DocumentWorkflow::issue(*document, date, *context);
+        EXPECT_TRUE(issued) << qPrintable(issued.error().message());
+    };
+
+    QList<std::pair<QString, Document*>> documents;
+    Document* standard = draft(DocumentKind::invoice, day(2025, 3, 10));
+    issue(standard, day(2025, 3, 10));
+    documents.append({u"standard"_s, standard});
+
+    Document* twoRates = draft(DocumentKind::invoice, day(2025, 3, 11));
+    twoRates->setLines({lineOf(u"Conseil"_s, 100000, 2000), lineOf(u"Livres"_s, 33333, 550)});
+    issue(twoRates, day(2025, 3, 11));
+    documents.append({u"two rates"_s, twoRates});
+
+    // 1 000 € less a −100 € discount line prints 180,00 € of VAT and 1 080,00 € in all.
+    Document* discounted = draft(DocumentKind::invoice, day(2025, 3, 12));
+    discounted->setLines({lineOf(u"Refonte"_s, 100000, 2000), lineOf(u"Remise fidélité"_s, -10000, 2000),
+        lineOf(u"Hébergement"_s, 12345, 550, 1000), lineOf(u"Geste commercial"_s, -1999, 550, 1000)});
+    issue(discounted, day(2025, 3, 12));
+    documents.append({u"discount lines"_s, discounted});
+
+    Document* quote = draft(DocumentKind::quote, day(2025, 3, 13));
+    quote->setLines({lineOf(u"Identité visuelle"_s, 500000, 2000), lineOf(u"Impression"_s, 80000, 550)});
+    issue(quote, day(2025, 3, 13));
+    ASSERT_TRUE(DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::accepted, day(2025, 3, 13), *context));
+    auto deposit = DocumentWorkflow::createDeposit(*quote, 3000, *context);
+    ASSERT_TRUE(deposit);
+    issue(*deposit, day(2025, 3, 14));
+    documents.append({u"deposit"_s, *deposit});
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        **deposit, totalCents(**deposit).value(), day(2025, 3, 15), PaymentMethod::transfer, QString(),
+        std::nullopt, *context));
+    auto final = DocumentWorkflow::convertToInvoice(*quote, *context);
+    ASSERT_TRUE(final);
+    issue(*final, day(2025, 4, 1));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        **final, 50000, day(2025, 4, 2), PaymentMethod::transfer, QString(), std::nullopt, *context));
+    documents.append({u"final"_s, *final});
+
+    auto credit = DocumentWorkflow::createCreditNote(*twoRates, *context);
+    ASSERT_TRUE(credit);
+    issue(*credit, day(2025, 4, 3));
+    documents.append({u"credit note"_s, *credit});
+
+    QList<std::pair<QString, QString>> xmls;
+    for (const auto& [name, document] : documents) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(document->number());
+        const qint64 total = totalCents(*document).value();
+        qint64 vat = 0;
+        const QList<VATPart> parts = vatBreakdown(document->lines()).value();
+        for (const VATPart& part : parts)
+            vat += part.vatCents;
+        const auto pdf = FacturX::makePDF(*document, *company);
+        ASSERT_TRUE(pdf) << message(pdf.error()).toStdString();
+        // Spaces of every width read as one kind, as the PDF's text and the number format differ in them.
+        static const QRegularExpression spaces(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
+        const QString printed = pdfText(*pdf).replace(spaces, u" "_s);
+        const QString printedTotal
+            = QString(u"Total TTC "_s + moneyText(total, u"EUR"_s, AppLanguage::french)).replace(spaces, u" "_s);
+        EXPECT_TRUE(printed.contains(printedTotal)) << printed.toStdString();
+        const bool isCredit = kind(*document) == DocumentKind::creditNote;
+        const auto read = readBack(*pdf);
+        EXPECT_EQ(read.totalCents, isCredit ? -total : total);
+        EXPECT_EQ(read.vatCents, isCredit ? -vat : vat);
+        xmls.append({name, FacturXXML::xml(FacturXXML::input(*document, *company)).value_or(QString())});
+    }
+    // 900 € at 20 % and 93,11 € at 5,5 % (111,10 € less 17,99 €, each after its 10 % discount).
+    EXPECT_EQ(totalCents(*discounted).value(), 99311 + 18000 + 512);
+    expectValidFacturX(xmls);
 }

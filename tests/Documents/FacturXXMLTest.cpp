@@ -113,7 +113,7 @@ TEST(FacturXXML, CodesThatAreNotISOFormsAreRefused)
         {"lower-case seller country", [](auto& input) { input.seller.country = QStringLiteral("fr"); },
             FacturXError::invalidCountry},
         {"empty buyer country", [](auto& input) { input.buyer.country.clear(); },
-            FacturXError::invalidCountry},
+            FacturXError::unknownCountry},
         {"country name", [](auto& input) { input.buyer.country = QStringLiteral("FRA"); },
             FacturXError::invalidCountry},
         {"markup in the ship-to country",
@@ -169,6 +169,54 @@ TEST(FacturXXML, DocumentWithoutVATHasOneExemptGroupWhateverTheLineRates)
     EXPECT_TRUE(written.text.contains(QStringLiteral("<ram:ID schemeID=\"FC\">123456782</ram:ID>")));
 }
 
+// A registered seller's document without VAT carries the category and reason of its exemption; only
+// the franchise says VATEX-FR-FRANCHISE.
+TEST(FacturXXML, EachExemptionHasItsCategoryAndReason)
+{
+    struct Case {
+        const char* name;
+        VATExemption reason;
+        const char* mention;
+        const char* category;
+        const char* code; // "" : none written
+    };
+    const Case cases[] = {
+        {"franchise", VATExemption::franchise, "TVA non applicable, art. 293 B du CGI", "E", "VATEX-FR-FRANCHISE"},
+        {"export", VATExemption::exportOutsideEU, "Exonération de TVA, article 262 I du CGI", "G", "VATEX-EU-G"},
+        {"reverse charge", VATExemption::intraEUReverseCharge, "Autoliquidation", "AE", "VATEX-EU-AE"},
+        {"other exemption", VATExemption::other, "Exonération de TVA, article 261 C du CGI", "E", ""},
+    };
+    QList<std::pair<QString, QString>> invoices;
+    for (const Case& c : cases) {
+        FacturXXML::Input input = baseInput(QStringLiteral("F-1"));
+        input.vatEnabled = false;
+        input.vatExemption = c.reason;
+        input.vatMention = QString::fromUtf8(c.mention);
+        input.lines = {line(QStringLiteral("Conseil"), 1000, 100000, 0)};
+        if (c.reason == VATExemption::intraEUReverseCharge) {
+            input.buyer.country = QStringLiteral("DE");
+            input.buyer.vatNumber = QStringLiteral("DE123456789");
+        } else if (c.reason == VATExemption::exportOutsideEU) {
+            input.buyer.country = QStringLiteral("CA");
+            input.buyer.vatNumber.clear();
+        }
+        const Written written(input);
+        const auto taxes = written.headerTaxes();
+        ASSERT_EQ(taxes.size(), 1) << c.name;
+        EXPECT_EQ(text(taxes[0]->child(u"CategoryCode")), QString::fromLatin1(c.category)) << c.name;
+        EXPECT_EQ(text(taxes[0]->child(u"ExemptionReason")), input.vatMention) << c.name;
+        EXPECT_EQ(text(taxes[0]->child(u"ExemptionReasonCode")),
+            *c.code ? QString::fromLatin1(c.code) : QStringLiteral("(absent)"))
+            << c.name;
+        EXPECT_EQ(text(written.items()[0]->path({u"SpecifiedLineTradeSettlement", u"ApplicableTradeTax",
+                      u"CategoryCode"})),
+            QString::fromLatin1(c.category))
+            << c.name;
+        invoices.append({QString::fromLatin1(c.name), written.text});
+    }
+    expectValidFacturX(invoices);
+}
+
 TEST(FacturXXML, RatesAreGroupedAscendingAndVATOnDebitsMarksEachGroup)
 {
     FacturXXML::Input input = baseInput(QStringLiteral("F-1"));
@@ -197,39 +245,56 @@ TEST(FacturXXML, RatesAreGroupedAscendingAndVATOnDebitsMarksEachGroup)
     EXPECT_EQ(written.summation(u"GrandTotalAmount"), QStringLiteral("222.16"));
 }
 
-TEST(FacturXXML, DeductionsArePrepaidAndNeverListed)
+// A negative line is a line item like the others, so the XML states the printed net, VAT and total;
+// only money received is prepaid.
+TEST(FacturXXML, NegativeLinesAreLineItemsAndOnlyPaymentsArePrepaid)
 {
     FacturXXML::Input input = baseInput(QStringLiteral("F-1"));
     input.lines = {line(QStringLiteral("Travaux"), 1000, 100000, 2000),
-        line(QStringLiteral("Acompte"), 1000, -50000, 2000), line(QStringLiteral("Finitions"), 0, 0, 2000)};
+        line(QStringLiteral("Remise"), 1000, -10000, 2000), line(QStringLiteral("Avoir client"), -2000, 2500, 2000),
+        line(QStringLiteral("Finitions"), 0, 0, 2000)};
     Written written(input);
     const auto items = written.items();
-    ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(text(items[1]->path({u"AssociatedDocumentLineDocument", u"LineID"})), QStringLiteral("2"));
-    EXPECT_EQ(text(items[1]->path({u"SpecifiedTradeProduct", u"Name"})), QStringLiteral("Finitions"));
-    EXPECT_EQ(written.summation(u"GrandTotalAmount"), QStringLiteral("1200.00"));
-    EXPECT_EQ(written.summation(u"TotalPrepaidAmount"), QStringLiteral("600.00"));
-    EXPECT_EQ(written.summation(u"DuePayableAmount"), QStringLiteral("600.00"));
+    ASSERT_EQ(items.size(), 4);
+    auto itemText = [&](int index, std::initializer_list<QStringView> path) {
+        return text(items[index]->path(path));
+    };
+    // The price stays positive (EN 16931 refuses a negative one); the quantity carries the sign.
+    EXPECT_EQ(itemText(1, {u"SpecifiedLineTradeAgreement", u"NetPriceProductTradePrice", u"ChargeAmount"}),
+        QStringLiteral("100.00"));
+    EXPECT_EQ(itemText(1, {u"SpecifiedLineTradeDelivery", u"BilledQuantity"}), QStringLiteral("-1"));
+    EXPECT_EQ(itemText(1,
+                  {u"SpecifiedLineTradeSettlement", u"SpecifiedTradeSettlementLineMonetarySummation",
+                      u"LineTotalAmount"}),
+        QStringLiteral("-100.00"));
+    EXPECT_EQ(itemText(2, {u"SpecifiedLineTradeDelivery", u"BilledQuantity"}), QStringLiteral("-2"));
+    EXPECT_EQ(itemText(3, {u"AssociatedDocumentLineDocument", u"LineID"}), QStringLiteral("4"));
+    EXPECT_EQ(written.summation(u"LineTotalAmount"), QStringLiteral("850.00"));
+    EXPECT_EQ(written.summation(u"TaxTotalAmount"), QStringLiteral("170.00"));
+    EXPECT_EQ(written.summation(u"GrandTotalAmount"), QStringLiteral("1020.00"));
+    EXPECT_EQ(written.summation(u"TotalPrepaidAmount"), QStringLiteral("(absent)"));
+    EXPECT_EQ(written.summation(u"DuePayableAmount"), QStringLiteral("1020.00"));
 
-    // More paid than owed: everything is prepaid, nothing due.
-    input.paidCents = 100000;
+    // Paid in part: prepaid is what was paid. More paid than owed: everything, nothing due.
+    input.paidCents = 20000;
     written = Written(input);
-    EXPECT_EQ(written.summation(u"TotalPrepaidAmount"), QStringLiteral("1200.00"));
+    EXPECT_EQ(written.summation(u"TotalPrepaidAmount"), QStringLiteral("200.00"));
+    EXPECT_EQ(written.summation(u"DuePayableAmount"), QStringLiteral("820.00"));
+    input.paidCents = 200000;
+    written = Written(input);
+    EXPECT_EQ(written.summation(u"TotalPrepaidAmount"), QStringLiteral("1020.00"));
     EXPECT_EQ(written.summation(u"DuePayableAmount"), QStringLiteral("0.00"));
 
-    // Nothing prepaid: no prepaid element at all.
-    input.lines.removeAt(1);
+    // A rate present only on a discount line has its own (negative) VAT group, as printed.
     input.paidCents = 0;
+    input.lines = {line(QStringLiteral("Travaux"), 1000, 100000, 2000),
+        line(QStringLiteral("Remise livres"), 1000, -1000, 550)};
     written = Written(input);
-    EXPECT_EQ(written.summation(u"TotalPrepaidAmount"), QStringLiteral("(absent)"));
-
-    // Only deductions: no item, no VAT group, zero totals.
-    input.lines = {line(QStringLiteral("Acompte"), 1000, -50000, 2000)};
-    written = Written(input);
-    EXPECT_TRUE(written.items().isEmpty());
-    EXPECT_TRUE(written.headerTaxes().isEmpty());
-    EXPECT_EQ(written.summation(u"TaxTotalAmount"), QStringLiteral("0.00"));
-    EXPECT_EQ(written.summation(u"GrandTotalAmount"), QStringLiteral("0.00"));
+    const auto taxes = written.headerTaxes();
+    ASSERT_EQ(taxes.size(), 2);
+    EXPECT_EQ(text(taxes[0]->child(u"BasisAmount")), QStringLiteral("-10.00"));
+    EXPECT_EQ(text(taxes[0]->child(u"CalculatedAmount")), QStringLiteral("-0.55"));
+    EXPECT_EQ(written.summation(u"GrandTotalAmount"), QStringLiteral("1189.45"));
 }
 
 TEST(FacturXXML, LineItemCarriesPriceQuantityDiscountAndNet)
@@ -353,13 +418,23 @@ TEST(FacturXXML, EveryCaseReadsBackToTheSameFigures)
         EXPECT_EQ(read->isCreditNote, creditNote) << c.name;
         EXPECT_EQ(read->totalCents, creditNote ? -cents(u"GrandTotalAmount") : cents(u"GrandTotalAmount"))
             << c.name;
-        EXPECT_EQ(read->vatCents, cents(u"TaxTotalAmount")) << c.name;
+        EXPECT_EQ(read->vatCents, creditNote ? -cents(u"TaxTotalAmount") : cents(u"TaxTotalAmount")) << c.name;
+        // The figures are the printed ones: net, VAT per rate and total of every line.
+        const qint64 net = netTotalCents(c.input.lines).value();
+        qint64 vat = 0;
+        const QList<VATPart> parts = vatBreakdown(c.input.lines).value();
+        for (const VATPart& part : parts)
+            vat += c.input.vatEnabled ? part.vatCents : 0;
+        EXPECT_EQ(cents(u"LineTotalAmount"), net) << c.name;
+        EXPECT_EQ(cents(u"TaxTotalAmount"), vat) << c.name;
+        EXPECT_EQ(cents(u"GrandTotalAmount"), net + vat) << c.name;
     }
-    // Spot-check the figures themselves on the final invoice after deposits.
+    // The final invoice after a deposit: the deposit is deducted once, by its line; the payment is prepaid.
     const Written final(facturXCases()[4].input);
-    EXPECT_EQ(final.summation(u"LineTotalAmount"), QStringLiteral("5120.00"));
-    EXPECT_EQ(final.summation(u"GrandTotalAmount"), QStringLiteral("6144.00"));
-    EXPECT_EQ(final.summation(u"TotalPrepaidAmount"), QStringLiteral("2000.00"));
+    EXPECT_EQ(final.summation(u"LineTotalAmount"), QStringLiteral("3620.00"));
+    EXPECT_EQ(final.summation(u"TaxTotalAmount"), QStringLiteral("724.00"));
+    EXPECT_EQ(final.summation(u"GrandTotalAmount"), QStringLiteral("4344.00"));
+    EXPECT_EQ(final.summation(u"TotalPrepaidAmount"), QStringLiteral("200.00"));
     EXPECT_EQ(final.summation(u"DuePayableAmount"), QStringLiteral("4144.00"));
 }
 

@@ -103,3 +103,40 @@ TEST(Pagination, RenderedPagesKeepToTheCapacities)
     }
     EXPECT_EQ(next, 200);
 }
+
+// The lower part goes on from page to page: a piece that does not fit opens the next page, a gap never
+// opens one, and a piece taller than a page stands alone rather than being lost.
+TEST(Pagination, LowerPartPiecesFlowOverPages)
+{
+    const struct {
+        const char* name;
+        QList<double> heights;
+        QList<bool> gaps;
+        QList<QList<int>> pages;
+    } cases[] = {
+        {"all fit", {14, 90, 16, 10}, {true, false, true, false}, {{0, 1, 2, 3}}},
+        {"the rest on the next page", {14, 100, 16, 20, 5, 20}, {true, false, true, false, true, false},
+            {{0, 1, 2}, {3, 4, 5}}},
+        {"a gap never opens a page", {14, 100, 16, 20, 5, 20}, {true, false, true, false, true, false}, {}},
+        {"taller than a page, alone", {14, 900, 16, 20}, {true, false, true, false}, {{0}, {1}, {3}}},
+        {"long text line by line", QList<double>(30, 12.0), QList<bool>(30, false), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QList<int>> pages = flowPieces(c.heights, c.gaps, 130, 200);
+        if (!c.pages.isEmpty()) EXPECT_EQ(pages, c.pages);
+        // Each page holds what fits in its room, unless it holds one piece alone.
+        QList<int> placed;
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            double used = 0;
+            for (int index : pages[page]) {
+                used += c.heights[index];
+                placed.append(index);
+            }
+            if (pages[page].size() > 1) EXPECT_LE(used, page == 0 ? 130 : 200);
+            if (page > 0 && !pages[page].isEmpty()) EXPECT_FALSE(c.gaps[pages[page].first()]);
+        }
+        for (qsizetype i = 0; i < c.heights.size(); ++i)
+            EXPECT_TRUE(placed.contains(int(i)) || c.gaps[i]) << i;
+    }
+}

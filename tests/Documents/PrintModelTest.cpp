@@ -45,8 +45,13 @@ TEST(PrintModelRules, VATMentionFollowsTheCompanyWhileEditableThenTheDocument)
     EXPECT_EQ(vatMention(input), article);
     input.issueDate = samples::day(2027, 1, 1);
     EXPECT_EQ(vatMention(input), QStringLiteral("TVA non applicable, art. L. 233-3 du CIBS"));
+    // A registered seller never prints the franchise mention: its draft prints the exemption it chose.
     input.companyVATFranchise = false;
+    input.frozenMention = QStringLiteral("Exonération de TVA, article 262 I du CGI");
+    EXPECT_EQ(vatMention(input), input.frozenMention);
+    input.frozenMention.clear();
     EXPECT_EQ(vatMention(input), QString());
+    input.frozenMention = QStringLiteral("figée");
     input.editable = false;
     EXPECT_EQ(vatMention(input), QStringLiteral("figée"));
     input.vatEnabled = true;

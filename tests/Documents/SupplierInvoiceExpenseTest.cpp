@@ -1,4 +1,5 @@
 #include "Documents/EInvoicing/SupplierInvoiceExpense.h"
+#include "Documents/EInvoicing/EInvoiceReader.h"
 #include "Model/Expense.h"
 #include "TestSupport.h"
 
@@ -73,6 +74,29 @@ TEST(SupplierInvoiceExpense, APastDueDateOrACreditNoteIsNoBillToPay)
     fill(refund, credit, true, AccountingBasis::cash, paris.startOfDay(QDate(2026, 3, 1)), paris);
     EXPECT_FALSE(refund.isUnpaid());
     EXPECT_EQ(refund.label(), QStringLiteral("Avoir FA-42"));
+}
+
+// A supplier's credit note gives VAT back: read and recorded, it lowers the deductible VAT.
+TEST(SupplierInvoiceExpense, ACreditNoteReadFromItsFileTakesItsVATBack)
+{
+    const QByteArray xml = QByteArrayLiteral(
+        "<rsm:CrossIndustryInvoice xmlns:rsm=\"urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100\""
+        " xmlns:ram=\"urn:un:unece:uncefact:data:standard:ReusableAggregateBusinessInformationEntity:100\">"
+        "<rsm:ExchangedDocument><ram:ID>AV-7</ram:ID><ram:TypeCode>381</ram:TypeCode></rsm:ExchangedDocument>"
+        "<rsm:SupplyChainTradeTransaction><ram:ApplicableHeaderTradeAgreement><ram:SellerTradeParty>"
+        "<ram:Name>Imprimerie Martin</ram:Name></ram:SellerTradeParty></ram:ApplicableHeaderTradeAgreement>"
+        "<ram:ApplicableHeaderTradeSettlement><ram:InvoiceCurrencyCode>EUR</ram:InvoiceCurrencyCode>"
+        "<ram:SpecifiedTradeSettlementHeaderMonetarySummation><ram:LineTotalAmount>100.00</ram:LineTotalAmount>"
+        "<ram:TaxBasisTotalAmount>100.00</ram:TaxBasisTotalAmount><ram:TaxTotalAmount>20.00</ram:TaxTotalAmount>"
+        "<ram:GrandTotalAmount>120.00</ram:GrandTotalAmount>"
+        "</ram:SpecifiedTradeSettlementHeaderMonetarySummation></ram:ApplicableHeaderTradeSettlement>"
+        "</rsm:SupplyChainTradeTransaction></rsm:CrossIndustryInvoice>");
+    const auto credit = parse(xml);
+    ASSERT_TRUE(credit.has_value());
+    Expense refund;
+    fill(refund, *credit, true, AccountingBasis::cash, paris.startOfDay(QDate(2026, 3, 1)), paris);
+    EXPECT_EQ(refund.amountCents(), -12000);
+    EXPECT_EQ(refund.vatCents(), -2000);
 }
 
 TEST(SupplierInvoiceExpense, FindsAnExpenseAlreadyRecorded)

@@ -37,13 +37,14 @@ TEST(PartySnapshotCoding, RoundTripsAndReadsStrictly)
     record.logoData.reset();
     const QJsonObject withoutLogo = record.toJson();
     EXPECT_FALSE(withoutLogo.contains(QStringLiteral("logoData")));
-    EXPECT_EQ(withoutLogo.keys().size(), 14);
+    EXPECT_EQ(withoutLogo.keys().size(), 17);
     EXPECT_EQ(PartySnapshot::fromJson(withoutLogo), record);
 
+    const QStringList optional{QStringLiteral("postalCode"), QStringLiteral("city"), QStringLiteral("country")};
     for (const QString& key : withoutLogo.keys()) {
         QJsonObject missing = withoutLogo;
         missing.remove(key);
-        EXPECT_FALSE(PartySnapshot::fromJson(missing).has_value()) << key.toStdString();
+        EXPECT_EQ(PartySnapshot::fromJson(missing).has_value(), optional.contains(key)) << key.toStdString();
     }
     QJsonObject wrongKind = withoutLogo;
     wrongKind.insert(QStringLiteral("isCompany"), QStringLiteral("true"));

@@ -16,7 +16,10 @@ TEST(PartySnapshotCoding, WritesEveryKeyAndReadsItBackExactly)
     seller.isCompany = true;
     seller.addressLines = {QStringLiteral("1 rue de la Paix"), QStringLiteral("75002 Paris")};
     seller.iban = QStringLiteral("FR76 3000 6000 0112 3456 7890 189");
-    EXPECT_EQ(seller.toJson().size(), 14);
+    seller.postalCode = QStringLiteral("75002");
+    seller.city = QStringLiteral("Paris");
+    seller.country = QStringLiteral("France");
+    EXPECT_EQ(seller.toJson().size(), 17);
     EXPECT_FALSE(seller.toJson().contains(u"logoData"));
     EXPECT_EQ(PartySnapshot::fromJson(seller.toJson()), seller);
 
@@ -30,11 +33,20 @@ TEST(PartySnapshotCoding, WritesEveryKeyAndReadsItBackExactly)
 TEST(PartySnapshotCoding, AMissingKeyOrAValueOfTheWrongKindFailsTheRead)
 {
     const QJsonObject complete = PartySnapshot{}.toJson();
+    // The parts of the address came later: a snapshot taken before reads without them.
+    const QStringList later{QStringLiteral("postalCode"), QStringLiteral("city"), QStringLiteral("country")};
     for (const QString& key : complete.keys()) {
         QJsonObject missing = complete;
         missing.remove(key);
-        EXPECT_FALSE(PartySnapshot::fromJson(missing)) << key.toStdString();
+        EXPECT_EQ(PartySnapshot::fromJson(missing).has_value(), later.contains(key)) << key.toStdString();
     }
+    QJsonObject older = complete;
+    for (const QString& key : later)
+        older.remove(key);
+    EXPECT_EQ(PartySnapshot::fromJson(older), PartySnapshot{});
+    QJsonObject wrongCountry = complete;
+    wrongCountry.insert(u"country", 250);
+    EXPECT_FALSE(PartySnapshot::fromJson(wrongCountry));
     QJsonObject wrong = complete;
     wrong.insert(u"isCompany", 1);
     EXPECT_FALSE(PartySnapshot::fromJson(wrong));

@@ -13,7 +13,9 @@
 #include "UI/Surfaces.h"
 #include "UI/WindowSearchField.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +133,33 @@ TEST_F(ClientsScreen, AnExistingClientWhoseNameIsErasedIsKeptAndTheFormSaysSo)
     view.edit(client);
     ASSERT_EQ(context->count<Client>(), 1);
     EXPECT_EQ(client->name(), "Dupont SA");
+}
+
+// The country field offers the ISO list as the name is typed; a name the list does not know is pointed
+// out, since the e-invoice takes the country code from it.
+TEST_F(ClientsScreen, TheCountryFieldOffersTheCountriesOfTheISOList)
+{
+    Client* client = context->create<Client>(QStringLiteral("Wiener Werkstatt"), true);
+    ASSERT_TRUE(context->save());
+    ClientsView view(*context);
+    view.runSheet = [](QDialog& sheet) {
+        sheet.show();
+        auto& editor = static_cast<ClientEditor&>(sheet);
+        QLineEdit* country = editor.field("country");
+        ASSERT_TRUE(country->completer());
+        EXPECT_EQ(country->completer()->model()->rowCount(), 249);
+        type(country, "Atlantide");
+        EXPECT_TRUE(editor.countryNote()->isVisible());
+        type(country, "Autr");
+        country->completer()->setCompletionPrefix(QStringLiteral("Autr"));
+        EXPECT_EQ(country->completer()->currentCompletion(), QStringLiteral("Autriche"));
+        Q_EMIT country->completer()->activated(QStringLiteral("Autriche"));
+        EXPECT_FALSE(editor.countryNote()->isVisible());
+        grab(sheet, "client-form-country");
+        editor.save();
+    };
+    view.edit(client);
+    EXPECT_EQ(client->country(), QStringLiteral("Autriche"));
 }
 
 TEST_F(ClientsScreen, TheWindowSearchFieldFiltersTheClients)

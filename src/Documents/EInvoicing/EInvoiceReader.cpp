@@ -5,7 +5,9 @@
 
 // qpdf's modern interface only (std::shared_ptr instead of its PointerHolder).
 #define POINTERHOLDER_TRANSITION 4
+#include <algorithm>
 #include <exception>
+#include <numeric>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -27,6 +29,8 @@ QString message(EInvoiceError error)
         return L("La structure XML de ce fichier est anormalement profonde ou volumineuse : il n'a pas été lu.");
     case EInvoiceError::doctypeRefused:
         return L("Ce fichier XML contient une déclaration de type de document (DOCTYPE), refusée par sécurité : il n'a pas été lu.");
+    case EInvoiceError::implausibleAmounts:
+        return L("Les montants de cette facture électronique sont démesurés ou ne s'additionnent pas (lignes, total HT, TVA, total TTC) : elle n'a pas été importée.");
     }
     // clang-format on
     return {};
@@ -168,6 +172,76 @@ QString trimmedOfSpacesAndTabs(const QString& text)
     return text.mid(start, end - start);
 }
 
+// The amounts a file states about itself, to check that they hold together before any is used.
+struct StatedTotals {
+    QList<qint64> lineTotals;
+    std::optional<qint64> linesTotal; // sum of the lines, without VAT
+    std::optional<qint64> allowances;
+    std::optional<qint64> charges;
+    std::optional<qint64> basis; // total without VAT
+    QList<qint64> taxTotals; // one per currency (invoice and accounting); the VAT is the first
+    qint64 grandTotal = 0; // with VAT
+};
+
+// An amount the element states; nothing when it is absent or unreadable.
+std::optional<qint64> amountOf(const XMLNode* node)
+{
+    return parseAmount(node ? &node->text : nullptr);
+}
+
+void collectAmounts(const QList<const XMLNode*>& nodes, QList<qint64>& into)
+{
+    for (const XMLNode* node : nodes) {
+        if (const auto amount = amountOf(node)) into.append(*amount);
+    }
+}
+
+bool isPlausibleAmount(qint64 cents)
+{
+    return cents >= -largestAmountCents && cents <= largestAmountCents;
+}
+
+// Every amount within bounds (so the sums below cannot overflow), and each stated sum within one cent
+// per line of what its parts add up to.
+bool holdsTogether(const StatedTotals& totals)
+{
+    QList<qint64> all = totals.lineTotals + totals.taxTotals;
+    all.append(totals.grandTotal);
+    for (const auto& amount : {totals.linesTotal, totals.allowances, totals.charges, totals.basis}) {
+        if (amount) all.append(*amount);
+    }
+    if (!std::ranges::all_of(all, isPlausibleAmount)) return false;
+    const qint64 tolerance = std::max<qint64>(1, totals.lineTotals.size());
+    const auto near = [tolerance](qint64 stated, qint64 computed) {
+        return std::abs(stated - computed) <= tolerance;
+    };
+    if (totals.linesTotal && !totals.lineTotals.isEmpty()) {
+        const qint64 sum = std::accumulate(totals.lineTotals.begin(), totals.lineTotals.end(), qint64(0));
+        if (!near(*totals.linesTotal, sum)) return false;
+    }
+    if (totals.linesTotal && totals.basis
+        && !near(*totals.basis,
+            *totals.linesTotal - totals.allowances.value_or(0) + totals.charges.value_or(0)))
+        return false;
+    if (totals.basis) {
+        // The VAT in the invoice's currency is one of the stated tax totals; none stated is no VAT.
+        const QList<qint64> taxes = totals.taxTotals.isEmpty() ? QList<qint64>{0} : totals.taxTotals;
+        if (std::ranges::none_of(
+                taxes, [&](qint64 tax) { return near(totals.grandTotal, *totals.basis + tax); }))
+            return false;
+    }
+    return true;
+}
+
+// A credit note states positive amounts that count against the buyer: its total and its VAT both
+// come back negative, so that the VAT it carries reduces the deductible VAT.
+void applyCreditNoteSign(SupplierInvoice& invoice)
+{
+    if (!invoice.isCreditNote) return;
+    invoice.totalCents = -std::abs(invoice.totalCents);
+    invoice.vatCents = -std::abs(invoice.vatCents);
+}
+
 } // namespace
 
 bool isPDF(const QByteArray& bytes)
@@ -230,16 +304,12 @@ std::expected<SupplierInvoice, EInvoiceError> parse(const QByteArray& xml)
     const auto tree = XMLTree::parse(xml);
     if (!tree) return std::unexpected(readerError(tree.error()));
     const XMLNode& root = *tree->root();
-    std::optional<SupplierInvoice> invoice;
-    if (root.name == u"CrossIndustryInvoice")
-        invoice = readCII(root);
-    else if (root.name == u"Invoice" || root.name == u"CreditNote")
-        invoice = readUBL(root);
-    if (!invoice) return std::unexpected(EInvoiceError::notAnInvoice);
-    return *invoice;
+    if (root.name == u"CrossIndustryInvoice") return readCII(root);
+    if (root.name == u"Invoice" || root.name == u"CreditNote") return readUBL(root);
+    return std::unexpected(EInvoiceError::notAnInvoice);
 }
 
-std::optional<SupplierInvoice> readCII(const XMLNode& root)
+std::expected<SupplierInvoice, EInvoiceError> readCII(const XMLNode& root)
 {
     const XMLNode* document = root.child(u"ExchangedDocument");
     const XMLNode* transaction = root.child(u"SupplyChainTradeTransaction");
@@ -253,13 +323,25 @@ std::optional<SupplierInvoice> readCII(const XMLNode& root)
     SupplierInvoice invoice;
     invoice.format = QStringLiteral("CII");
     invoice.number = textOf(document ? document->child(u"ID") : nullptr);
-    if (invoice.number.isEmpty()) return std::nullopt;
-    const XMLNode* grandTotal = summation ? summation->child(u"GrandTotalAmount") : nullptr;
-    const auto total = parseAmount(grandTotal ? &grandTotal->text : nullptr);
-    if (!total) return std::nullopt;
+    if (invoice.number.isEmpty()) return std::unexpected(EInvoiceError::notAnInvoice);
+    const auto total = amountOf(summation ? summation->child(u"GrandTotalAmount") : nullptr);
+    if (!total) return std::unexpected(EInvoiceError::notAnInvoice);
+    StatedTotals stated;
+    stated.grandTotal = *total;
+    for (const XMLNode* item : transaction->childrenNamed(u"IncludedSupplyChainTradeLineItem")) {
+        collectAmounts({item->path({u"SpecifiedLineTradeSettlement",
+                           u"SpecifiedTradeSettlementLineMonetarySummation", u"LineTotalAmount"})},
+            stated.lineTotals);
+    }
+    stated.linesTotal = amountOf(summation->child(u"LineTotalAmount"));
+    stated.allowances = amountOf(summation->child(u"AllowanceTotalAmount"));
+    stated.charges = amountOf(summation->child(u"ChargeTotalAmount"));
+    stated.basis = amountOf(summation->child(u"TaxBasisTotalAmount"));
+    collectAmounts(summation->childrenNamed(u"TaxTotalAmount"), stated.taxTotals);
+    if (!holdsTogether(stated)) return std::unexpected(EInvoiceError::implausibleAmounts);
     const XMLNode* typeCode = document->child(u"TypeCode");
     invoice.isCreditNote = typeCode && isCIICreditNoteType(typeCode->text);
-    invoice.totalCents = invoice.isCreditNote ? -qAbs(*total) : *total;
+    invoice.totalCents = *total;
     invoice.supplier = textOf(seller ? seller->child(u"Name") : nullptr);
     invoice.supplierSIREN = textOf(seller ? seller->path({u"SpecifiedLegalOrganization", u"ID"}) : nullptr);
     const XMLNode* issued = document->path({u"IssueDateTime", u"DateTimeString"});
@@ -268,14 +350,15 @@ std::optional<SupplierInvoice> readCII(const XMLNode& root)
         ? settlement->path({u"SpecifiedTradePaymentTerms", u"DueDateDateTime", u"DateTimeString"})
         : nullptr;
     invoice.dueDate = parseDate(due ? &due->text : nullptr, u"yyyyMMdd");
-    const XMLNode* tax = summation->child(u"TaxTotalAmount");
-    invoice.vatCents = parseAmount(tax ? &tax->text : nullptr).value_or(0);
+    invoice.vatCents = amountOf(summation->child(u"TaxTotalAmount")).value_or(0);
     const XMLNode* currency = settlement->child(u"InvoiceCurrencyCode");
     invoice.currency = currency ? currency->text : QStringLiteral("EUR");
+    if (!isPlausibleAmount(invoice.vatCents)) return std::unexpected(EInvoiceError::implausibleAmounts);
+    applyCreditNoteSign(invoice);
     return invoice;
 }
 
-std::optional<SupplierInvoice> readUBL(const XMLNode& root)
+std::expected<SupplierInvoice, EInvoiceError> readUBL(const XMLNode& root)
 {
     const XMLNode* party = root.path({u"AccountingSupplierParty", u"Party"});
     const XMLNode* legalEntity = party ? party->child(u"PartyLegalEntity") : nullptr;
@@ -285,13 +368,28 @@ std::optional<SupplierInvoice> readUBL(const XMLNode& root)
     invoice.format = QStringLiteral("UBL");
     invoice.isCreditNote = root.name == u"CreditNote" || textOf(root.child(u"InvoiceTypeCode")) == u"381";
     invoice.number = textOf(root.child(u"ID"));
-    if (invoice.number.isEmpty()) return std::nullopt;
+    if (invoice.number.isEmpty()) return std::unexpected(EInvoiceError::notAnInvoice);
     const XMLNode* inclusive = totals ? totals->child(u"TaxInclusiveAmount") : nullptr;
     const XMLNode* payable = totals ? totals->child(u"PayableAmount") : nullptr;
-    const XMLNode* totalNode = inclusive ? inclusive : payable;
-    const auto total = parseAmount(totalNode ? &totalNode->text : nullptr);
-    if (!total) return std::nullopt;
-    invoice.totalCents = invoice.isCreditNote ? -qAbs(*total) : *total;
+    const auto total = amountOf(inclusive ? inclusive : payable);
+    if (!total) return std::unexpected(EInvoiceError::notAnInvoice);
+    StatedTotals stated;
+    stated.grandTotal = *total;
+    for (const QStringView lineName : {u"InvoiceLine", u"CreditNoteLine"}) {
+        for (const XMLNode* line : root.childrenNamed(lineName))
+            collectAmounts({line->child(u"LineExtensionAmount")}, stated.lineTotals);
+    }
+    // Without the amount with VAT, the total is the amount due, which prepaid sums have reduced.
+    if (inclusive) {
+        stated.linesTotal = amountOf(totals->child(u"LineExtensionAmount"));
+        stated.allowances = amountOf(totals->child(u"AllowanceTotalAmount"));
+        stated.charges = amountOf(totals->child(u"ChargeTotalAmount"));
+        stated.basis = amountOf(totals->child(u"TaxExclusiveAmount"));
+        for (const XMLNode* taxTotal : root.childrenNamed(u"TaxTotal"))
+            collectAmounts({taxTotal->child(u"TaxAmount")}, stated.taxTotals);
+    }
+    if (!holdsTogether(stated)) return std::unexpected(EInvoiceError::implausibleAmounts);
+    invoice.totalCents = *total;
     const XMLNode* registrationName = legalEntity ? legalEntity->child(u"RegistrationName") : nullptr;
     invoice.supplier = registrationName ? registrationName->text
                                         : textOf(party ? party->path({u"PartyName", u"Name"}) : nullptr);
@@ -300,10 +398,11 @@ std::optional<SupplierInvoice> readUBL(const XMLNode& root)
     invoice.issueDate = parseDate(issued ? &issued->text : nullptr, u"yyyy-MM-dd");
     const XMLNode* due = root.child(u"DueDate");
     invoice.dueDate = parseDate(due ? &due->text : nullptr, u"yyyy-MM-dd");
-    const XMLNode* tax = root.path({u"TaxTotal", u"TaxAmount"});
-    invoice.vatCents = parseAmount(tax ? &tax->text : nullptr).value_or(0);
+    invoice.vatCents = amountOf(root.path({u"TaxTotal", u"TaxAmount"})).value_or(0);
     const XMLNode* currency = root.child(u"DocumentCurrencyCode");
     invoice.currency = currency ? currency->text : QStringLiteral("EUR");
+    if (!isPlausibleAmount(invoice.vatCents)) return std::unexpected(EInvoiceError::implausibleAmounts);
+    applyCreditNoteSign(invoice);
     return invoice;
 }
 

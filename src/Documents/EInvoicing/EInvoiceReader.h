@@ -12,7 +12,7 @@
 
 namespace tavolin {
 
-enum class EInvoiceError { notAnInvoice, tooLarge, tooComplex, doctypeRefused };
+enum class EInvoiceError { notAnInvoice, tooLarge, tooComplex, doctypeRefused, implausibleAmounts };
 
 QString message(EInvoiceError error);
 
@@ -27,7 +27,7 @@ struct SupplierInvoice {
     std::optional<QDate> issueDate;
     std::optional<QDate> dueDate;
     qint64 totalCents = 0; // including VAT; zero or negative for a credit note
-    qint64 vatCents = 0; // with the sign written in the document
+    qint64 vatCents = 0; // with the sign of the total: a credit note's VAT is deducted back
     QString currency = QStringLiteral("EUR");
     bool isCreditNote = false;
 
@@ -54,10 +54,15 @@ bool isPDF(const QByteArray& bytes);
 // nodes deeper than 7 levels ignored), decoded. Empty when the PDF cannot be read or has none.
 std::expected<QList<EmbeddedFile>, EInvoiceError> embeddedFiles(const QByteArray& pdf);
 
-// An XML invoice: CII (root CrossIndustryInvoice) or UBL (root Invoice or CreditNote).
+// Amounts beyond this (10^12 €) are no invoice's: a file that states one is refused.
+inline constexpr qint64 largestAmountCents = 100'000'000'000'000;
+
+// An XML invoice: CII (root CrossIndustryInvoice) or UBL (root Invoice or CreditNote). Refused when an
+// amount is beyond `largestAmountCents`, or when the line totals, the total without VAT, the VAT and
+// the total with VAT that the file states do not add up within a cent per line.
 std::expected<SupplierInvoice, EInvoiceError> parse(const QByteArray& xml);
-std::optional<SupplierInvoice> readCII(const XMLNode& root);
-std::optional<SupplierInvoice> readUBL(const XMLNode& root);
+std::expected<SupplierInvoice, EInvoiceError> readCII(const XMLNode& root);
+std::expected<SupplierInvoice, EInvoiceError> readUBL(const XMLNode& root);
 
 // A decimal amount with a point ("1234.5") in cents, rounded half away from zero.
 std::optional<qint64> parseAmount(const QString* text);

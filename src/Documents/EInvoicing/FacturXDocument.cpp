@@ -4,6 +4,7 @@
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Rendering/DocumentPDF.h"
+#include "Foundation/Countries.h"
 #include "Foundation/LegalForm.h"
 #include "Model/BrandChoice.h"
 #include "Model/Client.h"
@@ -29,23 +30,6 @@ QString trimmedOfSpacesAndTabs(const QString& text)
     while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
         --end;
     return text.mid(start, end - start);
-}
-
-// Lower case without accents, whatever the locale, so that "États-Unis" and "ETATS-UNIS" meet.
-QString folded(const QString& text)
-{
-    QString result;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing) result.append(c);
-    }
-    return result.toLower();
-}
-
-QString countryOf(const QString& lastLine)
-{
-    if (lastLine.isEmpty()) return QStringLiteral("FR");
-    if (lastLine.size() == 2) return lastLine.toUpper();
-    return FacturXXML::countryCodes().value(folded(lastLine), QStringLiteral("FR"));
 }
 
 PartySnapshot sellerSnapshotOf(const Document& document, const Company& company)
@@ -119,48 +103,101 @@ void addReference(const Document& document, const Calendar& calendar, FacturXXML
 
 } // namespace
 
-const QHash<QString, QString>& FacturXXML::countryCodes()
+namespace {
+
+// Postcodes written before the city in other forms than France's five digits: the Netherlands'
+// "1012 LG", the United Kingdom's "SW1A 1AA", Canada's "H2X 1Y4".
+const QRegularExpression& foreignPostcodeLine()
 {
-    static const QHash<QString, QString> codes{
-        {QStringLiteral("france"), QStringLiteral("FR")},
-        {QStringLiteral("belgique"), QStringLiteral("BE")},
-        {QStringLiteral("suisse"), QStringLiteral("CH")},
-        {QStringLiteral("luxembourg"), QStringLiteral("LU")},
-        {QStringLiteral("allemagne"), QStringLiteral("DE")},
-        {QStringLiteral("espagne"), QStringLiteral("ES")},
-        {QStringLiteral("italie"), QStringLiteral("IT")},
-        {QStringLiteral("royaume-uni"), QStringLiteral("GB")},
-        {QStringLiteral("irlande"), QStringLiteral("IE")},
-        {QStringLiteral("pays-bas"), QStringLiteral("NL")},
-        {QStringLiteral("portugal"), QStringLiteral("PT")},
-        {QStringLiteral("etats-unis"), QStringLiteral("US")},
-    };
-    return codes;
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(\\d{4} ?[A-Z]{2}|[A-Z]{1,2}\\d[A-Z\\d]? \\d[A-Z]{2}|[A-Z]\\d[A-Z] ?\\d[A-Z]\\d) (.*)$"));
+    return pattern;
 }
+
+bool isFrenchPostcode(const QString& postcode)
+{
+    static const QRegularExpression fiveDigits(QStringLiteral("^\\d{5}(\\s|$)"));
+    return fiveDigits.match(postcode).hasMatch();
+}
+
+struct PostcodeLine {
+    qsizetype index = -1;
+    QString postcode;
+    QString city;
+};
+
+// The last address line that opens with a postcode, cut into postcode and city: at the first space
+// after four or five digits, or after a postcode of one of the other forms.
+PostcodeLine postcodeLine(const QStringList& lines)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{4,5}\\s"));
+    for (qsizetype k = lines.size() - 1; k >= 0; --k) {
+        const QString& line = lines[k];
+        if (const QRegularExpressionMatch foreign = foreignPostcodeLine().match(line); foreign.hasMatch())
+            return {k, foreign.captured(1), foreign.captured(2)};
+        if (digits.match(line).hasMatch()) {
+            const qsizetype space = line.indexOf(u' ');
+            return {k, space < 0 ? line : line.left(space), space < 0 ? QString() : line.mid(space + 1)};
+        }
+    }
+    return {};
+}
+
+// The lines of the snapshot that are the street, without the postcode-and-city and country lines that
+// the snapshot added after them.
+QStringList streetLines(const PartySnapshot& snapshot)
+{
+    QStringList lines = snapshot.addressLines;
+    if (!lines.isEmpty() && !snapshot.country.isEmpty() && lines.last() == snapshot.country) lines.removeLast();
+    const QString place = trimmedOfSpacesAndTabs(snapshot.postalCode + u' ' + snapshot.city);
+    if (!lines.isEmpty() && !place.isEmpty() && lines.last() == place) lines.removeLast();
+    return lines;
+}
+
+} // namespace
 
 FacturXXML::Party FacturXXML::party(
     const PartySnapshot& snapshot, const QString& tradingName, const QString& legalInfo)
 {
-    static const QRegularExpression postcodeLine(QStringLiteral("^\\d{4,5}\\s"));
     Party party;
     party.name = snapshot.name;
     for (const QChar c : snapshot.siren) {
         if (c.isDigit()) party.siren.append(c);
     }
-    const QStringList& lines = snapshot.addressLines;
-    qsizetype k = lines.size() - 1;
-    while (k >= 0 && !postcodeLine.match(lines[k]).hasMatch())
-        --k;
-    if (k < 0) {
-        party.lines = lines;
+    std::optional<QString> country = countryCode(snapshot.country);
+    if (!snapshot.postalCode.isEmpty() || !snapshot.city.isEmpty()) {
+        party.postcode = snapshot.postalCode;
+        party.city = snapshot.city;
+        party.lines = streetLines(snapshot);
+        if (!country && snapshot.country.isEmpty() && (snapshot.postalCode.isEmpty() || isFrenchPostcode(snapshot.postalCode)))
+            country = QStringLiteral("FR");
     } else {
-        const QString& line = lines[k];
-        const qsizetype space = line.indexOf(u' ');
-        party.postcode = space < 0 ? line : line.left(space);
-        party.city = space < 0 ? QString() : line.mid(space + 1);
-        party.lines = lines.mid(0, k);
-        party.country = k == lines.size() - 1 ? QStringLiteral("FR") : countryOf(lines.last());
+        // A snapshot without the address's parts: they are read from its lines. The line after the
+        // postcode line names the country when the country field does not.
+        const QStringList& lines = snapshot.addressLines;
+        const PostcodeLine found = postcodeLine(lines);
+        bool countryWritten = !snapshot.country.isEmpty();
+        if (found.index < 0) {
+            party.lines = lines;
+            // No postcode first (an American address, say): a last line that names a country is it.
+            if (!country && !lines.isEmpty()) {
+                country = countryCode(lines.last());
+                if (country) party.lines.removeLast();
+            }
+        } else {
+            party.postcode = found.postcode;
+            party.city = found.city;
+            party.lines = lines.mid(0, found.index);
+            // A line after the postcode names the country; one the table does not know leaves it unknown.
+            if (!country && found.index < lines.size() - 1) {
+                country = countryCode(lines.last());
+                if (!country) countryWritten = true;
+            }
+        }
+        if (!country && !countryWritten && (found.index < 0 || isFrenchPostcode(found.postcode)))
+            country = QStringLiteral("FR");
     }
+    party.country = country.value_or(QString());
     party.email = snapshot.email;
     for (const QChar c : snapshot.vatNumber) {
         if (!c.isSpace()) party.vatNumber.append(c);
@@ -170,7 +207,7 @@ FacturXXML::Party FacturXXML::party(
     return party;
 }
 
-std::optional<FacturXXML::Party> FacturXXML::shipTo(const QString& deliveryAddress)
+std::optional<FacturXXML::Party> FacturXXML::shipTo(const QString& deliveryAddress, const QString& defaultCountry)
 {
     static const QRegularExpression separators(QStringLiteral("[\\n\\r,]"));
     QStringList pieces;
@@ -182,14 +219,20 @@ std::optional<FacturXXML::Party> FacturXXML::shipTo(const QString& deliveryAddre
     PartySnapshot snapshot;
     snapshot.isCompany = true;
     snapshot.addressLines = pieces;
-    return party(snapshot, QString(), QString());
+    Party shipTo = party(snapshot, QString(), QString());
+    if (shipTo.country.isEmpty()) shipTo.country = defaultCountry;
+    return shipTo;
 }
 
 FacturXXML::Input FacturXXML::input(
     const Document& document, const Company& company, const Calendar& calendar)
 {
     const PartySnapshot seller = sellerSnapshotOf(document, company);
-    const PartySnapshot buyer = buyerSnapshotOf(document);
+    PartySnapshot buyer = buyerSnapshotOf(document);
+    // A snapshot taken before the country was kept reads the client's country field.
+    if (buyer.country.isEmpty() && buyer.postalCode.isEmpty() && buyer.city.isEmpty()) {
+        if (const Client* client = document.client()) buyer.country = client->country();
+    }
     const bool isCreditNote = kind(document) == DocumentKind::creditNote;
 
     Input input;
@@ -215,6 +258,7 @@ FacturXXML::Input FacturXXML::input(
         {document.discountText(), QStringLiteral("AAB")},
     };
     input.vatMention = document.vatMention();
+    input.vatExemption = vatExemptionOf(input.vatMention, company.vatFranchise()).value_or(VATExemption::other);
     input.iban = seller.iban;
     input.bic = seller.bic;
     // An unreadable paid sum counts as nothing paid, so the due amount is never understated.
@@ -224,7 +268,7 @@ FacturXXML::Input FacturXXML::input(
     input.billingFrame = billingFrame(document, company);
     input.vatOnDebits
         = document.number() ? document.vatOnDebits() : document.vatEnabled() && company.vatOnDebits();
-    input.shipTo = shipTo(buyer.deliveryAddress);
+    input.shipTo = shipTo(buyer.deliveryAddress, input.buyer.country);
     input.currency = document.currencyCode();
     input.vatEURCents = document.vatEnabled() ? document.vatEURCents().value_or(0) : 0;
     input.purchaseOrder = trimmedOfSpacesAndTabs(document.purchaseOrderReference());

@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QHash>
 #include <expected>
 #include <optional>
 
@@ -18,14 +17,15 @@ class Document;
 
 namespace FacturXXML {
 
-// Written country names (folded: lower case, no accents) and their ISO 3166-1 alpha-2 codes.
-const QHash<QString, QString>& countryCodes();
-
-// The party of a snapshot, with the postcode, city and country split out of its address lines.
+// The party of a snapshot. Its country is the snapshot's country field read against the ISO 3166
+// table; when that field is empty, the postcode, city and country are read from its address lines,
+// and a postcode of another country's form never makes it French: the country is then left empty,
+// which the writer refuses with a message asking for it.
 Party party(const PartySnapshot& snapshot, const QString& tradingName, const QString& legalInfo);
 
-// The ship-to party of a free delivery address (lines or comma-separated parts); none when empty.
-std::optional<Party> shipTo(const QString& deliveryAddress);
+// The ship-to party of a free delivery address (lines or comma-separated parts); none when empty. A
+// country it does not name is `defaultCountry`.
+std::optional<Party> shipTo(const QString& deliveryAddress, const QString& defaultCountry = QStringLiteral("FR"));
 
 // Everything the invoice says, from the document and the company. Days are taken in `calendar`.
 Input input(const Document& document, const Company& company, const Calendar& calendar = Calendar::current());

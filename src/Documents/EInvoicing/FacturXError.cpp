@@ -15,6 +15,8 @@ QString message(FacturXError error)
         return L("Le PDF produit n'a pas pu être complété (structure inattendue).");
     case FacturXError::invalidCountry:
         return L("Un code pays de la facture n'est pas un code ISO à deux lettres majuscules (FR, BE…) : le fichier Factur-X n'a pas été créé.");
+    case FacturXError::unknownCountry:
+        return L("Le pays du client (ou de l'entreprise) n'a pas pu être déterminé : choisissez-le dans la liste des pays de sa fiche, puis créez de nouveau le fichier Factur-X.");
     case FacturXError::invalidCurrency:
         return L("Le code devise de la facture n'est pas un code ISO à trois lettres majuscules (EUR, USD…) : le fichier Factur-X n'a pas été créé.");
     case FacturXError::amountOverflow:

@@ -9,6 +9,7 @@ enum class FacturXError {
     notIssued,
     malformedPDF,
     invalidCountry,
+    unknownCountry, // a party whose country could not be told
     invalidCurrency,
     amountOverflow,
     missingColorProfile,

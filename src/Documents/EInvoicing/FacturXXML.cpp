@@ -3,6 +3,7 @@
 #include "Foundation/Try.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace tavolin::FacturXXML {
 
@@ -63,17 +64,44 @@ QString postalAddress(const Party& party)
     return text + u"</ram:PostalTradeAddress>";
 }
 
-// Standard rate, zero rate within a VAT invoice (disbursements and the like: EN 16931 refuses a
-// standard rate of 0), or exempt when the business charges no VAT at all.
-QString categoryCode(bool vatEnabled, qint64 rateBP)
+// Standard rate, or zero rate within a VAT invoice (disbursements and the like: EN 16931 refuses a
+// standard rate of 0); without VAT, the category of the reason none is charged.
+QString categoryCode(const Input& input, qint64 rateBP)
 {
-    if (!vatEnabled) return QStringLiteral("E");
-    return rateBP > 0 ? QStringLiteral("S") : QStringLiteral("Z");
+    if (input.vatEnabled) return rateBP > 0 ? QStringLiteral("S") : QStringLiteral("Z");
+    switch (input.vatExemption) {
+    case VATExemption::exportOutsideEU:
+        return QStringLiteral("G");
+    case VATExemption::intraEUReverseCharge:
+        return QStringLiteral("AE");
+    case VATExemption::franchise:
+    case VATExemption::other:
+        break;
+    }
+    return QStringLiteral("E");
 }
 
-// The figures of one line: the discount and the net after it.
+// The VATEX code of the exemption; another exemption is told by its text alone.
+QString exemptionReasonCode(VATExemption reason)
+{
+    switch (reason) {
+    case VATExemption::franchise:
+        return QStringLiteral("VATEX-FR-FRANCHISE");
+    case VATExemption::exportOutsideEU:
+        return QStringLiteral("VATEX-EU-G");
+    case VATExemption::intraEUReverseCharge:
+        return QStringLiteral("VATEX-EU-AE");
+    case VATExemption::other:
+        break;
+    }
+    return {};
+}
+
+// The figures of one line: the price and quantity as written, the discount and the net after it.
 struct LineFigures {
     const DocumentLine* line = nullptr;
+    qint64 priceCents = 0;
+    qint64 quantityMilli = 0;
     qint64 discountCents = 0;
     qint64 netCents = 0;
 };
@@ -84,6 +112,9 @@ struct VATGroup {
     qint64 vatCents = 0;
 };
 
+// A line that takes something off (a discount line, a deposit deducted) is a line item like any other:
+// EN 16931 refuses a negative price, so the price is written positive and the quantity carries the
+// sign, which keeps price × quantity equal to the printed amount.
 QString lineItem(const LineFigures& figures, int number, const Input& input)
 {
     const DocumentLine& line = *figures.line;
@@ -97,15 +128,15 @@ QString lineItem(const LineFigures& figures, int number, const Input& input)
     if (!line.details.isEmpty()) text += element(QStringLiteral("ram:Description"), escaped(line.details));
     text += u"</ram:SpecifiedTradeProduct>";
     text += u"<ram:SpecifiedLineTradeAgreement><ram:NetPriceProductTradePrice>"
-        + element(QStringLiteral("ram:ChargeAmount"), amount(line.unitPriceCents))
+        + element(QStringLiteral("ram:ChargeAmount"), amount(figures.priceCents))
         + u"</ram:NetPriceProductTradePrice></ram:SpecifiedLineTradeAgreement>";
     text += u"<ram:SpecifiedLineTradeDelivery><ram:BilledQuantity unitCode=\"C62\">"
-        + quantity(line.quantityMilli) + u"</ram:BilledQuantity></ram:SpecifiedLineTradeDelivery>";
+        + quantity(figures.quantityMilli) + u"</ram:BilledQuantity></ram:SpecifiedLineTradeDelivery>";
     text += u"<ram:SpecifiedLineTradeSettlement><ram:ApplicableTradeTax><ram:TypeCode>VAT</ram:TypeCode>"
-        + element(QStringLiteral("ram:CategoryCode"), categoryCode(input.vatEnabled, line.vatRateBP))
+        + element(QStringLiteral("ram:CategoryCode"), categoryCode(input, line.vatRateBP))
         + element(QStringLiteral("ram:RateApplicablePercent"), rate(input.vatEnabled ? line.vatRateBP : 0))
         + u"</ram:ApplicableTradeTax>";
-    if (figures.discountCents > 0) {
+    if (line.discountBP > 0 && figures.discountCents != 0) {
         text
             += u"<ram:SpecifiedTradeAllowanceCharge><ram:ChargeIndicator><udt:Indicator>false</udt:Indicator>"
                u"</ram:ChargeIndicator>"
@@ -118,20 +149,19 @@ QString lineItem(const LineFigures& figures, int number, const Input& input)
     return text + u"</ram:IncludedSupplyChainTradeLineItem>";
 }
 
-std::expected<QList<VATGroup>, MoneyError> vatGroups(
-    const QList<DocumentLine>& billed, qint64 netTotal, bool vatEnabled)
+// The VAT groups the printed totals show: one per rate over every line, each rounded once.
+std::expected<QList<VATGroup>, MoneyError> vatGroups(const Input& input, qint64 netTotal)
 {
-    if (!vatEnabled) return QList<VATGroup>{VATGroup{0, netTotal, 0}};
+    if (!input.vatEnabled) return QList<VATGroup>{VATGroup{0, netTotal, 0}};
     QList<VATPart> parts;
-    TRY_ASSIGN(parts, vatBreakdown(billed));
+    TRY_ASSIGN(parts, vatBreakdown(input.lines));
     QList<VATGroup> groups;
     for (const VATPart& part : parts)
         groups.append(VATGroup{part.rateBP, part.baseCents, part.vatCents});
     return groups;
 }
 
-std::expected<QString, MoneyError> settlement(
-    const Input& input, const QList<DocumentLine>& billed, const QList<LineFigures>& deductions)
+std::expected<QString, MoneyError> settlement(const Input& input)
 {
     QString text;
     const bool foreign = input.currency != u"EUR";
@@ -153,9 +183,10 @@ std::expected<QString, MoneyError> settlement(
     }
 
     qint64 netTotal = 0;
-    TRY_ASSIGN(netTotal, netTotalCents(billed));
+    TRY_ASSIGN(netTotal, netTotalCents(input.lines));
     QList<VATGroup> groups;
-    TRY_ASSIGN(groups, vatGroups(billed, netTotal, input.vatEnabled));
+    TRY_ASSIGN(groups, vatGroups(input, netTotal));
+    const QString reasonCode = exemptionReasonCode(input.vatExemption);
     qint64 taxTotal = 0;
     for (const VATGroup& group : groups) {
         TRY_ASSIGN(taxTotal, checkedAdd(taxTotal, group.vatCents));
@@ -165,10 +196,10 @@ std::expected<QString, MoneyError> settlement(
         if (!input.vatEnabled)
             text += element(QStringLiteral("ram:ExemptionReason"), escaped(input.vatMention));
         text += element(QStringLiteral("ram:BasisAmount"), amount(group.baseCents))
-            + element(QStringLiteral("ram:CategoryCode"), categoryCode(input.vatEnabled, group.rateBP));
-        if (!input.vatEnabled)
-            text += QStringLiteral("<ram:ExemptionReasonCode>VATEX-FR-FRANCHISE</ram:ExemptionReasonCode>");
-        else if (input.vatOnDebits)
+            + element(QStringLiteral("ram:CategoryCode"), categoryCode(input, group.rateBP));
+        if (!input.vatEnabled && !reasonCode.isEmpty())
+            text += element(QStringLiteral("ram:ExemptionReasonCode"), reasonCode);
+        else if (input.vatEnabled && input.vatOnDebits)
             text += QStringLiteral("<ram:DueDateTypeCode>5</ram:DueDateTypeCode>");
         text += element(QStringLiteral("ram:RateApplicablePercent"), rate(group.rateBP))
             + u"</ram:ApplicableTradeTax>";
@@ -184,22 +215,11 @@ std::expected<QString, MoneyError> settlement(
         + dateElement(QStringLiteral("ram:DueDateDateTime"), input.dueDate)
         + u"</ram:SpecifiedTradePaymentTerms>";
 
-    // Deductions (deposits already invoiced) carry their own VAT, line by line.
-    qint64 deducted = 0;
-    for (const LineFigures& deduction : deductions) {
-        const qint64 base = -deduction.netCents;
-        TRY_ASSIGN(deducted, checkedAdd(deducted, base));
-        if (input.vatEnabled) {
-            qint64 vat = 0;
-            TRY_ASSIGN(vat, shareOfAmount(base, deduction.line->vatRateBP));
-            TRY_ASSIGN(deducted, checkedAdd(deducted, vat));
-        }
-    }
+    // The totals are the printed ones; only money already received is prepaid (deposits deducted by a
+    // line are in the lines, so they are never counted twice).
     qint64 grandTotal = 0;
-    qint64 prepaidOrDeducted = 0;
     TRY_ASSIGN(grandTotal, checkedAdd(netTotal, taxTotal));
-    TRY_ASSIGN(prepaidOrDeducted, checkedAdd(deducted, input.paidCents));
-    const qint64 prepaid = std::min(grandTotal, prepaidOrDeducted);
+    const qint64 prepaid = std::clamp<qint64>(input.paidCents, 0, std::max<qint64>(grandTotal, 0));
     qint64 due = 0;
     TRY_ASSIGN(due, checkedSubtract(grandTotal, prepaid));
 
@@ -231,26 +251,16 @@ std::expected<QString, MoneyError> settlement(
 
 std::expected<QString, MoneyError> transaction(const Input& input)
 {
-
-    // Lines whose net is negative are deductions: they reduce what is due but are no line items.
-    QList<DocumentLine> billed;
-    QList<LineFigures> billedFigures;
-    QList<LineFigures> deductions;
-    for (const DocumentLine& line : input.lines) {
-        LineFigures figures{&line};
-        TRY_ASSIGN(figures.discountCents, line.discountCents());
-        TRY_ASSIGN(figures.netCents, line.netCents());
-        if (figures.netCents >= 0) {
-            billed.append(line);
-            billedFigures.append(figures);
-        } else {
-            deductions.append(figures);
-        }
-    }
-
     QString text = QStringLiteral("<rsm:SupplyChainTradeTransaction>\n");
     int number = 0;
-    for (const LineFigures& figures : billedFigures) {
+    for (const DocumentLine& line : input.lines) {
+        LineFigures figures{&line, line.unitPriceCents, line.quantityMilli};
+        if (line.unitPriceCents < 0) {
+            TRY_ASSIGN(figures.priceCents, checkedSubtract(0, line.unitPriceCents));
+            TRY_ASSIGN(figures.quantityMilli, checkedSubtract(0, line.quantityMilli));
+        }
+        TRY_ASSIGN(figures.discountCents, line.discountCents());
+        TRY_ASSIGN(figures.netCents, line.netCents());
         text += lineItem(figures, ++number, input) + u'\n';
     }
 
@@ -273,7 +283,7 @@ std::expected<QString, MoneyError> transaction(const Input& input)
         + u"</ram:ActualDeliverySupplyChainEvent></ram:ApplicableHeaderTradeDelivery>\n";
 
     QString settlementText;
-    TRY_ASSIGN(settlementText, settlement(input, billed, deductions));
+    TRY_ASSIGN(settlementText, settlement(input));
     text += u"<ram:ApplicableHeaderTradeSettlement>" + settlementText
         + u"</ram:ApplicableHeaderTradeSettlement>\n";
     return text + u"</rsm:SupplyChainTradeTransaction>\n";
@@ -286,6 +296,7 @@ std::expected<QString, FacturXError> xml(const Input& input)
     QList<const Party*> parties{&input.seller, &input.buyer};
     if (input.shipTo) parties.append(&*input.shipTo);
     for (const Party* party : parties) {
+        if (party->country.isEmpty()) return std::unexpected(FacturXError::unknownCountry);
         if (!isUpperCaseCode(party->country, 2)) return std::unexpected(FacturXError::invalidCountry);
     }
     if (!isUpperCaseCode(input.currency, 3)) return std::unexpected(FacturXError::invalidCurrency);

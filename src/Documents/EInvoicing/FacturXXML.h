@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Documents/EInvoicing/FacturXError.h"
+#include "Documents/Engine/VATExemption.h"
 #include "Foundation/DocumentLine.h"
 
 #include <QDate>
@@ -47,12 +48,13 @@ struct Input {
     std::optional<QDate> serviceEnd;
     Party seller;
     Party buyer;
-    QList<DocumentLine> lines; // every line, in document order; negative ones are deductions
+    QList<DocumentLine> lines; // every line, in document order, each one line item
     QList<Note> notes;
     QString vatMention; // the exemption mention printed when no VAT is charged
+    VATExemption vatExemption = VATExemption::franchise; // why, when no VAT is charged
     QString iban; // as entered, spaces allowed
     QString bic;
-    qint64 paidCents = 0;
+    qint64 paidCents = 0; // money already received on the invoice
     std::optional<QString> referencedInvoice; // the invoice a credit note corrects
     std::optional<QDate> referencedInvoiceDate;
     bool vatEnabled = true;
@@ -69,8 +71,8 @@ struct Input {
 // The guideline identifier of the Factur-X EN 16931 profile.
 inline constexpr const char* guidelineEN16931 = "urn:cen.eu:en16931:2017";
 
-// The complete XML text. Refuses a country that is not two capital letters, a currency that is not
-// three, and amounts beyond the 64-bit cent range.
+// The complete XML text. Refuses an empty country, a country that is not two capital letters, a
+// currency that is not three, and amounts beyond the 64-bit cent range.
 std::expected<QString, FacturXError> xml(const Input& input);
 
 // One ram: trade party element named `tag` ("SellerTradeParty", "BuyerTradeParty").

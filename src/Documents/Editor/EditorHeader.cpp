@@ -74,6 +74,11 @@ Instant servicePeriodEndShown(const Document& document)
     return document.serviceEnd().value_or(servicePeriodStartShown(document));
 }
 
+QDate latestIssueDay(const Calendar& calendar)
+{
+    return calendar.day(Instant::now());
+}
+
 QString dueDateLabel(const Document& document)
 {
     return kind(document) == DocumentKind::quote ? L("Valable jusqu'au") : L("Échéance");

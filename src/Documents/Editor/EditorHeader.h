@@ -6,6 +6,7 @@
 #include "Foundation/Instant.h"
 #include "Store/StoreError.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <expected>
@@ -37,6 +38,9 @@ void setServicePeriod(Document& document, bool on);
 // The days the two pickers show while the period is on.
 Instant servicePeriodStartShown(const Document& document);
 Instant servicePeriodEndShown(const Document& document);
+
+// The latest day the issue date picker offers: today, as issuing refuses a later one.
+QDate latestIssueDay(const Calendar& calendar = Calendar::current());
 
 // "Valable jusqu'au" for a quote, "Échéance" otherwise.
 QString dueDateLabel(const Document& document);

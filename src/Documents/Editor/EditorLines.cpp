@@ -1,5 +1,6 @@
 #include "Documents/Editor/EditorLines.h"
 
+#include "Documents/Engine/DocumentState.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/CatalogItem.h"
 #include "Model/Company.h"
@@ -94,9 +95,28 @@ void removeLine(Document& document, const QUuid& id)
 void setVATEnabled(Document& document, bool enabled, StoreContext& context)
 {
     document.setVatEnabled(enabled);
+    if (enabled) document.setVatMention(QString());
     const qint64 rate = enabled ? DocumentWorkflow::currentCompany(context)->defaultVATRateBP() : 0;
     const QList<DocumentLine> lines = applyingVAT(document.lines(), enabled, rate);
     if (lines != document.lines()) document.setLines(lines);
+}
+
+bool offersVATExemptionChoice(const Document& document, StoreContext& context)
+{
+    return !document.vatEnabled() && isEditable(document)
+        && !DocumentWorkflow::currentCompany(context)->vatFranchise();
+}
+
+std::optional<VATExemption> chosenVATExemption(const Document& document)
+{
+    const auto reason = vatExemptionOf(document.vatMention(), false);
+    if (reason == VATExemption::franchise) return std::nullopt;
+    return reason;
+}
+
+void chooseVATExemption(Document& document, VATExemption reason, const QString& otherText)
+{
+    document.setVatMention(mentionOf(reason, otherText.trimmed()));
 }
 
 QString lineAmountText(const DocumentLine& line, const QString& currencyCode)

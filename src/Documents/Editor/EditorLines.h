@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Documents/Editor/EditorServices.h"
+#include "Documents/Engine/VATExemption.h"
 #include "Foundation/DocumentLine.h"
 
 #include <QList>
@@ -35,7 +36,15 @@ QList<DocumentLine> applyingVAT(const QList<DocumentLine>& lines, bool enabled, 
 void addBlankLine(Document& document, StoreContext& context);
 void addCatalogLine(Document& document, const CatalogItem& item, StoreContext& context);
 void removeLine(Document& document, const QUuid& id);
+// Turning VAT on clears the exemption a registered seller chose.
 void setVATEnabled(Document& document, bool enabled, StoreContext& context);
+
+// A registered seller's document without VAT says why: the choice shows beside the VAT switch.
+bool offersVATExemptionChoice(const Document& document, StoreContext& context);
+// The exemption the document states, when it states one a registered seller can choose.
+std::optional<VATExemption> chosenVATExemption(const Document& document);
+// The reason chosen, with the text typed for another exemption, becomes the printed mention.
+void chooseVATExemption(Document& document, VATExemption reason, const QString& otherText);
 
 // The amount after discount in French currency style, or a dash when it does not fit in cents.
 QString lineAmountText(const DocumentLine& line, const QString& currencyCode);

@@ -12,6 +12,8 @@ std::optional<QString> standardMentionTranslation(const QString& text, AppLangua
     if (text == u"TVA non applicable, art. 293 B du CGI") return LD("TVA non applicable, art. 293 B du CGI", language);
     if (text == u"TVA non applicable, art. L. 233-3 du CIBS")
         return LD("TVA non applicable, art. L. 233-3 du CIBS", language);
+    if (text == u"Exonération de TVA, article 262 I du CGI") return LD("Exonération de TVA, article 262 I du CGI", language);
+    if (text == u"Autoliquidation") return LD("Autoliquidation", language);
     if (text == u"Pénalités de retard : trois fois le taux d'intérêt légal.")
         return LD("Pénalités de retard : trois fois le taux d'intérêt légal.", language);
     if (text == QStringView(formerDiscountText) || text == QStringView(currentDiscountText))

@@ -3,6 +3,7 @@
 #include "Documents/Engine/CompanyTexts.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/PrintedTexts.h"
+#include "Documents/Engine/VATExemption.h"
 #include "Foundation/DocumentTemplate.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Trimming.h"
@@ -121,9 +122,18 @@ WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreC
     if (!missing.isEmpty()) return std::unexpected(WorkflowError::incomplete(missing));
     if (document.currencyCode() != u"EUR" && document.vatEnabled() && !document.vatEURCents())
         return std::unexpected(WorkflowError(WorkflowError::missingVATInEuros));
+    if (!document.vatEnabled() && !company->vatFranchise()) {
+        const auto reason = vatExemptionOf(document.vatMention(), false);
+        if (!reason || *reason == VATExemption::franchise) return std::unexpected(WorkflowError(WorkflowError::missingVATExemption));
+        if (*reason == VATExemption::intraEUReverseCharge && trimmedSpacesAndTabs(client->vatNumber()).isEmpty())
+            return std::unexpected(WorkflowError(WorkflowError::reverseChargeWithoutBuyerVAT));
+    }
 
     const Calendar calendar = Calendar::current();
     const QDate issueDay = calendar.day(document.issueDate());
+    // Today by the clock, whatever moment the caller stamps the issue with.
+    if (issueDay > calendar.day(Instant::now()))
+        return std::unexpected(WorkflowError(WorkflowError::issueDateInFuture));
     const qint64 year = issueDay.year();
     QList<Document*> numbered;
     TRY_ASSIGN(numbered, readableNumberedDocuments(kind, context));
@@ -160,6 +170,7 @@ WorkflowResult<Document*> creditNoteUnsaved(
     note->setLines(withNewIDs(invoice.lines()));
     note->setCurrencyCode(invoice.currencyCode());
     note->setVatEnabled(invoice.vatEnabled());
+    note->setVatMention(invoice.vatMention());
     note->setVatEURCents(invoice.vatEURCents());
     note->setOperationCategoryRaw(invoice.operationCategoryRaw());
     note->setNotes(cancelsInvoiceNote(number, invoice.issueDate(), language));
@@ -307,8 +318,12 @@ void freezeSnapshots(Document& document, Client* client, Company* company, Store
 
     freezeSellerLegalForm(document, *company);
 
-    document.setVatMention(
-        document.vatEnabled() ? QString() : vatExemptionMention(company->vatMention(), document.issueDate()));
+    // A seller under the franchise prints the company's mention; a registered seller the exemption
+    // chosen on the document.
+    if (document.vatEnabled())
+        document.setVatMention(QString());
+    else if (company->vatFranchise())
+        document.setVatMention(vatExemptionMention(company->vatMention(), document.issueDate()));
     document.setOperationCategoryRaw(rawValue(operationCategory(document, *company)));
     document.setVatOnDebits(document.vatEnabled() && company->vatOnDebits());
     document.setLatePenaltyText(company->latePenaltyText());
@@ -457,6 +472,7 @@ WorkflowResult<Document*> createDeposit(
     deposit->setInvoiceTypeRaw(rawValue(InvoiceType::deposit));
     deposit->setSourceID(quote.id());
     deposit->setVatEnabled(quote.vatEnabled());
+    deposit->setVatMention(quote.vatMention());
     deposit->setTitle(quote.title());
     const QList<DocumentLine> quoteLines = quote.lines();
     DocumentLine line;
@@ -505,6 +521,7 @@ WorkflowResult<Document*> convertToInvoice(
     const AppLanguage language = printLanguage(*invoice);
     invoice->setTitle(quote.title());
     invoice->setVatEnabled(quote.vatEnabled());
+    invoice->setVatMention(quote.vatMention());
     QList<DocumentLine> lines = withNewIDs(quote.lines());
     const QList<Document*> deposits = quote.number() ? depositInvoices(quote, context) : QList<Document*>{};
     if (!deposits.isEmpty()) invoice->setInvoiceTypeRaw(rawValue(InvoiceType::final));
@@ -594,6 +611,7 @@ WorkflowResult<Document*> correct(
     replacement->setPaymentTerms(invoice.paymentTerms());
     replacement->setCurrencyCode(invoice.currencyCode());
     replacement->setVatEnabled(invoice.vatEnabled());
+    replacement->setVatMention(invoice.vatMention());
     replacement->setVatEURCents(invoice.vatEURCents());
     replacement->setInvoiceTypeRaw(rawValue(invoice.invoiceType()));
     replacement->setSourceID(invoice.sourceID());
@@ -651,6 +669,7 @@ WorkflowResult<Document*> newVersion(
     version->setPaymentTerms(quote.paymentTerms());
     version->setCurrencyCode(quote.currencyCode());
     version->setVatEnabled(quote.vatEnabled());
+    version->setVatMention(quote.vatMention());
     version->setVatEURCents(quote.vatEURCents());
     version->setServiceStart(quote.serviceStart());
     version->setServiceEnd(quote.serviceEnd());

@@ -91,6 +91,12 @@ QString WorkflowError::message() const
         return L("Cette version du devis a été remplacée : ouvrez la version en cours.");
     case numberedDocument:
         return L("Un document numéroté ne peut pas être supprimé : sa numérotation doit rester continue. Annulez une facture par un avoir.");
+    case issueDateInFuture:
+        return L("La date d'émission est postérieure à aujourd'hui : un document ne peut pas être émis à une date future, sinon la numérotation resterait bloquée jusqu'à cette date. Corrigez la date.");
+    case missingVATExemption:
+        return L("Document sans TVA : choisissez le motif d'exonération (export hors UE, autoliquidation ou autre exonération avec son texte).");
+    case reverseChargeWithoutBuyerVAT:
+        return L("Autoliquidation : le numéro de TVA intracommunautaire du client est obligatoire. Complétez la fiche du client.");
     case storeFailed:
         return tavolin::message(storeError);
     case periodClosed:

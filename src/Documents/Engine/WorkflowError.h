@@ -29,6 +29,9 @@ struct WorkflowError {
         quoteHasDeposits,
         supersededQuote,
         numberedDocument, // a numbered document cannot be deleted
+        issueDateInFuture, // a number given to a future day would lock numbering until that day
+        missingVATExemption, // a registered seller's document without VAT says why
+        reverseChargeWithoutBuyerVAT, // the buyer's VAT number is part of the reverse-charge mention
         // Not refusals of the rules but failures on the way, passed on with their own messages.
         storeFailed, // the save failed; `storeError` says why
         periodClosed, // the piece lies in a closed period; `closureError` says which

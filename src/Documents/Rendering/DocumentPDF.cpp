@@ -87,6 +87,23 @@ QList<QList<int>> paginate(const QList<DocumentLine>& lines, double firstCapacit
     return pages;
 }
 
+QList<QList<int>> flowPieces(
+    const QList<double>& heights, const QList<bool>& isGap, double firstRoom, double laterRoom)
+{
+    QList<QList<int>> pages{QList<int>{}};
+    double room = firstRoom;
+    for (qsizetype i = 0; i < heights.size(); ++i) {
+        if (heights[i] > room && !pages.last().isEmpty()) {
+            pages.append(QList<int>{});
+            room = laterRoom;
+        }
+        if (pages.last().isEmpty() && pages.size() > 1 && isGap[i]) continue;
+        pages.last().append(int(i));
+        room -= heights[i];
+    }
+    return pages;
+}
+
 double measureUpperPart(const PrintModel& model)
 {
     return measured(DocumentPageView(model, {}, 0, 2).measuringHeader());
@@ -124,17 +141,58 @@ std::expected<QByteArray, RenderError> render(const PrintModel& model)
         if (!line.netCents()) return std::unexpected(RenderError::amountOverflow);
     }
 
-    const QList<QList<int>> pages = paginate(model.lines, firstPageCapacity(model), totalsRowCount(model));
-    const int pageCount = int(pages.size());
+    const double totalsRows = totalsRowCount(model);
+    QList<QList<int>> pages = paginate(model.lines, firstPageCapacity(model), totalsRows);
+    // A lower part taller than a page is cut anyway: it starts under the lines rather than on a page of
+    // its own.
+    if (pages.size() > 1 && pages.last().isEmpty() && totalsRows > laterPageRows) pages.removeLast();
+    // The lower part starts under the table of the last page and goes on over as many pages as its
+    // texts need; the footer's height depends on whether page numbers show, so the flow is made for
+    // the page count it leads to.
+    using PageGeometry::contentWidth;
+    const std::vector<DocumentPageView::LowerPiece> pieces = DocumentPageView(model, {}, 0, 1).lowerPieces();
+    QList<double> heights;
+    QList<bool> gaps;
+    for (const DocumentPageView::LowerPiece& piece : pieces) {
+        heights.append(piece.node->height(std::min(piece.node->idealWidth(), contentWidth)));
+        gaps.append(piece.isGap);
+    }
+    const int lastLinePage = int(pages.size()) - 1;
+    std::vector<DocumentPageView> views;
+    QList<QList<int>> slices;
+    auto flowFor = [&](int count) {
+        views.clear();
+        for (int page = 0; page <= lastLinePage; ++page)
+            views.emplace_back(model, pages[page], page, count);
+        const DocumentPageView later(model, {}, lastLinePage + 1, count);
+        const double top = PageGeometry::topInset;
+        slices = flowPieces(heights, gaps,
+            views.back().contentBottom() - top - views.back().upperPart()->height(contentWidth),
+            later.contentBottom() - top - later.upperPart()->height(contentWidth));
+    };
+    // The footer is taller once page numbers show: the flow is made again for the count it leads to,
+    // which then stays (every count above one has the same footer).
+    int pageCount = int(pages.size());
+    for (int count = 0; count != pageCount;) {
+        count = pageCount;
+        flowFor(count);
+        pageCount = lastLinePage + int(slices.size());
+    }
+    for (int page = lastLinePage + 1; page < pageCount; ++page)
+        views.emplace_back(model, QList<int>{}, page, pageCount);
+    for (int page = lastLinePage; page < pageCount; ++page) {
+        PrintLayout::Nodes slice;
+        for (int index : slices[page - lastLinePage])
+            slice.push_back(pieces[std::size_t(index)].node);
+        views[std::size_t(page)].setLowerSlice(std::move(slice));
+    }
     PdfInformation information;
     information.entries = {{QStringLiteral("Title"), model.typeTitle + u' ' + model.number},
         {QStringLiteral("Author"), model.seller.name},
         {QStringLiteral("Creator"), QStringLiteral("Tavolin")}};
     return drawPdf(
         QSizeF(PageGeometry::pageWidth, PageGeometry::pageHeight), pageCount,
-        [&](QPainter& painter, int page) {
-            DocumentPageView(model, pages[page], page, pageCount).draw(painter);
-        },
+        [&](QPainter& painter, int page) { views[std::size_t(page)].draw(painter); },
         information);
 }
 

@@ -20,6 +20,12 @@ double lineWeight(const DocumentLine& line);
 // The line indices of each page; a last page without lines is added when the lower part needs room.
 QList<QList<int>> paginate(const QList<DocumentLine>& lines, double firstCapacity, double totalsRows);
 
+// The pieces of the lower part placed page after page: the first page has `firstRoom` points, every
+// later one `laterRoom`. A gap piece that would open a page is dropped; a piece taller than an empty
+// page goes alone on its page. Each entry lists the pieces of one page, the first page's first.
+QList<QList<int>> flowPieces(
+    const QList<double>& heights, const QList<bool>& isGap, double firstRoom, double laterRoom);
+
 double measureUpperPart(const PrintModel& model);
 double measureFooter(const PrintModel& model);
 double measureLowerPart(const PrintModel& model);

@@ -28,12 +28,11 @@ PrintLayout::NodePtr DocumentPageView::totalsBlock() const
         || look == DocumentTemplate::contrast;
 
     auto plainRow = [&](const QString& title, const QString& amount) {
-        return hstack(
-            {label(title, 9.5), spacer(), label(amount, 9.5, Weight::regular, PageColors::ink())}, 8);
+        return hstack({label(title, 9.5), spacer(), figure(amount, 9.5, Weight::regular, PageColors::ink())}, 8);
     };
     auto emphasisedRow = [&](const QString& title, qint64 cents) {
         return hstack({label(title, 12, Weight::bold), spacer(),
-                          label(moneyText(cents, currency, language), 12, Weight::bold,
+                          figure(moneyText(cents, currency, language), 12, Weight::bold,
                               accentAmounts ? accent() : PageColors::ink())},
             8);
     };
@@ -54,6 +53,11 @@ PrintLayout::NodePtr DocumentPageView::totalsBlock() const
                 moneyText(part.vatCents, currency, language)));
         }
         rows.push_back(emphasisedRow(LD("Total TTC", language), total));
+        // French law asks the VAT of an invoice in another currency in euros as well.
+        if (m_model.vatEURCents && currency != u"EUR") {
+            rows.push_back(plainRow(
+                LD("dont TVA en euros", language), moneyText(*m_model.vatEURCents, QStringLiteral("EUR"), language)));
+        }
     } else {
         rows.push_back(emphasisedRow(
             m_model.vatMention.isEmpty() ? LD("Total HT", language) : LD("Net à payer", language), total));

@@ -329,7 +329,7 @@ PrintLayout::Nodes DocumentPageView::modernHeader() const
         defaultSpacing, VAlign::top);
 
     Nodes summary{caption(amountDueCaption().toUpper(), PageColors::muted()),
-        label(moneyText(amountDueCents(), m_model.currency, m_model.language), 26, Weight::bold, accent())};
+        figure(moneyText(amountDueCents(), m_model.currency, m_model.language), 26, Weight::bold, accent())};
     if (const auto status = paymentStatusLine())
         summary.push_back(label(*status, 10, Weight::medium, PageColors::muted()));
 
@@ -410,7 +410,7 @@ PrintLayout::Nodes DocumentPageView::contrastHeader() const
 
     const AppLanguage language = m_model.language;
     Nodes card{caption(amountDueCaption().toUpper(), white(0.8)),
-        label(moneyText(amountDueCents(), m_model.currency, language), 20, Weight::bold)};
+        figure(moneyText(amountDueCents(), m_model.currency, language), 20, Weight::bold)};
     if (m_model.kind == DocumentKind::invoice) {
         if (const auto status = paymentStatusLine()) card.push_back(label(*status, 9.5, Weight::medium));
     }

@@ -4,6 +4,7 @@
 #include "Foundation/Localization.h"
 
 #include <QPainter>
+#include <numeric>
 
 namespace tavolin {
 
@@ -18,19 +19,74 @@ constexpr qreal vatRateWidth = 40;
 constexpr qreal amountWidth = 80;
 constexpr qreal cellInsetX = 10;
 constexpr qreal cellInsetY = 7;
+// The designation keeps at least this much when the figure columns widen.
+constexpr qreal minimumDesignationWidth = 150;
 
 } // namespace
 
 PrintLayout::NodePtr DocumentPageView::cells(Nodes designation, Nodes numbers) const
 {
     // `numbers`: quantity, unit price, VAT rate (with VAT only), amount.
-    const qreal widths[]
-        = {quantityWidth, unitPriceWidth, m_model.vatEnabled ? vatRateWidth : amountWidth, amountWidth};
+    const std::vector<qreal>& widths = figureColumnWidths();
     Nodes row{stretched(vstack(std::move(designation), 2))};
     for (std::size_t i = 0; i < numbers.size(); ++i)
         row.push_back(fixedWidth(std::move(numbers[i]), widths[i], HAlign::trailing));
     return padded(
         hstack(std::move(row), columnSpacing, VAlign::top), cellInsetX, cellInsetY, cellInsetX, cellInsetY);
+}
+
+const std::vector<qreal>& DocumentPageView::figureColumnWidths() const
+{
+    if (!m_figureColumnWidths.empty()) return m_figureColumnWidths;
+    // Every page of a document, and the measuring ones, ask for the same widths: the last document's
+    // are kept rather than measured again for each.
+    struct Measured {
+        QList<DocumentLine> lines;
+        QString currency;
+        AppLanguage language;
+        bool vatEnabled = false;
+        bool serif = false;
+        std::vector<qreal> widths;
+    };
+    thread_local std::optional<Measured> last;
+    if (last && last->lines == m_model.lines && last->currency == m_model.currency
+        && last->language == m_model.language && last->vatEnabled == m_model.vatEnabled && last->serif == m_serif) {
+        m_figureColumnWidths = last->widths;
+        return m_figureColumnWidths;
+    }
+    std::vector<qreal> widths{quantityWidth, unitPriceWidth};
+    if (m_model.vatEnabled) widths.push_back(vatRateWidth);
+    widths.push_back(amountWidth);
+    for (const DocumentLine& line : m_model.lines) {
+        const Nodes figures = lineFigures(line);
+        for (std::size_t i = 0; i < figures.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], std::ceil(figures[i]->idealWidth()));
+    }
+    // What the figures take beyond the designation's minimum is taken from them in proportion, and the
+    // figures shrink to fit.
+    const qreal room = PageGeometry::contentWidth - 2 * cellInsetX - minimumDesignationWidth
+        - columnSpacing * qreal(widths.size());
+    const qreal wanted = std::accumulate(widths.begin(), widths.end(), qreal(0));
+    if (wanted > room) {
+        for (qreal& width : widths)
+            width *= room / wanted;
+    }
+    last = Measured{m_model.lines, m_model.currency, m_model.language, m_model.vatEnabled, m_serif, widths};
+    m_figureColumnWidths = widths;
+    return m_figureColumnWidths;
+}
+
+PrintLayout::Nodes DocumentPageView::lineFigures(const DocumentLine& line) const
+{
+    const AppLanguage language = m_model.language;
+    Nodes numbers{figure(quantityText(line.quantityMilli, language) + u' '
+                          + localizedUnit(line.unit, line.quantityMilli, language),
+                      9.5),
+        figure(moneyText(line.unitPriceCents, m_model.currency, language), 9.5)};
+    if (m_model.vatEnabled) numbers.push_back(figure(percentText(line.vatRateBP, language), 9.5));
+    numbers.push_back(
+        figure(moneyText(line.netCents().value_or(0), m_model.currency, language), 9.5, Weight::semibold));
+    return numbers;
 }
 
 PrintLayout::NodePtr DocumentPageView::linesTableHeader() const
@@ -113,20 +169,7 @@ PrintLayout::NodePtr DocumentPageView::lineRow(int position, int lineIndex) cons
         designation.push_back(label(LD("Remise %1", language).arg(percentText(line.discountBP, language)),
             8.5, Weight::regular, muted));
 
-    auto trailing = [this](const QString& content, Weight weight = Weight::regular, qreal minimumScale = 1) {
-        TextStyle style;
-        style.font = font(9.5, weight);
-        style.alignment = HAlign::trailing;
-        style.minimumScale = minimumScale;
-        return text(content, style);
-    };
-    Nodes numbers{trailing(quantityText(line.quantityMilli, language) + u' '
-                          + localizedUnit(line.unit, line.quantityMilli, language),
-                      Weight::regular, 0.65),
-        trailing(moneyText(line.unitPriceCents, m_model.currency, language))};
-    if (m_model.vatEnabled) numbers.push_back(trailing(percentText(line.vatRateBP, language)));
-    numbers.push_back(
-        trailing(moneyText(line.netCents().value_or(0), m_model.currency, language), Weight::semibold));
+    Nodes numbers = lineFigures(line);
 
     const bool striped = (m_model.documentTemplate == DocumentTemplate::contrast
                              || m_model.documentTemplate == DocumentTemplate::creative)

@@ -44,6 +44,17 @@ PrintLayout::NodePtr DocumentPageView::label(
     return text(content, font(size, weight), color);
 }
 
+PrintLayout::NodePtr DocumentPageView::figure(
+    const QString& content, qreal size, Weight weight, std::optional<QColor> color) const
+{
+    TextStyle style;
+    style.font = font(size, weight);
+    style.color = color;
+    style.alignment = HAlign::trailing;
+    style.minimumScale = 0.6;
+    return text(content, style);
+}
+
 QColor DocumentPageView::accent() const
 {
     if (m_model.documentTemplate == DocumentTemplate::minimal) return PageColors::ink();
@@ -156,13 +167,15 @@ std::optional<QString> DocumentPageView::watermarkText() const
 
 PrintLayout::NodePtr DocumentPageView::upperPart() const
 {
+    if (m_upperPart) return m_upperPart;
     Nodes children;
     if (m_pageIndex == 0)
         children.push_back(vstack(templateHeader(), 22));
     else
         children.push_back(continuationHeader());
     if (m_pageIndex == 0 || !m_lineIndices.isEmpty()) children.push_back(padded(linesTable(), 0, 18, 0, 0));
-    return vstack(std::move(children));
+    m_upperPart = vstack(std::move(children));
+    return m_upperPart;
 }
 
 PrintLayout::NodePtr DocumentPageView::measuringHeader() const
@@ -173,7 +186,42 @@ PrintLayout::NodePtr DocumentPageView::measuringHeader() const
 
 PrintLayout::NodePtr DocumentPageView::lowerPart() const
 {
-    return vstack({padded(totalsBlock(), 0, 14, 0, 0), padded(vstack(closingBlock(), 5), 0, 16, 0, 0)});
+    Nodes nodes;
+    for (const LowerPiece& piece : lowerPieces())
+        nodes.push_back(piece.node);
+    return vstack(std::move(nodes));
+}
+
+std::vector<DocumentPageView::LowerPiece> DocumentPageView::lowerPieces() const
+{
+    using PageGeometry::contentWidth;
+    std::vector<LowerPiece> pieces{{gap(14), true}, {totalsBlock()}};
+    qreal spaceAbove = 16;
+    for (const NodePtr& item : closingBlock()) {
+        pieces.push_back({gap(spaceAbove), true});
+        spaceAbove = 5;
+        const Nodes lines = item->wrappedLines(std::min(item->idealWidth(), contentWidth));
+        if (lines.empty()) {
+            pieces.push_back({item});
+        } else {
+            for (const NodePtr& line : lines)
+                pieces.push_back({line});
+        }
+    }
+    return pieces;
+}
+
+void DocumentPageView::setLowerSlice(PrintLayout::Nodes pieces)
+{
+    m_lowerSlice = std::move(pieces);
+}
+
+qreal DocumentPageView::contentBottom() const
+{
+    using namespace PageGeometry;
+    // A little air keeps the last line of content off the footer's rule.
+    constexpr qreal footerClearance = 4;
+    return pageHeight - bottomInset - footer()->height(contentWidth) - footerClearance;
 }
 
 QStringList DocumentPageView::footerParts() const
@@ -214,7 +262,15 @@ void DocumentPageView::draw(QPainter& painter) const
     painter.setPen(PageColors::ink());
     const QPointF origin(leftInset, topInset);
     qreal y = origin.y() + drawAt(*upperPart(), painter, origin, contentWidth);
-    if (m_pageIndex + 1 == m_pageCount) drawAt(*lowerPart(), painter, QPointF(leftInset, y), contentWidth);
+    if (m_lowerSlice) {
+        // Only a piece taller than a whole page could reach the footer: it is cut there, never drawn over it.
+        painter.save();
+        painter.setClipRect(QRectF(0, 0, pageWidth, contentBottom()));
+        drawAt(*vstack(*m_lowerSlice), painter, QPointF(leftInset, y), contentWidth);
+        painter.restore();
+    } else if (m_pageIndex + 1 == m_pageCount) {
+        drawAt(*lowerPart(), painter, QPointF(leftInset, y), contentWidth);
+    }
     const NodePtr foot = footer();
     const qreal footHeight = foot->height(contentWidth);
     drawAt(*foot, painter, QPointF(leftInset, pageHeight - bottomInset - footHeight), contentWidth);

@@ -34,6 +34,18 @@ public:
     // Draws the whole page, the painter's unit being one point and its origin the sheet's top-left.
     void draw(QPainter& painter) const;
 
+    // The lower part as a column of pieces that may go on different pages: the totals box whole, the
+    // closing texts line by line; `isGap` marks the room between them, dropped at the top of a page.
+    struct LowerPiece {
+        PrintLayout::NodePtr node;
+        bool isGap = false;
+    };
+    std::vector<LowerPiece> lowerPieces() const;
+    // The pieces this page draws under its upper part, in place of the whole lower part of the last page.
+    void setLowerSlice(PrintLayout::Nodes pieces);
+    // The lowest point the content may reach above the footer of a page of `pageCount` pages.
+    qreal contentBottom() const;
+
     // The parts the pagination measures.
     PrintLayout::NodePtr measuringHeader() const;
     PrintLayout::NodePtr footer() const;
@@ -62,6 +74,9 @@ private:
 
     QFont font(qreal size, PrintLayout::Weight weight, qreal letterSpacing = 0, bool italic = false) const;
     NodePtr label(const QString& text, qreal size, PrintLayout::Weight weight = PrintLayout::Weight::regular,
+        std::optional<QColor> color = {}) const;
+    // An amount or quantity: one line, right-aligned, shrunk rather than broken when short of room.
+    NodePtr figure(const QString& text, qreal size, PrintLayout::Weight weight = PrintLayout::Weight::regular,
         std::optional<QColor> color = {}) const;
 
     // Header blocks.
@@ -100,6 +115,10 @@ private:
     NodePtr lineRow(int position, int lineIndex) const;
     NodePtr continuationHeader() const;
     NodePtr cells(Nodes designation, Nodes numbers) const;
+    // The widths of the quantity, price, VAT and amount columns: each wide enough for its widest
+    // figure on the document, within what the designation column can spare.
+    const std::vector<qreal>& figureColumnWidths() const;
+    Nodes lineFigures(const DocumentLine& line) const;
 
     // Totals and closing.
     NodePtr totalsBlock() const;
@@ -114,6 +133,9 @@ private:
     int m_pageCount;
     bool m_serif;
     mutable std::optional<QImage> m_logo;
+    mutable std::vector<qreal> m_figureColumnWidths;
+    std::optional<PrintLayout::Nodes> m_lowerSlice;
+    mutable PrintLayout::NodePtr m_upperPart; // measured for the flow, then drawn
 };
 
 } // namespace tavolin

@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QHash>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <numeric>
@@ -37,8 +39,8 @@ struct LaidOutText {
 
 class TextNode final : public Node {
 public:
-    TextNode(QString content, TextStyle style)
-        : m_content(std::move(content))
+    TextNode(const QString& content, TextStyle style)
+        : m_content(printable(content))
         , m_style(std::move(style))
     {
         m_content.replace(u'\n', QChar::LineSeparator);
@@ -75,6 +77,23 @@ public:
 
     qreal height(qreal width) const override { return laidOut(width).height; }
     qreal firstBaseline(qreal width) const override { return laidOut(width).baseline; }
+
+    Nodes wrappedLines(qreal width) const override
+    {
+        if (m_style.maxLines > 0 || m_style.elided || m_style.minimumScale < 1) return {};
+        const QTextLayout& layout = *laidOut(width).layout;
+        if (layout.lineCount() < 2) return {};
+        Nodes lines;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            QString piece = m_content.mid(line.textStart(), line.textLength());
+            // The break that ended the line is the next line's start, not a line of its own.
+            while (piece.endsWith(QChar::LineSeparator))
+                piece.chop(1);
+            lines.push_back(std::make_shared<TextNode>(piece, m_style));
+        }
+        return lines;
+    }
 
     void draw(QPainter& painter, const QRectF& rect) const override
     {
@@ -569,9 +588,63 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether one of the shipped faces has a glyph for the character. Noto Sans covers Latin, Greek and
+// Cyrillic whole; anything else is looked up in the faces themselves.
+bool isShipped(char32_t character)
+{
+    // Latin, Greek and Cyrillic, punctuation and currency signs: every face has them.
+    if ((character >= 0x20 && character <= 0x7E) || (character >= 0xA0 && character <= 0x377)
+        || (character >= 0x2000 && character <= 0x2064) || (character >= 0x20A0 && character <= 0x20BF))
+        return true;
+    thread_local QHash<char32_t, bool> known;
+    if (const auto found = known.constFind(character); found != known.constEnd()) return *found;
+    // Looked up until the faces are registered (the program registers them before any text is made).
+    thread_local std::vector<QRawFont> faces;
+    if (faces.size() < 3) {
+        faces.clear();
+        for (const char* family : {sansFamily, serifFamily, fallbackFamily}) {
+            const QRawFont face = QRawFont::fromFont(QFont(QString::fromLatin1(family)));
+            // A family that is not registered resolves to some other face, which proves nothing.
+            if (face.isValid() && face.familyName() == QLatin1String(family)) faces.push_back(face);
+        }
+    }
+    const bool shipped
+        = std::ranges::any_of(faces, [character](const QRawFont& face) { return face.supportsCharacter(character); });
+    if (faces.size() == 3) known.insert(character, shipped);
+    return shipped;
+}
+
+} // namespace
+
+QString printable(const QString& text)
+{
+    const auto needsCheck = [](QChar c) {
+        const char16_t unit = c.unicode();
+        const bool common = (unit >= 0x2000 && unit <= 0x2064) || (unit >= 0x20A0 && unit <= 0x20BF);
+        return (unit > 0x377 && !common) || (unit < 0x20 && unit != u'\n' && unit != u'\t');
+    };
+    if (std::ranges::none_of(text, needsCheck)) return text;
+    QString result;
+    result.reserve(text.size());
+    for (const char32_t character : text.toUcs4()) {
+        if (character == u'\n' || character == u'\t' || character == QChar::LineSeparator || isShipped(character)) {
+            result += QString::fromUcs4(&character, 1);
+        } else if (QChar::category(character) != QChar::Other_Format && QChar::category(character) != QChar::Mark_NonSpacing) {
+            result += QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return result;
+}
+
 QFont font(qreal size, Weight weight, bool serif, qreal letterSpacing, bool italic)
 {
-    QFont font(QString::fromLatin1(serif ? serifFamily : sansFamily));
+    // Signs Noto lacks come from the shipped fallback face, never from a font of the machine.
+    QFont font;
+    font.setFamilies(serif ? QStringList{QString::fromLatin1(serifFamily), QString::fromLatin1(sansFamily),
+                                 QString::fromLatin1(fallbackFamily)}
+                           : QStringList{QString::fromLatin1(sansFamily), QString::fromLatin1(fallbackFamily)});
     font.setPointSizeF(size);
     switch (weight) {
     case Weight::regular:

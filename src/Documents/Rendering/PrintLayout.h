@@ -20,6 +20,8 @@ namespace tavolin::PrintLayout {
 // The one family every printed page and report uses, and its serif design.
 inline constexpr const char* sansFamily = "Noto Sans";
 inline constexpr const char* serifFamily = "Noto Serif";
+// The shipped face with the signs and emoji the two lack; every printed font falls back to it.
+inline constexpr const char* fallbackFamily = "Tavolin Fallback";
 
 enum class Weight { regular, medium, semibold, bold, heavy, black };
 
@@ -43,6 +45,9 @@ public:
     virtual qreal firstBaseline(qreal width) const { return height(width); }
     virtual void draw(QPainter& painter, const QRectF& rect) const = 0;
     virtual bool isSpacer() const { return false; }
+    // The node cut into its wrapped lines at that width, each a node that stacks to the same look, so
+    // that a long text can continue on the next page; empty for a node that cannot be cut.
+    virtual std::vector<std::shared_ptr<Node>> wrappedLines(qreal /*width*/) const { return {}; }
 };
 
 using NodePtr = std::shared_ptr<Node>;
@@ -57,6 +62,10 @@ struct TextStyle {
     qreal minimumScale = 1.0; // below 1: one line, shrunk down to this fraction when short of room
     bool elided = false; // one line, cut with an ellipsis
 };
+
+// The text as the shipped faces can draw it: a character none of them has becomes U+FFFD (an
+// invisible format character goes), so that the PDF never embeds a font of the machine.
+QString printable(const QString& text);
 
 NodePtr text(const QString& content, const TextStyle& style);
 NodePtr text(const QString& content, const QFont& font, std::optional<QColor> color = {});

@@ -67,8 +67,8 @@ NamedColor resolvedAccent(const std::optional<QString>& brandColorRaw)
 QString vatMention(const VATMentionInput& input)
 {
     if (input.vatEnabled) return {};
-    if (!input.editable) return input.frozenMention;
-    return input.companyVATFranchise ? vatExemptionMention(input.companyMention, input.issueDate) : QString();
+    if (!input.editable || !input.companyVATFranchise) return input.frozenMention;
+    return vatExemptionMention(input.companyMention, input.issueDate);
 }
 
 std::optional<QString> mentionTranslation(bool frozenTranslationsApply,
@@ -171,6 +171,7 @@ PrintModel PrintModel::of(
     const qint64 paid = tavolin::paidCents(document).value_or(0);
     model.paidCents = model.kind == DocumentKind::invoice ? paid : 0;
     model.vatEnabled = document.vatEnabled();
+    if (model.vatEnabled && model.currency != u"EUR") model.vatEURCents = document.vatEURCents();
     model.documentTemplate = PrintModelRules::resolvedTemplate(
         brand ? std::optional(brand->documentTemplateRaw()) : std::nullopt, company.documentTemplateRaw());
     model.accentColor

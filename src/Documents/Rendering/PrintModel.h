@@ -46,6 +46,7 @@ struct PrintModel {
     QString footerNote;
     qint64 paidCents = 0;
     bool vatEnabled = true;
+    std::optional<qint64> vatEURCents; // the VAT in euros of a foreign-currency document with VAT
     DocumentTemplate documentTemplate = DocumentTemplate::classic; // `template` in the model's vocabulary
     NamedColor accentColor = NamedColor::indigo;
     bool showNameWithLogo = true;
@@ -95,10 +96,11 @@ struct VATMentionInput {
     bool companyVATFranchise = false;
     QString companyMention;
     Instant issueDate;
-    QString frozenMention; // stored on the document at issue
+    QString frozenMention; // stored on the document: frozen at issue, or the exemption chosen in the editor
 };
 
-// Empty with VAT; the live company's mention while editable; the frozen one afterwards.
+// Empty with VAT; the live company's franchise mention while editable; the document's own otherwise
+// (frozen at issue, or for a registered seller the exemption chosen on the document).
 QString vatMention(const VATMentionInput& input);
 
 // The translation printed beside a late-payment or discount mention. With the translations frozen

@@ -314,8 +314,11 @@ QWidget* DocumentEditor::makeHeader()
             row->addWidget(lock);
             row->addStretch(1);
         } else {
-            issue
+            m_issueDatePicker
                 = datePicker(m_document->issueDate(), [this](Instant day) { m_document->setIssueDate(day); });
+            // Issuing refuses a future day: the picker offers none.
+            m_issueDatePicker->setMaximumDate(EditorHeader::latestIssueDay());
+            issue = m_issueDatePicker;
         }
         second->addWidget(new PremiumFieldBox(L("Date"), QStringLiteral("calendar"), Palette::blue(), issue));
         second->addWidget(new PremiumFieldBox(EditorHeader::dueDateLabel(*m_document),
@@ -573,9 +576,47 @@ QWidget* DocumentEditor::makeLinesCard()
     m_vatSwitch->setChecked(m_document->vatEnabled());
     connect(m_vatSwitch, &QCheckBox::toggled, this, &DocumentEditor::setVATEnabled);
     layout->addWidget(m_vatSwitch);
+    layout->addWidget(makeVATExemption());
 
     m_linesCard = premiumCard(content, cardRadius);
     return m_linesCard;
+}
+
+QWidget* DocumentEditor::makeVATExemption()
+{
+    m_vatExemption = new QWidget;
+    auto* layout = new QVBoxLayout(m_vatExemption);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    QList<PremiumPicker::Option> options;
+    for (VATExemption reason : registeredSellerExemptions())
+        options.append({int(reason), label(reason)});
+    const auto chosen = EditorLines::chosenVATExemption(*m_document);
+    m_vatExemptionPicker = new PremiumPicker(chosen ? QVariant(int(*chosen)) : QVariant(),
+        chosen ? label(*chosen) : L("Choisir le motif…"), false, std::nullopt, options);
+    m_vatExemptionText = new GrowingTextField(chosen == VATExemption::other ? m_document->vatMention() : QString(),
+        L("Texte de l'exonération, ex. : Exonération de TVA, article 261 du CGI"), 1, 3, false);
+    auto choose = [this] {
+        const QVariant value = m_vatExemptionPicker->selection();
+        if (!value.isValid()) return;
+        const auto reason = VATExemption(value.toInt());
+        EditorLines::chooseVATExemption(*m_document, reason, m_vatExemptionText->text());
+        m_vatExemptionPicker->setLabel(label(reason));
+        refreshVATExemption();
+    };
+    connect(m_vatExemptionPicker, &PremiumPicker::selectionChanged, this, choose);
+    connect(m_vatExemptionText, &GrowingTextField::edited, this, choose);
+    layout->addWidget(new PremiumFieldBox(L("Motif de l'absence de TVA (mention obligatoire)"),
+        QStringLiteral("doc.text"), Palette::orange(), m_vatExemptionPicker));
+    layout->addWidget(m_vatExemptionText);
+    refreshVATExemption();
+    return m_vatExemption;
+}
+
+void DocumentEditor::refreshVATExemption()
+{
+    m_vatExemption->setVisible(EditorLines::offersVATExemptionChoice(*m_document, *m_context));
+    m_vatExemptionText->setVisible(m_vatExemptionPicker->selection() == QVariant(int(VATExemption::other)));
 }
 
 QWidget* DocumentEditor::makeMentions()
@@ -714,6 +755,7 @@ void DocumentEditor::setVATEnabled(bool enabled)
     fresh->show();
     m_lines->reload();
     refreshConditionalFields();
+    refreshVATExemption();
 }
 
 QLabel* DocumentEditor::columnHead(EditorLineLayout::Slot slot) const

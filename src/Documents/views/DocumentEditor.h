@@ -13,6 +13,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QDateEdit;
 class QLabel;
 class QVBoxLayout;
 
@@ -24,6 +25,7 @@ class Client;
 class Company;
 class Document;
 class EditorLinesModel;
+class GrowingTextField;
 class LineEditorRow;
 class PremiumPicker;
 class StoreContext;
@@ -42,6 +44,11 @@ public:
     QList<QLabel*> totalLabels() const;
     QLabel* discountMessageLabel() const { return m_discountMessage; }
     QCheckBox* vatSwitch() const { return m_vatSwitch; }
+    // The exemption a registered seller chooses when VAT is off, and the text of another exemption.
+    QWidget* vatExemptionRow() const { return m_vatExemption; }
+    PremiumPicker* vatExemptionPicker() const { return m_vatExemptionPicker; }
+    GrowingTextField* vatExemptionText() const { return m_vatExemptionText; }
+    QDateEdit* issueDatePicker() const { return m_issueDatePicker; }
     // The row of column heads (hidden while the form is narrow) and the head of each column.
     QWidget* columnHeads() const { return m_columnHeads; }
     QLabel* columnHead(EditorLineLayout::Slot slot) const;
@@ -78,6 +85,8 @@ private:
     void arrangeForWidth();
     void refreshTotals();
     void refreshConditionalFields();
+    QWidget* makeVATExemption();
+    void refreshVATExemption();
     void createClient();
     Company* company() const;
 
@@ -100,6 +109,10 @@ private:
     QList<QLabel*> m_totalLabels;
     QLabel* m_discountMessage = nullptr;
     QCheckBox* m_vatSwitch = nullptr;
+    QWidget* m_vatExemption = nullptr;
+    PremiumPicker* m_vatExemptionPicker = nullptr;
+    GrowingTextField* m_vatExemptionText = nullptr;
+    QDateEdit* m_issueDatePicker = nullptr;
     QWidget* m_vatInEuros = nullptr;
     QLabel* m_currencyNote = nullptr;
     QLabel* m_consumerWarning = nullptr;

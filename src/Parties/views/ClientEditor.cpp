@@ -18,6 +18,7 @@
 #include "UI/Surfaces.h"
 
 #include <QCheckBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,12 +117,26 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
                                                                       m_city->setPostalCode(t);
                                                                   }))));
     place->addWidget(m_city);
-    place->addWidget(new PremiumFieldBox(L("Pays"), QStringLiteral("globe.europe.africa"), Palette::blue(),
-                                         addLine("country", L("France"), client.country(), [this](const QString& t) {
-                                             m_client.setCountry(t);
-                                             m_city->setCountry(t);
-                                         })));
+    QLineEdit* country = addLine("country", L("France"), client.country(), [this](const QString& t) {
+        m_client.setCountry(t);
+        m_city->setCountry(t);
+    });
+    // The ISO list is offered as the name is typed; a chosen name is written like a typed one.
+    auto* countries = new QCompleter(ClientForm::countryChoices(), country);
+    countries->setCaseSensitivity(Qt::CaseInsensitive);
+    countries->setFilterMode(Qt::MatchContains);
+    country->setCompleter(countries);
+    connect(countries, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& name) {
+        m_client.setCountry(name);
+        m_city->setCountry(name);
+        refresh();
+    });
+    place->addWidget(new PremiumFieldBox(L("Pays"), QStringLiteral("globe.europe.africa"), Palette::blue(), country));
     column->addWidget(place);
+    m_countryNote = makeLabel(QString(), 12, QFont::Medium, Palette::orange());
+    m_countryNote->setWordWrap(true);
+    m_countryNote->hide();
+    column->addWidget(m_countryNote);
 
     column->addWidget(new PremiumFieldBox(L("Adresse de livraison (si différente)"), QStringLiteral("shippingbox"),
                                           Palette::orange(),
@@ -218,6 +233,9 @@ void ClientEditor::refresh()
     m_identifiers->setVisible(m_client.isCompany());
     if (ClientForm::hasName(m_client.name()))
         m_missing->hide();
+    const auto countryNote = ClientForm::unknownCountryNote(m_client.country());
+    m_countryNote->setText(countryNote.value_or(QString()));
+    m_countryNote->setVisible(countryNote.has_value());
 }
 
 void ClientEditor::showEvent(QShowEvent* event)

@@ -38,6 +38,7 @@ public:
     CityFieldBox* cityField() const { return m_city; }
     QLineEdit* field(const QString& name) const;
     QLabel* missingNote() const { return m_missing; }
+    QLabel* countryNote() const { return m_countryNote; }
     CircleIconButton* saveButton() const { return m_saveButton; }
     bool clientWasDeleted() const { return m_deleted; }
 
@@ -67,6 +68,7 @@ private:
     ClientPhotoCard* m_photoCard;
     CityFieldBox* m_city;
     QLabel* m_missing;
+    QLabel* m_countryNote = nullptr;
 };
 
 } // namespace tavolin

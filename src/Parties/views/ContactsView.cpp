@@ -24,6 +24,7 @@
 #include "UI/IconChip.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
+#include "UI/MenuButton.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -111,23 +112,6 @@ private:
     std::function<QColor()> m_color;
     qreal m_size;
 };
-
-// A symbol that opens its menu at once, without a frame or an arrow.
-QToolButton* menuButton(const QString& objectName, const QString& symbol, const QColor& tint, int side,
-    const QString& accessibleName)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(objectName);
-    button->setIcon(paletteSymbolImage(symbol, tint));
-    button->setIconSize(QSize(side, side));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"
-                                         "QToolButton::menu-indicator { image: none; width: 0; }"));
-    button->setAccessibleName(accessibleName);
-    return button;
-}
 
 // The pill bar scrolls sideways: a vertical wheel turn moves it along.
 class SidewaysScroll : public QScrollArea {
