@@ -92,10 +92,6 @@
             <translation>Hier keine Synchronisierung: Die Daten bleiben auf diesem Computer.</translation>
         </message>
         <message>
-            <source>Temps passé</source>
-            <translation>Zeiteintrag</translation>
-        </message>
-        <message>
             <source>Tâche</source>
             <translation>Aufgabe</translation>
         </message>

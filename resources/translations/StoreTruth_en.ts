@@ -92,10 +92,6 @@
             <translation>No sync here: the data stay on this computer.</translation>
         </message>
         <message>
-            <source>Temps passé</source>
-            <translation>Time entry</translation>
-        </message>
-        <message>
             <source>Tâche</source>
             <translation>Task</translation>
         </message>

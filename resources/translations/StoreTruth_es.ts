@@ -92,10 +92,6 @@
             <translation>Sin sincronización aquí: los datos permanecen en este ordenador.</translation>
         </message>
         <message>
-            <source>Temps passé</source>
-            <translation>Tiempo dedicado</translation>
-        </message>
-        <message>
             <source>Tâche</source>
             <translation>Tarea</translation>
         </message>
