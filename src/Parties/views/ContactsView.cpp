@@ -17,6 +17,7 @@
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
+#include "UI/DesktopOpening.h"
 #include "UI/Drawing.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
@@ -34,7 +35,6 @@
 #include "UI/WindowSearchField.h"
 
 #include <QDateTimeEdit>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,7 +377,7 @@ bool ContactEditor::canSave() const
 
 void ContactEditor::refresh()
 {
-    m_header->titleLabel()->setText(
+    m_header->setTitle(
         ContactForm::title(m_contact.name(), m_contact.organization(), m_contact.displayName()));
     if (QWidget* chip = m_header->chip()) chip->update();
     m_saveButton->setEnabled(canSave());
@@ -815,13 +815,13 @@ void ContactsView::buildDetail()
     if (const auto call
         = Contact::phoneURL(ContactJournal::numberToCall(contact->phone(), contact->mobile())))
         addAction(
-            "phone.fill", Palette::green(), L("Appeler"), [url = *call] { QDesktopServices::openUrl(url); });
+            "phone.fill", Palette::green(), L("Appeler"), [this, url = *call] { openExternally(this, url); });
     if (const auto mail = Contact::emailURL(contact->email()))
-        addAction(
-            "envelope.fill", Palette::blue(), L("Écrire"), [url = *mail] { QDesktopServices::openUrl(url); });
+        addAction("envelope.fill", Palette::blue(), L("Écrire"),
+            [this, url = *mail] { openExternally(this, url); });
     if (const auto site = ContactLinks::websiteURL(contact->website()))
         addAction("safari.fill", Palette::teal(), L("Ouvrir le site"),
-            [url = *site] { QDesktopServices::openUrl(url); });
+            [this, url = *site] { openExternally(this, url); });
     addAction(contact->isFavorite() ? "star.fill" : "star", Palette::orange(),
         contact->isFavorite() ? L("Retirer des favoris") : L("Favori"), [this, contact] {
             contact->setIsFavorite(!contact->isFavorite());
