@@ -1,7 +1,9 @@
-// Numbering gives a number only when it could read every numbered document of the kind: one it could not
-// read would have its number given a second time.
+// Reads that must not guess. Numbering gives a number only when it could read every numbered document of
+// the kind: one it could not read would have its number given a second time. Lock checks treat companies
+// they cannot read as closures they cannot read: every period stays locked.
 #include "../Store/RawStore.h"
 #include "EngineFixture.h"
+#include "Foundation/ClosureLedger.h"
 
 #include <QTemporaryDir>
 
@@ -80,6 +82,37 @@ TEST_F(NumberingReads, AnUnreadableTableOrNumberStopsTheNumbering)
                   .first()
                   ->number(),
         QStringLiteral("F-2025-0004"));
+}
+
+TEST_F(NumberingReads, CompaniesThatCannotBeReadLockEveryPeriod)
+{
+    context = std::move(*StoreContext::open(path()));
+    Payment* receipt = context->create<Payment>(day(2025, 1, 20), 5000);
+    receipt->setCreatedAt(day(2025, 1, 20));
+    ASSERT_TRUE(context->save());
+    context.reset();
+    executeRaw(path(), "ALTER TABLE Company RENAME COLUMN closures TO clotures");
+
+    context = std::move(*StoreContext::open(path()));
+    const ClosureLedger ledger = DocumentWorkflow::storeClosureLedger(*context, AccountingBasis::accrual);
+    EXPECT_EQ(ledger.unreadableRecord(), QStringLiteral("Entreprise"));
+    EXPECT_TRUE(ledger.isClosed(day(2025, 1, 20)));
+    Document* invoice = context->fetch<Document>().first();
+    Payment* stored = context->fetch<Payment>().first();
+    const auto refused = DocumentWorkflow::linkPayment(*stored, *invoice, *context);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, WorkflowError::periodClosed);
+    EXPECT_EQ(refused.error().message(), ClosureError::unreadable(QStringLiteral("Entreprise")).message());
+    EXPECT_EQ(stored->document(), nullptr);
+    context.reset();
+
+    // Readable again, with no closure: the receipt is attached.
+    executeRaw(path(), "ALTER TABLE Company RENAME COLUMN clotures TO closures");
+    context = std::move(*StoreContext::open(path()));
+    EXPECT_FALSE(DocumentWorkflow::storeClosureLedger(*context, AccountingBasis::accrual).unreadableRecord());
+    stored = context->fetch<Payment>().first();
+    ASSERT_TRUE(DocumentWorkflow::linkPayment(*stored, *context->fetch<Document>().first(), *context));
+    EXPECT_NE(stored->document(), nullptr);
 }
 
 } // namespace tavolin::testing

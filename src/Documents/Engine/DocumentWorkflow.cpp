@@ -11,6 +11,7 @@
 #include "Model/Brand.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
@@ -202,14 +203,6 @@ WorkflowResult<void> cancelUnsaved(const Document& creditNote, StoreContext& con
     return {};
 }
 
-// The closures of the store's company; none without a company.
-ClosureLedger storeClosureLedger(StoreContext& context)
-{
-    const QList<Company*> companies = context.fetch<Company>();
-    if (companies.isEmpty()) return ClosureLedger({}, AccountingBasis::micro, Calendar::current());
-    return closureLedger(*companies.first());
-}
-
 } // namespace
 
 namespace DocumentWorkflow {
@@ -220,6 +213,16 @@ WorkflowResult<void> saveScope(StoreContext& context, StoreContext::ChangeScope&
     if (!saved) return std::unexpected(WorkflowError::store(saved.error()));
     scope.commit();
     return {};
+}
+
+ClosureLedger storeClosureLedger(StoreContext& context, AccountingBasis withoutCompany, const Calendar& calendar)
+{
+    const auto companies = context.fetchChecked<Company>();
+    // Companies that cannot be read may hold closures: every period stays locked.
+    if (!companies)
+        return ClosureLedger::unreadable(withoutCompany, calendar, entityLabel(QStringLiteral("Company")));
+    if (companies->isEmpty()) return ClosureLedger({}, withoutCompany, calendar);
+    return closureLedger(*companies->first(), calendar);
 }
 
 Company* currentCompany(StoreContext& context)
@@ -421,7 +424,10 @@ WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreConte
     if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number()
         || invoice.currencyCode() != u"EUR")
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
-    if (isLocked(storeClosureLedger(context), payment))
+    const ClosureLedger ledger = storeClosureLedger(context, AccountingBasis::micro);
+    if (const auto& record = ledger.unreadableRecord())
+        return std::unexpected(WorkflowError::closure(ClosureError::unreadable(*record)));
+    if (isLocked(ledger, payment))
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::locked)));
     if (payment.document() || payment.amountCents() <= 0)
         return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
