@@ -125,6 +125,11 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     connect(
         &m_store, &ShellStore::remoteChange, &m_maintenance, &StartupMaintenance::handleRemoteStoreChange);
     connect(&m_store, &ShellStore::readFailed, this, &RootView::showReadFailure, Qt::QueuedConnection);
+    // The screen in place holds records of before: it is made again on the records read now.
+    connect(&m_store, &ShellStore::reloaded, this, [this] {
+        rebuildSidebar();
+        showSection(m_navigation.section());
+    });
     connect(&m_maintenance, &StartupMaintenance::onboardingRequested, this, &RootView::openOnboarding);
     connect(&m_maintenance, &StartupMaintenance::onboardingDismissed, this, [this] {
         if (m_onboarding) m_onboarding->done(QDialog::Accepted);

@@ -98,6 +98,9 @@ Q_SIGNALS:
     void remoteChange();
     // A read of the store failed or found a value it cannot read; the message is for the user.
     void readFailed(const QString& message);
+    // The store was read again from its file (a restore): records handed out before belong to it no
+    // more, so screens made before are made again.
+    void reloaded();
 };
 
 // A store held in memory: tests, benchmarks and the in-memory start-up.

@@ -32,6 +32,10 @@ StoreShellStore::StoreShellStore(std::unique_ptr<StoreContext> context, QObject*
     connect(m_context.get(), &StoreContext::saved, this, [this](const QStringList& names) {
         if (names.contains(QStringLiteral("Company"))) noticeCompanyForm();
     });
+    connect(m_context.get(), &StoreContext::reloaded, this, [this] {
+        noticeCompanyForm();
+        Q_EMIT reloaded();
+    });
 }
 
 StoreShellStore::~StoreShellStore() = default;

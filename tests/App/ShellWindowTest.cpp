@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -315,6 +316,40 @@ TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
     EXPECT_FALSE(Environment::isNarrow(quotes->detailView()->editor()))
         << "detail pane " << quotes->detailView()->width() << " px wide";
     window.grab().save(tavolin::testing::galleryPath(QStringLiteral("window-first-size-editor.png")));
+}
+
+TEST(ShellWindow, AStoreReadAgainRemakesTheScreenOnTheRecordsReadNow)
+{
+    tavolin::testing::InMemoryApp program;
+    program.app->showMainWindow();
+    MainWindow& window = *program.app->window();
+    window.rootView()->animateSections = false;
+    Document* quote
+        = DocumentWorkflow::make(DocumentKind::quote, nullptr, std::nullopt, std::nullopt, program.context());
+    quote->setTitle(QStringLiteral("Rénovation"));
+    ASSERT_TRUE(program.context().save());
+    program.app->navigation()->setSection(AppSection::quotes);
+    program.app->navigation()->setSelectedDocumentID(quote->id());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QPointer<QWidget> before = window.rootView()->currentScreen();
+    ASSERT_NE(qobject_cast<DocumentsView*>(before.data()), nullptr);
+
+    program.context().reload();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull()) << "the screen of before is gone";
+    auto* quotes = qobject_cast<DocumentsView*>(window.rootView()->currentScreen());
+    ASSERT_NE(quotes, nullptr);
+    ASSERT_NE(quotes->detailView(), nullptr);
+    ASSERT_NE(quotes->detailView()->editor(), nullptr);
+    const Document* shown = quotes->detailView()->editor()->document();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, quote) << "the editor shows the record read now";
+    EXPECT_EQ(shown->id(), quote->id());
+    EXPECT_EQ(shown->title(), QStringLiteral("Rénovation"));
+    EXPECT_EQ(quote->state(), Entity::State::gone);
 }
 
 TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
