@@ -203,12 +203,20 @@ std::expected<QString, StoreCopyError> replaceWithCopy(
     TRY_CHECK(copyDatabase(source, incoming));
     const QString aside = uniquePath(
         storePath + QStringLiteral("-endommage-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QStringList movedAside;
+    // A failure half-way puts back what was moved: the damaged file stays where the program finds it.
+    const auto putBack = [&] {
+        for (const QString& suffix : std::as_const(movedAside))
+            QFile::rename(aside + suffix, storePath + suffix);
+        return std::unexpected(StoreCopyError::cannotWriteCopy);
+    };
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const QString path = storePath + QLatin1StringView(suffix);
-        if (QFileInfo::exists(path) && !QFile::rename(path, aside + QLatin1StringView(suffix)))
-            return std::unexpected(StoreCopyError::cannotWriteCopy);
+        if (!QFileInfo::exists(path)) continue;
+        if (!QFile::rename(path, aside + QLatin1StringView(suffix))) return putBack();
+        movedAside.append(QLatin1StringView(suffix));
     }
-    if (!QFile::rename(incoming, storePath)) return std::unexpected(StoreCopyError::cannotWriteCopy);
+    if (!QFile::rename(incoming, storePath)) return putBack();
     StoreFiles::restrictToOwner(storePath);
     return aside;
 }
