@@ -12,7 +12,10 @@
 #include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Document.h"
+#include "../Store/RawStore.h"
+#include "Model/Client.h"
 #include "ShellFakes.h"
+#include "UI/PremiumAlert.h"
 #include "TestSupport.h"
 #include "UI/Environment.h"
 
@@ -350,6 +353,40 @@ TEST(ShellWindow, AStoreReadAgainRemakesTheScreenOnTheRecordsReadNow)
     EXPECT_EQ(shown->id(), quote->id());
     EXPECT_EQ(shown->title(), QStringLiteral("Rénovation"));
     EXPECT_EQ(quote->state(), Entity::State::gone);
+}
+
+TEST(ShellWindow, AReadOfTheStoreThatFailsIsShownOnceInTheWindow)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto context = std::move(*StoreContext::open(path));
+        context->create<Client>(QStringLiteral("Durand"), true);
+        ASSERT_TRUE(context->save());
+    }
+    tavolin::testing::executeRaw(path, "ALTER TABLE Client RENAME COLUMN city TO ville");
+    tavolin::testing::InMemoryApp program(std::move(*StoreContext::open(path)));
+    program.app->showMainWindow();
+    MainWindow& window = *program.app->window();
+    window.rootView()->animateSections = false;
+    const auto shownAlerts = [&window] {
+        QStringList shown;
+        for (PremiumAlertModifier* alert : window.findChildren<PremiumAlertModifier*>()) {
+            if (alert->isPresented() && alert->request().title == u"Des données n'ont pas pu être lues")
+                shown.append(alert->request().message.value_or(QString()));
+        }
+        return shown;
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        program.app->navigation()->setSection(AppSection::clients);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(shownAlerts(), QStringList{QStringLiteral("La lecture des données a échoué.")})
+            << "visit " << visit;
+        if (visit == 0) window.grab().save(tavolin::testing::galleryPath(QStringLiteral("window-read-failure.png")));
+        program.app->navigation()->setSection(AppSection::dashboard);
+        QApplication::processEvents();
+    }
 }
 
 TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
