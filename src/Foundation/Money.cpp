@@ -205,6 +205,13 @@ std::optional<qint64> parseMilli(const QString& text, const QLocale& locale)
     return decimal ? decimal->scaledRounded(3) : std::nullopt;
 }
 
+std::optional<qint64> parseFileCents(const QString& text)
+{
+    // The C locale would read "1,234" as grouped; a locale that groups with a space never does.
+    static const QLocale noGroupMark(QLocale::French, QLocale::France);
+    return parseCents(text, noGroupMark);
+}
+
 // MARK: Text forms
 
 QString plainAmountText(qint64 cents, const QLocale& locale)

@@ -79,6 +79,8 @@ TEST(ParseCents, ReadsTypedAmounts)
              {"99999999999999999999", std::nullopt},
          }) {
         EXPECT_EQ(parseCents(QString::fromUtf8(c.text), french), c.cents) << c.text;
+        // Amounts of other programs' files read the same way whatever the interface language.
+        EXPECT_EQ(parseFileCents(QString::fromUtf8(c.text)), c.cents) << c.text;
     }
 }
 
