@@ -43,8 +43,8 @@ struct Decimal {
 std::optional<Decimal> parseDecimal(const QString& text, const QLocale& locale);
 std::optional<qint64> parseCents(const QString& text, const QLocale& locale);
 std::optional<qint64> parseMilli(const QString& text, const QLocale& locale);
-// An amount written in a file of another program (a bank statement, a payment export): no language
-// tells its marks, so a lone comma or point is the decimal mark, and with both the last one is.
+// An amount written by another program (a bank statement, a payment export, a shop's answer): no
+// language tells its marks, so a lone comma or point is the decimal mark, and with both the last one is.
 std::optional<qint64> parseFileCents(const QString& text);
 
 QString plainAmountText(qint64 cents, const QLocale& locale);
