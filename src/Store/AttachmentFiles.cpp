@@ -63,7 +63,7 @@ std::optional<QString> pathInside(const QString& folder, const QString& storedNa
     return path;
 }
 
-int importAttachmentFiles(StoreContext& context, const QString& folder)
+std::expected<int, StoreError> importAttachmentFiles(StoreContext& context, const QString& folder)
 {
     // Records already there are found by a read that cannot fail silently: a failed read would make
     // every receipt look new and import it once more at each start.
@@ -73,6 +73,8 @@ int importAttachmentFiles(StoreContext& context, const QString& folder)
     QSet<QString> stored;
     for (const Attachment* attachment : *attachments)
         stored.insert(attachment->fileName());
+    // A failed save takes the new records back, so that no later save writes them half-way.
+    StoreContext::ChangeScope scope(context);
     int count = 0;
     for (Expense* expense : *expenses) {
         const std::optional<QString> fileName = expense->attachmentFileName();
@@ -85,7 +87,8 @@ int importAttachmentFiles(StoreContext& context, const QString& folder)
         stored.insert(*fileName);
         ++count;
     }
-    if (count > 0) (void)context.save();
+    if (count == 0) return 0;
+    if (const auto saved = context.save(); !saved) return std::unexpected(saved.error());
     return count;
 }
 

@@ -3,6 +3,8 @@
 #include "Store/AttachmentFiles.h"
 
 #include "Model/Attachment.h"
+#include "Model/Client.h"
+#include "Model/Document.h"
 #include "Model/Expense.h"
 #include "RawStore.h"
 #include "Store/StoreContext.h"
@@ -107,6 +109,27 @@ TEST_F(Receipts, EachStartImportsTheReceiptFolderOnceAndNeverASecondCopy)
     context = std::move(*StoreContext::open(store));
     EXPECT_EQ(AttachmentFiles::importAttachmentFiles(*context, receipts()), 0);
     EXPECT_FALSE(context->hasChanges());
+}
+
+TEST_F(Receipts, AFailedSaveOfTheImportLeavesNothingForALaterSave)
+{
+    writeFile(receipts() + QStringLiteral("/recu.pdf"), "PDF");
+    expense(QStringLiteral("recu.pdf"));
+    ASSERT_TRUE(context->save());
+    // A pending change that no save can write.
+    Client outsider;
+    Document* broken = context->create<Document>();
+    broken->setClient(&outsider);
+
+    const auto failed = AttachmentFiles::importAttachmentFiles(*context, receipts());
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.error(), StoreError::referenceOutsideStore);
+    EXPECT_EQ(context->count<Attachment>(), 0);
+
+    context->remove(broken);
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(context->count<Attachment>(), 0) << "the later save wrote no half of the import";
+    EXPECT_EQ(AttachmentFiles::importAttachmentFiles(*context, receipts()), 1);
 }
 
 TEST_F(Receipts, APreviewGoesToAFolderOfItsOwnUnderItsDisplayName)
