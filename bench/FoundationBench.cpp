@@ -28,7 +28,8 @@ static void ParseAndFormatAnAmount(benchmark::State& state)
 {
     const QLocale french(QStringLiteral("fr_FR"));
     for (auto _ : state) {
-        const auto cents = parseCents(QStringLiteral("1 234,56 €"));
+        const auto cents
+            = parseCents(QStringLiteral("1 234,56 €"), QLocale(QLocale::French, QLocale::France));
         benchmark::DoNotOptimize(plainAmountText(cents.value_or(0), french));
     }
 }

@@ -87,8 +87,9 @@ static void OpenAndFetchEveryDocumentByIssueDate(benchmark::State& state)
 }
 BENCHMARK(OpenAndFetchEveryDocumentByIssueDate)->Unit(benchmark::kMillisecond);
 
-// Target: under 5 ms.
-static void SaveOneChangedDocument(benchmark::State& state)
+// Saves one changed document per round (its title and a quantity of a line), then syncs the log to the
+// disk when `flush`.
+static void saveOneChangedDocument(benchmark::State& state, bool flush)
 {
     auto context = openStore();
     QList<Document*> documents = context->fetch<Document>();
@@ -100,9 +101,24 @@ static void SaveOneChangedDocument(benchmark::State& state)
         lines.first().quantityMilli += 1000;
         document->setLines(lines);
         if (!context->save()) state.SkipWithError("save failed");
+        if (flush) context->flush();
     }
 }
+
+// Target: under 2 ms. The store is on disk; the save writes the two columns it changed, and its log is
+// synced to the disk a moment after the last save (StoreContext::flush), not during each save.
+static void SaveOneChangedDocument(benchmark::State& state)
+{
+    saveOneChangedDocument(state, false);
+}
 BENCHMARK(SaveOneChangedDocument)->Unit(benchmark::kMillisecond);
+
+// The same with the sync that makes each save durable at once.
+static void SaveOneChangedDocumentAndFlush(benchmark::State& state)
+{
+    saveOneChangedDocument(state, true);
+}
+BENCHMARK(SaveOneChangedDocumentAndFlush)->Unit(benchmark::kMillisecond);
 
 // Target: under 1 s.
 static void InsertTenThousandExpensesInOneSave(benchmark::State& state)

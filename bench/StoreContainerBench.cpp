@@ -48,7 +48,7 @@ void writeVersionOneStore(const QString& path)
     sqlite3* database = nullptr;
     sqlite3_open(path.toUtf8().constData(), &database);
     execute(database, QStringLiteral("BEGIN"));
-    for (const QString& sql : Schema::createStatements(1))
+    for (const QString& sql : SchemaMigration::tableStatements(1))
         execute(database, sql);
     const QByteArray lines
         = R"([{"id":"8C1A6B2E-1B4C-4E0B-9B53-3F1A2B3C4D5E","label":"Développement de l'application","quantityMilli":12500,"unitPriceCents":45000,"vatRateBP":2000,"unit":"heure"},{"id":"9C1A6B2E-1B4C-4E0B-9B53-3F1A2B3C4D5E","label":"Hébergement annuel","quantityMilli":1000,"unitPriceCents":12000,"vatRateBP":2000,"unit":"unité"},{"id":"AC1A6B2E-1B4C-4E0B-9B53-3F1A2B3C4D5E","label":"Maintenance","quantityMilli":3000,"unitPriceCents":9000,"vatRateBP":2000,"unit":"mois"}])";
@@ -134,7 +134,7 @@ static void CopyAFiftyMegabyteStore(benchmark::State& state)
         sqlite3_open(path.toUtf8().constData(), &database);
         execute(database, QStringLiteral("PRAGMA journal_mode=WAL"));
         execute(database, QStringLiteral("BEGIN"));
-        for (const QString& sql : Schema::createStatements(Schema::currentVersion))
+        for (const QString& sql : SchemaMigration::tableStatements(Schema::currentVersion))
             execute(database, sql);
         QByteArray receipt(200 * 1024, '\0');
         for (int index = 0; index < receipt.size(); ++index)

@@ -1,6 +1,7 @@
 #include "App/MainWindow.h"
 
 #include "App/AppCommands.h"
+#include "App/DamagedStoreScreen.h"
 #include "App/Platform/ExportCenter.h"
 #include "App/Platform/ExportPresenter.h"
 #include "App/RootView.h"
@@ -32,10 +33,16 @@ QWidget* makeLoadErrorScreen(const QString& detail)
     return screen;
 }
 
-MainWindow::MainWindow(std::function<RootView*()> buildContent, QString loadError,
+QWidget* makeLoadErrorScreen(const StoreOpenFailure& failure)
+{
+    if (failure.error == StoreOpenError::damaged) return new DamagedStoreScreen(failure);
+    return makeLoadErrorScreen(failure.message());
+}
+
+MainWindow::MainWindow(std::function<RootView*()> buildContent, StoreOpenFailure loadFailure,
     std::function<MenuCommands*(QMainWindow&)> buildMenus)
     : m_buildContent(std::move(buildContent))
-    , m_loadError(std::move(loadError))
+    , m_loadFailure(std::move(loadFailure))
     , m_buildMenus(std::move(buildMenus))
 {
     setObjectName(QStringLiteral("main"));
@@ -99,7 +106,7 @@ void MainWindow::rebuild()
         sectionToolbar(*this);
         m_root->updateIntro();
     } else {
-        setCentralWidget(makeLoadErrorScreen(m_loadError));
+        setCentralWidget(makeLoadErrorScreen(m_loadFailure));
         setMinimumSize(minimumWithError);
         if (auto* bar = findChild<QToolBar*>(QStringLiteral("premiumHeaderToolbar"))) bar->hide();
     }

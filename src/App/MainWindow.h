@@ -1,6 +1,8 @@
 // The main window "main": the root view, or the error screen when the store could not be opened.
 #pragma once
 
+#include "Store/StoreOpenError.h"
+
 #include <QMainWindow>
 #include <functional>
 
@@ -23,7 +25,7 @@ public:
 
     // `buildContent` makes the root view, or nothing when the store failed; `buildMenus` fills the
     // menu bar. Both run again when the language changes.
-    MainWindow(std::function<RootView*()> buildContent, QString loadError,
+    MainWindow(std::function<RootView*()> buildContent, StoreOpenFailure loadFailure,
         std::function<MenuCommands*(QMainWindow&)> buildMenus);
 
     void rebuild();
@@ -45,7 +47,7 @@ protected:
 
 private:
     std::function<RootView*()> m_buildContent;
-    QString m_loadError;
+    StoreOpenFailure m_loadFailure;
     std::function<MenuCommands*(QMainWindow&)> m_buildMenus;
     RootView* m_root = nullptr;
     MenuCommands* m_menus = nullptr;
@@ -54,5 +56,7 @@ private:
 
 // The screen shown instead of the sections when the data could not be opened.
 QWidget* makeLoadErrorScreen(const QString& detail);
+// The same for a failure: a damaged file gets the screen that offers its newest good copy.
+QWidget* makeLoadErrorScreen(const StoreOpenFailure& failure);
 
 } // namespace tavolin

@@ -337,8 +337,8 @@ void OnboardingDialog::rebuildForm()
         const QLocale& locale = AppLanguage::current().locale();
         QLineEdit* capital = textField(QStringLiteral("capitalField"), plainAmountText(100000, locale),
             m_company.shareCapitalCents ? plainAmountText(m_company.shareCapitalCents, locale) : QString());
-        connect(capital, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (const std::optional<qint64> cents = parseCents(text))
+        connect(capital, &QLineEdit::textEdited, this, [this, locale](const QString& text) {
+            if (const std::optional<qint64> cents = parseCents(text, locale))
                 edit([&](CompanyProfile& profile) { profile.shareCapitalCents = *cents; });
         });
         QWidget* box = fieldBox(

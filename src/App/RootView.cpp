@@ -141,6 +141,12 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     });
     connect(
         &m_store, &ShellStore::remoteChange, &m_maintenance, &StartupMaintenance::handleRemoteStoreChange);
+    connect(&m_store, &ShellStore::readFailed, this, &RootView::showReadFailure, Qt::QueuedConnection);
+    // The screen in place holds records of before: it is made again on the records read now.
+    connect(&m_store, &ShellStore::reloaded, this, [this] {
+        rebuildSidebar();
+        showSection(m_navigation.section());
+    });
     connect(&m_maintenance, &StartupMaintenance::onboardingRequested, this, &RootView::openOnboarding);
     connect(&m_maintenance, &StartupMaintenance::onboardingDismissed, this, [this] {
         if (m_onboarding) m_onboarding->done(QDialog::Accepted);
@@ -168,6 +174,14 @@ void RootView::showEvent(QShowEvent* event)
         new AfterFirstPaint(shown, run);
     else
         QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+}
+
+void RootView::showReadFailure(const QString& message)
+{
+    // Each failure once: a list that reads again after every save would otherwise repeat it.
+    if (m_readFailuresShown.contains(message)) return;
+    m_readFailuresShown.append(message);
+    showFailure(this, L("Des données n'ont pas pu être lues"), message);
 }
 
 void RootView::rebuildSidebar()

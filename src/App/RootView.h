@@ -54,6 +54,7 @@ private:
     void showSection(AppSection section);
     void selectSidebarRow(AppSection section);
     void openOnboarding();
+    void showReadFailure(const QString& message);
 
     ShellStore& m_store;
     AppNavigation& m_navigation;
@@ -70,6 +71,7 @@ private:
     QPointer<OnboardingDialog> m_onboarding;
     bool m_maintained = false;
     bool m_updatingSidebar = false;
+    QStringList m_readFailuresShown;
 };
 
 } // namespace tavolin

@@ -5,6 +5,7 @@
 #include "Foundation/ActivityCategory.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/LegalForm.h"
+#include "Store/StoreOpenError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -115,6 +116,11 @@ Q_SIGNALS:
     void companyChanged();
     // Another device changed the store.
     void remoteChange();
+    // A read of the store failed or found a value it cannot read; the message is for the user.
+    void readFailed(const QString& message);
+    // The store was read again from its file (a restore): records handed out before belong to it no
+    // more, so screens made before are made again.
+    void reloaded();
 };
 
 // A store held in memory: tests, benchmarks and the in-memory start-up.
@@ -143,7 +149,7 @@ public:
 };
 
 // Opens the application's store: on disk under the application's folder, in memory under tests.
-// The error is the French description shown by the window.
-std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory);
+// The error is what the window shows (its message(), and the good copy it offers for a damaged file).
+std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool inMemory);
 
 } // namespace tavolin

@@ -23,6 +23,7 @@ StoreShellStore::StoreShellStore(
     , m_context(std::move(context))
     , m_syncStatus(std::move(syncStatus))
 {
+    connect(m_context.get(), &StoreContext::readFailed, this, &ShellStore::readFailed);
     const QList<Company*> companies = m_context->fetch<Company>();
     if (!companies.isEmpty()) {
         m_knownForm = fromRawOr(companies.first()->legalFormRaw(), LegalForm::ei);
@@ -32,6 +33,10 @@ StoreShellStore::StoreShellStore(
     // Other screens edit the company too: the sidebar and the menus follow its form.
     connect(m_context.get(), &StoreContext::saved, this, [this](const QStringList& names) {
         if (names.contains(QStringLiteral("Company"))) noticeCompanyForm();
+    });
+    connect(m_context.get(), &StoreContext::reloaded, this, [this] {
+        noticeCompanyForm();
+        Q_EMIT reloaded();
     });
 }
 
@@ -187,7 +192,7 @@ std::optional<DocumentKind> StoreShellStore::documentKind(const QUuid& id)
     return kind(*found.first());
 }
 
-std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory)
+std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool inMemory)
 {
     // The container checks the store's version, copies it before a schema change and migrates it.
     auto container = StoreContainer::make(inMemory);

@@ -44,11 +44,12 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     if (services.store) {
         m_store = std::move(services.store);
     } else {
-        std::expected<std::unique_ptr<ShellStore>, QString> opened = openShellStore(isRunningTests());
+        std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> opened
+            = openShellStore(isRunningTests());
         if (opened)
             m_store = std::move(*opened);
         else
-            m_loadError = opened.error();
+            m_loadFailure = opened.error();
     }
 
     if (services.searchIndex)
@@ -141,7 +142,7 @@ void TavolinApp::showMainWindow()
             hooks.quit = [this] { quit(); };
             return new MenuCommands(*window.menuBar(), *m_navigation, m_updates.get(), hooks, &window);
         };
-        m_window = new MainWindow(buildContent, m_loadError.value_or(QString()), buildMenus);
+        m_window = new MainWindow(buildContent, m_loadFailure.value_or(StoreOpenFailure{}), buildMenus);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
         connect(m_window, &MainWindow::closing, this, &TavolinApp::keepWindowFrame);

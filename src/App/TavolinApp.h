@@ -57,7 +57,10 @@ public:
     UpdateDriver& updates() const { return *m_updates; }
     StartupMaintenance* maintenance() const { return m_maintenance.get(); }
     MainWindow* window() const { return m_window; }
-    std::optional<QString> loadError() const { return m_loadError; }
+    std::optional<QString> loadError() const
+    {
+        return m_loadFailure ? std::optional<QString>(m_loadFailure->message()) : std::nullopt;
+    }
     SearchIndexBackend& searchIndex() const { return *m_searchIndex; }
     // Whether the start-up or activation upkeep still has work under way (steps or the search index).
     bool upkeepRunning() const;
@@ -71,7 +74,7 @@ private:
     std::unique_ptr<AppNavigation> m_navigation;
     std::unique_ptr<UpdateDriver> m_updates;
     std::unique_ptr<ShellStore> m_store;
-    std::optional<QString> m_loadError;
+    std::optional<StoreOpenFailure> m_loadFailure;
     std::unique_ptr<SearchIndexBackend> m_searchIndex;
     std::unique_ptr<AppLock> m_lock;
     std::unique_ptr<StartupTasks> m_tasks;

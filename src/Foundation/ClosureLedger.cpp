@@ -34,10 +34,22 @@ ClosureLedger::ClosureLedger(
     }
 }
 
+ClosureLedger ClosureLedger::unreadable(
+    AccountingBasis basis, const Calendar& calendar, const QString& record)
+{
+    // One closure through the far future, made in the far future: it covers every date and locks every
+    // piece recorded before it, and nothing comes after it.
+    ClosureLedger ledger({}, basis, calendar);
+    ledger.m_closures.append({Instant::distantFuture(), Instant::distantFuture()});
+    ledger.m_openFrom.append(Instant::distantFuture().addingSeconds(86400));
+    ledger.m_unreadableRecord = record;
+    return ledger;
+}
+
 bool ClosureLedger::operator==(const ClosureLedger& other) const
 {
     return m_closures == other.m_closures && m_basis == other.m_basis
-        && m_calendar.timeZone == other.m_calendar.timeZone;
+        && m_calendar.timeZone == other.m_calendar.timeZone && m_unreadableRecord == other.m_unreadableRecord;
 }
 
 std::optional<Instant> ClosureLedger::lastClosedThrough() const
@@ -99,6 +111,7 @@ std::optional<PeriodClosure> ClosureLedger::closure(const Instant& covering, con
 std::expected<PeriodClosure, ClosureError> ClosureLedger::closing(
     const Instant& through, const Instant& now) const
 {
+    if (m_unreadableRecord) return std::unexpected(ClosureError::unreadable(*m_unreadableRecord));
     const Instant day = m_calendar.startOfDay(through);
     if (const auto last = lastClosedThrough(); last && day <= *last)
         return std::unexpected(ClosureError::notAfter(m_calendar.day(*last)));
@@ -121,6 +134,7 @@ std::expected<QList<PeriodClosure>, ClosureError> ClosureLedger::close(const QLi
 QList<Instant> ClosureLedger::closingChoices(
     const Instant& activityStart, const QList<Instant>& fiscalYearEnds, const Instant& today) const
 {
+    if (m_unreadableRecord) return {};
     const QDate yesterday = m_calendar.day(today).addDays(-1);
     const QDate startDay = m_calendar.day(activityStart);
     const auto last = lastClosedThrough();

@@ -42,6 +42,11 @@ public:
     // Normalises the closures: by the instant they were made, the earliest winning; a closure that
     // does not move the last closed day forward has no effect.
     ClosureLedger(const QList<PeriodClosure>& closures, AccountingBasis basis, const Calendar& calendar);
+    // The ledger of closures that cannot be read: it fails closed. Every piece is locked, every date
+    // closed, and no closure can be made (the refusal names `record`).
+    static ClosureLedger unreadable(AccountingBasis basis, const Calendar& calendar, const QString& record);
+    // The record named by unreadable(); nothing for a ledger of readable closures.
+    const std::optional<QString>& unreadableRecord() const { return m_unreadableRecord; }
 
     const QList<PeriodClosure>& closures() const { return m_closures; }
     AccountingBasis basis() const { return m_basis; }
@@ -102,6 +107,7 @@ private:
     QList<Instant> m_openFrom; // the start of the day after each closure's last day
     AccountingBasis m_basis;
     Calendar m_calendar;
+    std::optional<QString> m_unreadableRecord;
 };
 
 } // namespace tavolin

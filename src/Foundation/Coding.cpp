@@ -112,9 +112,10 @@ Decoded<qint64> requiredInteger(const QJsonObject& object, const QString& key)
 Decoded<Instant> requiredInstant(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+    const Instant instant {value.toDouble()};
+    if (!value.isDouble() || !instant.isValid())
         return wrongKind(key);
-    return Instant {value.toDouble()};
+    return instant;
 }
 
 Decoded<std::optional<QString>> optionalText(const QJsonObject& object, const QString& key)

@@ -2,8 +2,10 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/Rules.h"
+#include "Foundation/Try.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tavolin {
 
@@ -19,10 +21,22 @@ Instant addMonths(const Instant& instant, int months, const Calendar& calendar)
     return calendar.startOfDay(calendar.day(instant).addMonths(months));
 }
 
-// p ÷ 10000, halves away from zero. Products are taken in 128 bits so no real amount can overflow.
-qint64 perTenThousand(__int128 product)
+// a × b ÷ 10000, halves away from zero; the product is taken in 128 bits, the quotient must fit.
+MoneyResult perTenThousand(qint64 a, qint64 b)
 {
-    return qint64(product >= 0 ? (product + 5000) / 10000 : -((-product + 5000) / 10000));
+    const __int128 product = __int128(a) * b;
+    const __int128 quotient = product >= 0 ? (product + 5000) / 10000 : -((-product + 5000) / 10000);
+    if (quotient > std::numeric_limits<qint64>::max() || quotient < std::numeric_limits<qint64>::min())
+        return std::unexpected(MoneyError::overflow);
+    return qint64(quotient);
+}
+
+// total += part, checked.
+std::expected<void, MoneyError> accumulate(qint64& total, MoneyResult part)
+{
+    if (!part) return std::unexpected(part.error());
+    TRY_ASSIGN(total, checkedAdd(total, *part));
+    return {};
 }
 
 int monthsPerPeriod(DeclarationPeriod period)
@@ -108,31 +122,38 @@ RegimeProfile regimeProfile(const QString& activityCategoryRaw, const QString& d
         customContributionRateBP};
 }
 
-DeclarationResult DeclarationResult::compute(const DeclarationSlot& slot, const QList<ReceiptEntry>& receipts,
-    const RegimeProfile& profile, const Calendar& calendar)
+std::expected<DeclarationResult, MoneyError> DeclarationResult::compute(const DeclarationSlot& slot,
+    const QList<ReceiptEntry>& receipts, const RegimeProfile& profile, const Calendar& calendar)
 {
     DeclarationResult result;
     result.slot = slot;
     for (const ReceiptEntry& receipt : receipts) {
         if (receipt.date < slot.start || !(receipt.date < slot.end)) continue;
-        const qint64 net = receipt.netCents();
-        result.turnoverCents += net;
+        qint64 net = 0;
+        TRY_ASSIGN(net, receipt.netCents());
+        TRY_CHECK(accumulate(result.turnoverCents, net));
         const Rules::ContributionRates rates = Rules::contributionRates(receipt.date, calendar);
         const qint64 socialBP = profile.customSocialBP.value_or(rates.socialBP(profile.category));
         if (profile.acreEnd && receipt.date < *profile.acreEnd) {
-            const qint64 reductionBP = perTenThousand(__int128(socialBP) * profile.acreReductionBP);
-            result.acreSavingCents += perTenThousand(__int128(net) * reductionBP);
-            result.socialCents += perTenThousand(__int128(net) * (socialBP - reductionBP));
+            qint64 reductionBP = 0;
+            TRY_ASSIGN(reductionBP, perTenThousand(socialBP, profile.acreReductionBP));
+            qint64 remainingBP = 0;
+            TRY_ASSIGN(remainingBP, checkedSubtract(socialBP, reductionBP));
+            TRY_CHECK(accumulate(result.acreSavingCents, perTenThousand(net, reductionBP)));
+            TRY_CHECK(accumulate(result.socialCents, perTenThousand(net, remainingBP)));
         } else {
-            result.socialCents += perTenThousand(__int128(net) * socialBP);
+            TRY_CHECK(accumulate(result.socialCents, perTenThousand(net, socialBP)));
         }
-        result.trainingCents += perTenThousand(__int128(net) * rates.trainingBP(profile.category));
+        TRY_CHECK(accumulate(result.trainingCents, perTenThousand(net, rates.trainingBP(profile.category))));
     }
     if (slot.isFirst) {
         const QList<DeclarationSlot> parts = slot.periodParts(profile.period, calendar);
         if (parts.size() >= 2) {
-            for (const DeclarationSlot& part : parts)
-                result.parts.append(compute(part, receipts, profile, calendar));
+            for (const DeclarationSlot& part : parts) {
+                DeclarationResult partResult;
+                TRY_ASSIGN(partResult, compute(part, receipts, profile, calendar));
+                result.parts.append(partResult);
+            }
         }
     }
     return result;

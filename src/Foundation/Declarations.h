@@ -56,9 +56,10 @@ struct DeclarationResult {
 
     bool operator==(const DeclarationResult&) const = default;
 
-    // Each receipt is rounded on its own at the rates in force on its date, then summed.
-    static DeclarationResult compute(const DeclarationSlot& slot, const QList<ReceiptEntry>& receipts,
-        const RegimeProfile& profile, const Calendar& calendar);
+    // Each receipt is rounded on its own at the rates in force on its date, then summed; an overflow
+    // is the error, never a wrapped figure.
+    static std::expected<DeclarationResult, MoneyError> compute(const DeclarationSlot& slot,
+        const QList<ReceiptEntry>& receipts, const RegimeProfile& profile, const Calendar& calendar);
 };
 
 namespace CFE {

@@ -16,8 +16,15 @@ Instant Instant::fromDateTime(const QDateTime& dateTime)
 
 Instant Instant::now() { return fromDateTime(QDateTime::currentDateTimeUtc()); }
 
+bool Instant::isValid() const
+{
+    constexpr double limit = 1e15;
+    return std::isfinite(secondsSinceReference) && std::fabs(secondsSinceReference) <= limit;
+}
+
 QDateTime Instant::toDateTime() const
 {
+    if (!isValid()) return {};
     const double msecs = std::floor(secondsSinceReference * 1000.0 + 0.5);
     return QDateTime::fromMSecsSinceEpoch(qint64(msecs) + referenceEpochMSecs, Qt::UTC);
 }

@@ -17,6 +17,10 @@ struct Instant {
     static Instant now();
     static Instant distantPast() { return Instant {-63114076800.0}; }
     static Instant distantFuture() { return Instant {63113904000.0}; }
+    // A finite number within some thirty million years of the reference: what every date
+    // computation of the program holds. Anything else read from a file is an unreadable value.
+    bool isValid() const;
+    // An invalid QDateTime for an invalid instant.
     QDateTime toDateTime() const;
     Instant addingSeconds(double seconds) const { return Instant {secondsSinceReference + seconds}; }
 

@@ -109,19 +109,46 @@ std::optional<qint64> Decimal::scaledRounded(int digits) const
     return qint64(value);
 }
 
-std::optional<Decimal> parseDecimal(const QString& input)
+namespace {
+
+// Whether the marks in `text` (a sign aside) group its digits by three, as a number is shown: "12,345,678".
+bool groupsByThree(const QString& text, QChar mark)
+{
+    const QString digits = text.startsWith(u'-') ? text.mid(1) : text;
+    const QStringList groups = digits.split(mark);
+    if (groups.size() < 2 || groups.first().isEmpty() || groups.first().size() > 3
+        || groups.first().startsWith(u'0'))
+        return false;
+    for (qsizetype index = 1; index < groups.size(); ++index) {
+        if (groups.at(index).size() != 3) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Decimal> parseDecimal(const QString& input, const QLocale& locale)
 {
     QString text = input;
     for (const QString& removed : {QStringLiteral("€"), QStringLiteral("EUR"), QStringLiteral("\u00A0"),
-                                   QStringLiteral("\u202F"), QStringLiteral(" "), QStringLiteral("+")})
+             QStringLiteral("\u202F"), QStringLiteral("\u2009"), QStringLiteral(" "), QStringLiteral("+")})
         text.remove(removed);
     if (text.isEmpty())
         return std::nullopt;
 
+    // With both marks, the last one is the decimal mark. With one, it is the group mark only where the
+    // language groups with it and it groups by three ("2,240" in English, "2.240" in German); otherwise
+    // it is the decimal mark, as people type it on a keypad.
+    const QString groupMark = locale.groupSeparator();
     const qsizetype lastComma = text.lastIndexOf(u',');
     const qsizetype lastPoint = text.lastIndexOf(u'.');
-    if (lastComma >= 0 && lastPoint >= 0)
+    if (lastComma >= 0 && lastPoint >= 0) {
         text.remove(lastComma < lastPoint ? u',' : u'.');
+    } else {
+        const QChar mark = lastComma >= 0 ? u',' : u'.';
+        if ((lastComma >= 0 || lastPoint >= 0) && groupMark == QString(mark) && groupsByThree(text, mark))
+            text.remove(mark);
+    }
     text.replace(u',', u'.');
 
     for (const QChar character : text) {
@@ -166,16 +193,23 @@ std::optional<Decimal> parseDecimal(const QString& input)
     return decimal;
 }
 
-std::optional<qint64> parseCents(const QString& text)
+std::optional<qint64> parseCents(const QString& text, const QLocale& locale)
 {
-    const auto decimal = parseDecimal(text);
+    const auto decimal = parseDecimal(text, locale);
     return decimal ? decimal->scaledRounded(2) : std::nullopt;
 }
 
-std::optional<qint64> parseMilli(const QString& text)
+std::optional<qint64> parseMilli(const QString& text, const QLocale& locale)
 {
-    const auto decimal = parseDecimal(text);
+    const auto decimal = parseDecimal(text, locale);
     return decimal ? decimal->scaledRounded(3) : std::nullopt;
+}
+
+std::optional<qint64> parseFileCents(const QString& text)
+{
+    // The C locale would read "1,234" as grouped; a locale that groups with a space never does.
+    static const QLocale noGroupMark(QLocale::French, QLocale::France);
+    return parseCents(text, noGroupMark);
 }
 
 // MARK: Text forms

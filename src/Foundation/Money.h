@@ -38,9 +38,14 @@ struct Decimal {
     std::optional<qint64> scaledRounded(int digits) const;
 };
 
-std::optional<Decimal> parseDecimal(const QString& text);
-std::optional<qint64> parseCents(const QString& text);
-std::optional<qint64> parseMilli(const QString& text);
+// Typed text read with the group and decimal marks of the locale it was shown in (the interface
+// language's for a field), so that what quantityText or plainAmountText shows reads back as itself.
+std::optional<Decimal> parseDecimal(const QString& text, const QLocale& locale);
+std::optional<qint64> parseCents(const QString& text, const QLocale& locale);
+std::optional<qint64> parseMilli(const QString& text, const QLocale& locale);
+// An amount written by another program (a bank statement, a payment export, a shop's answer): no
+// language tells its marks, so a lone comma or point is the decimal mark, and with both the last one is.
+std::optional<qint64> parseFileCents(const QString& text);
 
 QString plainAmountText(qint64 cents, const QLocale& locale);
 QString percentText(qint64 basisPoints, const QLocale& locale);

@@ -1,5 +1,7 @@
 #include "Foundation/ReceiptEntry.h"
 
+#include "Foundation/Try.h"
+
 namespace tavolin {
 
 DateInterval DateInterval::year(int year, const Calendar& calendar)
@@ -16,11 +18,14 @@ QList<ReceiptEntry> ReceiptEntry::filter(const QList<ReceiptEntry>& entries, con
     return kept;
 }
 
-qint64 ReceiptEntry::netTotal(const QList<ReceiptEntry>& entries)
+MoneyResult ReceiptEntry::netTotal(const QList<ReceiptEntry>& entries)
 {
     qint64 total = 0;
-    for (const ReceiptEntry& entry : entries)
-        total += entry.netCents();
+    for (const ReceiptEntry& entry : entries) {
+        qint64 net = 0;
+        TRY_ASSIGN(net, entry.netCents());
+        TRY_ASSIGN(total, checkedAdd(total, net));
+    }
     return total;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Foundation/Instant.h"
+#include "Foundation/Money.h"
 #include "Foundation/PaymentMethod.h"
 
 #include <QList>
@@ -32,11 +33,11 @@ struct ReceiptEntry {
 
     bool operator==(const ReceiptEntry&) const = default;
 
-    qint64 netCents() const { return amountCents - vatCents; }
+    MoneyResult netCents() const { return checkedSubtract(amountCents, vatCents); }
 
     // The rows dated inside the interval, in the order given.
     static QList<ReceiptEntry> filter(const QList<ReceiptEntry>& entries, const DateInterval& interval);
-    static qint64 netTotal(const QList<ReceiptEntry>& entries);
+    static MoneyResult netTotal(const QList<ReceiptEntry>& entries);
 };
 
 } // namespace tavolin

@@ -1,6 +1,7 @@
 #include "Foundation/Thresholds.h"
 
 #include "Foundation/Rules.h"
+#include "Foundation/Try.h"
 
 namespace tavolin {
 
@@ -12,12 +13,12 @@ ThresholdLevel thresholdLevel(qint64 turnoverCents, qint64 limitCents, std::opti
     return ThresholdLevel::ok;
 }
 
-ThresholdStatus ThresholdStatus::compute(
+std::expected<ThresholdStatus, MoneyError> ThresholdStatus::compute(
     int year, const QList<ReceiptEntry>& receipts, const RegimeProfile& profile, const Calendar& calendar)
 {
     const DateInterval interval = DateInterval::year(year, calendar);
     ThresholdStatus status;
-    status.turnoverCents = ReceiptEntry::netTotal(ReceiptEntry::filter(receipts, interval));
+    TRY_ASSIGN(status.turnoverCents, ReceiptEntry::netTotal(ReceiptEntry::filter(receipts, interval)));
 
     const Rules::Thresholds limits = Rules::thresholds(interval.start, calendar);
     const bool sales = profile.category == ActivityCategory::bicSales;

@@ -27,7 +27,8 @@ struct ThresholdStatus {
     ThresholdLevel microLevel() const { return thresholdLevel(turnoverCents, microLimit); }
     ThresholdLevel vatLevel() const { return thresholdLevel(turnoverCents, vatLimit, vatMajorLimit); }
 
-    static ThresholdStatus compute(int year, const QList<ReceiptEntry>& receipts,
+    // An overflow of the year's turnover is the error, never a wrapped figure.
+    static std::expected<ThresholdStatus, MoneyError> compute(int year, const QList<ReceiptEntry>& receipts,
         const RegimeProfile& profile, const Calendar& calendar);
 };
 

@@ -77,6 +77,17 @@ bool ZipWriter::isSafeEntryName(const QString& name)
     return name.toUtf8().size() <= std::numeric_limits<quint16>::max();
 }
 
+QString ZipWriter::safeEntryName(const QString& name)
+{
+    QString safe = name;
+    for (QChar& character : safe) {
+        if (character == u'\\' || character == u':' || character.unicode() < 0x20
+            || character.unicode() == 0x7F)
+            character = u'_';
+    }
+    return safe;
+}
+
 bool ZipWriter::addFile(
     const QString& name, const QByteArray& content, const QDateTime& modified, int unixMode)
 {
@@ -94,12 +105,24 @@ bool ZipWriter::add(
     const QString& name, const QByteArray& content, const QDateTime& modified, quint32 unixMode)
 {
     constexpr quint32 limit = std::numeric_limits<quint32>::max();
-    if (!isSafeEntryName(name) || m_entries.size() >= std::numeric_limits<quint16>::max()
+    QString entryName = safeEntryName(name);
+    if (m_names.contains(entryName)) {
+        // Two names that only differed by a replaced character: the later one is numbered.
+        const bool folder = entryName.endsWith(u'/');
+        const QString path = folder ? entryName.chopped(1) : entryName;
+        const qsizetype slash = path.lastIndexOf(u'/');
+        const qsizetype dot = path.lastIndexOf(u'.');
+        const qsizetype cut = folder || dot <= slash + 1 ? path.size() : dot;
+        for (int number = 2; m_names.contains(entryName); ++number)
+            entryName
+                = path.left(cut) + u'-' + QString::number(number) + path.mid(cut) + (folder ? u"/" : u"");
+    }
+    if (!isSafeEntryName(entryName) || m_entries.size() >= std::numeric_limits<quint16>::max()
         || quint64(content.size()) >= limit)
         return false;
 
     Entry entry;
-    entry.name = name.toUtf8();
+    entry.name = entryName.toUtf8();
     entry.crc = quint32(crc32(
         crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size())));
     entry.size = quint32(content.size());
@@ -135,6 +158,7 @@ bool ZipWriter::add(
     m_body.append(entry.name);
     m_body.append(data);
     m_entries.append(entry);
+    m_names.insert(entryName);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace tavolin {
@@ -14,7 +15,13 @@ public:
     // could escape the folder they are unpacked into ("..", a leading "/", a drive, a backslash) or
     // that exceed the format's limits are refused.
     static bool isSafeEntryName(const QString& name);
+    // The name every unzip program reads the same way: in each "/"-separated part, a backslash, a colon
+    // (a drive, or a stream on some systems) and control characters become "_". Legal file names on
+    // Linux can hold them all.
+    static QString safeEntryName(const QString& name);
 
+    // Names go through safeEntryName; a name that two entries would then share gets "-2", "-3"...
+    // before its extension.
     bool addFile(
         const QString& name, const QByteArray& content, const QDateTime& modified, int unixMode = 0644);
     bool addFolder(const QString& name, const QDateTime& modified, int unixMode = 0755);
@@ -39,6 +46,7 @@ private:
 
     QByteArray m_body;
     QList<Entry> m_entries;
+    QSet<QString> m_names;
 };
 
 } // namespace tavolin

@@ -190,6 +190,10 @@ public:
     {
         setValueAt(int(Property::languageTexts), value);
     }
+    Decoded<QList<CompanyLanguageTexts>> languageTextsChecked() const
+    {
+        return checkedCodedAt<QList<CompanyLanguageTexts>>(int(Property::languageTexts));
+    }
     QStringList documentSubjects() const { return codedAt<QStringList>(int(Property::documentSubjects)); }
     void setDocumentSubjects(const QStringList& value) { setValueAt(int(Property::documentSubjects), value); }
     QStringList hiddenCatalogCategories() const
@@ -226,7 +230,17 @@ public:
     {
         setValueAt(int(Property::accountOverrides), value);
     }
+    Decoded<QList<AccountOverride>> accountOverridesChecked() const
+    {
+        return checkedCodedAt<QList<AccountOverride>>(int(Property::accountOverrides));
+    }
+    // Rules read the closures through closureLedger() (CompanyRules.h), which fails closed when they
+    // cannot be read; closures() reads them as empty then, for display only.
     QList<PeriodClosure> closures() const { return codedAt<QList<PeriodClosure>>(int(Property::closures)); }
+    Decoded<QList<PeriodClosure>> closuresChecked() const
+    {
+        return checkedCodedAt<QList<PeriodClosure>>(int(Property::closures));
+    }
     void setClosures(const QList<PeriodClosure>& value) { setValueAt(int(Property::closures), value); }
 };
 

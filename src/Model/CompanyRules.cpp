@@ -1,5 +1,6 @@
 #include "Model/CompanyRules.h"
 
+#include "Foundation/Localization.h"
 #include "Model/BrandChoice.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -160,16 +161,32 @@ FiscalYear fiscalYear(const Company& company, const Instant& containing, const C
     return tavolin::fiscalYear(fiscalYearSettings(company), containing, calendar);
 }
 
+namespace {
+
+// The company's record as the refusals name it.
+QString recordName(const Company& company)
+{
+    const QString name = company.name().trimmed();
+    const QString record = entityLabel(company.entityName());
+    if (name.isEmpty()) return L("%1 n° %2").arg(record, QString::number(company.persistentID().pk));
+    return record + u' ' + name;
+}
+
+} // namespace
+
 ClosureLedger closureLedger(const Company& company, const Calendar& calendar)
 {
-    return ClosureLedger(company.closures(), accountingBasis(company), calendar);
+    const auto closures = company.closuresChecked();
+    if (!closures) return ClosureLedger::unreadable(accountingBasis(company), calendar, recordName(company));
+    return ClosureLedger(*closures, accountingBasis(company), calendar);
 }
 
 std::expected<void, ClosureError> close(
     Company& company, const Instant& through, const Instant& now, const Calendar& calendar)
 {
-    const auto closures
-        = ClosureLedger::close(company.closures(), accountingBasis(company), calendar, through, now);
+    const auto stored = company.closuresChecked();
+    if (!stored) return std::unexpected(ClosureError::unreadable(recordName(company)));
+    const auto closures = ClosureLedger::close(*stored, accountingBasis(company), calendar, through, now);
     if (!closures) return std::unexpected(closures.error());
     company.setClosures(*closures);
     return {};
@@ -177,7 +194,9 @@ std::expected<void, ClosureError> close(
 
 QList<Instant> closingChoices(const Company& company, const Instant& today, const Calendar& calendar)
 {
-    return ClosureLedger::closingChoices(company.closures(), fiscalYearSettings(company), today, calendar);
+    const auto closures = company.closuresChecked();
+    if (!closures) return {};
+    return ClosureLedger::closingChoices(*closures, fiscalYearSettings(company), today, calendar);
 }
 
 } // namespace tavolin

@@ -3,6 +3,7 @@
 #include "Foundation/AccountOverride.h"
 #include "Foundation/CompanyLanguageTexts.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/Localization.h"
 #include "Foundation/PartySnapshot.h"
 #include "Foundation/PeriodClosure.h"
 #include "Store/StoreContext.h"
@@ -25,6 +26,61 @@ std::optional<PersistentIdentifier> PersistentIdentifier::fromJson(const QJsonVa
     const auto pk = Coding::requiredInteger(object, QStringLiteral("pk"));
     if (!entity || !pk || *pk <= 0) return std::nullopt;
     return PersistentIdentifier{*entity, *pk};
+}
+
+QString entityLabel(const QString& entityName)
+{
+    const auto kind = Schema::entityKind(entityName);
+    if (!kind) return entityName;
+    switch (*kind) {
+    case EntityKind::company:
+        return L("Entreprise");
+    case EntityKind::client:
+        return L("Client");
+    case EntityKind::catalogItem:
+        return L("Article du catalogue");
+    case EntityKind::document:
+        return L("Document");
+    case EntityKind::payment:
+        return L("Paiement");
+    case EntityKind::expense:
+        return L("Dépense");
+    case EntityKind::bankTransaction:
+        return L("Opération bancaire");
+    case EntityKind::recurringInvoice:
+        return L("Facture récurrente");
+    case EntityKind::recurringExpense:
+        return L("Dépense récurrente");
+    case EntityKind::brand:
+        return L("Marque");
+    case EntityKind::timeEntry:
+        return L("Temps passé");
+    case EntityKind::fixedAsset:
+        return L("Immobilisation");
+    case EntityKind::memo:
+        return L("Mémo");
+    case EntityKind::taskItem:
+        return L("Tâche");
+    case EntityKind::serviceLink:
+        return L("Lien");
+    case EntityKind::infoField:
+        return L("Information");
+    case EntityKind::contact:
+        return L("Contact");
+    case EntityKind::contactNote:
+        return L("Note de contact");
+    case EntityKind::attachment:
+        return L("Justificatif");
+    case EntityKind::bankAccountProfile:
+        return L("Compte bancaire");
+    }
+    return entityName;
+}
+
+QString UnreadableValue::message() const
+{
+    return L("Données illisibles : la valeur « %1 » de l'enregistrement %2 n° %3 n'a pas la forme attendue ; elle est conservée telle quelle.")
+        .arg(property, entityLabel(entityName), QString::number(pk));
 }
 
 namespace {
@@ -198,7 +254,7 @@ QVariant Entity::storedValue(int index) const
     }
     default:
         decodeIfNeeded(index);
-        if (m_record[index].metaType() == QMetaType::fromType<StoredCoding>()) return {};
+        if (isUnreadable(index)) return {};
         return m_record[index];
     }
 }
@@ -218,11 +274,19 @@ void Entity::setStoredValue(int index, const QVariant& value)
 
 void Entity::setRecordValue(int index, QVariant value)
 {
+    if (isCoded(properties().at(index).type) && isUnreadable(index)) {
+        // A list read as empty and written back with one more element would lose what it held.
+        if (m_context)
+            m_context->refuseOverwrite(
+                UnreadableValue{entityName(), m_pk, properties().at(index).name, decodingError(index)});
+        return;
+    }
     if (m_context)
         m_context->willChange(this);
     else
         m_revision = nextRevision();
     m_record[index] = std::move(value);
+    m_changed |= quint64(1) << index;
 }
 
 quint64 Entity::nextRevision()
@@ -245,16 +309,31 @@ void Entity::decodeIfNeeded(int index) const
         m_context->reportUnreadable(UnreadableValue{entityName(), m_pk, property.name, decoded.error()});
 }
 
+DecodingError Entity::decodingError(int index) const
+{
+    const QVariant& value = m_record[index];
+    if (value.metaType() == QMetaType::fromType<StoredCoding>()) {
+        const auto decoded
+            = EntityCoding::decode(properties().at(index).type, value.value<StoredCoding>().json);
+        if (!decoded) return decoded.error();
+    }
+    return DecodingError{properties().at(index).name};
+}
+
+bool Entity::isUnreadable(int index) const
+{
+    decodeIfNeeded(index);
+    const QMetaType type = m_record[index].metaType();
+    return type == QMetaType::fromType<StoredCoding>() || type == QMetaType::fromType<StoredRaw>();
+}
+
 QList<UnreadableValue> Entity::unreadableValues() const
 {
     QList<UnreadableValue> result;
     const QList<PropertyDescription>& list = properties();
     for (int index = 0; index < list.size(); ++index) {
-        const QVariant& value = m_record[index];
-        if (value.metaType() != QMetaType::fromType<StoredCoding>()) continue;
-        const auto decoded = EntityCoding::decode(list.at(index).type, value.value<StoredCoding>().json);
-        if (!decoded)
-            result.append(UnreadableValue{entityName(), m_pk, list.at(index).name, decoded.error()});
+        if (isUnreadable(index))
+            result.append(UnreadableValue{entityName(), m_pk, list.at(index).name, decodingError(index)});
     }
     return result;
 }

@@ -40,12 +40,23 @@ struct StoredElsewhere {
     bool operator==(const StoredElsewhere&) const = default;
 };
 
+// A column that does not hold a value of its property's type (a malformed UUID, a date out of range,
+// text in a number column): kept as SQLite gave it (QString, double, qint64 or QByteArray) and
+// written back unchanged until the property is set.
+struct StoredRaw {
+    QVariant value;
+    bool operator==(const StoredRaw&) const = default;
+};
+
 // A stored value that cannot be read back, reported instead of being replaced by an empty one.
 struct UnreadableValue {
     QString entityName;
     qint64 pk = 0;
     QString property;
     DecodingError error;
+
+    // The sentence for the user, naming the record and the value.
+    QString message() const;
 };
 
 class Entity {
@@ -75,9 +86,12 @@ public:
     // two changes anywhere share one.
     quint64 revision() const { return m_revision; }
 
-    // The stored JSON values of this entity that cannot be decoded (each reads as its empty value and
-    // is written back unchanged until it is replaced).
+    // The stored values of this entity that cannot be read: coded values that do not decode and
+    // columns that do not hold their type. Each reads as its empty value through the plain getter and
+    // is written back unchanged; a coded value (a list above all) is never replaced while unreadable,
+    // so that no read-modify-write can drop what could not be read.
     QList<UnreadableValue> unreadableValues() const;
+    bool isUnreadable(int index) const;
 
     // The properties of this entity's class in declaration order (the stored ones and the to-many sides).
     const QList<PropertyDescription>& properties() const;
@@ -97,9 +111,10 @@ protected:
     template <typename T> std::optional<T> optionalAt(int index) const
     {
         const QVariant& value = m_record[index];
-        if (!value.isValid()) return std::nullopt;
+        if (!value.isValid() || value.metaType() == QMetaType::fromType<StoredRaw>()) return std::nullopt;
         return value.value<T>();
     }
+    // Tolerant reads of coded values: an unreadable one reads as empty (for display only).
     template <typename T> T codedAt(int index) const
     {
         decodeIfNeeded(index);
@@ -113,6 +128,23 @@ protected:
         const QVariant& value = m_record[index];
         if (value.metaType() != QMetaType::fromType<T>()) return std::nullopt;
         return value.value<T>();
+    }
+    // Checked reads of coded values: an unreadable one is the error, never an empty value.
+    template <typename T> Decoded<T> checkedCodedAt(int index) const
+    {
+        decodeIfNeeded(index);
+        const QVariant& value = m_record[index];
+        if (value.metaType() == QMetaType::fromType<T>()) return value.value<T>();
+        if (!value.isValid()) return T{};
+        return std::unexpected(decodingError(index));
+    }
+    template <typename T> Decoded<std::optional<T>> checkedOptionalCodedAt(int index) const
+    {
+        decodeIfNeeded(index);
+        const QVariant& value = m_record[index];
+        if (value.metaType() == QMetaType::fromType<T>()) return std::optional<T>(value.value<T>());
+        if (!value.isValid()) return std::optional<T>();
+        return std::unexpected(decodingError(index));
     }
     std::optional<QByteArray> dataAt(int index) const;
     Entity* referenceAt(int index) const;
@@ -142,6 +174,7 @@ private:
 
     void setRecordValue(int index, QVariant value);
     void decodeIfNeeded(int index) const;
+    DecodingError decodingError(int index) const;
     static quint64 nextRevision();
 
     EntityKind m_kind;
@@ -149,8 +182,13 @@ private:
     qint64 m_pk = 0;
     State m_state = State::detached;
     quint64 m_revision = 0;
+    // The properties set since the last save, one bit per index: a save writes only those columns.
+    quint64 m_changed = 0;
     mutable std::vector<QVariant> m_record;
 };
+
+// The class name in the user's words ("Entreprise", "Dépense"...).
+QString entityLabel(const QString& entityName);
 
 namespace EntityCoding {
 // The JSON text of a coded value, and the value read back from it.

@@ -98,6 +98,9 @@ std::array<EntityClass, entityKindCount> buildClasses()
         }
         type.materialize = makers[index];
         type.make = newMakers[index];
+        // Entity keeps one bit per property for the columns a save writes.
+        if (type.properties.size() > 64)
+            qFatal("model: %s has more than 64 properties", qPrintable(type.name));
     }
     return classes;
 }

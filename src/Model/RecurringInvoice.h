@@ -35,6 +35,10 @@ public:
     QString title() const { return valueAt<QString>(int(Property::title)); }
     void setTitle(const QString& value) { setValueAt(int(Property::title), value); }
     QList<DocumentLine> lines() const { return codedAt<QList<DocumentLine>>(int(Property::lines)); }
+    Decoded<QList<DocumentLine>> linesChecked() const
+    {
+        return checkedCodedAt<QList<DocumentLine>>(int(Property::lines));
+    }
     void setLines(const QList<DocumentLine>& value) { setValueAt(int(Property::lines), value); }
     QString notes() const { return valueAt<QString>(int(Property::notes)); }
     void setNotes(const QString& value) { setValueAt(int(Property::notes), value); }

@@ -494,36 +494,6 @@ QString sqlType(ValueType type)
     }
 }
 
-QString sqlLiteral(const PropertyDescription& property)
-{
-    const DefaultValue& value = property.defaultValue;
-    switch (property.type) {
-    case ValueType::text:
-        if (value.kind == DefaultValue::literal)
-            return u'\'' + value.value.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
-        return QStringLiteral("''");
-    case ValueType::integer:
-        return QString::number(value.kind == DefaultValue::literal ? value.value.toLongLong() : 0);
-    case ValueType::boolean:
-        return value.kind == DefaultValue::literal && value.value.toBool() ? QStringLiteral("1")
-                                                                           : QStringLiteral("0");
-    case ValueType::documentLines:
-    case ValueType::companyLanguageTexts:
-    case ValueType::periodClosures:
-    case ValueType::accountOverrides:
-    case ValueType::textList:
-    case ValueType::uuidList:
-        return QStringLiteral("'[]'");
-    default:
-        return {};
-    }
-}
-
-QString quoted(const QString& name)
-{
-    return u'"' + name + u'"';
-}
-
 } // namespace
 
 namespace Schema {
@@ -597,51 +567,6 @@ QList<PropertyDescription> propertiesRemovedIn(int version)
         if (row.until == version) result.append(row);
     }
     return result;
-}
-
-QString columnDefinition(const PropertyDescription& property, int version)
-{
-    if (!property.hasColumn()) return {};
-    QString definition = quoted(property.name) + u' ' + sqlType(property.type);
-    if (property.type == ValueType::toOne) {
-        // The delete rule is declared on the other side of the relationship.
-        DeleteRule rule = DeleteRule::nullify;
-        for (const PropertyDescription& other : properties(property.target, version)) {
-            if (other.name == property.inverse) rule = other.deleteRule;
-        }
-        definition
-            += QStringLiteral(" REFERENCES %1(pk) ON DELETE %2")
-                   .arg(quoted(property.target),
-                       rule == DeleteRule::cascade ? QStringLiteral("CASCADE") : QStringLiteral("SET NULL"));
-        return definition;
-    }
-    if (!property.optional) {
-        definition += QStringLiteral(" NOT NULL");
-        const QString literal = sqlLiteral(property);
-        if (!literal.isEmpty()) definition += QStringLiteral(" DEFAULT ") + literal;
-    }
-    return definition;
-}
-
-QStringList createStatements(int version)
-{
-    QStringList statements;
-    for (const QString& entity : entities(version)) {
-        QStringList columns{QStringLiteral("pk INTEGER PRIMARY KEY AUTOINCREMENT")};
-        QStringList indexes;
-        for (const PropertyDescription& property : properties(entity, version)) {
-            if (!property.hasColumn()) continue;
-            columns.append(columnDefinition(property, version));
-            if (property.type == ValueType::toOne)
-                indexes.append(
-                    QStringLiteral("CREATE INDEX %1 ON %2(%3)")
-                        .arg(quoted(entity + u'_' + property.name), quoted(entity), quoted(property.name)));
-        }
-        statements.append(
-            QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(entity), columns.join(QStringLiteral(", "))));
-        statements.append(indexes);
-    }
-    return statements;
 }
 
 } // namespace Schema

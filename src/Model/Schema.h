@@ -106,11 +106,6 @@ QList<PropertyDescription> propertiesRemovedIn(int version);
 // The column type that stores a value type ("TEXT", "INTEGER", "REAL", "BLOB").
 QString sqlType(ValueType type);
 
-// SQL that makes the tables of a version in an empty database.
-QStringList createStatements(int version);
-// The column definition of one property ("\"name\" TEXT NOT NULL DEFAULT 'x'"); empty for a to-many side.
-QString columnDefinition(const PropertyDescription& property, int version);
-
 } // namespace Schema
 
 } // namespace tavolin

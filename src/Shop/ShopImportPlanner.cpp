@@ -152,7 +152,7 @@ qint64 stripeFeeCents(const WooOrder& order)
     if (!paidThroughStripe(order)) return 0;
     const std::optional<QString> fee = metaText(order, u"_stripe_fee");
     if (!fee) return 0;
-    const std::optional<qint64> cents = parseCents(*fee);
+    const std::optional<qint64> cents = parseFileCents(*fee);
     if (!cents) return 0;
     const std::optional<QString> currency = metaText(order, u"_stripe_currency");
     if (currency && !currency->isEmpty() && currency->toUpper() != u"EUR") return 0;
@@ -252,7 +252,7 @@ ShopImportPlan classify(const QList<WooOrder>& orders, const QHash<qint64, QList
             skip(ShopSkipReason::foreignCurrency);
             continue;
         }
-        const std::optional<qint64> total = parseCents(order->total);
+        const std::optional<qint64> total = parseFileCents(order->total);
         if (!total || *total < 1) {
             skip(ShopSkipReason::free);
             continue;
@@ -288,7 +288,7 @@ ShopImportPlan classify(const QList<WooOrder>& orders, const QHash<qint64, QList
         std::stable_sort(orderRefunds.begin(), orderRefunds.end(),
             [](const WooRefund& a, const WooRefund& b) { return a.id < b.id; });
         for (const WooRefund& refund : orderRefunds) {
-            const std::optional<qint64> cents = parseCents(refund.amount);
+            const std::optional<qint64> cents = parseFileCents(refund.amount);
             if (!cents || *cents == 0 || *cents == std::numeric_limits<qint64>::min()) continue;
             const QString refundKey = ShopImportKey::refund(host, refund.id);
             if (knownKeys.contains(refundKey)) {

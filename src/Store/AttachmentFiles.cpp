@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -68,17 +69,26 @@ std::optional<QString> pathInside(const QString& folder, const QString& storedNa
 
 std::expected<int, StoreError> importAttachmentFiles(StoreContext& context, const QString& folder)
 {
+    // Records already there are found by a read that cannot fail silently: a failed read would make
+    // every receipt look new and import it once more at each start.
+    const auto expenses = context.fetchChecked<Expense>();
+    const auto attachments = context.fetchChecked<Attachment>();
+    if (!expenses || !attachments || !QFileInfo(folder).isDir()) return 0;
+    QSet<QString> stored;
+    for (const Attachment* attachment : *attachments)
+        stored.insert(attachment->fileName());
     // A failed save takes the new records back, so that no later save writes them half-way.
     StoreContext::ChangeScope scope(context);
     int count = 0;
-    for (Expense* expense : context.fetch<Expense>()) {
+    for (Expense* expense : *expenses) {
         const std::optional<QString> fileName = expense->attachmentFileName();
-        if (!fileName || fetch(*fileName, context)) continue;
+        if (!fileName || stored.contains(*fileName)) continue;
         const auto path = pathInside(folder, *fileName);
         if (!path) continue;
         const auto bytes = readFile(*path);
         if (!bytes) continue;
         context.create<Attachment>(*fileName, expense->attachmentOriginalName().value_or(*fileName), *bytes);
+        stored.insert(*fileName);
         ++count;
     }
     if (count == 0) return 0;

@@ -25,7 +25,8 @@ Attachment* fetch(const QString& fileName, StoreContext& context);
 
 // Makes a record for each expense's receipt file found in the folder and not yet in the store; saves when it
 // made any and returns how many; a failed save takes them back. Names that are not a bare file name inside
-// the folder are skipped.
+// the folder are skipped. When the expenses or the records already there cannot be read, imports nothing
+// (never a second copy). Run at every start (StartupTasks::importAttachmentFiles).
 std::expected<int, StoreError> importAttachmentFiles(StoreContext& context, const QString& folder);
 
 // Writes the receipt's bytes (the record's, else the file in the folder) to a new private folder for a

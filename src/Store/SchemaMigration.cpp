@@ -1,6 +1,7 @@
 #include "Store/SchemaMigration.h"
 
 #include "Foundation/Localization.h"
+#include "Store/StoreConnection.h"
 
 #include <QSet>
 #include <sqlite3.h>
@@ -213,8 +214,7 @@ std::expected<int, StoreOpenFailure> checkedVersion(sqlite3* database)
 std::expected<int, StoreOpenFailure> inspect(const QString& path)
 {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open_v2(
-        path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = StoreConnection::open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &database);
     if (code != SQLITE_OK) {
         sqlite3_close_v2(database);
         return std::unexpected(StoreOpenFailure{StoreOpenError::notADatabase, {}});
@@ -257,14 +257,12 @@ std::expected<void, StoreOpenFailure> migrate(sqlite3* database, int fromVersion
 std::expected<void, StoreOpenFailure> migrate(const QString& path, int fromVersion)
 {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open_v2(
-        path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = StoreConnection::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &database);
     if (code != SQLITE_OK) {
         const StoreOpenFailure failure{StoreOpenError::migrationFailed, lastError(database)};
         sqlite3_close_v2(database);
         return std::unexpected(failure);
     }
-    sqlite3_busy_timeout(database, 5000);
     auto result = migrate(database, fromVersion);
     sqlite3_close_v2(database);
     return result;

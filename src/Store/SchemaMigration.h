@@ -27,9 +27,10 @@ std::expected<void, StoreOpenFailure> migrate(const QString& path, int fromVersi
 
 // SQL of one stage, for tests and benchmarks: the statements that take a store from version - 1 to version.
 QStringList stageStatements(int version);
-// The tables of one version, with identifiers and default texts quoted by SQLite.
+// The one table builder, of new stores and of the tables a stage adds alike: the tables of one version
+// in an empty database, with identifiers and default texts quoted by SQLite.
 QStringList tableStatements(int version);
-// A column definition with identifiers and default texts quoted by SQLite.
+// A column definition ("\"name\" TEXT NOT NULL DEFAULT 'x'"); empty for a to-many side.
 QString columnDefinition(const PropertyDescription& property, int version);
 
 } // namespace SchemaMigration

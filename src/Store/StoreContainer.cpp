@@ -1,11 +1,13 @@
 #include "Store/StoreContainer.h"
 
 #include "Store/SchemaMigration.h"
+#include "Store/StoreConnection.h"
 #include "Store/StoreCopies.h"
 #include "Store/StoreFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <sqlite3.h>
 
 namespace tavolin {
 
@@ -19,6 +21,26 @@ void restrictStoreFiles(const QString& path)
         StoreFiles::restrictToOwner(path + QLatin1StringView(suffix));
 }
 
+// SQLite's quick check of the file, opened read-only: the reason when it finds damage.
+std::optional<QString> damage(const QString& path)
+{
+    sqlite3* database = nullptr;
+    if (StoreConnection::open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &database) != SQLITE_OK) {
+        sqlite3_close_v2(database);
+        return QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN));
+    }
+    const auto checked = StoreConnection::quickCheck(database);
+    sqlite3_close_v2(database);
+    if (checked) return std::nullopt;
+    return checked.error();
+}
+
+std::optional<bool>& launchSetting()
+{
+    static std::optional<bool> value;
+    return value;
+}
+
 } // namespace
 
 bool syncEnabledSetting(const UserDefaults& defaults)
@@ -26,6 +48,18 @@ bool syncEnabledSetting(const UserDefaults& defaults)
     const QVariant value = defaults.value(QStringLiteral("iCloudSyncEnabled"));
     if (value.typeId() == QMetaType::Bool) return value.toBool();
     return true;
+}
+
+bool syncEnabledAtLaunch(const UserDefaults& defaults)
+{
+    std::optional<bool>& value = launchSetting();
+    if (!value) value = syncEnabledSetting(defaults);
+    return *value;
+}
+
+void forgetSyncEnabledAtLaunch()
+{
+    launchSetting().reset();
 }
 
 std::unique_ptr<StoreContainer> StoreContainer::inMemory()
@@ -47,7 +81,15 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
         const auto checked = SchemaMigration::inspect(path);
         if (!checked) return std::unexpected(checked.error());
         version = *checked;
+        // A damaged file is neither copied (its copy would push a good one out of the sixty) nor
+        // opened for writing; the window offers the newest good copy instead.
+        if (const auto found = damage(path)) {
+            qWarning("store: %s is damaged: %s", qUtf8Printable(path), qUtf8Printable(*found));
+            return std::unexpected(StoreOpenFailure{StoreOpenError::damaged, *found,
+                StoreCopies::latestGoodCopy(options.copiesFolder).value_or(QString()), path});
+        }
     }
+    StoreCopies::removeUnfinishedCopies(options.copiesFolder);
 
     if (existing && version < Schema::currentVersion) {
         // The way back if the update goes wrong: without it, the store is not touched.
@@ -94,27 +136,23 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     return container;
 }
 
-std::expected<std::unique_ptr<StoreContainer>, QString> StoreContainer::make(bool inMemory)
+std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer::make(bool inMemory)
 {
     if (inMemory) return StoreContainer::inMemory();
     const auto moved
         = StoreFiles::moveLegacyFolder(StoreFiles::legacyAppSupportFolder(), StoreFiles::appSupportFolder());
-    if (!moved)
-        return std::unexpected(
-            StoreOpenFailure{StoreOpenError::cannotMoveOldFolder, moved.error()}.message());
+    if (!moved) return std::unexpected(StoreOpenFailure{StoreOpenError::cannotMoveOldFolder, moved.error()});
     if (!StoreFiles::makePrivateFolder(StoreFiles::appSupportFolder()))
         return std::unexpected(
-            StoreOpenFailure{StoreOpenError::cannotCreateFolder, StoreFiles::appSupportFolder()}.message());
+            StoreOpenFailure{StoreOpenError::cannotCreateFolder, StoreFiles::appSupportFolder()});
     UserDefaults& defaults = UserDefaults::standard();
     Options options;
     options.storePath = StoreFiles::storePath();
     options.copiesFolder = StoreFiles::copiesFolder();
     options.defaults = &defaults;
     options.now = QDateTime::currentDateTimeUtc();
-    options.syncEnabled = syncEnabledSetting(defaults);
-    auto container = open(options);
-    if (!container) return std::unexpected(container.error().message());
-    return std::move(*container);
+    options.syncEnabled = syncEnabledAtLaunch(defaults);
+    return open(options);
 }
 
 } // namespace tavolin

@@ -26,11 +26,14 @@ public:
 
     // The application's store: in memory when asked (the program passes isRunningTests()), else
     // "Zurevi.store" in the application folder after moving an older release's folder, the copies and any
-    // update. On failure, the sentence the window shows under "Impossible d'ouvrir les données".
-    static std::expected<std::unique_ptr<StoreContainer>, QString> make(bool inMemory);
+    // update. On failure, what the window shows under "Impossible d'ouvrir les données" (message()),
+    // with the good copy it offers when the file is damaged.
+    static std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> make(bool inMemory);
 
     // Opens the store file at a path of any version: refuses (unchanged) a file that is not a store of
-    // version 1 to the current one; copies and updates an older one; creates a new one when absent.
+    // version 1 to the current one, or that SQLite's quick check finds damaged (before any copy is
+    // made); removes copies a crash left unfinished; copies and updates an older one; creates a new
+    // one when absent.
     static std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> open(const Options& options);
     static std::unique_ptr<StoreContainer> inMemory();
 
@@ -54,5 +57,10 @@ private:
 
 // "iCloudSyncEnabled": on unless the setting holds the boolean false.
 bool syncEnabledSetting(const UserDefaults& defaults);
+// "iCloudSyncEnabled" as it stood at its first use in this run, kept for the rest of it: the store
+// opens with it, and the preferences tell a changed setting takes effect at the next launch.
+bool syncEnabledAtLaunch(const UserDefaults& defaults = UserDefaults::standard());
+// Tests only: the next syncEnabledAtLaunch reads the setting again.
+void forgetSyncEnabledAtLaunch();
 
 } // namespace tavolin

@@ -2,9 +2,12 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/Try.h"
+#include "Store/SchemaMigration.h"
+#include "Store/StoreConnection.h"
 
 #include <QDebug>
 #include <QSet>
+#include <QTimer>
 #include <sqlite3.h>
 
 namespace tavolin {
@@ -18,9 +21,13 @@ struct StoreContext::KindState {
     quint64 revision = 0; // the newest revision of a change to this kind (Entity::revision)
     QList<Entity*> live;
     quint64 liveMembership = ~quint64(0);
+    QHash<quint64, QString> updates; // UPDATE statements by the set of columns they write
 };
 
 namespace {
+
+// How long after the last save its log is synced to the disk.
+constexpr int flushDelayMilliseconds = 1000;
 
 QString quoted(const QString& name)
 {
@@ -54,9 +61,34 @@ std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
     return result;
 }
 
-QVariant readColumn(sqlite3_stmt* statement, int column, ValueType type)
+// The column as SQLite holds it, for a value that does not read as its property's type.
+QVariant rawColumn(sqlite3_stmt* statement, int column, bool& unreadable)
 {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return {};
+    unreadable = true;
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue(
+            StoredRaw{QVariant::fromValue(qint64(sqlite3_column_int64(statement, column)))});
+    case SQLITE_FLOAT:
+        return QVariant::fromValue(StoredRaw{QVariant::fromValue(sqlite3_column_double(statement, column))});
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return QVariant::fromValue(StoredRaw{
+            QVariant::fromValue(QByteArray(bytes ? bytes : "", sqlite3_column_bytes(statement, column)))});
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QVariant::fromValue(
+            StoredRaw{QVariant::fromValue(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)))});
+    }
+    }
+}
+
+// The column as its property's type, or as it stands (StoredRaw, setting `unreadable`) when it holds none.
+QVariant readColumn(sqlite3_stmt* statement, int column, ValueType type, bool& unreadable)
+{
+    const int storage = sqlite3_column_type(statement, column);
+    if (storage == SQLITE_NULL) return {};
     switch (type) {
     case ValueType::text: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -64,15 +96,25 @@ QVariant readColumn(sqlite3_stmt* statement, int column, ValueType type)
     }
     case ValueType::integer:
     case ValueType::toOne:
+        if (storage != SQLITE_INTEGER) return rawColumn(statement, column, unreadable);
         return QVariant::fromValue(qint64(sqlite3_column_int64(statement, column)));
     case ValueType::boolean:
+        if (storage != SQLITE_INTEGER) return rawColumn(statement, column, unreadable);
         return QVariant::fromValue(sqlite3_column_int64(statement, column) != 0);
-    case ValueType::date:
-        return QVariant::fromValue(Instant{sqlite3_column_double(statement, column)});
+    case ValueType::date: {
+        const Instant instant{sqlite3_column_double(statement, column)};
+        if ((storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) || !instant.isValid())
+            return rawColumn(statement, column, unreadable);
+        return QVariant::fromValue(instant);
+    }
     case ValueType::uuid: {
+        if (storage != SQLITE_TEXT) return rawColumn(statement, column, unreadable);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return QVariant::fromValue(
-            QUuid::fromString(QLatin1StringView(text, sqlite3_column_bytes(statement, column))));
+        const QLatin1StringView view(text, sqlite3_column_bytes(statement, column));
+        const QUuid id = QUuid::fromString(view);
+        if (id.isNull() && view != QLatin1StringView("00000000-0000-0000-0000-000000000000"))
+            return rawColumn(statement, column, unreadable);
+        return QVariant::fromValue(id);
     }
     case ValueType::data: {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
@@ -113,8 +155,8 @@ StoreContext::~StoreContext()
 std::expected<std::unique_ptr<StoreContext>, StoreError> StoreContext::open(const QString& path)
 {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open_v2(path.toUtf8().constData(), &database,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = StoreConnection::open(
+        path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, &database);
     if (code != SQLITE_OK) {
         qWarning("store: cannot open %s: %s", qUtf8Printable(path), database ? sqlite3_errmsg(database) : "");
         sqlite3_close_v2(database);
@@ -135,20 +177,26 @@ std::unique_ptr<StoreContext> StoreContext::inMemory()
 
 std::expected<void, StoreError> StoreContext::prepareSchema()
 {
-    sqlite3_busy_timeout(m_database, 5000);
     if (!execute(m_database, "PRAGMA foreign_keys=ON")
         || singleInteger(m_database, "PRAGMA foreign_keys") != 1)
         return std::unexpected(StoreError::cannotOpen);
     const auto objects = singleInteger(m_database, "SELECT count(*) FROM sqlite_master");
     if (!objects) return std::unexpected(StoreError::cannotOpen); // not a database, or unreadable
     if (m_path != QStringLiteral(":memory:")) {
-        if (!execute(m_database, "PRAGMA journal_mode=WAL"))
+        // In the log (WAL) mode, NORMAL syncs the log at checkpoints rather than at each commit: a commit is
+        // safe from a crash of the program at once, and from a power cut once flush() has run.
+        if (!execute(m_database, "PRAGMA journal_mode=WAL")
+            || !execute(m_database, "PRAGMA synchronous=NORMAL"))
             return std::unexpected(failure(sqlite3_errcode(m_database)));
+        m_flushTimer = new QTimer(this);
+        m_flushTimer->setSingleShot(true);
+        m_flushTimer->setInterval(flushDelayMilliseconds);
+        connect(m_flushTimer, &QTimer::timeout, this, &StoreContext::flush);
     }
     if (*objects == 0) {
         if (!execute(m_database, "BEGIN IMMEDIATE"))
             return std::unexpected(failure(sqlite3_errcode(m_database)));
-        QStringList statements = Schema::createStatements(Schema::currentVersion);
+        QStringList statements = SchemaMigration::tableStatements(Schema::currentVersion);
         statements.append(QStringLiteral("PRAGMA user_version=%1").arg(Schema::currentVersion));
         for (const QString& sql : statements) {
             if (!execute(m_database, sql.toUtf8().constData())) {
@@ -170,9 +218,13 @@ std::expected<void, StoreError> StoreContext::prepareSchema()
     return {};
 }
 
-StoreError StoreContext::failure(int code) const
+StoreError StoreContext::failure(int code)
 {
     switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        m_damaged = true;
+        return StoreError::damaged;
     case SQLITE_FULL:
         return StoreError::diskFull;
     case SQLITE_READONLY:
@@ -253,7 +305,7 @@ void StoreContext::willChange(Entity* entity)
     entity->m_revision = m_kinds[int(entity->m_kind)]->revision = Entity::nextRevision();
     for (Journal& journal : m_journals) {
         if (journal.snapshots.contains(entity)) continue;
-        journal.snapshots.insert(entity, Snapshot{entity->m_record, entity->m_state});
+        journal.snapshots.insert(entity, Snapshot{entity->m_record, entity->m_state, entity->m_changed});
         journal.order.append(entity);
     }
 }
@@ -280,7 +332,7 @@ const QList<Entity*>& StoreContext::liveEntities(EntityKind kindName)
 
 std::expected<QList<Entity*>, StoreError> StoreContext::fetchAll(EntityKind kind)
 {
-    if (!ensureLoaded(kind)) return std::unexpected(m_lastReadError.value_or(StoreError::readFailed));
+    if (!ensureLoaded(kind)) return std::unexpected(readError());
     return liveEntities(kind);
 }
 
@@ -297,6 +349,12 @@ QList<Entity*> StoreContext::fetchEntities(
             result.begin(), result.end(), [&](const Entity* a, const Entity* b) { return ordering(*a, *b); });
     }
     return result;
+}
+
+std::expected<void, StoreError> StoreContext::readable(EntityKind kind)
+{
+    if (!ensureLoaded(kind)) return std::unexpected(readError());
+    return {};
 }
 
 Entity* StoreContext::entity(const PersistentIdentifier& identifier)
@@ -330,10 +388,11 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
         = QStringLiteral("SELECT %1 FROM %2 ORDER BY pk").arg(columns.join(u','), quoted(type.name));
     sqlite3_stmt* select = statement(sql);
     if (!select) {
-        reportReadFailure(StoreError::readFailed);
+        reportReadFailure(sqlite3_errcode(m_database));
         return false;
     }
     std::vector<std::unique_ptr<Entity>> loaded;
+    QList<UnreadableValue> unreadable;
     int code;
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
         const qint64 pk = sqlite3_column_int64(select, 0);
@@ -344,7 +403,12 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
         entity->m_state = Entity::State::persisted;
         for (int column = 0; column < indexes.size(); ++column) {
             const int index = indexes.at(column);
-            entity->m_record[index] = readColumn(select, column + 1, type.properties.at(index).type);
+            bool unreadableColumn = false;
+            entity->m_record[index]
+                = readColumn(select, column + 1, type.properties.at(index).type, unreadableColumn);
+            if (unreadableColumn)
+                unreadable.append(UnreadableValue{type.name, pk, type.properties.at(index).name,
+                    DecodingError{type.properties.at(index).name}});
         }
         for (int index = 0; index < type.properties.size(); ++index) {
             if (type.properties.at(index).externalStorage)
@@ -355,7 +419,7 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
     sqlite3_reset(select);
     if (code != SQLITE_DONE) {
         qWarning("store: reading %s failed: %s", qUtf8Printable(type.name), sqlite3_errmsg(m_database));
-        reportReadFailure(StoreError::readFailed);
+        reportReadFailure(code);
         return false;
     }
     kind.owned.reserve(kind.owned.size() + loaded.size());
@@ -368,6 +432,8 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
     kind.loaded = true;
     ++kind.membership;
     ++kind.references;
+    for (const UnreadableValue& value : std::as_const(unreadable))
+        reportUnreadable(value);
     return true;
 }
 
@@ -393,20 +459,21 @@ std::expected<std::optional<QByteArray>, StoreError> StoreContext::readElsewhere
     sqlite3_stmt* select = statement(QStringLiteral("SELECT %1 FROM %2 WHERE pk=?")
                                          .arg(quoted(type.properties.at(index).name), quoted(type.name)));
     if (!select) {
-        reportReadFailure(StoreError::readFailed);
-        return std::unexpected(StoreError::readFailed);
+        reportReadFailure(sqlite3_errcode(m_database));
+        return std::unexpected(readError());
     }
     sqlite3_bind_int64(select, 1, entity->m_pk);
     const int code = sqlite3_step(select);
     std::optional<QByteArray> bytes;
     if (code == SQLITE_ROW) {
-        const QVariant value = readColumn(select, 0, ValueType::data);
+        bool unreadable = false;
+        const QVariant value = readColumn(select, 0, ValueType::data, unreadable);
         if (value.isValid()) bytes = value.toByteArray();
     }
     sqlite3_reset(select);
     if (code != SQLITE_ROW && code != SQLITE_DONE) {
-        reportReadFailure(StoreError::readFailed);
-        return std::unexpected(StoreError::readFailed);
+        reportReadFailure(code);
+        return std::unexpected(readError());
     }
     return bytes;
 }
@@ -420,11 +487,20 @@ void StoreContext::reportUnreadable(const UnreadableValue& value)
     qWarning("store: %s %lld: %s cannot be read", qUtf8Printable(value.entityName), value.pk,
         qUtf8Printable(value.property));
     m_unreadable.append(value);
-    Q_EMIT readFailed(value.error.message());
+    Q_EMIT readFailed(value.message());
 }
 
-void StoreContext::reportReadFailure(StoreError error)
+void StoreContext::refuseOverwrite(const UnreadableValue& value)
 {
+    qWarning("store: %s %lld: %s is unreadable and was not replaced", qUtf8Printable(value.entityName),
+        value.pk, qUtf8Printable(value.property));
+    Q_EMIT readFailed(L("%1 La modification n'a pas été appliquée.").arg(value.message()));
+}
+
+void StoreContext::reportReadFailure(int code)
+{
+    const StoreError error
+        = failure(code) == StoreError::damaged ? StoreError::damaged : StoreError::readFailed;
     m_lastReadError = error;
     Q_EMIT readFailed(message(error));
 }
@@ -444,10 +520,33 @@ bool StoreContext::hasChanges() const
 
 namespace {
 
+bool bindRaw(sqlite3_stmt* statement, int position, const QVariant& raw)
+{
+    switch (raw.metaType().id()) {
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, position, raw.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, position, raw.toDouble()) == SQLITE_OK;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = raw.toByteArray();
+        return sqlite3_bind_blob64(
+                   statement, position, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    default: {
+        const QByteArray text = raw.toString().toUtf8();
+        return sqlite3_bind_text(statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    }
+}
+
 bool bindValue(
     sqlite3_stmt* statement, int position, const PropertyDescription& property, const QVariant& value)
 {
     if (!value.isValid()) return sqlite3_bind_null(statement, position) == SQLITE_OK;
+    if (value.metaType() == QMetaType::fromType<StoredRaw>())
+        return bindRaw(statement, position, value.value<StoredRaw>().value);
     switch (property.type) {
     case ValueType::text: {
         const QByteArray text = value.toString().toUtf8();
@@ -484,29 +583,21 @@ bool bindValue(
     }
 }
 
-struct WriteStatements {
-    QString insert, update, remove;
-};
-
-const WriteStatements& writeStatements(EntityKind kind)
+// INSERT of every column of a class, in property order.
+const QString& insertStatement(EntityKind kind)
 {
     static const auto all = [] {
-        std::array<WriteStatements, entityKindCount> statements;
+        std::array<QString, entityKindCount> statements;
         for (int index = 0; index < entityKindCount; ++index) {
             const EntityClass& type = entityClass(EntityKind(index));
-            QStringList columns, placeholders, assignments;
+            QStringList columns, placeholders;
             for (const PropertyDescription& property : type.properties) {
                 if (!property.hasColumn()) continue;
                 columns.append(quoted(property.name));
                 placeholders.append(QStringLiteral("?"));
-                assignments.append(quoted(property.name) + QStringLiteral("=?"));
             }
-            statements[index] = {
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(quoted(type.name), columns.join(u','), placeholders.join(u',')),
-                QStringLiteral("UPDATE %1 SET %2 WHERE pk=?").arg(quoted(type.name), assignments.join(u',')),
-                QStringLiteral("DELETE FROM %1 WHERE pk=?").arg(quoted(type.name)),
-            };
+            statements[index] = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(quoted(type.name), columns.join(u','), placeholders.join(u','));
         }
         return statements;
     }();
@@ -544,14 +635,21 @@ std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64
         if (!pk) return std::unexpected(StoreError::referenceOutsideStore);
         return QVariant::fromValue(pk);
     };
-    auto bindRecord = [&](sqlite3_stmt* statement, Entity* entity) -> std::expected<int, StoreError> {
+    // Binds the columns of `columns` (a bit per property index) from position 1; returns the next.
+    auto bindColumns
+        = [&](sqlite3_stmt* statement, Entity* entity, quint64 columns) -> std::expected<int, StoreError> {
         const EntityClass& type = entityClass(entity->m_kind);
         int position = 1;
         for (int index = 0; index < type.properties.size(); ++index) {
             const PropertyDescription& property = type.properties.at(index);
-            if (!property.hasColumn()) continue;
+            if (!property.hasColumn() || !(columns & (quint64(1) << index))) continue;
             QVariant value = entity->m_record[index];
             if (property.type == ValueType::toOne) {
+                if (value.metaType() == QMetaType::fromType<StoredRaw>()) {
+                    if (!bindValue(statement, position++, property, value))
+                        return std::unexpected(StoreError::saveFailed);
+                    continue;
+                }
                 if (value.metaType() == QMetaType::fromType<qint64>()) {
                     // A reference never followed: its class may not even be read. Keep the stored key
                     // unless this context has seen that row go.
@@ -577,7 +675,9 @@ std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64
         }
         return position;
     };
-    auto step = [&](sqlite3_stmt* statement) -> std::expected<void, StoreError> {
+    // Runs the statement; an update or delete must touch exactly its own row, or another connection
+    // changed the store since it was read.
+    auto step = [&](sqlite3_stmt* statement, bool oneRow) -> std::expected<void, StoreError> {
         const int code = sqlite3_step(statement);
         if (code != SQLITE_DONE) {
             qWarning("store: save failed: %s", sqlite3_errmsg(m_database));
@@ -586,27 +686,45 @@ std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64
             return std::unexpected(error);
         }
         sqlite3_reset(statement);
+        if (oneRow && sqlite3_changes(m_database) != 1) {
+            qWarning("store: save failed: a row was changed or removed by another connection");
+            return std::unexpected(StoreError::changedElsewhere);
+        }
         return {};
     };
 
     // The model order puts every related class before the classes that refer to it.
     for (int kindIndex = 0; kindIndex < entityKindCount; ++kindIndex) {
         if (byKind[kindIndex].isEmpty()) continue;
-        const WriteStatements& sql = writeStatements(EntityKind(kindIndex));
+        KindState& kind = *m_kinds[kindIndex];
+        const EntityClass& type = entityClass(EntityKind(kindIndex));
         for (Entity* entity : std::as_const(byKind[kindIndex])) {
             if (entity->m_state == Entity::State::inserted) {
-                sqlite3_stmt* insert = statement(sql.insert);
+                sqlite3_stmt* insert = statement(insertStatement(EntityKind(kindIndex)));
                 if (!insert) return std::unexpected(StoreError::saveFailed);
-                TRY_CHECK(bindRecord(insert, entity));
-                TRY_CHECK(step(insert));
+                TRY_CHECK(bindColumns(insert, entity, ~quint64(0)));
+                TRY_CHECK(step(insert, false));
                 newKeys.insert(entity, sqlite3_last_insert_rowid(m_database));
-            } else if (entity->m_state == Entity::State::persisted) {
-                sqlite3_stmt* update = statement(sql.update);
+            } else if (entity->m_state == Entity::State::persisted && entity->m_changed) {
+                // Only the columns set since the last save: the bytes of a file stay where they are
+                // when its name changes.
+                QString& sql = kind.updates[entity->m_changed];
+                if (sql.isEmpty()) {
+                    QStringList assignments;
+                    for (int index = 0; index < type.properties.size(); ++index) {
+                        if (type.properties.at(index).hasColumn()
+                            && (entity->m_changed & (quint64(1) << index)))
+                            assignments.append(quoted(type.properties.at(index).name) + QStringLiteral("=?"));
+                    }
+                    sql = QStringLiteral("UPDATE %1 SET %2 WHERE pk=?")
+                              .arg(quoted(type.name), assignments.join(u','));
+                }
+                sqlite3_stmt* update = statement(sql);
                 if (!update) return std::unexpected(StoreError::saveFailed);
                 int position = 0;
-                TRY_ASSIGN(position, bindRecord(update, entity));
+                TRY_ASSIGN(position, bindColumns(update, entity, entity->m_changed));
                 sqlite3_bind_int64(update, position, entity->m_pk);
-                TRY_CHECK(step(update));
+                TRY_CHECK(step(update, true));
             }
         }
     }
@@ -618,7 +736,7 @@ std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64
                 = statement(QStringLiteral("DELETE FROM %1 WHERE pk=?").arg(quoted(type.name)));
             if (!remove) return std::unexpected(StoreError::saveFailed);
             sqlite3_bind_int64(remove, 1, entity->m_pk);
-            TRY_CHECK(step(remove));
+            TRY_CHECK(step(remove, true));
         }
     }
     return {};
@@ -627,6 +745,7 @@ std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64
 std::expected<void, StoreError> StoreContext::save()
 {
     if (!hasChanges()) return {};
+    if (m_damaged) return std::unexpected(StoreError::damaged);
     if (!execute(m_database, "BEGIN IMMEDIATE")) return std::unexpected(failure(sqlite3_errcode(m_database)));
     QHash<Entity*, qint64> newKeys;
     auto written = writeChanges(newKeys);
@@ -640,6 +759,8 @@ std::expected<void, StoreError> StoreContext::save()
     QSet<QString> names;
     for (Entity* entity : touched(m_journals.front())) {
         KindState& kind = *m_kinds[int(entity->m_kind)];
+        const bool changed = entity->m_changed != 0;
+        entity->m_changed = 0;
         switch (entity->m_state) {
         case Entity::State::inserted:
             entity->m_pk = newKeys.value(entity);
@@ -651,6 +772,7 @@ std::expected<void, StoreError> StoreContext::save()
             ++kind.membership;
             break;
         case Entity::State::persisted:
+            if (!changed) continue; // touched and put back: nothing was written
             break;
         default:
             continue; // inserted and removed again: nothing was written
@@ -659,12 +781,23 @@ std::expected<void, StoreError> StoreContext::save()
     }
     m_journals.clear();
     m_journals.push_back(Journal{m_nextSerial++, {}, {}});
+    if (m_flushTimer) m_flushTimer->start();
     if (!names.isEmpty()) {
         QStringList sorted(names.begin(), names.end());
         sorted.sort();
         Q_EMIT saved(sorted);
     }
     return {};
+}
+
+void StoreContext::flush()
+{
+    if (m_flushTimer) m_flushTimer->stop();
+    // A checkpoint syncs the log before it copies it into the file.
+    const int code
+        = sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code != SQLITE_OK && code != SQLITE_BUSY)
+        qWarning("store: the log could not be synced: %s", sqlite3_errmsg(m_database));
 }
 
 QStringList StoreContext::restore(const Journal& journal)
@@ -674,6 +807,7 @@ QStringList StoreContext::restore(const Journal& journal)
         const Snapshot& snapshot = journal.snapshots[entity];
         entity->m_record = snapshot.record;
         entity->m_state = snapshot.state;
+        entity->m_changed = snapshot.changed;
         KindState& kind = *m_kinds[int(entity->m_kind)];
         entity->m_revision = kind.revision = Entity::nextRevision();
         ++kind.membership;
@@ -691,6 +825,32 @@ void StoreContext::rollback()
     m_journals.clear();
     m_journals.push_back(Journal{m_nextSerial++, {}, {}});
     if (!names.isEmpty()) Q_EMIT rolledBack(names);
+}
+
+void StoreContext::reload()
+{
+    QStringList names;
+    for (int index = 0; index < entityKindCount; ++index) {
+        std::unique_ptr<KindState>& kind = m_kinds[index];
+        if (kind->loaded || !kind->owned.empty()) names.append(Schema::entityName(EntityKind(index)));
+        for (auto& entity : kind->owned) {
+            entity->m_context = nullptr;
+            entity->m_state = Entity::State::gone;
+            m_dropped.push_back(std::move(entity));
+        }
+        // Counters only move forward, so that what was computed from the old entities never matches.
+        auto fresh = std::make_unique<KindState>();
+        fresh->membership = kind->membership + 1;
+        fresh->references = kind->references + 1;
+        fresh->revision = Entity::nextRevision();
+        kind = std::move(fresh);
+    }
+    m_inverses.clear();
+    m_journals.clear();
+    m_journals.push_back(Journal{m_nextSerial++, {}, {}});
+    m_unreadable.clear();
+    m_lastReadError.reset();
+    Q_EMIT reloaded(names);
 }
 
 quint64 StoreContext::openJournal()
@@ -712,7 +872,7 @@ bool StoreContext::closeJournal(quint64 serial, bool undo)
                 for (std::size_t outer = 0; outer < level; ++outer) {
                     auto snapshot = m_journals[outer].snapshots.constFind(entity);
                     if (snapshot != m_journals[outer].snapshots.cend() && snapshot->state == entity->m_state
-                        && snapshot->record == entity->m_record)
+                        && snapshot->changed == entity->m_changed && snapshot->record == entity->m_record)
                         m_journals[outer].snapshots.erase(snapshot);
                 }
             }

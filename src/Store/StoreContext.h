@@ -12,6 +12,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class QTimer;
 
 namespace tavolin {
 
@@ -84,6 +85,31 @@ public:
     // Every entity of a class, by kind, for code that handles all classes alike (backups); the read
     // error when the class cannot be read.
     std::expected<QList<Entity*>, StoreError> fetchAll(EntityKind kind);
+    // The same reads for callers that must not guess (numbering, locks, the books, upkeep that
+    // writes): a class that could not be read from the store is the error, never an empty list.
+    template <typename T> std::expected<QList<T*>, StoreError> fetchChecked()
+    {
+        if (!ensureLoaded(T::staticKind)) return std::unexpected(readError());
+        return fetch<T>();
+    }
+    template <typename T>
+    std::expected<QList<T*>, StoreError> fetchChecked(const Filter<T>& filter, const Ordering<T>& ordering = {})
+    {
+        if (!ensureLoaded(T::staticKind)) return std::unexpected(readError());
+        return fetch<T>(filter, ordering);
+    }
+    template <typename T> std::expected<qsizetype, StoreError> countChecked()
+    {
+        if (!ensureLoaded(T::staticKind)) return std::unexpected(readError());
+        return count<T>();
+    }
+    template <typename T> std::expected<qsizetype, StoreError> countChecked(const Filter<T>& filter)
+    {
+        if (!ensureLoaded(T::staticKind)) return std::unexpected(readError());
+        return count<T>(filter);
+    }
+    // Whether every row of the class could be read (loading it when not yet done).
+    std::expected<void, StoreError> readable(EntityKind kind);
     // The entity with that identifier, or nullptr when there is none (or it is deleted).
     Entity* entity(const PersistentIdentifier& identifier);
 
@@ -97,17 +123,30 @@ public:
     std::expected<void, StoreError> save();
     // Forgets every unsaved change: inserts leave, deletions come back, values return to their saved state.
     void rollback();
+    // Makes every saved change durable on the disk now. A save is safe from a crash of the program as soon
+    // as it returns; against a power cut, its log is synced by this call, which runs by itself a moment
+    // after the last save (the event loop calls it), so that saving while the user types costs no disk sync.
+    void flush();
+    // Drops everything the context holds, unsaved changes included, so that the next read sees the store
+    // as it is now (after another program or a restore changed it), then emits `reloaded`. Entities
+    // handed out before stay valid objects but leave the context (state gone): holders fetch again.
+    void reload();
 
     // Values that were found unreadable so far, and the last failed read.
     QList<UnreadableValue> unreadableValues() const { return m_unreadable; }
     std::optional<StoreError> lastReadError() const { return m_lastReadError; }
+    // SQLite found the file damaged during a read or a write: every later save is refused.
+    bool isDamaged() const { return m_damaged; }
 
 Q_SIGNALS:
     // After a save: the names of the entity classes whose rows it inserted, changed or deleted.
     void saved(const QStringList& entityNames);
     // After a rollback that undid something: the entity classes concerned.
     void rolledBack(const QStringList& entityNames);
-    // A read failed or a stored value could not be decoded; the message is for the user.
+    // After reload(): the entity classes the context held; their entities are gone from it.
+    void reloaded(const QStringList& entityNames);
+    // A read failed, a stored value could not be decoded, or an unreadable value was kept instead of
+    // being replaced; the message is for the user.
     void readFailed(const QString& message);
 
 private:
@@ -116,6 +155,7 @@ private:
     struct Snapshot {
         std::vector<QVariant> record;
         Entity::State state;
+        quint64 changed;
     };
     struct Journal {
         quint64 serial = 0;
@@ -143,7 +183,9 @@ private:
     QList<Entity*> inverse(const Entity* target, EntityKind sourceKind, int sourceProperty);
     std::expected<std::optional<QByteArray>, StoreError> readElsewhere(const Entity* entity, int index);
     void reportUnreadable(const UnreadableValue& value);
-    void reportReadFailure(StoreError error);
+    void refuseOverwrite(const UnreadableValue& value);
+    void reportReadFailure(int code);
+    StoreError readError() const { return m_lastReadError.value_or(StoreError::readFailed); }
 
     // The entities a journal recorded, each once, in the order they were first touched.
     static QList<Entity*> touched(const Journal& journal);
@@ -153,7 +195,7 @@ private:
 
     std::expected<void, StoreError> writeChanges(QHash<Entity*, qint64>& newKeys);
     sqlite3_stmt* statement(const QString& sql);
-    StoreError failure(int code) const;
+    StoreError failure(int code);
 
     sqlite3* m_database = nullptr;
     QString m_path;
@@ -164,6 +206,9 @@ private:
     QHash<QString, sqlite3_stmt*> m_statements;
     QList<UnreadableValue> m_unreadable;
     std::optional<StoreError> m_lastReadError;
+    bool m_damaged = false;
+    QTimer* m_flushTimer = nullptr; // a file store: flush() a moment after the last save
+    std::vector<std::unique_ptr<Entity>> m_dropped; // entities of before a reload, kept for their holders
 };
 
 // Edits, inserts and deletions made while a scope is open are undone when it ends without commit(),

@@ -1,11 +1,14 @@
 #include "Store/StoreCopies.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Try.h"
 #include "Model/Schema.h"
+#include "Store/StoreConnection.h"
 #include "Store/StoreFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 #include <sqlite3.h>
 
@@ -22,6 +25,8 @@ QString message(StoreCopyError error)
         return L("la copie ne peut pas être écrite");
     case StoreCopyError::diskFull:
         return L("le disque est plein");
+    case StoreCopyError::damaged:
+        return L("les données copiées sont endommagées");
     }
     return {};
 }
@@ -46,15 +51,11 @@ std::expected<void, StoreCopyError> copyDatabase(const QString& source, const QS
         sqlite3_close_v2(to);
         sqlite3_close_v2(from);
     };
-    if (sqlite3_open_v2(
-            source.toUtf8().constData(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
-        != SQLITE_OK) {
+    if (StoreConnection::open(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &from) != SQLITE_OK) {
         closeBoth();
         return std::unexpected(StoreCopyError::cannotReadStore);
     }
-    sqlite3_busy_timeout(from, 5000);
-    if (sqlite3_open_v2(target.toUtf8().constData(), &to,
-            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+    if (StoreConnection::open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, &to)
         != SQLITE_OK) {
         closeBoth();
         return std::unexpected(StoreCopyError::cannotWriteCopy);
@@ -77,10 +78,25 @@ std::expected<void, StoreCopyError> copyDatabase(const QString& source, const QS
         closeBoth();
         return std::unexpected((reason & 0xff) == SQLITE_NOTADB || (reason & 0xff) == SQLITE_IOERR
                 ? StoreCopyError::cannotReadStore
-                : copyFailure(reason));
+                : (reason & 0xff) == SQLITE_CORRUPT ? StoreCopyError::damaged
+                                                    : copyFailure(reason));
     }
+    // Only a copy without damage counts as a copy to go back to.
+    const auto checked = StoreConnection::integrityCheck(to);
     closeBoth();
+    if (!checked) {
+        qWarning("store copy: %s is damaged: %s", qUtf8Printable(target), qUtf8Printable(checked.error()));
+        return std::unexpected(StoreCopyError::damaged);
+    }
     return {};
+}
+
+// ".<name>-<UUID>": the temporary folder of a copy being made.
+bool isUnfinishedCopy(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^\\..+-[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    return pattern.match(name).hasMatch();
 }
 
 } // namespace
@@ -143,6 +159,66 @@ std::expected<QString, StoreCopyError> backupStore(
         return std::unexpected(StoreCopyError::cannotWriteCopy);
     }
     return target;
+}
+
+void removeUnfinishedCopies(const QString& copiesFolder)
+{
+    const QDir copies(copiesFolder);
+    if (!copies.exists()) return;
+    const QStringList names = copies.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name : names) {
+        const QFileInfo entry(copies.filePath(name));
+        if (isUnfinishedCopy(name) && entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+    }
+}
+
+std::optional<QString> latestGoodCopy(const QString& copiesFolder)
+{
+    const QDir copies(copiesFolder);
+    QList<QFileInfo> stores;
+    for (const QString& name : copies.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QFileInfo store(QDir(copies.filePath(name)).filePath(StoreFiles::storeFileName()));
+        if (store.isFile() && !QFileInfo(copies.filePath(name)).isSymLink()) stores.append(store);
+    }
+    std::sort(stores.begin(), stores.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        if (a.lastModified() != b.lastModified()) return a.lastModified() > b.lastModified();
+        return a.absoluteFilePath() > b.absoluteFilePath();
+    });
+    for (const QFileInfo& store : std::as_const(stores)) {
+        if (StoreConnection::integrityCheck(store.absoluteFilePath())) return store.absolutePath();
+    }
+    return std::nullopt;
+}
+
+std::expected<QString, StoreCopyError> replaceWithCopy(
+    const QString& copyFolder, const QString& storePath, const QDateTime& now)
+{
+    const QString source = QDir(copyFolder).filePath(StoreFiles::storeFileName());
+    if (!QFileInfo::exists(source)) return std::unexpected(StoreCopyError::cannotReadStore);
+    // The copy is written beside the store first, so that a failure leaves the damaged file in place.
+    const QString incoming = storePath + QStringLiteral("-reprise");
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(incoming + QLatin1StringView(suffix));
+    TRY_CHECK(copyDatabase(source, incoming));
+    const QString aside = uniquePath(
+        storePath + QStringLiteral("-endommage-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QStringList movedAside;
+    // A failure half-way puts back what was moved: the damaged file stays where the program finds it.
+    const auto putBack = [&] {
+        for (const QString& suffix : std::as_const(movedAside))
+            QFile::rename(aside + suffix, storePath + suffix);
+        return std::unexpected(StoreCopyError::cannotWriteCopy);
+    };
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QString path = storePath + QLatin1StringView(suffix);
+        if (!QFileInfo::exists(path)) continue;
+        if (!QFile::rename(path, aside + QLatin1StringView(suffix))) return putBack();
+        movedAside.append(QLatin1StringView(suffix));
+    }
+    if (!QFile::rename(incoming, storePath)) return putBack();
+    StoreFiles::restrictToOwner(storePath);
+    return aside;
 }
 
 std::expected<void, StoreCopyError> backupBeforeSchemaChange(

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <expected>
+#include <optional>
 
 namespace tavolin {
 
@@ -15,6 +16,7 @@ enum class StoreCopyError {
     cannotReadStore,
     cannotWriteCopy,
     diskFull,
+    damaged, // the copy failed SQLite's integrity check: the store it was made from is damaged
 };
 
 QString message(StoreCopyError error);
@@ -34,10 +36,24 @@ QString beforeRestoreSuffix(); // "-avant-restauration"
 QString uniquePath(const QString& path);
 
 // Copies the store file through SQLite's backup API into a new folder of that name (made free with
-// uniquePath) and returns the folder. The copy is made under a hidden temporary name and renamed at the
-// end, so that a copy that failed half-way is never left looking like a finished one.
+// uniquePath) and returns the folder. The copy is made under a hidden temporary name, checked with
+// SQLite's integrity check and renamed at the end, so that a copy that failed half-way or holds damage
+// is never left looking like a finished one: every copy in the folder is a good copy.
 std::expected<QString, StoreCopyError> backupStore(
     const QString& storePath, const QString& copiesFolder, const QString& name);
+
+// Removes the hidden folders that copies interrupted by a crash or a kill left behind.
+void removeUnfinishedCopies(const QString& copiesFolder);
+
+// The newest copy (by the time it was made) that passes SQLite's integrity check, as its folder;
+// nothing when there is none.
+std::optional<QString> latestGoodCopy(const QString& copiesFolder);
+
+// Puts the store of a copy folder in the place of a damaged store: the damaged file and its companions
+// are kept beside it under "-endommage-" and the moment, then the copy is written in through the backup
+// API. Returns the name the damaged file now has.
+std::expected<QString, StoreCopyError> replaceWithCopy(
+    const QString& copyFolder, const QString& storePath, const QDateTime& now);
 
 // The copy before the store is opened under another schema version than the one last opened
 // ("lastOpenedSchemaVersion"); writes that setting once the copy is made (or when there is no store).

@@ -15,6 +15,8 @@ enum class StoreError {
     readOnly, // the file or its folder cannot be written
     busy, // another program holds the store
     referenceOutsideStore, // an entity refers to one that is not in this store
+    changedElsewhere, // a row to update or delete was changed or removed by another connection
+    damaged, // SQLite found the file damaged: nothing more is written to it
 };
 
 QString message(StoreError error);

@@ -31,6 +31,9 @@ QString StoreOpenFailure::message() const
             .arg(detail);
     case StoreOpenError::cannotOpen:
         return detail;
+    case StoreOpenError::damaged:
+        return L("Le fichier des données est endommagé (%1). Tavolin ne l'ouvre pas, pour ne rien y écrire ; il n'a pas été modifié.")
+            .arg(detail);
     }
     return {};
 }

@@ -15,11 +15,16 @@ enum class StoreOpenError {
     copyFailed, // the copy before an update of the data failed: nothing was changed
     migrationFailed, // the update was undone: nothing was changed
     cannotOpen, // the file could not be opened after the checks
+    damaged, // SQLite's check found damage: the file is not opened, so that nothing is written to it
 };
 
 struct StoreOpenFailure {
     StoreOpenError error = StoreOpenError::cannotOpen;
     QString detail; // the version found, or the reason given by the system
+    // damaged: the newest copy that passed SQLite's integrity check (its folder), when there is one,
+    // and the damaged file it may replace.
+    QString goodCopy;
+    QString storePath;
 
     QString message() const;
 };

@@ -147,8 +147,7 @@ QList<PersistentIdentifier> mergeRestoredDuplicates(StoreContext& context, const
     for (Company* company : companies) {
         if (!restored.contains(keyOf(company->persistentID()))) continue;
         Company* kept = keptByDate.value(company->createdAt().secondsSinceReference);
-        if (!kept) continue;
-        mergeCompany(*kept, *company);
+        if (!kept || !mergeCompany(*kept, *company)) continue;
         removed.append(company->persistentID());
         context.remove(company);
     }
@@ -169,8 +168,7 @@ int removeSurplusCompanies(StoreContext& context)
     }
     int count = 0;
     for (Company* company : companies) {
-        if (score(company) >= score(best)) continue;
-        mergeCompany(*best, *company);
+        if (score(company) >= score(best) || !mergeCompany(*best, *company)) continue;
         context.remove(company);
         ++count;
     }
@@ -232,37 +230,54 @@ bool identificationComplete(const Company& company)
     return missingIdentification(company).isEmpty();
 }
 
-void mergeCompany(Company& kept, const Company& duplicate)
+bool mergeCompany(Company& kept, const Company& duplicate)
 {
-    QList<PeriodClosure> closures = kept.closures();
-    for (const PeriodClosure& closure : duplicate.closures()) {
+    const auto keptClosures = kept.closuresChecked();
+    const auto duplicateClosures = duplicate.closuresChecked();
+    const auto keptOverrides = kept.accountOverridesChecked();
+    const auto duplicateOverrides = duplicate.accountOverridesChecked();
+    const auto keptTexts = kept.languageTextsChecked();
+    const auto duplicateTexts = duplicate.languageTextsChecked();
+    // What cannot be read cannot be merged: both records stay, and nothing is lost.
+    if (!keptClosures || !duplicateClosures || !keptOverrides || !duplicateOverrides || !keptTexts
+        || !duplicateTexts)
+        return false;
+
+    QList<PeriodClosure> closures = *keptClosures;
+    for (const PeriodClosure& closure : *duplicateClosures) {
         if (!closures.contains(closure)) closures.append(closure);
     }
     std::stable_sort(closures.begin(), closures.end(),
         [](const PeriodClosure& a, const PeriodClosure& b) { return a.closedAt < b.closedAt; });
-    if (closures != kept.closures()) kept.setClosures(closures);
+    if (closures != *keptClosures) kept.setClosures(closures);
 
-    QList<AccountOverride> overrides = kept.accountOverrides();
-    for (const AccountOverride& entry : duplicate.accountOverrides()) {
+    QList<AccountOverride> overrides = *keptOverrides;
+    for (const AccountOverride& entry : *duplicateOverrides) {
         const bool known = std::any_of(overrides.cbegin(), overrides.cend(),
             [&](const AccountOverride& existing) { return existing.key == entry.key; });
         if (!known) overrides.append(entry);
     }
-    if (overrides != kept.accountOverrides()) kept.setAccountOverrides(overrides);
+    if (overrides != *keptOverrides) kept.setAccountOverrides(overrides);
 
-    QList<CompanyLanguageTexts> texts = kept.languageTexts();
-    for (const CompanyLanguageTexts& entry : duplicate.languageTexts()) {
+    QList<CompanyLanguageTexts> texts = *keptTexts;
+    for (const CompanyLanguageTexts& entry : *duplicateTexts) {
         const bool known
             = std::any_of(texts.cbegin(), texts.cend(), [&](const CompanyLanguageTexts& existing) {
                   return existing.languageCode == entry.languageCode;
               });
         if (!known) texts.append(entry);
     }
-    if (texts != kept.languageTexts()) kept.setLanguageTexts(texts);
+    if (texts != *keptTexts) kept.setLanguageTexts(texts);
+    return true;
 }
 
 std::expected<int, StoreError> run(StoreContext& context, UserDefaults& defaults)
 {
+    // Records that could not be read cannot be moved to the record kept: a duplicate deleted then would
+    // leave them pointing nowhere.
+    for (int kind = 0; kind < entityKindCount; ++kind) {
+        if (!context.readable(EntityKind(kind))) return 0;
+    }
     // A failed save takes every removal back: nothing is left half-done for a later save.
     StoreContext::ChangeScope scope(context);
     const QList<PersistentIdentifier> restoredRemoved = mergeRestoredDuplicates(context, defaults);

@@ -23,17 +23,19 @@ void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdent
 
 // Deletes restored records that share an `id` with a record that was there before (moving their
 // relationships to it), surplus company profiles (merging their closures, account overrides and texts per
-// language into the one kept), and repeated links and information fields. Saves when it deleted something;
-// returns how many records it deleted. A failed save undoes every deletion and keeps the list of restored
-// records as it was.
+// language into the one kept; a profile whose lists cannot be read stays), and repeated links and
+// information fields. Saves when it deleted something; returns how many records it deleted. A failed save
+// undoes every deletion and keeps the list of restored records as it was; a store of which a class cannot
+// be read is left as it is.
 std::expected<int, StoreError> run(StoreContext& context, UserDefaults& defaults);
 
 // Whether the profile holds every mandatory identity item (nothing in missingIdentification).
 bool identificationComplete(const Company& company);
 
 // Folds what a duplicate company holds and the kept one lacks into the kept one, so that nothing recorded
-// (a closure of the books above all) goes with the duplicate.
-void mergeCompany(Company& kept, const Company& duplicate);
+// (a closure of the books above all) goes with the duplicate. False, changing nothing, when a list of
+// either cannot be read: the duplicate must then stay.
+bool mergeCompany(Company& kept, const Company& duplicate);
 
 } // namespace SyncCleanup
 

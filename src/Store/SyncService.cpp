@@ -1,6 +1,7 @@
 #include "Store/SyncService.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Try.h"
 #include "Model/Attachment.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
@@ -48,6 +49,11 @@ QString syncStatusMessage(const SyncStatus& status)
 std::optional<QString> LocalOnlySyncBackend::unavailableReason() const
 {
     return L("aucun service de synchronisation n'est disponible sur cet ordinateur");
+}
+
+QString LocalOnlySyncBackend::accountText(int) const
+{
+    return L("Pas de synchronisation ici : les données restent sur cet ordinateur.");
 }
 
 QString syncErrorText(const SyncFailure& failure)
@@ -105,6 +111,18 @@ SyncMonitor::SyncMonitor(SyncBackend& backend, QObject* parent)
     : QObject(parent)
     , m_backend(backend)
 { }
+
+SyncMonitor& SyncMonitor::shared()
+{
+    static LocalOnlySyncBackend backend;
+    static SyncMonitor monitor(backend);
+    return monitor;
+}
+
+void SyncMonitor::start()
+{
+    m_started = true;
+}
 
 const QList<std::pair<QString, QString>>& SyncMonitor::recordTypes()
 {
@@ -181,26 +199,29 @@ void SyncMonitor::runCheck(StoreContext& context)
     m_checking = true;
     Q_EMIT changed();
     Check result;
-    result.local = localRecordCounts(context);
+    const auto local = localRecordCounts(context);
+    if (local) result.local = *local;
     const auto status = m_backend.accountStatus();
-    if (!status) {
+    if (!local) {
+        result.error = message(local.error());
+    } else if (!status) {
         result.accountAvailable = true;
         result.error = syncErrorText(status.error());
     } else if (*status == int(AccountStatus::available)) {
         result.accountAvailable = true;
         const auto counts = m_backend.cloudRecordCounts();
         if (counts) {
-            result.account = accountStatusText(*status);
+            result.account = m_backend.accountText(*status);
             result.cloud = *counts;
         } else if (counts.error().isCloudError && (counts.error().code == 26 || counts.error().code == 28)) {
             // The application's zone is gone: the cloud holds nothing of it, which is no failure.
-            result.account = accountStatusText(*status);
+            result.account = m_backend.accountText(*status);
             result.cloud = QMap<QString, qint64>{};
         } else {
             result.error = syncErrorText(counts.error());
         }
     } else {
-        result.account = accountStatusText(*status);
+        result.account = m_backend.accountText(*status);
     }
     result.date = Instant::fromDateTime(QDateTime::currentDateTimeUtc());
     m_check = result;
@@ -208,30 +229,42 @@ void SyncMonitor::runCheck(StoreContext& context)
     Q_EMIT changed();
 }
 
-QMap<QString, qint64> localRecordCounts(StoreContext& context)
+namespace {
+
+template <typename T>
+std::expected<void, StoreError> countInto(QHash<QString, qint64>& counts, StoreContext& context)
 {
-    const QHash<QString, qint64> counts{
-        {QStringLiteral("Company"), context.count<Company>()},
-        {QStringLiteral("Document"), context.count<Document>()},
-        {QStringLiteral("Client"), context.count<Client>()},
-        {QStringLiteral("Payment"), context.count<Payment>()},
-        {QStringLiteral("Expense"), context.count<Expense>()},
-        {QStringLiteral("Attachment"), context.count<Attachment>()},
-        {QStringLiteral("BankTransaction"), context.count<BankTransaction>()},
-        {QStringLiteral("CatalogItem"), context.count<CatalogItem>()},
-        {QStringLiteral("Brand"), context.count<Brand>()},
-        {QStringLiteral("TimeEntry"), context.count<TimeEntry>()},
-        {QStringLiteral("RecurringInvoice"), context.count<RecurringInvoice>()},
-        {QStringLiteral("RecurringExpense"), context.count<RecurringExpense>()},
-        {QStringLiteral("Contact"), context.count<Contact>()},
-        {QStringLiteral("ContactNote"), context.count<ContactNote>()},
-        {QStringLiteral("TaskItem"), context.count<TaskItem>()},
-        {QStringLiteral("Memo"), context.count<Memo>()},
-        {QStringLiteral("ServiceLink"), context.count<ServiceLink>()},
-        {QStringLiteral("InfoField"), context.count<InfoField>()},
-        {QStringLiteral("FixedAsset"), context.count<FixedAsset>()},
-        {QStringLiteral("BankAccountProfile"), context.count<BankAccountProfile>()},
-    };
+    const auto count = context.countChecked<T>();
+    if (!count) return std::unexpected(count.error());
+    counts.insert(Schema::entityName(T::staticKind), *count);
+    return {};
+}
+
+} // namespace
+
+std::expected<QMap<QString, qint64>, StoreError> localRecordCounts(StoreContext& context)
+{
+    QHash<QString, qint64> counts;
+    TRY_CHECK(countInto<Company>(counts, context));
+    TRY_CHECK(countInto<Document>(counts, context));
+    TRY_CHECK(countInto<Client>(counts, context));
+    TRY_CHECK(countInto<Payment>(counts, context));
+    TRY_CHECK(countInto<Expense>(counts, context));
+    TRY_CHECK(countInto<Attachment>(counts, context));
+    TRY_CHECK(countInto<BankTransaction>(counts, context));
+    TRY_CHECK(countInto<CatalogItem>(counts, context));
+    TRY_CHECK(countInto<Brand>(counts, context));
+    TRY_CHECK(countInto<TimeEntry>(counts, context));
+    TRY_CHECK(countInto<RecurringInvoice>(counts, context));
+    TRY_CHECK(countInto<RecurringExpense>(counts, context));
+    TRY_CHECK(countInto<Contact>(counts, context));
+    TRY_CHECK(countInto<ContactNote>(counts, context));
+    TRY_CHECK(countInto<TaskItem>(counts, context));
+    TRY_CHECK(countInto<Memo>(counts, context));
+    TRY_CHECK(countInto<ServiceLink>(counts, context));
+    TRY_CHECK(countInto<InfoField>(counts, context));
+    TRY_CHECK(countInto<FixedAsset>(counts, context));
+    TRY_CHECK(countInto<BankAccountProfile>(counts, context));
     QMap<QString, qint64> result;
     for (const auto& [type, entity] : SyncMonitor::recordTypes())
         result.insert(type, counts.value(entity));

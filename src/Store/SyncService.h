@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Foundation/Instant.h"
+#include "Store/StoreError.h"
 
 #include <QList>
 #include <QMap>
@@ -62,15 +63,19 @@ public:
     // Why no mirrored store can be opened; nothing when the service is there.
     virtual std::optional<QString> unavailableReason() const = 0;
     virtual std::expected<int, SyncFailure> accountStatus() = 0; // an AccountStatus value, or another number
+    // The account state in the user's words (accountStatusText unless the backend knows better).
+    virtual QString accountText(int status) const { return accountStatusText(status); }
     // Records per record type held by the service.
     virtual std::expected<QMap<QString, qint64>, SyncFailure> cloudRecordCounts() = 0;
 };
 
-// The backend of this platform: no cloud service, said plainly.
+// The backend of this platform: no cloud service, said plainly. There is no account to sign in to, so
+// its account text says where the data are instead.
 class LocalOnlySyncBackend final : public SyncBackend {
 public:
     std::optional<QString> unavailableReason() const override;
     std::expected<int, SyncFailure> accountStatus() override { return int(AccountStatus::noAccount); }
+    QString accountText(int status) const override;
     std::expected<QMap<QString, qint64>, SyncFailure> cloudRecordCounts() override
     {
         return QMap<QString, qint64>{};
@@ -110,6 +115,13 @@ public:
 
     explicit SyncMonitor(SyncBackend& backend, QObject* parent = nullptr);
 
+    // The run's monitor, over this platform's backend; made at the first use.
+    static SyncMonitor& shared();
+    // Starts listening to the backend's events; a second call does nothing. The program calls it once,
+    // before the store opens. This platform's backend sends no event.
+    void start();
+    bool started() const { return m_started; }
+
     // "CD_Company", "CD_Document"... in the order the check lists them, and the entity of each.
     static const QList<std::pair<QString, QString>>& recordTypes();
 
@@ -122,6 +134,8 @@ public:
     void handleEvent(const SyncEvent& event);
     // Whether the first import has finished (or set-up has not succeeded), so start-up can go on.
     bool initialImportSettled() const;
+    // Counts the local records and asks the backend; a local count that cannot be read is the check's
+    // error, never a zero.
     void runCheck(StoreContext& context);
 
 Q_SIGNALS:
@@ -132,8 +146,11 @@ private:
     std::optional<Activity> m_setup, m_lastImport, m_lastExport;
     std::optional<Check> m_check;
     bool m_checking = false;
+    bool m_started = false;
 };
 
-QMap<QString, qint64> localRecordCounts(StoreContext& context);
+// Records per record type ("CD_Document"...) in the local store; the read error when a class cannot be
+// read.
+std::expected<QMap<QString, qint64>, StoreError> localRecordCounts(StoreContext& context);
 
 } // namespace tavolin

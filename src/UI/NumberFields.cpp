@@ -9,13 +9,22 @@
 namespace tavolin {
 
 namespace {
+// Shown and read in the interface language, so that what a field shows reads back as its value.
 QString amountText(qint64 cents)
 {
     return plainAmountText(cents, AppLanguage::current().locale());
 }
+std::optional<qint64> amountRead(const QString& text)
+{
+    return parseCents(text, AppLanguage::current().locale());
+}
 QString quantityTextNow(qint64 milli)
 {
     return quantityText(milli, AppLanguage::current().locale());
+}
+std::optional<qint64> quantityRead(const QString& text)
+{
+    return parseMilli(text, AppLanguage::current().locale());
 }
 } // namespace
 
@@ -28,7 +37,8 @@ NumberTextField::NumberTextField(
 {
     setPlaceholderText(placeholder);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // Only what the user types is an edit: showing the value is never one.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         // Unreadable text (an empty field too) leaves the value as it was.
         const std::optional<qint64> read = m_parse(text);
         if (!read || *read == m_value) return;
@@ -62,7 +72,7 @@ void NumberTextField::focusOutEvent(QFocusEvent* event)
 }
 
 AmountField::AmountField(const QString& placeholder, qint64 cents, QWidget* parent)
-    : NumberTextField(placeholder, cents, &parseCents, &amountText, parent)
+    : NumberTextField(placeholder, cents, &amountRead, &amountText, parent)
 { }
 
 void AmountField::setCents(qint64 cents)
@@ -71,7 +81,7 @@ void AmountField::setCents(qint64 cents)
 }
 
 QuantityField::QuantityField(qint64 milli, QWidget* parent)
-    : NumberTextField(L("Qté"), milli, &parseMilli, &quantityTextNow, parent)
+    : NumberTextField(L("Qté"), milli, &quantityRead, &quantityTextNow, parent)
 { }
 
 void QuantityField::setMilli(qint64 milli)

@@ -1,4 +1,4 @@
-// Text fields bound to an amount in cents and a quantity in thousandths: shown in the interface
+// Text fields bound to an amount in cents and a quantity in thousandths: shown and read in the interface
 // language's number format, written back at every readable keystroke, made canonical on leaving.
 #pragma once
 
@@ -12,7 +12,7 @@ public:
     qint64 value() const { return m_value; }
 
 Q_SIGNALS:
-    // The user typed a readable number; the bound value is now `value`.
+    // The user typed a readable number; the bound value is now `value`. Never emitted by showing it.
     void valueEdited(qint64 value);
 
 protected:

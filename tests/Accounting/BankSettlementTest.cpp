@@ -197,6 +197,32 @@ TEST_F(BankSettlementTest, UnlinkingKeepsThePieceAndIsRefusedInAClosedPeriod)
     EXPECT_FALSE(credit->isIgnored());
 }
 
+TEST_F(BankSettlementTest, ClosuresThatCannotBeReadRefuseToSettleABillOrUndoALink)
+{
+    closeJanuary("sasu");
+    BankTransaction* debit = movement(-4500, day(2025, 3, 20));
+    Expense* bill = expense(4500, day(2025, 3, 15), true, day(2025, 3, 16));
+    BankTransaction* linked = movement(-3000, day(2025, 3, 21));
+    Expense* paid = expense(3000, day(2025, 3, 15), false, day(2025, 3, 16));
+    linked->setExpense(paid);
+    ASSERT_TRUE(context->save());
+    // The closures as a damaged file holds them: text that does not decode.
+    company->setStoredValue(int(Company::Property::closures), QVariant::fromValue(StoredCoding{"[{\"through\":"}));
+    ASSERT_FALSE(company->closuresChecked());
+    const QString refusal = ClosureError::unreadable(QStringLiteral("Entreprise Atelier Durand")).message();
+
+    const auto settled = BankSettlement::linkExpense(*bill, *debit, *context, day(2025, 3, 25));
+    ASSERT_FALSE(settled) << "no open day can be told: the bill would be paid at no real date";
+    EXPECT_EQ(settled.error().message(), refusal);
+    EXPECT_TRUE(bill->isUnpaid());
+    EXPECT_EQ(debit->expense(), nullptr);
+
+    const auto unlinked = BankSettlement::unlink(*linked, *context);
+    ASSERT_FALSE(unlinked);
+    EXPECT_EQ(unlinked.error().message(), refusal);
+    EXPECT_EQ(linked->expense(), paid);
+}
+
 TEST_F(BankSettlementTest, AFailedSaveLeavesNoPaymentWithoutItsLinkAndARetryRecordsOne)
 {
     Document* invoice = issued(DocumentKind::invoice, day(2025, 3, 1));

@@ -73,10 +73,11 @@ inline void spin(int milliseconds)
 
 // The program as it starts, over a store in memory, with a fake lock and no start-up tasks.
 struct InMemoryApp {
-    InMemoryApp()
+    // Over a store held in memory, or over `context` (a store file in a test folder).
+    explicit InMemoryApp(std::unique_ptr<StoreContext> context = StoreContext::inMemory())
     {
         TavolinApp::Services services;
-        auto shellStore = std::make_unique<StoreShellStore>(StoreContext::inMemory());
+        auto shellStore = std::make_unique<StoreShellStore>(std::move(context));
         store = shellStore.get();
         services.store = std::move(shellStore);
         services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());

@@ -14,7 +14,10 @@
 #include "Intro/views/IntroView.h"
 #include "Model/Document.h"
 #include "Settings/views/LegalFormPicker.h"
+#include "../Store/RawStore.h"
+#include "Model/Client.h"
 #include "ShellFakes.h"
+#include "UI/PremiumAlert.h"
 #include "TestSupport.h"
 #include "UI/Environment.h"
 
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -231,7 +235,8 @@ TEST(ShellWindow, AStoreThatCannotOpenShowsTheErrorScreen)
         QStringLiteral(
             "Rien n'a été modifié. Vos sauvegardes sont dans le dossier Sauvegardes. Détail : disque plein"));
     delete screen;
-    MainWindow window([] { return nullptr; }, QStringLiteral("disque plein"), {});
+    MainWindow window([] { return nullptr; },
+        StoreOpenFailure{StoreOpenError::cannotOpen, QStringLiteral("disque plein")}, {});
     EXPECT_EQ(window.minimumSize(), QSize(600, 400));
 }
 
@@ -350,6 +355,74 @@ TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
     EXPECT_FALSE(Environment::isNarrow(quotes->detailView()->editor()))
         << "detail pane " << quotes->detailView()->width() << " px wide";
     window.grab().save(tavolin::testing::galleryPath(QStringLiteral("window-first-size-editor.png")));
+}
+
+TEST(ShellWindow, AStoreReadAgainRemakesTheScreenOnTheRecordsReadNow)
+{
+    tavolin::testing::InMemoryApp program;
+    program.app->showMainWindow();
+    MainWindow& window = *program.app->window();
+    window.rootView()->animateSections = false;
+    Document* quote
+        = DocumentWorkflow::make(DocumentKind::quote, nullptr, std::nullopt, std::nullopt, program.context());
+    quote->setTitle(QStringLiteral("Rénovation"));
+    ASSERT_TRUE(program.context().save());
+    program.app->navigation()->setSection(AppSection::quotes);
+    program.app->navigation()->setSelectedDocumentID(quote->id());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QPointer<QWidget> before = window.rootView()->currentScreen();
+    ASSERT_NE(qobject_cast<DocumentsView*>(before.data()), nullptr);
+
+    program.context().reload();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull()) << "the screen of before is gone";
+    auto* quotes = qobject_cast<DocumentsView*>(window.rootView()->currentScreen());
+    ASSERT_NE(quotes, nullptr);
+    ASSERT_NE(quotes->detailView(), nullptr);
+    ASSERT_NE(quotes->detailView()->editor(), nullptr);
+    const Document* shown = quotes->detailView()->editor()->document();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, quote) << "the editor shows the record read now";
+    EXPECT_EQ(shown->id(), quote->id());
+    EXPECT_EQ(shown->title(), QStringLiteral("Rénovation"));
+    EXPECT_EQ(quote->state(), Entity::State::gone);
+}
+
+TEST(ShellWindow, AReadOfTheStoreThatFailsIsShownOnceInTheWindow)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto context = std::move(*StoreContext::open(path));
+        context->create<Client>(QStringLiteral("Durand"), true);
+        ASSERT_TRUE(context->save());
+    }
+    tavolin::testing::executeRaw(path, "ALTER TABLE Client RENAME COLUMN city TO ville");
+    tavolin::testing::InMemoryApp program(std::move(*StoreContext::open(path)));
+    program.app->showMainWindow();
+    MainWindow& window = *program.app->window();
+    window.rootView()->animateSections = false;
+    const auto shownAlerts = [&window] {
+        QStringList shown;
+        for (PremiumAlertModifier* alert : window.findChildren<PremiumAlertModifier*>()) {
+            if (alert->isPresented() && alert->request().title == u"Des données n'ont pas pu être lues")
+                shown.append(alert->request().message.value_or(QString()));
+        }
+        return shown;
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        program.app->navigation()->setSection(AppSection::clients);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(shownAlerts(), QStringList{QStringLiteral("La lecture des données a échoué.")})
+            << "visit " << visit;
+        if (visit == 0) window.grab().save(tavolin::testing::galleryPath(QStringLiteral("window-read-failure.png")));
+        program.app->navigation()->setSection(AppSection::dashboard);
+        QApplication::processEvents();
+    }
 }
 
 TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)

@@ -89,7 +89,7 @@ TEST(DeclarationResults, RoundEachReceiptAndApplyTheStartUpRelief)
     RegimeProfile withAcre = profile(DeclarationPeriod::quarterly, at(2025, 1, 1));
     withAcre.acreEnd = at(2025, 6, 1);
     const auto result
-        = DeclarationResult::compute(quarter, {receipt(at(2025, 5, 2, 12), 100000, 20000)}, withAcre, paris);
+        = *DeclarationResult::compute(quarter, {receipt(at(2025, 5, 2, 12), 100000, 20000)}, withAcre, paris);
     EXPECT_EQ(result.turnoverCents, 100000);
     EXPECT_EQ(result.socialCents, 12300); // 2460 halved to 1230
     EXPECT_EQ(result.acreSavingCents, 12300);
@@ -99,7 +99,7 @@ TEST(DeclarationResults, RoundEachReceiptAndApplyTheStartUpRelief)
     // On the end instant of the relief, nothing is taken off; a custom rate replaces only the social one.
     RegimeProfile custom = withAcre;
     custom.customSocialBP = 2000;
-    const auto onEnd = DeclarationResult::compute(quarter, {receipt(at(2025, 6, 1), 100000)}, custom, paris);
+    const auto onEnd = *DeclarationResult::compute(quarter, {receipt(at(2025, 6, 1), 100000)}, custom, paris);
     EXPECT_EQ(onEnd.socialCents, 20000);
     EXPECT_EQ(onEnd.acreSavingCents, 0);
     EXPECT_EQ(onEnd.trainingCents, 200);
@@ -114,7 +114,7 @@ TEST(DeclarationResults, RoundEachReceiptAndApplyTheStartUpRelief)
         RegimeProfile flat = profile(DeclarationPeriod::quarterly, at(2025, 1, 1));
         flat.customSocialBP = c.rate;
         EXPECT_EQ(
-            DeclarationResult::compute(quarter, {receipt(at(2025, 5, 2), c.net)}, flat, paris).socialCents,
+            DeclarationResult::compute(quarter, {receipt(at(2025, 5, 2), c.net)}, flat, paris)->socialCents,
             c.social)
             << c.net << " at " << c.rate;
     }
@@ -123,7 +123,7 @@ TEST(DeclarationResults, RoundEachReceiptAndApplyTheStartUpRelief)
     flat.customSocialBP = 2500;
     EXPECT_EQ(DeclarationResult::compute(
                   quarter, {receipt(at(2025, 5, 2), 2), receipt(at(2025, 5, 3), 2)}, flat, paris)
-                  .socialCents,
+                  ->socialCents,
         2);
 }
 
@@ -137,7 +137,7 @@ TEST(DeclarationResults, ReceiptsAreCountedInTheirSlotAtTheirDatesRates)
         receipt(first.end, 100000), // next slot
         receipt(at(2024, 9, 30, 23, 59), 100000), // before
     };
-    const auto result = DeclarationResult::compute(first, receipts, ssi, paris);
+    const auto result = *DeclarationResult::compute(first, receipts, ssi, paris);
     EXPECT_EQ(result.turnoverCents, 200000);
     EXPECT_EQ(result.socialCents, 23100 + 24600);
     ASSERT_EQ(result.parts.size(), 2);
@@ -179,11 +179,11 @@ TEST(CFEReminders, FromTheCreationYearUpToTheDate)
 TEST(Thresholds, LimitsByActivityAndYear)
 {
     const auto services
-        = ThresholdStatus::compute(2025, {}, profile(DeclarationPeriod::quarterly, at(2020, 1, 1)), paris);
+        = *ThresholdStatus::compute(2025, {}, profile(DeclarationPeriod::quarterly, at(2020, 1, 1)), paris);
     EXPECT_EQ(services, (ThresholdStatus{0, 7770000, 3750000, 4125000, false}));
     RegimeProfile sales = profile(DeclarationPeriod::quarterly, at(2020, 1, 1));
     sales.category = ActivityCategory::bicSales;
-    const auto goods = ThresholdStatus::compute(2026, {}, sales, paris);
+    const auto goods = *ThresholdStatus::compute(2026, {}, sales, paris);
     EXPECT_EQ(goods, (ThresholdStatus{0, 20310000, 8500000, 9350000, false}));
 }
 
@@ -191,8 +191,8 @@ TEST(Thresholds, AreProratedInTheCreationYearOnly)
 {
     EXPECT_FALSE(
         ThresholdStatus::compute(2025, {}, profile(DeclarationPeriod::quarterly, at(2025, 1, 1, 9)), paris)
-            .prorated);
-    const auto july = ThresholdStatus::compute(
+            ->prorated);
+    const auto july = *ThresholdStatus::compute(
         2025, {}, profile(DeclarationPeriod::quarterly, at(2025, 7, 1, 15)), paris);
     EXPECT_TRUE(july.prorated);
     EXPECT_EQ(july.microLimit, 7770000LL * 184 / 365);
@@ -200,10 +200,10 @@ TEST(Thresholds, AreProratedInTheCreationYearOnly)
     EXPECT_EQ(july.vatMajorLimit, 4125000LL * 184 / 365);
     EXPECT_FALSE(
         ThresholdStatus::compute(2026, {}, profile(DeclarationPeriod::quarterly, at(2025, 7, 1)), paris)
-            .prorated);
+            ->prorated);
     // A leap year counts 366 days.
     const auto leap
-        = ThresholdStatus::compute(2024, {}, profile(DeclarationPeriod::quarterly, at(2024, 12, 31)), paris);
+        = *ThresholdStatus::compute(2024, {}, profile(DeclarationPeriod::quarterly, at(2024, 12, 31)), paris);
     EXPECT_EQ(leap.microLimit, 7770000LL * 1 / 366);
 }
 
@@ -213,8 +213,31 @@ TEST(Thresholds, TurnoverOfTheCalendarYear)
         receipt(at(2025, 12, 31, 23, 59), 500), receipt(at(2026, 1, 1), 7000), receipt(at(2025, 6, 1), -300)};
     EXPECT_EQ(
         ThresholdStatus::compute(2025, receipts, profile(DeclarationPeriod::quarterly, at(2020, 1, 1)), paris)
-            .turnoverCents,
+            ->turnoverCents,
         1200);
+}
+
+TEST(Thresholds, OverflowingReceiptsAreAnErrorNeverAWrappedTurnover)
+{
+    // Two receipts of 5·10^18 cents wrap to a negative turnover that reads as far below every limit.
+    const RegimeProfile services = profile(DeclarationPeriod::quarterly, at(2020, 1, 1));
+    const qint64 huge = 5'000'000'000'000'000'000LL;
+    const QList<ReceiptEntry> receipts{receipt(at(2025, 3, 1), huge), receipt(at(2025, 4, 1), huge)};
+    EXPECT_EQ(ReceiptEntry::netTotal(receipts), std::unexpected(MoneyError::overflow));
+    EXPECT_EQ(
+        ThresholdStatus::compute(2025, receipts, services, paris), std::unexpected(MoneyError::overflow));
+    const DeclarationSlot year = slot({2025, 1, 1}, {2026, 1, 1}, {2026, 1, 31});
+    EXPECT_EQ(
+        DeclarationResult::compute(year, receipts, services, paris), std::unexpected(MoneyError::overflow));
+    // One receipt whose contribution alone leaves 64 bits, and a refund of the most negative amount.
+    RegimeProfile steep = services;
+    steep.customSocialBP = 20000;
+    EXPECT_EQ(DeclarationResult::compute(year, {receipt(at(2025, 3, 1), huge)}, steep, paris),
+        std::unexpected(MoneyError::overflow));
+    const ReceiptEntry refund{at(2025, 3, 1), std::numeric_limits<qint64>::min(), 1};
+    EXPECT_EQ(refund.netCents(), std::unexpected(MoneyError::overflow));
+    // Amounts that fit are summed exactly.
+    EXPECT_EQ(ReceiptEntry::netTotal({receipt(at(2025, 3, 1), huge), receipt(at(2025, 4, 1), -huge)}), 0);
 }
 
 TEST(Thresholds, LevelsOnTheirBoundaries)

@@ -240,6 +240,19 @@ QMap<QString, QByteArray> contents(const QString& folder)
     return result;
 }
 
+// Unpacks the archive with the system's unzip into `output`; its error text on failure.
+std::optional<QString> systemUnzip(const QString& unzip, const QByteArray& archive, const QTemporaryDir& work,
+    const QString& output)
+{
+    const QString archivePath = work.filePath(QStringLiteral("archive.zip"));
+    writeFile(archivePath, archive);
+    QProcess process;
+    process.start(unzip, {QStringLiteral("-q"), archivePath, QStringLiteral("-d"), output});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString::fromLocal8Bit(process.readAllStandardError());
+    return std::nullopt;
+}
+
 } // namespace
 
 TEST(ZipOfAFolder, UnpacksWithTheSystemUnzipToTheSameBytes)
@@ -264,17 +277,41 @@ TEST(ZipOfAFolder, UnpacksWithTheSystemUnzipToTheSameBytes)
     EXPECT_TRUE(archive->startsWith(QByteArray::fromHex("504B0304")));
     EXPECT_LT(archive->size(), 300000 + 72000 / 2); // the text compresses
 
-    const QString archivePath = work.filePath(QStringLiteral("export.zip"));
-    writeFile(archivePath, *archive);
     const QString output = work.filePath(QStringLiteral("out"));
-    QProcess process;
-    process.start(unzip, {QStringLiteral("-q"), archivePath, QStringLiteral("-d"), output});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const auto failed = systemUnzip(unzip, *archive, work, output);
+    ASSERT_FALSE(failed) << failed->toStdString();
 
     EXPECT_EQ(contents(output + QStringLiteral("/Export comptable")), contents(source));
     EXPECT_EQ(
         QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Export comptable"});
+}
+
+TEST(ZipOfAFolder, NamesLegalOnLinuxUnpackEverywhereUnderSafeNames)
+{
+    // A backslash is an ordinary character in a Linux file name, and a separator for many unzip programs.
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (unzip.isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("Pièces"));
+    writeFile(source + QStringLiteral("/Facture 2025\\03.pdf"), "mars");
+    writeFile(source + QStringLiteral("/Facture 2025_03.pdf"), "déjà là");
+    writeFile(source + QStringLiteral("/C:notes.txt"), "deux points");
+    writeFile(source + QStringLiteral("/ligne\nsuivante.txt"), "saut de ligne");
+    writeFile(source + QStringLiteral("/Sous\\dossier/reçu.txt"), "reçu");
+    const auto archive = zip(source);
+    ASSERT_TRUE(archive.has_value());
+
+    const QString output = work.filePath(QStringLiteral("out"));
+    const auto failed = systemUnzip(unzip, *archive, work, output);
+    ASSERT_FALSE(failed) << failed->toStdString();
+    const QMap<QString, QByteArray> unpacked = contents(output + QStringLiteral("/Pièces"));
+    // Two names that the replacement makes one: the later in the archive's order is numbered.
+    EXPECT_EQ(unpacked.value(QStringLiteral("Facture 2025_03.pdf")), QByteArray("mars"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("Facture 2025_03-2.pdf")), QByteArray("déjà là"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("C_notes.txt")), QByteArray("deux points"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("ligne_suivante.txt")), QByteArray("saut de ligne"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("Sous_dossier/reçu.txt")), QByteArray("reçu"));
+    EXPECT_EQ(unpacked.size(), 5 + 1) << "and the folder";
 }
 
 TEST(ZipOfAFolder, AMissingFolderIsAnInputError)

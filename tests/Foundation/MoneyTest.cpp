@@ -1,8 +1,9 @@
 #include "Foundation/Money.h"
+
+#include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace tavolin;
@@ -77,19 +78,52 @@ TEST(ParseCents, ReadsTypedAmounts)
              {"1\t2", std::nullopt},
              {"99999999999999999999", std::nullopt},
          }) {
-        EXPECT_EQ(parseCents(QString::fromUtf8(c.text)), c.cents) << c.text;
+        EXPECT_EQ(parseCents(QString::fromUtf8(c.text), french), c.cents) << c.text;
+        // Amounts of other programs' files read the same way whatever the interface language.
+        EXPECT_EQ(parseFileCents(QString::fromUtf8(c.text)), c.cents) << c.text;
     }
 }
 
 TEST(ParseMilli, ReadsQuantitiesExactly)
 {
-    EXPECT_EQ(parseMilli(QStringLiteral("2,5")), 2500);
-    EXPECT_EQ(parseMilli(QStringLiteral("1,0005")), 1001);
-    EXPECT_EQ(parseMilli(QStringLiteral("-1,0005")), -1001);
-    EXPECT_EQ(parseMilli(QStringLiteral("0.1")), 100);
-    const auto decimal = parseDecimal(QStringLiteral("12,50 €"));
+    EXPECT_EQ(parseMilli(QStringLiteral("2,5"), french), 2500);
+    EXPECT_EQ(parseMilli(QStringLiteral("1,0005"), french), 1001);
+    EXPECT_EQ(parseMilli(QStringLiteral("-1,0005"), french), -1001);
+    EXPECT_EQ(parseMilli(QStringLiteral("0.1"), french), 100);
+    const auto decimal = parseDecimal(QStringLiteral("12,50 €"), french);
     ASSERT_TRUE(decimal);
     EXPECT_DOUBLE_EQ(decimal->toDouble(), 12.5);
+}
+
+TEST(ParseMilli, WhatEachLanguageShowsReadsBackAsItself)
+{
+    // "2,240" is two thousand two hundred and forty in English, never 2.24.
+    const qint64 values[]
+        = {0, 1, 999, 1000, 1001, 2240, 9999, 10000, 99999, 100000, 999999, 1000000, 1234567, 2240000,
+            9999999, 10000000, 12345678, 999999999, 1000000000, 123456789012, -1000, -2240000, -1234567};
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        const QLocale locale = language.locale();
+        for (const qint64 milli : values) {
+            const QString shown = quantityText(milli, locale);
+            EXPECT_EQ(parseMilli(shown, locale), milli)
+                << language.rawValue().toStdString() << " " << shown.toStdString();
+            const QString amount = plainAmountText(milli, locale);
+            EXPECT_EQ(parseCents(amount, locale), milli)
+                << language.rawValue().toStdString() << " " << amount.toStdString();
+        }
+    }
+    struct Case {
+        const char* language;
+        const char* text;
+        std::optional<qint64> milli;
+    };
+    for (const Case& c : {Case{"en_GB", "2,240", 2240000}, {"en_GB", "1,234,567.5", 1234567500},
+             {"en_GB", "2,24", 2240}, {"en_GB", "0,005", 5}, {"en_GB", "1,23,456", std::nullopt},
+             {"de_DE", "2.240", 2240000}, {"de_DE", "2,240", 2240}, {"de_DE", "2.5", 2500},
+             {"es_ES", "12.240", 12240000}, {"fr_FR", "2.240", 2240}, {"fr_FR", "2\u202F240", 2240000}}) {
+        EXPECT_EQ(parseMilli(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.language))), c.milli)
+            << c.language << " " << c.text;
+    }
 }
 
 TEST(AmountTexts, FollowTheLocale)

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tavolin;
 
@@ -29,6 +30,9 @@ TEST(PeriodClosureCoding, IsStrictAndExact)
     EXPECT_FALSE(PeriodClosure::fromJson(QJsonObject {{"through", 757382400.0}}));
     EXPECT_FALSE(PeriodClosure::fromJson(QJsonObject {{"through", "2025"}, {"closedAt", 1.0}}));
     EXPECT_EQ(PeriodClosure::listFromJson(PeriodClosure::toJson({closure, closure}))->size(), 2);
+    // A finite number that no date holds is as unreadable as a text.
+    EXPECT_FALSE(PeriodClosure::fromJson(QJsonObject{{"through", 1e300}, {"closedAt", 1.0}}));
+    EXPECT_FALSE(PeriodClosure::fromJson(QJsonObject{{"through", 1.0}, {"closedAt", -4e15}}));
 }
 
 TEST(InstantConversion, MatchesTheReferenceDate)
@@ -39,4 +43,20 @@ TEST(InstantConversion, MatchesTheReferenceDate)
     const Calendar paris = Calendar::inZone("Europe/Paris");
     EXPECT_EQ(paris.startOfDay(QDate(2001, 1, 2)).secondsSinceReference, 86400.0 - 3600.0);
     EXPECT_EQ(paris.day(Instant {86400.0 - 3600.0}), QDate(2001, 1, 2));
+}
+
+TEST(InstantConversion, NumbersNoDateHoldsConvertToNothing)
+{
+    const Calendar paris = Calendar::inZone("Europe/Paris");
+    for (const double seconds :
+        {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::quiet_NaN(), 1e300, -1e19, 9.3e15}) {
+        const Instant instant{seconds};
+        EXPECT_FALSE(instant.isValid()) << seconds;
+        EXPECT_FALSE(instant.toDateTime().isValid()) << seconds;
+        EXPECT_FALSE(paris.day(instant).isValid()) << seconds;
+    }
+    for (const Instant& instant :
+        {Instant::distantPast(), Instant::distantFuture(), Instant{0}, Instant{-1e15}})
+        EXPECT_TRUE(instant.toDateTime().isValid()) << instant.secondsSinceReference;
 }

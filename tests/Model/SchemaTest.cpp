@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace tavolin;
 
@@ -107,23 +106,4 @@ TEST(Schema, RelationshipsAndExternalStorageAreDeclaredWhereTheModelSaysSo)
             "Document.payments>document", "Payment.bankTransactions>payment",
             "Expense.bankTransactions>expense", "Contact.notes>contact!"}));
     EXPECT_EQ(external, (QStringList{"Client.photoData", "Attachment.data", "BankAccountProfile.logoData"}));
-}
-
-TEST(Schema, TheTablesOfEachVersionAreValidSql)
-{
-    for (int version : {3, 4, 15, 16, 17}) {
-        sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open(":memory:", &database), SQLITE_OK);
-        for (const QString& sql : Schema::createStatements(version))
-            EXPECT_EQ(sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-                << sql.toStdString() << sqlite3_errmsg(database);
-        sqlite3_close(database);
-    }
-    const QString document
-        = Schema::createStatements(17).filter(QStringLiteral("TABLE \"Document\"")).first();
-    EXPECT_TRUE(document.contains(u"\"client\" INTEGER REFERENCES \"Client\"(pk) ON DELETE SET NULL"));
-    EXPECT_TRUE(document.contains(u"\"issueDate\" REAL NOT NULL"));
-    EXPECT_TRUE(document.contains(u"\"kindRaw\" TEXT NOT NULL DEFAULT 'invoice'"));
-    const QString note = Schema::createStatements(17).filter(QStringLiteral("TABLE \"ContactNote\"")).first();
-    EXPECT_TRUE(note.contains(u"ON DELETE CASCADE"));
 }

@@ -6,6 +6,7 @@
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
+#include "RawStore.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
@@ -83,6 +84,31 @@ TEST_F(Receipts, TheStartUpImportMakesOneRecordPerReceiptFileAndSkipsNamesFromOu
         QFile::link(folder.filePath(QStringLiteral("secret.txt")), receipts() + QStringLiteral("/lien.pdf")));
     EXPECT_FALSE(AttachmentFiles::pathInside(receipts(), QStringLiteral("lien.pdf")));
     EXPECT_TRUE(AttachmentFiles::pathInside(receipts(), QStringLiteral("recu.pdf")));
+}
+
+TEST_F(Receipts, EachStartImportsTheReceiptFolderOnceAndNeverASecondCopy)
+{
+    const QString store = folder.filePath(QStringLiteral("Zurevi.store"));
+    writeFile(receipts() + QStringLiteral("/a.pdf"), "A");
+    writeFile(receipts() + QStringLiteral("/b.jpg"), "B");
+    {
+        context = std::move(*StoreContext::open(store));
+        expense(QStringLiteral("a.pdf"));
+        expense(QStringLiteral("b.jpg"));
+        ASSERT_TRUE(context->save());
+        EXPECT_EQ(AttachmentFiles::importAttachmentFiles(*context, receipts()), 2);
+    }
+    for (int start = 2; start <= 3; ++start) {
+        context = std::move(*StoreContext::open(store));
+        EXPECT_EQ(AttachmentFiles::importAttachmentFiles(*context, receipts()), 0) << "start " << start;
+        EXPECT_EQ(context->count<Attachment>(), 2);
+    }
+    // Records that cannot be read are not "none": nothing is imported again on top of them.
+    context.reset();
+    tavolin::testing::zeroPageOf(store, "Attachment");
+    context = std::move(*StoreContext::open(store));
+    EXPECT_EQ(AttachmentFiles::importAttachmentFiles(*context, receipts()), 0);
+    EXPECT_FALSE(context->hasChanges());
 }
 
 TEST_F(Receipts, AFailedSaveOfTheImportLeavesNothingForALaterSave)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Model/Schema.h"
+#include "Store/SchemaMigration.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -129,7 +130,7 @@ inline bool writeLegacyStore(const QString& path, int version, int rowsPerTable 
 {
     Database database(path);
     bool ok = database.execute(QStringLiteral("BEGIN"));
-    for (const QString& sql : Schema::createStatements(version))
+    for (const QString& sql : SchemaMigration::tableStatements(version))
         ok = ok && database.execute(sql);
     for (const QString& entity : Schema::entities(version)) {
         QStringList columns, marks;

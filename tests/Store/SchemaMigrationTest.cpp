@@ -110,16 +110,24 @@ TEST(SchemaHistory, TheDescriptionAtTheCurrentVersionIsTheEntityClasses)
     }
 }
 
-TEST(SchemaHistory, MigrationQuotesLikeTheDescriptionButThroughSqlite)
+TEST(SchemaHistory, OneTableBuilderQuotesThroughSqliteForNewStoresAndStages)
 {
-    for (int version = 1; version <= Schema::currentVersion; ++version) {
-        for (const QString& entity : Schema::entities(version)) {
-            for (const PropertyDescription& property : Schema::properties(entity, version))
-                EXPECT_EQ(SchemaMigration::columnDefinition(property, version),
-                    Schema::columnDefinition(property, version));
-        }
-        EXPECT_EQ(SchemaMigration::tableStatements(version), Schema::createStatements(version));
+    for (int version : {1, 3, 4, 15, 16, 17}) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(":memory:", &database), SQLITE_OK);
+        for (const QString& sql : SchemaMigration::tableStatements(version))
+            EXPECT_EQ(sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sql.toStdString() << sqlite3_errmsg(database);
+        sqlite3_close(database);
     }
+    const QString document
+        = SchemaMigration::tableStatements(17).filter(QStringLiteral("TABLE \"Document\"")).first();
+    EXPECT_TRUE(document.contains(u"\"client\" INTEGER REFERENCES \"Client\"(pk) ON DELETE SET NULL"));
+    EXPECT_TRUE(document.contains(u"\"issueDate\" REAL NOT NULL"));
+    EXPECT_TRUE(document.contains(u"\"kindRaw\" TEXT NOT NULL DEFAULT 'invoice'"));
+    const QString note
+        = SchemaMigration::tableStatements(17).filter(QStringLiteral("TABLE \"ContactNote\"")).first();
+    EXPECT_TRUE(note.contains(u"ON DELETE CASCADE"));
     const QString added
         = SchemaMigration::stageStatements(5).filter(QStringLiteral("emailQuoteTemplate")).first();
     EXPECT_TRUE(added.startsWith(

@@ -1,4 +1,5 @@
-// The store context: saving, reading back, relationships and their delete rules, rollback and scopes.
+// The store context: saving, reading back, relationships and their delete rules, rollback and scopes,
+// and what it does when the file changed or cannot be read.
 #include "Store/StoreContext.h"
 
 #include "Model/Attachment.h"
@@ -16,6 +17,7 @@
 #include "Model/Payment.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "RawStore.h"
 #include "TestSupport.h"
 
 #include <QSignalSpy>
@@ -39,28 +41,9 @@ protected:
         return context ? std::move(*context) : nullptr;
     }
 
-    // Runs SQL on the file behind the program's back, as another tool or a damaged file would.
-    void executeRaw(const char* sql)
-    {
-        sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &database), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(database);
-        sqlite3_close(database);
-    }
-    QString queryRaw(const char* sql)
-    {
-        sqlite3* database = nullptr;
-        sqlite3_open(path().toUtf8().constData(), &database);
-        sqlite3_stmt* statement = nullptr;
-        QString result;
-        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL)
-            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-        sqlite3_close(database);
-        return result;
-    }
+    // SQL on the file behind the program's back, as another tool or a damaged file would run it.
+    void executeRaw(const char* sql) { tavolin::testing::executeRaw(path(), sql); }
+    QString queryRaw(const char* sql) { return tavolin::testing::queryRaw(path(), sql); }
 };
 
 // A value unlike the default for every kind of stored property, to see each column type come back.
@@ -535,4 +518,171 @@ TEST_F(StoreFile, FilesThatAreNotOurStoreAreRefused)
     EXPECT_EQ(StoreContext::open(path()).error(), StoreError::notAStore);
     executeRaw("PRAGMA user_version = 14");
     EXPECT_EQ(StoreContext::open(path()).error(), StoreError::unsupportedVersion);
+}
+
+TEST_F(StoreFile, ARowChangedByAnotherConnectionFailsTheSaveAndTheContextKeepsItsChanges)
+{
+    auto context = open();
+    Client* renamed = context->create<Client>(QStringLiteral("Avant"));
+    Client* removed = context->create<Client>(QStringLiteral("Supprimé"));
+    Client* other = context->create<Client>(QStringLiteral("Autre"));
+    ASSERT_TRUE(context->save());
+
+    executeRaw("DELETE FROM Client WHERE name = 'Avant'");
+    renamed->setName(QStringLiteral("Après"));
+    other->setCity(QStringLiteral("Lyon"));
+    auto saved = context->save();
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), StoreError::changedElsewhere);
+    EXPECT_TRUE(context->hasChanges());
+    EXPECT_EQ(renamed->name(), u"Après");
+    EXPECT_EQ(queryRaw("SELECT count(*) FROM Client WHERE city = 'Lyon'"), u"0") << "nothing was written";
+    context->rollback();
+
+    // A deletion of a row another program removed first fails the same way.
+    executeRaw("DELETE FROM Client WHERE name = 'Supprimé'");
+    context->remove(removed);
+    saved = context->save();
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), StoreError::changedElsewhere);
+    EXPECT_TRUE(context->hasChanges());
+}
+
+TEST_F(StoreFile, ReloadingDropsWhatTheContextHeldAndReadsTheStoreAsItIsNow)
+{
+    auto context = open();
+    Client* kept = context->create<Client>(QStringLiteral("Gardé"));
+    Client* gone = context->create<Client>(QStringLiteral("Parti"));
+    ASSERT_TRUE(context->save());
+    kept->setCity(QStringLiteral("Non enregistrée"));
+    executeRaw("DELETE FROM Client WHERE name = 'Parti'; INSERT INTO Client (id, name, createdAt) VALUES "
+               "('5E0D1A3C-7F7B-4C52-9E0A-3D2B1C4E5F60', 'Venu d''ailleurs', 757382400)");
+
+    QSignalSpy reloaded(context.get(), &StoreContext::reloaded);
+    context->reload();
+    ASSERT_EQ(reloaded.count(), 1);
+    EXPECT_TRUE(reloaded.first().first().toStringList().contains(QStringLiteral("Client")));
+    EXPECT_FALSE(context->hasChanges());
+    // The objects handed out before stay readable but are no longer the context's.
+    EXPECT_EQ(kept->state(), Entity::State::gone);
+    EXPECT_EQ(kept->context(), nullptr);
+    EXPECT_EQ(gone->name(), u"Parti");
+    const QList<Client*> clients = context->fetch<Client>({}, ascending(&Client::name));
+    ASSERT_EQ(clients.size(), 2);
+    EXPECT_EQ(clients.at(0)->name(), u"Gardé");
+    EXPECT_EQ(clients.at(0)->city(), QString()) << "the unsaved edit went with the reload";
+    EXPECT_EQ(clients.at(1)->name(), u"Venu d'ailleurs");
+    clients.at(0)->setCity(QStringLiteral("Lyon"));
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(queryRaw("SELECT city FROM Client WHERE name = 'Gardé'"), u"Lyon");
+}
+
+TEST_F(StoreFile, AMissingColumnIsAReadErrorNeverTheTextOfItsName)
+{
+    {
+        auto context = open();
+        context->create<Document>()->setTitle(QStringLiteral("Prestation"));
+        context->create<Client>(QStringLiteral("Durand"));
+        ASSERT_TRUE(context->save());
+    }
+    executeRaw("ALTER TABLE Document RENAME COLUMN title TO titre");
+    auto context = open();
+    QSignalSpy readFailed(context.get(), &StoreContext::readFailed);
+    const auto documents = context->fetchChecked<Document>();
+    ASSERT_FALSE(documents);
+    EXPECT_EQ(documents.error(), StoreError::readFailed);
+    EXPECT_EQ(context->countChecked<Document>().error(), StoreError::readFailed);
+    EXPECT_TRUE(context->fetch<Document>().isEmpty()) << "never a document titled \"title\"";
+    EXPECT_GE(readFailed.count(), 1);
+    EXPECT_EQ(context->lastReadError(), StoreError::readFailed);
+    // The other classes read as usual.
+    ASSERT_TRUE(context->fetchChecked<Client>());
+    EXPECT_EQ(context->countChecked<Client>(), 1);
+}
+
+TEST_F(StoreFile, ASaveWritesOnlyTheColumnsThatChanged)
+{
+    const QByteArray receipt(200 * 1024, '\x25');
+    {
+        auto context = open();
+        context->create<Attachment>(QStringLiteral("a.pdf"), QStringLiteral("Reçu.pdf"), receipt);
+        context->create<Client>(QStringLiteral("Durand"))->setPhotoData(QByteArray(1000, 'p'));
+        ASSERT_TRUE(context->save());
+    }
+    // Every write of a file's bytes leaves a line in a log table the program knows nothing of.
+    executeRaw("CREATE TABLE bytesWritten (what TEXT);"
+               "CREATE TRIGGER attachmentBytes AFTER UPDATE OF data ON Attachment "
+               "BEGIN INSERT INTO bytesWritten VALUES ('receipt'); END;"
+               "CREATE TRIGGER clientPhoto AFTER UPDATE OF photoData ON Client "
+               "BEGIN INSERT INTO bytesWritten VALUES ('photo'); END;"
+               "CREATE TRIGGER clientCity AFTER UPDATE OF city ON Client "
+               "BEGIN INSERT INTO bytesWritten VALUES ('city'); END;");
+    {
+        auto context = open();
+        only<Attachment>(*context)->setOriginalName(QStringLiteral("Reçu de mars.pdf"));
+        only<Client>(*context)->setName(QStringLiteral("Durand & fils"));
+        ASSERT_TRUE(context->save());
+    }
+    EXPECT_EQ(queryRaw("SELECT count(*) FROM bytesWritten"), u"0");
+    EXPECT_EQ(queryRaw("SELECT originalName FROM Attachment"), u"Reçu de mars.pdf");
+    EXPECT_EQ(queryRaw("SELECT length(data) FROM Attachment"), QString::number(receipt.size()));
+    {
+        auto context = open();
+        only<Client>(*context)->setCity(QStringLiteral("Lyon"));
+        ASSERT_TRUE(context->save());
+    }
+    EXPECT_EQ(queryRaw("SELECT group_concat(what) FROM bytesWritten"), u"city");
+}
+
+TEST_F(StoreFile, MalformedAndOutOfRangeColumnsAreUnreadableAndWrittenBackUnchanged)
+{
+    {
+        auto context = open();
+        Client* client = context->create<Client>(QStringLiteral("Durand"));
+        context->create<Document>()->setClient(client);
+        context->create<Payment>(Instant{757382400}, 1000);
+        ASSERT_TRUE(context->save());
+    }
+    executeRaw("UPDATE Client SET id = 'pas-un-uuid';"
+               "UPDATE Document SET issueDate = 1e999, id = '{b3c6e1d2-8d7f-4a5e-9c1b-2f3e4d5a6b7c}';"
+               "UPDATE Payment SET date = -1e300, amountCents = 'douze'");
+    {
+        auto context = open();
+        QSignalSpy readFailed(context.get(), &StoreContext::readFailed);
+        Client* client = only<Client>(*context);
+        Document* document = only<Document>(*context);
+        Payment* payment = only<Payment>(*context);
+        EXPECT_TRUE(client->id().isNull()) << "read as empty, for display";
+        EXPECT_TRUE(client->isUnreadable(int(Client::Property::id)));
+        EXPECT_TRUE(document->isUnreadable(int(Document::Property::issueDate)));
+        EXPECT_FALSE(document->isUnreadable(int(Document::Property::id)))
+            << "braces and lower case still read";
+        EXPECT_FALSE(document->id().isNull());
+        EXPECT_TRUE(payment->isUnreadable(int(Payment::Property::date)));
+        EXPECT_TRUE(payment->isUnreadable(int(Payment::Property::amountCents)));
+        QStringList unreadable;
+        for (const UnreadableValue& value : context->unreadableValues())
+            unreadable.append(value.entityName + u'.' + value.property);
+        unreadable.sort();
+        EXPECT_EQ(unreadable,
+            (QStringList{"Client.id", "Document.issueDate", "Payment.amountCents", "Payment.date"}));
+        EXPECT_EQ(readFailed.count(), 4);
+        EXPECT_TRUE(readFailed.first().first().toString().contains(u"Client"));
+        client->setName(QStringLiteral("Durand & fils"));
+        document->setTitle(QStringLiteral("Modifié"));
+        payment->setLabel(QStringLiteral("Virement"));
+        ASSERT_TRUE(context->save());
+    }
+    EXPECT_EQ(queryRaw("SELECT id FROM Client"), u"pas-un-uuid");
+    EXPECT_EQ(queryRaw("SELECT name FROM Client"), u"Durand & fils");
+    EXPECT_EQ(queryRaw("SELECT issueDate = 1e999 FROM Document"), u"1");
+    EXPECT_EQ(queryRaw("SELECT typeof(date) || date FROM Payment"), u"real-1.0e+300");
+    EXPECT_EQ(queryRaw("SELECT amountCents FROM Payment"), u"douze");
+    // A value the user sets in place of an unreadable date replaces it.
+    {
+        auto context = open();
+        only<Document>(*context)->setIssueDate(Instant{757382400});
+        ASSERT_TRUE(context->save());
+    }
+    EXPECT_EQ(queryRaw("SELECT issueDate FROM Document"), u"757382400.0");
 }

@@ -11,9 +11,12 @@
 #include "Model/Payment.h"
 #include "Model/RecurringInvoice.h"
 #include "Model/ServiceLink.h"
+#include "RawStore.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
+#include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -235,4 +238,73 @@ TEST_F(Cleanup, AnUnreadableRestoredListReadsAsEmpty)
     defaults.setValue(QStringLiteral("restoredObjectIDs"), QStringLiteral("{pas du JSON"));
     EXPECT_TRUE(SyncCleanup::restoredObjectIDs(defaults).isEmpty());
     EXPECT_EQ(SyncCleanup::run(*context, defaults), 0);
+}
+
+TEST(CleanupOfAStoreFile, ACompanyWhoseListsCannotBeReadIsNeverMergedAway)
+{
+    // Read as empty, the kept company's closures would be replaced by the duplicate's alone.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    MemoryDefaults defaults;
+    const PeriodClosure duplicateClosure{Instant{757000000}, Instant{757100000}};
+    for (const bool afterRestore : {true, false}) {
+        SCOPED_TRACE(afterRestore ? "a restored twin" : "a surplus profile");
+        QFile::remove(path);
+        {
+            auto context = std::move(*StoreContext::open(path));
+            Company* kept = context->create<Company>();
+            kept->setName(QStringLiteral("Atelier"));
+            kept->setSiren(QStringLiteral("123456789"));
+            kept->setClosures({PeriodClosure{Instant{700000000}, Instant{700100000}}});
+            Company* duplicate = context->create<Company>();
+            duplicate->setName(afterRestore ? QStringLiteral("Atelier") : QString());
+            duplicate->setCreatedAt(kept->createdAt().addingSeconds(afterRestore ? 0 : 10));
+            duplicate->setClosures({duplicateClosure});
+            ASSERT_TRUE(context->save());
+            SyncCleanup::setRestoredObjectIDs(defaults,
+                afterRestore ? QList<PersistentIdentifier>{duplicate->persistentID()}
+                             : QList<PersistentIdentifier>{});
+        }
+        tavolin::testing::executeRaw(path, "UPDATE Company SET closures = '[{\"through\":' WHERE pk = 1");
+        {
+            auto context = std::move(*StoreContext::open(path));
+            EXPECT_EQ(SyncCleanup::run(*context, defaults), 0);
+            EXPECT_EQ(context->count<Company>(), 2);
+            EXPECT_FALSE(context->hasChanges());
+        }
+        EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT count(*) FROM Company"), u"2");
+        EXPECT_EQ(
+            tavolin::testing::queryRaw(path, "SELECT closures FROM Company WHERE pk = 1"), u"[{\"through\":");
+        EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT closures FROM Company WHERE pk = 2"),
+            QString::fromUtf8(
+                QJsonDocument(PeriodClosure::toJson({duplicateClosure})).toJson(QJsonDocument::Compact)));
+    }
+}
+
+TEST(CleanupOfAStoreFile, NothingIsCleanedWhileAClassCannotBeRead)
+{
+    // The restored client's documents could not be moved to the client kept: deleting it would leave them
+    // without a client.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    MemoryDefaults defaults;
+    {
+        auto context = std::move(*StoreContext::open(path));
+        const QUuid id = QUuid::createUuid();
+        context->create<Client>(QStringLiteral("Gardé"))->setId(id);
+        Client* restored = context->create<Client>(QStringLiteral("Restauré"));
+        restored->setId(id);
+        context->create<Document>()->setClient(restored);
+        ASSERT_TRUE(context->save());
+        SyncCleanup::setRestoredObjectIDs(defaults, {restored->persistentID()});
+    }
+    tavolin::testing::executeRaw(path, "ALTER TABLE Document RENAME COLUMN title TO titre");
+    {
+        auto context = std::move(*StoreContext::open(path));
+        EXPECT_EQ(SyncCleanup::run(*context, defaults), 0);
+        EXPECT_FALSE(context->hasChanges());
+    }
+    EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT count(*) FROM Client"), u"2");
+    EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT count(*) FROM Document WHERE client = 2"), u"1");
+    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
 }

@@ -3,6 +3,7 @@
 
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "RawStore.h"
 #include "Store/StoreContainer.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -65,13 +66,53 @@ TEST(Sync, WithNoCloudServiceTheStoreIsLocalAndSaysSo)
     monitor.runCheck(*context);
     ASSERT_TRUE(monitor.check());
     EXPECT_FALSE(monitor.check()->accountAvailable);
-    EXPECT_EQ(monitor.check()->account,
-        u"Aucun compte iCloud sur cet appareil : connectez-vous dans les Réglages du système.");
+    // There is no account to sign in to here: the check says where the data are.
+    EXPECT_EQ(
+        monitor.check()->account, u"Pas de synchronisation ici : les données restent sur cet ordinateur.");
     EXPECT_FALSE(monitor.check()->cloud);
     EXPECT_TRUE(monitor.check()->rows().isEmpty());
     EXPECT_EQ(monitor.check()->cloudTotal(), 0);
     EXPECT_EQ(monitor.check()->localTotal(), 1);
     EXPECT_FALSE(monitor.checking());
+}
+
+TEST(Sync, TheSettingAtLaunchIsReadOnceAndKeptForTheRun)
+{
+    MemoryDefaults defaults;
+    forgetSyncEnabledAtLaunch();
+    defaults.setValue(QStringLiteral("iCloudSyncEnabled"), false);
+    EXPECT_FALSE(syncEnabledAtLaunch(defaults));
+    defaults.setValue(QStringLiteral("iCloudSyncEnabled"), true);
+    EXPECT_FALSE(syncEnabledAtLaunch(defaults)) << "a change takes effect at the next launch";
+    EXPECT_TRUE(syncEnabledSetting(defaults));
+    forgetSyncEnabledAtLaunch();
+    EXPECT_TRUE(syncEnabledAtLaunch(defaults));
+    forgetSyncEnabledAtLaunch();
+}
+
+TEST(Sync, ALocalCountThatCannotBeReadIsTheChecksErrorNeverAZero)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto context = std::move(*StoreContext::open(path));
+        context->create<Document>();
+        ASSERT_TRUE(context->save());
+    }
+    tavolin::testing::executeRaw(path, "ALTER TABLE Document RENAME COLUMN title TO titre");
+    auto context = std::move(*StoreContext::open(path));
+    EXPECT_EQ(localRecordCounts(*context).error(), StoreError::readFailed);
+    ScriptedBackend backend;
+    SyncMonitor monitor(backend);
+    monitor.runCheck(*context);
+    ASSERT_TRUE(monitor.check());
+    EXPECT_EQ(monitor.check()->error, u"La lecture des données a échoué.");
+    EXPECT_FALSE(monitor.check()->cloud);
+    EXPECT_TRUE(monitor.check()->rows().isEmpty());
+    EXPECT_FALSE(SyncMonitor::shared().started());
+    SyncMonitor::shared().start();
+    SyncMonitor::shared().start();
+    EXPECT_TRUE(SyncMonitor::shared().started());
 }
 
 TEST(Sync, TheFirstImportSettlesOnAFinishedImportOrANotSucceededSetUp)

@@ -1,5 +1,6 @@
 // Amount and quantity fields, menu items, empty states and the confirmation alerts.
 #include "Foundation/AppLanguage.h"
+#include "Foundation/Money.h"
 #include "TestSupport.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
@@ -118,6 +119,39 @@ TEST_F(Fields, QuantityFieldShowsItsValueOnlyWhenItAppearsOrIsLeft)
     field->hide();
     field->show();
     EXPECT_EQ(field->text(), QStringLiteral("3,25"));
+}
+
+TEST_F(Fields, ShowingAQuantityOrAnAmountNeverEditsIt)
+{
+    // A draft opened in English once read its "2,240" back as 2.24 and changed its lines.
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        SCOPED_TRACE(language.rawValue().toStdString());
+        AppLanguage::Override shown(language);
+        auto* quantity = new QuantityField(2240000);
+        auto* amount = new AmountField(QString(), 123456789);
+        int edits = 0;
+        for (NumberTextField* field :
+            {static_cast<NumberTextField*>(quantity), static_cast<NumberTextField*>(amount)})
+            QObject::connect(field, &NumberTextField::valueEdited, [&] { ++edits; });
+        show(quantity);
+        show(amount);
+        focus(quantity);
+        focus(amount);
+        focus(other);
+        quantity->setMilli(1234567);
+        quantity->hide();
+        quantity->show();
+        EXPECT_EQ(edits, 0);
+        EXPECT_EQ(quantity->milli(), 1234567);
+        EXPECT_EQ(amount->cents(), 123456789);
+        // What the field shows is what the user would type (a plain space for French's narrow one).
+        focus(quantity);
+        quantity->selectAll();
+        QTest::keyClicks(quantity, quantityText(2240000, language.locale()).replace(QChar(0x202F), u' '));
+        EXPECT_EQ(quantity->milli(), 2240000) << quantity->text().toStdString();
+        delete quantity;
+        delete amount;
+    }
 }
 
 TEST(MenuItemsAndEmptyStates, KeepTheirLook)

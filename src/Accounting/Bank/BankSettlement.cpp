@@ -4,8 +4,6 @@
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/Try.h"
 #include "Model/BankTransaction.h"
-#include "Model/Company.h"
-#include "Model/CompanyRules.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
@@ -17,16 +15,17 @@ namespace {
 
 using Scope = StoreContext::ChangeScope;
 
-// The closures of the store's company; none without a company.
+// The closures of the store's company; none without a company, everything locked when unreadable.
 ClosureLedger ledger(StoreContext& context)
 {
-    const QList<Company*> companies = context.fetch<Company>();
-    if (companies.isEmpty()) return ClosureLedger({}, AccountingBasis::accrual, Calendar::current());
-    return closureLedger(*companies.first());
+    return DocumentWorkflow::storeClosureLedger(context, AccountingBasis::accrual);
 }
 
-WorkflowError locked()
+// The refusal of a locked piece; when the closures cannot be read, that is what the user is told.
+WorkflowError locked(const ClosureLedger& closures)
 {
+    if (const auto& record = closures.unreadableRecord())
+        return WorkflowError::closure(ClosureError::unreadable(*record));
     return WorkflowError::closure(ClosureError::of(ClosureError::locked));
 }
 
@@ -89,10 +88,12 @@ WorkflowResult<void> linkReceipt(Payment& receipt, BankTransaction& transaction,
 WorkflowResult<void> linkExpense(
     Expense& expense, BankTransaction& transaction, StoreContext& context, const Instant& now)
 {
+    const ClosureLedger closures = ledger(context);
+    // Without its closures, no date can be told open: the bill would be marked paid at no real date.
+    if (expense.isUnpaid() && closures.unreadableRecord()) return std::unexpected(locked(closures));
     Scope scope(context);
     transaction.setExpense(&expense);
     if (expense.isUnpaid()) {
-        const ClosureLedger closures = ledger(context);
         if (isLocked(closures, expense)) {
             markPaid(expense, closures.firstOpenDate(transaction.date()), closures.calendar());
         } else {
@@ -120,10 +121,11 @@ WorkflowResult<Expense*> createExpense(BankTransaction& transaction, StoreContex
 
 WorkflowResult<void> unlink(BankTransaction& transaction, StoreContext& context)
 {
-    if (const Payment* payment = transaction.payment(); payment && isLocked(ledger(context), *payment))
-        return std::unexpected(locked());
-    if (const Expense* expense = transaction.expense(); expense && isLocked(ledger(context), *expense))
-        return std::unexpected(locked());
+    const ClosureLedger closures = ledger(context);
+    if (const Payment* payment = transaction.payment(); payment && isLocked(closures, *payment))
+        return std::unexpected(locked(closures));
+    if (const Expense* expense = transaction.expense(); expense && isLocked(closures, *expense))
+        return std::unexpected(locked(closures));
     Scope scope(context);
     transaction.setPayment(nullptr);
     transaction.setExpense(nullptr);

@@ -277,10 +277,10 @@ std::optional<qint64> amountCents(const CSVRow& row, const BankColumnMapping& ma
 {
     qint64 amount = 0;
     if (mapping.amount) {
-        amount = parseCents(cellAt(row, mapping.amount)).value_or(0);
+        amount = parseFileCents(cellAt(row, mapping.amount)).value_or(0);
     } else {
-        const qint64 debit = parseCents(cellAt(row, mapping.debit)).value_or(0);
-        const auto credit = parseCents(cellAt(row, mapping.credit));
+        const qint64 debit = parseFileCents(cellAt(row, mapping.debit)).value_or(0);
+        const auto credit = parseFileCents(cellAt(row, mapping.credit));
         if (!credit && debit == 0) return std::nullopt;
         // Debits are written with or without their minus sign; a credit keeps its own.
         const MoneyResult debitSize = debit < 0 ? checkedSubtract(0, debit) : MoneyResult(debit);

@@ -92,9 +92,9 @@ std::expected<QList<StripeSettlement>, StripeParseError> parse(const CSVTable& t
             if (id.isEmpty()) continue; // a balance line not paid out yet
             const auto date = dateOf(cellAt(row, payoutDate), calendar);
             if (!date) continue;
-            const auto lineGross = parseCents(cellAt(row, gross));
+            const auto lineGross = parseFileCents(cellAt(row, gross));
             if (!lineGross) continue;
-            const qint64 lineFee = parseCents(cellAt(row, fee)).value_or(0);
+            const qint64 lineFee = parseFileCents(cellAt(row, fee)).value_or(0);
             auto entry = payouts.find(id);
             if (entry == payouts.end()) {
                 order.append(id);
@@ -130,7 +130,7 @@ std::expected<QList<StripeSettlement>, StripeParseError> parse(const CSVTable& t
         if (isOtherCurrency(row, currency)) continue;
         const auto date = dateOf(cellAt(row, arrival), calendar);
         if (!date) continue;
-        const auto net = parseCents(cellAt(row, amount));
+        const auto net = parseFileCents(cellAt(row, amount));
         if (!net || *net == 0) continue;
         // A payout without its identifier could not be told from another one: its key would be shared.
         const QString payoutID = cellAt(row, id);

@@ -47,9 +47,8 @@ QHash<QUuid, ClosureCorrections::Piece> pairs(const QList<Expense*>& expenses)
 
 ClosureLedger closureLedger(StoreContext& context)
 {
-    const QList<Company*> companies = context.fetch<Company>();
-    if (companies.isEmpty()) return ClosureLedger({}, AccountingBasis::accrual, Calendar::current());
-    return closureLedger(*companies.first());
+    // Companies that cannot be read lock everything, like closures that cannot be read.
+    return DocumentWorkflow::storeClosureLedger(context, AccountingBasis::accrual);
 }
 
 namespace ClosureActions {

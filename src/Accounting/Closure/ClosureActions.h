@@ -14,7 +14,8 @@ class Expense;
 class Payment;
 class StoreContext;
 
-// The ledger of the store's company; without one, nothing is locked (accrual, no closures).
+// The ledger of the store's company; without one, nothing is locked (accrual, no closures); companies
+// that cannot be read lock everything (DocumentWorkflow::storeClosureLedger).
 ClosureLedger closureLedger(StoreContext& context);
 
 namespace ClosureActions {

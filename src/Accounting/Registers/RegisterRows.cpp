@@ -120,13 +120,7 @@ std::expected<MonthlyTotals, MoneyError> monthlyTotals(
 
 MoneyResult netTotal(const QList<ReceiptEntry>& entries)
 {
-    qint64 total = 0;
-    for (const ReceiptEntry& entry : entries) {
-        qint64 net = 0;
-        TRY_ASSIGN(net, checkedSubtract(entry.amountCents, entry.vatCents));
-        TRY_ASSIGN(total, checkedAdd(total, net));
-    }
-    return total;
+    return ReceiptEntry::netTotal(entries);
 }
 
 MoneyResult amountTotal(const QList<ReceiptEntry>& entries)

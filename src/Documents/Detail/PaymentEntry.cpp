@@ -4,8 +4,6 @@
 #include "Documents/Editor/EditorHeader.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/Localization.h"
-#include "Model/Company.h"
-#include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Store/StoreContext.h"
@@ -61,9 +59,7 @@ QDate PaymentEntry::day() const
 
 ClosureLedger PaymentEntry::ledger() const
 {
-    const QList<Company*> companies = m_context.fetch<Company>();
-    if (companies.isEmpty()) return ClosureLedger({}, AccountingBasis::accrual, m_calendar);
-    return closureLedger(*companies.first(), m_calendar);
+    return DocumentWorkflow::storeClosureLedger(m_context, AccountingBasis::accrual, m_calendar);
 }
 
 std::optional<Instant> PaymentEntry::lateBookingDate(const Instant& now) const

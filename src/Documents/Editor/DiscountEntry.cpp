@@ -1,5 +1,6 @@
 #include "Documents/Editor/DiscountEntry.h"
 
+#include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 
@@ -31,7 +32,7 @@ std::expected<qint64, DiscountRefusal> read(const QString& typed)
     if (text.endsWith(u'%')) text.chop(1);
     text = text.trimmed();
     if (text.isEmpty()) return 0;
-    const auto decimal = parseDecimal(text);
+    const auto decimal = parseDecimal(text, AppLanguage::current().locale());
     if (!decimal) return std::unexpected(DiscountRefusal::unreadable);
     if (decimal->mantissa < 0) return std::unexpected(DiscountRefusal::negative);
     // Rounding to basis points must not change the value: "12,345" would print as 12,35 %.

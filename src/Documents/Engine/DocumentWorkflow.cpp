@@ -11,6 +11,7 @@
 #include "Model/Brand.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
@@ -78,6 +79,26 @@ std::optional<std::pair<qint64, qint64>> yearAndSequence(const Document& documen
     return std::pair{year, sequence};
 }
 
+// The numbered documents of a kind, only when every one of them could be read: a document left out
+// would let its number be given again.
+WorkflowResult<QList<Document*>> readableNumberedDocuments(DocumentKind kind, StoreContext& context)
+{
+    auto unreadable = [](StoreError cause) {
+        WorkflowError error(WorkflowError::numberingUnreadable);
+        error.storeError = cause;
+        return std::unexpected(error);
+    };
+    const auto documents = context.fetchChecked<Document>(DocumentWorkflow::numberedDocumentsPredicate(kind));
+    if (!documents) return unreadable(documents.error());
+    for (const Document* document : *documents) {
+        for (const Document::Property property : {Document::Property::numberYear,
+                 Document::Property::numberSequence, Document::Property::issueDate}) {
+            if (document->isUnreadable(int(property))) return unreadable(StoreError::readFailed);
+        }
+    }
+    return *documents;
+}
+
 WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreContext& context)
 {
     if (document.number()) return std::unexpected(WorkflowError(WorkflowError::notDraft));
@@ -113,7 +134,8 @@ WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreC
     if (issueDay > calendar.day(Instant::now()))
         return std::unexpected(WorkflowError(WorkflowError::issueDateInFuture));
     const qint64 year = issueDay.year();
-    const QList<Document*> numbered = DocumentWorkflow::numberedDocuments(kind, context);
+    QList<Document*> numbered;
+    TRY_ASSIGN(numbered, readableNumberedDocuments(kind, context));
     const Document* latest = nullptr;
     qint64 greatest = 0;
     for (const Document* other : numbered) {
@@ -179,14 +201,6 @@ WorkflowResult<void> cancelUnsaved(const Document& creditNote, StoreContext& con
     return {};
 }
 
-// The closures of the store's company; none without a company.
-ClosureLedger storeClosureLedger(StoreContext& context)
-{
-    const QList<Company*> companies = context.fetch<Company>();
-    if (companies.isEmpty()) return ClosureLedger({}, AccountingBasis::micro, Calendar::current());
-    return closureLedger(*companies.first());
-}
-
 } // namespace
 
 namespace DocumentWorkflow {
@@ -197,6 +211,16 @@ WorkflowResult<void> saveScope(StoreContext& context, StoreContext::ChangeScope&
     if (!saved) return std::unexpected(WorkflowError::store(saved.error()));
     scope.commit();
     return {};
+}
+
+ClosureLedger storeClosureLedger(StoreContext& context, AccountingBasis withoutCompany, const Calendar& calendar)
+{
+    const auto companies = context.fetchChecked<Company>();
+    // Companies that cannot be read may hold closures: every period stays locked.
+    if (!companies)
+        return ClosureLedger::unreadable(withoutCompany, calendar, entityLabel(QStringLiteral("Company")));
+    if (companies->isEmpty()) return ClosureLedger({}, withoutCompany, calendar);
+    return closureLedger(*companies->first(), calendar);
 }
 
 Company* currentCompany(StoreContext& context)
@@ -407,7 +431,10 @@ WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreConte
     if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number()
         || invoice.currencyCode() != u"EUR")
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
-    if (isLocked(storeClosureLedger(context), payment))
+    const ClosureLedger ledger = storeClosureLedger(context, AccountingBasis::micro);
+    if (const auto& record = ledger.unreadableRecord())
+        return std::unexpected(WorkflowError::closure(ClosureError::unreadable(*record)));
+    if (isLocked(ledger, payment))
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::locked)));
     if (payment.document() || payment.amountCents() <= 0)
         return std::unexpected(WorkflowError(WorkflowError::invalidAmount));

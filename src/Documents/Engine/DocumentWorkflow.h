@@ -6,6 +6,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Instant.h"
+#include "Foundation/LegalForm.h"
 #include "Foundation/PaymentMethod.h"
 #include "Store/StoreContext.h"
 
@@ -18,6 +19,7 @@
 namespace tavolin {
 
 class Client;
+class ClosureLedger;
 class Company;
 class Document;
 class Payment;
@@ -30,6 +32,12 @@ namespace DocumentWorkflow {
 // Saves what the scope recorded and keeps it; on failure the store's error, and the scope undoes it
 // all when it ends (or at once with rollback()).
 WorkflowResult<void> saveScope(StoreContext& context, StoreContext::ChangeScope& scope);
+
+// The closures of the store's company, read so that they never pass for none: when the companies
+// cannot be read, the ledger locks everything (ClosureLedger::unreadable). Without a company, no closure
+// under `withoutCompany`.
+ClosureLedger storeClosureLedger(
+    StoreContext& context, AccountingBasis withoutCompany, const Calendar& calendar = Calendar::current());
 
 // The single company profile, created (unsaved) when the store has none.
 Company* currentCompany(StoreContext& context);

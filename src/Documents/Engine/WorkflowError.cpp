@@ -52,6 +52,7 @@ bool WorkflowError::operator==(const WorkflowError& other) const
     case dateBeforeLastIssued:
         return number == other.number;
     case storeFailed:
+    case numberingUnreadable:
         return storeError == other.storeError;
     case periodClosed:
         return closureError == other.closureError;
@@ -113,6 +114,9 @@ QString WorkflowError::message() const
         return closureError.message();
     case amountOverflow:
         return L("Un montant du document dépasse les limites de calcul : vérifiez les quantités et les prix.");
+    case numberingUnreadable:
+        return L("Aucun numéro n'a été donné : les documents déjà numérotés n'ont pas tous pu être lus, et un numéro pourrait être donné deux fois. %1")
+            .arg(tavolin::message(storeError));
     }
     return {};
 }

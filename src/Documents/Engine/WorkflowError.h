@@ -38,6 +38,7 @@ struct WorkflowError {
         storeFailed, // the save failed; `storeError` says why
         periodClosed, // the piece lies in a closed period; `closureError` says which
         amountOverflow, // an amount left the range of 64-bit cents
+        numberingUnreadable, // not every document of the kind could be read: no number is given
     };
 
     Case kind = notDraft;

@@ -1,0 +1,75 @@
+#include "Store/StoreConnection.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace tavolin {
+
+namespace StoreConnection {
+
+namespace {
+
+constexpr int busyTimeoutMilliseconds = 5000;
+constexpr int reportedProblems = 5;
+
+std::expected<void, QString> check(sqlite3* database, const char* pragma)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, pragma, -1, &statement, nullptr) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(sqlite3_errmsg(database));
+        sqlite3_finalize(statement);
+        return std::unexpected(reason);
+    }
+    QStringList problems;
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const QString line = QString::fromUtf8(text ? text : "");
+        if (line != u"ok") problems.append(line);
+    }
+    if (code != SQLITE_DONE) problems.append(QString::fromUtf8(sqlite3_errmsg(database)));
+    sqlite3_finalize(statement);
+    if (problems.isEmpty()) return {};
+    return std::unexpected(problems.mid(0, reportedProblems).join(u"; "));
+}
+
+} // namespace
+
+int open(const QString& path, int flags, sqlite3** database)
+{
+    *database = nullptr;
+    const int code = sqlite3_open_v2(path.toUtf8().constData(), database, flags, nullptr);
+    if (code != SQLITE_OK || !*database) return code == SQLITE_OK ? SQLITE_NOMEM : code;
+    sqlite3_db_config(*database, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(*database, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_busy_timeout(*database, busyTimeoutMilliseconds);
+    return SQLITE_OK;
+}
+
+std::expected<void, QString> quickCheck(sqlite3* database)
+{
+    return check(database, "PRAGMA quick_check(100)");
+}
+
+std::expected<void, QString> integrityCheck(sqlite3* database)
+{
+    return check(database, "PRAGMA integrity_check(100)");
+}
+
+std::expected<void, QString> integrityCheck(const QString& path)
+{
+    sqlite3* database = nullptr;
+    const int code = open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &database);
+    if (code != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(sqlite3_errstr(code));
+        sqlite3_close_v2(database);
+        return std::unexpected(reason);
+    }
+    auto result = integrityCheck(database);
+    sqlite3_close_v2(database);
+    return result;
+}
+
+} // namespace StoreConnection
+
+} // namespace tavolin

@@ -1,0 +1,144 @@
+// A damaged store file: found at start before anything is copied or written, never counted as a good
+// copy, refused by the context that meets it, and replaced on request by the newest good copy; copies
+// that a crash cut short are cleared at the next start.
+#include "Model/Client.h"
+#include "Model/Document.h"
+#include "RawStore.h"
+#include "Store/StoreContainer.h"
+#include "Store/StoreCopies.h"
+#include "TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+class DamagedStore : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    MemoryDefaults defaults;
+
+    QString store() const { return folder.filePath(QStringLiteral("Zurevi.store")); }
+    QString copies() const { return folder.filePath(QStringLiteral("Sauvegardes")); }
+    QStringList entries() const
+    {
+        return QDir(copies()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+    QByteArray fingerprint(const QString& path) const
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+    std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> openOn(int day)
+    {
+        StoreContainer::Options options;
+        options.storePath = store();
+        options.copiesFolder = copies();
+        options.defaults = &defaults;
+        options.now = QDateTime(QDate(2025, 5, day), QTime(9, 0), QTimeZone::utc());
+        options.syncEnabled = false;
+        return StoreContainer::open(options);
+    }
+    // A store of sixty numbered invoices, opened on 1 May and again on 2 May (its daily copy).
+    void SetUp() override
+    {
+        {
+            auto container = openOn(1);
+            ASSERT_TRUE(container);
+            StoreContext& context = (*container)->context();
+            for (int index = 1; index <= 60; ++index) {
+                Document* invoice = context.create<Document>();
+                invoice->setNumber(QStringLiteral("F-2025-%1").arg(index, 4, 10, QLatin1Char('0')));
+                invoice->setTitle(QStringLiteral("Prestation de conseil %1").arg(index).repeated(4));
+            }
+            ASSERT_TRUE(context.save());
+        }
+        ASSERT_TRUE(openOn(2));
+        ASSERT_EQ(entries(), QStringList{QStringLiteral("2025-05-02")});
+    }
+};
+
+} // namespace
+
+TEST_F(DamagedStore, IsRefusedAtStartBeforeAnyCopyAndTheNewestGoodCopyIsOffered)
+{
+    tavolin::testing::zeroPageOf(store(), "Document");
+    const QByteArray before = fingerprint(store());
+    const auto opened = openOn(3);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().error, StoreOpenError::damaged);
+    EXPECT_EQ(opened.error().goodCopy, QDir(copies()).filePath(QStringLiteral("2025-05-02")));
+    EXPECT_EQ(opened.error().storePath, store());
+    EXPECT_TRUE(opened.error().message().startsWith(u"Le fichier des données est endommagé"));
+    // The damaged file is neither copied (its copy would count among the sixty) nor written to.
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("2025-05-02")});
+    EXPECT_EQ(fingerprint(store()), before);
+}
+
+TEST_F(DamagedStore, AContextThatMeetsTheDamageReportsItAndWritesNothingMore)
+{
+    tavolin::testing::zeroPageOf(store(), "Document");
+    auto context = StoreContext::open(store());
+    ASSERT_TRUE(context);
+    const auto documents = (*context)->fetchChecked<Document>();
+    ASSERT_FALSE(documents);
+    EXPECT_EQ(documents.error(), StoreError::damaged);
+    EXPECT_TRUE((*context)->isDamaged());
+    (*context)->create<Client>(QStringLiteral("Nouveau"));
+    const auto saved = (*context)->save();
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), StoreError::damaged);
+    context->reset();
+    EXPECT_EQ(tavolin::testing::queryRaw(store(), "SELECT count(*) FROM Client"), u"0");
+}
+
+TEST_F(DamagedStore, ACopyOfADamagedStoreNeverCountsAsACopy)
+{
+    tavolin::testing::zeroPageOf(store(), "Document");
+    const auto copy = StoreCopies::backupStore(store(), copies(), QStringLiteral("2025-05-03-manuelle"));
+    ASSERT_FALSE(copy);
+    EXPECT_EQ(copy.error(), StoreCopyError::damaged);
+    EXPECT_FALSE(StoreCopies::dailyBackup(
+        store(), copies(), QDateTime(QDate(2025, 5, 3), QTime(9, 0), QTimeZone::utc())));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("2025-05-02")});
+    // A good copy that was damaged afterwards is passed over too.
+    ASSERT_TRUE(QDir(copies()).mkpath(QStringLiteral("2025-05-03")));
+    ASSERT_TRUE(QFile::copy(store(), QDir(copies()).filePath(QStringLiteral("2025-05-03/Zurevi.store"))));
+    EXPECT_EQ(StoreCopies::latestGoodCopy(copies()), QDir(copies()).filePath(QStringLiteral("2025-05-02")));
+}
+
+TEST_F(DamagedStore, TheGoodCopyTakesThePlaceOfTheDamagedFileWhichIsKeptAside)
+{
+    tavolin::testing::zeroPageOf(store(), "Document");
+    const QByteArray damaged = fingerprint(store());
+    const QString goodCopy = openOn(3).error().goodCopy;
+    const auto aside = StoreCopies::replaceWithCopy(
+        goodCopy, store(), QDateTime(QDate(2025, 5, 3), QTime(9, 30), QTimeZone::utc()));
+    ASSERT_TRUE(aside) << message(aside.error()).toStdString();
+    EXPECT_EQ(QFileInfo(*aside).fileName(), u"Zurevi.store-endommage-20250503-093000");
+    EXPECT_EQ(fingerprint(*aside), damaged);
+    const auto opened = openOn(3);
+    ASSERT_TRUE(opened) << opened.error().message().toStdString();
+    EXPECT_EQ((*opened)->context().countChecked<Document>(), 60);
+}
+
+TEST_F(DamagedStore, ACopyCutShortByACrashIsRemovedAtTheNextStart)
+{
+    // What a kill during the daily copy leaves: the hidden folder of a half-written copy.
+    const QString unfinished = QStringLiteral(".2025-05-03-1D7A4C02-5B1E-4F6A-9C3D-0E2F4A6B8C9D");
+    ASSERT_TRUE(QDir(copies()).mkpath(unfinished));
+    QFile half(QDir(copies()).filePath(unfinished + QStringLiteral("/Zurevi.store")));
+    ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+    half.write(QByteArray(64 * 1024, 'x'));
+    half.close();
+    ASSERT_TRUE(QDir(copies()).mkpath(QStringLiteral(".autre-dossier")));
+    ASSERT_TRUE(openOn(3));
+    EXPECT_EQ(entries(),
+        (QStringList{
+            QStringLiteral(".autre-dossier"), QStringLiteral("2025-05-02"), QStringLiteral("2025-05-03")}));
+}
