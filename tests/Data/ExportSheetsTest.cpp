@@ -65,9 +65,14 @@ TEST(EncryptedExportSheet, WritesTheProtectedFileAndOffersItUnderTheDayName)
     sheet.confirmationField()->setText(QStringLiteral("correct horse"));
     QSignalSpy finished(&sheet, &EncryptedExportSheet::finished);
     sheet.actionButton()->click();
+    // Closed while it seals: the file is still offered once it is ready.
+    EXPECT_TRUE(sheet.isWorking());
+    EXPECT_EQ(sheet.actionButton()->text(), QStringLiteral("Chiffrement…"));
+    EXPECT_FALSE(sheet.actionButton()->isEnabled());
+    sheet.reject();
+    EXPECT_FALSE(ExportCenter::shared().pending());
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(finished.first().first().toBool());
-    EXPECT_EQ(sheet.result(), QDialog::Accepted);
     const auto& pending = ExportCenter::shared().pending();
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->name, ExportService::encryptedFileName(Instant::now()));
