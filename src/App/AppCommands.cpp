@@ -71,6 +71,16 @@ MenuCommands::MenuCommands(
             if (m_hooks.restoreBackup) m_hooks.restoreBackup();
         });
     file->addSeparator();
+    add(file, L("Exporter les données…"), QStringLiteral("square.and.arrow.up"), teal(), {}, [this] {
+        if (m_hooks.exportData) m_hooks.exportData();
+    });
+    add(file, L("Exporter chiffré…"), QStringLiteral("lock.doc.fill"), indigo(), {}, [this] {
+        if (m_hooks.exportEncrypted) m_hooks.exportEncrypted();
+    });
+    add(file, L("Ouvrir un export chiffré…"), QStringLiteral("lock.open.fill"), teal(), {}, [this] {
+        if (m_hooks.openEncryptedExport) m_hooks.openEncryptedExport();
+    });
+    file->addSeparator();
     add(file, L("Réglages…"), QStringLiteral("gearshape.fill"), indigo(),
         QKeySequence(Qt::CTRL | Qt::Key_Comma), [nav] { nav->setSection(AppSection::preferences); });
     file->addSeparator();

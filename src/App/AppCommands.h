@@ -24,6 +24,10 @@ struct CommandHooks {
     // The backup presenter: save a backup file, choose one to restore.
     std::function<void()> saveBackup;
     std::function<void()> restoreBackup;
+    // The data export: the readable folder, the password-protected file, and opening such a file.
+    std::function<void()> exportData;
+    std::function<void()> exportEncrypted;
+    std::function<void()> openEncryptedExport;
     std::function<void(const QUrl&)> openUrl;
     std::function<void(const QString&)> showMessage;
     std::function<void()> quit;

@@ -14,6 +14,7 @@
 #include "App/StartupTasks.h"
 #include "App/UpdateDriver.h"
 #include "Data/views/BackupSheets.h"
+#include "Data/views/ExportSheets.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
@@ -130,6 +131,17 @@ void TavolinApp::showMainWindow()
             // The backup presenter takes these: save a backup file, choose one to restore.
             hooks.saveBackup = [] { BackupCenter::shared().setShowingSave(true); };
             hooks.restoreBackup = [] { BackupCenter::shared().setChoosingFile(true); };
+            hooks.exportData = [this] {
+                if (m_window && m_store && m_store->storeContext())
+                    DataExportActions::exportAll(m_window, *m_store->storeContext());
+            };
+            hooks.exportEncrypted = [this] {
+                if (m_window && m_store && m_store->storeContext())
+                    DataExportActions::presentEncryptedExport(m_window, *m_store->storeContext());
+            };
+            hooks.openEncryptedExport = [this] {
+                if (m_window) DataExportActions::chooseEncryptedExport(m_window);
+            };
             hooks.openUrl = [this](const QUrl& url) {
                 if (m_window) openExternally(m_window->centralWidget(), url);
             };

@@ -21,6 +21,8 @@ constexpr int paddingX = 14;
 constexpr int paddingY = 8;
 // Room around the body for the shadow and the hover growth, which a widget cannot draw outside itself.
 constexpr int marginX = 4;
+constexpr int iconSide = 14; // a symbol set on the button, before its title
+constexpr int iconGap = 6;
 constexpr int marginTop = 2;
 constexpr int marginBottom = 6;
 constexpr const char* styledKey = "tavolinPremiumButton";
@@ -87,7 +89,8 @@ QSize PremiumButtonStyle::sizeFromContents(
     if (type != CT_PushButton) return QProxyStyle::sizeFromContents(type, option, size, widget);
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     const QFontMetrics metrics(buttonFont());
-    const int textWidth = button ? metrics.horizontalAdvance(button->text) : size.width();
+    int textWidth = button ? metrics.horizontalAdvance(button->text) : size.width();
+    if (button && !button->icon.isNull()) textWidth += iconSide + iconGap;
     return QSize(
         textWidth + 2 * paddingX + 2 * marginX, metrics.height() + 2 * paddingY + marginTop + marginBottom);
 }
@@ -130,12 +133,23 @@ void PremiumButtonStyle::drawControl(
     }
 
     const QString text = button ? button->text : QString();
-    const QRectF textRect = body.adjusted(paddingX, 0, -paddingX, 0);
+    const bool hasIcon = button && !button->icon.isNull();
+    QRectF textRect = body.adjusted(paddingX, 0, -paddingX, 0);
+    if (hasIcon) textRect.setWidth(qMax(0.0, textRect.width() - iconSide - iconGap));
     QFont font = buttonFont();
     if (m_fillsWidth) {
         // A full-width button shrinks its title down to 80 % before cutting it.
         const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
         if (natural > textRect.width()) font = buttonFont(qMax(0.8, textRect.width() / natural));
+    }
+    if (hasIcon) {
+        // The symbol and the title centred together, the symbol leading.
+        const qreal textWidth = qMin(QFontMetricsF(font).horizontalAdvance(text), textRect.width());
+        const qreal left = body.center().x() - (iconSide + iconGap + textWidth) / 2;
+        const QRectF iconRect(left, body.center().y() - iconSide / 2.0, iconSide, iconSide);
+        painter->drawPixmap(iconRect.toRect(),
+            button->icon.pixmap(QSize(iconSide, iconSide), painter->device()->devicePixelRatioF()));
+        textRect = QRectF(left + iconSide + iconGap, textRect.top(), textWidth + 0.5, textRect.height());
     }
     painter->setFont(font);
     painter->setPen(state.text);
