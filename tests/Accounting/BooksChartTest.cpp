@@ -1,4 +1,5 @@
 #include "Accounting/Books/ChartOfAccounts.h"
+#include "Accounting/Books/Labels.h"
 #include "Accounting/Books/PartyCodes.h"
 
 #include "BooksFixture.h"
@@ -143,4 +144,22 @@ TEST(BooksChart, FoldedPartyNames)
     EXPECT_EQ(foldedPartyName(QStringLiteral(" Café\u00a0 Noël\n")), QStringLiteral("cafe noel"));
     EXPECT_EQ(foldedPartyName(QStringLiteral("ＡＣＭＥ  sarl")), QStringLiteral("acme sarl"));
     EXPECT_EQ(foldedPartyName(QString()), QString());
+}
+
+TEST(BooksChart, IdsAreWrittenAndOrderedAsTheirCapitalTexts)
+{
+    QList<QUuid> ids;
+    for (int i = 0; i < 200; ++i)
+        ids.append(QUuid::createUuid());
+    ids.append(QUuid());
+    ids.append(QUuid::fromString(QStringLiteral("{ffffffff-ffff-ffff-ffff-ffffffffffff}")));
+    for (const QUuid& id : std::as_const(ids)) {
+        EXPECT_EQ(Coding::uuidText(id), id.toString(QUuid::WithoutBraces).toUpper());
+        EXPECT_EQ(shortID(id), Coding::uuidText(id).left(4));
+    }
+    QList<QUuid> byText = ids;
+    std::sort(byText.begin(), byText.end(),
+        [](const QUuid& a, const QUuid& b) { return Coding::uuidText(a) < Coding::uuidText(b); });
+    std::sort(ids.begin(), ids.end(), uuidTextLess);
+    EXPECT_EQ(ids, byText);
 }

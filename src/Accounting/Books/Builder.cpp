@@ -42,12 +42,12 @@ Builder::Builder(Input input, AccountingBasis basis, const Calendar& calendar)
 
     // Purchases of one day whose ids begin alike are told apart by 12 characters of their ids.
     QHash<QString, QList<qsizetype>> byShortCode;
-    QList<QString> shortCodes;
-    shortCodes.reserve(m_input.purchases.size());
+    byShortCode.reserve(m_input.purchases.size());
+    m_shortCodes.reserve(m_input.purchases.size());
     for (qsizetype i = 0; i < m_input.purchases.size(); ++i) {
         const Purchase& purchase = m_input.purchases.at(i);
-        shortCodes.append(shortPurchaseCode(purchase, m_days.day(purchase.date)));
-        byShortCode[shortCodes.last()].append(i);
+        m_shortCodes.append(shortPurchaseCode(purchase, m_days.day(purchase.date)));
+        byShortCode[m_shortCodes.last()].append(i);
     }
     for (auto group = byShortCode.cbegin(); group != byShortCode.cend(); ++group) {
         for (qsizetype i : group.value()) {
@@ -60,15 +60,18 @@ Builder::Builder(Input input, AccountingBasis basis, const Calendar& calendar)
 
     // A negative purchase of the same supplier, reference and opposite amount cancels an earlier one.
     QList<ClosureCorrections::Piece> pieces;
-    pieces.reserve(m_input.purchases.size());
-    for (qsizetype i = 0; i < m_input.purchases.size(); ++i) {
+    const bool cancels = std::any_of(m_input.purchases.cbegin(), m_input.purchases.cend(),
+        [](const Purchase& purchase) { return purchase.amountCents < 0; });
+    if (cancels) pieces.reserve(m_input.purchases.size());
+    for (qsizetype i = 0; cancels && i < m_input.purchases.size(); ++i) {
         const Purchase& purchase = m_input.purchases.at(i);
         const QString reference = purchase.reference.trimmed();
         pieces.append(ClosureCorrections::Piece{purchase.id, purchase.supplier.key,
-            reference.isEmpty() ? shortCodes.at(i) : reference, purchase.amountCents, purchase.date,
+            reference.isEmpty() ? m_shortCodes.at(i) : reference, purchase.amountCents, purchase.date,
             purchase.recordedAt});
     }
     const QHash<QUuid, ClosureCorrections::Piece> matches = ClosureCorrections::matchReversals(pieces);
+    m_entries.reserve(m_input.sales.size() + m_input.receipts.size() + 2 * m_input.purchases.size());
     for (auto match = matches.cbegin(); match != matches.cend(); ++match)
         m_reversalOf.insert(match.value().id, match.key());
 }
@@ -194,13 +197,17 @@ QString Builder::purchasePieceRef(const Purchase& purchase)
 {
     const QString reference = purchase.reference.trimmed();
     if (!reference.isEmpty()) return reference;
-    return shortPurchaseCode(purchase, m_days.day(purchase.date));
+    return m_shortCodes.at(&purchase - m_input.purchases.constData());
 }
 
 std::optional<QList<DebitRow>> Builder::purchaseDebits(const Purchase& purchase) const
 {
+    return purchaseDebits(purchase, purchaseLabel(purchase));
+}
+
+std::optional<QList<DebitRow>> Builder::purchaseDebits(const Purchase& purchase, const QString& label) const
+{
     const qint64 share = m_input.isCompany ? 10000 : std::clamp<qint64>(purchase.professionalShareBP, 0, 10000);
-    const QString label = purchaseLabel(purchase);
     const __int128 amount = purchase.amountCents;
     if (!isBookable(amount) || !isBookable(purchase.vatCents)) return std::nullopt;
     const MoneyResult vat = shareOfAmount(purchase.vatCents, share);
@@ -251,23 +258,15 @@ namespace {
 
 template <typename Piece> QList<const Piece*> inOrder(const QList<Piece>& pieces)
 {
-    struct Keyed {
-        const Piece* piece;
-        QString idText;
-    };
-    QList<Keyed> keyed;
-    keyed.reserve(pieces.size());
-    for (const Piece& piece : pieces)
-        keyed.append(Keyed{&piece, Coding::uuidText(piece.id)});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.piece->date != b.piece->date) return a.piece->date < b.piece->date;
-        if (a.piece->recordedAt != b.piece->recordedAt) return a.piece->recordedAt < b.piece->recordedAt;
-        return a.idText < b.idText;
-    });
     QList<const Piece*> ordered;
-    ordered.reserve(keyed.size());
-    for (const Keyed& item : std::as_const(keyed))
-        ordered.append(item.piece);
+    ordered.reserve(pieces.size());
+    for (const Piece& piece : pieces)
+        ordered.append(&piece);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Piece* a, const Piece* b) {
+        if (a->date != b->date) return a->date < b->date;
+        if (a->recordedAt != b->recordedAt) return a->recordedAt < b->recordedAt;
+        return uuidTextLess(a->id, b->id);
+    });
     return ordered;
 }
 

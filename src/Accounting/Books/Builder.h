@@ -34,6 +34,7 @@ public:
     QString receiptPieceRef(const Receipt& receipt);
     // The charge (or asset), deductible VAT and owner's share; none when the amounts do not fit.
     std::optional<QList<DebitRow>> purchaseDebits(const Purchase& purchase) const;
+    std::optional<QList<DebitRow>> purchaseDebits(const Purchase& purchase, const QString& label) const;
     QUuid letterGroupSaleID(const Sale& sale) const;
     QString letterCode(const QString& group) const;
     const QHash<QString, QString>& clientCodes() const { return m_clientCodes; }
@@ -59,7 +60,7 @@ private:
     bool inYear(const FiscalYear& year, const Instant& date);
     // The later of the start of the piece's day and the time it was recorded.
     Instant validation(const Instant& date, const Instant& recordedAt);
-    QString purchasePieceRef(const Purchase& purchase);
+    QString purchasePieceRef(const Purchase& purchase); // a purchase of the input
     void warnOutOfRange(const FiscalYear& year, const Instant& date, const QString& piece);
     // Receipts and purchases in the order of their date, recording time and id.
     QList<const Receipt*> receiptsInOrder() const;
@@ -76,6 +77,7 @@ private:
     QHash<QString, QString> m_clientCodes;
     QHash<QString, QString> m_supplierCodes;
     QHash<QUuid, QString> m_purchaseLetters;
+    QList<QString> m_shortCodes; // "D20260315-1A2B" of each purchase, in the input's order
     QHash<QUuid, QUuid> m_reversalOf; // cancelling purchase → the purchase it cancels
     std::array<std::optional<Account>, AccountKey::ordinalCount> m_accounts;
 };

@@ -86,6 +86,7 @@ void Builder::postCashReceipts(const FiscalYear& year)
         entry.nature = settledSale ? tavolin::label(operation) : QStringLiteral("Recette sans facture");
         entry.clientID = settledSale ? settledSale->client.name : trimmedSpacesAndTabs(receipt->payer);
         entry.recordedAt = receipt->recordedAt;
+        entry.lines.reserve(2 + shares.size());
         entry.lines.append(debit(inCash ? AccountKey::cash : AccountKey::bank, amount, label));
         if (revenue != 0) {
             const AccountKey revenueKey
@@ -122,7 +123,7 @@ void Builder::postCashExpenses(const FiscalYear& year)
         if (purchase->category == ExpenseCategory::vatPayment) {
             if (isBookable(amount)) rows = QList<DebitRow>{{AccountKey::vatPayable, amount, label}};
         } else {
-            rows = purchaseDebits(*purchase);
+            rows = purchaseDebits(*purchase, label);
         }
         if (!rows) {
             warnOutOfRange(year, paid, QStringLiteral("Dépense ") + pieceRef);
@@ -142,6 +143,7 @@ void Builder::postCashExpenses(const FiscalYear& year)
         entry.paymentMethod = purchase->method;
         entry.nature = purchase->asset ? AccountKey::of(*purchase->asset).label() : tavolin::label(purchase->category);
         entry.recordedAt = purchase->recordedAt;
+        entry.lines.reserve(rows->size() + 1);
         for (const DebitRow& row : *rows) {
             if (row.amountCents != 0) entry.lines.append(debit(row.key, row.amountCents, row.label));
         }

@@ -19,11 +19,9 @@ QDate DayCache::day(const Instant& instant)
     // The day found before in the same hour holds unless a midnight falls inside that hour; the
     // bounds of the day say which, exactly.
     const auto known = m_dayOfHour.constFind(hour);
-    if (known != m_dayOfHour.cend() && known->isValid() && startOfDay(*known) <= instant
-        && instant < startOfDay(known->addDays(1)))
-        return *known;
+    if (known != m_dayOfHour.cend() && known->start <= instant && instant < known->end) return known->day;
     const QDate found = m_calendar.day(instant);
-    m_dayOfHour.insert(hour, found);
+    if (found.isValid()) m_dayOfHour.insert(hour, Span{found, startOfDay(found), startOfDay(found.addDays(1))});
     return found;
 }
 

@@ -19,7 +19,12 @@ public:
 
 private:
     Calendar m_calendar;
-    QHash<qint64, QDate> m_dayOfHour; // the day last found in each hour since the reference date
+    struct Span {
+        QDate day;
+        Instant start;
+        Instant end; // the start of the next day
+    };
+    QHash<qint64, Span> m_dayOfHour; // the day last found in each hour since the reference date
     QHash<qint64, Instant> m_starts; // by Julian day
 };
 

@@ -47,6 +47,22 @@ QString expenseKey(const Expense& expense, Folder& fold)
     return QStringLiteral("fournisseur:") + fold(trimmedSpacesAndTabs(expense.supplier()));
 }
 
+// Raw texts read once each: thousands of pieces share a handful of categories and methods.
+template <typename Value> class RawReadings {
+public:
+    explicit RawReadings(Value (*read)(const QString&)) : m_read(read) { }
+    Value operator()(const QString& raw)
+    {
+        const auto found = m_values.constFind(raw);
+        if (found != m_values.cend()) return *found;
+        return *m_values.insert(raw, m_read(raw));
+    }
+
+private:
+    Value (*m_read)(const QString&);
+    QHash<QString, Value> m_values;
+};
+
 // Issued invoices and credit notes: no quote, no draft, no version replaced by a newer one.
 bool isSale(const Document& document)
 {
@@ -165,6 +181,8 @@ Input makeInput(const Company& company, const QList<Document*>& documents, const
         input.sales.append(std::move(sale));
     }
 
+    RawReadings<PaymentMethod> method(&PaymentFields::method);
+    RawReadings<ExpenseCategory> category(&ExpenseFields::category);
     input.receipts.reserve(payments.size());
     for (const Payment* payment : payments) {
         Receipt receipt;
@@ -173,7 +191,7 @@ Input makeInput(const Company& company, const QList<Document*>& documents, const
         receipt.recordedAt = payment->createdAt();
         receipt.amountCents = payment->amountCents();
         receipt.documentCurrencyCents = payment->documentCurrencyCents();
-        receipt.method = PaymentFields::method(payment->methodRaw());
+        receipt.method = method(payment->methodRaw());
         receipt.reference = payment->reference();
         receipt.label = payment->label();
         receipt.payer = payment->payerName();
@@ -217,11 +235,11 @@ Input makeInput(const Company& company, const QList<Document*>& documents, const
         purchase.recordedAt = expense.createdAt();
         purchase.supplier = Party{expenseKeys.at(i), supplier->name, supplier->date};
         purchase.label = expense.label();
-        purchase.category = ExpenseFields::category(expense.categoryRaw());
+        purchase.category = category(expense.categoryRaw());
         purchase.amountCents = expense.amountCents();
         purchase.vatCents = expense.vatCents();
         purchase.professionalShareBP = expense.professionalShareBP();
-        purchase.method = PaymentFields::method(expense.methodRaw());
+        purchase.method = method(expense.methodRaw());
         purchase.isUnpaid = expense.isUnpaid();
         purchase.paidDate = expense.paidDate();
         purchase.reference = expense.reference();

@@ -14,6 +14,8 @@ QString rateText(qint64 rateBP);
 QString dayCode(const QDate& day);
 // The first 4 characters of the id as capital hexadecimal without hyphens.
 QString shortID(const QUuid& id);
+// Whether the first id comes first in the order of their capital hexadecimal texts.
+bool uuidTextLess(const QUuid& a, const QUuid& b);
 
 // The typed label and payer joined by " - "; "Recette sans facture" for a blank label.
 QString receiptLabel(const Receipt& receipt);

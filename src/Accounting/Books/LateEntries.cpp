@@ -44,32 +44,41 @@ void Builder::letter(const Instant& through)
         __int128 balance = 0;
         qsizetype lines = 0;
         Instant lastDay = Instant::distantPast();
-        QString code;
     };
     const Instant end = m_days.startOfDay(through);
-    QHash<QString, Group> groups;
-    QList<Instant> days(m_entries.size());
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries.at(i);
-        days[i] = m_days.startOfDay(entry.date);
-        if (days.at(i) > end) continue;
+    QHash<QString, qsizetype> indexOfGroup;
+    QList<Group> groups;
+    QList<qsizetype> groupOfLine; // for each grouped line up to the end, in entry and line order
+    for (const Entry& entry : std::as_const(m_entries)) {
+        const Instant day = m_days.startOfDay(entry.date);
+        if (day > end) continue;
         for (const Line& line : entry.lines) {
             if (line.letterGroup.isEmpty()) continue;
-            Group& group = groups[line.letterGroup];
+            const auto found = indexOfGroup.constFind(line.letterGroup);
+            const qsizetype index = found != indexOfGroup.cend() ? *found : groups.size();
+            if (index == groups.size()) {
+                indexOfGroup.insert(line.letterGroup, index);
+                groups.append(Group{});
+            }
+            Group& group = groups[index];
             group.balance += __int128(line.debitCents) - line.creditCents;
             ++group.lines;
-            group.lastDay = std::max(group.lastDay, days.at(i));
+            group.lastDay = std::max(group.lastDay, day);
+            groupOfLine.append(index);
         }
     }
     // Whole groups only: an invoice partly paid stays open.
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (days.at(i) > end) continue;
-        for (Line& line : m_entries[i].lines) {
+    QList<QString> codes(groups.size());
+    qsizetype next = 0;
+    for (Entry& entry : m_entries) {
+        if (m_days.startOfDay(entry.date) > end) continue;
+        for (Line& line : entry.lines) {
             if (line.letterGroup.isEmpty()) continue;
-            Group& group = groups[line.letterGroup];
+            const qsizetype index = groupOfLine.at(next++);
+            const Group& group = groups.at(index);
             if (group.balance != 0 || group.lines < 2) continue;
-            if (group.code.isEmpty()) group.code = letterCode(line.letterGroup);
-            line.letter = group.code;
+            if (codes.at(index).isEmpty()) codes[index] = letterCode(line.letterGroup);
+            line.letter = codes.at(index);
             line.letterDate = group.lastDay;
         }
     }

@@ -50,11 +50,6 @@ Transform& widths()
     return transform;
 }
 
-Transform& accents()
-{
-    static Transform transform("NFD; [:Nonspacing Mark:] Remove; NFC");
-    return transform;
-}
 
 Transform& anyLatin()
 {
@@ -87,6 +82,14 @@ bool needsLatin(const QString& text)
     return false;
 }
 
+// Decomposed, the combining marks dropped, composed again: "é" is "e".
+QString withoutAccents(const QString& text)
+{
+    QString decomposed = text.normalized(QString::NormalizationForm_D);
+    decomposed.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return decomposed.normalized(QString::NormalizationForm_C);
+}
+
 const QSet<QString>& legalFormWords()
 {
     static const QSet<QString> words{QStringLiteral("SARL"), QStringLiteral("SAS"), QStringLiteral("SASU"),
@@ -104,7 +107,7 @@ QString foldedPartyName(const QString& name)
     if (isASCII(name)) {
         folded = name.toLower();
     } else {
-        const QString plain = accents().apply(widths().apply(name));
+        const QString plain = withoutAccents(widths().apply(name));
         icu::UnicodeString unicode(reinterpret_cast<const char16_t*>(plain.utf16()), int32_t(plain.size()));
         unicode.foldCase();
         folded = QString(reinterpret_cast<const QChar*>(unicode.getBuffer()), unicode.length());
@@ -132,12 +135,12 @@ QString partyCodeStem(const QString& name)
             const QString latin = anyLatin().apply(text);
             if (!latin.isEmpty()) text = latin;
         }
-        const QString plain = accents().apply(text);
+        const QString plain = withoutAccents(text);
         if (!plain.isEmpty()) text = plain;
         text.replace(u'œ', QStringLiteral("oe")).replace(u'Œ', QStringLiteral("OE"));
         text.replace(u'æ', QStringLiteral("ae")).replace(u'Æ', QStringLiteral("AE"));
         // The codes go into a Latin-9 file: "Ø" and "Ł" become "O" and "L".
-        text = latinASCII().apply(text);
+        if (!isASCII(text)) text = latinASCII().apply(text);
     }
     text = text.toUpper();
 
@@ -185,11 +188,18 @@ QHash<QString, QString> partyCodes(const QList<Party>& parties, const QString& p
     QHash<QString, QString> codes;
     codes.reserve(kept.size());
     QSet<QString> taken;
+    // A taken code stays taken: each stem goes on from the suffix it last gave.
+    QHash<QString, qint64> nextSuffix;
     for (const Party* party : std::as_const(kept)) {
         const QString base = prefix + partyCodeStem(party->name);
         QString code = base;
-        for (qint64 suffix = 2; taken.contains(code); ++suffix)
-            code = base + QString::number(suffix);
+        if (taken.contains(code)) {
+            qint64& suffix = nextSuffix[base];
+            suffix = std::max<qint64>(suffix, 2);
+            do {
+                code = base + QString::number(suffix++);
+            } while (taken.contains(code));
+        }
         taken.insert(code);
         codes.insert(party->key, code);
     }

@@ -42,7 +42,7 @@ void Builder::postPurchases(const FiscalYear& year)
             continue;
         }
 
-        const std::optional<QList<DebitRow>> rows = purchaseDebits(*purchase);
+        const std::optional<QList<DebitRow>> rows = purchaseDebits(*purchase, label);
         if (!rows) {
             warnOutOfRange(year, purchase->date, QStringLiteral("Dépense ") + pieceRef);
             continue;
@@ -63,6 +63,7 @@ void Builder::postPurchases(const FiscalYear& year)
         invoice.label = label;
         invoice.validatedAt = validation(purchase->date, purchase->recordedAt);
         invoice.origin = Origin{Origin::purchase, purchase->id};
+        invoice.lines.reserve(rows->size() + 1);
         for (const DebitRow& row : *rows) {
             if (row.amountCents != 0) invoice.lines.append(debit(row.key, row.amountCents, row.label));
         }

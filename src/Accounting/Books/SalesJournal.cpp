@@ -55,6 +55,7 @@ void Builder::postSales(const FiscalYear& year)
         const QString clientCode = m_clientCodes.value(sale->client.key);
 
         QList<Line> lines;
+        lines.reserve(3 + euros.vat.size());
         // v > 0 is a credit; the currency amount is signed, positive on the debit side.
         const auto add = [&](AccountKey key, qint64 value, qint64 currencyValue, const QString& lineLabel,
                              bool withParty) {

@@ -56,6 +56,7 @@ void Builder::postSettlements(const FiscalYear& year)
         const AccountKey side = inCash ? AccountKey::cash : AccountKey::bank;
         const qint64 amount = receipt->amountCents;
         Entry entry;
+        entry.lines.reserve(3);
         entry.journal = inCash ? Journal::cash : Journal::bank;
         entry.date = receipt->date;
         entry.validatedAt = validation(receipt->date, receipt->recordedAt);
