@@ -125,6 +125,10 @@ TEST(BooksProperty, EveryEntryBalancesAndEveryPieceIsBookedOrWarnedAbout)
             Booked booked;
             for (int year = 2023; year <= 2028; ++year) {
                 const Result result = Builder(input, basis, paris).run(calendarYear(year));
+                // The same pieces give the same books, entry for entry and in the same order.
+                const Result again = Builder(input, basis, paris).run(calendarYear(year));
+                ASSERT_EQ(result.entries, again.entries) << seed;
+                ASSERT_EQ(result.warnings, again.warnings) << seed;
                 for (qsizetype i = 0; i < result.entries.size(); ++i) {
                     const Entry& entry = result.entries.at(i);
                     ASSERT_FALSE(entry.lines.isEmpty());

@@ -159,11 +159,8 @@ Line Builder::debit(AccountKey key, qint64 amount, const QString& label)
 
 Line Builder::credit(AccountKey key, qint64 amount, const QString& label)
 {
-    Line line;
-    line.account = account(key);
-    line.label = label;
-    if (amount >= 0) line.creditCents = amount;
-    else line.debitCents = -amount;
+    Line line = debit(key, amount, label);
+    std::swap(line.debitCents, line.creditCents);
     return line;
 }
 

@@ -1,6 +1,5 @@
 #include "Accounting/Books/Input.h"
 
-#include "Accounting/Books/Labels.h"
 #include "Foundation/Coding.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Trimming.h"

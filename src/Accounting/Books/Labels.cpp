@@ -7,18 +7,6 @@
 
 namespace tavolin::Accounting {
 
-QString trimmedBlanks(const QString& text)
-{
-    auto isBlank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QString rateText(qint64 rateBP)
 {
     const qint64 whole = rateBP / 100;

@@ -6,8 +6,6 @@
 
 namespace tavolin::Accounting {
 
-// Spaces of every kind and tabs removed at both ends; line breaks stay.
-QString trimmedBlanks(const QString& text);
 // 2000 gives "20", 550 "5,5", 105 "1,05".
 QString rateText(qint64 rateBP);
 // "yyyyMMdd", a missing component written 0.

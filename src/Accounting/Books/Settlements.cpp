@@ -5,6 +5,7 @@
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
 #include "Foundation/Coding.h"
+#include "Foundation/Trimming.h"
 
 #include <functional>
 #include <limits>
