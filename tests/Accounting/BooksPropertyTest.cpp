@@ -178,3 +178,39 @@ TEST(BooksProperty, EveryEntryBalancesAndEveryPieceIsBookedOrWarnedAbout)
         }
     }
 }
+
+TEST(BooksRun, AmountsTooLargeForTheBooksAreWarnedAboutNotBooked)
+{
+    constexpr qint64 huge = qint64(1) << 62;
+    Input input = companyInput();
+    const Sale absurd = invoice(QStringLiteral("F-2026-0001"), day(2026, 3, 1),
+        {documentLine(std::numeric_limits<qint64>::max() / 2, 2000, 3000)});
+    const Sale fine = invoice(QStringLiteral("F-2026-0002"), day(2026, 3, 2), {documentLine(10000)});
+    input.sales = {absurd, fine};
+    Receipt loose = receipt(day(2026, 3, 3), huge);
+    loose.reference = QStringLiteral("VIR 9");
+    input.receipts = {loose, receipt(day(2026, 3, 4), huge, fine.id)};
+    Purchase bought = purchase(day(2026, 3, 5), huge, 0);
+    bought.reference = QStringLiteral("FA-1");
+    input.purchases = {bought};
+
+    for (AccountingBasis basis : {AccountingBasis::accrual, AccountingBasis::cash}) {
+        const Result result = Builder(input, basis, paris).run(calendarYear(2026));
+        QStringList pieces;
+        for (const Warning& warning : result.warnings) {
+            if (warning.kind == Warning::amountsOutOfRange) pieces.append(warning.piece);
+        }
+        const QStringList expected = basis == AccountingBasis::accrual
+            ? QStringList{"Facture F-2026-0001", "Encaissement VIR 9", "Encaissement de Facture F-2026-0002",
+                  "Dépense FA-1"}
+            : QStringList{"Encaissement VIR 9", "Encaissement de Facture F-2026-0002", "Dépense FA-1"};
+        EXPECT_EQ(pieces, expected) << int(basis);
+        for (const Entry& entry : result.entries) {
+            EXPECT_EQ(debitTotal(entry), creditTotal(entry));
+            EXPECT_NE(entry.origin.id, bought.id);
+            EXPECT_NE(entry.origin.id, absurd.id);
+        }
+    }
+    EXPECT_EQ(Warning(Warning::amountsOutOfRange, QStringLiteral("Dépense FA-1")).text(),
+        QStringLiteral("Dépense FA-1 : montants trop grands pour être calculés, pièce non comptabilisée."));
+}
