@@ -1,14 +1,21 @@
 #include "App/MainWindow.h"
 
 #include "App/AppCommands.h"
+#include "App/Platform/ExportCenter.h"
+#include "App/Platform/ExportPresenter.h"
 #include "App/RootView.h"
 #include "Foundation/Localization.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
+#include "UI/PremiumAlert.h"
+#include "UI/PremiumHeader.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -34,13 +41,49 @@ MainWindow::MainWindow(std::function<RootView*()> buildContent, QString loadErro
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Tavolin"));
     setUnifiedTitleAndToolBarOnMac(true);
+    // One presenter for the window's life: whatever screen asks, the save dialog opens over the window.
+    m_exportPresenter = new ExportPresenter(this, ExportCenter::shared());
+    connect(
+        m_exportPresenter, &ExportPresenter::saveFinished, this, [this](const QString& text, bool failed) {
+            if (failed && centralWidget())
+                showFailure(centralWidget(), L("Le fichier n'a pas pu être enregistré"), text);
+        });
     rebuild();
+}
+
+QSize MainWindow::firstSize(const QRect& available)
+{
+    // A small margin stays around the window, so that its edges can be reached.
+    const QSize room = available.isValid() ? available.size() * 0.96 : preferredWithStore;
+    return preferredWithStore.boundedTo(room).expandedTo(minimumWithStore);
+}
+
+void MainWindow::restoreFrame(const QByteArray& stored)
+{
+    if (!stored.isEmpty() && restoreGeometry(stored)) return;
+    const QScreen* shown = screen();
+    const QRect available = shown ? shown->availableGeometry() : QRect();
+    QRect frame(QPoint(), firstSize(available).expandedTo(minimumSize()));
+    if (available.isValid()) frame.moveCenter(available.center());
+    setGeometry(frame);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closing();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::rebuild()
 {
     // The whole content starts afresh: every screen, sheet and piece of view state.
-    if (QWidget* old = takeCentralWidget()) old->deleteLater();
+    if (QWidget* old = takeCentralWidget()) {
+        // Hidden at once, or a show queued when it was put in place would bring it back as a window of
+        // its own; and kept under the window until it goes, so that it never outlives what it shows.
+        old->hide();
+        old->setParent(this);
+        old->deleteLater();
+    }
     if (m_menus) {
         m_menus->deleteLater();
         m_menus = nullptr;
@@ -52,9 +95,13 @@ void MainWindow::rebuild()
         // The buttons of the window take the indigo look unless they have one of their own.
         ModernButtons::apply(m_root);
         setMinimumSize(minimumWithStore);
+        // The sections' bar is there from the start, so that the first header to arrive moves nothing.
+        sectionToolbar(*this);
+        m_root->updateIntro();
     } else {
         setCentralWidget(makeLoadErrorScreen(m_loadError));
         setMinimumSize(minimumWithError);
+        if (auto* bar = findChild<QToolBar*>(QStringLiteral("premiumHeaderToolbar"))) bar->hide();
     }
     if (m_buildMenus) m_menus = m_buildMenus(*this);
 }

@@ -6,6 +6,7 @@
 
 namespace tavolin {
 
+class ExportPresenter;
 class MenuCommands;
 class RootView;
 
@@ -15,6 +16,10 @@ class MainWindow final : public QMainWindow {
 public:
     static constexpr QSize minimumWithStore{1040, 680};
     static constexpr QSize minimumWithError{600, 400};
+    // The size the first window opens at: room for the sidebar, a list and a document editor in its
+    // wide form, within the screen's free area.
+    static constexpr QSize preferredWithStore{1440, 920};
+    static QSize firstSize(const QRect& available);
 
     // `buildContent` makes the root view, or nothing when the store failed; `buildMenus` fills the
     // menu bar. Both run again when the language changes.
@@ -22,8 +27,21 @@ public:
         std::function<MenuCommands*(QMainWindow&)> buildMenus);
 
     void rebuild();
+    // The user's size and place, kept between launches: restored when stored, else the first size on
+    // the window's screen.
+    void restoreFrame(const QByteArray& stored);
+    QByteArray savedFrame() const { return saveGeometry(); }
     RootView* rootView() const { return m_root; }
     MenuCommands* menus() const { return m_menus; }
+    // The save dialog of every file the program hands to the shared export center.
+    ExportPresenter* exportPresenter() const { return m_exportPresenter; }
+
+Q_SIGNALS:
+    // The window is closing: the last moment its frame can be read.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::function<RootView*()> m_buildContent;
@@ -31,6 +49,7 @@ private:
     std::function<MenuCommands*(QMainWindow&)> m_buildMenus;
     RootView* m_root = nullptr;
     MenuCommands* m_menus = nullptr;
+    ExportPresenter* m_exportPresenter;
 };
 
 // The screen shown instead of the sections when the data could not be opened.

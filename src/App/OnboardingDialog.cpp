@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -43,6 +44,8 @@ constexpr int capitalBoxWidth = 220;
 constexpr int logoSize = 96;
 constexpr int featureChipSize = 40;
 constexpr int closeButtonSize = 32;
+constexpr int footerPadding = 14;
+constexpr int screenMargin = 40; // kept free around the wizard on a small screen
 
 QLabel* secondaryText(const QString& text, int pixelSize)
 {
@@ -105,6 +108,7 @@ OnboardingDialog::OnboardingDialog(ShellStore& store, UserDefaults& defaults, QW
     setWindowTitle(L("Bienvenue dans Tavolin"));
     setModal(true);
     setFixedSize(sheetSize, sheetSize);
+    fitToScreen();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* background = new PremiumBackground;
@@ -122,6 +126,20 @@ OnboardingDialog::OnboardingDialog(ShellStore& store, UserDefaults& defaults, QW
     connect(finishShortcut, &QShortcut::activated, this, [this] {
         if (step() != 0) finish();
     });
+}
+
+void OnboardingDialog::fitToScreen()
+{
+    // On a screen lower than the wizard, it takes the height there is; the form scrolls.
+    const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
+    const int available = shown ? shown->availableGeometry().height() - screenMargin : sheetSize;
+    setFixedSize(sheetSize, std::clamp(available, smallestHeight, sheetSize));
+}
+
+void OnboardingDialog::showEvent(QShowEvent* event)
+{
+    fitToScreen();
+    QDialog::showEvent(event);
 }
 
 int OnboardingDialog::step() const
@@ -236,8 +254,24 @@ QWidget* OnboardingDialog::makeCompanyStep()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The form lies on the wizard's background, as the button row under it does.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > "
+                                         "QWidget { background: transparent; }"));
     m_scroll = scroll;
     layout->addWidget(scroll, 1);
+
+    // Below the scrolling form, so that it is in reach whatever the form's length and the window's size.
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(screenPadding, footerPadding, screenPadding, footerPadding);
+    footer->addStretch();
+    auto* begin = new QPushButton(L("Commencer"));
+    begin->setObjectName(QStringLiteral("startButton"));
+    begin->setIcon(paletteSymbolImage(QStringLiteral("arrow.right.circle.fill"), Qt::white));
+    PremiumButtonStyle::apply(begin, Palette::green(), true);
+    begin->setAutoDefault(false);
+    connect(begin, &QPushButton::clicked, this, [this] { finish(); });
+    footer->addWidget(begin);
+    layout->addLayout(footer);
     rebuildForm();
     return page;
 }
@@ -454,16 +488,6 @@ void OnboardingDialog::rebuildForm()
     cardLayout->addWidget(franchise);
     m_formLayout->addWidget(card);
 
-    auto* footer = new QHBoxLayout;
-    footer->addStretch();
-    auto* begin = new QPushButton(L("Commencer"));
-    begin->setObjectName(QStringLiteral("startButton"));
-    begin->setIcon(paletteSymbolImage(QStringLiteral("arrow.right.circle.fill"), Qt::white));
-    PremiumButtonStyle::apply(begin, Palette::green(), true);
-    begin->setAutoDefault(false);
-    connect(begin, &QPushButton::clicked, this, [this] { finish(); });
-    footer->addWidget(begin);
-    m_formLayout->addLayout(footer);
     m_formLayout->addStretch();
     m_scroll->setWidget(m_formHost);
 }

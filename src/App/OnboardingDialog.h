@@ -21,6 +21,7 @@ class OnboardingDialog final : public QDialog {
 
 public:
     static constexpr int sheetSize = 640;
+    static constexpr int smallestHeight = 420;
 
     OnboardingDialog(ShellStore& store, UserDefaults& defaults, QWidget* parent = nullptr);
 
@@ -38,12 +39,14 @@ public:
 
 protected:
     void reject() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeWelcomeStep();
     QWidget* makeCompanyStep();
     void rebuildForm();
     void edit(const std::function<void(CompanyProfile&)>& change);
+    void fitToScreen();
 
     ShellStore& m_store;
     UserDefaults& m_defaults;

@@ -9,19 +9,23 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "Foundation/Localization.h"
+#include "Foundation/UserDefaults.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
 #include "UI/Palette.h"
+#include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +34,17 @@ namespace tavolin {
 namespace {
 constexpr int sectionRole = Qt::UserRole + 1;
 constexpr int sidebarIconSize = 18;
+
+// A row's symbol in the section's colour, and in white on the selection, which may be of that colour.
+QIcon sidebarIcon(const QString& symbol, const QColor& color)
+{
+    QIcon icon = paletteSymbolImage(symbol, color);
+    for (int size : {16, 24, 32})
+        for (qreal ratio : {1.0, 2.0})
+            icon.addPixmap(symbolPixmap(symbol, Qt::white, size, ratio), QIcon::Selected);
+    return icon;
+}
+
 } // namespace
 
 RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
@@ -147,7 +162,7 @@ void RootView::rebuildSidebar()
         for (AppSection section : group.sections) {
             auto* row = new QTreeWidgetItem(
                 m_sidebar, {title(section, company.legalForm(), company.accountingBasis())});
-            row->setIcon(0, paletteSymbolImage(icon(section), color(section)));
+            row->setIcon(0, sidebarIcon(icon(section), color(section)));
             row->setData(0, sectionRole, int(section));
         }
     }
@@ -206,11 +221,16 @@ void RootView::showSection(AppSection section)
 
 void RootView::updateIntro()
 {
-    m_layers->setCurrentWidget(m_navigation.presentingIntro() ? m_intro : m_split);
+    const bool intro = m_navigation.presentingIntro();
+    m_layers->setCurrentWidget(intro ? m_intro : m_split);
+    if (auto* window = qobject_cast<QMainWindow*>(this->window()); window && window->centralWidget() == this)
+        sectionToolbar(*window)->setVisible(!intro);
 }
 
 void RootView::finishIntro()
 {
+    // Seen once is enough: the next launches open on the sections.
+    m_defaults.setValue(QStringLiteral("introSeen"), true);
     m_navigation.setPresentingIntro(false);
     m_maintenance.introFinished();
 }

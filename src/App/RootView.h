@@ -42,6 +42,8 @@ public:
     bool animateSections = true;
 
     void finishIntro();
+    // Shows the intro or the sections, as the navigation says; the window's bar goes with the sections.
+    void updateIntro();
     void openSearchItem(const QString& identifier);
 
 protected:
@@ -52,7 +54,6 @@ private:
     void showSection(AppSection section);
     void selectSidebarRow(AppSection section);
     void openOnboarding();
-    void updateIntro();
 
     ShellStore& m_store;
     AppNavigation& m_navigation;

@@ -6,7 +6,13 @@
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/RecurringSheet.h"
 #include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
+#include "Foundation/UserDefaults.h"
 #include "Model/Document.h"
+#include "Office/views/LinksInfoView.h"
+#include "Office/views/MemosView.h"
+#include "Office/views/TasksView.h"
+#include "Office/views/TimeView.h"
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
@@ -76,6 +82,16 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::contacts:
             // The screen serves "Nouveau contact" once shown, and again each time the command is chosen.
             return new ContactsView(*store, &context.navigation);
+        // The tasks and memos screens serve "Nouvelle tâche" and "Nouveau mémo" the same way.
+        case AppSection::tasks:
+            return new TasksView(*store, &context.navigation);
+        case AppSection::memos:
+            return new MemosView(*store, &context.navigation);
+        case AppSection::links:
+            // Under tests the built-in links are offered to every store without links.
+            return new LinksInfoView(*store, isRunningTests() ? nullptr : &UserDefaults::standard());
+        case AppSection::time:
+            return new TimeView(*store, &context.navigation);
         default:
             break;
         }

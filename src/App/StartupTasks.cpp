@@ -3,6 +3,7 @@
 #include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
 #include "Foundation/UserDefaults.h"
+#include "Office/views/OfficeStartup.h"
 #include "Parties/PostalCodeDirectory.h"
 
 namespace tavolin {
@@ -28,18 +29,17 @@ StartupTasks StartupTasks::none()
 StartupTasks StartupTasks::standard(ShellStore& store)
 {
     // Each step below does nothing until the part of the program that owns it fills it in here:
-    // - seedDefaultLinks: office, DefaultLinks::seedIfNeeded(context, defaults);
     // - importAttachmentFiles: store, importAttachmentFiles(context, appSupportFolder() / "Justificatifs");
     // - removeSyncDuplicates: store, SyncCleanup::run(context);
     // - cloudKitStarted, initialImportSettled: store, the sync status of the run and the sync monitor
     //   (the store is local: nothing to wait for);
     // - runDueInvoices, runDueExpenses: registers, Recurring::runDueInvoices / runDueExpenses(context, now);
-    // - startTimer, stopTimer: office, TimeTracking::start(title, no client, now, context) and
-    //   TimeTracking::stop(runningEntry(context), now, context).
     StartupTasks tasks = none();
     tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
-    if (StoreContext* context = store.storeContext())
+    if (StoreContext* context = store.storeContext()) {
         installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, UserDefaults::standard()));
+        installOfficeTasks(tasks, *context);
+    }
     return tasks;
 }
 

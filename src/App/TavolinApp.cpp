@@ -4,6 +4,7 @@
 #include "App/AppLock.h"
 #include "App/AppNavigation.h"
 #include "App/MainWindow.h"
+#include "App/QtTranslations.h"
 #include "App/RootView.h"
 #include "App/SearchIndex.h"
 #include "App/ShellStore.h"
@@ -13,9 +14,9 @@
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "UI/DesktopOpening.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 
 namespace tavolin {
@@ -32,6 +33,8 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
         m_language = AppLanguage::bootstrap(m_defaults, QStringLiteral("tavolin"),
             uiLanguages.isEmpty() ? std::nullopt : std::optional<QString>(uiLanguages.first()));
     }
+    // Qt's dialogs and menus speak the interface language too.
+    QtTranslations::install(m_language);
     startSyncMonitor();
     m_updates = std::make_unique<UpdateDriver>(
         m_options.arguments, std::make_unique<PackageManagerUpdateBackend>());
@@ -86,9 +89,16 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
 
 TavolinApp::~TavolinApp()
 {
+    // Quitting closes no window: the frame is kept here.
+    keepWindowFrame();
     if (m_window) delete m_window;
     IntentContext& intents = IntentContext::shared();
     if (intents.navigation == m_navigation.get()) intents = IntentContext{};
+}
+
+void TavolinApp::keepWindowFrame()
+{
+    if (m_window && m_window->isVisible()) m_defaults.setValue(frameKey, m_window->savedFrame());
 }
 
 void TavolinApp::reindexSearch()
@@ -109,7 +119,9 @@ void TavolinApp::showMainWindow()
             // The backup presenter takes these: save a backup file, choose one to restore.
             hooks.saveBackup = [] {};
             hooks.restoreBackup = [] {};
-            hooks.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+            hooks.openUrl = [this](const QUrl& url) {
+                if (m_window) openExternally(m_window->centralWidget(), url);
+            };
             hooks.showMessage = [this](const QString& message) {
                 auto* box = new QMessageBox(
                     QMessageBox::Information, QStringLiteral("Tavolin"), message, QMessageBox::Ok, m_window);
@@ -121,7 +133,8 @@ void TavolinApp::showMainWindow()
         };
         m_window = new MainWindow(buildContent, m_loadError.value_or(QString()), buildMenus);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
-        m_window->resize(m_window->minimumSize().expandedTo(QSize(1200, 780)));
+        m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
+        connect(m_window, &MainWindow::closing, this, &TavolinApp::keepWindowFrame);
     }
     if (m_window->isMinimized())
         m_window->showNormal();
@@ -136,6 +149,7 @@ void TavolinApp::setLanguage(AppLanguage language)
     if (language == m_language) return;
     m_language = language;
     AppLanguage::setCurrent(language, m_defaults);
+    QtTranslations::install(language);
     if (m_window) m_window->rebuild();
     if (m_store) m_tasks->rescheduleReminders();
 }

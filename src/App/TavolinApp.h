@@ -35,6 +35,9 @@ public:
         std::unique_ptr<StartupTasks> tasks; // none: the program's own
     };
 
+    // The main window's size and place, as Qt saves them.
+    static inline const QString frameKey = QStringLiteral("mainWindowGeometry");
+
     TavolinApp(
         LaunchOptions options, UserDefaults& defaults, Services services = {}, QObject* parent = nullptr);
     ~TavolinApp() override;
@@ -56,6 +59,7 @@ public:
 
 private:
     void reindexSearch();
+    void keepWindowFrame();
 
     LaunchOptions m_options;
     UserDefaults& m_defaults;

@@ -1,5 +1,7 @@
 #include "Foundation/NamedColor.h"
 
+#include "Foundation/Localization.h"
+
 #include <array>
 
 namespace tavolin {
@@ -34,6 +36,31 @@ template <> QList<NamedColor> allCases<NamedColor>()
     for (std::size_t i = 0; i < colorNames.size(); ++i)
         all.append(NamedColor(i));
     return all;
+}
+
+QString label(NamedColor value)
+{
+    switch (value) {
+    case NamedColor::indigo:
+        return L("Indigo");
+    case NamedColor::violet:
+        return L("Violet");
+    case NamedColor::blue:
+        return L("Bleu");
+    case NamedColor::teal:
+        return L("Turquoise");
+    case NamedColor::green:
+        return L("Vert");
+    case NamedColor::orange:
+        return L("Orange");
+    case NamedColor::red:
+        return L("Rouge");
+    case NamedColor::pink:
+        return L("Rose");
+    case NamedColor::gray:
+        return L("Gris");
+    }
+    return {};
 }
 
 QColor color(NamedColor value)

@@ -14,6 +14,9 @@ QString rawValue(NamedColor value);
 template <> std::optional<NamedColor> fromRaw<NamedColor>(const QString& raw);
 template <> QList<NamedColor> allCases<NamedColor>();
 
+// "Indigo", "Turquoise"... in the interface language.
+QString label(NamedColor value);
+
 // The opaque sRGB value of the colour; gray is the platform's standard gray.
 QColor color(NamedColor value);
 

@@ -24,7 +24,10 @@ qreal pointsPerPixel()
 
 QFont makeFont(const char* family, qreal size, QFont::Weight weight, bool italic)
 {
-    QFont font(QString::fromLatin1(family));
+    // Emoji and flags on screen come from the system's colour emoji font before any other face: the
+    // embedded fallback draws emoji in outline and flags as two letters.
+    QFont font;
+    font.setFamilies({QString::fromLatin1(family), QString::fromLatin1(colorEmojiFamily)});
     // Sizes are logical pixels so that a 13-point caption measures the same on every screen.
     font.setPointSizeF(size * pointsPerPixel());
     font.setWeight(weight);

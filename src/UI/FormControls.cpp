@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QToolTip>
 
 namespace tavolin {
 
@@ -153,6 +154,12 @@ void PremiumPicker::setSelection(const QVariant& value)
     }
 }
 
+void PremiumPicker::setLabelRoom(std::optional<int> points)
+{
+    m_labelRoom = points;
+    updateGeometry();
+}
+
 void PremiumPicker::setLabel(const QString& label)
 {
     m_label = label;
@@ -188,7 +195,9 @@ QColor PremiumPicker::borderColor() const
 QSize PremiumPicker::sizeHint() const
 {
     const QFontMetrics metrics(labelFont());
-    int width = metrics.horizontalAdvance(m_label) + 8 + 4 + 10;
+    int width = metrics.horizontalAdvance(m_label);
+    if (m_labelRoom) width = std::min(width, *m_labelRoom);
+    width += 8 + 4 + 10;
     if (m_icon) width += metrics.height() + 8;
     int height = metrics.height();
     if (m_boxed) {
@@ -203,8 +212,26 @@ QSize PremiumPicker::minimumSizeHint() const
     return QSize(qMin(80, sizeHint().width()), sizeHint().height());
 }
 
+QRectF PremiumPicker::labelRect() const
+{
+    QRectF area = rect();
+    if (m_boxed) area.adjust(11, 7, -11, -7);
+    const QFontMetricsF metrics(labelFont());
+    const qreal x = area.left() + (m_icon ? metrics.height() + 8 : 0);
+    constexpr qreal chevron = 10;
+    return QRectF(x, area.top(), area.right() - chevron - 4 - x, area.height());
+}
+
 bool PremiumPicker::event(QEvent* event)
 {
+    // A label cut to fit is shown whole in the tooltip.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (QFontMetricsF(labelFont()).horizontalAdvance(m_label) > labelRect().width() + 0.5)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), m_label, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         m_hovering = event->type() == QEvent::HoverEnter;
         update();
@@ -250,7 +277,7 @@ void PremiumPicker::paintEvent(QPaintEvent*)
         x += metrics.height() + 8;
     }
     const qreal chevron = 10;
-    const QRectF textRect(x, area.top(), area.right() - chevron - 4 - x, area.height());
+    const QRectF textRect = labelRect();
     painter.setFont(font);
     painter.setPen(textColor());
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,

@@ -57,6 +57,9 @@ public:
     QList<Option> options() const { return m_options; }
     QString label() const { return m_label; }
     void setLabel(const QString& label);
+    // The widest the label asks to be: a longer one (a client's whole name) is cut rather than taking
+    // the room of its neighbours. None: as wide as the label.
+    void setLabelRoom(std::optional<int> points);
     bool boxed() const { return m_boxed; }
     bool hovering() const { return m_hovering; }
     QMenu* menu() const { return m_menu; }
@@ -81,6 +84,7 @@ protected:
 private:
     void openMenu();
     void refresh();
+    QRectF labelRect() const;
     QFont labelFont() const;
     QVariant m_selection;
     QString m_label;
@@ -89,6 +93,7 @@ private:
     QList<Option> m_options;
     QMenu* m_menu;
     bool m_hovering = false;
+    std::optional<int> m_labelRoom;
 };
 
 // Segments in a track; the selected one carries a coloured pastille that slides to a new choice. With

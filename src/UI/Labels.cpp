@@ -21,6 +21,68 @@ QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& col
     return label;
 }
 
+ElidingLabel::ElidingLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+    : QLabel(parent)
+    , m_full(text)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color);
+    setPalette(colors);
+    QLabel::setText(text);
+}
+
+void ElidingLabel::setText(const QString& text)
+{
+    if (text == m_full) return;
+    m_full = text;
+    updateGeometry();
+    elide();
+}
+
+QSize ElidingLabel::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(m_full) + 1, lineHeight()};
+}
+
+QSize ElidingLabel::minimumSizeHint() const
+{
+    return {0, lineHeight()};
+}
+
+int ElidingLabel::lineHeight() const
+{
+    // One line whatever is shown, even nothing while the label has no width yet.
+    const QMargins margins = contentsMargins();
+    return fontMetrics().height() + margins.top() + margins.bottom() + 2 * margin();
+}
+
+void ElidingLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidingLabel::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    elide();
+}
+
+void ElidingLabel::elide()
+{
+    // Cut only what shows: a label never shown (a header drawn in the window's bar instead) keeps its
+    // whole text.
+    if (!isVisible()) {
+        if (text() != m_full) QLabel::setText(m_full);
+        return;
+    }
+    const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, width());
+    if (text() != shown) QLabel::setText(shown);
+    setToolTip(shown == m_full ? QString() : m_full);
+}
+
 SectionTitle::SectionTitle(const QString& title, const QString& icon, const QColor& color, QWidget* parent)
     : QWidget(parent)
 {

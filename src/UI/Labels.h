@@ -2,15 +2,40 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QWidget>
-
-class QLabel;
 
 namespace tavolin {
 
 // A label in the style font.
 QLabel* makeLabel(
     const QString& text, qreal size, int weight, const QColor& color, QWidget* parent = nullptr);
+
+// A one-line text cut with "…" when its place is too narrow for it, the whole text then being its
+// tooltip. Stored texts are shown as they are, never read as markup.
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+public:
+    ElidingLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
+
+    QString fullText() const { return m_full; }
+    // Sets the whole text; what shows is cut to fit. (It stands in for QLabel's, which would show the
+    // text uncut: call it through this class.)
+    void setText(const QString& text);
+    bool isElided() const { return text() != m_full; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void elide();
+    int lineHeight() const;
+    QString m_full;
+};
 
 class SectionTitle : public QWidget {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
@@ -26,6 +27,7 @@ constexpr int rowChip = 46;
 constexpr int stackedChip = 40;
 constexpr int toolbarChip = 30;
 constexpr int addSize = 32;
+constexpr int titleRoomInRow = 220;
 
 QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, bool wraps, QWidget* parent)
 {
@@ -48,6 +50,11 @@ QToolBar* sectionToolbar(QMainWindow& window)
     auto* toolbar = new QToolBar(&window);
     toolbar->setObjectName(name);
     toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setFixedHeight(sectionBarHeight);
+    // Its menu would let the user hide it, taking the section headers away with it.
+    toolbar->toggleViewAction()->setVisible(false);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     window.addToolBar(Qt::TopToolBarArea, toolbar);
     return toolbar;
 }
@@ -224,10 +231,12 @@ PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, cons
     auto* titles = new QVBoxLayout(m_titleBlock);
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(2);
-    m_title = makeLabel(
-        title, styleFont(22, QFont::Bold), Palette::primary(isDarkAppearance(nullptr)), true, m_titleBlock);
-    m_subtitle = makeLabel(subtitle, styleFont(13, QFont::Medium),
-        Palette::secondary(isDarkAppearance(nullptr)), true, m_titleBlock);
+    // Names can be long: one line each, cut with "…" and whole in the tooltip, so that the header keeps
+    // its height and nothing below it moves.
+    m_title = new ElidingLabel(
+        title, styleFont(22, QFont::Bold), Palette::primary(isDarkAppearance(nullptr)), m_titleBlock);
+    m_subtitle = new ElidingLabel(
+        subtitle, styleFont(13, QFont::Medium), Palette::secondary(isDarkAppearance(nullptr)), m_titleBlock);
     m_subtitle->setVisible(!subtitle.isEmpty());
     titles->addWidget(m_title);
     titles->addWidget(m_subtitle);
@@ -259,6 +268,12 @@ PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, cons
     applyPlacement();
 }
 
+void PremiumHeader::setTitle(const QString& title)
+{
+    m_titleText = title;
+    m_title->setText(title);
+}
+
 void PremiumHeader::setSubtitle(const QString& subtitle)
 {
     m_subtitleText = subtitle;
@@ -279,8 +294,11 @@ QWidget* PremiumHeader::chip() const
 
 int PremiumHeader::rowIdealWidth() const
 {
-    const int titleWidth = qMax(m_title->fontMetrics().horizontalAdvance(m_titleText),
-        m_subtitleText.isEmpty() ? 0 : m_subtitle->fontMetrics().horizontalAdvance(m_subtitleText));
+    // The titles are cut when the row is short of room: up to a width that keeps them readable, they
+    // give way to the actions rather than pushing them to a row of their own.
+    const int titleWidth = qMin(titleRoomInRow,
+        qMax(m_title->fontMetrics().horizontalAdvance(m_titleText),
+            m_subtitleText.isEmpty() ? 0 : m_subtitle->fontMetrics().horizontalAdvance(m_subtitleText)));
     const int actionsWidth = m_actions->sizeHint().width();
     return horizontalPadding * 2 + rowChip + 14 + titleWidth + 14 + 8
         + (actionsWidth > 0 ? 14 + actionsWidth : 0);

@@ -2,6 +2,8 @@
 // control; in the window's toolbar for the sections, in the content elsewhere.
 #pragma once
 
+#include "UI/Labels.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -26,10 +28,13 @@ struct HeaderAdd {
     static HeaderAdd plusButton(const QString& help, std::function<void()> action);
 };
 
-// The product's logo and, optionally, its name in the indigo-to-violet gradient.
-// The window's bar that section headers and their search fields share, made the first time it is asked for.
+// The window's bar that section headers and their search fields share, made the first time it is asked
+// for. It keeps one height whatever it holds, even nothing, so that the content below never moves when
+// the section changes.
 QToolBar* sectionToolbar(QMainWindow& window);
+inline constexpr int sectionBarHeight = 54;
 
+// The product's logo and, optionally, its name in the indigo-to-violet gradient.
 class BrandMark : public QWidget {
     Q_OBJECT
 public:
@@ -93,8 +98,10 @@ public:
     bool inNavigationBar() const { return m_inNavigationBar; }
     bool isStacked() const { return m_stacked; }
     QWidget* chip() const;
-    QLabel* titleLabel() const { return m_title; }
-    QLabel* subtitleLabel() const { return m_subtitle; }
+    ElidingLabel* titleLabel() const { return m_title; }
+    ElidingLabel* subtitleLabel() const { return m_subtitle; }
+    // Changes the title, cut to fit as the one given at first.
+    void setTitle(const QString& title);
     // Changes the subtitle wherever the header is drawn, in place or in the window toolbar.
     void setSubtitle(const QString& subtitle);
     QWidget* actionsRow() const { return m_actions; }
@@ -124,8 +131,8 @@ private:
     QWidget* m_rowChip;
     QWidget* m_stackedChip;
     QWidget* m_titleBlock;
-    QLabel* m_title;
-    QLabel* m_subtitle;
+    ElidingLabel* m_title;
+    ElidingLabel* m_subtitle;
     QWidget* m_actions;
     QScrollArea* m_scroller;
     bool m_stacked = false;

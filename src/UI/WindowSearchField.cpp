@@ -100,10 +100,8 @@ bool WindowSearchField::eventFilter(QObject* watched, QEvent* event)
 void WindowSearchField::leaveToolbar()
 {
     if (!m_toolbarAction) return;
-    QPointer<QToolBar> toolbar = qobject_cast<QToolBar*>(m_toolbarAction->parent());
+    // The bar itself stays, at its height, for the next section.
     delete m_toolbarAction.data();
-    // An empty toolbar would leave a blank band above the next section.
-    if (toolbar && toolbar->actions().isEmpty()) delete toolbar.data();
 }
 
 void WindowSearchField::applyPlacement()

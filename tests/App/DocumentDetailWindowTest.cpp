@@ -1,10 +1,13 @@
 #include "App/AppNavigation.h"
 #include "App/MainWindow.h"
+#include "App/Platform/ExportCenter.h"
+#include "App/Platform/ExportPresenter.h"
 #include "App/RootView.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "Documents/views/DocumentsView.h"
 #include "Foundation/AppLanguage.h"
@@ -16,11 +19,14 @@
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,24 +46,35 @@ struct DocumentDetailWindow : ::testing::Test {
     TavolinApp& app = *program.app;
     StoreContext& context = program.context();
     Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
+
+    // The company a document can be issued for, and a one-line document of the kind for the client.
+    Company* makeCompany()
+    {
+        Company* company = context.create<Company>();
+        company->setName(QStringLiteral("Atelier Durand"));
+        company->setSiren(QStringLiteral("123456789"));
+        company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
+        company->setPostalCode(QStringLiteral("69001"));
+        company->setCity(QStringLiteral("Lyon"));
+        return company;
+    }
+    Document* makeDocument(DocumentKind kind)
+    {
+        Document* document = DocumentWorkflow::make(kind, client, std::nullopt, std::nullopt, context);
+        DocumentLine line;
+        line.label = QStringLiteral("Prestation de conseil");
+        line.unitPriceCents = 90000;
+        document->setLines({line});
+        return document;
+    }
 };
 
 } // namespace
 
 TEST_F(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewInvoice)
 {
-    Company* company = context.create<Company>();
-    company->setName(QStringLiteral("Atelier Durand"));
-    company->setSiren(QStringLiteral("123456789"));
-    company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
-    company->setPostalCode(QStringLiteral("69001"));
-    company->setCity(QStringLiteral("Lyon"));
-    Document* quote
-        = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, std::nullopt, context);
-    DocumentLine line;
-    line.label = QStringLiteral("Prestation de conseil");
-    line.unitPriceCents = 90000;
-    quote->setLines({line});
+    makeCompany();
+    Document* quote = makeDocument(DocumentKind::quote);
     quote->setTitle(QStringLiteral("Audit du site"));
     ASSERT_TRUE(DocumentWorkflow::issue(*quote, Instant::now(), context));
 
@@ -136,4 +153,56 @@ TEST_F(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
     ASSERT_NE(quotes->detailView(), nullptr);
     for (const PremiumHeader* header : quotes->detailView()->findChildren<PremiumHeader*>())
         EXPECT_FALSE(header->inNavigationBar());
+}
+
+// "Exporter en PDF…" and "Exporter en Factur-X…" of a document open the window's save dialog, which
+// writes the very PDF the preview shows.
+TEST_F(DocumentDetailWindow, TheDocumentsExportsReachTheWindowsSaveDialog)
+{
+    Company* company = makeCompany();
+    Document* invoice = makeDocument(DocumentKind::invoice);
+    ASSERT_TRUE(DocumentWorkflow::issue(*invoice, Instant::now(), context));
+
+    app.showMainWindow();
+    app.window()->rootView()->animateSections = false;
+    app.navigation()->setSection(AppSection::invoices);
+    app.navigation()->setSelectedDocumentID(invoice->id());
+    QApplication::processEvents();
+    auto* invoices = qobject_cast<DocumentsView*>(app.window()->rootView()->currentScreen());
+    ASSERT_NE(invoices, nullptr);
+    ASSERT_NE(invoices->detailView(), nullptr);
+    ExportPresenter* presenter = app.window()->exportPresenter();
+    ASSERT_NE(presenter, nullptr);
+    QTemporaryDir folder;
+
+    invoices->detailView()->trigger(DetailBar::Action::exportPDF);
+    QApplication::processEvents();
+    ASSERT_NE(presenter->dialog(), nullptr);
+    EXPECT_TRUE(presenter->dialog()->isVisible());
+    EXPECT_EQ(presenter->dialog()->window(), presenter->dialog()); // a dialog of its own...
+    EXPECT_EQ(presenter->dialog()->parentWidget(), app.window()); // ...over the window
+    const QString pdfPath = folder.filePath(DocumentPDF::fileName(*invoice));
+    presenter->save(pdfPath);
+    QFile saved(pdfPath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), *DocumentPDF::data(*invoice, *company));
+    EXPECT_EQ(ExportCenter::shared().pending(), std::nullopt);
+
+    invoices->detailView()->trigger(DetailBar::Action::exportFacturX);
+    QApplication::processEvents();
+    ASSERT_TRUE(ExportCenter::shared().pending());
+    EXPECT_TRUE(ExportCenter::shared().pending()->name.endsWith(QStringLiteral(" (Factur-X).pdf")));
+    EXPECT_TRUE(presenter->dialog()->isVisible());
+    // A save that fails is told over the window.
+    presenter->save(folder.filePath(QStringLiteral("absent/x.pdf")));
+    QApplication::processEvents();
+    bool told = false;
+    for (PremiumAlertHost* host : app.window()->findChildren<PremiumAlertHost*>())
+        told = told
+            || (host->center().current()
+                && host->center().current()->title
+                    == QStringLiteral("Le fichier n'a pas pu être enregistré"));
+    for (PremiumAlertCard* card : app.window()->findChildren<PremiumAlertCard*>())
+        told = told || card->request().title == QStringLiteral("Le fichier n'a pas pu être enregistré");
+    EXPECT_TRUE(told);
 }

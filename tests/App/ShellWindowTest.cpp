@@ -1,11 +1,20 @@
 #include "App/AppCommands.h"
 #include "App/LockOverlay.h"
 #include "App/OnboardingDialog.h"
+#include "App/QtTranslations.h"
 #include "App/RootView.h"
+#include "App/StartupMaintenance.h"
 #include "App/TavolinApp.h"
+#include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/views/DocumentDetailView.h"
+#include "Documents/views/DocumentEditor.h"
+#include "Documents/views/DocumentsView.h"
 #include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
+#include "Model/Document.h"
 #include "ShellFakes.h"
+#include "TestSupport.h"
+#include "UI/Environment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,9 +24,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace tavolin;
 using tavolin::testing::FakeAuthenticator;
@@ -49,6 +61,21 @@ struct ShellFixture {
     MemoryShellStore* store = nullptr;
     std::unique_ptr<TavolinApp> app;
 };
+
+// The WCAG contrast ratio of two colours (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+    };
+    const double first = luminance(a) + 0.05;
+    const double second = luminance(b) + 0.05;
+    return std::max(first, second) / std::min(first, second);
+}
 
 QStringList sidebarRows(const QTreeWidget& sidebar)
 {
@@ -185,6 +212,8 @@ TEST(ShellWindow, AChangeOfLanguageRebuildsTheWindow)
         EXPECT_NE(after, before);
         EXPECT_TRUE(sidebarRows(*after->sidebar()).contains(QStringLiteral("Rechnungen")));
         EXPECT_NE(fixture.action(QStringLiteral("Neue Rechnung")), nullptr);
+        // Qt's own dialogs and menus follow.
+        EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Abbrechen"));
         // The same language again changes nothing.
         fixture.app->setLanguage(AppLanguage::german);
         EXPECT_EQ(fixture.app->window()->rootView(), after);
@@ -192,6 +221,153 @@ TEST(ShellWindow, AChangeOfLanguageRebuildsTheWindow)
     fixture.app->setLanguage(AppLanguage::french);
     EXPECT_TRUE(
         sidebarRows(*fixture.app->window()->rootView()->sidebar()).contains(QStringLiteral("Factures")));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Enregistrer sous"));
+    {
+        AppLanguage::Override english(AppLanguage::english);
+        fixture.app->setLanguage(AppLanguage::english);
+        EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancel"));
+    }
+    fixture.app->setLanguage(AppLanguage::french);
+    EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Annuler"));
+}
+
+TEST(ShellWindow, QtsOwnTextsComeInTheInterfaceLanguage)
+{
+    const struct {
+        AppLanguage language;
+        const char* cancel;
+    } cases[]{{AppLanguage::french, "Annuler"}, {AppLanguage::spanish, "Cancelar"},
+        {AppLanguage::german, "Abbrechen"}, {AppLanguage::english, "Cancel"}};
+    for (const auto& language : cases) {
+        EXPECT_TRUE(QtTranslations::install(language.language)) << qPrintable(language.language.rawValue());
+        EXPECT_EQ(
+            QCoreApplication::translate("QProgressDialog", "Cancel"), QString::fromUtf8(language.cancel));
+    }
+    // A missing catalogue is told, and leaves Qt's English.
+    QTemporaryDir empty;
+    EXPECT_FALSE(QtTranslations::install(AppLanguage::french, empty.path()));
+    EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancel"));
+    QtTranslations::install(AppLanguage::french);
+}
+
+TEST(ShellWindow, TheBarKeepsOneHeightAndTheSelectedRowItsSymbolOnEverySection)
+{
+    ShellFixture fixture;
+    MainWindow& window = *fixture.app->window();
+    window.resize(1400, 900);
+    QApplication::processEvents();
+    QTreeWidget& sidebar = *fixture.root().sidebar();
+    const QColor selection = sidebar.palette().color(QPalette::Highlight);
+    std::set<int> sidebarTops;
+    for (int index = 0; index < sidebar.topLevelItemCount(); ++index) {
+        QTreeWidgetItem* item = sidebar.topLevelItem(index);
+        if (!item->data(0, Qt::UserRole + 1).isValid()) continue;
+        sidebar.setCurrentItem(item);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        sidebarTops.insert(sidebar.mapTo(&window, QPoint()).y());
+
+        // The selected row's symbol stands out from the selection, whatever the section's colour.
+        const QImage symbol = item->icon(0).pixmap(18, QIcon::Selected).toImage();
+        double red = 0, green = 0, blue = 0, weight = 0;
+        for (int y = 0; y < symbol.height(); ++y)
+            for (int x = 0; x < symbol.width(); ++x) {
+                const QColor pixel = symbol.pixelColor(x, y);
+                red += pixel.redF() * pixel.alphaF();
+                green += pixel.greenF() * pixel.alphaF();
+                blue += pixel.blueF() * pixel.alphaF();
+                weight += pixel.alphaF();
+            }
+        ASSERT_GT(weight, 0);
+        const QColor drawn = QColor::fromRgbF(red / weight, green / weight, blue / weight);
+        EXPECT_GT(contrastRatio(drawn, selection), 3.0) << qPrintable(item->text(0));
+    }
+    EXPECT_EQ(sidebarTops.size(), 1u) << "the content moves when the section changes";
+}
+
+TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
+{
+    // On a 1920 by 1080 screen, less its panel.
+    const QSize first = MainWindow::firstSize(QRect(0, 0, 1920, 1050));
+    EXPECT_LE(first.width(), 1920);
+    EXPECT_LE(first.height(), 1050);
+    EXPECT_GE(first.width(), MainWindow::minimumWithStore.width());
+    // A screen smaller than the window's minimum gives the minimum.
+    EXPECT_EQ(MainWindow::firstSize(QRect(0, 0, 800, 600)), MainWindow::minimumWithStore);
+
+    tavolin::testing::InMemoryApp program;
+    program.app->showMainWindow();
+    MainWindow& window = *program.app->window();
+    window.rootView()->animateSections = false;
+    window.resize(first);
+    Document* quote
+        = DocumentWorkflow::make(DocumentKind::quote, nullptr, std::nullopt, std::nullopt, program.context());
+    ASSERT_TRUE(program.context().save());
+    program.app->navigation()->setSection(AppSection::quotes);
+    program.app->navigation()->setSelectedDocumentID(quote->id());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* quotes = qobject_cast<DocumentsView*>(window.rootView()->currentScreen());
+    ASSERT_NE(quotes, nullptr);
+    ASSERT_NE(quotes->detailView(), nullptr);
+    ASSERT_NE(quotes->detailView()->editor(), nullptr);
+    EXPECT_FALSE(Environment::isNarrow(quotes->detailView()->editor()))
+        << "detail pane " << quotes->detailView()->width() << " px wide";
+    window.grab().save(tavolin::testing::galleryPath(QStringLiteral("window-first-size-editor.png")));
+}
+
+TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
+{
+    MemoryDefaults defaults;
+    QSize left;
+    {
+        ShellFixture fixture;
+        fixture.app->window()->resize(1333, 777);
+        QApplication::processEvents();
+        left = fixture.app->window()->size();
+        fixture.app->window()->close();
+        EXPECT_TRUE(fixture.defaults.contains(TavolinApp::frameKey));
+        defaults.setValue(TavolinApp::frameKey, fixture.defaults.value(TavolinApp::frameKey));
+    }
+    TavolinApp::Services services;
+    services.store = std::make_unique<MemoryShellStore>();
+    services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
+    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    app.showMainWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(app.window()->size(), left);
+
+    // Quitting, which closes no window, keeps the size as well.
+    app.window()->resize(1288, 744);
+    QApplication::processEvents();
+    const QSize quitAt = app.window()->size();
+    MemoryDefaults later;
+    {
+        TavolinApp::Services more;
+        more.store = std::make_unique<MemoryShellStore>();
+        more.lock = std::make_unique<AppLock>(later, std::make_unique<FakeAuthenticator>());
+        auto quitting = std::make_unique<TavolinApp>(
+            LaunchOptions::parse({QStringLiteral("tavolin")}), later, std::move(more));
+        quitting->showMainWindow();
+        quitting->window()->resize(quitAt);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(later.contains(TavolinApp::frameKey));
+}
+
+TEST(ShellWindow, TheIntroOnceFinishedStaysSeen)
+{
+    MemoryDefaults defaults;
+    AppNavigation navigation({QStringLiteral("tavolin")}, defaults);
+    MemoryShellStore store;
+    StartupTasks tasks = StartupTasks::none();
+    StartupMaintenance maintenance(store, navigation, defaults, tasks);
+    auto lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
+    RootView root(store, navigation, *lock, defaults, maintenance);
+    navigation.setPresentingIntro(true);
+    root.findChild<QPushButton*>(QStringLiteral("introFinish"))->click();
+    EXPECT_FALSE(navigation.presentingIntro());
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("introSeen")));
 }
 
 TEST(ShellWindow, TheLockScreenCoversTheWindowUntilThePasswordIsGiven)
@@ -278,6 +454,31 @@ TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
     ASSERT_EQ(store.savedCompanies.size(), 1);
     EXPECT_EQ(store.savedCompanies[0].legalFormRaw, QStringLiteral("sasu"));
     EXPECT_EQ(store.savedCompanies[0].siren, QStringLiteral("123456789"));
+}
+
+TEST(Onboarding, TheStartButtonStaysInReachWhateverTheFormsLength)
+{
+    MemoryShellStore store;
+    MemoryDefaults defaults;
+    OnboardingDialog dialog(store, defaults);
+    dialog.show();
+    dialog.goToCompanyStep();
+    // The longest form: a company, with its capital and operations.
+    QComboBox* forms = dialog.findChild<QComboBox*>(QStringLiteral("legalFormPicker"));
+    Q_EMIT forms->activated(int(LegalForm::sasu));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LE(dialog.height(), OnboardingDialog::sheetSize);
+    auto* start = dialog.findChild<QPushButton*>(QStringLiteral("startButton"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->isVisible());
+    EXPECT_TRUE(dialog.rect().contains(QRect(start->mapTo(&dialog, QPoint()), start->size())));
+    // Nothing covers or cuts it: all of it can be clicked.
+    EXPECT_EQ(start->visibleRegion().boundingRect(), start->rect());
+    dialog.grab().save(tavolin::testing::galleryPath(QStringLiteral("onboarding-company.png")));
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(store.saveCount, 1);
 }
 
 TEST(Onboarding, LaterFromTheWelcomeScreenSavesAndCloses)

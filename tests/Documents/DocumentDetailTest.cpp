@@ -1,6 +1,7 @@
 #include "Documents/Detail/DocumentDetail.h"
 
 #include "EngineFixture.h"
+#include "FakeLauncher.h"
 #include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
@@ -14,18 +15,6 @@ using namespace tavolin::testing;
 
 namespace {
 
-// The user's mail program: takes the drafts, or none when it is missing.
-class FakeComposer : public MailSender::MailComposer {
-public:
-    bool available = true;
-    QList<MailSender::Draft> drafts;
-    bool compose(const MailSender::Draft& draft) override
-    {
-        if (available) drafts << draft;
-        return available;
-    }
-};
-
 class DocumentDetailTest : public EngineFixture {
 protected:
     void SetUp() override
@@ -38,12 +27,8 @@ protected:
 
     DocumentDetail::MailRoad road(bool linkOpens = false)
     {
-        return DocumentDetail::MailRoad{composer,
-            [this, linkOpens](const QUrl& url) {
-                opened << url;
-                return linkOpens;
-            },
-            base.path()};
+        launcher.opens = linkOpens;
+        return DocumentDetail::MailRoad{launcher, base.path()};
     }
 
     Document* find(const QUuid& id)
@@ -53,8 +38,7 @@ protected:
     }
 
     std::optional<AppLanguage::Override> french;
-    FakeComposer composer;
-    QList<QUrl> opened;
+    FakeLauncher launcher;
     QTemporaryDir base;
 };
 
@@ -224,41 +208,50 @@ TEST_F(DocumentDetailTest, TheShareCopyIsAloneInItsFolderAndOnlyForPrintableDocu
 TEST_F(DocumentDetailTest, AMailTakenByTheMailProgramIsRecordedInItsOwnFolder)
 {
     Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 2));
-    EXPECT_EQ(DocumentDetail::sendMail(
-                  *invoice, *company, false, AppLanguage::french, day(2026, 2, 3), *context, road()),
-        std::nullopt);
-    ASSERT_EQ(composer.drafts.size(), 1);
-    EXPECT_EQ(composer.drafts.first().recipients, QStringList{QStringLiteral("compta@martin.fr")});
+    const auto sent = DocumentDetail::sendMail(
+        *invoice, *company, false, AppLanguage::french, day(2026, 2, 3), *context, road());
+    EXPECT_EQ(sent.message, std::nullopt);
+    EXPECT_FALSE(sent.offersSaving);
+    ASSERT_EQ(launcher.drafts.size(), 1);
+    EXPECT_EQ(launcher.drafts.first().last(), QStringLiteral("compta@martin.fr"));
     EXPECT_EQ(invoice->sentAt(), day(2026, 2, 3));
 
     // A reminder in English attaches the English PDF and leaves the document French.
     EXPECT_EQ(DocumentDetail::sendMail(
-                  *invoice, *company, true, AppLanguage::english, day(2026, 3, 3), *context, road()),
+                  *invoice, *company, true, AppLanguage::english, day(2026, 3, 3), *context, road())
+                  .message,
         std::nullopt);
-    ASSERT_EQ(composer.drafts.size(), 2);
-    const QString attachment = composer.drafts.last().attachment;
+    ASSERT_EQ(launcher.drafts.size(), 2);
+    const QString attachment = launcher.attachment(1);
     EXPECT_TRUE(QFileInfo(attachment).fileName().startsWith(QStringLiteral("Invoice")))
         << qPrintable(attachment);
-    EXPECT_NE(QFileInfo(attachment).dir(), QFileInfo(composer.drafts.first().attachment).dir());
+    EXPECT_NE(QFileInfo(attachment).dir(), QFileInfo(launcher.attachment(0)).dir());
     EXPECT_EQ(invoice->reminderCount(), 1);
     EXPECT_EQ(printLanguage(*invoice), AppLanguage::french);
 }
 
 TEST_F(DocumentDetailTest, WithoutAMailProgramOnlyAnOpenedLinkCountsAsSent)
 {
-    composer.available = false;
+    launcher.mailProgram = false;
     Document* quote = issued(DocumentKind::quote, day(2026, 2, 2));
-    EXPECT_EQ(DocumentDetail::sendMail(
-                  *quote, *company, false, AppLanguage::french, day(2026, 2, 3), *context, road(false)),
-        QStringLiteral("Aucune app de messagerie n'est configurée sur cet ordinateur."));
+    // Neither the mail program nor a "mailto:" handler answers: nothing changes and saving is offered.
+    const auto refused = DocumentDetail::sendMail(
+        *quote, *company, false, AppLanguage::french, day(2026, 2, 3), *context, road(false));
+    ASSERT_TRUE(refused.message);
+    EXPECT_TRUE(refused.message->startsWith(QStringLiteral("Aucune app de messagerie n'a répondu")));
+    EXPECT_TRUE(refused.offersSaving);
     EXPECT_FALSE(quote->sentAt());
+    EXPECT_EQ(quote->statusRaw(), QStringLiteral("issued"));
+    EXPECT_FALSE(context->hasChanges());
 
-    const auto message = DocumentDetail::sendMail(
+    const auto linked = DocumentDetail::sendMail(
         *quote, *company, false, AppLanguage::french, day(2026, 2, 4), *context, road(true));
-    ASSERT_TRUE(message);
-    EXPECT_TRUE(message->contains(QDir::toNativeSeparators(base.path()))) << qPrintable(*message);
+    ASSERT_TRUE(linked.message);
+    EXPECT_FALSE(linked.offersSaving);
+    EXPECT_TRUE(linked.message->contains(QDir::toNativeSeparators(base.path())))
+        << qPrintable(*linked.message);
     EXPECT_EQ(quote->sentAt(), day(2026, 2, 4));
-    EXPECT_EQ(opened.last().scheme(), QStringLiteral("file")); // the folder of the file to attach
+    EXPECT_EQ(launcher.opened.last().scheme(), QStringLiteral("file")); // the folder of the file to attach
 }
 
 TEST_F(DocumentDetailTest, AnInvoiceProjectCanBeMailedAndStaysAProject)
@@ -266,9 +259,10 @@ TEST_F(DocumentDetailTest, AnInvoiceProjectCanBeMailedAndStaysAProject)
     Document* project = draft(DocumentKind::invoice, day(2026, 2, 2));
     ASSERT_TRUE(context->save());
     EXPECT_EQ(DocumentDetail::sendMail(
-                  *project, *company, false, AppLanguage::french, day(2026, 2, 3), *context, road()),
+                  *project, *company, false, AppLanguage::french, day(2026, 2, 3), *context, road())
+                  .message,
         std::nullopt);
-    EXPECT_EQ(composer.drafts.size(), 1);
+    EXPECT_EQ(launcher.drafts.size(), 1);
     EXPECT_FALSE(project->number());
     EXPECT_FALSE(project->sentAt());
 }

@@ -1,15 +1,22 @@
 #include "Documents/views/DocumentDetailView.h"
 
 #include "App/AppNavigation.h"
+#include "App/Platform/ExportCenter.h"
+#include "App/Platform/ExportPresenter.h"
+#include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/views/DepositSheet.h"
 #include "Documents/views/DocumentEditor.h"
+#include "Documents/views/DocumentSubjects.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/IssuedContent.h"
+#include "Documents/views/PDFPreview.h"
 #include "Documents/views/PaymentSheet.h"
 #include "Documents/views/PreviewSheet.h"
 #include "Documents/views/RecurringSheet.h"
 #include "Documents/views/SendMailSheet.h"
+#include "Documents/views/SignatureSheet.h"
 #include "EngineFixture.h"
+#include "FakeLauncher.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/RecurringInvoice.h"
@@ -22,8 +29,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,16 +44,6 @@ using tavolin::testing::galleryPath;
 using namespace tavolin::testing;
 
 namespace {
-
-class FakeComposer : public MailSender::MailComposer {
-public:
-    QList<MailSender::Draft> drafts;
-    bool compose(const MailSender::Draft& draft) override
-    {
-        drafts << draft;
-        return true;
-    }
-};
 
 class DetailScreen : public EngineFixture {
 protected:
@@ -58,8 +58,7 @@ protected:
     {
         auto view = std::make_unique<DocumentDetailView>(*document, *context, navigation);
         view->setTransferBase(base.path());
-        view->setMailComposer(composer);
-        view->setOpenUrl([](const QUrl&) { return true; });
+        view->setLauncher(launcher);
         view->resize(1100, 780);
         view->show();
         QCoreApplication::processEvents();
@@ -84,7 +83,7 @@ protected:
     }
 
     std::optional<AppLanguage::Override> french;
-    std::shared_ptr<FakeComposer> composer = std::make_shared<FakeComposer>();
+    std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
     QTemporaryDir base;
 };
 
@@ -150,7 +149,7 @@ TEST_F(DetailScreen, TheMailProgramOpensOnlyOnceTheSheetHasClosedWithAChoice)
     ASSERT_EQ(sheets.size(), 1);
     sheets.first()->reject();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(composer->drafts.isEmpty());
+    EXPECT_TRUE(launcher->drafts.isEmpty());
     EXPECT_FALSE(quote->sentAt());
 
     view->trigger(DetailBar::Action::sendMail);
@@ -159,15 +158,89 @@ TEST_F(DetailScreen, TheMailProgramOpensOnlyOnceTheSheetHasClosedWithAChoice)
     ASSERT_EQ(sheets.size(), 1);
     sheets.first()->setLanguage(AppLanguage::english);
     sheets.first()->findChildren<CircleIconButton*>().first()->click();
-    EXPECT_TRUE(composer->drafts.isEmpty()); // not from inside the sheet
+    EXPECT_TRUE(launcher->drafts.isEmpty()); // not from inside the sheet
     QCoreApplication::processEvents();
-    ASSERT_EQ(composer->drafts.size(), 1);
-    EXPECT_TRUE(
-        QFileInfo(composer->drafts.first().attachment).fileName().startsWith(QStringLiteral("Quote")));
+    ASSERT_EQ(launcher->drafts.size(), 1);
+    EXPECT_TRUE(QFileInfo(launcher->attachment(0)).fileName().startsWith(QStringLiteral("Quote")));
     EXPECT_TRUE(quote->sentAt());
     EXPECT_EQ(view->errorMessage(), std::nullopt);
     EXPECT_EQ(view->editor(), nullptr); // sent: the issued view from now on
     EXPECT_TRUE(menuTitles(*view).contains(QStringLiteral("Modifier (nouvelle version)")));
+}
+
+TEST_F(DetailScreen, AMailNothingTookLeavesTheQuoteUnsentAndOffersThePDF)
+{
+    ExportCenter::shared().setPending(std::nullopt);
+    launcher->mailProgram = false;
+    launcher->opens = false; // no "mailto:" handler, no file manager
+    Document* quote = issued(DocumentKind::quote, day(2026, 2, 2));
+    auto view = screen(quote);
+    view->sendMail(false, AppLanguage::german);
+    EXPECT_FALSE(quote->sentAt());
+    EXPECT_EQ(quote->statusRaw(), QStringLiteral("issued"));
+    ASSERT_TRUE(view->errorMessage());
+    EXPECT_TRUE(view->errorMessage()->contains(QStringLiteral("rien n'a été envoyé")));
+    ASSERT_TRUE(view->errorAction()->isVisible());
+    EXPECT_EQ(view->errorAction()->text(), QStringLiteral("Enregistrer le PDF…"));
+    view->grab().save(galleryPath(QStringLiteral("detail-mail-failed.png")));
+
+    // The PDF the mail was to carry, in its language, goes to the save dialog.
+    view->errorAction()->click();
+    const auto& pending = ExportCenter::shared().pending();
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->name, DocumentPDF::fileName(*quote, AppLanguage::german));
+    EXPECT_TRUE(pending->file.contents.startsWith("%PDF"));
+    ExportCenter::shared().setPending(std::nullopt);
+
+    // A file manager that does not answer is told on the line too.
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 3));
+    auto invoiceView = screen(invoice);
+    invoiceView->refreshShareFile();
+    ASSERT_TRUE(invoiceView->shareFile());
+    invoiceView->trigger(DetailBar::Action::showInFolder);
+    ASSERT_FALSE(launcher->opened.isEmpty());
+    EXPECT_EQ(
+        launcher->opened.last(), QUrl::fromLocalFile(QFileInfo(*invoiceView->shareFile()).absolutePath()));
+    EXPECT_EQ(invoiceView->errorMessage(),
+        QStringLiteral("Le dossier n'a pas pu être ouvert : aucun gestionnaire de fichiers n'a répondu."));
+}
+
+TEST_F(DetailScreen, EscapeClosesEverySheetThroughItsOwnClose)
+{
+    Document* quote = issued(DocumentKind::quote, day(2026, 2, 2));
+    auto view = screen(quote);
+    const auto escape = [](QDialog* opened) {
+        QPointer<QDialog> sheet(opened);
+        ASSERT_TRUE(sheet);
+        sheet->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(sheet->isVisible());
+        // The key goes where the user's focus is, inside the sheet.
+        QWidget* target = sheet->focusWidget() ? sheet->focusWidget() : sheet.data();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!sheet || !sheet->isVisible()) << sheet->metaObject()->className();
+    };
+    for (CircleIconButton* button : view->header()->findChildren<CircleIconButton*>())
+        if (button->systemName() == QStringLiteral("eye.fill")) button->click();
+    escape(view->findChild<PreviewSheet*>());
+    view->trigger(DetailBar::Action::sign);
+    escape(view->findChild<SignatureSheet*>());
+    EXPECT_FALSE(quote->signedAt());
+    view->trigger(DetailBar::Action::deposit);
+    escape(view->findChild<DepositSheet*>());
+    view->trigger(DetailBar::Action::sendMail);
+    escape(view->findChild<SendMailSheet*>());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(launcher->drafts.isEmpty());
+
+    // The subjects sheet closes as its button does: saving what was typed.
+    DocumentSubjectsSheet subjects(context.get(), view.get());
+    subjects.show();
+    QTest::keyClicks(subjects.newSubjectField(), QStringLiteral("Maintenance"));
+    subjects.addButton()->click();
+    escape(&subjects);
+    EXPECT_FALSE(context->hasChanges());
 }
 
 TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
@@ -187,6 +260,14 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
         const auto previews = view->findChildren<PreviewSheet*>();
         ASSERT_EQ(previews.size(), 1);
         EXPECT_TRUE(previews.first()->failure().isEmpty());
+        // It saves the very pages it shows.
+        ASSERT_TRUE(previews.first()->exportButton()->isEnabled());
+        previews.first()->save();
+        previews.first()->presenter()->save(base.filePath(QStringLiteral("Aperçu.pdf")));
+        QFile saved(base.filePath(QStringLiteral("Aperçu.pdf")));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), previews.first()->preview()->data());
+        EXPECT_EQ(previews.first()->message(), QStringLiteral("Enregistré : Aperçu.pdf"));
         QCoreApplication::processEvents();
         previews.first()->grab().save(galleryPath(QStringLiteral("detail-preview.png")));
         previews.first()->close();

@@ -347,6 +347,35 @@ TEST_F(EditorScreen, TheHeadsStandOverTheirFieldsAndANarrowFormStacksTheLinesWit
     EXPECT_FALSE(editor->lineRows().first()->isStacked());
 }
 
+TEST_F(EditorScreen, EveryHeadIsReadWholeInEveryLanguageAndALongClientLeavesTheSubjectItsRoom)
+{
+    client->setName(QStringLiteral("Établissements de menuiserie, d'ébénisterie et d'agencement intérieur "
+                                   "Marchand-Duval et fils, successeurs de la maison Lefebvre depuis 1921"));
+    for (AppLanguage language : AppLanguage::allCases()) {
+        AppLanguage::Override bound(language);
+        SCOPED_TRACE(language.rawValue().toStdString());
+        auto* editor = new DocumentEditor(quote, context.get());
+        NarrowBelow region(780, editor);
+        region.resize(1000, 900);
+        region.show();
+        QApplication::processEvents();
+        for (const auto& column : LineEditorRow::columns(true)) {
+            QLabel* head = editor->columnHead(column.slot);
+            ASSERT_TRUE(head);
+            EXPECT_LE(head->fontMetrics().horizontalAdvance(head->text()) + head->indent(), head->width())
+                << head->text().toStdString();
+        }
+        // The client's whole name is cut, not the subject field beside it.
+        QLineEdit* subject = nullptr;
+        for (QLineEdit* field : editor->findChildren<QLineEdit*>())
+            if (field->text() == QStringLiteral("Refonte du site")) subject = field;
+        ASSERT_NE(subject, nullptr);
+        EXPECT_GE(subject->width(), 160);
+        if (language == AppLanguage::english)
+            grab(region, QStringLiteral("document-editor-long-client-en.png"));
+    }
+}
+
 TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClearsItsDates)
 {
     AppLanguage::Override french(AppLanguage::french);

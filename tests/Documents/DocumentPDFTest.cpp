@@ -4,10 +4,12 @@
 #include "PdfInspection.h"
 #include "PrintSamples.h"
 #include "TestSupport.h"
+#include "UI/Fonts.h"
 
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -303,6 +305,32 @@ TEST(DocumentPDF, CacheServesAnUnchangedModelAndNeverKeepsAFailure)
     EXPECT_FALSE(message(failed.error()).isEmpty());
     EXPECT_FALSE(DocumentPDF::data(overflowing));
     EXPECT_EQ(DocumentPDF::renderCount(), before + 5);
+}
+
+TEST(DocumentPDF, PrintingAnEmojiLeavesTheScreensEmojiTheirWidth)
+{
+    // A flag before a number, as the lists show it, laid out before and after a document whose client
+    // and lines carry emoji is printed.
+    const QString listed = QStringLiteral("\U0001F1EB\U0001F1F7 D-2026-0001");
+    const auto numberStart = [&](qreal size) {
+        QTextLayout layout(listed, styleFont(size));
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return line.cursorToX(int(listed.indexOf(u'D')));
+    };
+    const QList<qreal> sizes{11.5, 13, 15, 22};
+    QList<qreal> before;
+    for (qreal size : sizes)
+        before << numberStart(size);
+
+    PrintModel model = samples::servicesInvoice();
+    model.buyer.name = QStringLiteral("\U0001F950 Boulangerie Marchand");
+    model.lines.first().label = QStringLiteral("Viennoiseries \U0001F370\U0001F1EB\U0001F1F7");
+    ASSERT_FALSE(rendered(model).isEmpty());
+
+    for (qsizetype index = 0; index < sizes.size(); ++index)
+        EXPECT_DOUBLE_EQ(numberStart(sizes[index]), before[index]) << sizes[index];
 }
 
 TEST(DocumentPDF, SamplesForLooking)

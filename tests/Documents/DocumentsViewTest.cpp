@@ -110,7 +110,7 @@ TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
         [&](DocumentKind kind, const std::optional<QUuid>&) { requested = kind; });
     DocumentsView quotes(DocumentKind::quote, *store);
     EXPECT_EQ(quotes.rows().size(), 1);
-    EXPECT_EQ(quotes.header()->subtitleLabel()->text(), QStringLiteral("1 en attente · 99,00\u00A0€"));
+    EXPECT_EQ(quotes.header()->subtitleLabel()->fullText(), QStringLiteral("1 en attente · 99,00\u00A0€"));
 }
 
 TEST(SendMailSheet, PreviewsTheMailInTheChosenLanguageAndHandsItBackOnce)

@@ -7,8 +7,11 @@
 #include "Model/Document.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -50,13 +53,21 @@ Facts invoiceFacts()
     return facts;
 }
 
-struct FakeComposer : MailComposer {
-    bool accepts = false;
-    QList<Draft> received;
-    bool compose(const Draft& draft) override
+// The desktop's programs: each named one answers as told; the others are missing.
+struct FakeLauncher : DesktopLauncher {
+    QMap<QString, bool> answers; // program, whether it takes the request
+    QList<QPair<QString, QStringList>> runs;
+    bool run(const QString& program, const QStringList& arguments) override
     {
-        received << draft;
-        return accepts;
+        runs.append({program, arguments});
+        return answers.value(program, false);
+    }
+    QStringList programs() const
+    {
+        QStringList names;
+        for (const auto& run : runs)
+            names << run.first;
+        return names;
     }
 };
 
@@ -196,14 +207,40 @@ TEST(MailSender, XdgEmailGetsAnArgumentListWithTheAttachmentLast)
     mail.subject = QStringLiteral("--body");
     mail.body = QStringLiteral("Texte ; rm -rf ~");
     mail.attachment = QStringLiteral("/tmp/envoi-1/F-1.pdf");
-    EXPECT_EQ(XdgEmailComposer::arguments(mail),
+    EXPECT_EQ(xdgEmailArguments(mail),
         (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("--body"),
             QStringLiteral("--body"), QStringLiteral("Texte ; rm -rf ~"), QStringLiteral("--attach"),
             QStringLiteral("/tmp/envoi-1/F-1.pdf"), QStringLiteral("a@x.fr")}));
+}
 
-    // A missing program is a refusal that opens nothing.
-    XdgEmailComposer missing(QStringLiteral("tavolin-no-such-mail-program"));
-    EXPECT_FALSE(missing.compose(mail));
+TEST(DesktopLauncher, AProgramCountsOnlyOnceItHasAnsweredYes)
+{
+    ProcessLauncher launcher(3000);
+    // Missing, failing (as xdg-email does with no mail program: status 3) and succeeding programs.
+    EXPECT_FALSE(launcher.run(QStringLiteral("tavolin-no-such-mail-program"), {}));
+    EXPECT_FALSE(launcher.run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}));
+    EXPECT_TRUE(launcher.run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")}));
+    // A program still running when the wait ends has the request in hand.
+    EXPECT_TRUE(ProcessLauncher(200).run(QStringLiteral("sleep"), {QStringLiteral("2")}));
+
+    // Without waiting, the same answers come later.
+    std::optional<bool> failing, succeeding, missing;
+    launcher.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 4")},
+        [&](bool took) { failing = took; });
+    launcher.start(QStringLiteral("true"), {}, [&](bool took) { succeeding = took; });
+    launcher.start(QStringLiteral("tavolin-no-such-file-manager"), {}, [&](bool took) { missing = took; });
+    EXPECT_EQ(missing, false);
+    QDeadlineTimer deadline(5000);
+    while (!(failing && succeeding) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(failing, false);
+    EXPECT_EQ(succeeding, true);
+
+    // Links reach xdg-open encoded, so that none can pass for an option.
+    EXPECT_EQ(DesktopLauncher::openArguments(QUrl(QStringLiteral("mailto:-x@y.fr?subject=a b"))),
+        QStringList{QStringLiteral("mailto:-x@y.fr?subject=a%20b")});
+    EXPECT_EQ(DesktopLauncher::openArguments(QUrl::fromLocalFile(QStringLiteral("/tmp/-x"))),
+        QStringList{QStringLiteral("file:///tmp/-x")});
 }
 
 TEST(MailSender, WithoutAMailProgramTheLinkAndTheFolderOpen)
@@ -213,31 +250,48 @@ TEST(MailSender, WithoutAMailProgramTheLinkAndTheFolderOpen)
     mail.recipients = {QStringLiteral("a@x.fr")};
     mail.subject = QStringLiteral("Facture");
     mail.attachment = QStringLiteral("/tmp/envoi-1/F-1.pdf");
-    QList<QUrl> opened;
-    const auto opener = [&](const QUrl& url) {
-        opened << url;
-        return true;
-    };
 
-    FakeComposer composer;
-    composer.accepts = true;
-    EXPECT_TRUE(handOver(mail, composer, opener).composed);
-    EXPECT_TRUE(opened.isEmpty());
+    FakeLauncher launcher;
+    launcher.answers = {{QStringLiteral("xdg-email"), true}, {QStringLiteral("xdg-open"), true}};
+    EXPECT_TRUE(handOver(mail, launcher).composed);
+    EXPECT_EQ(launcher.programs(), QStringList{QStringLiteral("xdg-email")});
+    EXPECT_EQ(launcher.runs.first().second, xdgEmailArguments(mail));
 
-    composer.accepts = false;
-    const HandOver fallback = handOver(mail, composer, opener);
+    launcher.runs.clear();
+    launcher.answers[QStringLiteral("xdg-email")] = false;
+    const HandOver fallback = handOver(mail, launcher);
     EXPECT_FALSE(fallback.composed);
     EXPECT_TRUE(fallback.openedLink);
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(opened[1], QUrl::fromLocalFile(QStringLiteral("/tmp/envoi-1")));
+    ASSERT_EQ(launcher.programs(),
+        (QStringList{QStringLiteral("xdg-email"), QStringLiteral("xdg-open"), QStringLiteral("xdg-open")}));
+    EXPECT_TRUE(launcher.runs[1].second.first().startsWith(QStringLiteral("mailto:a@x.fr?subject=")));
+    EXPECT_EQ(launcher.runs[2].second, QStringList{QStringLiteral("file:///tmp/envoi-1")});
     EXPECT_TRUE(fallback.message.contains(QStringLiteral("F-1.pdf")));
     EXPECT_TRUE(fallback.message.contains(QStringLiteral("/tmp/envoi-1")));
+}
 
-    const HandOver nothing = handOver(mail, composer, [](const QUrl&) { return false; });
+TEST(MailSender, AMailThatNoProgramTookIsNotHandedOver)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    QTemporaryDir base;
+    Company company;
+    company.setName(QStringLiteral("Studio Lune"));
+    Document quote(QStringLiteral("quote"));
+    const auto sending = DocumentMail::prepareSending(
+        quote, company, false, AppLanguage::french, "%PDF-1.7", QStringLiteral("Devis.pdf"), base.path());
+    ASSERT_TRUE(sending);
+
+    // xdg-email ends with status 3 (no mail program) and xdg-open finds nothing for "mailto:" either.
+    FakeLauncher launcher;
+    const HandOver nothing = handOver(*sending, launcher, base.path());
+    EXPECT_FALSE(nothing.composed);
     EXPECT_FALSE(nothing.openedLink);
-    EXPECT_EQ(
-        nothing.message, QStringLiteral("Aucune app de messagerie n'est configurée sur cet ordinateur."));
+    EXPECT_EQ(launcher.programs(), (QStringList{QStringLiteral("xdg-email"), QStringLiteral("xdg-open")}));
+    EXPECT_EQ(nothing.message,
+        QStringLiteral("Aucune app de messagerie n'a répondu sur cet ordinateur : rien n'a été envoyé. "
+                       "Enregistrez le PDF pour l'envoyer autrement."));
+    // No program will read the attachment: its folder goes at once.
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(sending->attachment).absolutePath()));
 }
 
 TEST(DocumentMail, ReadsTheLiveBuyerAndTheCompanyTexts)
@@ -293,7 +347,7 @@ TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
     QFile written(sending->attachment);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("%PDF-1.7"));
-    EXPECT_FALSE(XdgEmailComposer::arguments(*sending).join(u' ').contains(QStringLiteral("/etc/passwd")));
+    EXPECT_FALSE(xdgEmailArguments(*sending).join(u' ').contains(QStringLiteral("/etc/passwd")));
 
     const auto refused = DocumentMail::prepareSending(
         quote, company, false, AppLanguage::french, "x", QStringLiteral("../Devis.pdf"), base.path());
@@ -305,16 +359,15 @@ TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
 
     // The folder stays while the mail program, or the user told where it is, may still read the file;
     // a sending that nothing took goes at once.
-    FakeComposer composer;
-    const std::function<bool(const QUrl&)> opens = [](const QUrl&) { return true; };
-    const std::function<bool(const QUrl&)> opensNothing = [](const QUrl&) { return false; };
+    FakeLauncher launcher;
     const QString folder = QFileInfo(sending->attachment).absolutePath();
-    handOver(*sending, composer, opens, base.path());
+    launcher.answers = {{QStringLiteral("xdg-open"), true}};
+    handOver(*sending, launcher, base.path());
     EXPECT_TRUE(QFileInfo::exists(sending->attachment));
-    composer.accepts = true;
-    handOver(*sending, composer, opensNothing, base.path());
+    launcher.answers = {{QStringLiteral("xdg-email"), true}};
+    handOver(*sending, launcher, base.path());
     EXPECT_TRUE(QFileInfo::exists(sending->attachment));
-    composer.accepts = false;
-    handOver(*sending, composer, opensNothing, base.path());
+    launcher.answers.clear();
+    handOver(*sending, launcher, base.path());
     EXPECT_FALSE(QFileInfo::exists(folder));
 }

@@ -16,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCompleter>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,35 @@ TEST_F(ClientsScreen, ANewClientLeftBlankDisappearsAndANamedOneStays)
     EXPECT_EQ(view.rowCount(), 0);
     view.setSearch("");
     grab(view, "clients-list");
+}
+
+TEST(CityField, TheTownListStaysInsideTheWindowNearItsBottom)
+{
+    const PostalCodeDirectory directory{{{"01300",
+        {"Belley", "Brens", "Chazey-Bons", "Colomieu", "Conzieu", "Cressin-Rochefort", "Magnieu",
+            "Massignieu-de-Rives", "Parves et Nattages", "Saint-Champ"}}}};
+    QDialog sheet;
+    sheet.resize(520, 360);
+    auto* column = new QVBoxLayout(&sheet);
+    column->addStretch(1);
+    auto* field = new CityFieldBox(QStringLiteral("Ville"), {}, {}, {}, {});
+    column->addWidget(field);
+    sheet.show();
+    field->setDirectory(&directory);
+    field->findChild<QLineEdit*>()->setFocus();
+    field->setPostalCode(QStringLiteral("01300"));
+    QApplication::processEvents();
+    ASSERT_TRUE(field->isListShown());
+    QWidget* card = nullptr;
+    for (QWidget* child : sheet.findChildren<QWidget*>())
+        if (child->accessibleName() == QStringLiteral("Communes de ce code postal"))
+            card = child->parentWidget();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(sheet.rect().contains(card->geometry()))
+        << "list at " << card->geometry().y() << ", " << card->height() << " high in " << sheet.height();
+    // Above the field here, leaving the field itself in view.
+    EXPECT_LE(card->geometry().bottom(), field->mapTo(&sheet, QPoint()).y());
+    grab(sheet, "city-list-near-bottom");
 }
 
 TEST_F(ClientsScreen, AnExistingClientWhoseNameIsErasedIsKeptAndTheFormSaysSo)

@@ -22,14 +22,17 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -59,6 +62,34 @@ void hover(QWidget* widget, bool inside)
 }
 
 } // namespace
+
+// Emoji and language flags in screen text come from the colour emoji font, a flag being one glyph, and
+// cut labels keep their whole text in the tooltip.
+TEST_F(StyleKit, EmojiAndFlagsOnScreenComeFromTheColourEmojiFont)
+{
+    const QString text = QStringLiteral("\U0001F1EB\U0001F1F7 D-2026-0001 \U0001F950");
+    QTextLayout layout(text, styleFont(13));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype emojiGlyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        EXPECT_NE(run.rawFont().familyName(), QString::fromLatin1(fallbackFamily));
+        if (run.rawFont().familyName() == QString::fromLatin1(colorEmojiFamily))
+            emojiGlyphs += run.glyphIndexes().size();
+    }
+    EXPECT_EQ(emojiGlyphs, 2) << "the flag and the croissant, each one glyph";
+
+    ElidingLabel label(
+        QStringLiteral("Boulangerie Marchand-Duval et Fils \U0001F950"), styleFont(13), Qt::black);
+    label.resize(120, 20);
+    label.show();
+    EXPECT_TRUE(label.text().endsWith(QStringLiteral("…")));
+    EXPECT_EQ(label.toolTip(), label.fullText());
+    label.resize(600, 20);
+    EXPECT_EQ(label.text(), label.fullText());
+    EXPECT_TRUE(label.toolTip().isEmpty());
+}
 
 TEST_F(StyleKit, EmbeddedFontsAreRegisteredAndUsed)
 {

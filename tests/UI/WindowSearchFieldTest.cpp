@@ -1,6 +1,7 @@
 #include "UI/WindowSearchField.h"
 
 #include "UI/Environment.h"
+#include "UI/PremiumHeader.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -47,8 +48,14 @@ TEST(WindowSearch, ASectionsFieldGoesToTheWindowToolbarAndLeavesWithItsScreen)
     EXPECT_EQ(field->height(), 0) << "no empty band is left in the screen";
     EXPECT_EQ(field->lineEdit()->placeholderText(), "Rechercher un client");
 
+    const int barHeight = shell.toolbar()->height();
+    EXPECT_EQ(barHeight, sectionBarHeight);
     delete screen;
-    EXPECT_EQ(shell.toolbar(), nullptr) << "no empty band stays above the next section";
+    // The bar stays, empty and as high, so that the next section's content does not move.
+    ASSERT_NE(shell.toolbar(), nullptr);
+    EXPECT_TRUE(shell.toolbar()->actions().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell.toolbar()->height(), barHeight);
 }
 
 TEST(WindowSearch, CtrlFFocusesTheFieldAndEscapeEmptiesIt)

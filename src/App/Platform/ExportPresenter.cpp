@@ -3,9 +3,11 @@
 #include "App/Platform/ExportCenter.h"
 #include "Foundation/Localization.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 
 namespace tavolin {
 
@@ -41,6 +43,12 @@ void ExportPresenter::present()
         if (type.isValid() && !type.globPatterns().isEmpty())
             m_dialog->setNameFilters({type.filterString(), QStringLiteral("*")});
     }
+    // The folder of the last save, else the user's documents: never the folder the program runs in.
+    if (m_folder.isEmpty()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        m_folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    }
+    m_dialog->setDirectory(m_folder);
     m_dialog->selectFile(pending->name);
     const QUuid id = pending->id;
     connect(m_dialog, &QFileDialog::fileSelected, this, [this, id](const QString& path) {
@@ -57,12 +65,13 @@ void ExportPresenter::save(const QString& path)
     const auto& pending = m_center.pending();
     if (!pending) return;
     const std::expected<void, ExportError> written = pending->file.write(path);
-    if (written)
-        m_center.setLastMessage(localized(QStringLiteral("Enregistré : %1")).arg(QFileInfo(path).fileName()));
-    else
-        m_center.setLastMessage(
-            localized(QStringLiteral("Échec de l'enregistrement : %1")).arg(message(written.error())), true);
+    if (written) m_folder = QFileInfo(path).absolutePath();
+    const QString outcome = written
+        ? localized(QStringLiteral("Enregistré : %1")).arg(QFileInfo(path).fileName())
+        : localized(QStringLiteral("Échec de l'enregistrement : %1")).arg(message(written.error()));
+    m_center.setLastMessage(outcome, !written);
     m_center.setPending(std::nullopt);
+    Q_EMIT saveFinished(outcome, !written);
 }
 
 } // namespace tavolin

@@ -21,11 +21,17 @@ public:
     // Writes the pending request at `path` and records the outcome; the request is cleared either way.
     void save(const QString& path);
 
+Q_SIGNALS:
+    // After each save, its outcome as recorded on the center: every failure is told, even one worded
+    // as the previous.
+    void saveFinished(const QString& message, bool failed);
+
 private:
     void present();
     QWidget* m_window;
     ExportCenter& m_center;
     QPointer<QFileDialog> m_dialog;
+    QString m_folder;
 };
 
 } // namespace tavolin

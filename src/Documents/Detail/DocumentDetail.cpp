@@ -68,9 +68,14 @@ QString titleLine(const Document& document, int version)
 
 QString subtitle(const Document& document)
 {
-    return clientName(document) + QStringLiteral(" · ")
-        + NumberFormats::currencyText(
-            totalCents(document).value_or(0), document.currencyCode(), AppLanguage::current().locale());
+    return clientName(document) + QStringLiteral(" · ") + totalText(document);
+}
+
+QString totalText(const Document& document)
+{
+    const MoneyResult total = totalCents(document);
+    if (!total) return L("montant trop grand");
+    return NumberFormats::currencyText(*total, document.currencyCode(), AppLanguage::current().locale());
 }
 
 QString kindSymbol(DocumentKind kind)
@@ -163,11 +168,12 @@ std::optional<Selection> previousVersion(const Document& document, StoreContext&
     return select(previous);
 }
 
-std::expected<ExportFile, QString> pdfExport(const Document& document, const Company& company)
+std::expected<ExportFile, QString> pdfExport(
+    const Document& document, const Company& company, std::optional<AppLanguage> language)
 {
-    const auto data = DocumentPDF::data(document, company);
+    const auto data = DocumentPDF::data(document, company, language);
     if (!data) return std::unexpected(message(data.error()));
-    return ExportFile{*data, DocumentPDF::fileName(document)};
+    return ExportFile{*data, DocumentPDF::fileName(document, language)};
 }
 
 std::expected<ExportFile, QString> facturXExport(const Document& document, const Company& company)
@@ -201,22 +207,22 @@ std::optional<QString> writeShareFile(const Document& document, const PrintModel
     return *file;
 }
 
-std::optional<QString> sendMail(Document& document, const Company& company, bool isReminder,
-    AppLanguage language, const Instant& now, StoreContext& context, const MailRoad& road)
+MailOutcome sendMail(Document& document, const Company& company, bool isReminder, AppLanguage language,
+    const Instant& now, StoreContext& context, const MailRoad& road)
 {
     const auto pdf = DocumentPDF::data(document, company, language);
-    if (!pdf) return L("Le PDF n'a pas pu être préparé.") + u' ' + message(pdf.error());
+    if (!pdf) return {L("Le PDF n'a pas pu être préparé.") + u' ' + message(pdf.error())};
     const auto draft = DocumentMail::prepareSending(
         document, company, isReminder, language, *pdf, DocumentPDF::fileName(document, language), road.base);
-    if (!draft) return L("Le PDF n'a pas pu être préparé.") + u' ' + message(draft.error());
-    const MailSender::HandOver handed = MailSender::handOver(*draft, road.composer, road.openUrl, road.base);
-    if (!handed.composed && !handed.openedLink) return handed.message;
+    if (!draft) return {L("Le PDF n'a pas pu être préparé.") + u' ' + message(draft.error())};
+    const MailSender::HandOver handed = MailSender::handOver(*draft, road.launcher, road.base);
+    if (!handed.composed && !handed.openedLink) return {handed.message, true};
     // A link opened without its attachment still brings the mail before the user: it counts as sent,
     // and the line says where the file to attach waits.
     if (const auto sent = DocumentWorkflow::markSent(document, isReminder, now, context); !sent)
-        return sent.error().message();
-    if (handed.message.isEmpty()) return std::nullopt;
-    return handed.message;
+        return {sent.error().message()};
+    if (handed.message.isEmpty()) return {};
+    return {handed.message};
 }
 
 } // namespace tavolin::DocumentDetail

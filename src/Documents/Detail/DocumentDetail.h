@@ -40,6 +40,9 @@ QString titleLine(const Document& document, StoreContext& context);
 QString titleLine(const Document& document, int version);
 // The client's name and the document's total in its currency.
 QString subtitle(const Document& document);
+// The document's total in its currency, or the editor's words when the lines add up past what an
+// amount can hold: never a total of zero that is not one.
+QString totalText(const Document& document);
 QString kindSymbol(DocumentKind kind);
 // "Projet de facture" for an invoice project, else the kind and the number ("Devis Brouillon").
 QString previewSubtitle(const Document& document);
@@ -78,7 +81,9 @@ struct ExportFile {
     QString fileName;
 };
 // The errors are the complete French sentences of the error line.
-std::expected<ExportFile, QString> pdfExport(const Document& document, const Company& company);
+// The PDF in the document's print language, or in `language` (the one a mail was to carry).
+std::expected<ExportFile, QString> pdfExport(
+    const Document& document, const Company& company, std::optional<AppLanguage> language = {});
 std::expected<ExportFile, QString> facturXExport(const Document& document, const Company& company);
 
 // What the share copy prints: a numbered document or an invoice project has one, a draft quote or
@@ -93,18 +98,23 @@ std::optional<QString> writeShareFile(
 std::optional<QString> writeShareFile(
     const Document& document, const PrintModel& model, const QString& base = {});
 
-// The mail program and the opening of links, replaced by tests.
+// The desktop's programs, replaced by tests.
 struct MailRoad {
-    MailSender::MailComposer& composer;
-    std::function<bool(const QUrl&)> openUrl;
+    DesktopLauncher& launcher;
     QString base; // replaces the platform folders (tests)
 };
+// What the error line shows after a sending.
+struct MailOutcome {
+    std::optional<QString> message; // none when all went well
+    // Nothing took the mail: the line offers to save the PDF, to send it another way.
+    bool offersSaving = false;
+};
 // Writes the PDF in `language` to a new "envoi-" folder and hands the mail to the mail program. A mail
-// taken by the program, or opened as a "mailto:" link, is recorded as sent (a reminder is counted).
-// Gives the text of the error line: none when all went well; where the attachment waits when only
-// the link could be opened; why nothing was sent otherwise.
-std::optional<QString> sendMail(Document& document, const Company& company, bool isReminder,
-    AppLanguage language, const Instant& now, StoreContext& context, const MailRoad& road);
+// taken by the program, or opened as a "mailto:" link, is recorded as sent (a reminder is counted);
+// one that nothing took changes nothing of the document. The message says where the attachment
+// waits when only the link could be opened, and why nothing was sent otherwise.
+MailOutcome sendMail(Document& document, const Company& company, bool isReminder, AppLanguage language,
+    const Instant& now, StoreContext& context, const MailRoad& road);
 
 } // namespace DocumentDetail
 

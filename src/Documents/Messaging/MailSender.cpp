@@ -7,9 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace tavolin::MailSender {
 
@@ -148,11 +146,7 @@ std::optional<QUrl> mailtoURL(const Draft& draft)
     return url;
 }
 
-XdgEmailComposer::XdgEmailComposer(QString program)
-    : m_program(std::move(program))
-{ }
-
-QStringList XdgEmailComposer::arguments(const Draft& draft)
+QStringList xdgEmailArguments(const Draft& draft)
 {
     QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), draft.subject,
         QStringLiteral("--body"), draft.body};
@@ -162,40 +156,22 @@ QStringList XdgEmailComposer::arguments(const Draft& draft)
     return arguments;
 }
 
-bool XdgEmailComposer::compose(const Draft& draft)
+HandOver handOver(const Draft& draft, DesktopLauncher& launcher, const QString& transferBase)
 {
-    const QString program = QStandardPaths::findExecutable(m_program);
-    if (program.isEmpty()) return false;
-    // xdg-email may wait for the mail program it starts: a success or a failure comes within seconds,
-    // a process still running then has handed the mail over and is left to finish on its own.
-    auto* process = new QProcess;
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->setProgram(program);
-    process->setArguments(arguments(draft));
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->start();
-    if (!process->waitForStarted(5000)) {
-        delete process;
-        return false;
-    }
-    if (!process->waitForFinished(8000)) return true;
-    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-}
-
-HandOver handOver(const Draft& draft, MailComposer& composer, const std::function<bool(const QUrl&)>& openUrl,
-    const QString& transferBase)
-{
-    if (composer.compose(draft)) return {true, false, {}};
+    if (launcher.run(QStringLiteral("xdg-email"), xdgEmailArguments(draft))) return {true, false, {}};
     const std::optional<QUrl> link = mailtoURL(draft);
-    if (!link || !openUrl(*link)) {
+    if (!link || !launcher.open(*link)) {
         // No program will ever read the file: it does not wait a day in the sending folder.
         if (!draft.attachment.isEmpty())
             TransferFolder::remove(QFileInfo(draft.attachment).absolutePath(), transferBase);
-        return {false, false, L("Aucune app de messagerie n'est configurée sur cet ordinateur.")};
+        // clang-format off
+        return {false, false, L("Aucune app de messagerie n'a répondu sur cet ordinateur : rien n'a été envoyé. Enregistrez le PDF pour l'envoyer autrement.")};
+        // clang-format on
     }
     if (draft.attachment.isEmpty()) return {false, true, {}};
     const QString folder = QFileInfo(draft.attachment).absolutePath();
-    openUrl(QUrl::fromLocalFile(folder));
+    // The link is what counts; the folder only helps to find the file.
+    launcher.openLater(QUrl::fromLocalFile(folder), {});
     return {false, true,
         L("Le message s'ouvre sans pièce jointe : joignez-y le fichier %1 du dossier %2.")
             .arg(QFileInfo(draft.attachment).fileName(), QDir::toNativeSeparators(folder))};

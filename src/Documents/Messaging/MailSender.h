@@ -3,13 +3,13 @@
 #pragma once
 
 #include "Documents/Messaging/TemplateFiller.h"
+#include "Foundation/DesktopLauncher.h"
 #include "Foundation/DocumentKind.h"
 
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace tavolin::MailSender {
@@ -65,37 +65,22 @@ QStringList recipientsFor(const QString& buyerEmail);
 // never an attachment. None when it does not form a link.
 std::optional<QUrl> mailtoURL(const Draft& draft);
 
-// The user's mail program. The real one is `XdgEmailComposer`; tests use a fake.
-class MailComposer {
-public:
-    virtual ~MailComposer() = default;
-    // True when the mail program took the draft.
-    virtual bool compose(const Draft& draft) = 0;
-};
-
-// Hands the draft to xdg-email (xdg-utils) as an argument list, never through a shell.
-class XdgEmailComposer final : public MailComposer {
-public:
-    explicit XdgEmailComposer(QString program = QStringLiteral("xdg-email"));
-    static QStringList arguments(const Draft& draft);
-    bool compose(const Draft& draft) override;
-
-private:
-    QString m_program;
-};
+// The argument list of xdg-email (xdg-utils): subject, body, attachment, then the valid recipients.
+QStringList xdgEmailArguments(const Draft& draft);
 
 // What became of a hand-over: taken by the mail program, or opened as a "mailto:" link without the
-// attachment (then the message names the folder holding the file), or not opened at all.
+// attachment (then the message names the folder holding the file), or not opened at all (then the
+// message says so and offers no sending).
 struct HandOver {
     bool composed = false;
     bool openedLink = false;
     QString message; // empty when the mail program took the draft
 };
 
-// Composes the draft, and when the mail program is missing or fails, opens its "mailto:" link and
-// the folder of its attachment through `openUrl`. When nothing could be opened, the attachment's
-// sending folder is removed at once. `transferBase` replaces the platform folders (tests).
-HandOver handOver(const Draft& draft, MailComposer& composer, const std::function<bool(const QUrl&)>& openUrl,
-    const QString& transferBase = {});
+// Hands the draft to xdg-email, and when it is missing or fails, opens its "mailto:" link and the
+// folder of its attachment. Each step counts only once its program has answered: a program that
+// merely started has not taken anything. When nothing took the mail, the attachment's sending folder
+// is removed at once. `transferBase` replaces the platform folders (tests).
+HandOver handOver(const Draft& draft, DesktopLauncher& launcher, const QString& transferBase = {});
 
 } // namespace tavolin::MailSender

@@ -1,8 +1,12 @@
 #include "Documents/Rendering/PdfOutput.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThread>
+#include <QThreadPool>
+#include <future>
 
 // Use the plain shared pointers of the current qpdf interface.
 #define POINTERHOLDER_TRANSITION 4
@@ -15,8 +19,34 @@
 
 namespace tavolin {
 
-std::expected<QByteArray, RenderError> drawPdf(QSizeF pageSize, int pageCount,
-    const std::function<void(QPainter&, int)>& drawPage, const PdfInformation& information)
+namespace {
+
+// Qt's PDF writer reads the faces of the fonts it embeds at their unscaled size, and so leaves the
+// FreeType face of the colour emoji font without its bitmap size: every emoji laid out on screen
+// afterwards takes a wrong width and runs over its neighbours. Font faces are kept per thread, so the
+// pages are drawn on a thread of their own, whose faces the screen never uses. A caller already off the
+// main thread has its own faces and draws in place.
+std::expected<QByteArray, RenderError> onDrawingThread(
+    const std::function<std::expected<QByteArray, RenderError>()>& work)
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) return work();
+    // Kept for the whole process, as its fonts are: a pool of one thread that never expires. It is
+    // left to the end of the process rather than destroyed after the fonts it uses.
+    static QThreadPool* const drawing = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    std::promise<std::expected<QByteArray, RenderError>> promise;
+    std::future<std::expected<QByteArray, RenderError>> result = promise.get_future();
+    drawing->start([&] { promise.set_value(work()); });
+    return result.get();
+}
+
+std::expected<QByteArray, RenderError> drawPages(
+    QSizeF pageSize, int pageCount, const std::function<void(QPainter&, int)>& drawPage)
 {
     QByteArray written;
     {
@@ -41,7 +71,18 @@ std::expected<QByteArray, RenderError> drawPdf(QSizeF pageSize, int pageCount,
         if (!painter.end()) return std::unexpected(RenderError::drawingFailed);
     }
     if (written.isEmpty()) return std::unexpected(RenderError::drawingFailed);
-    return finishPdf(written, pageSize, information);
+    return written;
+}
+
+} // namespace
+
+std::expected<QByteArray, RenderError> drawPdf(QSizeF pageSize, int pageCount,
+    const std::function<void(QPainter&, int)>& drawPage, const PdfInformation& information)
+{
+    const std::expected<QByteArray, RenderError> written
+        = onDrawingThread([&] { return drawPages(pageSize, pageCount, drawPage); });
+    if (!written) return written;
+    return finishPdf(*written, pageSize, information);
 }
 
 std::expected<QByteArray, RenderError> finishPdf(

@@ -33,7 +33,6 @@
 #include "UI/SymbolIcon.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -133,8 +132,6 @@ DocumentDetailView::DocumentDetailView(
     , m_context(context)
     , m_navigation(navigation)
     , m_company(DocumentWorkflow::currentCompany(context))
-    , m_composer(std::make_shared<MailSender::XdgEmailComposer>())
-    , m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     // The screen sits in a detail pane: its header stays in the content, beside the list's.
     Environment::setHeaderInNavigationBar(this, false);
@@ -158,6 +155,14 @@ DocumentDetailView::DocumentDetailView(
     errorPalette.setColor(QPalette::WindowText, Palette::red());
     m_errorLine->setPalette(errorPalette);
     errorRow->addWidget(m_errorLine, 1);
+    m_errorAction = new QPushButton;
+    PremiumButtonStyle::apply(m_errorAction, Palette::red(), false, false);
+    m_errorAction->setAutoDefault(false);
+    m_errorAction->hide();
+    connect(m_errorAction, &QPushButton::clicked, this, [this] {
+        if (m_errorActionRun) m_errorActionRun();
+    });
+    errorRow->addWidget(m_errorAction, 0, Qt::AlignTop);
     m_errorBox->hide();
     m_column->addWidget(m_errorBox);
 
@@ -214,14 +219,9 @@ bool DocumentDetailView::isGone() const
     return m_document.isDeleted();
 }
 
-void DocumentDetailView::setMailComposer(std::shared_ptr<MailSender::MailComposer> composer)
+DesktopLauncher& DocumentDetailView::launcher() const
 {
-    m_composer = std::move(composer);
-}
-
-void DocumentDetailView::setOpenUrl(std::function<bool(const QUrl&)> openUrl)
-{
-    m_openUrl = std::move(openUrl);
+    return m_launcher ? *m_launcher : DesktopLauncher::shared();
 }
 
 void DocumentDetailView::showEvent(QShowEvent* event)
@@ -395,11 +395,14 @@ void DocumentDetailView::rebuildBody()
     m_column->activate();
 }
 
-void DocumentDetailView::setError(const std::optional<QString>& message)
+void DocumentDetailView::setError(const std::optional<QString>& message, std::optional<ErrorAction> action)
 {
     m_errorMessage = message;
     m_errorLine->setText(message.value_or(QString()));
     m_errorBox->setVisible(message.has_value());
+    m_errorActionRun = action ? action->run : std::function<void()>();
+    m_errorAction->setText(action ? action->title : QString());
+    m_errorAction->setVisible(message && action);
 }
 
 template <typename T> bool DocumentDetailView::report(const WorkflowResult<T>& result)
@@ -538,9 +541,18 @@ void DocumentDetailView::sendPendingMail()
 
 void DocumentDetailView::sendMail(bool isReminder, AppLanguage language)
 {
-    const DocumentDetail::MailRoad road{*m_composer, m_openUrl, m_transferBase};
-    setError(DocumentDetail::sendMail(
-        m_document, *m_company, isReminder, language, Instant::now(), m_context, road));
+    const DocumentDetail::MailRoad road{launcher(), m_transferBase};
+    const DocumentDetail::MailOutcome outcome = DocumentDetail::sendMail(
+        m_document, *m_company, isReminder, language, Instant::now(), m_context, road);
+    if (outcome.offersSaving) {
+        // The PDF the mail was to carry, in its language, to be sent another way.
+        setError(outcome.message,
+            ErrorAction{L("Enregistrer le PDF…"), [this, language] {
+                            exportFile(DocumentDetail::pdfExport(m_document, *m_company, language));
+                        }});
+    } else {
+        setError(outcome.message);
+    }
     refresh();
 }
 
@@ -612,7 +624,13 @@ void DocumentDetailView::showPreviousVersion()
 
 void DocumentDetailView::showShareFolder()
 {
-    if (m_shareFile) m_openUrl(QUrl::fromLocalFile(QFileInfo(*m_shareFile).absolutePath()));
+    if (!m_shareFile) return;
+    QPointer<DocumentDetailView> self(this);
+    launcher().openLater(QUrl::fromLocalFile(QFileInfo(*m_shareFile).absolutePath()), [self](bool opened) {
+        if (!opened && self)
+            self->setError(
+                L("Le dossier n'a pas pu être ouvert : aucun gestionnaire de fichiers n'a répondu."));
+    });
 }
 
 void DocumentDetailView::refreshShareFile()
@@ -642,6 +660,11 @@ void DocumentDetailView::tick()
         return;
     }
     rebuildHeader(); // the editor changes the title, client and total as the user types
+    if (const quint64 revision = m_document.revision(); revision != m_seenRevision) {
+        const bool seenBefore = m_seenRevision.has_value();
+        m_seenRevision = revision;
+        if (seenBefore) Q_EMIT documentEdited();
+    }
     const std::optional<PrintModel> model = DocumentDetail::shareModel(m_document, *m_company);
     if (!model) {
         if (m_shareFile) refreshShareFile(model);

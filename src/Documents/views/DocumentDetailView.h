@@ -48,6 +48,8 @@ public:
     const DetailBar::Bar& bar() const { return m_bar; }
     PremiumHeader* header() const { return m_header; }
     QLabel* errorLine() const { return m_errorLine; }
+    // The button beside the error line, shown when the failure has a way out.
+    QPushButton* errorAction() const { return m_errorAction; }
     // The editor while the document can change; none once it shows the issued view.
     DocumentEditor* editor() const;
     // The issued view once the document no longer changes.
@@ -92,14 +94,16 @@ public:
     void showPreviousVersion();
     void showShareFolder();
 
-    // The mail program, the opening of links and the private folders; tests replace them.
-    void setMailComposer(std::shared_ptr<MailSender::MailComposer> composer);
-    void setOpenUrl(std::function<bool(const QUrl&)> openUrl);
+    // The desktop's programs (mail, file manager) and the private folders; tests replace them.
+    void setLauncher(std::shared_ptr<DesktopLauncher> launcher) { m_launcher = std::move(launcher); }
     void setTransferBase(const QString& base) { m_transferBase = base; }
 
 Q_SIGNALS:
     // The document the window shows next; none empties the detail pane.
     void selectionRequested(const std::optional<QUuid>& id);
+    // The document changed on screen since the last look (at most a few times a second while typing),
+    // saved or not.
+    void documentEdited();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,7 +115,12 @@ private:
     void rebuildHeader();
     void rebuildBody();
     void tick();
-    void setError(const std::optional<QString>& message);
+    struct ErrorAction {
+        QString title;
+        std::function<void()> run;
+    };
+    void setError(const std::optional<QString>& message, std::optional<ErrorAction> action = {});
+    DesktopLauncher& launcher() const;
     template <typename T> bool report(const WorkflowResult<T>& result);
     void select(const DocumentDetail::Selection& selection);
     void exportFile(const std::expected<DocumentDetail::ExportFile, QString>& file);
@@ -143,17 +152,19 @@ private:
     std::optional<PrintModel> m_waitingModel;
     QElapsedTimer m_waitingSince;
     QTimer* m_ticker;
+    std::optional<quint64> m_seenRevision;
     bool m_refreshQueued = false;
     bool m_refreshing = false;
 
-    std::shared_ptr<MailSender::MailComposer> m_composer;
-    std::function<bool(const QUrl&)> m_openUrl;
+    std::shared_ptr<DesktopLauncher> m_launcher; // none: the process's
     QString m_transferBase;
 
     QVBoxLayout* m_column;
     PremiumHeader* m_header = nullptr;
     QWidget* m_errorBox;
     QLabel* m_errorLine;
+    QPushButton* m_errorAction;
+    std::function<void()> m_errorActionRun;
     NarrowBelow* m_body = nullptr;
     QWidget* m_bodyContent = nullptr;
     QPointer<DocumentEditor> m_editor;

@@ -54,6 +54,8 @@ constexpr int cardPadding = 16;
 constexpr qreal cardRadius = 16;
 constexpr qreal bannerRadius = 12;
 constexpr int brandWidth = 190;
+constexpr int subjectMinimumWidth = 220;
+constexpr int clientLabelRoom = 260;
 constexpr int vatInEurosWidth = 200;
 constexpr qreal noteSize = 11.5;
 
@@ -218,6 +220,7 @@ QWidget* DocumentEditor::makeHeader()
             auto* picker = new PremiumPicker(current ? QVariant::fromValue(quintptr(current)) : QVariant(),
                 current ? current->name() : L("Choisir…"), false, std::nullopt, options, slot);
             picker->setMinimumHeight(fieldHeight);
+            picker->setLabelRoom(clientLabelRoom);
             slotLayout->addWidget(picker);
             picker->show();
             connect(picker, &PremiumPicker::selectionChanged, this, [this, weak](const QVariant& value) {
@@ -264,6 +267,8 @@ QWidget* DocumentEditor::makeHeader()
     }
     {
         auto* subjectRow = new QWidget;
+        // Room to read what is typed: short of it, the row becomes a column rather than squeezing it.
+        subjectRow->setMinimumWidth(subjectMinimumWidth);
         auto* subjectLayout = new QHBoxLayout(subjectRow);
         subjectLayout->setContentsMargins(0, 0, 0, 0);
         auto* title = lineField(m_document->title(), L("Ex. : Développement de l'application X"),
@@ -497,18 +502,16 @@ QWidget* DocumentEditor::makeColumnHeads()
     auto* row = new QHBoxLayout(heads);
     row->setContentsMargins(EditorLineLayout::inset, 0, EditorLineLayout::inset, 0);
     row->setSpacing(EditorLineLayout::spacing);
-    for (const auto& column : EditorLineLayout::columns(m_document->vatEnabled())) {
+    for (const auto& column : LineEditorRow::columns(m_document->vatEnabled())) {
         auto* label = new QLabel(column.head);
-        label->setFont(styleFont(11, QFont::DemiBold));
+        label->setFont(styleFont(LineEditorRow::headFontSize, QFont::DemiBold));
         label->setAlignment(column.alignment | Qt::AlignVCenter);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Palette::secondary());
         label->setPalette(palette);
         if (column.width > 0) label->setFixedWidth(column.width);
         // The amount is plain text; every other head stands over the text inside a field's frame.
-        const bool overField
-            = column.slot != EditorLineLayout::Slot::amount && column.slot != EditorLineLayout::Slot::remove;
-        if (overField) label->setIndent(LineEditorRow::textInset);
+        if (LineEditorRow::headOverField(column.slot)) label->setIndent(LineEditorRow::textInset);
         row->addWidget(label, column.width > 0 ? 0 : 1);
         m_heads.append({column.slot, label});
     }

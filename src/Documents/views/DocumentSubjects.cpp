@@ -19,7 +19,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -296,11 +295,10 @@ void DocumentSubjectsSheet::closeSheet()
     accept();
 }
 
-void DocumentSubjectsSheet::keyPressEvent(QKeyEvent* event)
+void DocumentSubjectsSheet::reject()
 {
-    // Only the sheet's own button closes it.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
+    // Escape and the window's close button close through the sheet's own button: what was typed is saved.
+    closeSheet();
 }
 
 } // namespace tavolin

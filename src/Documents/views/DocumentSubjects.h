@@ -43,7 +43,7 @@ public:
     void closeSheet();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
 
 private:
     void addSubject();

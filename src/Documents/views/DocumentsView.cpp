@@ -1,6 +1,7 @@
 #include "Documents/views/DocumentsView.h"
 
 #include "App/AppNavigation.h"
+#include "Documents/Detail/DocumentDetail.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "Foundation/Localization.h"
@@ -32,6 +33,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace tavolin {
@@ -45,6 +47,7 @@ constexpr int rowPadding = 12;
 constexpr qreal rowCornerRadius = 13;
 constexpr qreal chipSize = 34;
 constexpr int rowsPerBatch = 60; // rows are built as they scroll into view
+constexpr int editReloadMs = 300;
 // Scroll areas show the column's background through them.
 const char* const transparentScroller
     = "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }";
@@ -69,9 +72,10 @@ KindLook look(DocumentKind kind)
 
 QString amountText(const Document& document)
 {
-    const QString money = NumberFormats::currencyText(
-        totalCents(document).value_or(0), document.currencyCode(), AppLanguage::current().locale());
-    return kind(document) == DocumentKind::creditNote ? QStringLiteral("\u2212 ") + money : money;
+    const QString money = DocumentDetail::totalText(document);
+    return kind(document) == DocumentKind::creditNote && totalCents(document)
+        ? QStringLiteral("\u2212 ") + money
+        : money;
 }
 
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
@@ -84,40 +88,6 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
     result->setPalette(palette);
     return result;
 }
-
-// A one-line text cut with "…" when the row is too narrow for it, the whole text then being its
-// tooltip. Stored texts are shown as they are, never read as markup.
-class ElidingLabel : public QLabel {
-public:
-    ElidingLabel(const QString& text, const QFont& font, const QColor& color)
-        : m_full(text)
-    {
-        setTextFormat(Qt::PlainText);
-        setFont(font);
-        QPalette colors = palette();
-        colors.setColor(QPalette::WindowText, color);
-        setPalette(colors);
-        setText(text);
-    }
-
-    QSize sizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(m_full) + 1, QLabel::sizeHint().height()};
-    }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, width());
-        if (text() != shown) setText(shown);
-        setToolTip(shown == m_full ? QString() : m_full);
-    }
-
-private:
-    QString m_full;
-};
 
 // The status pills' strip: it has no height to scroll, so the wheel moves it sideways.
 class PillScroller : public QScrollArea {
@@ -383,7 +353,19 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
             reload();
     });
     connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
+    // Typing goes on: the list follows once it pauses, not at every key.
+    m_editReload = new QTimer(this);
+    m_editReload->setSingleShot(true);
+    m_editReload->setInterval(editReloadMs);
+    connect(m_editReload, &QTimer::timeout, this, &DocumentsView::reload);
     reload();
+}
+
+DocumentsView::~DocumentsView()
+{
+    // An editor on screen saves what was typed as it goes, during the destruction of the widgets: the
+    // list is no longer there to be rebuilt after that save.
+    disconnect(&m_context, nullptr, this, nullptr);
 }
 
 QList<FilterPill*> DocumentsView::pills() const
@@ -601,6 +583,8 @@ void DocumentsView::rebuildDetail()
     m_detailView = new DocumentDetailView(*selected, m_context, m_navigation);
     connect(
         m_detailView, &DocumentDetailView::selectionRequested, this, &DocumentsView::setSelectedDocumentID);
+    // The rows and the search read the draft as it is typed, before anything is saved.
+    connect(m_detailView, &DocumentDetailView::documentEdited, m_editReload, qOverload<>(&QTimer::start));
     m_detailLayout->addWidget(m_detailView);
 }
 

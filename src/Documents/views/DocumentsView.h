@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QTimer;
 class QScrollArea;
 class QStackedLayout;
 class QVBoxLayout;
@@ -46,6 +47,7 @@ class DocumentsView : public QWidget {
     Q_OBJECT
 public:
     DocumentsView(DocumentKind kind, StoreContext& context, QWidget* parent = nullptr);
+    ~DocumentsView() override;
 
     DocumentKind kind() const { return m_kind; }
     const DocumentList::Filter& filter() const { return m_filter; }
@@ -101,6 +103,7 @@ private:
     QWidget* m_detailPane = nullptr;
     QPointer<DocumentDetailView> m_detailView;
     QVBoxLayout* m_detailLayout = nullptr;
+    QTimer* m_editReload = nullptr;
 };
 
 } // namespace tavolin

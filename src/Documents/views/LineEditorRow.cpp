@@ -13,6 +13,7 @@
 #include "UI/SymbolIcon.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +195,24 @@ void LineEditorRow::arrange(bool stacked)
     updateGeometry();
 }
 
+QList<EditorLineLayout::Column> LineEditorRow::columns(bool vatEnabled)
+{
+    QList<EditorLineLayout::Column> list = EditorLineLayout::columns(vatEnabled);
+    const QFontMetrics metrics(styleFont(headFontSize, QFont::DemiBold));
+    for (EditorLineLayout::Column& column : list) {
+        if (column.width <= 0 || column.head.isEmpty()) continue;
+        const int needed
+            = metrics.horizontalAdvance(column.head) + (headOverField(column.slot) ? textInset : 0) + 2;
+        column.width = std::max(column.width, needed);
+    }
+    return list;
+}
+
+bool LineEditorRow::headOverField(EditorLineLayout::Slot slot)
+{
+    return slot != EditorLineLayout::Slot::amount && slot != EditorLineLayout::Slot::remove;
+}
+
 void LineEditorRow::arrangeRow()
 {
     auto* layout = new QHBoxLayout(this);
@@ -201,7 +220,7 @@ void LineEditorRow::arrangeRow()
     layout->setSpacing(EditorLineLayout::spacing);
     m_details->setFont(styleFont(detailsFontSize));
     m_amount->setFont(styleFont(baseFontSize, QFont::DemiBold));
-    for (const auto& column : EditorLineLayout::columns(m_vatEnabled)) {
+    for (const auto& column : columns(m_vatEnabled)) {
         QWidget* widget = slotWidget(column.slot);
         if (!widget) continue;
         fitWidth(widget, column.width);

@@ -26,6 +26,14 @@ public:
     // How far inside its frame a field's text starts (border, padding and the field's own margin), so
     // that a column head's text can stand over it.
     static constexpr int textInset = 11;
+    static constexpr qreal headFontSize = 11;
+
+    // The columns of the single-row arrangement, each at least as wide as its head in the interface
+    // language, so that no head is cut: the heads and the rows both take their widths from here.
+    static QList<EditorLineLayout::Column> columns(bool vatEnabled);
+    // Whether a column's head stands over the text inside a field's frame (every one but the amount's
+    // and the remove button's).
+    static bool headOverField(EditorLineLayout::Slot slot);
 
     LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEnabled, const QString& currencyCode,
         std::function<void()> remove, QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "App/Platform/ExportPresenter.h"
 #include "Documents/Messaging/TransferFolder.h"
 #include "Documents/views/PDFPreview.h"
+#include "Foundation/DesktopLauncher.h"
 #include "Foundation/Localization.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
@@ -14,9 +15,9 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -33,7 +34,7 @@ constexpr int closeButtonSize = 32;
 constexpr qreal cardRadius = 16;
 } // namespace
 
-PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent)
+PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent, const Heading& heading)
     : QDialog(parent)
     , m_export(std::move(exported))
     , m_presenter(new ExportPresenter(this, m_center))
@@ -43,10 +44,11 @@ PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent)
 
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), closeButtonSize, L("Fermer"));
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
-    column->addWidget(new PremiumHeader(
-        L("Aperçu"), m_export.fileName, QStringLiteral("eye.fill"), Palette::red(), {close}));
+    column->addWidget(new PremiumHeader(L("Aperçu"), heading.subtitle.value_or(m_export.fileName),
+        QStringLiteral("eye.fill"), heading.color.value_or(Palette::red()), {close}));
 
     auto* previewHolder = new QWidget;
+    m_previewHolder = previewHolder;
     auto* previewLayout = new QVBoxLayout(previewHolder);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     m_preview = new PDFPreview;
@@ -114,12 +116,14 @@ void PDFExportSheet::present(QWidget* parent, const std::expected<PDFExport, Ren
 
 void PDFExportSheet::save()
 {
+    if (m_export.data.isEmpty()) return;
     m_center.setPending(PendingExport{QUuid::createUuid(), ExportedFile::regular(m_export.data),
         m_export.fileName, ExportCenter::contentType(QStringLiteral("pdf"))});
 }
 
 void PDFExportSheet::shareFile()
 {
+    if (m_export.data.isEmpty()) return;
     // Copies left by a program that ended without closing its sheets go after a day.
     TransferFolder::removeStale(std::chrono::hours(24));
     m_sharedPath.reset();
@@ -137,19 +141,48 @@ void PDFExportSheet::removeSharedFile()
     m_showButton->setVisible(false);
 }
 
-void PDFExportSheet::showSharedFile() const
+void PDFExportSheet::showSharedFile()
 {
-    if (m_sharedPath) QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(*m_sharedPath).absolutePath()));
+    if (!m_sharedPath) return;
+    QPointer<PDFExportSheet> self(this);
+    DesktopLauncher::shared().openLater(
+        QUrl::fromLocalFile(QFileInfo(*m_sharedPath).absolutePath()), [self](bool opened) {
+            if (!opened && self)
+                self->setMessage(
+                    L("Le dossier n'a pas pu être ouvert : aucun gestionnaire de fichiers n'a répondu."),
+                    true);
+        });
 }
 
 void PDFExportSheet::showMessage()
 {
-    m_message = m_center.lastMessage();
-    m_failed = m_center.lastMessageIsFailure();
-    m_messageLabel->setVisible(m_message.has_value());
-    m_messageLabel->setText(m_message.value_or(QString()));
+    if (m_center.lastMessage()) setMessage(*m_center.lastMessage(), m_center.lastMessageIsFailure());
+}
+
+void PDFExportSheet::setMessage(const QString& text, bool failed)
+{
+    m_message = text;
+    m_failed = failed;
+    m_messageLabel->setVisible(true);
+    m_messageLabel->setText(text);
     m_messageLabel->setStyleSheet(
         QStringLiteral("color: %1").arg((m_failed ? Palette::red() : Palette::green()).name()));
+}
+
+void PDFExportSheet::showRenderFailure(const QString& reason)
+{
+    m_preview->hide();
+    auto* label = new QLabel(reason);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(styleFont(12.5, QFont::DemiBold));
+    label->setStyleSheet(QStringLiteral("color: %1").arg(Palette::red().name()));
+    m_previewHolder->layout()->addWidget(label);
+    m_exportButton->setEnabled(false);
+    m_exportButton->setDefault(false);
+    removeSharedFile();
+    // Nothing is written for a document that could not be drawn.
+    m_export.data.clear();
 }
 
 } // namespace tavolin

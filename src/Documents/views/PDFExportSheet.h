@@ -22,7 +22,13 @@ public:
     static constexpr int sheetWidth = 680;
     static constexpr int sheetHeight = 860;
 
-    explicit PDFExportSheet(PDFExport exported, QWidget* parent = nullptr);
+    // What the header says under "Aperçu" and its colour: the file name in red unless told otherwise.
+    struct Heading {
+        std::optional<QString> subtitle;
+        std::optional<QColor> color;
+    };
+
+    explicit PDFExportSheet(PDFExport exported, QWidget* parent = nullptr, const Heading& heading = {});
     ~PDFExportSheet() override;
 
     // Opens the sheet for a rendered PDF, or tells the user why the PDF could not be made.
@@ -40,15 +46,21 @@ public:
     // Writes the sharing copy; its button shows once it exists.
     void shareFile();
     // Shows the folder of the sharing copy in the file manager.
-    void showSharedFile() const;
+    void showSharedFile();
 
     PDFPreview* preview() const { return m_preview; }
     QPushButton* exportButton() const { return m_exportButton; }
     QPushButton* showInFolderButton() const { return m_showButton; }
     ExportPresenter* presenter() const { return m_presenter; }
+    QLabel* messageLabel() const { return m_messageLabel; }
+
+protected:
+    // Shows why there are no pages instead of the preview; nothing can then be saved or shown.
+    void showRenderFailure(const QString& reason);
 
 private:
     void showMessage();
+    void setMessage(const QString& text, bool failed);
     void removeSharedFile();
 
     PDFExport m_export;
@@ -58,6 +70,7 @@ private:
     bool m_failed = false;
     std::optional<QString> m_sharedPath;
     PDFPreview* m_preview;
+    QWidget* m_previewHolder;
     QPushButton* m_exportButton;
     QPushButton* m_showButton;
     QLabel* m_messageLabel;

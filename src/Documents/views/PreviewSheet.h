@@ -1,28 +1,25 @@
-// The sheet that shows a document as it prints now, the latest edits of a draft included.
+// The sheet that shows a document as it prints now, the latest edits of a draft included, and saves
+// exactly those pages where the user chooses.
 #pragma once
 
-#include <QDialog>
+#include "Documents/views/PDFExportSheet.h"
 
 namespace tavolin {
 
 class Company;
 class Document;
-class PDFPreview;
 
-class PreviewSheet : public QDialog {
+class PreviewSheet : public PDFExportSheet {
     Q_OBJECT
 public:
-    static constexpr int sheetWidth = 680;
-    static constexpr int sheetHeight = 860;
-
     PreviewSheet(const Document& document, const Company& company, QWidget* parent = nullptr);
 
-    PDFPreview* preview() const { return m_preview; }
     // Why the pages could not be drawn; empty when they were.
     QString failure() const { return m_failure; }
 
 private:
-    PDFPreview* m_preview;
+    PreviewSheet(
+        const std::expected<QByteArray, RenderError>& data, const Document& document, QWidget* parent);
     QString m_failure;
 };
 

@@ -9,6 +9,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
@@ -34,6 +35,10 @@ QLabel* wrappingLabel(const QString& text, const QFont& font, const QColor& colo
     label->setFont(font);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A word longer than the sheet (a name or a link written without a space) never widens it: the
+    // label takes the width the sheet gives.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(1);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
@@ -119,7 +124,8 @@ SendMailSheet::SendMailSheet(
     m_body = wrappingLabel({}, styleFont(13), Palette::primary());
     items->addWidget(
         new PremiumFieldBox(L("Message"), QStringLiteral("envelope.open.fill"), Palette::indigo(), m_body));
-    m_attachment = wrappingLabel({}, styleFont(12, QFont::DemiBold), Palette::secondary());
+    // The file's name on one line, whole in the tooltip.
+    m_attachment = new ElidingLabel({}, styleFont(12, QFont::DemiBold), Palette::secondary());
     items->addLayout(withSymbol(QStringLiteral("paperclip"), Palette::secondary(), m_attachment));
     // clang-format off
     const QString projectNotice = L("Le PDF porte « Projet – ne vaut pas facture », sans numéro. La facture reste un brouillon modifiable : l'envoyer ne la valide pas.");
@@ -155,7 +161,7 @@ QString SendMailSheet::bodyText() const
 
 QString SendMailSheet::attachmentText() const
 {
-    return m_attachment->text();
+    return m_attachment->fullText();
 }
 
 std::optional<QString> SendMailSheet::noteText() const

@@ -14,6 +14,7 @@ namespace tavolin {
 
 class Company;
 class Document;
+class ElidingLabel;
 class PremiumSegmented;
 
 class SendMailSheet : public QDialog {
@@ -50,7 +51,7 @@ private:
     QLabel* m_note;
     QLabel* m_subject;
     QLabel* m_body;
-    QLabel* m_attachment;
+    ElidingLabel* m_attachment;
 };
 
 } // namespace tavolin

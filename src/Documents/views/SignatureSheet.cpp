@@ -14,7 +14,6 @@
 #include "UI/Surfaces.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -175,13 +174,6 @@ void SignatureSheet::confirm()
     if (!png) return;
     m_sign(*png, m_signer->text());
     accept();
-}
-
-void SignatureSheet::keyPressEvent(QKeyEvent* event)
-{
-    // Only the sheet's own buttons close it.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace tavolin

@@ -48,9 +48,6 @@ public:
     QPushButton* clearButton() const { return m_clear; }
     void confirm();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void refresh();
 

@@ -1,5 +1,6 @@
 #include "Office/views/ColorChoice.h"
 
+#include "Foundation/NamedColor.h"
 #include "UI/Drawing.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace tavolin {
 
@@ -65,6 +67,26 @@ void ColorChoice::choose(NamedColor color)
     m_selection = raw;
     update();
     Q_EMIT selectionChanged(raw);
+}
+
+QString ColorChoice::toolTipAt(const QPoint& point) const
+{
+    const std::optional<NamedColor> color = colorAt(point);
+    return color ? label(*color) : QString();
+}
+
+bool ColorChoice::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = toolTipAt(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this, swatchRect(*colorAt(help->pos())));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ColorChoice::paintEvent(QPaintEvent*)

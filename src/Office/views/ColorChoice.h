@@ -27,12 +27,15 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The swatch's tooltip: the colour's name.
+    QString toolTipAt(const QPoint& point) const;
 
 Q_SIGNALS:
     // The raw value of the swatch just chosen.
     void selectionChanged(const QString& colorRaw);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

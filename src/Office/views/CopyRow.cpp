@@ -8,6 +8,7 @@
 #include "UI/SymbolIcon.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,12 +18,13 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavolin {
 
 namespace {
-constexpr int symbolSize = 14;
-constexpr qreal cornerRadius = 8;
+constexpr int symbolSize = 13;
+constexpr qreal cornerRadius = 9;
 } // namespace
 
 CopyRow::CopyRow(
@@ -37,19 +39,28 @@ CopyRow::CopyRow(
     setToolTip(L("Cliquer pour copier"));
     setAccessibleName(label + QStringLiteral(" : ") + value);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 6, 10, 6);
+    row->setContentsMargins(10, 7, 10, 7);
     row->setSpacing(10);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
-    texts->addWidget(makeLabel(label, 11, QFont::Medium, Palette::secondary(), this));
-    auto* valueLabel = makeLabel(value, 13, QFont::Normal, Palette::primary(), this);
-    valueLabel->setWordWrap(true);
-    texts->addWidget(valueLabel);
-    row->addLayout(texts, 1);
-    m_copiedLabel = makeLabel(L("Copié"), 11, QFont::DemiBold, Palette::green(), this);
-    row->addWidget(m_copiedLabel);
-    m_symbol = new QLabel(this);
-    row->addWidget(m_symbol);
+    auto* labelText = makeLabel(label, 12, QFont::DemiBold, Palette::secondary(), this);
+    labelText->setFixedWidth(labelWidth);
+    labelText->setWordWrap(true);
+    row->addWidget(labelText, 0, Qt::AlignTop);
+    auto* valueText = makeLabel(value, 13, QFont::Normal, Palette::primary(), this);
+    valueText->setWordWrap(true);
+    row->addWidget(valueText, 1, Qt::AlignTop);
+    auto* hint = new QWidget(this);
+    auto* hintRow = new QHBoxLayout(hint);
+    hintRow->setContentsMargins(0, 0, 0, 0);
+    hintRow->setSpacing(4);
+    m_hint = makeLabel(QString(), 11, QFont::DemiBold, m_tint, hint);
+    const QFontMetrics metrics(m_hint->font());
+    m_hint->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(L("Copier")), metrics.horizontalAdvance(L("Copié"))));
+    hintRow->addWidget(m_hint);
+    m_symbol = new QLabel(hint);
+    m_symbol->setFixedSize(symbolSize, symbolSize);
+    hintRow->addWidget(m_symbol);
+    row->addWidget(hint, 0, Qt::AlignTop);
     m_reset = new QTimer(this);
     m_reset->setSingleShot(true);
     m_reset->setInterval(copiedMilliseconds);
@@ -58,6 +69,11 @@ CopyRow::CopyRow(
         refresh();
     });
     refresh();
+}
+
+QString CopyRow::hintText() const
+{
+    return m_copied ? L("Copié") : L("Copier");
 }
 
 void copyPlainText(const QString& text)
@@ -80,19 +96,24 @@ void CopyRow::copy()
 
 void CopyRow::refresh()
 {
-    m_copiedLabel->setVisible(m_copied);
-    m_symbol->setPixmap(symbolPixmap(m_copied ? QStringLiteral("checkmark") : m_icon,
-        m_copied ? Palette::green() : m_tint, symbolSize, devicePixelRatioF(), m_copied));
+    // At rest the hint is drawn fully transparent: it keeps its room, so the value never moves.
+    const QColor color = !showsHint() ? QColor(Qt::transparent) : m_copied ? Palette::green() : m_tint;
+    m_hint->setText(hintText());
+    QPalette palette = m_hint->palette();
+    palette.setColor(QPalette::WindowText, color);
+    m_hint->setPalette(palette);
+    m_symbol->setPixmap(symbolPixmap(m_copied ? QStringLiteral("checkmark.circle.fill") : m_icon, color,
+        symbolSize, devicePixelRatioF(), m_copied));
     update();
 }
 
 void CopyRow::paintEvent(QPaintEvent*)
 {
-    if (!m_hovering && !m_copied && !hasFocus()) return;
+    if (!m_hovering && !hasFocus()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor wash = m_copied ? Palette::green() : m_tint;
-    wash.setAlphaF(0.09);
+    QColor wash = m_tint;
+    wash.setAlphaF(0.08);
     painter.setPen(Qt::NoPen);
     painter.setBrush(wash);
     painter.drawPath(roundedPath(QRectF(rect()), cornerRadius));
@@ -115,14 +136,14 @@ void CopyRow::keyPressEvent(QKeyEvent* event)
 void CopyRow::enterEvent(QEnterEvent* event)
 {
     m_hovering = true;
-    update();
+    refresh();
     QWidget::enterEvent(event);
 }
 
 void CopyRow::leaveEvent(QEvent* event)
 {
     m_hovering = false;
-    update();
+    refresh();
     QWidget::leaveEvent(event);
 }
 

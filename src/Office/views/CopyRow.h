@@ -1,5 +1,6 @@
 // A labelled value that copies itself: a click puts the value on the clipboard as plain text and the
-// row says so for a moment.
+// row says so for a moment. At rest only the label and the value show; under the pointer the row takes
+// a wash of its tint and offers "Copier".
 #pragma once
 
 #include <QColor>
@@ -17,13 +18,17 @@ class CopyRow : public QWidget {
     Q_OBJECT
 public:
     // How long the row shows that it was copied.
-    static constexpr int copiedMilliseconds = 1500;
+    static constexpr int copiedMilliseconds = 1200;
+    // The width of the labels' column.
+    static constexpr int labelWidth = 150;
 
     CopyRow(const QString& label, const QString& value, const QString& icon, const QColor& tint,
         QWidget* parent = nullptr);
 
     QString value() const { return m_value; }
     bool showsCopied() const { return m_copied; }
+    bool showsHint() const { return m_copied || m_hovering; }
+    QString hintText() const;
     // Replaces the clipboard's contents with the value and shows the copied state.
     void copy();
 
@@ -41,7 +46,7 @@ private:
     QString m_icon;
     QColor m_tint;
     QLabel* m_symbol;
-    QLabel* m_copiedLabel;
+    QLabel* m_hint;
     QTimer* m_reset;
     bool m_copied = false;
     bool m_hovering = false;

@@ -131,7 +131,7 @@ bool CatalogEditor::canSave() const
 
 void CatalogEditor::refresh()
 {
-    static_cast<PremiumHeader*>(m_header)->titleLabel()->setText(title());
+    static_cast<PremiumHeader*>(m_header)->setTitle(title());
     m_saveButton->setEnabled(canSave());
     if (!m_item.label().isEmpty())
         m_missing->hide();

@@ -218,10 +218,18 @@ void CityFieldBox::placeList()
 {
     if (!m_card)
         return;
-    const QPoint below = m_box->mapTo(window(), QPoint(0, m_box->height() + cardGap));
-    m_card->setFixedWidth(std::max(cardMinimumWidth, m_box->width()));
+    QWidget* host = window();
+    m_card->setFixedWidth(std::min(std::max(cardMinimumWidth, m_box->width()), host->width() - 2 * cardGap));
     m_card->adjustSize();
-    m_card->move(below);
+    // Below the field when the window has room there, else above it, else as low as the window allows:
+    // the list never runs past the window's edge, where it would be cut.
+    const QPoint top = m_box->mapTo(host, QPoint(0, 0));
+    const int height = m_card->height();
+    const int lowest = host->height() - cardGap - height;
+    int y = top.y() + m_box->height() + cardGap;
+    if (y > lowest) y = top.y() - cardGap - height >= cardGap ? top.y() - cardGap - height : lowest;
+    const int x = std::clamp(top.x(), cardGap, std::max(cardGap, host->width() - cardGap - m_card->width()));
+    m_card->move(x, std::max(cardGap, y));
 }
 
 bool CityFieldBox::eventFilter(QObject* watched, QEvent* event)

@@ -226,8 +226,7 @@ bool ClientEditor::canSave() const
 
 void ClientEditor::refresh()
 {
-    if (auto* header = qobject_cast<PremiumHeader*>(m_header))
-        header->titleLabel()->setText(headerTitle());
+    if (auto* header = qobject_cast<PremiumHeader*>(m_header)) header->setTitle(headerTitle());
     m_saveButton->setEnabled(canSave());
     m_nameBox->caption()->setText(m_client.isCompany() ? L("Raison sociale") : L("Nom et prénom"));
     m_identifiers->setVisible(m_client.isCompany());

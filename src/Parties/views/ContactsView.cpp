@@ -17,6 +17,7 @@
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
+#include "UI/DesktopOpening.h"
 #include "UI/Drawing.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
@@ -24,6 +25,7 @@
 #include "UI/IconChip.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
+#include "UI/MenuButton.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -33,7 +35,6 @@
 #include "UI/WindowSearchField.h"
 
 #include <QDateTimeEdit>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,23 +112,6 @@ private:
     std::function<QColor()> m_color;
     qreal m_size;
 };
-
-// A symbol that opens its menu at once, without a frame or an arrow.
-QToolButton* menuButton(const QString& objectName, const QString& symbol, const QColor& tint, int side,
-    const QString& accessibleName)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(objectName);
-    button->setIcon(paletteSymbolImage(symbol, tint));
-    button->setIconSize(QSize(side, side));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"
-                                         "QToolButton::menu-indicator { image: none; width: 0; }"));
-    button->setAccessibleName(accessibleName);
-    return button;
-}
 
 // The pill bar scrolls sideways: a vertical wheel turn moves it along.
 class SidewaysScroll : public QScrollArea {
@@ -393,7 +377,7 @@ bool ContactEditor::canSave() const
 
 void ContactEditor::refresh()
 {
-    m_header->titleLabel()->setText(
+    m_header->setTitle(
         ContactForm::title(m_contact.name(), m_contact.organization(), m_contact.displayName()));
     if (QWidget* chip = m_header->chip()) chip->update();
     m_saveButton->setEnabled(canSave());
@@ -831,13 +815,13 @@ void ContactsView::buildDetail()
     if (const auto call
         = Contact::phoneURL(ContactJournal::numberToCall(contact->phone(), contact->mobile())))
         addAction(
-            "phone.fill", Palette::green(), L("Appeler"), [url = *call] { QDesktopServices::openUrl(url); });
+            "phone.fill", Palette::green(), L("Appeler"), [this, url = *call] { openExternally(this, url); });
     if (const auto mail = Contact::emailURL(contact->email()))
-        addAction(
-            "envelope.fill", Palette::blue(), L("Écrire"), [url = *mail] { QDesktopServices::openUrl(url); });
+        addAction("envelope.fill", Palette::blue(), L("Écrire"),
+            [this, url = *mail] { openExternally(this, url); });
     if (const auto site = ContactLinks::websiteURL(contact->website()))
         addAction("safari.fill", Palette::teal(), L("Ouvrir le site"),
-            [url = *site] { QDesktopServices::openUrl(url); });
+            [this, url = *site] { openExternally(this, url); });
     addAction(contact->isFavorite() ? "star.fill" : "star", Palette::orange(),
         contact->isFavorite() ? L("Retirer des favoris") : L("Favori"), [this, contact] {
             contact->setIsFavorite(!contact->isFavorite());

@@ -1,3 +1,4 @@
+#include "Documents/views/DocumentDetailView.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/PDFPreview.h"
 #include "Documents/views/SendMailSheet.h"
@@ -11,11 +12,13 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"
+#include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 #include "UI/Surfaces.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +28,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tavolin;
 using tavolin::testing::galleryFolder;
@@ -247,6 +251,64 @@ TEST(DocumentsViewRows, ShowClientPicturesCutLongTextsAndKeepTheScrollWhenSelect
     EXPECT_EQ(bar->value(), scrolled);
 }
 
+TEST(DocumentsViewRows, RowsAndSearchFollowTheDraftAsItIsTypedAndTellAnOverflow)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Client* client = store->create<Client>(QStringLiteral("Boulangerie Marchand"), true);
+    Document* quote = addDocument(*store, "quote", "draft", nullptr, std::nullopt, 3);
+    quote->setLines({});
+    ASSERT_TRUE(store->save());
+
+    DocumentsView view(DocumentKind::quote, *store);
+    view.resize(1300, 700);
+    view.show();
+    view.setSelectedDocumentID(quote->id());
+    QCoreApplication::processEvents();
+    ASSERT_NE(view.detailView(), nullptr);
+    const auto rowShows = [&](const QString& text) {
+        for (QLabel* label : view.findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text && !view.detailView()->isAncestorOf(label))
+                return true;
+        return false;
+    };
+    const auto settle = [] {
+        QDeadlineTimer deadline(1500);
+        while (!deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    view.setSearch(QStringLiteral("Marchand"));
+    EXPECT_TRUE(view.rows().isEmpty());
+    view.setSearch(QString());
+
+    // The editor writes into the draft as the user works: nothing is saved yet.
+    quote->setClient(client);
+    DocumentLine line;
+    line.label = QStringLiteral("Pain de campagne");
+    line.quantityMilli = 2000;
+    line.unitPriceCents = 4500;
+    quote->setLines({line});
+    settle();
+    EXPECT_TRUE(store->hasChanges());
+    EXPECT_TRUE(rowShows(QStringLiteral("Boulangerie Marchand")));
+    EXPECT_TRUE(rowShows(QStringLiteral("90,00\u00A0€")));
+    view.setSearch(QStringLiteral("Marchand"));
+    ASSERT_EQ(view.rows().size(), 1);
+    EXPECT_EQ(view.rows().first(), quote);
+    view.setSearch(QString());
+
+    // Lines past what an amount can hold read as the editor says, never as a total of zero.
+    line.quantityMilli = 1000;
+    line.unitPriceCents = std::numeric_limits<qint64>::max() / 2;
+    quote->setLines({line, line, line});
+    settle();
+    EXPECT_TRUE(rowShows(QStringLiteral("montant trop grand")));
+    EXPECT_EQ(view.detailView()->header()->subtitleLabel()->fullText(),
+        QStringLiteral("Boulangerie Marchand · montant trop grand"));
+    view.grab().save(galleryFolder() + QStringLiteral("/documents-draft-follows.png"));
+}
+
 TEST(PDFPreview, ShowsWholePagesAndOpensNewBytesAtTheFirstPage)
 {
     PDFPreview preview;
@@ -277,6 +339,43 @@ TEST(PDFPreview, ShowsWholePagesAndOpensNewBytesAtTheFirstPage)
     QCoreApplication::processEvents();
     EXPECT_EQ(preview.pageCount(), 2);
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(SendMailSheet, ALongClientNameLeavesTheTitleOnOneLineAndTheLanguagesWhole)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    Company company;
+    company.setName(QStringLiteral("Lune"));
+    const QString spaced
+        = QStringLiteral("Boulangerie-Pâtisserie Artisanale Marchand-Duval et Fils, Successeurs de "
+                         "la Maison Lefebvre, Fournisseurs des Grandes Tables depuis 1921");
+    const QStringList names{spaced, QString(150, u'M')};
+    for (const QString& name : names) {
+        Client client(name, true);
+        Document quote(QStringLiteral("quote"));
+        quote.setClient(&client);
+        quote.setNumber(QStringLiteral("D-2026-0001"));
+        quote.setCurrencyCode(QStringLiteral("EUR"));
+        SendMailSheet sheet(quote, company, false, [name](AppLanguage) -> QString {
+            return QStringLiteral("Devis D-2026-0001 - ") + name + QStringLiteral(".pdf");
+        });
+        sheet.show();
+        QCoreApplication::processEvents();
+        PremiumSegmented* languages = sheet.languagePicker();
+        EXPECT_GE(languages->width(), languages->sizeHint().width()) << "the languages are cut";
+        const PremiumHeader* header = sheet.findChild<PremiumHeader*>();
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->subtitleLabel()->height(), header->subtitleLabel()->fontMetrics().height())
+            << "the subtitle keeps one line";
+        EXPECT_FALSE(header->isStacked());
+        // Nothing runs past the sheet's right edge.
+        for (QWidget* child : sheet.findChildren<QWidget*>())
+            if (child->isVisible() && !child->isWindow())
+                EXPECT_LE(child->mapTo(&sheet, QPoint(child->width(), 0)).x(), sheet.width() + 1)
+                    << child->metaObject()->className();
+        sheet.grab().save(galleryFolder() + QStringLiteral("/send-mail-sheet-long-client.png"));
+    }
 }
 
 TEST(SendMailSheet, ShowsStoredTextsAsWrittenAndFollowsALanguageSetFromCode)

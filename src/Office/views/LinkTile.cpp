@@ -1,0 +1,108 @@
+#include "Office/views/LinkTile.h"
+
+#include "Foundation/Localization.h"
+#include "Model/ServiceLink.h"
+#include "Office/DefaultLinks.h"
+#include "Office/views/ColorChoice.h"
+#include "Office/views/CopyRow.h"
+#include "Office/views/OfficeViewSupport.h"
+#include "Store/StoreContext.h"
+#include "UI/Fonts.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+constexpr int tileMinimumHeight = 74;
+constexpr qreal chipSize = 38;
+} // namespace
+
+LinkTile::LinkTile(StoreContext& context, ServiceLink& link, std::function<void()> edit,
+    std::function<void()> remove, QWidget* parent)
+    : ClickableCard(
+        14, [this] { open(); }, displayColor(link.colorRaw()))
+    , m_context(context)
+    , m_link(link)
+    , m_edit(std::move(edit))
+    , m_remove(std::move(remove))
+{
+    setParent(parent);
+    setMinimumHeight(tileMinimumHeight);
+    setToolTip(link.url());
+    setAccessibleName(link.name());
+    const QColor color = tileColor();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    row->addWidget(
+        new IconChip(link.symbol().isEmpty() ? QStringLiteral("link") : link.symbol(), color, chipSize));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* nameLine = new QHBoxLayout;
+    nameLine->setSpacing(4);
+    m_name = new ClampedText(link.name().isEmpty() ? L("Sans nom") : link.name(),
+        styleFont(13, QFont::DemiBold), Palette::primary(), 1);
+    nameLine->addWidget(m_name, 1);
+    if (link.isFavorite()) {
+        m_star = symbolLabel(QStringLiteral("star.fill"), Palette::orange(), 9);
+        nameLine->addWidget(m_star, 0, Qt::AlignVCenter);
+    }
+    texts->addLayout(nameLine);
+    m_address = new ClampedText(DefaultLinks::displayAddress(link.url()), styleFont(11), color, 1);
+    texts->addWidget(m_address);
+    if (!link.details().isEmpty())
+        texts->addWidget(new ClampedText(link.details(), styleFont(11), Palette::secondary(), 2));
+    row->addLayout(texts, 1);
+}
+
+QColor LinkTile::tileColor() const
+{
+    return displayColor(m_link.colorRaw());
+}
+
+void LinkTile::open()
+{
+    const std::optional<QUrl> url = DefaultLinks::normalizedURL(m_link.url());
+    if (!url) {
+        m_edit();
+        return;
+    }
+    openAddress(this, *url);
+}
+
+void LinkTile::copyAddress()
+{
+    copyPlainText(m_link.url());
+}
+
+void LinkTile::toggleFavorite()
+{
+    saveChange(this, m_context, [this] { m_link.setIsFavorite(!m_link.isFavorite()); });
+}
+
+QList<MenuItem> LinkTile::menuItems() const
+{
+    auto* self = const_cast<LinkTile*>(this);
+    return {
+        {L("Modifier"), QStringLiteral("pencil"), Palette::blue(), [self] { self->m_edit(); }},
+        {L("Copier l'adresse"), QStringLiteral("doc.on.doc"), Palette::indigo(),
+            [self] { self->copyAddress(); }},
+        {m_link.isFavorite() ? L("Retirer des favoris") : L("Ajouter aux favoris"),
+            QStringLiteral("star.fill"), Palette::orange(), [self] { self->toggleFavorite(); }},
+        {},
+        {L("Supprimer"), QStringLiteral("trash.fill"), Palette::red(), [self] { self->m_remove(); }},
+    };
+}
+
+void LinkTile::contextMenuEvent(QContextMenuEvent* event)
+{
+    popUpMenu(this, menuItems(), event->globalPos());
+}
+
+} // namespace tavolin

@@ -1,0 +1,12 @@
+// What the office gives the start-up: the built-in links once per installation, and the timer of the
+// command-line verbs "--start-timer" and "--stop-timer" (a failure shown over the window).
+#pragma once
+
+namespace tavolin {
+
+class StoreContext;
+struct StartupTasks;
+
+void installOfficeTasks(StartupTasks& tasks, StoreContext& context);
+
+} // namespace tavolin

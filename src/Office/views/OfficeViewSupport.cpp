@@ -1,0 +1,431 @@
+#include "Office/views/OfficeViewSupport.h"
+
+#include "Foundation/AppLanguage.h"
+#include "Foundation/Localization.h"
+#include "Model/Entity.h"
+#include "Parties/views/PartiesViewSupport.h"
+#include "Store/StoreContext.h"
+#include "UI/EditorToolbar.h"
+#include "UI/IconChip.h"
+#include "UI/PremiumAlert.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
+#include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
+
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tavolin {
+
+namespace {
+constexpr int formInset = 22;
+constexpr int formSpacing = 14;
+} // namespace
+
+AddressOpener& addressOpener()
+{
+    // The desktop hands the address to its handler for the scheme; no shell is ever involved.
+    static AddressOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+bool openAddress(QWidget* view, const QUrl& url)
+{
+    if (addressOpener()(url)) return true;
+    showFailure(view, L("Le lien n'a pas pu s'ouvrir"),
+        L("Aucune application n'a ouvert %1. Vérifiez qu'un navigateur est installé.")
+            .arg(url.toDisplayString()));
+    return false;
+}
+
+bool saveChange(QWidget* view, StoreContext& context, const std::function<void()>& change)
+{
+    StoreContext::ChangeScope scope(context);
+    change();
+    const std::expected<void, StoreError> saved = context.save();
+    if (saved) {
+        scope.commit();
+        return true;
+    }
+    scope.rollback();
+    reportSave(view, saved);
+    return false;
+}
+
+void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition)
+{
+    auto* menu = new QMenu(owner);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const MenuItem& item : items) {
+        if (item.title.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        // Actions may rebuild the list that holds the owner: they wait until the menu is gone.
+        MenuItem deferred = item;
+        deferred.action = [owner, action = item.action] { QTimer::singleShot(0, owner, action); };
+        menu->addAction(deferred.makeAction(menu));
+    }
+    menu->popup(globalPosition);
+}
+
+QDateEdit* dayPicker(const QDate& day)
+{
+    auto* picker = new QDateEdit(day);
+    const QLocale locale = AppLanguage::current().locale();
+    picker->setLocale(locale);
+    picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+QDateTimeEdit* momentPicker(const QDateTime& moment)
+{
+    auto* picker = new QDateTimeEdit(moment);
+    const QLocale locale = AppLanguage::current().locale();
+    picker->setLocale(locale);
+    picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm"));
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+void showRebuilt(QLayout* layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget* widget = layout->itemAt(i)->widget();
+        // Widgets hidden on purpose stay hidden.
+        if (widget && widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
+    }
+    layout->activate();
+}
+
+QVBoxLayout* screenColumn(QWidget* screen)
+{
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* background = new PremiumBackground;
+    outer->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+QLineEdit* plainField(const QString& text, const QString& placeholder)
+{
+    auto* field = new QLineEdit(text);
+    field->setFrame(false);
+    field->setPlaceholderText(placeholder);
+    return field;
+}
+
+QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help)
+{
+    auto* button = new QToolButton;
+    button->setIcon(paletteSymbolImage(symbol, color));
+    button->setIconSize(QSize(size, size));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    button->setToolTip(help);
+    button->setAccessibleName(help);
+    return button;
+}
+
+QLabel* symbolLabel(const QString& symbol, const QColor& color, int size)
+{
+    auto* label = new QLabel;
+    label->setPixmap(symbolPixmap(symbol, color, size, label->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+ClampedText::ClampedText(
+    const QString& text, const QFont& font, const QColor& color, int maxLines, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_color(color)
+    , m_maxLines(maxLines)
+{
+    setFont(font);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAccessibleName(text);
+}
+
+void ClampedText::setText(const QString& text)
+{
+    if (text == m_text) return;
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void ClampedText::setColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
+QStringList ClampedText::shownLines(int width) const
+{
+    if (m_text.isEmpty() || width <= 0) return {};
+    QString text = m_text;
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
+    }
+    if (m_maxLines > 0 && lines.size() > m_maxLines) {
+        // The last line shown says that the text goes on.
+        lines.resize(m_maxLines);
+        lines.last()
+            = QFontMetrics(font()).elidedText(lines.last().trimmed() + QChar(0x2026), Qt::ElideRight, width);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int ClampedText::heightForWidth(int width) const
+{
+    const int count = std::max<int>(1, int(shownLines(width).size()));
+    return count * QFontMetrics(font()).lineSpacing();
+}
+
+QSize ClampedText::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    int natural = 0;
+    for (const QString& paragraph : m_text.split(u'\n'))
+        natural = std::max(natural, metrics.horizontalAdvance(paragraph));
+    const int width = std::min(natural + 1, 480);
+    return QSize(width, heightForWidth(width));
+}
+
+QSize ClampedText::minimumSizeHint() const
+{
+    return QSize(40, QFontMetrics(font()).lineSpacing());
+}
+
+void ClampedText::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(m_color);
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    int y = 0;
+    for (const QString& line : shownLines(width())) {
+        painter.drawText(QRect(0, y, width(), metrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += metrics.lineSpacing();
+    }
+}
+
+AdaptiveGrid::AdaptiveGrid(int minimumWidth, std::optional<int> maximumWidth, int spacing, QWidget* parent)
+    : QWidget(parent)
+    , m_minimumWidth(minimumWidth)
+    , m_maximumWidth(maximumWidth)
+    , m_spacing(spacing)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void AdaptiveGrid::addWidget(QWidget* child)
+{
+    child->setParent(this);
+    m_items.append(child);
+    child->show();
+    updateGeometry();
+}
+
+int AdaptiveGrid::columnCount(int width) const
+{
+    return std::max(1, (width + m_spacing) / (m_minimumWidth + m_spacing));
+}
+
+int AdaptiveGrid::arrange(int width, bool apply)
+{
+    if (m_items.isEmpty()) return 0;
+    // As many columns as fit, even when fewer items fill them: tiles keep one width across the page.
+    // A grid of small centred cells balances its rows instead (ten and ten rather than nineteen and one).
+    int columns = columnCount(width);
+    if (m_maximumWidth) {
+        const int rows = int((m_items.size() + columns - 1) / columns);
+        columns = int((m_items.size() + rows - 1) / rows);
+    }
+    int cellWidth = (width - (columns - 1) * m_spacing) / columns;
+    if (m_maximumWidth) cellWidth = std::min(cellWidth, *m_maximumWidth);
+    const int usedColumns = std::min<int>(columns, int(m_items.size()));
+    const int rowWidth = usedColumns * cellWidth + (usedColumns - 1) * m_spacing;
+    const int left = m_maximumWidth ? std::max(0, (width - rowWidth) / 2) : 0;
+    int y = 0;
+    for (qsizetype start = 0; start < m_items.size(); start += columns) {
+        int rowHeight = 0;
+        for (qsizetype i = start; i < std::min<qsizetype>(start + columns, m_items.size()); ++i) {
+            QWidget* item = m_items[i];
+            const int height
+                = item->hasHeightForWidth() ? item->heightForWidth(cellWidth) : item->sizeHint().height();
+            rowHeight = std::max({rowHeight, height, item->minimumHeight()});
+        }
+        if (apply) {
+            for (qsizetype i = start; i < std::min<qsizetype>(start + columns, m_items.size()); ++i) {
+                const int column = int(i - start);
+                m_items[i]->setGeometry(left + column * (cellWidth + m_spacing), y, cellWidth, rowHeight);
+            }
+        }
+        y += rowHeight + m_spacing;
+    }
+    return y - m_spacing;
+}
+
+int AdaptiveGrid::heightForWidth(int width) const
+{
+    return const_cast<AdaptiveGrid*>(this)->arrange(width, false);
+}
+
+QSize AdaptiveGrid::sizeHint() const
+{
+    const int width = std::max(m_minimumWidth, this->width());
+    return QSize(width, heightForWidth(width));
+}
+
+QSize AdaptiveGrid::minimumSizeHint() const
+{
+    return QSize(std::min(m_minimumWidth, m_maximumWidth.value_or(m_minimumWidth)), 0);
+}
+
+void AdaptiveGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange(width(), true);
+}
+
+AreaButton::AreaButton(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize AreaButton::sizeHint() const
+{
+    return layout() ? layout()->sizeHint() : QAbstractButton::sizeHint();
+}
+
+QSize AreaButton::minimumSizeHint() const
+{
+    return layout() ? layout()->minimumSize() : QAbstractButton::minimumSizeHint();
+}
+
+LiveChip::LiveChip(std::function<QString()> symbol, std::function<QColor()> color, qreal size)
+    : m_symbol(std::move(symbol))
+    , m_color(std::move(color))
+    , m_size(size)
+{
+    setFixedSize(int(size), int(size));
+}
+
+void LiveChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    IconChip::paint(painter, QRectF(0, 0, m_size, m_size), m_symbol(), m_color());
+}
+
+OfficeEditor::OfficeEditor(
+    StoreContext& context, Entity& record, bool createdHere, const Frame& frame, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_record(record)
+    , m_createdHere(createdHere)
+    , m_deleteQuestion(frame.deleteQuestion)
+{
+    QVBoxLayout* root = sheetColumn(this, frame.size);
+    m_toolbar = new EditorToolbar(frame.deleteHelp);
+    connect(m_toolbar, &EditorToolbar::deleteRequested, this, &OfficeEditor::requestDelete);
+    connect(m_toolbar, &EditorToolbar::saveRequested, this, &OfficeEditor::save);
+    connect(m_toolbar, &EditorToolbar::closeRequested, this, &OfficeEditor::closeEditor);
+    PremiumHeader::CustomChip chip;
+    if (frame.liveIcon) {
+        chip = [icon = frame.liveIcon, color = frame.liveColor](
+                   qreal size) -> QWidget* { return new LiveChip(icon, color, size); };
+    }
+    m_header = new PremiumHeader(QString(), QString(), frame.icon, frame.color, {m_toolbar}, {}, chip);
+    root->addWidget(m_header);
+    auto* content = new QWidget;
+    m_form = new QVBoxLayout(content);
+    m_form->setContentsMargins(formInset, formInset, formInset, formInset);
+    m_form->setSpacing(formSpacing);
+    root->addWidget(content, 1);
+}
+
+bool OfficeEditor::canSave() const
+{
+    return m_baseline.isChanged(snapshot()) && isValid();
+}
+
+void OfficeEditor::refresh()
+{
+    const QString title = headerTitle();
+    if (m_header->titleLabel()->text() != title) m_header->titleLabel()->setText(title);
+    const QString subtitle = headerSubtitle();
+    if (m_header->subtitleLabel()->text() != subtitle) m_header->setSubtitle(subtitle);
+    if (QWidget* chip = m_header->chip()) chip->update();
+    m_toolbar->updateSave(m_baseline, snapshot(), [this] { return isValid(); });
+}
+
+void OfficeEditor::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_baseline.capture(snapshot());
+    refresh();
+}
+
+void OfficeEditor::save()
+{
+    if (!canSave()) return;
+    saveAndClose(this, m_context.save());
+}
+
+void OfficeEditor::closeEditor()
+{
+    if (m_createdHere && isBlank()) m_context.remove(&m_record);
+    saveAndClose(this, m_context.save());
+}
+
+void OfficeEditor::requestDelete()
+{
+    auto* alert = premiumAlert(this, m_deleteQuestion, std::nullopt, L("Supprimer"), true,
+        QStringLiteral("trash.fill"), true, [this] { deleteRecord(); });
+    // One alert per question: it goes once answered.
+    connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool presented) {
+        if (!presented) alert->deleteLater();
+    });
+    alert->setPresented(true);
+}
+
+void OfficeEditor::deleteRecord()
+{
+    if (saveChange(this, m_context, [this] { m_context.remove(&m_record); })) done(QDialog::Accepted);
+}
+
+} // namespace tavolin

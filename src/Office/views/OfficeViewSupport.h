@@ -1,0 +1,203 @@
+// What the office screens share: opening an address, a change saved whole or undone, a clickable
+// area made of other widgets, and the frame of the task, link, information and time entry editors.
+#pragma once
+
+#include "UI/EditBaseline.h"
+#include "UI/Placeholders.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class QDateEdit;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QLayout;
+class QVBoxLayout;
+
+namespace tavolin {
+
+class EditorToolbar;
+class Entity;
+class PremiumHeader;
+class StoreContext;
+
+// Hands the address to the user's default application for it (the browser for web addresses); when
+// nothing opens it, the failure is shown over the view. Tests replace the opener.
+using AddressOpener = std::function<bool(const QUrl&)>;
+AddressOpener& addressOpener();
+bool openAddress(QWidget* view, const QUrl& url);
+
+// Makes the change and saves; when the save fails the change is undone and the failure shown over the
+// view, so nothing half-done waits for a later save.
+bool saveChange(QWidget* view, StoreContext& context, const std::function<void()>& change);
+
+// Pops up the entries as a context menu of `owner` (an entry without title is a divider). Each action
+// runs once the menu has closed, and not at all when the owner is gone by then.
+void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globalPosition);
+
+// A day, or a day and time, in the interface language's numeric form, with a calendar to pick from.
+QDateEdit* dayPicker(const QDate& day);
+QDateTimeEdit* momentPicker(const QDateTime& moment);
+
+// Shows the widgets just added to a rebuilt list and lays them out at once, so that no frame is drawn
+// between the former rows going and the new ones arriving.
+void showRebuilt(QLayout* layout);
+
+// Gives a section screen the screen background and returns the column its header and content go in.
+QVBoxLayout* screenColumn(QWidget* screen);
+// A one-line text field without frame, for a field box.
+QLineEdit* plainField(const QString& text, const QString& placeholder);
+// A coloured symbol that acts as a button, without frame, with its help text.
+QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help);
+
+// A coloured symbol as a label of `size` points.
+QLabel* symbolLabel(const QString& symbol, const QColor& color, int size);
+
+// A text wrapped at the width it is given and cut after `maxLines` lines (0: no limit), the last line
+// ending in "…" when something was cut.
+class ClampedText : public QWidget {
+    Q_OBJECT
+public:
+    ClampedText(
+        const QString& text, const QFont& font, const QColor& color, int maxLines, QWidget* parent = nullptr);
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    void setColor(const QColor& color);
+    // The lines drawn at that width.
+    QStringList shownLines(int width) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_text;
+    QColor m_color;
+    int m_maxLines;
+};
+
+// Children in as many columns of at least `minimumWidth` as fit the width (each column at most
+// `maximumWidth` wide when given, the grid then centred), row after row.
+class AdaptiveGrid : public QWidget {
+    Q_OBJECT
+public:
+    AdaptiveGrid(int minimumWidth, std::optional<int> maximumWidth, int spacing, QWidget* parent = nullptr);
+    void addWidget(QWidget* child);
+    QList<QWidget*> items() const { return m_items; }
+    int columnCount(int width) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Lays the children out at that width (when `apply`) and returns the height they take.
+    int arrange(int width, bool apply);
+
+    int m_minimumWidth;
+    std::optional<int> m_maximumWidth;
+    int m_spacing;
+    QList<QWidget*> m_items;
+};
+
+// A button without chrome whose face is the widgets laid out in it: a click anywhere on it counts.
+class AreaButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit AreaButton(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override { }
+};
+
+// An icon chip whose symbol and colour are read again at each repaint: headers that follow a form.
+class LiveChip : public QWidget {
+    Q_OBJECT
+public:
+    LiveChip(std::function<QString()> symbol, std::function<QColor()> color, qreal size);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<QString()> m_symbol;
+    std::function<QColor()> m_color;
+    qreal m_size;
+};
+
+// The sheet of one office record, edited in place: a header with the delete (when offered), save and
+// close buttons, and the form column below it. Save is enabled while the fields differ from what they
+// were when the sheet appeared and the form is valid. Closing (the button, Escape or the window) never
+// deletes a record it did not create: it removes the record this opening created and left blank, and
+// otherwise saves what was typed. Failed saves are shown.
+class OfficeEditor : public QDialog {
+    Q_OBJECT
+public:
+    bool canSave() const;
+    // "Enregistrer": saves and closes; a failure is shown behind the sheet and the edits stay.
+    void save();
+    void closeEditor();
+    // Asks first; confirmed, the record goes and the sheet closes. When that save fails the record
+    // stays and so does the sheet.
+    void requestDelete();
+    void deleteRecord();
+
+    EditorToolbar* toolbar() const { return m_toolbar; }
+    PremiumHeader* header() const { return m_header; }
+    void reject() override { closeEditor(); }
+
+protected:
+    struct Frame {
+        QSize size;
+        QString icon;
+        QColor color;
+        std::optional<QString> deleteHelp; // none: no delete button
+        QString deleteQuestion;
+        std::function<QString()> liveIcon; // set: the chip follows the form
+        std::function<QColor()> liveColor;
+    };
+    OfficeEditor(
+        StoreContext& context, Entity& record, bool createdHere, const Frame& frame, QWidget* parent);
+
+    virtual QVariantList snapshot() const = 0;
+    virtual bool isValid() const { return true; }
+    // A record created by this opening that is still blank is removed again on close.
+    virtual bool isBlank() const { return false; }
+    virtual QString headerTitle() const = 0;
+    virtual QString headerSubtitle() const { return {}; }
+
+    // After each change the form writes into the record: the header and the save button follow.
+    void refresh();
+    QVBoxLayout* form() const { return m_form; }
+    const EditBaseline& baseline() const { return m_baseline; }
+    StoreContext& context() const { return m_context; }
+    void showEvent(QShowEvent* event) override;
+
+private:
+    StoreContext& m_context;
+    Entity& m_record;
+    bool m_createdHere;
+    EditBaseline m_baseline;
+    PremiumHeader* m_header;
+    EditorToolbar* m_toolbar;
+    QVBoxLayout* m_form;
+    QString m_deleteQuestion;
+};
+
+} // namespace tavolin

@@ -1,0 +1,139 @@
+#include "Office/views/TaskRow.h"
+
+#include "Foundation/Localization.h"
+#include "Model/TaskItem.h"
+#include "Office/DefaultLinks.h"
+#include "Office/TaskOrdering.h"
+#include "Office/views/OfficeViewSupport.h"
+#include "Store/StoreContext.h"
+#include "UI/Fonts.h"
+#include "UI/Labels.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+constexpr qreal rowCornerRadius = 13;
+constexpr int inset = 12;
+constexpr int checkSize = 20;
+constexpr int linkSize = 16;
+constexpr int detailLines = 3;
+
+} // namespace
+
+QString dueDateText(const Instant& dueDate)
+{
+    return formattedInAppLocale(dueDate.toDateTime(), QStringLiteral("yMMMd"));
+}
+
+TaskRow::TaskRow(
+    StoreContext& context, TaskItem& task, const Instant& today, std::function<void()> edit, QWidget* parent)
+    : PremiumCard(rowCornerRadius, std::nullopt, parent)
+    , m_context(context)
+    , m_task(task)
+    , m_today(today)
+    , m_edit(std::move(edit))
+{
+    const bool done = task.isDone();
+    if (isOverdue()) setHighlighted(Palette::red());
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(inset, inset, inset, inset);
+    row->setSpacing(12);
+
+    const QColor checkColor = done ? Palette::green()
+        : task.isImportant()       ? Palette::orange()
+                                   : Palette::secondary();
+    m_check = symbolButton(done ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
+        checkColor, checkSize, done ? L("Marquer à faire") : L("Marquer comme faite"));
+    connect(m_check, &QAbstractButton::clicked, this, &TaskRow::toggleDone);
+    row->addWidget(m_check, 0, Qt::AlignTop);
+
+    auto* body = new AreaButton;
+    body->setAccessibleName(task.title());
+    auto* summary = new QVBoxLayout(body);
+    summary->setContentsMargins(0, 0, 0, 0);
+    summary->setSpacing(3);
+    auto* titleLine = new QHBoxLayout;
+    titleLine->setSpacing(6);
+    if (task.isImportant())
+        titleLine->addWidget(
+            symbolLabel(QStringLiteral("flag.fill"), Palette::orange(), 10), 0, Qt::AlignVCenter);
+    QFont titleFont = styleFont(13.5, QFont::DemiBold);
+    titleFont.setStrikeOut(done);
+    m_title = new ClampedText(task.title(), titleFont, done ? Palette::secondary() : Palette::primary(), 0);
+    titleLine->addWidget(m_title, 1);
+    summary->addLayout(titleLine);
+    if (!task.details().isEmpty()) {
+        m_details = new ClampedText(task.details(), styleFont(11.5), Palette::secondary(), detailLines);
+        summary->addWidget(m_details);
+    }
+    connect(body, &QAbstractButton::clicked, this, [this] { m_edit(); });
+    m_body = body;
+    row->addWidget(body, 1);
+
+    if (const std::optional<QUrl> url = DefaultLinks::normalizedURL(task.link())) {
+        m_link = symbolButton(QStringLiteral("arrow.up.right.square.fill"), Palette::teal(), linkSize,
+            L("Ouvrir %1").arg(DefaultLinks::displayAddress(task.link())));
+        connect(
+            m_link, &QAbstractButton::clicked, this, [this, address = *url] { openAddress(this, address); });
+        row->addWidget(m_link, 0, Qt::AlignTop);
+    }
+    if (const std::optional<Instant> due = task.dueDate()) {
+        m_due = new StatusPill(dueDateText(*due),
+            done              ? Palette::gray()
+                : isOverdue() ? Palette::red()
+                              : Palette::blue());
+        row->addWidget(m_due, 0, Qt::AlignTop);
+    }
+}
+
+bool TaskRow::isOverdue() const
+{
+    return TaskOrdering::bucket(TaskOrdering::Item::of(m_task), m_today, Calendar::current())
+        == TaskOrdering::Bucket::overdue;
+}
+
+void TaskRow::toggleDone()
+{
+    saveChange(this, m_context, [this] {
+        m_task.setIsDone(!m_task.isDone());
+        // Reopened and done again, the task gets a new completion date.
+        m_task.setDoneAt(m_task.isDone() ? std::optional<Instant>(Instant::now()) : std::nullopt);
+    });
+}
+
+void TaskRow::toggleImportant()
+{
+    saveChange(this, m_context, [this] { m_task.setIsImportant(!m_task.isImportant()); });
+}
+
+void TaskRow::deleteTask()
+{
+    saveChange(this, m_context, [this] { m_context.remove(&m_task); });
+}
+
+QList<MenuItem> TaskRow::menuItems() const
+{
+    auto* self = const_cast<TaskRow*>(this);
+    return {
+        {L("Modifier"), QStringLiteral("pencil"), Palette::blue(), [self] { self->edit(); }},
+        {m_task.isImportant() ? L("Retirer l'importance") : L("Marquer importante"),
+            QStringLiteral("flag.fill"), Palette::orange(), [self] { self->toggleImportant(); }},
+        {},
+        {L("Supprimer"), QStringLiteral("trash.fill"), Palette::red(), [self] { self->deleteTask(); }},
+    };
+}
+
+void TaskRow::contextMenuEvent(QContextMenuEvent* event)
+{
+    popUpMenu(this, menuItems(), event->globalPos());
+}
+
+} // namespace tavolin

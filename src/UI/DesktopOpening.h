@@ -1,0 +1,14 @@
+// Opening a link or a folder with the desktop's program for it, from a screen: a program that does not
+// answer is told over the screen's window instead of being ignored.
+#pragma once
+
+class QUrl;
+class QWidget;
+
+namespace tavolin {
+
+// Opens the link (web, "mailto:", "tel:") or the local file or folder without waiting; when no program
+// takes it, an alert over `view`'s window says so.
+void openExternally(QWidget* view, const QUrl& url);
+
+} // namespace tavolin

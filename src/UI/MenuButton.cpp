@@ -1,0 +1,25 @@
+#include "UI/MenuButton.h"
+
+#include "UI/SymbolIcon.h"
+
+#include <QToolButton>
+
+namespace tavolin {
+
+QToolButton* menuButton(const QString& objectName, const QString& symbol, const QColor& tint, int side,
+    const QString& accessibleName)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setIcon(paletteSymbolImage(symbol, tint));
+    button->setIconSize(QSize(side, side));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"
+                                         "QToolButton::menu-indicator { image: none; width: 0; }"));
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+} // namespace tavolin
