@@ -276,27 +276,44 @@ TEST(BooksSaleParts, RevenueAdvancesAndVATOfEachInvoiceType)
 
 TEST(BooksInputFromDisk, AFailedReadIsAnErrorNotAnEmptyList)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
-    {
+    // A class that cannot be read, a document's lines or the company's closures that do not decode:
+    // each would give books that look right and miss pieces.
+    const char* const damages[] = {
+        "ALTER TABLE Expense RENAME TO Hidden",
+        "UPDATE Document SET lines = '[{\"label\": 12'",
+        "UPDATE Company SET closures = 'not a list'",
+    };
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+        {
+            auto context = StoreContext::open(path);
+            ASSERT_TRUE(context);
+            Company* company = (*context)->create<Company>();
+            setLegalForm(*company, LegalForm::sasu);
+            Document* invoice = (*context)->create<Document>(QStringLiteral("invoice"));
+            invoice->setStatusRaw(QStringLiteral("issued"));
+            invoice->setNumber(QStringLiteral("F-2026-0001"));
+            invoice->setIssueDate(day(2026, 1, 5));
+            invoice->setLines({documentLine(10000)});
+            (*context)->create<Expense>(day(2026, 1, 5), 1200);
+            ASSERT_TRUE((*context)->save());
+        }
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, damage, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+
         auto context = StoreContext::open(path);
         ASSERT_TRUE(context);
-        (*context)->create<Company>();
-        (*context)->create<Expense>(day(2026, 1, 5), 1200);
-        ASSERT_TRUE((*context)->save());
+        const QList<Company*> companies = (*context)->fetch<Company>();
+        ASSERT_EQ(companies.size(), 1);
+        // The document list may have shown the damaged document before: the books still see it.
+        (void)(*context)->fetch<Document>().first()->lines();
+        const auto input = readInput(**context, *companies.first());
+        ASSERT_FALSE(input);
+        EXPECT_EQ(input.error(), StoreError::readFailed);
+        EXPECT_FALSE(Accounting::run(**context, *companies.first(), calendarYear(2026), paris));
     }
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &database), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(database, "ALTER TABLE Expense RENAME TO Hidden", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(database);
-
-    auto context = StoreContext::open(path);
-    ASSERT_TRUE(context);
-    const QList<Company*> companies = (*context)->fetch<Company>();
-    ASSERT_EQ(companies.size(), 1);
-    const auto input = readInput(**context, *companies.first());
-    ASSERT_FALSE(input);
-    EXPECT_EQ(input.error(), StoreError::readFailed);
-    setLegalForm(*companies.first(), LegalForm::sasu);
-    EXPECT_FALSE(Accounting::run(**context, *companies.first(), calendarYear(2026), paris));
 }

@@ -278,6 +278,31 @@ template <typename T> std::expected<QList<T*>, StoreError> readAll(StoreContext&
     return entities;
 }
 
+// Whether a stored value the books read could not be decoded (its getter gave an empty value: a
+// sale's lines or client copy, the company's closures or account replacements). The context
+// lists every value found unreadable; the entity itself says whether it still is.
+bool readSomethingUnreadable(const StoreContext& context, const Company& company, const QList<Document*>& documents)
+{
+    const QList<UnreadableValue> found = context.unreadableValues();
+    if (found.isEmpty()) return false;
+    const auto stillUnreadable = [](const Entity& entity, std::initializer_list<QLatin1StringView> read) {
+        const QList<UnreadableValue> values = entity.unreadableValues();
+        return std::any_of(values.cbegin(), values.cend(), [&read](const UnreadableValue& value) {
+            return std::find(read.begin(), read.end(), value.property) != read.end();
+        });
+    };
+    if (stillUnreadable(company, {QLatin1StringView("closures"), QLatin1StringView("accountOverrides")}))
+        return true;
+    QSet<qint64> suspects;
+    for (const UnreadableValue& value : found) {
+        if (value.entityName == u"Document") suspects.insert(value.pk);
+    }
+    return std::any_of(documents.cbegin(), documents.cend(), [&](const Document* document) {
+        return suspects.contains(document->persistentID().pk) && isSale(*document)
+            && stillUnreadable(*document, {QLatin1StringView("lines"), QLatin1StringView("clientSnapshot")});
+    });
+}
+
 } // namespace
 
 std::expected<Input, StoreError> readInput(StoreContext& context, const Company& company)
@@ -290,7 +315,9 @@ std::expected<Input, StoreError> readInput(StoreContext& context, const Company&
     TRY_ASSIGN(payments, readAll<Payment>(context));
     TRY_ASSIGN(expenses, readAll<Expense>(context));
     TRY_ASSIGN(assets, readAll<FixedAsset>(context));
-    return makeInput(company, documents, payments, expenses, assets);
+    Input input = makeInput(company, documents, payments, expenses, assets);
+    if (readSomethingUnreadable(context, company, documents)) return std::unexpected(StoreError::readFailed);
+    return input;
 }
 
 } // namespace tavolin::Accounting
