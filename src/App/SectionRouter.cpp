@@ -1,6 +1,8 @@
 #include "App/SectionRouter.h"
 
 #include "App/AppNavigation.h"
+#include "Accounting/Bank/views/BankView.h"
+#include "Accounting/Bank/views/SalesImportView.h"
 #include "App/ShellStore.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
@@ -92,6 +94,11 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             return new LinksInfoView(*store, isRunningTests() ? nullptr : &UserDefaults::standard());
         case AppSection::time:
             return new TimeView(*store, &context.navigation);
+        case AppSection::bank:
+            return new BankView(*store, UserDefaults::standard());
+        case AppSection::sales:
+            // The connected online shops' section goes in as the second argument once it exists.
+            return new SalesImportView(*store);
         default:
             break;
         }
@@ -113,8 +120,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
     case AppSection::receipts: // ReceiptsView
     case AppSection::expenses: // ExpensesView (consumes pendingNewExpense, pendingPayablesFilter)
     case AppSection::assets: // FixedAssetsView
-    case AppSection::bank: // BankView
-    case AppSection::sales: // SalesImportView
+    case AppSection::bank: // BankView, with a store
+    case AppSection::sales: // SalesImportView, with a store
     case AppSection::declarations: // DeclarationsView
     case AppSection::settings: // CompanySettingsView
     case AppSection::preferences: // PreferencesView

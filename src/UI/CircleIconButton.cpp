@@ -84,9 +84,14 @@ void CircleIconButton::refresh()
 void CircleIconButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paint(painter, QRectF(0, 0, m_size, m_size), m_systemName, baseColor(), m_hot->value());
+}
+
+void CircleIconButton::paint(
+    QPainter& painter, const QRectF& circle, const QString& systemName, const QColor& base, qreal hot)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle(0, 0, m_size, m_size);
-    const QColor base = baseColor();
     // The standard fill gradient of a colour: a touch lighter at the top.
     QLinearGradient gradient(circle.topLeft(), circle.bottomLeft());
     gradient.setColorAt(0, base.lighter(112));
@@ -94,14 +99,16 @@ void CircleIconButton::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addEllipse(circle);
     painter.fillPath(path, gradient);
-    const qreal border = borderWidth();
-    painter.setPen(QPen(borderColor(), border));
+    const bool isHot = hot > 0.5;
+    const qreal border = isHot ? 2.0 : 1.0;
+    painter.setPen(QPen(isHot ? QColor(255, 255, 255, 179) : QColor(255, 255, 255, 64), border));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(circle.adjusted(border / 2, border / 2, -border / 2, -border / 2));
-    const qreal scale = 1.0 + 0.18 * m_hot->value();
-    const qreal symbol = 0.44 * m_size * scale;
+    const qreal scale = 1.0 + 0.18 * hot;
+    const qreal symbol = 0.44 * circle.width() * scale;
     paintSymbol(painter, QRectF(circle.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)),
-        m_systemName, Qt::white, true);
+        systemName, Qt::white, true);
+    painter.restore();
 }
 
 } // namespace tavolin

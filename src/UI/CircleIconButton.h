@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+class QPainter;
+
 namespace tavolin {
 
 class SpringValue;
@@ -29,6 +31,10 @@ public:
     qreal shadowRadius() const;
 
     QSize sizeHint() const override;
+    // Paints a button into `circle` without a widget (rows drawn in one piece); `hot` from 0 at rest
+    // to 1 under the pointer.
+    static void paint(
+        QPainter& painter, const QRectF& circle, const QString& systemName, const QColor& color, qreal hot = 0);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,6 +25,11 @@ const QString fieldStyle = QStringLiteral("QLineEdit { border: 1px solid rgba(0,
                                           "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 150); }");
 } // namespace
 
+void styleRoundedField(QLineEdit* field)
+{
+    field->setStyleSheet(fieldStyle);
+}
+
 WindowSearchField::WindowSearchField(const QString& prompt, QMargins margins, QWidget* parent)
     : QWidget(parent)
     , m_margins(margins)
@@ -37,7 +42,7 @@ WindowSearchField::WindowSearchField(const QString& prompt, QMargins margins, QW
     m_edit->setAccessibleName(prompt);
     m_edit->setClearButtonEnabled(true);
     m_edit->setFont(styleFont(13, QFont::Normal));
-    m_edit->setStyleSheet(fieldStyle);
+    styleRoundedField(m_edit);
     m_edit->addAction(paletteSymbolImage(QStringLiteral("magnifyingglass"), Palette::secondary()),
         QLineEdit::LeadingPosition);
     m_edit->installEventFilter(this);

@@ -11,6 +11,9 @@ class QWidgetAction;
 
 namespace tavolin {
 
+// The rounded, bordered look of a free-standing text field, the search field's own.
+void styleRoundedField(QLineEdit* field);
+
 class WindowSearchField : public QWidget {
     Q_OBJECT
 public:

@@ -375,13 +375,23 @@ WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, co
     PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
     StoreContext& context)
 {
+    Scope scope(context);
+    Payment* payment = nullptr;
+    TRY_ASSIGN(payment, addPayment(invoice, amountCents, date, method, reference, documentCurrencyCents, context));
+    TRY_CHECK(saveScope(context, scope));
+    return payment;
+}
+
+WorkflowResult<Payment*> addPayment(Document& invoice, qint64 amountCents, const Instant& date,
+    PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
+    StoreContext& context)
+{
     if (tavolin::kind(invoice) != DocumentKind::invoice || !invoice.number())
         return std::unexpected(WorkflowError(WorkflowError::notAnInvoice));
     if (amountCents <= 0) return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
     const bool inEuros = invoice.currencyCode() == u"EUR";
     if (!inEuros && (!documentCurrencyCents || *documentCurrencyCents <= 0))
         return std::unexpected(WorkflowError(WorkflowError::invalidAmount));
-    Scope scope(context);
     Payment* payment = context.create<Payment>(date, amountCents);
     payment->setDocumentCurrencyCents(inEuros ? std::nullopt : documentCurrencyCents);
     payment->setBrandID(invoice.brandID());
@@ -391,7 +401,6 @@ WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, co
     payment->setPayerName(clientName(invoice));
     payment->setDocument(&invoice);
     refreshPaymentStatus(invoice);
-    TRY_CHECK(saveScope(context, scope));
     return payment;
 }
 

@@ -64,6 +64,11 @@ WorkflowResult<void> acceptWithSignature(Document& quote, const QByteArray& png,
 WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, const Instant& date,
     PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
     StoreContext& context);
+// The same payment made and attached without saving, for an operation that saves it together with
+// changes of its own (inside its own change scope).
+WorkflowResult<Payment*> addPayment(Document& invoice, qint64 amountCents, const Instant& date,
+    PaymentMethod method, const QString& reference, std::optional<qint64> documentCurrencyCents,
+    StoreContext& context);
 WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreContext& context);
 // The invoices of the list that can still receive a payment in euros, latest issue date first.
 QList<Document*> openEuroInvoices(const QList<Document*>& documents);

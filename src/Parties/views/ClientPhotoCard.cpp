@@ -6,6 +6,7 @@
 #include "Parties/views/PartiesViewSupport.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
+#include "UI/FlowRow.h"
 #include "UI/FormControls.h"
 #include "UI/Palette.h"
 #include "UI/SpringValue.h"
@@ -32,75 +33,6 @@ namespace {
 constexpr int cardPadding = 14;
 constexpr int spinnerPadding = 6;
 constexpr int buttonSpacing = 8;
-
-// Buttons side by side at their own widths, wrapping onto a new line when the next one does not fit.
-class FlowRowLayout : public QLayout {
-public:
-    explicit FlowRowLayout(int spacing)
-        : m_spacing(spacing)
-    {
-        setContentsMargins(0, 0, 0, 0);
-    }
-    ~FlowRowLayout() override
-    {
-        while (QLayoutItem* item = takeAt(0))
-            delete item;
-    }
-    void addItem(QLayoutItem* item) override { m_items.append(item); }
-    int count() const override { return int(m_items.size()); }
-    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
-    QLayoutItem* takeAt(int index) override
-    {
-        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
-    }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return place(QRect(0, 0, width, 0), false); }
-    void setGeometry(const QRect& rect) override
-    {
-        QLayout::setGeometry(rect);
-        place(rect, true);
-    }
-    QSize sizeHint() const override
-    {
-        int width = 0, height = 0;
-        for (QLayoutItem* item : m_items) {
-            if (item->isEmpty()) continue;
-            width += (width > 0 ? m_spacing : 0) + item->sizeHint().width();
-            height = qMax(height, item->sizeHint().height());
-        }
-        return QSize(width, height);
-    }
-    QSize minimumSize() const override
-    {
-        QSize size;
-        for (QLayoutItem* item : m_items)
-            size = size.expandedTo(item->minimumSize());
-        return size;
-    }
-
-private:
-    int place(const QRect& rect, bool apply) const
-    {
-        int x = rect.x(), y = rect.y(), lineHeight = 0;
-        for (QLayoutItem* item : m_items) {
-            if (item->isEmpty()) continue;
-            const QSize hint = item->sizeHint();
-            if (x > rect.x() && x + hint.width() > rect.right() + 1) {
-                x = rect.x();
-                y += lineHeight + m_spacing;
-                lineHeight = 0;
-            }
-            if (apply) item->setGeometry(QRect(QPoint(x, y), hint));
-            x += hint.width() + m_spacing;
-            lineHeight = qMax(lineHeight, hint.height());
-        }
-        return y + lineHeight - rect.y();
-    }
-
-    QList<QLayoutItem*> m_items;
-    int m_spacing;
-};
 
 // Takes the widgets out of a nested layout arrangement so that another can hold them.
 void dissolve(QLayout* layout)
@@ -202,7 +134,7 @@ ClientPhotoCard::ClientPhotoCard(Client& client, QWidget* parent)
     auto* controls = new QVBoxLayout(m_controls);
     controls->setContentsMargins(0, 0, 0, 0);
     controls->setSpacing(8);
-    auto* buttons = new FlowRowLayout(buttonSpacing);
+    auto* buttons = new FlowRow(buttonSpacing);
     auto* import
         = new QPushButton(paletteSymbolImage(QStringLiteral("square.and.arrow.down"), Palette::teal()),
             L("Importer une image…"));

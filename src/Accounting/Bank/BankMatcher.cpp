@@ -1,0 +1,185 @@
+#include "Accounting/Bank/BankMatcher.h"
+
+#include "Accounting/Bank/BankText.h"
+#include "Documents/Lists/ListedDocument.h"
+#include "Model/DocumentRules.h"
+#include "Model/Expense.h"
+#include "Model/Payment.h"
+#include "Model/PieceRules.h"
+
+#include <QSet>
+#include <cstdlib>
+
+namespace tavolin {
+
+namespace {
+
+constexpr double secondsPerDay = 86400;
+constexpr int receiptDays = 5;
+constexpr int paidExpenseDays = 10;
+constexpr int billDays = 45;
+constexpr int invoiceDays = 120;
+constexpr int nameLetters = 4;
+constexpr int namePrefixLetters = 12;
+
+// The day of an instant as a count, through the calendar: one conversion per date compared.
+qint64 dayNumber(const Instant& instant, const Calendar& calendar)
+{
+    return calendar.day(instant).toJulianDay();
+}
+
+MatchSuggestion debitSuggestion(qint64 amountCents, const Instant& date, const QList<ExistingItem>& expenses,
+    const Calendar& calendar)
+{
+    const qint64 wanted = -amountCents;
+    const qint64 movementDay = dayNumber(date, calendar);
+    const ExistingItem* best = nullptr;
+    qint64 bestDistance = 0;
+    for (const ExistingItem& item : expenses) {
+        if (item.linked || item.amountCents != wanted) continue;
+        qint64 reference = 0;
+        if (!item.isUnpaid) {
+            reference = dayNumber(item.date, calendar);
+            if (std::abs(reference - movementDay) > paidExpenseDays) continue;
+        } else {
+            // The bank may show the payment the day before the bill's date, not earlier.
+            const Instant earliest = calendar.startOfDay(item.date).addingSeconds(-secondsPerDay);
+            if (date < earliest) continue;
+            reference = dayNumber(item.dueDate.value_or(item.date), calendar);
+            if (std::abs(reference - movementDay) > billDays) continue;
+        }
+        const qint64 distance = std::abs(reference - movementDay);
+        if (!best || distance < bestDistance) {
+            best = &item;
+            bestDistance = distance;
+        }
+    }
+    return best ? MatchSuggestion::of(MatchSuggestion::Kind::expense, best->id) : MatchSuggestion{};
+}
+
+bool namesClient(const QString& foldedLabel, const QString& clientName)
+{
+    const QString name = BankText::letters(clientName);
+    return name.size() >= nameLetters && foldedLabel.contains(name.left(namePrefixLetters));
+}
+
+} // namespace
+
+ExistingItem ExistingItem::of(const Payment& payment)
+{
+    return {payment.id(), payment.date(), payment.amountCents(), !payment.bankTransactions().isEmpty(), false,
+        std::nullopt};
+}
+
+ExistingItem ExistingItem::of(const Expense& expense)
+{
+    return {expense.id(), expense.date(), expense.amountCents(), !expense.bankTransactions().isEmpty(),
+        expense.isUnpaid(), expense.dueDate()};
+}
+
+namespace BankMatcher {
+
+QList<Expense*> currentBills(const QList<Expense*>& expenses)
+{
+    QList<Expense*> unpaid;
+    QList<ClosureCorrections::Piece> pieces;
+    for (Expense* expense : expenses) {
+        if (!expense->isUnpaid()) continue;
+        unpaid.append(expense);
+        pieces.append(ClosureCorrections::piece(*expense));
+    }
+    const QHash<QUuid, ClosureCorrections::Piece> reversals = ClosureCorrections::matchReversals(pieces);
+    if (reversals.isEmpty()) return unpaid;
+    QSet<QUuid> replaced;
+    for (auto it = reversals.begin(); it != reversals.end(); ++it) {
+        replaced.insert(it.key());
+        replaced.insert(it->id);
+    }
+    QList<Expense*> kept;
+    for (Expense* expense : unpaid)
+        if (!replaced.contains(expense->id())) kept.append(expense);
+    return kept;
+}
+
+Inputs gather(const QList<const ListedDocument*>& documents, const QList<Payment*>& payments,
+    const QList<Expense*>& expenses)
+{
+    Inputs inputs;
+    for (const ListedDocument* document : documents) {
+        if (document->kind != DocumentKind::invoice) continue;
+        if (document->status != DocumentStatus::issued && document->status != DocumentStatus::partiallyPaid)
+            continue;
+        // An invoice whose amounts do not add up has nothing left to match exactly.
+        if (!document->totalCents || !document->paidCents) continue;
+        const MoneyResult remaining = checkedSubtract(*document->totalCents, *document->paidCents);
+        if (!remaining) continue;
+        inputs.openInvoices.append({document->id,
+            document->document ? displayNumber(*document->document) : document->number.value_or(QString()),
+            document->clientName, document->issueDate, *remaining});
+    }
+    inputs.receipts.reserve(payments.size());
+    for (const Payment* payment : payments)
+        inputs.receipts.append(ExistingItem::of(*payment));
+    QSet<const Expense*> current;
+    for (const Expense* bill : currentBills(expenses))
+        current.insert(bill);
+    for (const Expense* expense : expenses)
+        if (!expense->isUnpaid() || current.contains(expense)) inputs.expenses.append(ExistingItem::of(*expense));
+    return inputs;
+}
+
+MatchSuggestion suggestion(
+    qint64 amountCents, const Instant& date, const QString& label, const Inputs& inputs, const Calendar& calendar)
+{
+    if (amountCents <= 0) return debitSuggestion(amountCents, date, inputs.expenses, calendar);
+    const qint64 movementDay = dayNumber(date, calendar);
+
+    const ExistingItem* receipt = nullptr;
+    qint64 receiptDistance = 0;
+    for (const ExistingItem& item : inputs.receipts) {
+        if (item.linked || item.amountCents != amountCents) continue;
+        const qint64 distance = std::abs(dayNumber(item.date, calendar) - movementDay);
+        if (distance > receiptDays) continue;
+        if (!receipt || distance < receiptDistance) {
+            receipt = &item;
+            receiptDistance = distance;
+        }
+    }
+    if (receipt) return MatchSuggestion::of(MatchSuggestion::Kind::receipt, receipt->id);
+
+    const QString folded = BankText::letters(label);
+    const Instant latestIssue = date.addingSeconds(secondsPerDay);
+    QList<const OpenInvoice*> candidates;
+    QList<const OpenInvoice*> named;
+    for (const OpenInvoice& invoice : inputs.openInvoices) {
+        if (invoice.remainingCents != amountCents || invoice.issueDate > latestIssue) continue;
+        candidates.append(&invoice);
+        if (namesClient(folded, invoice.clientName)) named.append(&invoice);
+    }
+    const QList<const OpenInvoice*>& choice = named.isEmpty() ? candidates : named;
+    const OpenInvoice* nearest = nullptr;
+    qint64 nearestDistance = 0;
+    for (const OpenInvoice* invoice : choice) {
+        const qint64 distance = std::abs(dayNumber(invoice->issueDate, calendar) - movementDay);
+        if (!nearest || distance < nearestDistance) {
+            nearest = invoice;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest && nearestDistance <= invoiceDays)
+        return MatchSuggestion::of(MatchSuggestion::Kind::invoice, nearest->id);
+
+    if (folded.contains(QLatin1String("apple")) || folded.contains(QLatin1String("itunes")))
+        return MatchSuggestion::of(MatchSuggestion::Kind::appStore);
+    if (folded.contains(QLatin1String("stripe"))) return MatchSuggestion::of(MatchSuggestion::Kind::stripe);
+    return {};
+}
+
+int dayDistance(const Instant& a, const Instant& b, const Calendar& calendar)
+{
+    return int(std::abs(dayNumber(a, calendar) - dayNumber(b, calendar)));
+}
+
+} // namespace BankMatcher
+
+} // namespace tavolin

@@ -1,0 +1,73 @@
+// What a bank movement most likely stands for: the payment of an open invoice, a receipt or an
+// expense already recorded, a bill to pay, an App Store or a Stripe payout, or nothing.
+#pragma once
+
+#include "Foundation/Instant.h"
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+namespace tavolin {
+
+class Document;
+class Expense;
+class Payment;
+struct ListedDocument;
+
+struct MatchSuggestion {
+    enum class Kind { invoice, receipt, expense, appStore, stripe, none };
+    Kind kind = Kind::none;
+    QUuid id; // the invoice, receipt or expense
+
+    static MatchSuggestion of(Kind kind, const QUuid& id = {}) { return {kind, id}; }
+    bool operator==(const MatchSuggestion&) const = default;
+};
+
+struct OpenInvoice {
+    QUuid id;
+    QString number; // as shown
+    QString clientName; // as shown
+    Instant issueDate;
+    qint64 remainingCents = 0; // total less what was paid; may be 0 or negative
+};
+
+// A recorded receipt or expense as the matcher reads it.
+struct ExistingItem {
+    QUuid id;
+    Instant date;
+    qint64 amountCents = 0;
+    bool linked = false; // tied to a bank movement already
+    bool isUnpaid = false; // a bill still to pay
+    std::optional<Instant> dueDate;
+
+    static ExistingItem of(const Payment& payment);
+    static ExistingItem of(const Expense& expense);
+};
+
+namespace BankMatcher {
+
+// Everything a suggestion reads, gathered once from the store's lists.
+struct Inputs {
+    QList<OpenInvoice> openInvoices; // issued or partly paid invoices
+    QList<ExistingItem> receipts; // every payment
+    QList<ExistingItem> expenses; // every expense but the bills a correction replaced
+};
+Inputs gather(const QList<const ListedDocument*>& documents, const QList<Payment*>& payments,
+    const QList<Expense*>& expenses);
+
+// Debits look for an expense (paid within 10 days, or a bill due within 45 days); credits for a
+// receipt within 5 days, then an invoice left to pay of exactly that amount (its client named in the
+// label first) issued within 120 days, then an App Store or Stripe payout by the label.
+MatchSuggestion suggestion(qint64 amountCents, const Instant& date, const QString& label, const Inputs& inputs,
+    const Calendar& calendar = Calendar::current());
+// Whole calendar days between the two days, without sign.
+int dayDistance(const Instant& a, const Instant& b, const Calendar& calendar = Calendar::current());
+
+// The bills still to pay that no reverse entry cancels, in the order given.
+QList<Expense*> currentBills(const QList<Expense*>& expenses);
+
+} // namespace BankMatcher
+
+} // namespace tavolin

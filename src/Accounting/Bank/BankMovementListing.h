@@ -1,0 +1,136 @@
+// What the bank screen reads of each movement, kept between redraws and read again only where it
+// changed; the filters, the account names and badges, and the match suggestions of the rows shown.
+#pragma once
+
+#include "Accounting/Bank/BankAccounts.h"
+#include "Accounting/Bank/BankMatcher.h"
+#include "Foundation/Instant.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QUuid>
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+namespace tavolin {
+
+class BankAccountProfile;
+class BankTransaction;
+class Document;
+class Expense;
+class Payment;
+class StoreContext;
+
+// The movements shown, by how far they were processed. The raw value is the French label.
+enum class BankFilter { toProcess, matched, ignored, all };
+QString rawValue(BankFilter filter);
+QString label(BankFilter filter);
+std::optional<BankFilter> bankFilterFromRaw(const QString& raw);
+QList<BankFilter> allBankFilters();
+
+struct ListedMovement {
+    BankTransaction* transaction = nullptr;
+    QUuid id;
+    Instant date;
+    QString label;
+    qint64 amountCents = 0;
+    QString account;
+    QString accountKey;
+    bool ignored = false;
+    bool hasPayment = false;
+    bool hasExpense = false;
+    QString paymentLabel; // of the linked receipt
+    QString expenseSupplier; // of the linked expense
+
+    bool isLinked() const { return hasPayment || hasExpense; }
+    bool isCredit() const { return amountCents > 0; }
+    bool isToProcess() const { return !isLinked() && !ignored; }
+};
+using ListedMovements = QList<const ListedMovement*>;
+
+// Reads the store's movements once, then only those that changed, and the linked pieces' names
+// after receipts or expenses changed. One reader serves a store; its entries live as long as it.
+class ListedMovementReader : public QObject {
+    Q_OBJECT
+public:
+    explicit ListedMovementReader(StoreContext& context);
+    static ListedMovementReader& of(StoreContext& context);
+    // Newest first; movements of one day in the store's order.
+    ListedMovements read();
+
+private:
+    struct Kept {
+        ListedMovement listed;
+        quint64 revision = 0;
+    };
+    StoreContext& m_context;
+    std::unordered_map<const BankTransaction*, Kept> m_kept;
+    ListedMovements m_sorted;
+    quint64 m_movementsRevision = ~quint64(0);
+    quint64 m_paymentsRevision = 0;
+    quint64 m_expensesRevision = 0;
+};
+
+// The suggestion of each movement, from inputs gathered once per state of the store: a redraw, a
+// scroll or a filter computes only the suggestions not yet asked since the last change.
+class BankSuggestions : public QObject {
+    Q_OBJECT
+public:
+    explicit BankSuggestions(StoreContext& context);
+    static BankSuggestions& of(StoreContext& context);
+
+    MatchSuggestion suggestion(const ListedMovement& movement);
+    const BankMatcher::Inputs& inputs();
+    const OpenInvoice* openInvoice(const QUuid& id);
+    Payment* payment(const QUuid& id);
+    Expense* expense(const QUuid& id);
+
+private:
+    void refresh();
+
+    StoreContext& m_context;
+    std::array<quint64, 5> m_revisions{};
+    bool m_ready = false;
+    BankMatcher::Inputs m_inputs;
+    QHash<QUuid, qsizetype> m_invoiceIndex;
+    QHash<QUuid, Payment*> m_payments;
+    QHash<QUuid, Expense*> m_expenses;
+    QHash<QUuid, MatchSuggestion> m_suggestions;
+};
+
+namespace BankListing {
+
+bool passes(const ListedMovement& movement, BankFilter filter);
+// Those of the filter and, when one is chosen, of the account (compared by key); order kept.
+ListedMovements visible(
+    const ListedMovements& movements, BankFilter filter, const std::optional<QString>& accountFilter);
+int toProcessCount(const ListedMovements& movements);
+QString toProcessText(int count); // "3 mouvement(s) à traiter"
+// The accounts of the movements (newest first), of the statement profiles (oldest first) and the
+// stored account name: distinct by key, sorted.
+QStringList accountNames(
+    const ListedMovements& movements, const QList<BankAccountProfile*>& profiles, const QString& storedName);
+// The badge of each account's profile by account key; accounts without profile have none.
+QHash<QString, BankBadge> accountBadges(const QStringList& names, const QList<BankAccountProfile*>& profiles);
+BankBadge badge(const QHash<QString, BankBadge>& badges, const QString& account);
+// The account filter once the list of names changed: none when its account left the list.
+std::optional<QString> keptAccountFilter(const std::optional<QString>& filter, const QStringList& names);
+
+// The invoices a credit may pay, in the store's order: issued or partly paid.
+QList<Document*> openInvoices(const QList<Document*>& documents);
+// The bills a debit may settle: current, not tied to a movement, by due date (else date).
+QList<Expense*> billsToSettle(const QList<Expense*>& expenses);
+// "F-2024-0012 — Atelier Nord — reste 1 000,00 €"
+QString invoiceEntry(const Document& invoice);
+// "Papeterie Dupont — F-118 — 45,00 €"
+QString expenseEntry(const Expense& expense);
+// The movement's amount as the interface language writes euros, with two decimals.
+QString euros(qint64 cents);
+// The line under a movement: what it is tied to, that it is set aside, or the suggestion.
+QString suggestionText(const MatchSuggestion& suggestion, BankSuggestions& suggestions);
+
+} // namespace BankListing
+
+} // namespace tavolin

@@ -1,0 +1,262 @@
+#include "Accounting/Bank/views/BankView.h"
+
+#include "Accounting/Bank/BankStatementImport.h"
+#include "Accounting/Bank/views/BankAccountSheet.h"
+#include "Accounting/Bank/views/BankAccountStrip.h"
+#include "Accounting/Bank/views/BankBadgeView.h"
+#include "Accounting/Bank/views/BankColumnMappingSheet.h"
+#include "Accounting/Bank/views/BankMovementList.h"
+#include "Foundation/Localization.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/BankAccountProfile.h"
+#include "Office/views/OfficeViewSupport.h"
+#include "Store/StoreContext.h"
+#include "UI/ButtonStyles.h"
+#include "UI/FormControls.h"
+#include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
+#include "UI/Palette.h"
+#include "UI/Placeholders.h"
+#include "UI/Fonts.h"
+#include "UI/PremiumHeader.h"
+#include "UI/WindowSearchField.h"
+#include "UI/WindowProbe.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int sideInset = 16;
+constexpr int accountFieldWidth = 170;
+
+// The header's badge: a button that opens the bank details of the account statements are filed under.
+class BadgeButton : public QAbstractButton {
+public:
+    explicit BadgeButton(BankBadgeView* badge)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(badge);
+        pointingHandCursor(this, true);
+    }
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { }
+};
+
+} // namespace
+
+BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_defaults(defaults)
+{
+    pickStatementFile = [this] {
+        return QFileDialog::getOpenFileName(this, L("Importer un relevé CSV…"), QString(),
+            L("Relevés (*.csv *.tsv *.txt);;Tous les fichiers (*)"));
+    };
+    runSheet = [](QDialog& sheet) { sheet.exec(); };
+
+    QVBoxLayout* column = screenColumn(this);
+    m_headerBadge = new BankBadgeView(BankBadge::unknown(), 26);
+    auto* badgeButton = new BadgeButton(m_headerBadge);
+    badgeButton->setToolTip(L("Informations banque du compte (banque, logo)"));
+    badgeButton->setAccessibleName(L("Informations banque du compte (banque, logo)"));
+    connect(badgeButton, &QAbstractButton::clicked, this, [this] {
+        QTimer::singleShot(0, this, [this] { editProfile(BankStatementImport::accountName(m_defaults)); });
+    });
+    m_accountField = new QLineEdit(BankStatementImport::accountName(m_defaults));
+    m_accountField->setPlaceholderText(L("Compte"));
+    m_accountField->setFixedWidth(accountFieldWidth);
+    m_accountField->setFont(styleFont(12.5));
+    styleRoundedField(m_accountField);
+    m_accountField->setObjectName(QStringLiteral("accountName"));
+    connect(m_accountField, &QLineEdit::textEdited, this, &BankView::setAccountName);
+    auto* importButton = new QPushButton(L("Importer un relevé CSV…"));
+    PremiumButtonStyle::apply(importButton, Palette::indigo(), true);
+    importButton->setObjectName(QStringLiteral("importStatement"));
+    connect(importButton, &QPushButton::clicked, this, [this] {
+        const QString path = pickStatementFile();
+        if (!path.isEmpty()) importStatement(path);
+    });
+    m_header = new PremiumHeader(L("Banque"), QString(), QStringLiteral("building.columns.fill"), Palette::indigo(),
+        {badgeButton, m_accountField, importButton});
+    column->addWidget(m_header);
+
+    QList<PremiumSegmented::Option> options;
+    for (BankFilter filter : allBankFilters())
+        options.append({int(filter), label(filter)});
+    m_segments = new PremiumSegmented(int(m_filter), options, Palette::indigo(), false);
+    connect(m_segments, &PremiumSegmented::selectionChanged, this,
+        [this](const QVariant& value) { setFilter(BankFilter(value.toInt())); });
+    auto* segmentsRow = new QHBoxLayout;
+    segmentsRow->setContentsMargins(sideInset, 0, sideInset, 10);
+    segmentsRow->addWidget(m_segments, 0, Qt::AlignLeft);
+    segmentsRow->addStretch(1);
+    column->addLayout(segmentsRow);
+
+    m_stripHolder = new QVBoxLayout;
+    m_stripHolder->setContentsMargins(sideInset, 0, sideInset, 8);
+    column->addLayout(m_stripHolder);
+
+    m_messageLabel = makeLabel(QString(), 12, QFont::Normal, Palette::secondary());
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setAlignment(Qt::AlignHCenter);
+    m_messageLabel->setContentsMargins(sideInset, 0, sideInset, 8);
+    m_messageLabel->setObjectName(QStringLiteral("message"));
+    m_messageLabel->hide();
+    column->addWidget(m_messageLabel);
+
+    m_content = new QStackedWidget;
+    m_list = new BankMovementList(context);
+    m_list->report = [this](const QString& text) { report(text); };
+    m_empty = new EmptyStateView(L("Aucun relevé importé"),
+        L("Exportez vos opérations en CSV depuis votre banque (Bourso : Mes comptes › Exporter), puis importez-les. Un même relevé importé deux fois ne crée aucun doublon."),
+        QStringLiteral("building.columns.fill"), Palette::indigo());
+    m_content->addWidget(m_list);
+    m_content->addWidget(m_empty);
+    column->addWidget(m_content, 1);
+
+    connect(&m_context, &StoreContext::saved, this, [this](const QStringList& names) {
+        for (const char* name : {"BankTransaction", "BankAccountProfile", "Payment", "Expense", "Document", "Client"})
+            if (names.contains(QString::fromLatin1(name))) {
+                reload();
+                return;
+            }
+    });
+    connect(&m_context, &StoreContext::rolledBack, this, &BankView::reload);
+    reload();
+}
+
+void BankView::setFilter(BankFilter filter)
+{
+    m_filter = filter;
+    if (m_segments->selection().toInt() != int(filter)) m_segments->setSelection(int(filter));
+    showRows();
+}
+
+void BankView::setAccountFilter(const std::optional<QString>& account)
+{
+    m_accountFilter = account;
+    rebuildStrip();
+    showRows();
+}
+
+void BankView::report(const QString& text)
+{
+    m_message = text;
+    m_messageLabel->setText(text);
+    m_messageLabel->show();
+}
+
+void BankView::setAccountName(const QString& name)
+{
+    BankStatementImport::setAccountName(m_defaults, name);
+    if (m_accountField->text() != name) m_accountField->setText(name);
+    reload();
+}
+
+void BankView::reload()
+{
+    m_movements = ListedMovementReader::of(m_context).read();
+    m_profiles = m_context.fetch<BankAccountProfile>({}, ascending(&BankAccountProfile::createdAt));
+    const QString stored = BankStatementImport::accountName(m_defaults);
+    const QStringList names = BankListing::accountNames(m_movements, m_profiles, stored);
+    if (names != m_accountNames) {
+        m_accountNames = names;
+        m_accountFilter = BankListing::keptAccountFilter(m_accountFilter, m_accountNames);
+    }
+    m_badges = BankListing::accountBadges(m_accountNames, m_profiles);
+    m_toProcessCount = BankListing::toProcessCount(m_movements);
+    m_header->setSubtitle(BankListing::toProcessText(m_toProcessCount));
+    m_headerBadge->setBadge(BankListing::badge(m_badges, stored));
+    rebuildStrip();
+    showRows();
+}
+
+void BankView::rebuildStrip()
+{
+    // The chip being clicked may be the one asking: the old strip goes once its event is over.
+    retireItems(m_stripHolder);
+    m_strip = nullptr;
+    if (m_accountNames.size() < 2) return;
+    m_strip = new BankAccountStrip(m_accountNames, m_badges, m_accountFilter);
+    connect(m_strip, &BankAccountStrip::selectionRequested, this, [this](const std::optional<QString>& account) {
+        QTimer::singleShot(0, this, [this, account] { setAccountFilter(account); });
+    });
+    connect(m_strip, &BankAccountStrip::editRequested, this,
+        [this](const QString& account) { QTimer::singleShot(0, this, [this, account] { editProfile(account); }); });
+    m_stripHolder->addWidget(m_strip);
+    showRebuilt(m_stripHolder);
+}
+
+void BankView::showRows()
+{
+    m_visible = BankListing::visible(m_movements, m_filter, m_accountFilter);
+    QScrollBar* bar = m_list->verticalScrollBar();
+    const int scrolled = bar->value();
+    m_list->rows().setMovements(m_visible, m_badges);
+    bar->setValue(scrolled);
+    if (m_visible.isEmpty()) {
+        m_empty->titleLabel()->setText(m_movements.isEmpty() ? L("Aucun relevé importé") : L("Rien ici"));
+        m_content->setCurrentWidget(m_empty);
+    } else {
+        m_content->setCurrentWidget(m_list);
+    }
+}
+
+void BankView::importStatement(const QString& path)
+{
+    const std::optional<CSVTable> table = BankStatementImport::readTable(path);
+    if (!table) {
+        report(BankStatementImport::unreadableFileMessage());
+        return;
+    }
+    if (const auto title = BankStatementParser::titleRow(*table)) {
+        importRows(table->mid(title->index), title->mapping);
+        return;
+    }
+    const CSVTable rows = *table;
+    ColumnMappingSheet sheet(rows, [this, rows](int headerRow, const BankColumnMapping& mapping) {
+        // The sheet is still closing: the import runs once it has.
+        QTimer::singleShot(0, this, [this, rows, headerRow, mapping] { importRows(rows.mid(headerRow), mapping); });
+    }, window());
+    runSheet(sheet);
+}
+
+void BankView::importRows(const CSVTable& rows, const BankColumnMapping& mapping)
+{
+    const auto summary
+        = BankStatementImport::importRows(rows, mapping, BankStatementImport::accountName(m_defaults), m_context);
+    if (!summary) {
+        report(tavolin::message(summary.error()));
+        return;
+    }
+    report(summary->message());
+    setFilter(BankFilter::toProcess);
+}
+
+void BankView::editProfile(const QString& accountName)
+{
+    const QString name = accountName.trimmed();
+    if (name.isEmpty()) return;
+    BankAccountProfile* profile = BankProfiles::profile(name, m_context.fetch<BankAccountProfile>());
+    const bool created = !profile;
+    if (created) profile = m_context.create<BankAccountProfile>(name, false);
+    BankAccountSheet sheet(*profile, std::nullopt, created, m_context, window());
+    runSheet(sheet);
+    reload();
+}
+
+} // namespace tavolin

@@ -1,0 +1,190 @@
+#include "Accounting/Bank/views/SalesImportView.h"
+
+#include "Accounting/Bank/BankMovementListing.h"
+#include "Accounting/Bank/StripeImport.h"
+#include "Foundation/Localization.h"
+#include "Model/Payment.h"
+#include "Model/PieceRules.h"
+#include "Office/views/OfficeViewSupport.h"
+#include "Parties/views/PartiesViewSupport.h"
+#include "Store/StoreContext.h"
+#include "UI/ButtonStyles.h"
+#include "UI/Fonts.h"
+#include "UI/IconChip.h"
+#include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
+#include "UI/Palette.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Surfaces.h"
+#include "UI/SymbolIcon.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int inset = 22;
+
+QWidget* explanationCard(const QString& symbol, const QColor& color, const QString& title, const QString& text)
+{
+    auto* card = new PremiumCard(16);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(8);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(10);
+    titleRow->addWidget(new IconChip(symbol, color, 32));
+    titleRow->addWidget(makeLabel(title, 15, QFont::Bold, Palette::primary()), 1);
+    layout->addLayout(titleRow);
+    QLabel* body = makeLabel(text, 12, QFont::Normal, Palette::secondary());
+    body->setWordWrap(true);
+    layout->addWidget(body);
+    layout->addStretch(1);
+    return card;
+}
+
+QWidget* shopsPlaceholder()
+{
+    auto* card = new PremiumCard(16);
+    card->setObjectName(QStringLiteral("shopsPlaceholder"));
+    auto* layout = new QHBoxLayout(card);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(12);
+    layout->addWidget(new IconChip(QStringLiteral("storefront.fill"), Palette::teal(), 32), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    texts->addWidget(makeLabel(L("Boutiques en ligne"), 14, QFont::Bold, Palette::primary()));
+    QLabel* line = makeLabel(L("La connexion d'une boutique WooCommerce arrive dans une prochaine version."), 12,
+        QFont::Normal, Palette::secondary());
+    line->setWordWrap(true);
+    texts->addWidget(line);
+    layout->addLayout(texts, 1);
+    return card;
+}
+
+QWidget* paymentRow(const Payment& payment)
+{
+    auto* card = new PremiumCard(12);
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    QString symbol = QStringLiteral("apple.logo");
+    if (source(payment) == PaymentSource::shopImport)
+        symbol = QStringLiteral("storefront.fill");
+    else if (payment.methodRaw() == u"stripe")
+        symbol = QStringLiteral("creditcard.fill");
+    row->addWidget(symbolLabel(symbol, Palette::pink(), 18));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(new ClampedText(payment.label(), styleFont(12.5, QFont::DemiBold), Palette::primary(), 1));
+    QString meta = formattedDate(payment.date().toDateTime(), DateStyle::medium);
+    if (!payment.notes().isEmpty()) meta += QStringLiteral(" · ") + payment.notes();
+    texts->addWidget(new ClampedText(meta, styleFont(11), Palette::secondary(), 2));
+    row->addLayout(texts, 1);
+    row->addWidget(makeLabel(BankListing::euros(payment.amountCents()), 13, QFont::Bold, Palette::primary()));
+    return card;
+}
+
+} // namespace
+
+SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_shopSection(shopSection ? shopSection : shopsPlaceholder())
+{
+    pickStripeFile = [this] {
+        return QFileDialog::getOpenFileName(
+            this, L("Importer un export Stripe…"), QString(), L("Exports (*.csv *.txt);;Tous les fichiers (*)"));
+    };
+    QVBoxLayout* column = screenColumn(this);
+    QWidget* background = column->parentWidget();
+    auto* importButton = new QPushButton(L("Importer un export Stripe…"));
+    importButton->setObjectName(QStringLiteral("importStripe"));
+    PremiumButtonStyle::apply(importButton, Palette::indigo(), true);
+    connect(importButton, &QPushButton::clicked, this, [this] {
+        const QString path = pickStripeFile();
+        if (!path.isEmpty()) importStripeFile(path);
+    });
+    m_header = new PremiumHeader(L("Ventes en ligne"), L("App Store, Stripe et boutiques"), QStringLiteral("bag.fill"),
+        Palette::pink(), {importButton});
+    column->addWidget(m_header);
+
+    QBoxLayout* page = nullptr;
+    column->addWidget(makeScrollColumn(background, page, inset, 0, inset, inset, 14), 1);
+    m_messageLabel = makeLabel(QString(), 12.5, QFont::DemiBold, Palette::indigo());
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setObjectName(QStringLiteral("message"));
+    m_messageLabel->hide();
+    page->addWidget(m_messageLabel);
+
+    auto* cards = new AdaptiveStack(14, Qt::AlignTop);
+    cards->addWidget(explanationCard(QStringLiteral("apple.logo"), Palette::pink(), L("App Store"),
+        L("Apple vend vos apps et vous reverse chaque mois le produit de vos ventes. Votre recette est le montant reçu sur votre compte : importez votre relevé dans Banque, puis choisissez « Recette Ventes App Store » sur le virement d'Apple. Le détail par app reste dans App Store Connect (Paiements et rapports financiers).")));
+    cards->addWidget(explanationCard(QStringLiteral("creditcard.fill"), Palette::indigo(), QStringLiteral("Stripe"),
+        L("Vous vendez directement à vos clients : le chiffre d'affaires est le montant brut payé, les frais Stripe sont une dépense. Dans Stripe : Rapports › Rapprochement des versements › Télécharger (colonnes gross, fee, net). À défaut, l'export des versements donne le seul montant net.")));
+    page->addWidget(cards);
+    page->addWidget(m_shopSection);
+    page->addWidget(new SectionTitle(L("Recettes en ligne enregistrées"), QStringLiteral("list.bullet"), Palette::pink()));
+    auto* listHolder = new QWidget;
+    m_list = new QVBoxLayout(listHolder);
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->setSpacing(8);
+    page->addWidget(listHolder);
+    page->addStretch(1);
+
+    connect(&m_context, &StoreContext::saved, this, [this](const QStringList& names) {
+        if (names.contains(QStringLiteral("Payment"))) rebuildList();
+    });
+    connect(&m_context, &StoreContext::rolledBack, this, &SalesImportView::rebuildList);
+    rebuildList();
+}
+
+QList<Payment*> SalesImportView::onlinePayments(StoreContext& context)
+{
+    return context.fetch<Payment>(
+        [](const Payment& payment) {
+            return payment.methodRaw() == u"stripe" || payment.methodRaw() == u"appStore"
+                || payment.sourceRaw() == u"shopImport";
+        },
+        descending(&Payment::date));
+}
+
+void SalesImportView::rebuildList()
+{
+    retireItems(m_list);
+    const QList<Payment*> payments = onlinePayments(m_context);
+    m_listedRows = int(payments.size());
+    if (payments.isEmpty()) {
+        m_list->addWidget(makeLabel(L("Aucune pour l'instant."), 12, QFont::Normal, Palette::secondary()));
+        return;
+    }
+    for (const Payment* payment : payments)
+        m_list->addWidget(paymentRow(*payment));
+    showRebuilt(m_list);
+}
+
+void SalesImportView::importStripeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_message = L("Fichier illisible.");
+    } else {
+        const QByteArray bytes = file.readAll();
+        const auto result = file.error() == QFileDevice::NoError
+            ? StripeImport::importFile(bytes, m_context)
+            : std::expected<QString, QString>(std::unexpected(L("Fichier illisible.")));
+        m_message = result ? *result : result.error();
+    }
+    m_messageLabel->setText(*m_message);
+    m_messageLabel->show();
+}
+
+} // namespace tavolin

@@ -1,0 +1,50 @@
+// The online-sales section: how App Store and Stripe sales enter the books, the connected online
+// shops, the online receipts recorded, and the import of a Stripe payout export.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace tavolin {
+
+class Payment;
+class PremiumHeader;
+class StoreContext;
+
+class SalesImportView : public QWidget {
+    Q_OBJECT
+public:
+    // `shopSection` is the section of connected online shops, placed below the two explanation cards
+    // (the screen takes it over); without one, a card tells that shops cannot be connected yet.
+    explicit SalesImportView(StoreContext& context, QWidget* shopSection = nullptr, QWidget* parent = nullptr);
+
+    // The payments listed: Stripe or App Store receipts, and those of the shop import, newest first.
+    static QList<Payment*> onlinePayments(StoreContext& context);
+    void importStripeFile(const QString& path);
+    std::optional<QString> message() const { return m_message; }
+
+    // Where the screen reaches outside itself: tests put a stand-in here.
+    std::function<QString()> pickStripeFile;
+    QWidget* shopSection() const { return m_shopSection; }
+
+    PremiumHeader* header() const { return m_header; }
+    QLabel* messageLabel() const { return m_messageLabel; }
+    int listedRows() const { return m_listedRows; }
+
+private:
+    void rebuildList();
+
+    StoreContext& m_context;
+    std::optional<QString> m_message;
+    PremiumHeader* m_header = nullptr;
+    QLabel* m_messageLabel = nullptr;
+    QVBoxLayout* m_list = nullptr;
+    QWidget* m_shopSection = nullptr;
+    int m_listedRows = 0;
+};
+
+} // namespace tavolin

@@ -1,0 +1,117 @@
+#include "Accounting/Bank/BankStatementImport.h"
+
+#include "../Office/OfficeTestSupport.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/BankTransaction.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+using namespace tavolin::testing;
+
+namespace {
+
+class BankStatementImportTest : public ::testing::Test {
+protected:
+    // The file as the bank screen reads it: rows, title row, lines under the account.
+    std::expected<BankImportSummary, StoreError> import(const CSVTable& rows, const QString& account)
+    {
+        const auto title = BankStatementParser::titleRow(rows);
+        EXPECT_TRUE(title);
+        return BankStatementImport::importRows(rows.mid(title->index), title->mapping, account, *context, paris());
+    }
+
+    static CSVTable statement()
+    {
+        const auto rows = BankStatementImport::readTable(fixturePath(QStringLiteral("releve-latin1.csv")));
+        EXPECT_TRUE(rows);
+        return rows.value_or(CSVTable());
+    }
+
+    QList<BankTransaction*> stored() { return context->fetch<BankTransaction>(); }
+
+    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    const QString account = QStringLiteral("Compte professionnel");
+};
+
+} // namespace
+
+TEST_F(BankStatementImportTest, ALatin1StatementImportedTwiceStoresEachLineOnce)
+{
+    const CSVTable rows = statement();
+    const auto first = import(rows, account);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, (BankImportSummary{8, 0, 2}));
+    EXPECT_EQ(first->message(),
+        QStringLiteral("8 mouvement(s) importé(s), 0 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."));
+    EXPECT_FALSE(context->hasChanges());
+
+    const QList<BankTransaction*> movements = stored();
+    ASSERT_EQ(movements.size(), 8);
+    const BankTransaction* cafe = movements.last();
+    EXPECT_EQ(cafe->label(), QStringLiteral("CB CAFÉ DU PORT 14/03"));
+    EXPECT_EQ(cafe->amountCents(), -420);
+    EXPECT_EQ(cafe->account(), account);
+    EXPECT_EQ(cafe->date(), paris().startOfDay(QDate(2025, 3, 15)));
+    EXPECT_FALSE(cafe->isIgnored());
+    EXPECT_EQ(movements[1]->amountCents(), 144000);
+    // The two equal card payments of one day are two movements.
+    EXPECT_EQ(movements[2]->label(), movements[3]->label());
+    EXPECT_NE(movements[2]->fingerprint(), movements[3]->fingerprint());
+
+    const auto second = import(rows, account);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*second, (BankImportSummary{0, 8, 2}));
+    EXPECT_EQ(stored().size(), 8);
+}
+
+TEST_F(BankStatementImportTest, AnOverlappingStatementAddsOnlyItsNewLines)
+{
+    const CSVTable rows = statement();
+    ASSERT_TRUE(import(rows, account));
+    CSVTable later = rows.mid(3, 4); // the title row and three lines already stored
+    later.append(QStringList{QStringLiteral("01/04/2025"), QStringLiteral("VIR SEPA RECU /DE LUMEN"), QString(),
+        QStringLiteral("250,00")});
+    const auto result = import(later, account);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (BankImportSummary{1, 3, 0}));
+    EXPECT_EQ(stored().size(), 9);
+    // The same statement under another account is another account's statement.
+    const auto elsewhere = import(rows, QStringLiteral("Compte épargne"));
+    ASSERT_TRUE(elsewhere);
+    EXPECT_EQ(elsewhere->imported, 8);
+}
+
+TEST_F(BankStatementImportTest, AFailedSaveLeavesNothingAndTheRetryStoresEachLineOnce)
+{
+    const CSVTable rows = statement();
+    {
+        FailingSave failing(*context);
+        const auto result = import(rows, account);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error(), StoreError::referenceOutsideStore);
+        EXPECT_TRUE(stored().isEmpty());
+    }
+    const auto retry = import(rows, account);
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(retry->imported, 8);
+    EXPECT_EQ(stored().size(), 8);
+}
+
+TEST_F(BankStatementImportTest, TheAccountNameAndTheUnreadableFile)
+{
+    MemoryDefaults defaults;
+    EXPECT_EQ(BankStatementImport::accountName(defaults), QStringLiteral("Compte professionnel"));
+    BankStatementImport::setAccountName(defaults, QStringLiteral("Qonto"));
+    EXPECT_EQ(BankStatementImport::accountName(defaults), QStringLiteral("Qonto"));
+    BankStatementImport::setAccountName(defaults, QString());
+    EXPECT_EQ(BankStatementImport::accountName(defaults), QString());
+    EXPECT_FALSE(BankStatementImport::readTable(QStringLiteral("/nonexistent/releve.csv")));
+    // A table of titles only imports nothing.
+    const auto titles = import({QStringList{QStringLiteral("Date"), QStringLiteral("Libellé"), QStringLiteral("Montant")}},
+        account);
+    ASSERT_TRUE(titles);
+    EXPECT_EQ(*titles, (BankImportSummary{0, 0, 0}));
+}

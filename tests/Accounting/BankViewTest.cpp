@@ -1,0 +1,276 @@
+#include "Accounting/Bank/views/BankView.h"
+
+#include "../Documents/EngineFixture.h"
+#include "Accounting/Bank/BankStatementImport.h"
+#include "Accounting/Bank/views/BankAccountSheet.h"
+#include "Accounting/Bank/views/BankAccountStrip.h"
+#include "Accounting/Bank/views/BankColumnMappingSheet.h"
+#include "Accounting/Bank/views/BankMovementList.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/BankAccountProfile.h"
+#include "Model/BankTransaction.h"
+#include "Model/Expense.h"
+#include "TestSupport.h"
+#include "UI/FormControls.h"
+#include "UI/Placeholders.h"
+#include "UI/PremiumHeader.h"
+#include "UI/SpringValue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+using namespace tavolin;
+using namespace tavolin::testing;
+
+namespace {
+
+class BankScreen : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        SpringValue::setAnimationsEnabled(false);
+        nord = context->create<Client>(QStringLiteral("Atelier Nord"), true);
+        invoice = draft(DocumentKind::invoice, day(2025, 3, 10), 120000); // 1 440,00 € with VAT
+        invoice->setClient(nord);
+        ASSERT_TRUE(DocumentWorkflow::issue(*invoice, day(2025, 3, 10), *context));
+        bill = context->create<Expense>(day(2025, 3, 20), 4299);
+        bill->setSupplier(QStringLiteral("Orange SA"));
+        bill->setReference(QStringLiteral("FACTURE 03/2025"));
+        bill->setIsUnpaid(true);
+        bill->setDueDate(day(2025, 3, 31));
+        ASSERT_TRUE(context->save());
+    }
+
+    BankView* open()
+    {
+        auto* view = new BankView(*context, defaults);
+        view->pickStatementFile = [] { return fixturePath(QStringLiteral("releve-latin1.csv")); };
+        view->runSheet = [this](QDialog& sheet) {
+            if (onSheet) onSheet(sheet);
+        };
+        shell.place(view);
+        QApplication::processEvents();
+        return view;
+    }
+
+    int rowOf(BankView& view, const char* label)
+    {
+        const ListedMovements& rows = view.list()->rows().movements();
+        for (qsizetype index = 0; index < rows.size(); ++index)
+            if (rows[index]->label.startsWith(QString::fromUtf8(label))) return int(index);
+        return -1;
+    }
+
+    BankRowContent content(BankView& view, int row)
+    {
+        return view.list()->delegate().content(view.list()->rows().index(row));
+    }
+
+    void clickImport(BankView& view)
+    {
+        auto* button = view.findChild<QPushButton*>(QStringLiteral("importStatement"));
+        ASSERT_TRUE(button);
+        button->click();
+        QApplication::processEvents();
+    }
+
+    MemoryDefaults defaults;
+    ShellLikeWindow shell{QSize(1100, 760)};
+    std::function<void(QDialog&)> onSheet;
+    Client* nord = nullptr;
+    Document* invoice = nullptr;
+    Expense* bill = nullptr;
+};
+
+} // namespace
+
+TEST_F(BankScreen, AStatementImportedTwiceListsEachMovementOnce)
+{
+    BankView* view = open();
+    EXPECT_EQ(view->header()->subtitleLabel()->text(), QStringLiteral("0 mouvement(s) à traiter"));
+    EXPECT_TRUE(view->emptyState()->isVisible());
+    EXPECT_EQ(view->emptyState()->titleLabel()->text(), QStringLiteral("Aucun relevé importé"));
+    shell.window.grab().save(galleryPath(QStringLiteral("bank-empty.png")));
+
+    clickImport(*view);
+    EXPECT_EQ(view->message(),
+        QStringLiteral("8 mouvement(s) importé(s), 0 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."));
+    EXPECT_EQ(view->visibleMovements().size(), 8);
+    EXPECT_EQ(view->header()->subtitleLabel()->text(), QStringLiteral("8 mouvement(s) à traiter"));
+    clickImport(*view);
+    EXPECT_EQ(view->message(),
+        QStringLiteral("0 mouvement(s) importé(s), 8 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."));
+    EXPECT_EQ(view->visibleMovements().size(), 8);
+    EXPECT_EQ(context->count<BankTransaction>(), 8);
+
+    // Newest first; each row says what the movement likely is.
+    const ListedMovements& rows = view->list()->rows().movements();
+    EXPECT_EQ(rows.first()->label, QStringLiteral("PRLV SEPA ORANGE SA FACTURE 03/2025"));
+    const BankRowContent credit = content(*view, rowOf(*view, "VIR SEPA RECU /DE ATELIER NORD"));
+    EXPECT_EQ(credit.suggestion.kind, MatchSuggestion::Kind::invoice);
+    EXPECT_EQ(credit.suggestionTitle, QStringLiteral("Encaisser"));
+    EXPECT_EQ(credit.status, QStringLiteral("Règlement probable de %1 (Atelier Nord)").arg(*invoice->number()));
+    const BankRowContent orange = content(*view, rowOf(*view, "PRLV SEPA ORANGE"));
+    EXPECT_EQ(orange.suggestionTitle, QStringLiteral("Payer"));
+    EXPECT_EQ(orange.status, QStringLiteral("Correspond à la dépense « Orange SA »"));
+    EXPECT_EQ(content(*view, rowOf(*view, "VIREMENT STRIPE")).status, QStringLiteral("Versement Stripe"));
+    EXPECT_TRUE(content(*view, rowOf(*view, "FRAIS TENUE")).status.isEmpty());
+    shell.window.grab().save(galleryPath(QStringLiteral("bank-to-process.png")));
+}
+
+TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
+{
+    BankView* view = open();
+    clickImport(*view);
+    BankMovementList* list = view->list();
+    list->activate(rowOf(*view, "VIR SEPA RECU /DE ATELIER NORD"), BankRowGeometry::Part::suggestion);
+    QApplication::processEvents();
+    EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::paid);
+    list->activate(rowOf(*view, "PRLV SEPA ORANGE"), BankRowGeometry::Part::suggestion);
+    QApplication::processEvents();
+    EXPECT_FALSE(bill->isUnpaid());
+    EXPECT_EQ(bill->paidDate(), day(2025, 3, 31));
+    EXPECT_EQ(view->visibleMovements().size(), 6);
+    EXPECT_EQ(view->header()->subtitleLabel()->text(), QStringLiteral("6 mouvement(s) à traiter"));
+
+    // The menu of a credit: record the receipt without invoice.
+    QMenu* menu = list->makeMenu(rowOf(*view, "VIR INST DUPONT"));
+    QStringList titles;
+    for (QAction* action : menu->actions())
+        titles.append(action->text());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Recette « Ventes App Store »"), QStringLiteral("Recette sans facture"),
+                          QString(), QStringLiteral("Ignorer ce mouvement")}));
+    menu->adjustSize();
+    menu->grab().save(galleryPath(QStringLiteral("bank-credit-menu.png")));
+    menu->actions().at(1)->trigger();
+    QApplication::processEvents();
+    delete menu;
+    EXPECT_EQ(view->visibleMovements().size(), 5);
+
+    // A debit's menu offers to create the expense.
+    menu = list->makeMenu(rowOf(*view, "FRAIS TENUE"));
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Créer une dépense"));
+    menu->actions().first()->trigger();
+    QApplication::processEvents();
+    delete menu;
+    EXPECT_EQ(context->count<Expense>(), 2);
+
+    view->setFilter(BankFilter::matched);
+    EXPECT_EQ(view->visibleMovements().size(), 4);
+    const BankRowContent linked = content(*view, rowOf(*view, "VIR SEPA RECU /DE ATELIER NORD"));
+    EXPECT_EQ(linked.control, BankRowContent::Control::unlink);
+    EXPECT_TRUE(linked.status.startsWith(QStringLiteral("Recette : ")));
+    shell.window.grab().save(galleryPath(QStringLiteral("bank-matched.png")));
+
+    // Unlinking puts the movement back to process; the payment stays on the invoice.
+    ASSERT_EQ(content(*view, 0).status, QStringLiteral("Dépense : Orange SA"));
+    list->activate(0, BankRowGeometry::Part::circle);
+    QApplication::processEvents();
+    EXPECT_EQ(view->visibleMovements().size(), 3);
+    EXPECT_EQ(context->count<Expense>(), 2);
+    EXPECT_FALSE(bill->isUnpaid());
+}
+
+TEST_F(BankScreen, AFailureOfARowActionIsShownOnTheMessageLine)
+{
+    BankView* view = open();
+    clickImport(*view);
+    // The books closed since the receipt was recorded: unlinking it is refused.
+    BankMovementList* list = view->list();
+    list->activate(rowOf(*view, "VIR SEPA RECU /DE ATELIER NORD"), BankRowGeometry::Part::suggestion);
+    QApplication::processEvents();
+    company->setLegalFormRaw(QStringLiteral("sasu"));
+    company->setClosures({PeriodClosure{day(2025, 3, 31), Instant::now().addingSeconds(3600)}});
+    ASSERT_TRUE(context->save());
+    view->setFilter(BankFilter::matched);
+    list->activate(0, BankRowGeometry::Part::circle);
+    QApplication::processEvents();
+    EXPECT_EQ(view->message(), QStringLiteral("Cette pièce est dans une période close : elle ne se modifie plus et ne se "
+                                              "supprime plus. Corrigez-la par une écriture inverse."));
+    EXPECT_EQ(view->visibleMovements().size(), 1);
+    EXPECT_TRUE(view->messageLabel()->isVisible());
+}
+
+TEST_F(BankScreen, AccountsHaveTheirStripAndTheirBankDetails)
+{
+    BankView* view = open();
+    clickImport(*view);
+    EXPECT_FALSE(view->strip());
+    view->setAccountName(QStringLiteral("Compte Qonto"));
+    EXPECT_EQ(view->accountNames(), (QStringList{QStringLiteral("Compte professionnel"), QStringLiteral("Compte Qonto")}));
+    ASSERT_TRUE(view->strip());
+    EXPECT_EQ(view->strip()->chips().size(), 3);
+
+    // The badge of the account: its profile made on first opening, with its bank chosen from the IBAN.
+    onSheet = [](QDialog& dialog) {
+        auto& sheet = static_cast<BankAccountSheet&>(dialog);
+        sheet.show();
+        QApplication::processEvents();
+        sheet.typeIBAN(QStringLiteral("FR85 1695 8000 0112 3456 7890 112"));
+        EXPECT_EQ(sheet.profile().bankKey(), QStringLiteral("qonto"));
+        sheet.saveAndClose();
+    };
+    view->editProfile(QStringLiteral("Compte Qonto"));
+    const QList<BankAccountProfile*> profiles = context->fetch<BankAccountProfile>();
+    ASSERT_EQ(profiles.size(), 1);
+    EXPECT_EQ(profiles.first()->accountName(), QStringLiteral("Compte Qonto"));
+    EXPECT_EQ(BankListing::badge(BankListing::accountBadges(view->accountNames(), profiles), QStringLiteral("compte qonto")).text,
+        QStringLiteral("Q"));
+
+    view->setAccountFilter(QStringLiteral("Compte Qonto"));
+    EXPECT_TRUE(view->visibleMovements().isEmpty());
+    EXPECT_EQ(view->emptyState()->titleLabel()->text(), QStringLiteral("Rien ici"));
+    ASSERT_TRUE(view->strip()->editButton());
+    shell.window.grab().save(galleryPath(QStringLiteral("bank-accounts.png")));
+    view->setAccountFilter(QStringLiteral("  COMPTE professionnel "));
+    EXPECT_EQ(view->visibleMovements().size(), 8);
+    // An account nothing names any more leaves the filter.
+    view->setAccountFilter(QStringLiteral("Compte Qonto"));
+    context->remove(profiles.first());
+    ASSERT_TRUE(context->save());
+    EXPECT_TRUE(view->accountFilter());
+    view->setAccountName(QStringLiteral("Compte professionnel"));
+    EXPECT_FALSE(view->accountFilter());
+    EXPECT_FALSE(view->strip());
+
+    // A new account opened and closed without anything chosen leaves nothing behind.
+    onSheet = [](QDialog& dialog) { static_cast<BankAccountSheet&>(dialog).saveAndClose(); };
+    view->editProfile(QStringLiteral("Compte épargne"));
+    EXPECT_EQ(context->count<BankAccountProfile>(), 0);
+    view->editProfile(QStringLiteral("   "));
+    EXPECT_EQ(context->count<BankAccountProfile>(), 0);
+}
+
+TEST_F(BankScreen, AnUnrecognisedTitleRowAsksForTheColumns)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("export.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Jour;Texte;Valeur\n15/03/2025;CB BOULANGERIE;-12,50\n16/03/2025;VIR LOYER;-600,00\n");
+    file.close();
+    BankView* view = open();
+    view->pickStatementFile = [path] { return path; };
+    onSheet = [](QDialog& dialog) {
+        auto& sheet = static_cast<ColumnMappingSheet&>(dialog);
+        EXPECT_EQ(sheet.exampleText(), QStringLiteral("Exemple : 15/03/2025 | CB BOULANGERIE | -12,50"));
+        EXPECT_EQ(sheet.highestHeaderRow(), 2);
+        sheet.grab().save(galleryPath(QStringLiteral("bank-columns.png")));
+        sheet.save();
+    };
+    clickImport(*view);
+    QApplication::processEvents();
+    EXPECT_EQ(view->message(),
+        QStringLiteral("2 mouvement(s) importé(s), 0 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s)."));
+
+    view->pickStatementFile = [] { return QStringLiteral("/nonexistent/releve.csv"); };
+    clickImport(*view);
+    EXPECT_EQ(view->message(), QStringLiteral("Fichier illisible."));
+}
