@@ -280,6 +280,7 @@ TEST(BooksInputFromDisk, AFailedReadIsAnErrorNotAnEmptyList)
     // each would give books that look right and miss pieces.
     const char* const damages[] = {
         "ALTER TABLE Expense RENAME TO Hidden",
+        "ALTER TABLE Client RENAME TO Hidden",
         "UPDATE Document SET lines = '[{\"label\": 12'",
         "UPDATE Company SET closures = 'not a list'",
     };

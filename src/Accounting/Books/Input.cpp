@@ -315,6 +315,9 @@ std::expected<Input, StoreError> readInput(StoreContext& context, const Company&
     TRY_ASSIGN(payments, readAll<Payment>(context));
     TRY_ASSIGN(expenses, readAll<Expense>(context));
     TRY_ASSIGN(assets, readAll<FixedAsset>(context));
+    // The sales reach their clients through the documents: an unreadable class would make every
+    // client a name without record, with other party codes.
+    if (const auto clients = readAll<Client>(context); !clients) return std::unexpected(clients.error());
     Input input = makeInput(company, documents, payments, expenses, assets);
     if (readSomethingUnreadable(context, company, documents)) return std::unexpected(StoreError::readFailed);
     return input;
