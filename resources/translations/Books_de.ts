@@ -28,14 +28,6 @@
             <translation>1 Zahlung betrifft einen Beleg eines früheren Geschäftsjahres: Die Eröffnungssalden sind nicht im FEC, das Steuerbüro übernimmt sie.</translation>
         </message>
         <message>
-            <source>Agencements et installations</source>
-            <translation>Einbauten und Anlagen</translation>
-        </message>
-        <message>
-            <source>Autre bien</source>
-            <translation>Sonstiges Anlagegut</translation>
-        </message>
-        <message>
             <source>Caisse (espèces)</source>
             <translation>Kasse (Bargeld)</translation>
         </message>
@@ -76,18 +68,6 @@
             <translation>Anlagegut „%1“ ohne Ausgabe für den Kauf: nicht verbucht (erfassen Sie die Kaufrechnung bei den Ausgaben).</translation>
         </message>
         <message>
-            <source>Logiciel</source>
-            <translation>Software</translation>
-        </message>
-        <message>
-            <source>Matériel de bureau</source>
-            <translation>Büroausstattung</translation>
-        </message>
-        <message>
-            <source>Mobilier</source>
-            <translation>Mobiliar</translation>
-        </message>
-        <message>
             <source>Pertes de change</source>
             <translation>Kursverluste</translation>
         </message>
@@ -114,10 +94,6 @@
         <message>
             <source>Ventes de prestations de services</source>
             <translation>Erlöse aus Dienstleistungen</translation>
-        </message>
-        <message>
-            <source>Véhicule</source>
-            <translation>Fahrzeug</translation>
         </message>
     </context>
 </TS>

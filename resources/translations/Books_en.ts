@@ -28,14 +28,6 @@
             <translation>1 payment relates to a document of an earlier financial year: the opening balances are not in the FEC, the accounting firm carries them forward.</translation>
         </message>
         <message>
-            <source>Agencements et installations</source>
-            <translation>Fixtures and fittings</translation>
-        </message>
-        <message>
-            <source>Autre bien</source>
-            <translation>Other asset</translation>
-        </message>
-        <message>
             <source>Caisse (espèces)</source>
             <translation>Cash box (cash)</translation>
         </message>
@@ -76,18 +68,6 @@
             <translation>Fixed asset “%1” without a purchase expense: not posted (record the purchase invoice among the expenses).</translation>
         </message>
         <message>
-            <source>Logiciel</source>
-            <translation>Software</translation>
-        </message>
-        <message>
-            <source>Matériel de bureau</source>
-            <translation>Office equipment</translation>
-        </message>
-        <message>
-            <source>Mobilier</source>
-            <translation>Furniture</translation>
-        </message>
-        <message>
             <source>Pertes de change</source>
             <translation>Exchange losses</translation>
         </message>
@@ -114,10 +94,6 @@
         <message>
             <source>Ventes de prestations de services</source>
             <translation>Sales of services</translation>
-        </message>
-        <message>
-            <source>Véhicule</source>
-            <translation>Vehicle</translation>
         </message>
     </context>
 </TS>

@@ -28,14 +28,6 @@
             <translation>1 cobro corresponde a un documento de un ejercicio anterior: los saldos de apertura no están en el FEC, la gestoría los traslada.</translation>
         </message>
         <message>
-            <source>Agencements et installations</source>
-            <translation>Acondicionamientos e instalaciones</translation>
-        </message>
-        <message>
-            <source>Autre bien</source>
-            <translation>Otro bien</translation>
-        </message>
-        <message>
             <source>Caisse (espèces)</source>
             <translation>Caja (efectivo)</translation>
         </message>
@@ -76,18 +68,6 @@
             <translation>Inmovilizado «%1» sin gasto de compra: no contabilizado (registre la factura de compra en los gastos).</translation>
         </message>
         <message>
-            <source>Logiciel</source>
-            <translation>Software</translation>
-        </message>
-        <message>
-            <source>Matériel de bureau</source>
-            <translation>Material de oficina</translation>
-        </message>
-        <message>
-            <source>Mobilier</source>
-            <translation>Mobiliario</translation>
-        </message>
-        <message>
             <source>Pertes de change</source>
             <translation>Pérdidas de cambio</translation>
         </message>
@@ -114,10 +94,6 @@
         <message>
             <source>Ventes de prestations de services</source>
             <translation>Ventas de prestaciones de servicios</translation>
-        </message>
-        <message>
-            <source>Véhicule</source>
-            <translation>Vehículo</translation>
         </message>
     </context>
 </TS>
