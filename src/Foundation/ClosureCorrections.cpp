@@ -74,30 +74,37 @@ Piece Piece::fromExpense(const QUuid& id, const QString& supplier, const QString
 
 QHash<QUuid, Piece> matchReversals(const QList<Piece>& pieces)
 {
-    QList<const Piece*> purchases;
-    QList<const Piece*> reversals;
+    // Each piece's id text is made once: sorting thousands of purchases compares them many times.
+    struct Keyed {
+        const Piece* piece;
+        QString idText;
+    };
+    QList<Keyed> reversals;
     for (const Piece& piece : pieces) {
-        if (piece.amountCents > 0)
-            purchases.append(&piece);
-        else if (piece.amountCents < 0)
-            reversals.append(&piece);
+        if (piece.amountCents < 0) reversals.append({&piece, textOf(piece.id)});
     }
-    std::stable_sort(purchases.begin(), purchases.end(), [](const Piece* a, const Piece* b) {
-        if (a->date != b->date) return a->date < b->date;
-        if (a->recordedAt != b->recordedAt) return a->recordedAt < b->recordedAt;
-        return textOf(a->id) < textOf(b->id);
+    if (reversals.isEmpty()) return {};
+    QList<Keyed> purchases;
+    for (const Piece& piece : pieces) {
+        if (piece.amountCents > 0) purchases.append({&piece, textOf(piece.id)});
+    }
+    std::stable_sort(purchases.begin(), purchases.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.piece->date != b.piece->date) return a.piece->date < b.piece->date;
+        if (a.piece->recordedAt != b.piece->recordedAt) return a.piece->recordedAt < b.piece->recordedAt;
+        return a.idText < b.idText;
     });
-    std::stable_sort(reversals.begin(), reversals.end(), [](const Piece* a, const Piece* b) {
-        if (a->date != b->date) return a->date < b->date;
-        return textOf(a->id) < textOf(b->id);
+    std::stable_sort(reversals.begin(), reversals.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.piece->date != b.piece->date) return a.piece->date < b.piece->date;
+        return a.idText < b.idText;
     });
 
     QHash<QUuid, Piece> matches;
     QList<bool> matched(purchases.size(), false);
-    for (const Piece* reversal : std::as_const(reversals)) {
+    for (const Keyed& keyedReversal : std::as_const(reversals)) {
+        const Piece* reversal = keyedReversal.piece;
         if (reversal->amountCents == std::numeric_limits<qint64>::min()) continue; // no opposite in 64 bits
         for (qsizetype i = 0; i < purchases.size(); ++i) {
-            const Piece* purchase = purchases.at(i);
+            const Piece* purchase = purchases.at(i).piece;
             if (!matched.at(i) && purchase->supplierKey == reversal->supplierKey
                 && purchase->pieceRef == reversal->pieceRef
                 && purchase->amountCents == -reversal->amountCents) {

@@ -2,9 +2,10 @@
 
 namespace tavolin {
 
-QString trimmedSpacesAndTabs(const QString& text)
+namespace {
+
+template <typename Blank> QString trimmedWhere(const QString& text, Blank isBlank)
 {
-    auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && isBlank(text.at(start)))
@@ -12,6 +13,18 @@ QString trimmedSpacesAndTabs(const QString& text)
     while (end > start && isBlank(text.at(end - 1)))
         --end;
     return text.mid(start, end - start);
+}
+
+} // namespace
+
+QString trimmedSpacesAndTabs(const QString& text)
+{
+    return trimmedWhere(text, [](QChar c) { return c == u' ' || c == u'\t'; });
+}
+
+QString trimmedBlanks(const QString& text)
+{
+    return trimmedWhere(text, [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; });
 }
 
 } // namespace tavolin

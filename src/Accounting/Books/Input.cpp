@@ -1,0 +1,326 @@
+#include "Accounting/Books/Input.h"
+
+#include "Foundation/Coding.h"
+#include "Foundation/DocumentKind.h"
+#include "Foundation/Trimming.h"
+#include "Foundation/Try.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/FixedAsset.h"
+#include "Model/Payment.h"
+#include "Store/StoreContext.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace tavolin::Accounting {
+
+namespace {
+
+// Folding runs through ICU: each distinct name is folded once per snapshot.
+class Folder {
+public:
+    QString operator()(const QString& name)
+    {
+        const auto found = m_folded.constFind(name);
+        if (found != m_folded.cend()) return *found;
+        return *m_folded.insert(name, foldedPartyName(name));
+    }
+
+private:
+    QHash<QString, QString> m_folded;
+};
+
+QString documentKey(const Document& document, Folder& fold)
+{
+    if (const Client* client = document.client()) return partyKey(*client);
+    const auto snapshot = document.clientSnapshot();
+    return QStringLiteral("nom:") + fold(snapshot ? snapshot->name : QString());
+}
+
+QString expenseKey(const Expense& expense, Folder& fold)
+{
+    return QStringLiteral("fournisseur:") + fold(trimmedSpacesAndTabs(expense.supplier()));
+}
+
+// Raw texts read once each: thousands of pieces share a handful of categories and methods.
+template <typename Value> class RawReadings {
+public:
+    explicit RawReadings(Value (*read)(const QString&)) : m_read(read) { }
+    Value operator()(const QString& raw)
+    {
+        const auto found = m_values.constFind(raw);
+        if (found != m_values.cend()) return *found;
+        return *m_values.insert(raw, m_read(raw));
+    }
+
+private:
+    Value (*m_read)(const QString&);
+    QHash<QString, Value> m_values;
+};
+
+// Issued invoices and credit notes: no quote, no draft, no version replaced by a newer one.
+bool isSale(const Document& document)
+{
+    if (DocumentFields::kind(document.kindRaw()) == DocumentKind::quote || !document.number()) return false;
+    return fromRaw<DocumentStatus>(document.statusRaw()) != DocumentStatus::superseded;
+}
+
+struct Dated {
+    QString name;
+    Instant date;
+};
+
+// What the sales need of their documents, kept once per document.
+struct Retained {
+    const Document* document;
+    QString key;
+    QString number;
+    Instant issueDate;
+};
+
+// Code-point order of the canonical form: numbers typed with composed or decomposed accents sort alike.
+bool numberBefore(const QString& a, const QString& b)
+{
+    const auto ascii = [](const QString& text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (ascii(a) && ascii(b)) return a < b;
+    return a.normalized(QString::NormalizationForm_C) < b.normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+QString partyKey(const Client& client)
+{
+    return QStringLiteral("client:") + Coding::uuidText(client.id());
+}
+
+QString partyKey(const Document& document)
+{
+    Folder fold;
+    return documentKey(document, fold);
+}
+
+QString partyKey(const Expense& expense)
+{
+    Folder fold;
+    return expenseKey(expense, fold);
+}
+
+Input makeInput(const Company& company, const QList<Document*>& documents, const QList<Payment*>& payments,
+    const QList<Expense*>& expenses, const QList<FixedAsset*>& assets)
+{
+    Folder fold;
+    Input input;
+
+    QList<Retained> retained;
+    QHash<QUuid, const Document*> documentsByID;
+    for (const Document* document : documents) {
+        if (!isSale(*document)) continue;
+        retained.append(Retained{document, documentKey(*document, fold), *document->number(),
+            document->issueDate()});
+        if (!documentsByID.contains(document->id())) documentsByID.insert(document->id(), document);
+    }
+
+    // A party's age is its oldest document; its name is the one of its latest.
+    QHash<QString, Instant> clientSince;
+    QHash<QString, Dated> clientNames;
+    for (const Retained& sale : std::as_const(retained)) {
+        auto since = clientSince.find(sale.key);
+        if (since == clientSince.end()) clientSince.insert(sale.key, sale.issueDate);
+        else if (sale.issueDate < *since) *since = sale.issueDate;
+        const auto known = clientNames.constFind(sale.key);
+        if (known != clientNames.cend() && sale.issueDate < known->date) continue;
+        QString name;
+        if (const Client* client = sale.document->client()) name = trimmedBlanks(client->name());
+        if (name.isEmpty()) {
+            if (const auto snapshot = sale.document->clientSnapshot()) name = trimmedBlanks(snapshot->name);
+        }
+        if (name.isEmpty()) name = QStringLiteral("Client");
+        clientNames.insert(sale.key, Dated{name, sale.issueDate});
+    }
+
+    std::stable_sort(retained.begin(), retained.end(), [](const Retained& a, const Retained& b) {
+        if (a.issueDate != b.issueDate) return a.issueDate < b.issueDate;
+        return numberBefore(a.number, b.number);
+    });
+
+    const ActivityCategory activity = activityCategory(company);
+    input.sales.reserve(retained.size());
+    for (const Retained& item : std::as_const(retained)) {
+        const Document& document = *item.document;
+        Sale sale;
+        sale.id = document.id();
+        sale.isCreditNote = DocumentFields::kind(document.kindRaw()) == DocumentKind::creditNote;
+        sale.number = item.number;
+        sale.date = document.issueDate();
+        sale.validatedAt = document.issuedAt().value_or(document.issueDate());
+        sale.client = Party{item.key, clientNames.value(item.key).name, clientSince.value(item.key, sale.date)};
+        if (sale.client.name.isEmpty()) sale.client.name = QStringLiteral("Client");
+        sale.title = document.title();
+        sale.operation = DocumentFields::operationCategory(document.operationCategoryRaw(), activity);
+        sale.invoiceType = document.invoiceType();
+        if (sale.isCreditNote) {
+            sale.invoiceType = InvoiceType::standard;
+            if (const auto source = document.sourceID()) {
+                if (const Document* credited = documentsByID.value(*source)) {
+                    sale.creditedInvoiceID = credited->id();
+                    sale.invoiceType = credited->invoiceType();
+                }
+            }
+        }
+        sale.vatEnabled = document.vatEnabled();
+        sale.lines = document.lines();
+        sale.currency = document.currencyCode();
+        sale.vatEURCents = document.vatEURCents();
+        input.sales.append(std::move(sale));
+    }
+
+    RawReadings<PaymentMethod> method(&PaymentFields::method);
+    RawReadings<ExpenseCategory> category(&ExpenseFields::category);
+    input.receipts.reserve(payments.size());
+    for (const Payment* payment : payments) {
+        Receipt receipt;
+        receipt.id = payment->id();
+        receipt.date = payment->date();
+        receipt.recordedAt = payment->createdAt();
+        receipt.amountCents = payment->amountCents();
+        receipt.documentCurrencyCents = payment->documentCurrencyCents();
+        receipt.method = method(payment->methodRaw());
+        receipt.reference = payment->reference();
+        receipt.label = payment->label();
+        receipt.payer = payment->payerName();
+        // Only an invoice is settled; a payment on a credit note or a quote is a receipt of its own.
+        if (const Document* document = payment->document()) {
+            const Document* retainedDocument = documentsByID.value(document->id());
+            if (retainedDocument && DocumentFields::kind(retainedDocument->kindRaw()) == DocumentKind::invoice)
+                receipt.saleID = retainedDocument->id();
+        }
+        input.receipts.append(std::move(receipt));
+    }
+
+    QHash<QUuid, const FixedAsset*> assetsByExpenseID;
+    for (const FixedAsset* asset : assets) {
+        if (const auto expenseID = asset->expenseID(); expenseID && !assetsByExpenseID.contains(*expenseID))
+            assetsByExpenseID.insert(*expenseID, asset);
+    }
+
+    // A supplier's name and age come from its earliest expense.
+    QHash<QString, Dated> suppliers;
+    QList<QString> expenseKeys;
+    expenseKeys.reserve(expenses.size());
+    for (const Expense* expense : expenses) {
+        const QString key = expenseKey(*expense, fold);
+        expenseKeys.append(key);
+        const auto known = suppliers.constFind(key);
+        if (known != suppliers.cend() && known->date <= expense->date()) continue;
+        const QString name = trimmedSpacesAndTabs(expense->supplier());
+        suppliers.insert(key, Dated{name.isEmpty() ? QStringLiteral("Fournisseur divers") : name, expense->date()});
+    }
+
+    QSet<QUuid> expenseIDs;
+    input.purchases.reserve(expenses.size());
+    for (qsizetype i = 0; i < expenses.size(); ++i) {
+        const Expense& expense = *expenses.at(i);
+        expenseIDs.insert(expense.id());
+        const auto supplier = suppliers.constFind(expenseKeys.at(i));
+        Purchase purchase;
+        purchase.id = expense.id();
+        purchase.date = expense.date();
+        purchase.recordedAt = expense.createdAt();
+        purchase.supplier = Party{expenseKeys.at(i), supplier->name, supplier->date};
+        purchase.label = expense.label();
+        purchase.category = category(expense.categoryRaw());
+        purchase.amountCents = expense.amountCents();
+        purchase.vatCents = expense.vatCents();
+        purchase.professionalShareBP = expense.professionalShareBP();
+        purchase.method = method(expense.methodRaw());
+        purchase.isUnpaid = expense.isUnpaid();
+        purchase.paidDate = expense.paidDate();
+        purchase.reference = expense.reference();
+        if (const FixedAsset* asset = assetsByExpenseID.value(expense.id()))
+            purchase.asset = FixedAssetFields::kind(asset->kindRaw());
+        input.purchases.append(std::move(purchase));
+    }
+
+    for (const FixedAsset* asset : assets) {
+        if (const auto expenseID = asset->expenseID(); expenseID && expenseIDs.contains(*expenseID)) continue;
+        const QString label = asset->label();
+        input.looseAssets.append(LooseAsset{
+            label.isEmpty() ? tavolin::label(FixedAssetFields::kind(asset->kindRaw())) : label,
+            asset->acquisitionDate()});
+    }
+
+    input.isCompany = isCompany(legalForm(company));
+    input.vatRegistered = !company.vatFranchise();
+    input.defaultOperation
+        = activity == ActivityCategory::bicSales ? OperationCategory::goods : OperationCategory::services;
+    input.overrides = company.accountOverrides();
+    input.closures = company.closures();
+    return input;
+}
+
+namespace {
+
+// Every entity of a class, or the error of the read that failed.
+template <typename T> std::expected<QList<T*>, StoreError> readAll(StoreContext& context)
+{
+    bool failed = false;
+    const QMetaObject::Connection watch
+        = QObject::connect(&context, &StoreContext::readFailed, [&failed] { failed = true; });
+    QList<T*> entities = context.fetch<T>();
+    QObject::disconnect(watch);
+    if (failed) return std::unexpected(context.lastReadError().value_or(StoreError::readFailed));
+    return entities;
+}
+
+// Whether a stored value the books read could not be decoded (its getter gave an empty value: a
+// sale's lines or client copy, the company's closures or account replacements). The context
+// lists every value found unreadable; the entity itself says whether it still is.
+bool readSomethingUnreadable(const StoreContext& context, const Company& company, const QList<Document*>& documents)
+{
+    const QList<UnreadableValue> found = context.unreadableValues();
+    if (found.isEmpty()) return false;
+    const auto stillUnreadable = [](const Entity& entity, std::initializer_list<QLatin1StringView> read) {
+        const QList<UnreadableValue> values = entity.unreadableValues();
+        return std::any_of(values.cbegin(), values.cend(), [&read](const UnreadableValue& value) {
+            return std::find(read.begin(), read.end(), value.property) != read.end();
+        });
+    };
+    if (stillUnreadable(company, {QLatin1StringView("closures"), QLatin1StringView("accountOverrides")}))
+        return true;
+    QSet<qint64> suspects;
+    for (const UnreadableValue& value : found) {
+        if (value.entityName == u"Document") suspects.insert(value.pk);
+    }
+    return std::any_of(documents.cbegin(), documents.cend(), [&](const Document* document) {
+        return suspects.contains(document->persistentID().pk) && isSale(*document)
+            && stillUnreadable(*document, {QLatin1StringView("lines"), QLatin1StringView("clientSnapshot")});
+    });
+}
+
+} // namespace
+
+std::expected<Input, StoreError> readInput(StoreContext& context, const Company& company)
+{
+    QList<Document*> documents;
+    QList<Payment*> payments;
+    QList<Expense*> expenses;
+    QList<FixedAsset*> assets;
+    TRY_ASSIGN(documents, readAll<Document>(context));
+    TRY_ASSIGN(payments, readAll<Payment>(context));
+    TRY_ASSIGN(expenses, readAll<Expense>(context));
+    TRY_ASSIGN(assets, readAll<FixedAsset>(context));
+    // The sales reach their clients through the documents: an unreadable class would make every
+    // client a name without record, with other party codes.
+    if (const auto clients = readAll<Client>(context); !clients) return std::unexpected(clients.error());
+    Input input = makeInput(company, documents, payments, expenses, assets);
+    if (readSomethingUnreadable(context, company, documents)) return std::unexpected(StoreError::readFailed);
+    return input;
+}
+
+} // namespace tavolin::Accounting

@@ -1,0 +1,87 @@
+// After the passes: pieces recorded after the closure of their period are booked at the first open
+// day and every entry learns whether a closure validates it; then, on the accrual basis, each group
+// of lines that belong together is lettered when it balances at the fiscal year's end.
+#include "Accounting/Books/Builder.h"
+
+#include "Foundation/DayFormats.h"
+
+namespace tavolin::Accounting {
+
+void Builder::dateLateEntries()
+{
+    const QList<PeriodClosure>& closures = m_ledger.closures();
+    if (closures.isEmpty()) return;
+    // A provisional entry is never validated before the day of the latest closure.
+    const Instant latestClosureDay = m_days.startOfDay(closures.last().closedAt);
+    for (Entry& entry : m_entries) {
+        const Instant day = m_days.startOfDay(entry.date);
+        const std::optional<Instant> firstOpen = m_ledger.firstOpenDay(entry.recordedAt);
+        const Instant booked = firstOpen ? std::max(day, *firstOpen) : day;
+        if (booked != day) {
+            entry.date = booked;
+            // A payment shows its real day in its labels; a piece's own date stays its piece date.
+            if (day != m_days.startOfDay(entry.pieceDate)) {
+                const QString suffix
+                    = QStringLiteral(" (date réelle ") + csvDayText(m_days.day(day)) + u')';
+                entry.label += suffix;
+                for (Line& line : entry.lines) {
+                    if (!line.label.isEmpty()) line.label += suffix;
+                }
+            }
+        }
+        if (const auto covering = m_ledger.closure(booked, entry.recordedAt)) {
+            entry.validatedAt = m_days.startOfDay(covering->closedAt);
+            entry.isValidated = true;
+        } else {
+            entry.validatedAt = std::max({entry.validatedAt, booked, latestClosureDay});
+        }
+    }
+}
+
+void Builder::letter(const Instant& through)
+{
+    struct Group {
+        __int128 balance = 0;
+        qsizetype lines = 0;
+        Instant lastDay = Instant::distantPast();
+    };
+    const Instant end = m_days.startOfDay(through);
+    QHash<QString, qsizetype> indexOfGroup;
+    QList<Group> groups;
+    QList<qsizetype> groupOfLine; // for each grouped line up to the end, in entry and line order
+    for (const Entry& entry : std::as_const(m_entries)) {
+        const Instant day = m_days.startOfDay(entry.date);
+        if (day > end) continue;
+        for (const Line& line : entry.lines) {
+            if (line.letterGroup.isEmpty()) continue;
+            const auto found = indexOfGroup.constFind(line.letterGroup);
+            const qsizetype index = found != indexOfGroup.cend() ? *found : groups.size();
+            if (index == groups.size()) {
+                indexOfGroup.insert(line.letterGroup, index);
+                groups.append(Group{});
+            }
+            Group& group = groups[index];
+            group.balance += __int128(line.debitCents) - line.creditCents;
+            ++group.lines;
+            group.lastDay = std::max(group.lastDay, day);
+            groupOfLine.append(index);
+        }
+    }
+    // Whole groups only: an invoice partly paid stays open.
+    QList<QString> codes(groups.size());
+    qsizetype next = 0;
+    for (Entry& entry : m_entries) {
+        if (m_days.startOfDay(entry.date) > end) continue;
+        for (Line& line : entry.lines) {
+            if (line.letterGroup.isEmpty()) continue;
+            const qsizetype index = groupOfLine.at(next++);
+            const Group& group = groups.at(index);
+            if (group.balance != 0 || group.lines < 2) continue;
+            if (codes.at(index).isEmpty()) codes[index] = letterCode(line.letterGroup);
+            line.letter = codes.at(index);
+            line.letterDate = group.lastDay;
+        }
+    }
+}
+
+} // namespace tavolin::Accounting
