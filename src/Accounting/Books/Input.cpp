@@ -266,16 +266,11 @@ Input makeInput(const Company& company, const QList<Document*>& documents, const
 
 namespace {
 
-// Every entity of a class, or the error of the read that failed.
+// Every entity of a class, or the error of the read that failed (also when it failed earlier, for a
+// screen that read the class first).
 template <typename T> std::expected<QList<T*>, StoreError> readAll(StoreContext& context)
 {
-    bool failed = false;
-    const QMetaObject::Connection watch
-        = QObject::connect(&context, &StoreContext::readFailed, [&failed] { failed = true; });
-    QList<T*> entities = context.fetch<T>();
-    QObject::disconnect(watch);
-    if (failed) return std::unexpected(context.lastReadError().value_or(StoreError::readFailed));
-    return entities;
+    return context.fetchChecked<T>();
 }
 
 // Whether a stored value the books read could not be decoded (its getter gave an empty value: a
