@@ -107,5 +107,13 @@
             <source>Le FEC produit ne passe pas le contrôle de son format :</source>
             <translation>Die erzeugte FEC-Datei besteht die Prüfung ihres Formats nicht:</translation>
         </message>
+        <message>
+            <source>Le PDF d'une facture du dossier n'a pas pu être produit.</source>
+            <translation>Das PDF einer Rechnung des Pakets konnte nicht erzeugt werden.</translation>
+        </message>
+        <message>
+            <source>Le dossier pour l'expert-comptable n'a pas pu être compressé.</source>
+            <translation>Das Paket für den Steuerberater konnte nicht komprimiert werden.</translation>
+        </message>
     </context>
 </TS>

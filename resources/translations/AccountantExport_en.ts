@@ -107,5 +107,13 @@
             <source>Le FEC produit ne passe pas le contrôle de son format :</source>
             <translation>The FEC produced fails the check of its format:</translation>
         </message>
+        <message>
+            <source>Le PDF d'une facture du dossier n'a pas pu être produit.</source>
+            <translation>The PDF of an invoice of the package could not be produced.</translation>
+        </message>
+        <message>
+            <source>Le dossier pour l'expert-comptable n'a pas pu être compressé.</source>
+            <translation>The package for the accountant could not be compressed.</translation>
+        </message>
     </context>
 </TS>

@@ -107,5 +107,13 @@
             <source>Le FEC produit ne passe pas le contrôle de son format :</source>
             <translation>El FEC producido no supera el control de su formato:</translation>
         </message>
+        <message>
+            <source>Le PDF d'une facture du dossier n'a pas pu être produit.</source>
+            <translation>No se pudo generar el PDF de una factura del paquete.</translation>
+        </message>
+        <message>
+            <source>Le dossier pour l'expert-comptable n'a pas pu être compressé.</source>
+            <translation>No se pudo comprimir el paquete para el contable.</translation>
+        </message>
     </context>
 </TS>
