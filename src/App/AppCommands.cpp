@@ -99,6 +99,8 @@ MenuCommands::MenuCommands(
         if (m_hooks.openUrl)
             m_hooks.openUrl(AppCommands::helpPageURL(QStringLiteral("faq"), AppLanguage::current()));
     });
+    add(help, L("Revoir la présentation"), QStringLiteral("play.circle.fill"), indigo(), {},
+        [nav] { nav->setPresentingIntro(true); });
     help->addSeparator();
     add(help, L("À propos de Tavolin"), QStringLiteral("info.circle.fill"), teal(), {},
         [nav] { nav->setSection(AppSection::about); });

@@ -14,7 +14,7 @@ struct LaunchOptions {
     bool demo = false;
     // "-initCloudKitSchema": no intro; nothing else here, the store being local.
     bool initCloudKitSchema = false;
-    // "-introStep" alone (0) or "-introStep=N": the intro frozen on that step, without music.
+    // "-introStep" alone (0) or "-introStep=N": the intro plays without music; no step is chosen or held.
     std::optional<int> introStep;
     QList<ShortcutCommand> commands;
 

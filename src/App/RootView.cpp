@@ -9,7 +9,9 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Intro/views/IntroView.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
 #include "UI/Palette.h"
@@ -61,26 +63,6 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     layout->setContentsMargins(0, 0, 0, 0);
     m_layers = new QStackedWidget;
     layout->addWidget(m_layers);
-
-    // The intro's place; the animated presentation comes with its own screen.
-    m_intro = new QWidget;
-    m_intro->setObjectName(QStringLiteral("intro"));
-    auto* introLayout = new QVBoxLayout(m_intro);
-    introLayout->addStretch();
-    auto* introTitle = new QLabel(L("Bienvenue dans Tavolin"));
-    QFont introFont = introTitle->font();
-    introFont.setPixelSize(28);
-    introFont.setBold(true);
-    introTitle->setFont(introFont);
-    introTitle->setAlignment(Qt::AlignCenter);
-    introLayout->addWidget(introTitle);
-    auto* introButton = new QPushButton(L("Commencer"));
-    introButton->setObjectName(QStringLiteral("introFinish"));
-    PremiumButtonStyle::apply(introButton, Palette::indigo(), true);
-    connect(introButton, &QPushButton::clicked, this, &RootView::finishIntro);
-    introLayout->addWidget(introButton, 0, Qt::AlignHCenter);
-    introLayout->addStretch();
-    m_layers->addWidget(m_intro);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
@@ -221,16 +203,27 @@ void RootView::showSection(AppSection section)
 
 void RootView::updateIntro()
 {
-    const bool intro = m_navigation.presentingIntro();
-    m_layers->setCurrentWidget(intro ? m_intro : m_split);
+    const bool presenting = m_navigation.presentingIntro();
+    if (presenting && !m_intro) {
+        m_intro = IntroView::forShell(m_defaults, [this] { finishIntro(); });
+        m_layers->addWidget(m_intro);
+    }
+    m_layers->setCurrentWidget(presenting ? m_intro.data() : m_split);
     if (auto* window = qobject_cast<QMainWindow*>(this->window()); window && window->centralWidget() == this)
-        sectionToolbar(*window)->setVisible(!intro);
+        sectionToolbar(*window)->setVisible(!presenting);
+    if (!presenting && m_intro) {
+        // The intro may be the one asking: it goes once its event is over.
+        m_layers->removeWidget(m_intro);
+        m_intro->deleteLater();
+        m_intro = nullptr;
+    }
 }
 
 void RootView::finishIntro()
 {
-    // Seen once is enough: the next launches open on the sections.
-    m_defaults.setValue(QStringLiteral("introSeen"), true);
+    // Seen once is enough: the next launches open on the sections. The intro's screen records it too
+    // when the user finishes it there; tests leave the settings alone.
+    if (!isRunningTests()) m_defaults.setValue(QStringLiteral("introSeen"), true);
     m_navigation.setPresentingIntro(false);
     m_maintenance.introFinished();
 }

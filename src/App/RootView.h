@@ -61,7 +61,7 @@ private:
     UserDefaults& m_defaults;
     StartupMaintenance& m_maintenance;
     QStackedWidget* m_layers = nullptr;
-    QWidget* m_intro = nullptr;
+    QPointer<QWidget> m_intro;
     QWidget* m_split = nullptr;
     QTreeWidget* m_sidebar = nullptr;
     QWidget* m_detail = nullptr;

@@ -18,6 +18,7 @@
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
+#include "Shop/views/ShopConnectionsSection.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -97,8 +98,7 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::bank:
             return new BankView(*store, UserDefaults::standard());
         case AppSection::sales:
-            // The connected online shops' section goes in as the second argument once it exists.
-            return new SalesImportView(*store);
+            return new SalesImportView(*store, new ShopConnectionsSection(*store));
         default:
             break;
         }

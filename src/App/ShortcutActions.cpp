@@ -2,13 +2,16 @@
 
 #include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
+#include "Shop/ShopAuthorization.h"
+
+#include <QUrl>
 
 namespace tavolin {
 
 namespace {
 const QList<ShortcutAction> allActions{ShortcutAction::newExpense, ShortcutAction::newInvoice,
     ShortcutAction::newQuote, ShortcutAction::startTimer, ShortcutAction::stopTimer,
-    ShortcutAction::openForecast, ShortcutAction::openItem};
+    ShortcutAction::openForecast, ShortcutAction::openItem, ShortcutAction::shopCallback};
 
 std::optional<ShortcutAction> actionOfVerb(QStringView text)
 {
@@ -20,7 +23,8 @@ std::optional<ShortcutAction> actionOfVerb(QStringView text)
 
 bool takesArgument(ShortcutAction action)
 {
-    return action == ShortcutAction::startTimer || action == ShortcutAction::openItem;
+    return action == ShortcutAction::startTimer || action == ShortcutAction::openItem
+        || action == ShortcutAction::shopCallback;
 }
 } // namespace
 
@@ -41,6 +45,8 @@ QString verb(ShortcutAction action)
         return QStringLiteral("--open-forecast");
     case ShortcutAction::openItem:
         return QStringLiteral("--open-item");
+    case ShortcutAction::shopCallback:
+        return QStringLiteral("--shop-callback");
     }
     return {};
 }
@@ -62,6 +68,8 @@ QString title(ShortcutAction action)
         return L("Voir la trésorerie");
     case ShortcutAction::openItem:
         return L("Ouvrir");
+    case ShortcutAction::shopCallback:
+        return L("Connexion de la boutique");
     }
     return {};
 }
@@ -71,6 +79,11 @@ QList<ShortcutCommand> parseShortcutCommands(const QStringList& arguments)
     QList<ShortcutCommand> commands;
     for (qsizetype index = 0; index < arguments.size(); ++index) {
         const QString& argument = arguments[index];
+        // The desktop opens "tavolin-boutique:" addresses (WordPress's answer) with the program.
+        if (ShopCallbackInbox::isCallback(QUrl(argument))) {
+            commands.append({ShortcutAction::shopCallback, argument});
+            continue;
+        }
         const qsizetype equals = argument.indexOf(u'=');
         const QStringView name = equals < 0 ? QStringView(argument) : QStringView(argument).left(equals);
         const std::optional<ShortcutAction> action = actionOfVerb(name);
@@ -84,7 +97,9 @@ QList<ShortcutCommand> parseShortcutCommands(const QStringList& arguments)
         } else if (equals >= 0) {
             continue;
         }
-        if (*action == ShortcutAction::openItem && command.argument.isEmpty()) continue;
+        if ((*action == ShortcutAction::openItem || *action == ShortcutAction::shopCallback)
+            && command.argument.isEmpty())
+            continue;
         commands.append(command);
     }
     return commands;
@@ -150,6 +165,10 @@ void perform(const ShortcutCommand& command, const IntentContext& context)
         break;
     case ShortcutAction::openItem:
         if (context.openItem) context.openItem(command.argument);
+        break;
+    case ShortcutAction::shopCallback:
+        // The sheet that waits for this answer judges it; nothing else is done with it.
+        ShopCallbackInbox::shared().deliver(QUrl(command.argument, QUrl::StrictMode));
         break;
     }
 }

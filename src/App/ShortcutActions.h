@@ -13,11 +13,21 @@ namespace tavolin {
 class AppNavigation;
 class ShellStore;
 
-enum class ShortcutAction { newExpense, newInvoice, newQuote, startTimer, stopTimer, openForecast, openItem };
+enum class ShortcutAction {
+    newExpense,
+    newInvoice,
+    newQuote,
+    startTimer,
+    stopTimer,
+    openForecast,
+    openItem,
+    shopCallback, // WordPress's answer to a shop connection ("tavolin-boutique://...")
+};
 
 struct ShortcutCommand {
     ShortcutAction action;
-    // The task title of startTimer (taken as typed, possibly empty); the identifier of openItem.
+    // The task title of startTimer (taken as typed, possibly empty); the identifier of openItem; the
+    // address of shopCallback.
     QString argument;
 
     bool operator==(const ShortcutCommand&) const = default;
@@ -29,7 +39,8 @@ QString verb(ShortcutAction action);
 QString title(ShortcutAction action);
 
 // The commands of a command line, in order: "--new-quote", "--start-timer" with "=Task" or the next
-// argument when it is not an option, "--open-item=document:UUID"... Unknown arguments are left out.
+// argument when it is not an option, "--open-item=document:UUID", a "tavolin-boutique:" address as
+// shopCallback... Unknown arguments are left out.
 QList<ShortcutCommand> parseShortcutCommands(const QStringList& arguments);
 
 // The one-line form sent to the running instance, and its reading (nothing for a line that names no

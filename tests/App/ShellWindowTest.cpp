@@ -11,6 +11,7 @@
 #include "Documents/views/DocumentsView.h"
 #include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
+#include "Intro/views/IntroView.h"
 #include "Model/Document.h"
 #include "ShellFakes.h"
 #include "TestSupport.h"
@@ -355,7 +356,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
     EXPECT_TRUE(later.contains(TavolinApp::frameKey));
 }
 
-TEST(ShellWindow, TheIntroOnceFinishedStaysSeen)
+TEST(ShellWindow, TheIntroIsFinishedOnItsOwnScreen)
 {
     MemoryDefaults defaults;
     AppNavigation navigation({QStringLiteral("tavolin")}, defaults);
@@ -365,9 +366,12 @@ TEST(ShellWindow, TheIntroOnceFinishedStaysSeen)
     auto lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
     RootView root(store, navigation, *lock, defaults, maintenance);
     navigation.setPresentingIntro(true);
-    root.findChild<QPushButton*>(QStringLiteral("introFinish"))->click();
+    auto* intro = root.findChild<IntroView*>();
+    ASSERT_NE(intro, nullptr);
+    QTest::keyClick(intro, Qt::Key_Escape);
     EXPECT_FALSE(navigation.presentingIntro());
-    EXPECT_TRUE(defaults.boolean(QStringLiteral("introSeen")));
+    // A real launch records it as seen (the intro's own tests); tests leave the settings alone.
+    EXPECT_FALSE(defaults.contains(QStringLiteral("introSeen")));
 }
 
 TEST(ShellWindow, TheLockScreenCoversTheWindowUntilThePasswordIsGiven)

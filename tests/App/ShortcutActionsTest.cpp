@@ -5,6 +5,7 @@
 #include "App/ShellStore.h"
 #include "App/SingleInstance.h"
 #include "Foundation/UserDefaults.h"
+#include "Shop/ShopAuthorization.h"
 #include "ShellFakes.h"
 
 #include <QLocalServer>
@@ -22,6 +23,7 @@ TEST(ShortcutCommands, CommandLineVerbsAreReadInOrder)
         QList<ShortcutCommand> expected;
     };
     const QString uuid = QStringLiteral("document:0A1B2C3D-0000-4000-8000-000000000001");
+    const QString callback = QStringLiteral("tavolin-boutique://connectee?etat=0f&password=ab%20cd");
     const Case cases[]{
         {{QStringLiteral("--new-invoice")}, {{ShortcutAction::newInvoice, {}}}},
         {{QStringLiteral("--new-quote"), QStringLiteral("--open-forecast")},
@@ -34,6 +36,10 @@ TEST(ShortcutCommands, CommandLineVerbsAreReadInOrder)
             {{ShortcutAction::startTimer, {}}, {ShortcutAction::stopTimer, {}}}},
         {{QStringLiteral("--open-item=") + uuid}, {{ShortcutAction::openItem, uuid}}},
         {{QStringLiteral("--open-item")}, {}},
+        // The desktop hands WordPress's answer to a shop connection over as a bare address.
+        {{callback, QStringLiteral("--new-quote")},
+            {{ShortcutAction::shopCallback, callback}, {ShortcutAction::newQuote, {}}}},
+        {{QStringLiteral("--shop-callback")}, {}},
         {{QStringLiteral("--new-expense=1"), QStringLiteral("-demo"), QStringLiteral("--unknown")}, {}},
     };
     for (const Case& c : cases)
@@ -44,7 +50,8 @@ TEST(ShortcutCommands, TheLineFormRoundTripsAndRefusesAnythingElse)
 {
     const QList<ShortcutCommand> commands{{ShortcutAction::newExpense, {}},
         {ShortcutAction::startTimer, QStringLiteral("Réunion = 2h\nsuite")}, {ShortcutAction::startTimer, {}},
-        {ShortcutAction::stopTimer, {}}};
+        {ShortcutAction::stopTimer, {}},
+        {ShortcutAction::shopCallback, QStringLiteral("tavolin-boutique://connectee?etat=1&site_url=https%3A%2F%2Fa.fr")}};
     for (const ShortcutCommand& command : commands)
         EXPECT_EQ(decodeShortcutCommand(encode(command)), command);
     for (const char* line : {"", "rm -rf", "--new-expense=x", "--stop-timer=now", "--NEW-INVOICE", "-demo"})
@@ -101,6 +108,15 @@ TEST(ShortcutCommands, ActionsRaiseTheSameRequestsAsTheMenus)
     perform({ShortcutAction::stopTimer, {}}, context);
     EXPECT_EQ(timer.size(), 2);
     perform({ShortcutAction::newQuote, {}}, IntentContext{});
+
+    // A shop's answer goes to the connection that waits for it, and nowhere else.
+    QSignalSpy answers(&ShopCallbackInbox::shared(), &ShopCallbackInbox::received);
+    const QString answer = QStringLiteral("tavolin-boutique://connectee?etat=1");
+    perform({ShortcutAction::shopCallback, answer}, IntentContext{});
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers[0][0].toUrl(), QUrl(answer));
+    perform({ShortcutAction::shopCallback, QStringLiteral("https://evil.example.com")}, IntentContext{});
+    EXPECT_EQ(answers.count(), 1);
 }
 
 namespace {

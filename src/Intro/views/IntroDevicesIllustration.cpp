@@ -1,0 +1,312 @@
+#include "Foundation/AppLanguage.h"
+#include "Intro/IntroDevices.h"
+#include "Intro/IntroPalette.h"
+#include "Intro/IntroShadows.h"
+#include "Intro/views/IntroIllustrations.h"
+#include "Intro/views/IntroPainting.h"
+#include "UI/Fonts.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace tavolin {
+
+namespace {
+
+constexpr double bezelInset = 4;
+constexpr double macBaseHeight = 7;
+constexpr double chipSize = 32;
+constexpr double chipSpacing = 10;
+constexpr QPointF chipRowCentre{170, 232};
+constexpr double lineWidth = 2.4;
+
+QColor white(double opacity)
+{
+    return QColor::fromRgbF(1, 1, 1, float(opacity));
+}
+QColor grey(double level)
+{
+    return QColor::fromRgbF(float(level), float(level), float(level));
+}
+
+// The outline of a device, its bezel and, for the laptop, its base, centred on the origin.
+QRectF bezelRect(IntroDevice device)
+{
+    const IntroDeviceGeometry& geometry = introDeviceGeometry(device);
+    const QSizeF bezel = geometry.screen + QSizeF(2 * bezelInset, 2 * bezelInset);
+    const double height = bezel.height() + (device == IntroDevice::mac ? macBaseHeight : 0);
+    return QRectF(-bezel.width() / 2, -height / 2, bezel.width(), bezel.height());
+}
+
+QPainterPath macBase(IntroDevice device)
+{
+    QPainterPath path;
+    if (device != IntroDevice::mac) return path;
+    const QRectF bezel = bezelRect(device);
+    const double width = introDeviceGeometry(device).screen.width() + 30;
+    const QRectF base(-width / 2, bezel.bottom(), width, macBaseHeight);
+    // Square top corners, rounded bottom ones.
+    path.moveTo(base.topLeft());
+    path.lineTo(base.topRight());
+    path.lineTo(base.right(), base.bottom() - 5);
+    path.quadTo(base.bottomRight(), QPointF(base.right() - 5, base.bottom()));
+    path.lineTo(base.left() + 5, base.bottom());
+    path.quadTo(base.bottomLeft(), QPointF(base.left(), base.bottom() - 5));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath silhouette(IntroDevice device)
+{
+    QPainterPath path = IntroPaint::roundedPath(bezelRect(device), introDeviceGeometry(device).bezelRadius);
+    path.addPath(macBase(device));
+    return path;
+}
+
+void paintDevice(QPainter& painter, IntroDevice device, double lit)
+{
+    const IntroDeviceGeometry& geometry = introDeviceGeometry(device);
+    const QRectF bezel = bezelRect(device);
+    IntroShadows::paint(painter, u"device:" + QString::number(int(device)), silhouette(device),
+        withOpacity(IntroPalette::violet(), 0.25 + 0.25 * lit), 10, QPointF(0, 6));
+    painter.fillPath(IntroPaint::roundedPath(bezel, geometry.bezelRadius), grey(0.13));
+    IntroPaint::innerBorder(painter, bezel, geometry.bezelRadius, white(0.18));
+
+    const double w = geometry.screen.width(), h = geometry.screen.height();
+    const QRectF screen(bezel.center().x() - w / 2, bezel.center().y() - h / 2, w, h);
+    const QPainterPath shape = IntroPaint::roundedPath(screen, geometry.screenRadius);
+    painter.save();
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.fillPath(shape, grey(0.2));
+    if (lit > 0) {
+        painter.save();
+        painter.setOpacity(painter.opacity() * lit);
+        painter.fillPath(shape, IntroPalette::gradient(screen));
+        double y = screen.top() + 7;
+        painter.fillPath(IntroPaint::capsulePath(QRectF(screen.left() + 7, y, 0.42 * w, 4)), white(0.55));
+        y += 4 + 4;
+        for (double fraction : {0.7, 0.5, 0.6}) {
+            painter.fillPath(
+                IntroPaint::capsulePath(QRectF(screen.left() + 7, y, fraction * w, 3)), white(0.28));
+            y += 3 + 4;
+        }
+        const QFont euro = styleFont(0.34 * std::min(w, h), QFont::Black);
+        const QSizeF euroSize = IntroPaint::textSize(QStringLiteral("€"), euro);
+        IntroPaint::drawText(painter,
+            QPointF(screen.center().x() - euroSize.width() / 2,
+                screen.center().y() + 0.12 * h - euroSize.height() / 2),
+            QStringLiteral("€"), euro, white(0.92));
+        painter.restore();
+    }
+    QLinearGradient gloss(screen.topLeft(), screen.center());
+    gloss.setColorAt(0, white(0.3));
+    gloss.setColorAt(1, white(0));
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.fillPath(shape, gloss);
+    painter.restore();
+
+    const QPainterPath base = macBase(device);
+    if (!base.isEmpty()) {
+        const QRectF bounds = base.boundingRect();
+        QLinearGradient metal(bounds.topLeft(), bounds.bottomLeft());
+        metal.setColorAt(0, grey(0.75));
+        metal.setColorAt(1, grey(0.55));
+        painter.fillPath(base, metal);
+    }
+}
+
+// A sync line as points evenly spaced along its length, made once: a line drawing itself is the
+// first points of its list.
+const QList<QPointF>& evenPoints(IntroDevice device)
+{
+    static const std::array<QList<QPointF>, 3> lines = [] {
+        std::array<QList<QPointF>, 3> made;
+        constexpr int samples = 64;
+        for (IntroDevice each : allIntroDevices()) {
+            const QPainterPath path = introSyncLinePath(introLineStart, introDeviceGeometry(each).lineEnd);
+            for (int i = 0; i <= samples; ++i)
+                made[std::size_t(each)].append(
+                    path.pointAtPercent(path.percentAtLength(path.length() * i / samples)));
+        }
+        return made;
+    }();
+    return lines[std::size_t(device)];
+}
+
+// The first `fraction` of the line's length, as a polyline close enough to the curve.
+QPainterPath trimmed(IntroDevice device, double fraction)
+{
+    QPainterPath result;
+    if (fraction <= 0) return result;
+    const QList<QPointF>& points = evenPoints(device);
+    const double end = std::min(fraction, 1.0) * double(points.size() - 1);
+    const int whole = int(end);
+    result.moveTo(points.first());
+    for (int i = 1; i <= whole; ++i)
+        result.lineTo(points[i]);
+    if (whole < points.size() - 1 && end > whole) {
+        const double part = end - whole;
+        result.lineTo(points[whole] + (points[whole + 1] - points[whole]) * part);
+    }
+    return result;
+}
+
+void paintHub(QPainter& painter, const IntroDevicesPose& pose)
+{
+    if (pose.hubScale <= 0) return;
+    painter.save();
+    painter.translate(introHubCentre);
+    painter.scale(pose.hubScale, pose.hubScale);
+    for (const IntroRipple& ripple : pose.ripples) {
+        painter.setPen(QPen(withOpacity(Palette::blue(), ripple.opacity), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(0, 0), ripple.diameter / 2, ripple.diameter / 2);
+    }
+    const double radius = introHubDiameter / 2;
+    const QRectF disc(-radius, -radius, 2 * radius, 2 * radius);
+    IntroPaint::paintPicture(
+        painter, QStringLiteral("hub"), disc.adjusted(-30, -30, 30, 30),
+        [&](QPainter& picture) {
+            QPainterPath circle;
+            circle.addEllipse(disc);
+            IntroShadows::paint(
+                picture, QStringLiteral("hub"), circle, withOpacity(Palette::blue(), 0.5), 12, QPointF(0, 5));
+            QLinearGradient fill(disc.topLeft(), disc.bottomRight());
+            fill.setColorAt(0, Palette::blue());
+            fill.setColorAt(1, IntroPalette::indigo());
+            picture.fillPath(circle, fill);
+            QLinearGradient gloss(disc.topLeft(), QPointF(disc.left(), 0));
+            gloss.setColorAt(0, white(0.4));
+            gloss.setColorAt(1, white(0));
+            picture.setCompositionMode(QPainter::CompositionMode_Plus);
+            picture.fillPath(circle, gloss);
+            picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            IntroPaint::innerBorder(picture, disc, radius, white(0.45));
+            paintSymbol(picture, QRectF(-14, -14, 28, 28), QStringLiteral("icloud.fill"), Qt::white, true);
+        },
+        pose.hubScale);
+    painter.restore();
+}
+
+// The flags of the four interface languages, drawn as small rounded rectangles.
+void paintFlag(QPainter& painter, AppLanguage language, const QRectF& rect)
+{
+    const QPainterPath outline = IntroPaint::roundedPath(rect, 2.5);
+    painter.save();
+    painter.setClipPath(outline, Qt::IntersectClip);
+    const double w = rect.width(), h = rect.height();
+    switch (language) {
+    case AppLanguage::french:
+        painter.fillRect(QRectF(rect.left(), rect.top(), w / 3, h), QColor(0, 38, 84));
+        painter.fillRect(QRectF(rect.left() + w / 3, rect.top(), w / 3, h), Qt::white);
+        painter.fillRect(QRectF(rect.left() + 2 * w / 3, rect.top(), w / 3 + 0.5, h), QColor(237, 41, 57));
+        break;
+    case AppLanguage::english: {
+        const QColor blue(1, 33, 105), red(200, 16, 46);
+        painter.fillRect(rect, blue);
+        painter.setPen(QPen(Qt::white, h * 0.2));
+        painter.drawLine(rect.topLeft(), rect.bottomRight());
+        painter.drawLine(rect.bottomLeft(), rect.topRight());
+        painter.setPen(QPen(red, h * 0.07));
+        painter.drawLine(rect.topLeft(), rect.bottomRight());
+        painter.drawLine(rect.bottomLeft(), rect.topRight());
+        painter.fillRect(QRectF(rect.center().x() - h * 0.17, rect.top(), h * 0.34, h), Qt::white);
+        painter.fillRect(QRectF(rect.left(), rect.center().y() - h * 0.17, w, h * 0.34), Qt::white);
+        painter.fillRect(QRectF(rect.center().x() - h * 0.1, rect.top(), h * 0.2, h), red);
+        painter.fillRect(QRectF(rect.left(), rect.center().y() - h * 0.1, w, h * 0.2), red);
+        break;
+    }
+    case AppLanguage::spanish:
+        painter.fillRect(rect, QColor(170, 21, 27));
+        painter.fillRect(QRectF(rect.left(), rect.top() + h / 4, w, h / 2), QColor(241, 191, 0));
+        break;
+    case AppLanguage::german:
+        painter.fillRect(QRectF(rect.left(), rect.top(), w, h / 3), Qt::black);
+        painter.fillRect(QRectF(rect.left(), rect.top() + h / 3, w, h / 3), QColor(221, 0, 0));
+        painter.fillRect(QRectF(rect.left(), rect.top() + 2 * h / 3, w, h / 3 + 0.5), QColor(255, 206, 0));
+        break;
+    }
+    painter.restore();
+    painter.save();
+    painter.setPen(QPen(QColor(0, 0, 0, 40), 0.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    painter.restore();
+}
+
+} // namespace
+
+void paintDevicesIllustration(QPainter& painter, double t, bool animated, bool dark)
+{
+    const IntroDevicesPose pose = introDevicesPose(t, animated);
+    const QList<IntroDevice> devices = allIntroDevices();
+
+    QLinearGradient lineFill(QPointF(0, 0), QPointF(0, introIllustrationHeight));
+    lineFill.setColorAt(0, Palette::blue());
+    lineFill.setColorAt(1, IntroPalette::magenta());
+    QPen linePen(QBrush(lineFill), lineWidth, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
+    linePen.setMiterLimit(10);
+    // Qt counts dashes in line widths: 2 on and 7 off, moving with the phase.
+    linePen.setDashPattern({2 / lineWidth, 7 / lineWidth});
+    const double period = 9 / lineWidth;
+    const double offset = std::fmod(pose.dashPhase / lineWidth, period);
+    linePen.setDashOffset(offset < 0 ? offset + period : offset);
+    painter.save();
+    painter.setOpacity(painter.opacity() * 0.9);
+    for (IntroDevice device : devices) {
+        const QPainterPath line = trimmed(device, pose.lineTrim[std::size_t(device)]);
+        if (!line.isEmpty()) painter.strokePath(line, linePen);
+    }
+    painter.restore();
+
+    for (IntroDevice device : devices) {
+        const std::size_t i = std::size_t(device);
+        if (pose.deviceOpacity[i] <= 0) continue;
+        painter.save();
+        painter.setOpacity(painter.opacity() * pose.deviceOpacity[i]);
+        painter.translate(introDeviceGeometry(device).centre + QPointF(0, pose.deviceDrop[i]));
+        // A screen lighting up is its dark picture with the lit one fading in over it.
+        const double lit = pose.deviceLit[i];
+        const QRectF bounds = silhouette(device).boundingRect().adjusted(-30, -30, 30, 30);
+        const QString key = QString::number(int(device));
+        if (lit < 1)
+            IntroPaint::paintPicture(painter, u"deviceDark:" + key, bounds,
+                [device](QPainter& picture) { paintDevice(picture, device, 0); });
+        if (lit > 0) {
+            painter.setOpacity(painter.opacity() * lit);
+            IntroPaint::paintPicture(painter, u"deviceLit:" + key, bounds,
+                [device](QPainter& picture) { paintDevice(picture, device, 1); });
+        }
+        painter.restore();
+    }
+
+    paintHub(painter, pose);
+
+    const QList<AppLanguage> languages = AppLanguage::allCases();
+    const double rowWidth = languages.size() * chipSize + (languages.size() - 1) * chipSpacing;
+    for (int i = 0; i < languages.size(); ++i) {
+        const double scale = pose.chipScale[std::size_t(i)];
+        const double opacity = pose.chipOpacity[std::size_t(i)];
+        if (scale <= 0 || opacity <= 0) continue;
+        const QPointF centre(chipRowCentre.x() - rowWidth / 2 + chipSize / 2 + i * (chipSize + chipSpacing),
+            chipRowCentre.y());
+        painter.save();
+        painter.setOpacity(painter.opacity() * opacity);
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        const QRectF chip(-chipSize / 2, -chipSize / 2, chipSize, chipSize);
+        IntroPaint::paintPicture(
+            painter, u"chip:" + languages[i].rawValue() + QString::number(dark),
+            chip.adjusted(-20, -20, 20, 20),
+            [&](QPainter& picture) {
+                IntroPaint::paintGlass(picture, chip, chipSize / 2, true, dark);
+                paintFlag(picture, languages[i], QRectF(-10, -7, 20, 14));
+            },
+            scale);
+        painter.restore();
+    }
+}
+
+} // namespace tavolin

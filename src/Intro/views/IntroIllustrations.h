@@ -1,0 +1,25 @@
+// The four illustrations of the intro, each drawn in its 340 × 250 design space (the painter's
+// coordinates) as a pure function of the seconds elapsed in its step.
+#pragma once
+
+#include "Intro/IntroStep.h"
+
+#include <QPointF>
+
+class QPainter;
+
+namespace tavolin {
+
+inline constexpr double introIllustrationWidth = 340;
+inline constexpr double introIllustrationHeight = 250;
+
+void paintIntroIllustration(QPainter& painter, IntroStep step, double t, bool animated, bool dark);
+
+void paintWelcomeIllustration(QPainter& painter, double t, bool animated);
+// The application's icon of side `size` centred on `centre`, as it builds itself at `t`.
+void paintIntroAppIcon(QPainter& painter, QPointF centre, double size, double t, bool animated);
+void paintDocumentsIllustration(QPainter& painter, double t, bool animated, bool dark);
+void paintRegimesIllustration(QPainter& painter, double t, bool dark);
+void paintDevicesIllustration(QPainter& painter, double t, bool animated, bool dark);
+
+} // namespace tavolin

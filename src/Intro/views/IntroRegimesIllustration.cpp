@@ -1,0 +1,186 @@
+#include "Intro/IntroRegimes.h"
+#include "Intro/IntroShadows.h"
+#include "Intro/views/IntroIllustrations.h"
+#include "Intro/views/IntroPainting.h"
+#include "UI/Fonts.h"
+#include "UI/IconChip.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace tavolin {
+
+namespace {
+
+constexpr double cardWidth = 330;
+constexpr double cardSpacing = 10;
+constexpr double cardRadius = 18;
+constexpr double chipSize = 38;
+constexpr double rowSpacing = 12;
+constexpr double accessoryWidth = 58;
+constexpr double minimumSpacer = 6;
+constexpr double horizontalInset = 12;
+constexpr double verticalInset = 9;
+constexpr double minimumHeight = 66;
+constexpr double titleSize = 14.5;
+constexpr double subtitleSize = 11.5;
+
+double textWidth()
+{
+    return cardWidth - 2 * horizontalInset - chipSize - accessoryWidth - 3 * rowSpacing - minimumSpacer;
+}
+
+// The font that fits `text` on one line within `width`, shrinking down to `minimumFactor` of its size.
+QFont fittingFont(const QString& text, double size, QFont::Weight weight, double width, double minimumFactor)
+{
+    QFont font = styleFont(size, weight);
+    const double natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural > width) font = styleFont(size * std::max(minimumFactor, width / natural), weight);
+    return font;
+}
+
+struct CardText {
+    QFont titleFont;
+    QFont subtitleFont;
+    double titleHeight;
+    double subtitleHeight;
+    double height;
+};
+
+CardText cardText(const IntroRegimeCard& card)
+{
+    CardText text;
+    const double width = textWidth();
+    text.titleFont = fittingFont(card.title, titleSize, QFont::Bold, width, 0.8);
+    text.titleHeight = IntroPaint::textSize(card.title, text.titleFont).height();
+    // A subtitle wraps to two lines before it shrinks.
+    text.subtitleFont = styleFont(subtitleSize, QFont::Medium);
+    if (IntroPaint::textSize(card.subtitle, text.subtitleFont, width).height()
+        > 2.2 * QFontMetricsF(text.subtitleFont).lineSpacing())
+        text.subtitleFont = styleFont(subtitleSize * 0.85, QFont::Medium);
+    text.subtitleHeight = IntroPaint::textSize(card.subtitle, text.subtitleFont, width, 2).height();
+    text.height = std::max(
+        minimumHeight, verticalInset * 2 + std::max(chipSize, text.titleHeight + 2 + text.subtitleHeight));
+    return text;
+}
+
+void paintBars(QPainter& painter, const QRectF& slot, const IntroRegimesPose& pose)
+{
+    constexpr double barWidth = 7, spacing = 4, boxHeight = 30;
+    const double rowWidth = 4 * barWidth + 3 * spacing;
+    const double left = slot.center().x() - rowWidth / 2;
+    const double bottom = slot.center().y() + boxHeight / 2;
+    for (std::size_t i = 0; i < pose.barHeights.size(); ++i) {
+        const double height = pose.barHeights[i];
+        const QRectF bar(left + double(i) * (barWidth + spacing), bottom - height, barWidth, height);
+        QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
+        fill.setColorAt(0, Palette::blue());
+        fill.setColorAt(1, Palette::teal());
+        painter.fillPath(IntroPaint::capsulePath(bar), fill);
+    }
+}
+
+void paintBadge(QPainter& painter, const QRectF& slot, const IntroRegimesPose& pose)
+{
+    if (pose.badgeOpacity <= 0) return;
+    const QFont font = styleFont(13, QFont::Black);
+    const QString text = QStringLiteral("2035");
+    const QSizeF size = IntroPaint::textSize(text, font);
+    const QRectF badge(-size.width() / 2 - 9, -size.height() / 2 - 5, size.width() + 18, size.height() + 10);
+    painter.save();
+    painter.setOpacity(painter.opacity() * pose.badgeOpacity);
+    painter.translate(slot.center());
+    painter.rotate(-6);
+    painter.scale(pose.badgeScale, pose.badgeScale);
+    QLinearGradient fill(badge.topLeft(), badge.bottomRight());
+    fill.setColorAt(0, Palette::green());
+    fill.setColorAt(1, withOpacity(Palette::green(), 0.72));
+    painter.fillPath(IntroPaint::roundedPath(badge, 8), fill);
+    IntroPaint::drawText(painter, QPointF(-size.width() / 2, -size.height() / 2), text, font, Qt::white);
+    painter.restore();
+}
+
+void paintLockAndArchive(QPainter& painter, const QRectF& slot, const IntroRegimesPose& pose)
+{
+    constexpr double symbol = 19, spacing = 6;
+    const double left = slot.center().x() - (2 * symbol + spacing) / 2;
+    const QRectF lock(left, slot.center().y() - symbol / 2, symbol, symbol);
+    painter.save();
+    painter.translate(lock.center());
+    painter.scale(pose.padlockScale, pose.padlockScale);
+    paintSymbol(painter, lock.translated(-lock.center()),
+        pose.padlockClosed ? QStringLiteral("lock.fill") : QStringLiteral("lock.open.fill"),
+        Palette::violet(), true);
+    painter.restore();
+    if (pose.archiveOpacity > 0) {
+        painter.save();
+        painter.setOpacity(painter.opacity() * pose.archiveOpacity);
+        paintSymbol(painter, lock.translated(symbol + spacing + pose.archiveOffsetX, 0),
+            QStringLiteral("doc.zipper"), Palette::orange(), true);
+        painter.restore();
+    }
+}
+
+} // namespace
+
+void paintRegimesIllustration(QPainter& painter, double t, bool dark)
+{
+    const IntroRegimesPose pose = introRegimesPose(t);
+    const std::array<IntroRegimeCard, 3> cards = introRegimeCards();
+    std::array<CardText, 3> texts;
+    double total = 2 * cardSpacing;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        texts[i] = cardText(cards[i]);
+        total += texts[i].height;
+    }
+    const double left = (introIllustrationWidth - cardWidth) / 2;
+    double top = (introIllustrationHeight - total) / 2;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const IntroCardPose& card = pose.cards[i];
+        const CardText& text = texts[i];
+        const QRectF rect(left, top, cardWidth, text.height);
+        top += text.height + cardSpacing;
+        if (card.opacity <= 0) continue;
+        painter.save();
+        painter.setOpacity(painter.opacity() * card.opacity);
+        painter.translate(rect.center() + QPointF(0, card.offsetY));
+        painter.scale(card.scale, card.scale);
+        painter.translate(-rect.width() / 2, -rect.height() / 2);
+        const QRectF local(QPointF(0, 0), rect.size());
+        const IntroRegimeCard& shown = cards[i];
+        IntroPaint::paintPicture(
+            painter, u"regime:" + QString::number(i) + QString::number(dark) + shown.title + shown.subtitle,
+            local.adjusted(-20, -20, 20, 20),
+            [&](QPainter& picture) {
+                IntroPaint::paintGlass(picture, local, cardRadius, true, dark);
+                const QRectF chip(horizontalInset, (local.height() - chipSize) / 2, chipSize, chipSize);
+                IntroShadows::paint(picture, QStringLiteral("regimeChip"),
+                    IntroPaint::roundedPath(chip, 0.3 * chipSize), withOpacity(shown.color, 0.4), 8,
+                    QPointF(0, 3));
+                IconChip::paint(picture, chip, shown.symbol, shown.color);
+                const double textLeft = chip.right() + rowSpacing;
+                const double textTop = (local.height() - (text.titleHeight + 2 + text.subtitleHeight)) / 2;
+                const QFontMetricsF titleMetrics(text.titleFont);
+                const QString title = titleMetrics.horizontalAdvance(shown.title) > textWidth()
+                    ? titleMetrics.elidedText(shown.title, Qt::ElideRight, textWidth())
+                    : shown.title;
+                IntroPaint::drawText(
+                    picture, QPointF(textLeft, textTop), title, text.titleFont, Palette::primary(dark));
+                IntroPaint::drawText(picture, QPointF(textLeft, textTop + text.titleHeight + 2),
+                    shown.subtitle, text.subtitleFont, Palette::secondary(dark), textWidth(), Qt::AlignLeft,
+                    2);
+            },
+            card.scale);
+
+        const QRectF slot(
+            local.width() - horizontalInset - accessoryWidth, 0, accessoryWidth, local.height());
+        if (i == 0) paintBars(painter, slot, pose);
+        if (i == 1) paintBadge(painter, slot, pose);
+        if (i == 2) paintLockAndArchive(painter, slot, pose);
+        painter.restore();
+    }
+}
+
+} // namespace tavolin

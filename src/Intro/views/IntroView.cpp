@@ -1,0 +1,354 @@
+#include "Intro/views/IntroView.h"
+
+#include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
+#include "Intro/IntroClock.h"
+#include "Intro/IntroFrame.h"
+#include "Intro/views/DesktopMotion.h"
+#include "Intro/views/IntroSoundOutput.h"
+#include "Intro/views/IntroStagePainter.h"
+#include "UI/Fonts.h"
+#include "UI/Palette.h"
+#include "UI/SpringValue.h"
+#include "UI/SymbolIcon.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int frameIntervalMs = 16;
+constexpr double headerHeight = 44;
+constexpr double headerSpacing = 16;
+constexpr double minimumSpacer = 8;
+constexpr double progressMaximumWidth = 260;
+constexpr double primaryHeight = 54;
+constexpr double stageOffset = 46;
+constexpr double pressedScale = 0.96;
+
+// A button that only takes clicks, keyboard-less, and names itself to assistive technologies: the
+// screen draws it.
+class HitButton final : public QAbstractButton {
+public:
+    explicit HitButton(QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { }
+    bool hitButton(const QPoint& position) const override
+    {
+        const double radius = height() / 2.0;
+        return IntroPaint::roundedPath(QRectF(rect()), radius).contains(QPointF(position));
+    }
+};
+
+QFont skipFont()
+{
+    return styleFont(14, QFont::DemiBold);
+}
+QFont nextFont()
+{
+    return styleFont(17, QFont::DemiBold);
+}
+QFont startFont()
+{
+    return styleFont(17, QFont::Bold);
+}
+
+} // namespace
+
+IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* parent)
+    : QWidget(parent)
+    , m_clock(options.clock ? *options.clock : IntroClock::steady())
+    , m_options(options)
+    , m_onFinish(std::move(onFinish))
+    , m_prepareOnShow(options.prepareOnShow)
+{
+    setObjectName(QStringLiteral("intro"));
+    setAccessibleName(L("Présentation de Tavolin"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_skip = new HitButton(this);
+    m_skip->setObjectName(QStringLiteral("introSkip"));
+    m_skip->setText(L("Passer"));
+    m_primary = new HitButton(this);
+    m_primary->setObjectName(QStringLiteral("introPrimary"));
+    m_primary->setText(L("Suivant"));
+    m_skipPress = new SpringValue(1, 0.25, 0.7, this);
+    m_primaryPress = new SpringValue(1, 0.25, 0.7, this);
+    connect(m_skip, &QAbstractButton::clicked, this, [this] { session().finish(); });
+    connect(m_primary, &QAbstractButton::clicked, this, [this] { primaryAction(); });
+    for (auto [button, press] : {std::pair{m_skip, m_skipPress}, std::pair{m_primary, m_primaryPress}}) {
+        connect(button, &QAbstractButton::pressed, press, [press] { press->setTarget(pressedScale); });
+        connect(button, &QAbstractButton::released, press, [press] { press->setTarget(1); });
+        connect(press, &SpringValue::changed, this, qOverload<>(&QWidget::update));
+    }
+
+    // An intro that makes its pictures first starts its timeline only once they are made.
+    if (!m_prepareOnShow) session();
+    m_frames.setTimerType(Qt::PreciseTimer);
+    m_frames.setInterval(frameIntervalMs);
+    connect(&m_frames, &QTimer::timeout, this, [this] {
+        update();
+        updateAnimation();
+    });
+}
+
+IntroView::~IntroView() = default;
+
+IntroSession& IntroView::session()
+{
+    if (!m_session) {
+        m_session = std::make_unique<IntroSession>(
+            m_clock, *m_options.music, *m_options.defaults, m_options.settings, std::move(m_onFinish));
+        describeStep();
+        connect(m_session.get(), &IntroSession::stepChanged, this, [this](IntroStep step) {
+            m_primary->setText(step == IntroStep::devices ? L("Commencer") : L("Suivant"));
+            describeStep();
+            updateAnimation();
+            update();
+        });
+    }
+    return *m_session;
+}
+
+IntroView* IntroView::forShell(UserDefaults& defaults, std::function<void()> onFinish, QWidget* parent)
+{
+    Options options;
+    options.clock = &IntroClock::steady();
+    options.music = &sharedIntroMusic();
+    options.defaults = &defaults;
+    options.settings.reduceMotion = desktopPrefersReducedMotion();
+    options.settings.underTests = isRunningTests();
+    options.settings.arguments = QCoreApplication::arguments();
+    options.prepareOnShow = true;
+    return new IntroView(options, std::move(onFinish), parent);
+}
+
+IntroView::Frame IntroView::frame() const
+{
+    Frame result;
+    result.layout = IntroLayout::of(QSizeF(size()));
+    const IntroLayout& layout = result.layout;
+    result.column = QRectF(layout.horizontalPadding, layout.topPadding,
+        width() - 2 * layout.horizontalPadding, height() - layout.topPadding - layout.bottomPadding);
+    const QRectF header(result.column.topLeft(), QSizeF(result.column.width(), headerHeight));
+    const QSizeF skipText = IntroPaint::textSize(m_skip->text(), skipFont());
+    const QSizeF skip(skipText.width() + 32, skipText.height() + 16);
+    result.skip
+        = QRectF(QPointF(header.right() - skip.width(), header.center().y() - skip.height() / 2), skip);
+    const double progressWidth = std::clamp(
+        result.column.width() - skip.width() - 2 * headerSpacing - minimumSpacer, 0.0, progressMaximumWidth);
+    result.progress = QRectF(header.left(), header.center().y() - 2.5, progressWidth, 5);
+    const double primaryWidth = layout.primaryButtonWidth(result.column.width());
+    result.primary = QRectF(result.column.center().x() - primaryWidth / 2,
+        result.column.bottom() - primaryHeight, primaryWidth, primaryHeight);
+    const double stageTop = header.bottom() + minimumSpacer;
+    result.stage = QRectF(result.column.left(), stageTop, result.column.width(),
+        std::max(0.0, result.primary.top() - minimumSpacer - stageTop));
+    return result;
+}
+
+void IntroView::placeButtons()
+{
+    const Frame current = frame();
+    m_skip->setGeometry(current.skip.toAlignedRect());
+    m_primary->setGeometry(current.primary.toAlignedRect());
+}
+
+void IntroView::describeStep()
+{
+    const IntroStep step = session().step();
+    setAccessibleDescription(L("Étape %1 sur %2").arg(rawValue(step) + 1).arg(allIntroSteps().size()) + u" — "
+        + title(step) + u". " + subtitle(step));
+}
+
+void IntroView::primaryAction()
+{
+    if (session().step() == IntroStep::devices)
+        session().finish();
+    else
+        session().advance();
+}
+
+void IntroView::updateAnimation()
+{
+    const bool moving = !session().reduceMotion() || session().changeInProgress(m_clock.now());
+    if (isVisible() && moving && !session().isFinished()) {
+        if (!m_frames.isActive()) m_frames.start();
+    } else {
+        m_frames.stop();
+    }
+}
+
+void IntroView::paintButtons(QPainter& painter, const Frame& current, double now, bool dark)
+{
+    const bool reduceMotion = session().reduceMotion();
+    const auto pressed = [&painter](const QRectF& rect, double scale) {
+        painter.translate(rect.center());
+        painter.scale(scale, scale);
+        painter.translate(-rect.center());
+    };
+
+    painter.save();
+    pressed(current.skip, m_skipPress->value());
+    IntroPaint::paintGlass(painter, current.skip, current.skip.height() / 2, false, dark);
+    const QSizeF skipText = IntroPaint::textSize(m_skip->text(), skipFont());
+    IntroPaint::drawText(painter,
+        current.skip.center() - QPointF(skipText.width() / 2, skipText.height() / 2), m_skip->text(),
+        skipFont(), Palette::primary(dark));
+    painter.restore();
+
+    // On the last step the glass capsule hands its place to the gradient one as the step comes in.
+    const bool last = session().step() == IntroStep::devices;
+    const std::optional<IntroSession::Change> change = session().changeInProgress(now);
+    double startShown = last ? 1 : 0;
+    if (last && change && !reduceMotion) startShown = std::clamp(session().changeProgress(now), 0.0, 1.0);
+
+    painter.save();
+    pressed(current.primary, m_primaryPress->value());
+    const double opacity = painter.opacity();
+    // The label: its text and, after it, a symbol, together centred on the button.
+    const auto label = [&](const QString& text, const QFont& font, const QString& symbol, double symbolSize,
+                           const QColor& color) {
+        const QSizeF textSize = IntroPaint::textSize(text, font);
+        const double rowWidth = textSize.width() + 8 + symbolSize;
+        const QPointF origin(current.primary.center().x() - rowWidth / 2, current.primary.center().y());
+        IntroPaint::drawText(painter, origin - QPointF(0, textSize.height() / 2), text, font, color);
+        paintSymbol(painter,
+            QRectF(origin.x() + textSize.width() + 8, origin.y() - symbolSize / 2, symbolSize, symbolSize),
+            symbol, color, true);
+    };
+    if (startShown < 1) {
+        painter.setOpacity(opacity * (1 - startShown));
+        IntroPaint::paintGlass(painter, current.primary, primaryHeight / 2, false, dark);
+        label(L("Suivant"), nextFont(), QStringLiteral("chevron.right"), 14, Palette::primary(dark));
+    }
+    if (startShown > 0) {
+        painter.setOpacity(opacity * startShown);
+        IntroPaint::paintPrimaryCapsule(
+            painter, current.primary, introSheenPhase(now, !reduceMotion && !session().isFinished()));
+        label(L("Commencer"), startFont(), QStringLiteral("arrow.right.circle.fill"), 20, Qt::white);
+    }
+    painter.restore();
+}
+
+void IntroView::paintFrame(QPainter& painter)
+{
+    const double now = m_clock.now();
+    const bool dark = isDarkAppearance(this);
+    const bool calm = session().reduceMotion();
+    const Frame current = frame();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    m_background.paint(painter, QRectF(rect()), calm ? 0 : now, dark);
+
+    const IntroStep step = session().step();
+    IntroPaint::paintProgressBar(
+        painter, current.progress, introProgressFills(step, now - session().stepStart(), calm, calm), dark);
+
+    const auto stageAt = [&](IntroStep shown, double start) {
+        return IntroStageFrame{shown, calm ? 100 : now - start, calm, dark};
+    };
+    if (const std::optional<IntroSession::Change> change = session().changeInProgress(now)) {
+        const double progress = session().changeProgress(now);
+        paintIntroStageInMotion(painter, stageAt(change->from, change->fromStart), current.stage,
+            current.layout, 1 - progress, -stageOffset, calm);
+        paintIntroStageInMotion(painter, stageAt(step, session().stepStart()), current.stage, current.layout,
+            progress, stageOffset, calm);
+    } else {
+        paintIntroStage(painter, stageAt(step, session().stepStart()), current.stage, current.layout);
+    }
+    paintButtons(painter, current, now, dark);
+}
+
+void IntroView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintFrame(painter);
+}
+
+void IntroView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeButtons();
+}
+
+void IntroView::prepareFrames()
+{
+    const Frame current = frame();
+    if (current.stage.isEmpty()) return;
+    const double ratio = devicePixelRatioF();
+    QImage scratch((current.stage.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
+    painter.translate(-current.stage.topLeft());
+    const bool calm = m_options.settings.reduceMotion;
+    const bool dark = isDarkAppearance(this);
+    for (IntroStep step : allIntroSteps()) {
+        for (double t : {0.05, 0.6, 1.4, 100.0})
+            paintIntroStage(painter, {step, calm ? 100 : t, calm, dark}, current.stage, current.layout);
+        if (calm) continue;
+        // The three reductions of a step blurring in (as it starts) and out (as it ends).
+        for (double progress : {0.15, 0.5, 0.72})
+            for (double t : {0.1, duration(step)})
+                paintIntroStageInMotion(painter, {step, t, false, dark}, current.stage, current.layout,
+                    progress, stageOffset, false);
+    }
+    IntroPaint::paintGlass(painter, current.skip, current.skip.height() / 2, false, dark);
+    IntroPaint::paintGlass(painter, current.primary, primaryHeight / 2, false, dark);
+    IntroPaint::paintPrimaryCapsule(painter, current.primary, std::nullopt);
+}
+
+void IntroView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_prepareOnShow, false)) {
+        prepareFrames();
+        session();
+    }
+    placeButtons();
+    setFocus(Qt::OtherFocusReason);
+    updateAnimation();
+}
+
+void IntroView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_frames.stop();
+}
+
+void IntroView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        session().advance();
+    event->accept();
+}
+
+void IntroView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        session().finish();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        primaryAction();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace tavolin

@@ -1,0 +1,92 @@
+// The full-window intro screen: the drifting background, the progress bar and "Passer", the stage of
+// the current step and the primary button, walked through by its session.
+#pragma once
+
+#include "Intro/IntroLayout.h"
+#include "Intro/IntroSession.h"
+#include "Intro/views/IntroPainting.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace tavolin {
+
+class IntroClock;
+class IntroMusicPlaying;
+class SpringValue;
+class UserDefaults;
+
+class IntroView final : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Options {
+        IntroClock* clock = nullptr; // the steady clock when none
+        IntroMusicPlaying* music = nullptr; // required
+        UserDefaults* defaults = nullptr; // required
+        IntroSession::Settings settings;
+        // Makes the pictures every step keeps before the first frame (see `prepareFrames`).
+        bool prepareOnShow = false;
+    };
+
+    IntroView(Options options, std::function<void()> onFinish, QWidget* parent = nullptr);
+    ~IntroView() override;
+
+    // The screen as the shell shows it: the shared music, the steady clock, the desktop's motion
+    // setting and the launch arguments.
+    static IntroView* forShell(
+        UserDefaults& defaults, std::function<void()> onFinish, QWidget* parent = nullptr);
+
+    // Begun when the screen is made, or for the shell's screen once its pictures are made.
+    IntroSession& session();
+    QAbstractButton* skipButton() const { return m_skip; }
+    QAbstractButton* primaryButton() const { return m_primary; }
+    bool isAnimating() const { return m_frames.isActive(); }
+
+    // The whole screen as it stands at the clock's present moment.
+    void paintFrame(QPainter& painter);
+    // Draws every step once, out of sight, in the poses that need pictures of their own (each step
+    // coming in blurred, building itself, at rest), so that no step waits for them on its first
+    // appearance. A few tenths of a second, once.
+    void prepareFrames();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Frame {
+        IntroLayout layout;
+        QRectF column;
+        QRectF progress;
+        QRectF skip;
+        QRectF stage;
+        QRectF primary;
+    };
+    Frame frame() const;
+    void placeButtons();
+    void primaryAction();
+    void describeStep();
+    void updateAnimation();
+    void paintButtons(QPainter& painter, const Frame& frame, double now, bool dark);
+
+    IntroClock& m_clock;
+    Options m_options;
+    std::function<void()> m_onFinish;
+    std::unique_ptr<IntroSession> m_session;
+    QAbstractButton* m_skip = nullptr;
+    QAbstractButton* m_primary = nullptr;
+    SpringValue* m_skipPress = nullptr;
+    SpringValue* m_primaryPress = nullptr;
+    IntroPaint::Background m_background;
+    QTimer m_frames;
+    bool m_prepareOnShow = false;
+};
+
+} // namespace tavolin
