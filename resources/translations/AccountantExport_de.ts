@@ -115,5 +115,53 @@
             <source>Le dossier pour l'expert-comptable n'a pas pu être compressé.</source>
             <translation>Das Paket für den Steuerberater konnte nicht komprimiert werden.</translation>
         </message>
+        <message>
+            <source>Exercice entier (FEC et pièces)</source>
+            <translation>Ganzes Geschäftsjahr (FEC und Belege)</translation>
+        </message>
+        <message>
+            <source>Un trimestre (pièces)</source>
+            <translation>Ein Quartal (Belege)</translation>
+        </message>
+        <message>
+            <source>Un mois (pièces)</source>
+            <translation>Ein Monat (Belege)</translation>
+        </message>
+        <message>
+            <source>Export pour l'expert-comptable</source>
+            <translation>Export für den Steuerberater</translation>
+        </message>
+        <message>
+            <source>Exporter le FEC…</source>
+            <translation>FEC exportieren…</translation>
+        </message>
+        <message>
+            <source>Enregistrer le dossier…</source>
+            <translation>Paket speichern…</translation>
+        </message>
+        <message>
+            <source>Envoyer à l'expert-comptable…</source>
+            <translation>An den Steuerberater senden…</translation>
+        </message>
+        <message>
+            <source>Plan de comptes…</source>
+            <translation>Kontenplan…</translation>
+        </message>
+        <message>
+            <source>Les écritures de l'exercice sont prêtes pour l'expert-comptable.</source>
+            <translation>Die Buchungen des Geschäftsjahres sind für den Steuerberater bereit.</translation>
+        </message>
+        <message>
+            <source>FEC de %1 écritures prêt : %2</source>
+            <translation>FEC mit %1 Buchungen bereit: %2</translation>
+        </message>
+        <message>
+            <source>Dossier prêt : %1.zip</source>
+            <translation>Paket bereit: %1.zip</translation>
+        </message>
+        <message>
+            <source>Le message à l'expert-comptable est ouvert dans votre messagerie.</source>
+            <translation>Die Nachricht an den Steuerberater ist in Ihrem E-Mail-Programm geöffnet.</translation>
+        </message>
     </context>
 </TS>

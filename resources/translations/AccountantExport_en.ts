@@ -115,5 +115,53 @@
             <source>Le dossier pour l'expert-comptable n'a pas pu être compressé.</source>
             <translation>The package for the accountant could not be compressed.</translation>
         </message>
+        <message>
+            <source>Exercice entier (FEC et pièces)</source>
+            <translation>Whole fiscal year (FEC and pieces)</translation>
+        </message>
+        <message>
+            <source>Un trimestre (pièces)</source>
+            <translation>A quarter (pieces)</translation>
+        </message>
+        <message>
+            <source>Un mois (pièces)</source>
+            <translation>A month (pieces)</translation>
+        </message>
+        <message>
+            <source>Export pour l'expert-comptable</source>
+            <translation>Export for the accountant</translation>
+        </message>
+        <message>
+            <source>Exporter le FEC…</source>
+            <translation>Export the FEC…</translation>
+        </message>
+        <message>
+            <source>Enregistrer le dossier…</source>
+            <translation>Save the package…</translation>
+        </message>
+        <message>
+            <source>Envoyer à l'expert-comptable…</source>
+            <translation>Send to the accountant…</translation>
+        </message>
+        <message>
+            <source>Plan de comptes…</source>
+            <translation>Chart of accounts…</translation>
+        </message>
+        <message>
+            <source>Les écritures de l'exercice sont prêtes pour l'expert-comptable.</source>
+            <translation>The fiscal year's entries are ready for the accountant.</translation>
+        </message>
+        <message>
+            <source>FEC de %1 écritures prêt : %2</source>
+            <translation>FEC of %1 entries ready: %2</translation>
+        </message>
+        <message>
+            <source>Dossier prêt : %1.zip</source>
+            <translation>Package ready: %1.zip</translation>
+        </message>
+        <message>
+            <source>Le message à l'expert-comptable est ouvert dans votre messagerie.</source>
+            <translation>The message to the accountant is open in your mail program.</translation>
+        </message>
     </context>
 </TS>

@@ -115,5 +115,53 @@
             <source>Le dossier pour l'expert-comptable n'a pas pu être compressé.</source>
             <translation>No se pudo comprimir el paquete para el contable.</translation>
         </message>
+        <message>
+            <source>Exercice entier (FEC et pièces)</source>
+            <translation>Ejercicio completo (FEC y justificantes)</translation>
+        </message>
+        <message>
+            <source>Un trimestre (pièces)</source>
+            <translation>Un trimestre (justificantes)</translation>
+        </message>
+        <message>
+            <source>Un mois (pièces)</source>
+            <translation>Un mes (justificantes)</translation>
+        </message>
+        <message>
+            <source>Export pour l'expert-comptable</source>
+            <translation>Exportación para el contable</translation>
+        </message>
+        <message>
+            <source>Exporter le FEC…</source>
+            <translation>Exportar el FEC…</translation>
+        </message>
+        <message>
+            <source>Enregistrer le dossier…</source>
+            <translation>Guardar el paquete…</translation>
+        </message>
+        <message>
+            <source>Envoyer à l'expert-comptable…</source>
+            <translation>Enviar al contable…</translation>
+        </message>
+        <message>
+            <source>Plan de comptes…</source>
+            <translation>Plan de cuentas…</translation>
+        </message>
+        <message>
+            <source>Les écritures de l'exercice sont prêtes pour l'expert-comptable.</source>
+            <translation>Los asientos del ejercicio están listos para el contable.</translation>
+        </message>
+        <message>
+            <source>FEC de %1 écritures prêt : %2</source>
+            <translation>FEC de %1 asientos listo: %2</translation>
+        </message>
+        <message>
+            <source>Dossier prêt : %1.zip</source>
+            <translation>Paquete listo: %1.zip</translation>
+        </message>
+        <message>
+            <source>Le message à l'expert-comptable est ouvert dans votre messagerie.</source>
+            <translation>El mensaje al contable está abierto en su correo.</translation>
+        </message>
     </context>
 </TS>

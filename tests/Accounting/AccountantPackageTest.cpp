@@ -164,3 +164,42 @@ TEST(AccountantPackageNames, StoredTextBecomesABareFileName)
     EXPECT_EQ(AccountantPackage::csv({{QStringLiteral("a;b"), QStringLiteral("say \"hi\""), QStringLiteral("x")}}),
         QByteArray("\xEF\xBB\xBF\"a;b\";\"say \"\"hi\"\"\";x\r\n"));
 }
+
+TEST(AccountantPackageMail, TheZipGoesToTheMailProgramOrNowhere)
+{
+    // The documents' fake desktop: the mail program takes drafts as told.
+    struct Launcher : DesktopLauncher {
+        bool mailProgram = true;
+        bool opens = false;
+        QList<QStringList> drafts;
+        bool run(const QString& program, const QStringList& arguments) override
+        {
+            if (program == u"xdg-email") {
+                if (mailProgram) drafts << arguments;
+                return mailProgram;
+            }
+            return opens;
+        }
+    } launcher;
+    QTemporaryDir base;
+    const QString title = QStringLiteral("Tavolin – exercice 2025 – pour l'expert-comptable");
+    const auto taken = AccountantPackage::mail("zip", title, QStringLiteral("Sujet"), QStringLiteral("Corps"), launcher,
+        base.path());
+    EXPECT_TRUE(taken.composed);
+    ASSERT_EQ(launcher.drafts.size(), 1);
+    const QStringList& arguments = launcher.drafts.first();
+    EXPECT_EQ(arguments.value(arguments.indexOf(QStringLiteral("--subject")) + 1), u"Sujet");
+    const QString attachment = arguments.value(arguments.indexOf(QStringLiteral("--attach")) + 1);
+    EXPECT_TRUE(attachment.endsWith(title + u".zip")) << qPrintable(attachment);
+    QFile file(attachment);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "zip");
+    EXPECT_EQ(QFileInfo(QFileInfo(attachment).absolutePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+        QFile::Permissions());
+
+    launcher.mailProgram = false;
+    const auto refused = AccountantPackage::mail("zip", title, QStringLiteral("Sujet"), QStringLiteral("Corps"), launcher,
+        base.path());
+    EXPECT_FALSE(refused.composed);
+    EXPECT_FALSE(refused.message.isEmpty());
+}

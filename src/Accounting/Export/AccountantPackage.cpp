@@ -3,6 +3,7 @@
 #include "Accounting/Books/Input.h"
 #include "Accounting/Books/Valuation.h"
 #include "Documents/Engine/PrintedTexts.h"
+#include "Documents/Messaging/TransferFolder.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentKind.h"
@@ -318,6 +319,19 @@ std::expected<QByteArray, PackageError> write(const AccountantExport::Built* bui
     written = written && zip.addFile(folder + QStringLiteral("Pièces.csv"), csv(lines), now, 0600);
     if (!written) return std::unexpected(PackageError::zipFailed);
     return zip.finish();
+}
+
+MailSender::HandOver mail(const QByteArray& zip, const QString& title, const QString& subject, const QString& body,
+    DesktopLauncher& launcher, const QString& transferBase)
+{
+    const auto path = TransferFolder::writeInNewFolder(TransferFolder::sendingFolder(transferBase),
+        bareFileName(title) + QStringLiteral(".zip"), zip, transferBase);
+    if (!path) return {false, false, message(path.error())};
+    MailSender::Draft draft;
+    draft.subject = subject;
+    draft.body = body;
+    draft.attachment = *path;
+    return MailSender::handOver(draft, launcher, transferBase);
 }
 
 } // namespace tavolin::AccountantPackage

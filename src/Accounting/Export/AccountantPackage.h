@@ -4,6 +4,7 @@
 
 #include "Accounting/Books/Records.h"
 #include "Accounting/Export/AccountantExport.h"
+#include "Documents/Messaging/MailSender.h"
 
 #include <QHash>
 #include <QSet>
@@ -11,6 +12,7 @@
 #include <expected>
 
 namespace tavolin {
+class DesktopLauncher;
 class Document;
 class Expense;
 class Payment;
@@ -60,5 +62,11 @@ QString message(PackageError error);
 std::expected<QByteArray, PackageError> write(const AccountantExport::Built* built, const QString& title,
     const FiscalYear& period, bool piecesOnly, const Company& company, StoreContext& context,
     const Calendar& calendar = Calendar::current());
+
+// Hands the zip to the mail program with the accountant's subject and body, through a private
+// sending folder (0700) that is removed at once when no program took the mail; without a mail
+// program the message says so and the caller offers to save the zip instead.
+MailSender::HandOver mail(const QByteArray& zip, const QString& title, const QString& subject, const QString& body,
+    DesktopLauncher& launcher, const QString& transferBase = {});
 
 } // namespace tavolin::AccountantPackage
