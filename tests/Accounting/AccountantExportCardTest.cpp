@@ -1,5 +1,6 @@
 #include "Accounting/Export/views/AccountantExportCard.h"
 #include "App/Platform/ExportCenter.h"
+#include "Foundation/DesktopLauncher.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -61,7 +62,7 @@ protected:
 TEST_F(AccountantExportCardTest, LastYearExportsItsFECAndMailsItsPackage)
 {
     AccountantExportCard card(*company, *context);
-    card.resize(760, 420);
+    card.resize(760, card.sizeHint().height());
     card.show();
     QApplication::processEvents();
     EXPECT_EQ(card.year(), card.years().value(card.years().size() - 2));

@@ -1,5 +1,6 @@
 #include "Accounting/Export/AccountantPackage.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/DesktopLauncher.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"

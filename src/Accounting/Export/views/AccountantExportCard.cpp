@@ -83,7 +83,7 @@ AccountantExportCard::AccountantExportCard(Company& company, StoreContext& conte
     connect(m_yearPicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) { setYearIndex(value.toInt()); });
     QList<PremiumPicker::Option> scopes;
     for (const PackageScope scope : allCases<PackageScope>()) scopes.append({int(scope), scopeLabel(scope)});
-    m_scopePicker = new PremiumPicker(int(m_scope), scopeLabel(m_scope), true, QStringLiteral("tray.full"), scopes);
+    m_scopePicker = new PremiumPicker(int(m_scope), scopeLabel(m_scope), true, QStringLiteral("tray.full.fill"), scopes);
     connect(m_scopePicker, &PremiumPicker::selectionChanged, this,
         [this](const QVariant& value) { setScope(PackageScope(value.toInt())); });
     m_periodPicker = new PremiumPicker(0, QString(), true, std::nullopt, {});
@@ -93,8 +93,9 @@ AccountantExportCard::AccountantExportCard(Company& company, StoreContext& conte
     });
     pickers->addWidget(m_yearPicker);
     pickers->addWidget(m_scopePicker);
-    pickers->addWidget(m_periodPicker);
     layout->addLayout(pickers);
+    // Apart from the flow row, which keeps room for a hidden child.
+    layout->addWidget(m_periodPicker, 0, Qt::AlignLeft);
 
     m_messages = new QVBoxLayout;
     m_messages->setSpacing(6);
@@ -103,7 +104,7 @@ AccountantExportCard::AccountantExportCard(Company& company, StoreContext& conte
     auto* buttons = new FlowRow(8);
     auto* fec = actionButton(L("Exporter le FEC…"), QStringLiteral("doc.text"), Palette::teal());
     connect(fec, &QPushButton::clicked, this, &AccountantExportCard::exportFEC);
-    auto* save = actionButton(L("Enregistrer le dossier…"), QStringLiteral("archivebox"), Palette::blue());
+    auto* save = actionButton(L("Enregistrer le dossier…"), QStringLiteral("square.and.arrow.down"), Palette::blue());
     connect(save, &QPushButton::clicked, this, &AccountantExportCard::savePackage);
     auto* mail = actionButton(L("Envoyer à l'expert-comptable…"), QStringLiteral("envelope"), Palette::indigo());
     connect(mail, &QPushButton::clicked, this, [this] { mailPackage(DesktopLauncher::shared()); });
@@ -115,6 +116,7 @@ AccountantExportCard::AccountantExportCard(Company& company, StoreContext& conte
     m_status = messageLabel(QString(), Palette::secondary());
     m_status->setVisible(false);
     layout->addWidget(m_status);
+    layout->addStretch(1);
     refresh();
 }
 
