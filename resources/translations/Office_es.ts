@@ -157,7 +157,7 @@
         </message>
         <message>
             <source>En retard</source>
-            <translation>Atrasadas</translation>
+            <translation>Con retraso</translation>
         </message>
         <message>
             <source>Ex. : Banque</source>

@@ -1,5 +1,7 @@
 #include "App/SectionRouter.h"
 
+#include "Accounting/views/ExpensesView.h"
+#include "Accounting/views/ReceiptsView.h"
 #include "App/AppNavigation.h"
 #include "Accounting/Bank/views/BankView.h"
 #include "Accounting/Bank/views/SalesImportView.h"
@@ -88,6 +90,11 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::contacts:
             // The screen serves "Nouveau contact" once shown, and again each time the command is chosen.
             return new ContactsView(*store, &context.navigation);
+        case AppSection::receipts:
+            return new ReceiptsView(*store, &context.navigation);
+        case AppSection::expenses:
+            // Serves "Nouvelle dépense" and the bills-to-pay request once shown, and again each time.
+            return new ExpensesView(*store, &context.navigation);
         // The tasks and memos screens serve "Nouvelle tâche" and "Nouveau mémo" the same way.
         case AppSection::tasks:
             return new TasksView(*store, &context.navigation);

@@ -1,5 +1,6 @@
 #include "App/StartupTasks.h"
 
+#include "Accounting/Registers/Recurring.h"
 #include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
 #include "Foundation/UserDefaults.h"
@@ -33,11 +34,17 @@ StartupTasks StartupTasks::standard(ShellStore& store)
     // - removeSyncDuplicates: store, SyncCleanup::run(context);
     // - cloudKitStarted, initialImportSettled: store, the sync status of the run and the sync monitor
     //   (the store is local: nothing to wait for);
-    // - runDueInvoices, runDueExpenses: registers, Recurring::runDueInvoices / runDueExpenses(context, now);
     StartupTasks tasks = none();
     tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
     if (StoreContext* context = store.storeContext()) {
         installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, UserDefaults::standard()));
+        // Each run saves all it made or nothing; a failed one is tried again at the next activation.
+        tasks.runDueInvoices = [context](const QDateTime& now) {
+            (void)Recurring::runDueInvoices(*context, Instant::fromDateTime(now));
+        };
+        tasks.runDueExpenses = [context](const QDateTime& now) {
+            (void)Recurring::runDueExpenses(*context, Instant::fromDateTime(now));
+        };
         installOfficeTasks(tasks, *context);
     }
     return tasks;

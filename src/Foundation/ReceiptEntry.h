@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Foundation/Instant.h"
+#include "Foundation/PaymentMethod.h"
 
 #include <QList>
 
@@ -18,10 +19,18 @@ struct DateInterval {
     bool operator==(const DateInterval&) const = default;
 };
 
+// Built from a payment by Registers::receiptEntry; the first three fields are all the declarations need.
 struct ReceiptEntry {
     Instant date; // when the money was received
     qint64 amountCents = 0; // including VAT; negative for a refund
     qint64 vatCents = 0; // the VAT share of the amount
+    QString payer;
+    QString nature; // what the money was received for
+    PaymentMethod method = PaymentMethod::other;
+    QString reference;
+    QString invoiceNumber; // empty without a numbered document
+
+    bool operator==(const ReceiptEntry&) const = default;
 
     qint64 netCents() const { return amountCents - vatCents; }
 

@@ -60,6 +60,16 @@ QSize EmptyStateView::minimumSizeHint() const
     return {0, QWidget::minimumSizeHint().height()};
 }
 
+void EmptyStateView::setMessage(const QString& message)
+{
+    if (message == m_message->text()) return;
+    m_message->setText(message);
+    m_messageWidth = qMin(messageWidthLimit, m_message->fontMetrics().horizontalAdvance(message) + 2);
+    m_message->setMinimumHeight(0); // measured again for the new text
+    const QMargins margins = layout()->contentsMargins();
+    fitMessage(width() - margins.left() - margins.right());
+}
+
 void EmptyStateView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

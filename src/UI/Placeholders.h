@@ -28,6 +28,8 @@ public:
         QWidget* parent = nullptr);
     QLabel* titleLabel() const { return m_title; }
     QLabel* messageLabel() const { return m_message; }
+    // A new message, wrapped to the width its own length asks for, as the first one.
+    void setMessage(const QString& message);
 
     // Any width will do: the message wraps to what the view is given.
     QSize minimumSizeHint() const override;

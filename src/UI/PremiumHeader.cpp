@@ -331,7 +331,8 @@ void PremiumHeader::chooseLayout(int width)
         column->setContentsMargins(horizontalPadding, 16, horizontalPadding, 16);
         m_scroller->takeWidget();
         m_scroller->hide();
-        m_topRow->addWidget(m_actions);
+        // At the trailing edge even when some actions are hidden and the row has room to spare.
+        m_topRow->addWidget(m_actions, 0, Qt::AlignRight);
     }
     m_actions->show();
     Environment::setInHeaderActionsRow(m_actions, stacked);

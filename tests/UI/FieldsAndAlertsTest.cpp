@@ -152,6 +152,16 @@ TEST(MenuItemsAndEmptyStates, KeepTheirLook)
     const QPoint center = empty.titleLabel()->geometry().center();
     EXPECT_NEAR(center.x(), 400, 2);
 
+    // A message given after the view was made is wrapped to its own length too, not to the first one's.
+    EmptyStateView later(QStringLiteral("Aucune dépense"), QString(), QStringLiteral("cart.fill"), Palette::orange());
+    later.resize(800, 600);
+    later.show();
+    QCoreApplication::processEvents();
+    later.setMessage(QStringLiteral("Notez chaque dépense avec son justificatif : le registre des achats s'en sert."));
+    QCoreApplication::processEvents();
+    EXPECT_GT(later.messageLabel()->width(), 200);
+    EXPECT_LT(later.messageLabel()->height(), later.messageLabel()->fontMetrics().height() * 4);
+
     // In a column narrower than the message, the message wraps onto more lines instead of being cut.
     const int wideHeight = empty.messageLabel()->height();
     QWidget column;

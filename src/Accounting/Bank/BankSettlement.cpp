@@ -1,5 +1,6 @@
 #include "Accounting/Bank/BankSettlement.h"
 
+#include "Accounting/Registers/Payables.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/Try.h"
 #include "Model/BankTransaction.h"
@@ -39,15 +40,6 @@ QString appStoreLabel()
 QString appStorePayer()
 {
     return QStringLiteral("Apple Distribution International");
-}
-
-void markPaid(Expense& expense, const Instant& paidOn, const Calendar& calendar)
-{
-    expense.setIsUnpaid(false);
-    if (calendar.day(paidOn) == calendar.day(expense.date()))
-        expense.setPaidDate(std::nullopt);
-    else
-        expense.setPaidDate(paidOn);
 }
 
 WorkflowResult<Payment*> encash(Document& invoice, BankTransaction& transaction, StoreContext& context)

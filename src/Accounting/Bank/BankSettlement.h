@@ -38,9 +38,6 @@ WorkflowResult<void> setIgnored(BankTransaction& transaction, bool ignored, Stor
 QString appStoreLabel();
 QString appStorePayer();
 
-// Paid on that day: no paid date when it is the expense's own day. The due date stays.
-void markPaid(Expense& expense, const Instant& paidOn, const Calendar& calendar);
-
 } // namespace BankSettlement
 
 } // namespace tavolin

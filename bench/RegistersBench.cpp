@@ -1,0 +1,207 @@
+// The registers at the size of a busy year: 12,000 receipts (a third on invoices of three lines) and
+// 8,000 expenses in one store file on disk, opened afresh. Targets: the year's rows, monthly totals and
+// CSV under 200 ms; a register screen's redraw after one edit under 20 ms; a one-page PDF receipt with
+// a text layer read under 100 ms.
+#include "Accounting/Registers/ReceiptReader.h"
+#include "Accounting/Registers/RegisterFiles.h"
+#include "Accounting/Registers/RegisterReader.h"
+#include "Accounting/views/ExpensesView.h"
+#include "Accounting/views/ReceiptsView.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/Payment.h"
+#include "Store/StoreContext.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tavolin;
+
+namespace {
+
+const Calendar paris = Calendar::inZone("Europe/Paris");
+const int year = 2025;
+const char* const methods[] = {"transfer", "card", "cheque", "cash", "stripe"};
+const char* const categories[] = {"software", "hosting", "telecom", "travel", "meals", "office", "fees", "rent"};
+
+Instant dayOfYear(int index)
+{
+    return paris.startOfDay(QDate(year, 1, 1).addDays(index % 365)).addingSeconds(9 * 3600 + index % 3600);
+}
+
+// The store file, written once per run.
+QString storePath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
+        auto opened = StoreContext::open(file);
+        if (!opened) std::abort();
+        StoreContext& context = **opened;
+        context.create<Company>()->setName(QStringLiteral("Atelier Durand"));
+        for (int i = 0; i < 12000; ++i) {
+            auto* payment = context.create<Payment>(dayOfYear(i * 7), 1000 + (i * 37) % 90000);
+            payment->setPayerName(QStringLiteral("Client %1").arg(i % 800));
+            payment->setLabel(QStringLiteral("Vente %1; lot \"%2\"").arg(i).arg(i % 17));
+            payment->setMethodRaw(QString::fromLatin1(methods[i % 5]));
+            if (i % 3 == 0) {
+                auto* invoice = context.create<Document>(QStringLiteral("invoice"));
+                invoice->setNumber(QStringLiteral("F-%1-%2").arg(year).arg(i, 5, 10, QLatin1Char('0')));
+                invoice->setStatusRaw(QStringLiteral("paid"));
+                invoice->setVatEnabled(true);
+                QList<DocumentLine> lines;
+                for (int line = 0; line < 3; ++line) {
+                    DocumentLine item;
+                    item.label = QStringLiteral("Ligne %1").arg(line);
+                    item.quantityMilli = 1000;
+                    item.unitPriceCents = 2500 + line * 1000 + i % 100;
+                    item.vatRateBP = line == 2 ? 550 : 2000;
+                    lines << item;
+                }
+                invoice->setLines(lines);
+                payment->setDocument(invoice);
+            }
+        }
+        for (int i = 0; i < 8000; ++i) {
+            auto* expense = context.create<Expense>(dayOfYear(i * 11), 500 + (i * 53) % 50000);
+            expense->setSupplier(QStringLiteral("Fournisseur %1").arg(i % 300));
+            expense->setLabel(QStringLiteral("Achat %1").arg(i));
+            expense->setCategoryRaw(QString::fromLatin1(categories[i % 8]));
+            expense->setVatCents(expense->amountCents() / 6);
+            if (i % 4 == 0) expense->setAttachmentFileName(QStringLiteral("%1.pdf").arg(i));
+            if (i % 25 == 0) {
+                expense->markUnpaid();
+                expense->setDueDate(dayOfYear(i * 11 + 30));
+            }
+        }
+        if (!context.save()) std::abort();
+        return file;
+    }();
+    return path;
+}
+
+std::unique_ptr<StoreContext> openStore()
+{
+    auto opened = StoreContext::open(storePath());
+    if (!opened) std::abort();
+    return std::move(*opened);
+}
+
+// The register work of a year: every receipt row with its VAT share, the year's rows in date order
+// and their twelve monthly totals, every expense row, and the two CSV files. `cold` opens the store
+// file anew each time and counts reading it; otherwise the entities are in memory (the store's own
+// reading is its benchmark's business) and only the rows are new.
+void yearRowsTotalsAndCSV(benchmark::State& state, bool cold)
+{
+    storePath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<StoreContext> context = openStore();
+        if (!cold) {
+            // Loaded and read once, as a screen already shown has them.
+            RegisterReader probe(*context);
+            probe.receipts();
+            probe.expenses();
+            probe.setParent(nullptr);
+        }
+        state.ResumeTiming();
+        RegisterReader& reader = RegisterReader::of(*context);
+        const auto receipts = reader.receipts();
+        QList<ReceiptEntry> entries;
+        entries.reserve(receipts->size());
+        for (const ListedReceipt& receipt : *receipts)
+            entries.append(receipt.entry);
+        const QList<ReceiptEntry> ofYear = Registers::sortEntriesByDate(entries, DateInterval::year(year, paris));
+        benchmark::DoNotOptimize(Registers::monthlyTotals(ofYear, year, paris));
+        benchmark::DoNotOptimize(Registers::receiptsCSV(ofYear, paris));
+        QList<ExpenseEntry> expenses;
+        for (const ListedExpense& expense : reader.expenses())
+            expenses.append(expense.entry);
+        benchmark::DoNotOptimize(Registers::expensesCSV(expenses, paris));
+        state.PauseTiming();
+        context.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_YearRowsTotalsAndCSV(benchmark::State& state)
+{
+    yearRowsTotalsAndCSV(state, false);
+}
+BENCHMARK(BM_YearRowsTotalsAndCSV)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_OpenStoreThenYearRowsTotalsAndCSV(benchmark::State& state)
+{
+    yearRowsTotalsAndCSV(state, true);
+}
+BENCHMARK(BM_OpenStoreThenYearRowsTotalsAndCSV)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One receipt edited, then the receipts book drawn again: rows, chart, header and the visible cards.
+void BM_ReceiptsRedrawAfterOneEdit(benchmark::State& state)
+{
+    std::unique_ptr<StoreContext> context = openStore();
+    ReceiptsView view(*context, nullptr);
+    view.setYear(year);
+    view.resize(1100, 760);
+    view.show();
+    Payment* edited = context->fetch<Payment>().first();
+    qint64 amount = edited->amountCents();
+    for (auto _ : state) {
+        edited->setAmountCents(++amount);
+        view.reload();
+        view.repaint();
+    }
+    if (view.rows().size() != 12000) state.SkipWithError("the year's receipts are missing");
+}
+BENCHMARK(BM_ReceiptsRedrawAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+void BM_ExpensesRedrawAfterOneEdit(benchmark::State& state)
+{
+    std::unique_ptr<StoreContext> context = openStore();
+    ExpensesView view(*context, nullptr);
+    view.setYear(year);
+    view.resize(1100, 760);
+    view.show();
+    Expense* edited = context->fetch<Expense>().first();
+    qint64 amount = edited->amountCents();
+    for (auto _ : state) {
+        edited->setAmountCents(++amount);
+        view.reload();
+        view.repaint();
+    }
+    if (view.displayed().size() != 8000) state.SkipWithError("the year's expenses are missing");
+}
+BENCHMARK(BM_ExpensesRedrawAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+// A one-page receipt with a text layer, read as the purchases register reads a dropped file.
+void BM_ReadPDFReceipt(benchmark::State& state)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    const QStringList lines {QStringLiteral("BOULANGERIE DU PORT"), QStringLiteral("12 quai des Pêcheurs"),
+        QStringLiteral("Ticket 0042 12/05/2025"), QStringLiteral("Tarte aux pommes 18,50"),
+        QStringLiteral("TVA 5,5% 1,09"), QStringLiteral("TOTAL TTC 20,90")};
+    int y = 60;
+    for (const QString& line : lines) {
+        painter.drawText(40, y, line);
+        y += 20;
+    }
+    painter.end();
+    const Instant now = paris.startOfDay(QDate(2025, 6, 1));
+    for (auto _ : state) {
+        const auto reading = ReceiptReader::read(bytes, now, paris);
+        if (!reading || reading->totalCents != 2090) state.SkipWithError("the receipt was not read");
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(BM_ReadPDFReceipt)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,48 @@
+// A durable purchase turned into a fixed asset from its expense: the draft the expense form edits,
+// the asset it creates, updates or removes, and the amount helpers of the expense form.
+#pragma once
+
+#include "Accounting/Assets/Depreciation.h"
+#include "Foundation/ExpenseCategory.h"
+
+#include <QUuid>
+
+namespace tavolin {
+
+class Expense;
+class StoreContext;
+
+struct AssetDraft {
+    bool enabled = false;
+    FixedAssetKind kind = FixedAssetKind::computer;
+    Instant inServiceDate = Instant::now();
+    qint64 durationMonths = 36;
+    std::optional<QUuid> existingID;
+
+    // The linked asset's values, or the defaults of the expense's category.
+    static AssetDraft of(const Expense& expense, const FixedAsset* existing);
+    bool operator==(const AssetDraft&) const = default;
+};
+
+bool suggestsFixedAsset(ExpenseCategory category);
+FixedAssetKind defaultAssetKind(ExpenseCategory category);
+qint64 defaultDurationMonths(FixedAssetKind kind);
+
+namespace FixedAssetStore {
+
+// The asset made from the expense, or nullptr.
+FixedAsset* asset(const Expense& expense, StoreContext& context);
+// Creates or updates the linked asset from an enabled draft, or removes an undisposed one; nothing for a
+// locked expense. Does not save.
+void apply(const AssetDraft& draft, const Expense& expense, bool vatRegistered, StoreContext& context);
+// "1 an", "2 ans et 6 mois", "11 mois".
+QString durationText(qint64 months);
+
+} // namespace FixedAssetStore
+
+// The VAT inside an amount that includes it, rounded half away from zero; 0 for a rate below 1.
+qint64 vatIncludedCents(qint64 amountCents, qint64 rateBP);
+// The deductible part of a meal between the two limits in force on that day.
+QString mealDeductibleExplanation(const Instant& date, const Calendar& calendar = Calendar::current());
+
+} // namespace tavolin

@@ -1,0 +1,114 @@
+#include "Accounting/Assets/Depreciation.h"
+
+#include "Foundation/Localization.h"
+#include "Foundation/Money.h"
+#include "Model/FixedAsset.h"
+
+namespace tavolin {
+
+QString rawValue(FixedAssetKind kind)
+{
+    switch (kind) {
+    case FixedAssetKind::computer: return QStringLiteral("computer");
+    case FixedAssetKind::software: return QStringLiteral("software");
+    case FixedAssetKind::officeEquipment: return QStringLiteral("officeEquipment");
+    case FixedAssetKind::furniture: return QStringLiteral("furniture");
+    case FixedAssetKind::fittings: return QStringLiteral("fittings");
+    case FixedAssetKind::vehicle: return QStringLiteral("vehicle");
+    case FixedAssetKind::other: break;
+    }
+    return QStringLiteral("other");
+}
+
+QString label(FixedAssetKind kind)
+{
+    switch (kind) {
+    case FixedAssetKind::computer: return L("Matériel informatique");
+    case FixedAssetKind::software: return L("Logiciel");
+    case FixedAssetKind::officeEquipment: return L("Matériel de bureau");
+    case FixedAssetKind::furniture: return L("Mobilier");
+    case FixedAssetKind::fittings: return L("Agencements et installations");
+    case FixedAssetKind::vehicle: return L("Véhicule");
+    case FixedAssetKind::other: break;
+    }
+    return L("Autre bien");
+}
+
+template <> QList<FixedAssetKind> allCases<FixedAssetKind>()
+{
+    return {FixedAssetKind::computer, FixedAssetKind::software, FixedAssetKind::officeEquipment,
+        FixedAssetKind::furniture, FixedAssetKind::fittings, FixedAssetKind::vehicle, FixedAssetKind::other};
+}
+
+template <> std::optional<FixedAssetKind> fromRaw<FixedAssetKind>(const QString& raw)
+{
+    for (FixedAssetKind kind : allCases<FixedAssetKind>())
+        if (rawValue(kind) == raw) return kind;
+    return std::nullopt;
+}
+
+FixedAssetKind kind(const FixedAsset& asset)
+{
+    return fromRaw<FixedAssetKind>(asset.kindRaw()).value_or(FixedAssetKind::other);
+}
+
+void setKind(FixedAsset& asset, FixedAssetKind kind)
+{
+    asset.setKindRaw(rawValue(kind));
+}
+
+namespace Depreciation {
+
+int day360(const QDate& day)
+{
+    const int count = day.day() == day.daysInMonth() ? 30 : std::min(day.day(), 30);
+    return (day.month() - 1) * 30 + count;
+}
+
+QList<Annuity> annuities(const Asset& asset, const Calendar& calendar)
+{
+    QList<Annuity> lines;
+    const qint64 cost = asset.costCents;
+    const qint64 months = asset.durationMonths;
+    if (cost <= 0 || months <= 0 || months > 12 * 1000) return lines;
+    const QDate inService = calendar.day(asset.inService);
+    const std::optional<QDate> disposal
+        = asset.disposalDate ? std::optional(calendar.day(*asset.disposalDate)) : std::nullopt;
+    const int firstYear = inService.year();
+    const qint64 totalDays = 30 * months;
+    const qint64 lastYear = firstYear + months / 12 + 2;
+    const qint64 share = std::clamp<qint64>(asset.professionalShareBP, 0, 10000);
+    qint64 accumulated = 0;
+    qint64 daysUsed = 0;
+    for (int year = firstYear;; ++year) {
+        if (disposal && year > disposal->year()) break;
+        const QDate start = year == firstYear ? inService : QDate(year, 1, 1);
+        const QDate end = disposal && year == disposal->year() ? *disposal : QDate(year, 12, 31);
+        if (start > end) break;
+        const qint64 days = std::clamp<qint64>(day360(end) - day360(start) + 1, 0, 360);
+        const qint64 counted = std::min(days, totalDays - daysUsed);
+        const qint64 used = daysUsed + counted;
+        const MoneyResult product = checkedMultiply(cost, counted);
+        if (!product) return {};
+        qint64 amount = roundedDivision(*product, totalDays).value_or(0);
+        qint64 newAccumulated = accumulated + amount;
+        if (used >= totalDays) {
+            amount = cost - accumulated;
+            newAccumulated = cost;
+        } else if (newAccumulated > cost) {
+            amount = cost - accumulated;
+            newAccumulated = cost;
+        }
+        const qint64 deductible = shareOfAmount(amount, share).value_or(0);
+        lines.append({year, amount, deductible, newAccumulated, cost - newAccumulated});
+        if (disposal && year == disposal->year()) break;
+        if (year + 1 > lastYear || newAccumulated >= cost) break;
+        accumulated = newAccumulated;
+        daysUsed = used;
+    }
+    return lines;
+}
+
+} // namespace Depreciation
+
+} // namespace tavolin

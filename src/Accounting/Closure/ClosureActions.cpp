@@ -1,0 +1,193 @@
+#include "Accounting/Closure/ClosureActions.h"
+
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/ClosureCorrections.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Model/Expense.h"
+#include "Model/FixedAsset.h"
+#include "Model/Payment.h"
+#include "Model/PieceRules.h"
+#include "Store/StoreContext.h"
+
+#include <QSet>
+
+namespace tavolin {
+
+namespace {
+
+using Scope = StoreContext::ChangeScope;
+
+WorkflowResult<qint64> opposite(qint64 cents)
+{
+    if (cents == std::numeric_limits<qint64>::min())
+        return std::unexpected(WorkflowError(WorkflowError::amountOverflow));
+    return -cents;
+}
+
+QString pieceReference(const Expense& expense, const Calendar& calendar)
+{
+    return ClosureCorrections::pieceRef(expense.reference(), expense.date(), expense.id(), calendar);
+}
+
+QHash<QUuid, ClosureCorrections::Piece> pairs(const QList<Expense*>& expenses)
+{
+    QList<ClosureCorrections::Piece> pieces;
+    pieces.reserve(expenses.size());
+    for (const Expense* expense : expenses)
+        pieces.append(ClosureCorrections::piece(*expense));
+    return ClosureCorrections::matchReversals(pieces);
+}
+
+} // namespace
+
+ClosureLedger closureLedger(StoreContext& context)
+{
+    const QList<Company*> companies = context.fetch<Company>();
+    if (companies.isEmpty()) return ClosureLedger({}, AccountingBasis::accrual, Calendar::current());
+    return closureLedger(*companies.first());
+}
+
+namespace ClosureActions {
+
+WorkflowResult<void> deletePayment(Payment& payment, StoreContext& context)
+{
+    if (isLocked(closureLedger(context), payment))
+        return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::locked)));
+    Scope scope(context);
+    Document* invoice = payment.document();
+    context.remove(&payment);
+    if (invoice) refreshPaymentStatus(*invoice);
+    return DocumentWorkflow::saveScope(context, scope);
+}
+
+WorkflowResult<Expense*> correctExpense(Expense& expense, const Instant& now, StoreContext& context)
+{
+    const QUuid id = expense.id();
+    if (!context.fetch<FixedAsset>([&id](const FixedAsset& asset) { return asset.expenseID() == id; }).isEmpty())
+        return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::assetPurchase)));
+    const ClosureLedger ledger = closureLedger(context);
+    const Calendar& calendar = ledger.calendar();
+    qint64 amount = 0;
+    qint64 vat = 0;
+    if (auto value = opposite(expense.amountCents())) amount = *value; else return std::unexpected(value.error());
+    if (auto value = opposite(expense.vatCents())) vat = *value; else return std::unexpected(value.error());
+
+    AppLanguage::Override french(AppLanguage::french);
+    Scope scope(context);
+    auto* reverse = context.create<Expense>(calendar.startOfDay(now), amount);
+    reverse->setVatCents(vat);
+    reverse->setSupplier(expense.supplier());
+    reverse->setLabel(ClosureCorrections::cancellationLabel(expense.label(), label(category(expense))));
+    reverse->setCategoryRaw(expense.categoryRaw());
+    reverse->setMethodRaw(expense.methodRaw());
+    reverse->setProfessionalShareBP(expense.professionalShareBP());
+    reverse->setBrandID(expense.brandID());
+    const QString reference = pieceReference(expense, calendar);
+    reverse->setReference(reference);
+    reverse->setNotes(ClosureCorrections::reverseEntryNote(QStringLiteral("la dépense ") + reference,
+        expense.date(), expense.supplier(), expense.amountCents(), lockingClosure(ledger, expense), calendar));
+    if (expense.isUnpaid()) {
+        reverse->markUnpaid();
+        reverse->setDueDate(expense.dueDate());
+    }
+    reverse->setCreatedAt(now);
+    if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved) return std::unexpected(saved.error());
+    return reverse;
+}
+
+WorkflowResult<Expense*> replacementExpense(const Expense& expense, const Instant& now, StoreContext& context)
+{
+    const Calendar calendar = closureLedger(context).calendar();
+    Scope scope(context);
+    auto* copy = context.create<Expense>(expense.date(), expense.amountCents());
+    copy->setSupplier(expense.supplier());
+    copy->setLabel(expense.label());
+    copy->setCategoryRaw(expense.categoryRaw());
+    copy->setMethodRaw(expense.methodRaw());
+    copy->setVatCents(expense.vatCents());
+    copy->setProfessionalShareBP(expense.professionalShareBP());
+    copy->setBrandID(expense.brandID());
+    copy->setReference(expense.reference());
+    copy->setIsUnpaid(expense.isUnpaid());
+    copy->setDueDate(expense.dueDate());
+    copy->setPaidDate(expense.paidDate());
+    copy->setAttachmentFileName(expense.attachmentFileName());
+    copy->setAttachmentOriginalName(expense.attachmentOriginalName());
+    copy->setNotes(QStringLiteral("Remplace la dépense ") + pieceReference(expense, calendar)
+        + QStringLiteral(" annulée par écriture inverse."));
+    copy->setCreatedAt(now);
+    if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved) return std::unexpected(saved.error());
+    return copy;
+}
+
+WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, StoreContext& context)
+{
+    const ClosureLedger ledger = closureLedger(context);
+    const Calendar& calendar = ledger.calendar();
+    qint64 amount = 0;
+    if (auto value = opposite(payment.amountCents())) amount = *value; else return std::unexpected(value.error());
+    std::optional<qint64> foreign;
+    if (payment.documentCurrencyCents()) {
+        if (auto value = opposite(*payment.documentCurrencyCents())) foreign = *value;
+        else return std::unexpected(value.error());
+    }
+    AppLanguage::Override french(AppLanguage::french);
+    Document* invoice = payment.document();
+    const QString fallback = invoice ? QStringLiteral("Règlement ") + displayNumber(*invoice) : QStringLiteral("Recette");
+    const QString piece = invoice ? QStringLiteral("l'encaissement de ") + displayNumber(*invoice)
+                                  : QStringLiteral("l'encaissement");
+    Scope scope(context);
+    auto* reverse = context.create<Payment>(calendar.startOfDay(now), amount);
+    reverse->setLabel(ClosureCorrections::cancellationLabel(payment.label(), fallback));
+    reverse->setNotes(ClosureCorrections::reverseEntryNote(piece, payment.date(), payment.payerName(),
+        payment.amountCents(), lockingClosure(ledger, payment), calendar));
+    reverse->setDocumentCurrencyCents(foreign);
+    reverse->setMethodRaw(payment.methodRaw());
+    reverse->setReference(payment.reference());
+    reverse->setPayerName(payment.payerName());
+    reverse->setBrandID(payment.brandID());
+    reverse->setCreatedAt(now);
+    if (invoice) {
+        reverse->setDocument(invoice);
+        refreshPaymentStatus(*invoice);
+    }
+    if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved) return std::unexpected(saved.error());
+    return reverse;
+}
+
+Expense* reversal(const Expense& expense, const QList<Expense*>& among)
+{
+    const auto matches = pairs(among);
+    const auto found = matches.find(expense.id());
+    if (found == matches.end()) return nullptr;
+    for (Expense* candidate : among)
+        if (candidate->id() == found->id) return candidate;
+    return nullptr;
+}
+
+} // namespace ClosureActions
+
+QList<Expense*> expensesExcludingReplaced(const QList<Expense*>& expenses)
+{
+    QList<Expense*> unpaid;
+    for (Expense* expense : expenses)
+        if (expense->isUnpaid()) unpaid.append(expense);
+    const auto matches = pairs(unpaid);
+    if (matches.isEmpty()) return unpaid;
+    QSet<QUuid> paired;
+    for (auto it = matches.begin(); it != matches.end(); ++it) {
+        paired.insert(it.key());
+        paired.insert(it->id);
+    }
+    QList<Expense*> kept;
+    for (Expense* expense : unpaid)
+        if (!paired.contains(expense->id())) kept.append(expense);
+    return kept;
+}
+
+} // namespace tavolin

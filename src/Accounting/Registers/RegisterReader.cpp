@@ -1,0 +1,138 @@
+#include "Accounting/Registers/RegisterReader.h"
+
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/Payment.h"
+#include "Store/StoreContext.h"
+
+#include <algorithm>
+
+namespace tavolin {
+
+RegisterReader::RegisterReader(StoreContext& context)
+    : QObject(&context)
+    , m_context(context)
+{ }
+
+RegisterReader& RegisterReader::of(StoreContext& context)
+{
+    if (auto* kept = context.findChild<RegisterReader*>(QString(), Qt::FindDirectChildrenOnly)) return *kept;
+    return *new RegisterReader(context);
+}
+
+namespace {
+
+// Forgets what the last read did not meet (deleted pieces), only when something went.
+template <typename Map> void sweep(Map& kept, qsizetype live, quint64 read)
+{
+    if (kept.size() == size_t(live)) return;
+    for (auto it = kept.begin(); it != kept.end();)
+        it = it->second.seen == read ? std::next(it) : kept.erase(it);
+}
+
+} // namespace
+
+std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
+{
+    const quint64 payments = m_context.revision(EntityKind::payment);
+    const quint64 documents = m_context.revision(EntityKind::document);
+    if (payments == m_receiptsRevision && documents == m_documentsRevision) return m_receiptList;
+    m_receiptsRevision = payments;
+    m_documentsRevision = documents;
+    const quint64 read = ++m_reads;
+
+    // The VAT of an invoice is worked out once however many payments it received.
+    std::unordered_map<const Document*, std::expected<Registers::DocumentVAT, MoneyError>> vats;
+    const QList<Payment*> all = m_context.fetch<Payment>();
+    m_receipts.reserve(size_t(all.size()));
+    std::optional<MoneyError> failure;
+    // An edit that moves no row changes the list in place; a new, gone or re-dated row sorts it again.
+    bool reorders = !m_receiptList || m_receipts.size() != size_t(all.size());
+    std::vector<KeptReceipt*> changed;
+    for (Payment* payment : all) {
+        const Document* document = payment->document();
+        const quint64 documentRevision = document ? document->revision() : 0;
+        auto [found, isNew] = m_receipts.try_emplace(payment);
+        KeptReceipt& row = found->second;
+        row.seen = read;
+        if (isNew || row.revision != payment->revision() || row.document != document
+            || row.documentRevision != documentRevision) {
+            const std::optional<Instant> before = row.entry && !isNew ? std::optional(row.entry->date) : std::nullopt;
+            row.revision = payment->revision();
+            row.document = document;
+            row.documentRevision = documentRevision;
+            std::optional<Registers::DocumentVAT> vat;
+            row.entry = ReceiptEntry {};
+            if (document && document->vatEnabled()) {
+                auto [at, isNewVAT] = vats.try_emplace(document, Registers::DocumentVAT {});
+                if (isNewVAT) at->second = Registers::documentVAT(*document);
+                if (at->second) vat = *at->second;
+                else row.entry = std::unexpected(at->second.error());
+            }
+            if (row.entry) row.entry = Registers::receiptEntry(*payment, vat);
+            if (!row.entry || !before || *before != row.entry->date || row.index < 0) reorders = true;
+            changed.push_back(&row);
+        }
+        if (!row.entry) failure = row.entry.error();
+    }
+    if (failure) {
+        m_receiptList = std::unexpected(*failure);
+        return m_receiptList;
+    }
+    if (!reorders) {
+        for (KeptReceipt* row : changed)
+            (*m_receiptList)[row->index].entry = *row->entry;
+        return m_receiptList;
+    }
+    sweep(m_receipts, all.size(), read);
+    // Ordered by their dates alone: the sort moves pairs, not the rows and their texts.
+    std::vector<std::pair<Instant, std::pair<Payment*, KeptReceipt*>>> order;
+    order.reserve(size_t(all.size()));
+    for (Payment* payment : all) {
+        KeptReceipt& row = m_receipts.find(payment)->second;
+        order.push_back({row.entry->date, {payment, &row}});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<ListedReceipt> list;
+    list.reserve(qsizetype(order.size()));
+    for (const auto& [date, row] : order) {
+        row.second->index = list.size();
+        list.append({row.first, *row.second->entry});
+    }
+    m_receiptList = std::move(list);
+    return m_receiptList;
+}
+
+QList<ListedExpense> RegisterReader::expenses()
+{
+    const quint64 revision = m_context.revision(EntityKind::expense);
+    if (revision == m_expensesRevision) return m_expenseList;
+    m_expensesRevision = revision;
+    const quint64 read = ++m_reads;
+    const QList<Expense*> all = m_context.fetch<Expense>();
+    m_expenses.reserve(size_t(all.size()));
+    std::vector<std::pair<Instant, KeptExpense*>> order;
+    order.reserve(size_t(all.size()));
+    for (Expense* expense : all) {
+        auto [found, isNew] = m_expenses.try_emplace(expense);
+        KeptExpense& row = found->second;
+        row.seen = read;
+        if (isNew || row.revision != expense->revision()) {
+            row.revision = expense->revision();
+            row.listed = {expense, expense->id(), Registers::expenseEntry(*expense), expense->isUnpaid(),
+                expense->dueDate(), expense->vatCents()};
+        }
+        order.push_back({row.listed.entry.date, &row});
+    }
+    sweep(m_expenses, all.size(), read);
+    // Ordered by their dates alone: the sort moves pairs, not the rows and their texts.
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    QList<ListedExpense> list;
+    list.reserve(qsizetype(order.size()));
+    for (const auto& [date, row] : order)
+        list.append(row->listed);
+    m_expenseList = std::move(list);
+    return m_expenseList;
+}
+
+} // namespace tavolin

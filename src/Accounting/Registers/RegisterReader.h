@@ -1,0 +1,71 @@
+// The rows of both registers kept between redraws: a year of twenty thousand pieces is read once, then
+// only the payments, expenses and invoices that changed since the last read are read again.
+#pragma once
+
+#include "Accounting/Registers/RegisterRows.h"
+
+#include <QObject>
+#include <QUuid>
+#include <unordered_map>
+
+namespace tavolin {
+
+class Document;
+class Expense;
+class Payment;
+class StoreContext;
+
+struct ListedReceipt {
+    Payment* payment = nullptr;
+    ReceiptEntry entry;
+};
+
+struct ListedExpense {
+    Expense* expense = nullptr;
+    QUuid id;
+    ExpenseEntry entry;
+    bool isUnpaid = false;
+    std::optional<Instant> dueDate;
+    qint64 vatCents = 0;
+};
+
+class RegisterReader : public QObject {
+    Q_OBJECT
+public:
+    explicit RegisterReader(StoreContext& context);
+    // The one kept with the store.
+    static RegisterReader& of(StoreContext& context);
+
+    // Every receipt of the store, earliest first (same instants in the store's order). A VAT share that
+    // leaves the 64-bit range is an error.
+    std::expected<QList<ListedReceipt>, MoneyError> receipts();
+    // Every expense of the store, latest first.
+    QList<ListedExpense> expenses();
+
+private:
+    struct KeptReceipt {
+        quint64 revision = 0;
+        const Document* document = nullptr;
+        quint64 documentRevision = 0;
+        quint64 seen = 0; // the read that last met it
+        qsizetype index = -1; // its place in the list handed out last
+        std::expected<ReceiptEntry, MoneyError> entry = ReceiptEntry {};
+    };
+    struct KeptExpense {
+        quint64 revision = 0;
+        quint64 seen = 0;
+        ListedExpense listed;
+    };
+
+    StoreContext& m_context;
+    std::unordered_map<const Payment*, KeptReceipt> m_receipts;
+    std::unordered_map<const Expense*, KeptExpense> m_expenses;
+    quint64 m_reads = 0;
+    quint64 m_receiptsRevision = ~quint64(0);
+    quint64 m_documentsRevision = ~quint64(0);
+    quint64 m_expensesRevision = ~quint64(0);
+    std::expected<QList<ListedReceipt>, MoneyError> m_receiptList = QList<ListedReceipt> {};
+    QList<ListedExpense> m_expenseList;
+};
+
+} // namespace tavolin

@@ -1,0 +1,156 @@
+#include "Accounting/Registers/RegisterRows.h"
+
+#include "Foundation/DocumentLine.h"
+#include "Foundation/Try.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/Payment.h"
+#include "Model/PieceRules.h"
+
+#include <algorithm>
+
+namespace tavolin::Registers {
+
+MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documentTotalCents)
+{
+    if (documentTotalCents == 0) return 0;
+    // The product of two amounts is exact in 128 bits; only the rounded share must fit in 64.
+    __int128 product = __int128(amountCents) * documentVATCents;
+    __int128 divisor = documentTotalCents;
+    if (divisor < 0) {
+        divisor = -divisor;
+        product = -product;
+    }
+    const bool negative = product < 0;
+    const __int128 magnitude = negative ? -product : product;
+    const __int128 quotient = (magnitude + divisor / 2) / divisor;
+    const __int128 share = negative ? -quotient : quotient;
+    if (share > std::numeric_limits<qint64>::max() || share < std::numeric_limits<qint64>::min())
+        return std::unexpected(MoneyError::overflow);
+    return qint64(share);
+}
+
+std::expected<DocumentVAT, MoneyError> documentVAT(const Document& document)
+{
+    // The lines are decoded once: the total is their net amount and, with VAT on, the VAT of each rate.
+    const QList<DocumentLine> lines = document.lines();
+    DocumentVAT vat;
+    QList<VATPart> parts;
+    TRY_ASSIGN(parts, vatBreakdown(lines));
+    for (const VATPart& part : parts)
+        TRY_ASSIGN(vat.vatCents, checkedAdd(vat.vatCents, part.vatCents));
+    TRY_ASSIGN(vat.totalCents, netTotalCents(lines));
+    if (document.vatEnabled()) TRY_ASSIGN(vat.totalCents, checkedAdd(vat.totalCents, vat.vatCents));
+    return vat;
+}
+
+std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment)
+{
+    std::optional<DocumentVAT> vat;
+    if (const Document* document = payment.document(); document && document->vatEnabled())
+        TRY_ASSIGN(vat, documentVAT(*document));
+    return receiptEntry(payment, vat);
+}
+
+std::expected<ReceiptEntry, MoneyError> receiptEntry(
+    const Payment& payment, const std::optional<DocumentVAT>& vat)
+{
+    ReceiptEntry entry;
+    entry.date = payment.date();
+    entry.payer = payment.payerName();
+    entry.nature = payment.label();
+    entry.amountCents = payment.amountCents();
+    entry.method = method(payment);
+    entry.reference = payment.reference();
+    if (const Document* document = payment.document()) entry.invoiceNumber = document->number().value_or(QString());
+    if (vat) TRY_ASSIGN(entry.vatCents, vatShare(entry.amountCents, vat->vatCents, vat->totalCents));
+    return entry;
+}
+
+ExpenseEntry expenseEntry(const Expense& expense)
+{
+    ExpenseEntry entry;
+    entry.date = expense.date();
+    entry.supplier = expense.supplier();
+    entry.label = expense.label();
+    entry.amountCents = expense.amountCents();
+    entry.category = category(expense);
+    entry.method = paymentMethod(expense);
+    entry.hasAttachment = expense.attachmentFileName().has_value();
+    return entry;
+}
+
+QList<ReceiptEntry> sortEntriesByDate(const QList<ReceiptEntry>& entries, const DateInterval& interval)
+{
+    QList<ReceiptEntry> kept = ReceiptEntry::filter(entries, interval);
+    std::stable_sort(kept.begin(), kept.end(),
+        [](const ReceiptEntry& a, const ReceiptEntry& b) { return a.date < b.date; });
+    return kept;
+}
+
+std::expected<MonthlyTotals, MoneyError> monthlyTotals(
+    const QList<const ReceiptEntry*>& entries, int year, const Calendar& calendar)
+{
+    MonthlyTotals totals {};
+    // Month starts of the year once, then each row by comparison: no time-zone conversion per row.
+    std::array<Instant, 13> starts;
+    for (int month = 0; month < 12; ++month)
+        starts[month] = calendar.startOfDay(QDate(year, month + 1, 1));
+    starts[12] = calendar.startOfDay(QDate(year + 1, 1, 1));
+    for (const ReceiptEntry* entry : entries) {
+        if (entry->date < starts[0] || !(entry->date < starts[12])) continue;
+        const auto next = std::upper_bound(starts.begin(), starts.end(), entry->date);
+        const auto month = std::distance(starts.begin(), next) - 1;
+        qint64 net = 0;
+        TRY_ASSIGN(net, checkedSubtract(entry->amountCents, entry->vatCents));
+        TRY_ASSIGN(totals[month], checkedAdd(totals[month], net));
+    }
+    return totals;
+}
+
+std::expected<MonthlyTotals, MoneyError> monthlyTotals(
+    const QList<ReceiptEntry>& entries, int year, const Calendar& calendar)
+{
+    QList<const ReceiptEntry*> rows;
+    rows.reserve(entries.size());
+    for (const ReceiptEntry& entry : entries)
+        rows.append(&entry);
+    return monthlyTotals(rows, year, calendar);
+}
+
+MoneyResult netTotal(const QList<ReceiptEntry>& entries)
+{
+    qint64 total = 0;
+    for (const ReceiptEntry& entry : entries) {
+        qint64 net = 0;
+        TRY_ASSIGN(net, checkedSubtract(entry.amountCents, entry.vatCents));
+        TRY_ASSIGN(total, checkedAdd(total, net));
+    }
+    return total;
+}
+
+MoneyResult amountTotal(const QList<ReceiptEntry>& entries)
+{
+    qint64 total = 0;
+    for (const ReceiptEntry& entry : entries)
+        TRY_ASSIGN(total, checkedAdd(total, entry.amountCents));
+    return total;
+}
+
+MoneyResult amountTotal(const QList<const ReceiptEntry*>& entries)
+{
+    qint64 total = 0;
+    for (const ReceiptEntry* entry : entries)
+        TRY_ASSIGN(total, checkedAdd(total, entry->amountCents));
+    return total;
+}
+
+MoneyResult amountTotal(const QList<ExpenseEntry>& entries)
+{
+    qint64 total = 0;
+    for (const ExpenseEntry& entry : entries)
+        TRY_ASSIGN(total, checkedAdd(total, entry.amountCents));
+    return total;
+}
+
+} // namespace tavolin::Registers

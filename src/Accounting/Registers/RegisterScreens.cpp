@@ -1,0 +1,268 @@
+#include "Accounting/Registers/RegisterScreens.h"
+
+#include "Accounting/Closure/ClosureActions.h"
+#include "Accounting/Registers/Recurring.h"
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/PrintedTexts.h"
+#include "Foundation/DayFormats.h"
+#include "Foundation/Localization.h"
+#include "Foundation/NumberFormats.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Model/Expense.h"
+#include "Model/FixedAsset.h"
+#include "Model/Payment.h"
+#include "Model/PieceRules.h"
+#include "Model/RecurringExpense.h"
+#include "Store/StoreContext.h"
+
+#include <algorithm>
+
+namespace tavolin {
+
+namespace {
+
+QString euros(qint64 cents)
+{
+    return NumberFormats::currencyText(cents, QStringLiteral("EUR"), AppLanguage::current().locale());
+}
+
+QString joined(const QStringList& parts)
+{
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.isEmpty()) kept.append(part);
+    return kept.join(QStringLiteral(" · "));
+}
+
+} // namespace
+
+RegisterCompany RegisterCompany::of(const Company* company)
+{
+    RegisterCompany facts;
+    if (!company) return facts;
+    facts.exists = true;
+    facts.legalForm = tavolin::legalForm(*company);
+    facts.basis = accountingBasis(*company);
+    facts.vatFranchise = company->vatFranchise();
+    facts.legalName = tavolin::legalName(*company);
+    return facts;
+}
+
+RegisterCompany RegisterCompany::of(StoreContext& context)
+{
+    const QList<Company*> companies = context.fetch<Company>();
+    return of(companies.isEmpty() ? nullptr : companies.first());
+}
+
+namespace ReceiptsBook {
+
+Wording wording(const RegisterCompany& company)
+{
+    if (!company.exists || company.legalForm == LegalForm::ei)
+        return {L("Livre des recettes"), QStringLiteral("Livre des recettes "),
+            QStringLiteral("Recettes encaissées, classées par date (art. 50-0 du CGI)")};
+    if (company.basis == AccountingBasis::cash)
+        return {L("Recettes"), QStringLiteral("Recettes "), QStringLiteral("Encaissements reçus, classés par date")};
+    return {L("Encaissements"), QStringLiteral("Encaissements "), QStringLiteral("Encaissements reçus, classés par date")};
+}
+
+QList<int> yearChoices(int selected, int current, const QList<int>& years)
+{
+    QList<int> choices {selected, current};
+    choices.append(years);
+    std::sort(choices.begin(), choices.end(), std::greater<int>());
+    choices.erase(std::unique(choices.begin(), choices.end()), choices.end());
+    return choices;
+}
+
+QString subtitle(qsizetype count, qint64 totalCents)
+{
+    return L("%1 encaissement(s) · %2").arg(count).arg(euros(totalCents));
+}
+
+QString reverseEntryPrompt(const Payment& payment)
+{
+    const qint64 amount = payment.amountCents() == std::numeric_limits<qint64>::min() ? 0 : -payment.amountCents();
+    if (const Document* invoice = payment.document()) {
+        return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci ; il reste alors à encaisser sur la facture %2. Enregistrez ensuite le bon paiement depuis la facture.")
+            .arg(euros(amount), displayNumber(*invoice));
+    }
+    return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci (« Annulation : … »). Saisissez ensuite, si besoin, la recette corrigée.")
+        .arg(euros(amount));
+}
+
+QList<Document*> invoicesAwaitingPayment(const QList<Document*>& documents)
+{
+    QList<Document*> open;
+    for (Document* document : documents) {
+        const DocumentStatus documentStatus = status(*document);
+        if (kind(*document) == DocumentKind::invoice
+            && (documentStatus == DocumentStatus::issued || documentStatus == DocumentStatus::partiallyPaid))
+            open.append(document);
+    }
+    std::stable_sort(open.begin(), open.end(),
+        [](const Document* a, const Document* b) { return b->issueDate() < a->issueDate(); });
+    return open;
+}
+
+QString invoiceOptionLabel(const Document& invoice)
+{
+    const MoneyResult total = totalCents(invoice);
+    const MoneyResult paid = paidCents(invoice);
+    const MoneyResult rest = total && paid ? checkedSubtract(*total, *paid) : total;
+    const QString restText = rest ? moneyText(*rest, invoice.currencyCode(), AppLanguage::current()) : QStringLiteral("—");
+    return L("%1 — %2 — reste %3").arg(displayNumber(invoice), clientName(invoice), restText);
+}
+
+QString rowDetail(const Payment& payment)
+{
+    const Document* invoice = payment.document();
+    const QString piece = invoice && invoice->number() ? *invoice->number() : payment.reference();
+    return joined({formattedDate(payment.date().toDateTime(), DateStyle::medium), payment.payerName(),
+        label(method(payment)), piece});
+}
+
+} // namespace ReceiptsBook
+
+namespace PurchasesRegister {
+
+bool showsPayables(const RegisterCompany& company, ListFilter filter)
+{
+    return company.realBasis() && filter == ListFilter::toPay;
+}
+
+QString exportBaseName(const RegisterCompany& company, int year)
+{
+    return (company.realBasis() ? QStringLiteral("Dépenses ") : QStringLiteral("Registre des achats "))
+        + QString::number(year);
+}
+
+QList<ListedExpense> payableExpenses(const QList<ListedExpense>& expenses)
+{
+    QList<Expense*> entities;
+    QHash<const Expense*, qsizetype> index;
+    for (qsizetype i = 0; i < expenses.size(); ++i) {
+        if (!expenses[i].isUnpaid) continue;
+        entities.append(expenses[i].expense);
+        index.insert(expenses[i].expense, i);
+    }
+    const QList<Expense*> kept = expensesExcludingReplaced(entities);
+    QList<Payables::Item> items;
+    QHash<QUuid, qsizetype> byID;
+    for (const Expense* expense : kept) {
+        const ListedExpense& listed = expenses[index.value(expense)];
+        items.append({listed.id, listed.entry.supplier, listed.entry.label, listed.entry.date, listed.dueDate,
+            listed.entry.amountCents});
+        byID.insert(listed.id, index.value(expense)); // the later of two with one id wins
+    }
+    Payables::sort(items);
+    QList<ListedExpense> ordered;
+    for (const Payables::Item& item : items)
+        ordered.append(expenses[byID.value(item.id)]);
+    return ordered;
+}
+
+QList<ListedExpense> displayedExpenses(const QList<ListedExpense>& expenses, bool payables, int year,
+    std::optional<ExpenseCategory> category, const Calendar& calendar)
+{
+    const auto matches = [&category](const ListedExpense& listed) {
+        return !category || listed.entry.category == *category;
+    };
+    QList<ListedExpense> shown;
+    if (payables) {
+        for (const ListedExpense& listed : payableExpenses(expenses))
+            if (matches(listed)) shown.append(listed);
+        return shown;
+    }
+    const DateInterval interval = DateInterval::year(year, calendar);
+    for (const ListedExpense& listed : expenses)
+        if (interval.contains(listed.entry.date) && matches(listed)) shown.append(listed);
+    return shown;
+}
+
+QString subtitle(const QList<ListedExpense>& displayed, bool payables, const Instant& now, const Calendar& calendar)
+{
+    if (!payables) {
+        MoneyResult total = 0;
+        for (const ListedExpense& listed : displayed) {
+            if (total) total = checkedAdd(*total, listed.entry.amountCents);
+        }
+        return L("%1 dépense(s) · %2").arg(displayed.size()).arg(total ? euros(*total) : message(total.error()));
+    }
+    QList<Payables::Item> items;
+    for (const ListedExpense& listed : displayed)
+        items.append({listed.id, listed.entry.supplier, listed.entry.label, listed.entry.date, listed.dueDate,
+            listed.entry.amountCents});
+    const auto summary = Payables::summary(items, now, calendar);
+    if (!summary) return message(summary.error());
+    QString text = L("%1 à payer · %2").arg(summary->count).arg(euros(summary->totalCents));
+    if (summary->overdueCount > 0) text += L(" · dont %1 en retard").arg(summary->overdueCount);
+    return text;
+}
+
+QString toPayLabel(qsizetype count)
+{
+    return count > 0 ? L("À payer (%1)").arg(count) : L("À payer");
+}
+
+QHash<QUuid, PaymentFrequency> frequencies(StoreContext& context)
+{
+    QHash<QUuid, PaymentFrequency> map;
+    for (const RecurringExpense* recurring : context.fetch<RecurringExpense>()) {
+        const PaymentFrequency frequency
+            = paymentFrequency(int(std::clamp<qint64>(recurring->intervalMonths(), -1, 13))).value_or(PaymentFrequency::monthly);
+        for (const QUuid& id : recurring->expenseIDs())
+            if (!map.contains(id)) map.insert(id, frequency);
+    }
+    return map;
+}
+
+QSet<QUuid> capitalisedExpenses(StoreContext& context)
+{
+    QSet<QUuid> ids;
+    for (const FixedAsset* asset : context.fetch<FixedAsset>())
+        if (asset->expenseID()) ids.insert(*asset->expenseID());
+    return ids;
+}
+
+QString rowTitle(const Expense& expense)
+{
+    return expense.supplier().isEmpty() ? L("Sans fournisseur") : expense.supplier();
+}
+
+QString rowDetail(const Expense& expense, const std::optional<PaymentFrequency>& frequency)
+{
+    const QString reference = expense.reference();
+    const bool showsReference = !reference.isEmpty() && !expense.label().contains(reference);
+    return joined({formattedDate(expense.date().toDateTime(), DateStyle::medium),
+        frequency ? label(*frequency) : QString(), showsReference ? L("n° %1").arg(reference) : QString(),
+        expense.label(), label(category(expense))});
+}
+
+QString vatLine(const Expense& expense)
+{
+    return expense.vatCents() == 0 ? QString() : L("dont TVA %1").arg(euros(expense.vatCents()));
+}
+
+Instant defaultDueDate(const Instant& date, const Calendar& calendar)
+{
+    const QDate due = calendar.day(date).addDays(30);
+    return due.isValid() ? calendar.startOfDay(due) : date;
+}
+
+Expense* newExpense(StoreContext& context, bool payables, const Instant& now, const Calendar& calendar)
+{
+    auto* expense = context.create<Expense>(now, 0);
+    if (payables) {
+        expense->markUnpaid();
+        expense->setDueDate(defaultDueDate(expense->date(), calendar));
+    }
+    return expense;
+}
+
+} // namespace PurchasesRegister
+
+} // namespace tavolin

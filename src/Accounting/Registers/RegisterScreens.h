@@ -1,0 +1,92 @@
+// What the receipts book and the purchases register screens show, worked out without a window: the
+// wording by company, the year choices, header lines, export names, the rows of the purchases list and
+// the texts of an expense row.
+#pragma once
+
+#include "Accounting/Registers/Payables.h"
+#include "Accounting/Registers/RegisterReader.h"
+#include "Foundation/ClosureLedger.h"
+#include "Foundation/ExpenseCategory.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace tavolin {
+
+class Company;
+class Document;
+class Expense;
+class Payment;
+class StoreContext;
+
+// The facts of the company that the two screens read; a store without a company reads as micro.
+struct RegisterCompany {
+    bool exists = false;
+    LegalForm legalForm = LegalForm::ei;
+    AccountingBasis basis = AccountingBasis::micro;
+    bool vatFranchise = true;
+    QString legalName;
+
+    static RegisterCompany of(const Company* company);
+    static RegisterCompany of(StoreContext& context);
+    bool vatRegistered() const { return exists && !vatFranchise; }
+    bool realBasis() const { return exists && basis != AccountingBasis::micro; }
+};
+
+namespace ReceiptsBook {
+
+struct Wording {
+    QString title; // on screen, in the interface language
+    QString filePrefix; // French, "Livre des recettes "
+    QString subtitle; // of the PDF, French
+};
+Wording wording(const RegisterCompany& company);
+// The selected and the current year always, then every year given, latest first, once each.
+QList<int> yearChoices(int selected, int current, const QList<int>& years);
+// "3 encaissement(s) · 1 234,56 €"
+QString subtitle(qsizetype count, qint64 totalCents);
+// The message of the reverse-entry confirmation of a receipt.
+QString reverseEntryPrompt(const Payment& payment);
+// The invoices still awaiting a payment, latest issue first: "F-2025-0001 — Client — reste 120,00 €".
+QList<Document*> invoicesAwaitingPayment(const QList<Document*>& documents);
+QString invoiceOptionLabel(const Document& invoice);
+// The detail line of a receipt row: date · payer · method · invoice number or reference.
+QString rowDetail(const Payment& payment);
+
+} // namespace ReceiptsBook
+
+namespace PurchasesRegister {
+
+enum class ListFilter { all, toPay };
+
+// Bills to pay are shown instead of the year for a company on a real basis that asked for them.
+bool showsPayables(const RegisterCompany& company, ListFilter filter);
+QString exportBaseName(const RegisterCompany& company, int year);
+
+// The unpaid expenses no correction replaced, in the bills-to-pay order.
+QList<ListedExpense> payableExpenses(const QList<ListedExpense>& expenses);
+// The year's expenses (latest first), or the bills to pay, of the category (none: all).
+QList<ListedExpense> displayedExpenses(const QList<ListedExpense>& expenses, bool payables, int year,
+    std::optional<ExpenseCategory> category, const Calendar& calendar);
+// "12 dépense(s) · 1 234,56 €" or "3 à payer · 450,00 € · dont 1 en retard".
+QString subtitle(const QList<ListedExpense>& displayed, bool payables, const Instant& now, const Calendar& calendar);
+QString toPayLabel(qsizetype count);
+
+// Expense id → the rhythm of the first series listing it.
+QHash<QUuid, PaymentFrequency> frequencies(StoreContext& context);
+// The expenses a fixed asset was made from.
+QSet<QUuid> capitalisedExpenses(StoreContext& context);
+
+// The texts of one row.
+QString rowTitle(const Expense& expense);
+QString rowDetail(const Expense& expense, const std::optional<PaymentFrequency>& frequency);
+QString vatLine(const Expense& expense); // empty when the VAT is 0
+
+// A new expense dated now; a bill due in 30 days while the bills to pay are shown. Inserted, not saved.
+Expense* newExpense(StoreContext& context, bool payables, const Instant& now, const Calendar& calendar);
+// The start of the expense's day plus 30 days.
+Instant defaultDueDate(const Instant& date, const Calendar& calendar);
+
+} // namespace PurchasesRegister
+
+} // namespace tavolin

@@ -1,0 +1,318 @@
+#include "Accounting/views/ReceiptEditor.h"
+
+#include "Accounting/Closure/ClosureActions.h"
+#include "Accounting/Registers/RegisterScreens.h"
+#include "Accounting/views/LateEntryNote.h"
+#include "Accounting/views/RegisterControls.h"
+#include "Documents/Detail/RecurringEntry.h"
+#include "Documents/Engine/DocumentWorkflow.h"
+#include "Foundation/Localization.h"
+#include "Foundation/NumberFormats.h"
+#include "Model/Brand.h"
+#include "Model/BrandChoice.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Model/Payment.h"
+#include "Model/PieceRules.h"
+#include "Settings/views/BrandPicker.h"
+#include "Store/StoreContext.h"
+#include "UI/ButtonStyles.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/FormControls.h"
+#include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
+#include "UI/NumberFields.h"
+#include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+constexpr int sheetWidth = 600;
+
+QLineEdit* lineField(const QString& text, const QString& placeholder)
+{
+    auto* field = new QLineEdit(text);
+    field->setPlaceholderText(placeholder);
+    field->setFrame(false);
+    field->setFont(styleFont(13));
+    return field;
+}
+
+QList<PremiumPicker::Option> methodOptions()
+{
+    QList<PremiumPicker::Option> options;
+    for (PaymentMethod method : allCases<PaymentMethod>())
+        options.append({rawValue(method), label(method)});
+    return options;
+}
+} // namespace
+
+ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_payment(payment)
+    , m_context(context)
+    , m_createdHere(createdHere)
+    , m_ledger(closureLedger(context))
+    , m_locked(tavolin::isLocked(m_ledger, payment))
+{
+    setObjectName(QStringLiteral("receiptEditor"));
+    m_openInvoices = DocumentWorkflow::openEuroInvoices(context.fetch<Document>());
+    const bool offersInvoices = !m_openInvoices.isEmpty() && !m_locked;
+    const int height = (m_openInvoices.isEmpty() ? 440 : 510) + (m_locked ? 90 : 0);
+    QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, height));
+    Environment::setNarrow(this, false);
+    Environment::setHeaderInNavigationBar(this, false);
+
+    m_column = column;
+    rebuildHeader();
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(22, 22, 22, 22);
+    body->setSpacing(14);
+    column->addLayout(body, 1);
+
+    if (m_locked) {
+        if (const auto closure = lockingClosure(m_ledger, payment)) {
+            auto* correct = new QPushButton(QIcon(), L("Corriger par une écriture inverse"));
+            PremiumButtonStyle::apply(correct, Palette::violet(), true);
+            connect(correct, &QPushButton::clicked, this, [this] { m_reversal->setPresented(true); });
+            body->addWidget(new LockedPieceBanner(*closure, std::nullopt, {correct}));
+        }
+    }
+    m_reversal = premiumAlert(this, L("Corriger par une écriture inverse ?"), ReceiptsBook::reverseEntryPrompt(payment),
+        L("Créer l'écriture inverse"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
+        [this] { reverse(); });
+
+    auto* fields = new QWidget;
+    auto* fieldColumn = new QVBoxLayout(fields);
+    fieldColumn->setContentsMargins(0, 0, 0, 0);
+    fieldColumn->setSpacing(14);
+    if (offersInvoices) {
+        QList<PremiumPicker::Option> options {{QVariant(), L("Aucune (recette sans facture)")}, PremiumPicker::divider()};
+        for (const Document* invoice : std::as_const(m_openInvoices))
+            options.append({invoice->id(), ReceiptsBook::invoiceOptionLabel(*invoice)});
+        m_invoicePicker = new PremiumPicker(QVariant(), L("Aucune (recette sans facture)"), false, std::nullopt, options);
+        connect(m_invoicePicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
+            selectInvoice(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
+        });
+        fieldColumn->addWidget(new PremiumFieldBox(
+            L("Facture réglée par cette recette"), QStringLiteral("doc.richtext"), Palette::green(), m_invoicePicker));
+    }
+    m_nature = lineField(payment.label(), L("Ex. : Ventes App Store — octobre 2026"));
+    connect(m_nature, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_payment.setLabel(text);
+        refresh();
+    });
+    fieldColumn->addWidget(new PremiumFieldBox(L("Nature de la recette"), QStringLiteral("text.quote"), Palette::pink(), m_nature));
+
+    auto* amountRow = new AdaptiveStack(12, Qt::AlignVCenter);
+    m_amount = new AmountField(plainAmountText(0, AppLanguage::current().locale()), payment.amountCents());
+    connect(m_amount, &AmountField::valueEdited, this, [this](qint64 cents) {
+        m_payment.setAmountCents(cents);
+        refresh();
+    });
+    amountRow->addWidget(new PremiumFieldBox(
+        L("Montant encaissé (€) — négatif pour un remboursement"), QStringLiteral("eurosign"), Palette::green(), m_amount));
+    m_date = new QDateEdit(Calendar::current().day(payment.date()));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
+    connect(m_date, &QDateEdit::userDateChanged, this, &ReceiptEditor::dateChanged);
+    amountRow->addWidget(new PremiumFieldBox(L("Date d'encaissement"), QStringLiteral("calendar"), Palette::blue(), m_date));
+    fieldColumn->addWidget(amountRow);
+
+    m_lateNote = new LateEntryNote(payment.date());
+    fieldColumn->addWidget(m_lateNote);
+
+    auto* payerRow = new AdaptiveStack(12, Qt::AlignVCenter);
+    m_payer = lineField(payment.payerName(), L("Ex. : Apple Distribution International"));
+    connect(m_payer, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_payment.setPayerName(text);
+        refresh();
+    });
+    payerRow->addWidget(new PremiumFieldBox(L("Payeur"), QStringLiteral("person.fill"), Palette::teal(), m_payer));
+    auto* methodPicker = new PremiumPicker(rawValue(method(payment)), label(method(payment)), false, std::nullopt, methodOptions());
+    connect(methodPicker, &PremiumPicker::selectionChanged, this, [this, methodPicker](const QVariant& value) {
+        const PaymentMethod chosen = PaymentFields::method(value.toString());
+        setMethod(m_payment, chosen);
+        methodPicker->setLabel(label(chosen));
+        refresh();
+    });
+    payerRow->addWidget(new PremiumFieldBox(L("Mode"), QStringLiteral("creditcard.fill"), Palette::indigo(), methodPicker));
+    fieldColumn->addWidget(payerRow);
+
+    auto* referenceRow = new AdaptiveStack(12, Qt::AlignVCenter);
+    m_reference = lineField(payment.reference(), L("N° de relevé, de versement…"));
+    connect(m_reference, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_payment.setReference(text);
+        refresh();
+    });
+    referenceRow->addWidget(
+        new PremiumFieldBox(L("Référence de la pièce"), QStringLiteral("number"), Palette::orange(), m_reference));
+    if (activeBrands(context.fetch<Brand>()).size() >= 2) {
+        auto* brands = new BrandPicker(
+            context, [this] { return m_payment.brandID(); },
+            [this](const std::optional<QUuid>& id) {
+                m_payment.setBrandID(id);
+                refresh();
+            },
+            true);
+        m_brandBox = new RegularWidth(190, new PremiumFieldBox(L("Marque"),
+            QStringLiteral("rectangle.stack.badge.person.crop.fill"), Palette::pink(), brands));
+        referenceRow->addWidget(m_brandBox);
+    }
+    fieldColumn->addWidget(referenceRow);
+    fields->setEnabled(!m_locked);
+    if (m_invoicePicker) m_invoicePicker->setEnabled(!m_locked);
+    body->addWidget(fields);
+
+    m_error = makeLabel(QString(), 12, QFont::Normal, Palette::red());
+    m_error->setWordWrap(true);
+    m_error->hide();
+    body->addWidget(m_error);
+    body->addStretch(1);
+    m_baseline.capture(snapshot());
+    refresh();
+}
+
+QVariantList ReceiptEditor::snapshot() const
+{
+    return {m_payment.label(), m_payment.amountCents(), m_payment.date().secondsSinceReference, m_payment.methodRaw(),
+        m_payment.payerName(), m_payment.reference(),
+        m_payment.brandID() ? QVariant(*m_payment.brandID()) : QVariant(),
+        m_invoiceID ? QVariant(*m_invoiceID) : QVariant()};
+}
+
+bool ReceiptEditor::canSave() const
+{
+    return !m_locked && m_baseline.isChanged(snapshot()) && m_payment.amountCents() != 0
+        && (!m_payment.label().isEmpty() || selectedInvoice());
+}
+
+Document* ReceiptEditor::selectedInvoice() const
+{
+    if (!m_invoiceID) return nullptr;
+    for (Document* invoice : m_openInvoices)
+        if (invoice->id() == *m_invoiceID) return invoice;
+    return nullptr;
+}
+
+void ReceiptEditor::selectInvoice(const std::optional<QUuid>& id)
+{
+    m_invoiceID = id;
+    if (m_invoicePicker) {
+        m_invoicePicker->setSelection(id ? QVariant(*id) : QVariant());
+        const Document* invoice = selectedInvoice();
+        m_invoicePicker->setLabel(invoice ? ReceiptsBook::invoiceOptionLabel(*invoice) : L("Aucune (recette sans facture)"));
+    }
+    refresh();
+}
+
+QString ReceiptEditor::errorText() const
+{
+    return m_error->isHidden() ? QString() : m_error->text();
+}
+
+void ReceiptEditor::showError(const QString& text)
+{
+    m_error->setText(text);
+    m_error->show();
+}
+
+void ReceiptEditor::dateChanged(const QDate& day)
+{
+    m_payment.setDate(RecurringEntry::onDay(m_payment.date(), day));
+    if (!m_locked) restampIfLocked(m_ledger, m_payment, Instant::now());
+    refresh();
+}
+
+void ReceiptEditor::rebuildHeader()
+{
+    // The header's chip tells a payment of an invoice from a receipt without one.
+    const Document* invoice = selectedInvoice();
+    m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
+    connect(m_save, &QAbstractButton::clicked, this, &ReceiptEditor::save);
+    connect(closeButton, &QAbstractButton::clicked, this, &ReceiptEditor::close);
+    auto* header = invoice
+        ? new PremiumHeader(L("Paiement d'une facture"), L("Reliée à la facture %1").arg(displayNumber(*invoice)),
+            QStringLiteral("doc.richtext"), Palette::green(), {m_save, closeButton})
+        : new PremiumHeader(L("Recette sans facture"), L("Ventes en ligne, remboursements…"), QStringLiteral("bag.fill"),
+            Palette::pink(), {m_save, closeButton});
+    if (m_header) {
+        m_column->replaceWidget(m_header, header);
+        m_header->hide();
+        m_header->deleteLater();
+        header->show();
+    } else {
+        m_column->insertWidget(0, header);
+    }
+    m_header = header;
+    m_headerShowsInvoice = invoice != nullptr;
+}
+
+void ReceiptEditor::refresh()
+{
+    const Document* invoice = selectedInvoice();
+    if ((invoice != nullptr) != m_headerShowsInvoice) rebuildHeader();
+    m_nature->setPlaceholderText(invoice ? L("Facultatif : libellé de la facture") : L("Ex. : Ventes App Store — octobre 2026"));
+    if (m_brandBox) m_brandBox->setVisible(!invoice);
+    m_save->setEnabled(canSave());
+    const std::optional<Instant> booking = m_locked ? std::nullopt : lateEntryDate(m_ledger, m_payment);
+    if (booking) m_lateNote->setBookingDate(*booking);
+    m_lateNote->setVisible(booking.has_value());
+}
+
+void ReceiptEditor::save()
+{
+    if (!canSave()) return;
+    if (!m_locked) restampIfLocked(m_ledger, m_payment, Instant::now());
+    if (Document* invoice = selectedInvoice()) {
+        if (auto linked = DocumentWorkflow::linkPayment(m_payment, *invoice, m_context); !linked) {
+            showError(linked.error().message());
+            return;
+        }
+    } else if (auto saved = m_context.save(); !saved) {
+        showError(message(saved.error()));
+        return;
+    }
+    accept();
+}
+
+void ReceiptEditor::close()
+{
+    // Only what this opening made goes away when left without an amount or a nature; a receipt that
+    // existed before keeps what it holds.
+    StoreContext::ChangeScope scope(m_context);
+    const bool removes = !m_locked && m_createdHere && (m_payment.amountCents() == 0 || m_payment.label().isEmpty());
+    if (removes) m_context.remove(&m_payment);
+    if (auto saved = m_context.save(); !saved) {
+        scope.rollback(); // the receipt stays, with the sheet, until a save goes through
+        showError(message(saved.error()));
+        return;
+    }
+    scope.commit(); // a save with nothing to write leaves the scope open
+    m_deleted = removes;
+    reject();
+}
+
+void ReceiptEditor::reverse()
+{
+    if (auto reversed = ClosureActions::correctPayment(m_payment, Instant::now(), m_context); !reversed) {
+        showError(reversed.error().message());
+        return;
+    }
+    accept();
+}
+
+} // namespace tavolin

@@ -1,0 +1,86 @@
+// The sheet of a receipt without invoice: typed in place into the payment, linked to an open invoice
+// on "Enregistrer", corrected by a reverse entry once its period is closed.
+#pragma once
+
+#include "Foundation/ClosureLedger.h"
+#include "UI/EditBaseline.h"
+
+#include <QDialog>
+#include <QUuid>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace tavolin {
+
+class AmountField;
+class CircleIconButton;
+class Document;
+class LateEntryNote;
+class Payment;
+class PremiumAlertModifier;
+class PremiumHeader;
+class PremiumPicker;
+class StoreContext;
+
+class ReceiptEditor : public QDialog {
+    Q_OBJECT
+public:
+    // `createdHere`: the book inserted the payment for this opening; only such a payment left empty goes
+    // away when the sheet is closed.
+    ReceiptEditor(Payment& payment, bool createdHere, StoreContext& context, QWidget* parent = nullptr);
+
+    bool isLocked() const { return m_locked; }
+    bool canSave() const;
+    QVariantList snapshot() const;
+    Document* selectedInvoice() const;
+    void selectInvoice(const std::optional<QUuid>& id);
+    QString errorText() const;
+    PremiumHeader* header() const { return m_header; }
+    CircleIconButton* saveButton() const { return m_save; }
+    QLineEdit* natureField() const { return m_nature; }
+    AmountField* amountField() const { return m_amount; }
+    QLineEdit* payerField() const { return m_payer; }
+    PremiumPicker* invoicePicker() const { return m_invoicePicker; }
+    // The book asks after a close whether the payment still exists.
+    bool deletedPayment() const { return m_deleted; }
+
+    void save();
+    void close();
+    void reverse();
+
+private:
+    void rebuildHeader();
+    void refresh();
+    void showError(const QString& text);
+    void dateChanged(const QDate& day);
+
+    Payment& m_payment;
+    StoreContext& m_context;
+    bool m_createdHere;
+    ClosureLedger m_ledger;
+    bool m_locked;
+    EditBaseline m_baseline;
+    std::optional<QUuid> m_invoiceID;
+    QList<Document*> m_openInvoices;
+    bool m_deleted = false;
+
+    QVBoxLayout* m_column = nullptr;
+    PremiumHeader* m_header = nullptr;
+    bool m_headerShowsInvoice = false;
+    CircleIconButton* m_save = nullptr;
+    PremiumPicker* m_invoicePicker = nullptr;
+    QLineEdit* m_nature = nullptr;
+    AmountField* m_amount = nullptr;
+    QDateEdit* m_date = nullptr;
+    LateEntryNote* m_lateNote = nullptr;
+    QLineEdit* m_payer = nullptr;
+    QLineEdit* m_reference = nullptr;
+    QWidget* m_brandBox = nullptr;
+    QLabel* m_error = nullptr;
+    PremiumAlertModifier* m_reversal = nullptr;
+};
+
+} // namespace tavolin

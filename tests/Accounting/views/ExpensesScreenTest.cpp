@@ -1,0 +1,310 @@
+#include "../ReceiptSamples.h"
+#include "Accounting/Registers/Recurring.h"
+#include "Accounting/views/AttachmentPreview.h"
+#include "Accounting/views/ExpenseEditor.h"
+#include "Accounting/views/ExpensesView.h"
+#include "Accounting/views/RegisterLists.h"
+#include "App/Platform/ExportCenter.h"
+#include "Model/FixedAsset.h"
+#include "Model/RecurringExpense.h"
+#include "RegisterScreensFixture.h"
+#include "UI/FormControls.h"
+#include "UI/NumberFields.h"
+#include "UI/PremiumHeader.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace tavolin;
+using namespace tavolin::testing;
+
+namespace {
+
+class ExpensesScreenTest : public RegisterScreensFixture {
+protected:
+    // A company on the accrual basis with a year of purchases: a monthly series, a bill overdue and
+    // one to pay later, a computer turned into an asset.
+    void fillYear()
+    {
+        setLegalForm(*company, LegalForm::sasu);
+        Expense* hosting = expense(thisYear(1, 5), 1999, "OVHcloud", "Hébergement VPS", "hosting");
+        hosting->setVatCents(333);
+        hosting->setAttachmentFileName(QStringLiteral("A.pdf"));
+        auto* series = context->create<RecurringExpense>(1, thisYear(2, 5));
+        series->setExpenseIDs({hosting->id()});
+        series->setSupplier(hosting->supplier());
+        series->setAmountCents(1999);
+        overdue = expense(thisYear(2, 1), 45000, "Cabinet Leroy", "Honoraires FA-2026-118", "fees");
+        overdue->setReference(QStringLiteral("FA-2026-118"));
+        overdue->markUnpaid();
+        overdue->setDueDate(Calendar::current().startOfDay(QDate::currentDate().addDays(-3)));
+        Expense* later = expense(thisYear(2, 12), 12000, "EDF", "Électricité", "energy");
+        later->markUnpaid();
+        later->setDueDate(Calendar::current().startOfDay(QDate::currentDate().addDays(20)));
+        computer = expense(thisYear(3, 2), 180000, "LDLC", "Ordinateur portable", "hardware");
+        computer->setVatCents(30000);
+        auto* asset = context->create<FixedAsset>(QStringLiteral("Ordinateur portable"), 150000, thisYear(3, 2));
+        asset->setExpenseID(computer->id());
+        expense(thisYear(3, 9), 3450, "", "Repas client", "meals");
+        ASSERT_TRUE(context->save());
+    }
+    Expense* overdue = nullptr;
+    Expense* computer = nullptr;
+};
+
+} // namespace
+
+TEST_F(ExpensesScreenTest, TheYearsRegisterAndTheBillsToPay)
+{
+    fillYear();
+    ASSERT_EQ(Recurring::runDueExpenses(*context, Instant::fromDateTime(QDateTime(QDate(QDate::currentDate().year(), 3, 6), QTime(9, 0)))), 2);
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    picture(QStringLiteral("purchases-register"));
+    EXPECT_EQ(view->displayed().size(), 7);
+    EXPECT_TRUE(view->header()->subtitleLabel()->text().startsWith(QStringLiteral("7 dépense(s) · ")));
+    ASSERT_TRUE(view->filterControl());
+
+    view->setListFilter(PurchasesRegister::ListFilter::toPay);
+    ASSERT_EQ(view->displayed().size(), 2);
+    EXPECT_EQ(view->displayed().first().expense, overdue); // due first
+    EXPECT_EQ(view->header()->subtitleLabel()->text(), QStringLiteral("2 à payer · 570,00\u00A0€ · dont 1 en retard"));
+    picture(QStringLiteral("purchases-to-pay"));
+
+    view->setCategory(ExpenseCategory::energy);
+    EXPECT_EQ(view->displayed().size(), 1);
+    view->setCategory(std::nullopt);
+    view->setListFilter(PurchasesRegister::ListFilter::all);
+
+    view->exportFile(true);
+    const auto csv = ExportCenter::shared().pending();
+    ASSERT_TRUE(csv);
+    EXPECT_EQ(csv->name, QStringLiteral("Dépenses %1.csv").arg(QDate::currentDate().year()));
+    EXPECT_EQ(QString::fromUtf8(csv->file.contents).count(QStringLiteral("\r\n")), 8);
+    view->exportFile(false);
+    ASSERT_TRUE(ExportCenter::shared().pending()->file.contents.startsWith("%PDF"));
+    QFile pdf(galleryPath(QStringLiteral("purchases-register.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write(ExportCenter::shared().pending()->file.contents);
+}
+
+TEST_F(ExpensesScreenTest, AMicroEntrepreneurKeepsTheRegisterOfPurchases)
+{
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    picture(QStringLiteral("purchases-empty"));
+    EXPECT_FALSE(view->filterControl());
+    navigation.setPendingPayablesFilter(true);
+    QTest::qWait(10);
+    EXPECT_FALSE(navigation.pendingPayablesFilter());
+    EXPECT_FALSE(view->showsPayables());
+    view->exportFile(true);
+    EXPECT_EQ(ExportCenter::shared().pending()->name,
+        QStringLiteral("Registre des achats %1.csv").arg(QDate::currentDate().year()));
+
+    // "Nouvelle dépense" from the menu opens a blank expense; closed untouched it goes away.
+    navigation.setPendingNewExpense(true);
+    QTest::qWait(10);
+    ASSERT_TRUE(view->editor());
+    EXPECT_EQ(context->count<Expense>(), 1);
+    view->editor()->close();
+    EXPECT_EQ(context->count<Expense>(), 0);
+}
+
+TEST_F(ExpensesScreenTest, TheEditorOfARealBasisCompany)
+{
+    fillYear();
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    view->edit(*computer);
+    ExpenseEditor* editor = view->editor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->showsPayableCard());
+    EXPECT_TRUE(editor->showsAssetCard());
+    EXPECT_TRUE(editor->assetDraft().enabled);
+    EXPECT_FALSE(editor->canSave());
+    editor->setAssetKind(FixedAssetKind::furniture);
+    EXPECT_EQ(editor->assetDraft().durationMonths, 120);
+    EXPECT_TRUE(editor->canSave());
+    EXPECT_TRUE(editor->depreciationPreview().startsWith(QStringLiteral("Amortissement linéaire de 1\u202F500,00\u00A0€ (10\u00A0% par an)")))
+        << qPrintable(editor->depreciationPreview());
+    QTest::qWait(20);
+    editor->grab().save(galleryPath(QStringLiteral("expense-editor-asset.png")));
+    editor->applyVATRate(550);
+    EXPECT_EQ(computer->vatCents(), 9384);
+    editor->setPayable(true);
+    EXPECT_TRUE(computer->isUnpaid());
+    EXPECT_EQ(computer->dueDate(), PurchasesRegister::defaultDueDate(computer->date(), Calendar::current()));
+    QTest::qWait(20);
+    editor->grab().save(galleryPath(QStringLiteral("expense-editor-payable.png")));
+    editor->setFrequency(PaymentFrequency::yearly);
+    EXPECT_TRUE(editor->recurrenceNote().startsWith(QStringLiteral("Prochaine dépense créée automatiquement le ")));
+    ASSERT_TRUE(editor->save());
+    EXPECT_TRUE(Recurring::series(*computer, *context));
+    EXPECT_EQ(FixedAssetStore::asset(*computer, *context)->durationMonths(), 120);
+}
+
+TEST_F(ExpensesScreenTest, AnExistingExpenseEmptiedIsKeptAndAFailedSaveIsShown)
+{
+    Expense* old = expense(thisYear(1, 5), 1200, "Free", "Box", "telecom");
+    ASSERT_TRUE(context->save());
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    view->edit(*old);
+    ExpenseEditor* editor = view->editor();
+    editor->supplierField()->selectAll();
+    QTest::keyClick(editor->supplierField(), Qt::Key_Delete);
+    editor->amountField()->selectAll();
+    QTest::keyClick(editor->amountField(), Qt::Key_Delete);
+    type(editor->amountField(), QStringLiteral("0"));
+    ASSERT_EQ(old->amountCents(), 0);
+    editor->close();
+    EXPECT_EQ(context->count<Expense>(), 1); // never deleted by closing: it existed before
+
+    view->edit(*old);
+    editor = view->editor();
+    type(editor->amountField(), QStringLiteral("15"));
+    Client stranger {QStringLiteral("Hors du magasin")};
+    Document* broken = context->create<Document>();
+    broken->setClient(&stranger);
+    EXPECT_FALSE(editor->save());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->errorText().isEmpty());
+    context->remove(broken);
+}
+
+TEST_F(ExpensesScreenTest, DroppedFilesBecomeExpensesReadInTheBackground)
+{
+    company->setVatFranchise(false);
+    ASSERT_TRUE(context->save());
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    QTemporaryDir folder;
+    const QString date = QDate::currentDate().addDays(-2).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString pdfPath = folder.filePath(QStringLiteral("ticket boulangerie.pdf"));
+    QFile pdf(pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write(receiptPDF(receiptLines(date)));
+    pdf.close();
+
+    QSignalSpy landed(view, &ExpensesView::readingApplied);
+    view->addExpense(pdfPath);
+    ASSERT_TRUE(view->editor());
+    Expense& fromPDF = view->editor()->expense();
+    EXPECT_EQ(fromPDF.label(), QStringLiteral("ticket boulangerie"));
+    EXPECT_EQ(fromPDF.attachmentOriginalName(), QStringLiteral("ticket boulangerie.pdf"));
+    ASSERT_TRUE(landed.wait(20000));
+    EXPECT_EQ(fromPDF.supplier(), QStringLiteral("Boulangerie Du Port"));
+    EXPECT_EQ(fromPDF.amountCents(), 2090);
+    EXPECT_EQ(fromPDF.vatCents(), 109);
+    QTest::qWait(30);
+    view->editor()->grab().save(galleryPath(QStringLiteral("expense-editor-read.png")));
+    view->editor()->close();
+
+    const QString photoPath = folder.filePath(QStringLiteral("photo ticket.png"));
+    ASSERT_TRUE(receiptPicture(receiptLines(date)).save(photoPath));
+    view->addExpense(photoPath);
+    Expense& fromPhoto = view->editor()->expense();
+    ASSERT_TRUE(landed.wait(60000));
+    EXPECT_EQ(fromPhoto.amountCents(), 2090);
+    view->editor()->close();
+    picture(QStringLiteral("purchases-after-drops"));
+
+    AttachmentPreview preview(*ExpenseImport::receiptBytes(*fromPhoto.attachmentFileName(), *context),
+        QStringLiteral("photo ticket.png"));
+    EXPECT_EQ(preview.shownKind(), QStringLiteral("image"));
+    preview.grab().save(galleryPath(QStringLiteral("attachment-preview.png")));
+
+    // A file that cannot be read still gives an expense, and says why.
+    view->addExpense(folder.filePath(QStringLiteral("absent.pdf")));
+    EXPECT_TRUE(view->errorText().startsWith(QStringLiteral("Justificatif non copié : ")));
+    EXPECT_FALSE(view->editor()->expense().attachmentFileName());
+}
+
+TEST_F(ExpensesScreenTest, ASupplierEInvoiceFillsTheExpenseOnceOnly)
+{
+    setLegalForm(*company, LegalForm::sasu);
+    ASSERT_TRUE(context->save());
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    const QString path = sharedPath(QStringLiteral("validation/einvoice-samples/CII/EN16931_Einfach.cii.xml"));
+    view->addExpense(path);
+    ASSERT_TRUE(view->editor());
+    Expense& filled = view->editor()->expense();
+    EXPECT_FALSE(filled.supplier().isEmpty());
+    EXPECT_NE(filled.amountCents(), 0);
+    EXPECT_TRUE(filled.notes().startsWith(QStringLiteral("Facture électronique ")));
+    EXPECT_TRUE(filled.attachmentFileName());
+    EXPECT_EQ(view->readingsRunning(), 0);
+    ASSERT_TRUE(view->editor()->save());
+
+    view->addExpense(path);
+    EXPECT_TRUE(view->errorText().endsWith(QStringLiteral(" est déjà dans vos dépenses.")));
+    EXPECT_EQ(&view->editor()->expense(), &filled);
+    EXPECT_EQ(context->count<Expense>(), 1);
+}
+
+TEST_F(ExpensesScreenTest, ADropOfSeveralFilesMakesOneExpenseFromTheFirst)
+{
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    QTemporaryDir folder;
+    QList<QUrl> urls;
+    for (const char* name : {"facture orange.pdf", "ticket 2.pdf", "ticket 3.pdf"}) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(receiptPDF(receiptLines(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))));
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://exemple.fr/facture.pdf"))});
+    QDragEnterEvent refused(QPoint(300, 300), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &refused);
+    EXPECT_FALSE(refused.isAccepted()); // only files of this computer
+
+    QMimeData files;
+    files.setUrls(urls);
+    QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    picture(QStringLiteral("purchases-drop-highlight"));
+    QSignalSpy landed(view, &ExpensesView::readingApplied);
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &drop);
+    QTest::qWait(20);
+    ASSERT_TRUE(view->editor());
+    EXPECT_EQ(context->count<Expense>(), 1);
+    EXPECT_EQ(view->editor()->expense().label(), QStringLiteral("facture orange"));
+    ASSERT_TRUE(landed.count() > 0 || landed.wait(20000));
+    EXPECT_EQ(view->editor()->expense().amountCents(), 2090);
+}
+
+TEST_F(ExpensesScreenTest, ABillOfAClosedMonthIsSeenLockedAndPaidOnAnOpenDay)
+{
+    setLegalForm(*company, LegalForm::sasu);
+    Expense* bill = expense(thisYear(1, 12), 24000, "Cabinet Leroy", "Honoraires janvier", "fees");
+    bill->setVatCents(4000);
+    bill->markUnpaid();
+    bill->setDueDate(thisYear(2, 12));
+    ASSERT_TRUE(close(*company, thisYear(1, 31), thisYear(2, 5)));
+    ASSERT_TRUE(context->save());
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    view->edit(*bill);
+    ExpenseEditor* editor = view->editor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isLocked());
+    EXPECT_FALSE(editor->canSave());
+    EXPECT_FALSE(editor->supplierField()->isEnabled());
+    QTest::qWait(20);
+    editor->grab().save(galleryPath(QStringLiteral("expense-editor-locked.png")));
+
+    // Paid on a day of the closed month, it counts as paid on the first open day.
+    editor->markAsPaid(thisYear(1, 20));
+    EXPECT_FALSE(bill->isUnpaid());
+    ASSERT_TRUE(bill->paidDate());
+    EXPECT_EQ(Calendar::current().day(*bill->paidDate()), QDate(QDate::currentDate().year(), 2, 1));
+}
