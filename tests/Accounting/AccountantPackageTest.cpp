@@ -162,8 +162,6 @@ TEST(AccountantPackageNames, StoredTextBecomesABareFileName)
         {QStringLiteral("a\nb\tc"), QStringLiteral("a-b-c")}, {QStringLiteral("C:\\x"), QStringLiteral("C--x")},
         {QStringLiteral("Reçu n°3.pdf"), QStringLiteral("Reçu n°3.pdf")}};
     for (const auto& [raw, expected] : cases) EXPECT_EQ(AccountantPackage::bareFileName(raw), expected) << qPrintable(raw);
-    EXPECT_EQ(AccountantPackage::csv({{QStringLiteral("a;b"), QStringLiteral("say \"hi\""), QStringLiteral("x")}}),
-        QByteArray("\xEF\xBB\xBF\"a;b\";\"say \"\"hi\"\"\";x\r\n"));
 }
 
 TEST(AccountantPackageMail, TheZipGoesToTheMailProgramOrNowhere)

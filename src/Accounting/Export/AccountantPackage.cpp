@@ -2,14 +2,13 @@
 
 #include "Accounting/Books/Input.h"
 #include "Accounting/Books/Valuation.h"
-#include "Documents/Engine/PrintedTexts.h"
+#include "Accounting/Registers/RegisterFiles.h"
 #include "Documents/Messaging/TransferFolder.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/ExpenseCategory.h"
 #include "Foundation/Localization.h"
-#include "Foundation/Money.h"
 #include "Foundation/ZipWriter.h"
 #include "Model/Attachment.h"
 #include "Model/Company.h"
@@ -35,16 +34,6 @@ bool inPeriod(const Instant& date, const FiscalYear& period, const Calendar& cal
 {
     const Instant start = calendar.startOfDay(date);
     return start >= period.start && start <= period.end;
-}
-
-QString csvDay(const Instant& instant, const Calendar& calendar)
-{
-    return calendar.day(instant).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString amountText(qint64 cents)
-{
-    return plainAmountText(cents, frenchLocale());
 }
 
 // The reference typed on the piece, else the letter, the date's digits and 4 characters of the id.
@@ -95,13 +84,6 @@ std::optional<QByteArray> receiptBytes(const QString& storedName, StoreContext& 
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
-}
-
-QString quoted(const QString& field)
-{
-    if (!field.contains(u';') && !field.contains(u'"') && !field.contains(u'\n') && !field.contains(u'\r'))
-        return field;
-    return u'"' + QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 } // namespace
@@ -190,9 +172,9 @@ Row documentRow(const Pieces& pieces, const Document& document, const QString& f
     QString ht, vat, ttc;
     if (const auto valuation = pieces.valuations.constFind(document.id()); valuation != pieces.valuations.cend()) {
         const auto& euros = valuation->euros;
-        ht = amountText((euros.revenue + euros.advances) * sign);
-        vat = amountText(euros.vatTotal() * sign);
-        ttc = amountText(euros.total() * sign);
+        ht = Registers::csvAmount((euros.revenue + euros.advances) * sign);
+        vat = Registers::csvAmount(euros.vatTotal() * sign);
+        ttc = Registers::csvAmount(euros.total() * sign);
     }
     QString paid;
     const bool invoice = fromRaw<DocumentKind>(document.kindRaw()).value_or(DocumentKind::invoice) == DocumentKind::invoice;
@@ -204,7 +186,7 @@ Row documentRow(const Pieces& pieces, const Document& document, const QString& f
             QList<Payment*> payments = document.payments();
             std::stable_sort(payments.begin(), payments.end(),
                 [](const Payment* a, const Payment* b) { return a->date() < b->date(); });
-            if (!payments.isEmpty()) paid = csvDay(payments.last()->date(), pieces.calendar);
+            if (!payments.isEmpty()) paid = Registers::csvDate(payments.last()->date(), pieces.calendar);
             break;
         }
         default: break;
@@ -213,9 +195,9 @@ Row documentRow(const Pieces& pieces, const Document& document, const QString& f
     const bool euro = document.currencyCode() == u"EUR";
     const auto total = totalCents(document);
     return Row {document.issueDate(), 0, document.number().value_or(QString()),
-        {type, csvDay(document.issueDate(), pieces.calendar), document.number().value_or(QString()),
+        {type, Registers::csvDate(document.issueDate(), pieces.calendar), document.number().value_or(QString()),
             clientName(document), ht, vat, ttc, paid, file, euro ? QString() : document.currencyCode(),
-            euro || !total ? QString() : amountText(*total * sign)}};
+            euro || !total ? QString() : Registers::csvAmount(*total * sign)}};
 }
 
 Row expenseRow(const Pieces& pieces, const Expense& expense, const QString& file)
@@ -228,9 +210,9 @@ Row expenseRow(const Pieces& pieces, const Expense& expense, const QString& file
     const QString number = expensePieceRef(expense, pieces.calendar);
     const auto paid = paidOn(expense);
     return Row {expense.date(), 1, number,
-        {type, csvDay(expense.date(), pieces.calendar), number, expense.supplier(),
-            amountText(expense.amountCents() - expense.vatCents()), amountText(expense.vatCents()),
-            amountText(expense.amountCents()), paid ? csvDay(*paid, pieces.calendar) : QStringLiteral("à payer"), file,
+        {type, Registers::csvDate(expense.date(), pieces.calendar), number, expense.supplier(),
+            Registers::csvAmount(expense.amountCents() - expense.vatCents()), Registers::csvAmount(expense.vatCents()),
+            Registers::csvAmount(expense.amountCents()), paid ? Registers::csvDate(*paid, pieces.calendar) : QStringLiteral("à payer"), file,
             QString(), QString()}};
 }
 
@@ -238,20 +220,9 @@ Row receiptRow(const Pieces& pieces, const Payment& payment)
 {
     const QString number = pieceRef(payment.reference(), payment.date(), payment.id(), u'R', pieces.calendar);
     return Row {payment.date(), 2, number,
-        {QStringLiteral("Recette sans facture"), csvDay(payment.date(), pieces.calendar), number, payment.payerName(),
-            QString(), QString(), amountText(payment.amountCents()), csvDay(payment.date(), pieces.calendar), QString(),
+        {QStringLiteral("Recette sans facture"), Registers::csvDate(payment.date(), pieces.calendar), number, payment.payerName(),
+            QString(), QString(), Registers::csvAmount(payment.amountCents()), Registers::csvDate(payment.date(), pieces.calendar), QString(),
             QString(), QString()}};
-}
-
-QByteArray csv(const QList<QStringList>& lines)
-{
-    QString text;
-    for (const QStringList& line : lines) {
-        QStringList fields;
-        for (const QString& field : line) fields.append(quoted(field));
-        text += fields.join(u';') + QStringLiteral("\r\n");
-    }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QString message(PackageError error)
@@ -314,9 +285,10 @@ std::expected<QByteArray, PackageError> write(const AccountantExport::Built* bui
         if (a.order != b.order) return a.order < b.order;
         return a.number < b.number;
     });
-    QList<QStringList> lines {header()};
+    QList<QStringList> lines;
     for (const Row& row : rows) lines.append(row.values);
-    written = written && zip.addFile(folder + QStringLiteral("Pièces.csv"), csv(lines), now, 0600);
+    written = written
+        && zip.addFile(folder + QStringLiteral("Pièces.csv"), Registers::ledgerCSVData(header(), lines), now, 0600);
     if (!written) return std::unexpected(PackageError::zipFailed);
     return zip.finish();
 }

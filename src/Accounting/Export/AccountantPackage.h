@@ -48,8 +48,6 @@ Row expenseRow(const Pieces& pieces, const Expense& expense, const QString& file
 Row receiptRow(const Pieces& pieces, const Payment& payment);
 // The supplier's invoice number, else "D", the date's digits, "-" and 4 characters of the id.
 QString expensePieceRef(const Expense& expense, const Calendar& calendar);
-// UTF-8 with a byte-order mark, ";" between fields, CR LF after each line.
-QByteArray csv(const QList<QStringList>& lines);
 // A file name made of stored or typed text: no control character, no separator, no leading dot,
 // never "." or ".."; "-" when nothing is left.
 QString bareFileName(const QString& text);
