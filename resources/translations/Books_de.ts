@@ -29,11 +29,11 @@
         </message>
         <message>
             <source>Agencements et installations</source>
-            <translation>Einbauten und Anlagen</translation>
+            <translation>Einbauten und Einrichtungen</translation>
         </message>
         <message>
             <source>Autre bien</source>
-            <translation>Sonstiges Anlagegut</translation>
+            <translation>Sonstiges Gut</translation>
         </message>
         <message>
             <source>Caisse (espèces)</source>
@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>Mobilier</source>
-            <translation>Mobiliar</translation>
+            <translation>Möbel</translation>
         </message>
         <message>
             <source>Pertes de change</source>

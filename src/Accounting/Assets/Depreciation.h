@@ -1,6 +1,7 @@
 // The kinds of fixed asset and their straight-line depreciation, year by year on the 30/360 basis.
 #pragma once
 
+#include "Foundation/FixedAssetKind.h"
 #include "Foundation/Instant.h"
 #include "Foundation/RawValue.h"
 
@@ -11,12 +12,6 @@ namespace tavolin {
 
 class FixedAsset;
 
-enum class FixedAssetKind { computer, software, officeEquipment, furniture, fittings, vehicle, other };
-
-QString rawValue(FixedAssetKind kind);
-QString label(FixedAssetKind kind);
-template <> std::optional<FixedAssetKind> fromRaw<FixedAssetKind>(const QString& raw);
-template <> QList<FixedAssetKind> allCases<FixedAssetKind>();
 FixedAssetKind kind(const FixedAsset& asset); // other when unknown
 void setKind(FixedAsset& asset, FixedAssetKind kind);
 

@@ -70,24 +70,35 @@ Readiness blockingMessages(const Company& company, const Accounting::Result* res
 {
     Readiness readiness;
     if (!hasValidSiren(company.siren()))
-        readiness.blocking << L("SIREN absent ou invalide : indiquez les 9 chiffres du SIREN dans Entreprise (il "
-                                "donne son nom au FEC).");
+        readiness.blocking << 
+        // clang-format off
+        L("SIREN absent ou invalide : indiquez les 9 chiffres du SIREN dans Entreprise (il donne son nom au FEC).")
+        // clang-format on
+        ;
     if (accountingBasis(company) == AccountingBasis::micro)
-        readiness.blocking << L("Au régime de la micro-entreprise, le livre des recettes et le registre des achats "
-                                "suffisent : l'export pour l'expert-comptable (FEC) concerne les sociétés et "
-                                "l'entrepreneur individuel au régime réel.");
+        readiness.blocking << 
+        // clang-format off
+        L("Au régime de la micro-entreprise, le livre des recettes et le registre des achats suffisent : l'export pour l'expert-comptable (FEC) concerne les sociétés et l'entrepreneur individuel au régime réel.")
+        // clang-format on
+        ;
     const QList<AccountOverride> overrides = company.accountOverrides();
     for (const AccountKey key : AccountKey::allCases()) {
         const Account account = key.account(overrides);
         if (!AccountNumber::isPlanNumber(account.number))
-            readiness.blocking << L("Compte « %1 » (%2) : ses trois premiers caractères doivent être des chiffres "
-                                    "du plan comptable (art. A47 A-1 du LPF). Corrigez-le dans le plan de comptes.")
+            readiness.blocking << 
+        // clang-format off
+        L("Compte « %1 » (%2) : ses trois premiers caractères doivent être des chiffres du plan comptable (art. A47 A-1 du LPF). Corrigez-le dans le plan de comptes.")
+        // clang-format on
+        
                                       .arg(account.number, key.label());
     }
     if (!result) return readiness;
     if (result->entries.isEmpty())
-        readiness.warnings << L("Aucune écriture sur cet exercice : le FEC ne contiendra que la ligne des noms de "
-                                "zones.");
+        readiness.warnings << 
+        // clang-format off
+        L("Aucune écriture sur cet exercice : le FEC ne contiendra que la ligne des noms de zones.")
+        // clang-format on
+        ;
     for (const auto& warning : result->warnings) readiness.warnings << warning.text();
     return readiness;
 }
@@ -100,11 +111,17 @@ std::optional<QString> closureMessage(
     const QString end = numericDayText(calendar.day(year.end));
     const QString count = QString::number(provisionalEntries);
     if (through && *through >= year.start)
-        return L("Exercice clos jusqu'au %1 seulement : les %2 écriture(s) suivantes sont provisoires "
-                 "(modifiables). Clôturez jusqu'au %3 avant l'envoi définitif.")
+        return 
+        // clang-format off
+        L("Exercice clos jusqu'au %1 seulement : les %2 écriture(s) suivantes sont provisoires (modifiables). Clôturez jusqu'au %3 avant l'envoi définitif.")
+        // clang-format on
+        
             .arg(numericDayText(calendar.day(*through)), count, end);
-    return L("Exercice pas encore clos : ses %1 écriture(s) sont provisoires (modifiables). Clôturez les comptes "
-             "jusqu'au %2 (Déclarations › Clôture des comptes) avant l'envoi définitif.")
+    return 
+        // clang-format off
+        L("Exercice pas encore clos : ses %1 écriture(s) sont provisoires (modifiables). Clôturez les comptes jusqu'au %2 (Déclarations › Clôture des comptes) avant l'envoi définitif.")
+        // clang-format on
+        
         .arg(count, end);
 }
 

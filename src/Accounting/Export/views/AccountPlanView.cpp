@@ -1,5 +1,6 @@
 #include "Accounting/Export/views/AccountPlanView.h"
 
+#include "Accounting/Books/ChartOfAccounts.h"
 #include "Accounting/Export/AccountPlanSections.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
@@ -55,7 +56,8 @@ QFrame* divider()
 
 } // namespace
 
-AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent) : QWidget(parent), m_company(company), m_key(key)
+AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
+    : QWidget(parent), m_company(company), m_keyID(key.id())
 {
     const Account proposed = key.defaultAccount();
     auto* column = new QVBoxLayout(this);
@@ -94,8 +96,11 @@ AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent) : QWid
 
     m_title = wrappedLabel(QString(), 11, QFont::Normal, Palette::secondary());
     column->addWidget(m_title);
-    m_refusal = wrappedLabel(L("Numéro refusé : trois chiffres du plan comptable (classes 1 à 7) au début, puis chiffres ou "
-                               "lettres, sans espace ni ponctuation, 20 caractères au plus."),
+    m_refusal = wrappedLabel(
+        // clang-format off
+        L("Numéro refusé : trois chiffres du plan comptable (classes 1 à 7) au début, puis chiffres ou lettres, sans espace ni ponctuation, 20 caractères au plus.")
+        // clang-format on
+        ,
         11, QFont::DemiBold, Palette::red());
     column->addWidget(m_refusal);
 
@@ -104,10 +109,17 @@ AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent) : QWid
     refresh();
 }
 
+AccountKey AccountRow::key() const
+{
+    for (const AccountKey key : AccountKey::allCases())
+        if (key.id() == m_keyID) return key;
+    return AccountKey::bank; // never: the row was made from one of them
+}
+
 void AccountRow::commit()
 {
     const QList<AccountOverride> overrides = m_company.accountOverrides();
-    const auto applied = AccountPlanSections::applying(m_field->text(), QString(), m_key, overrides);
+    const auto applied = AccountPlanSections::applying(m_field->text(), QString(), key(), overrides);
     if (!applied) {
         m_rejected = true;
         refresh();
@@ -115,7 +127,7 @@ void AccountRow::commit()
     }
     m_rejected = false;
     if (*applied != overrides) m_company.setAccountOverrides(*applied);
-    m_field->setText(AccountPlanSections::isReplaced(m_key, *applied) ? m_key.account(*applied).number : QString());
+    m_field->setText(AccountPlanSections::isReplaced(key(), *applied) ? key().account(*applied).number : QString());
     refresh();
     Q_EMIT changed();
 }
@@ -124,7 +136,7 @@ void AccountRow::revert()
 {
     QList<AccountOverride> kept;
     for (const AccountOverride& entry : m_company.accountOverrides())
-        if (entry.key != m_key.id()) kept.append(entry);
+        if (entry.key != key().id()) kept.append(entry);
     m_company.setAccountOverrides(kept);
     m_field->setText(QString());
     m_rejected = false;
@@ -135,9 +147,9 @@ void AccountRow::revert()
 void AccountRow::refresh()
 {
     const QList<AccountOverride> overrides = m_company.accountOverrides();
-    const bool replaced = AccountPlanSections::isReplaced(m_key, overrides);
-    const Account current = m_key.account(overrides);
-    const Account proposed = m_key.defaultAccount();
+    const bool replaced = AccountPlanSections::isReplaced(key(), overrides);
+    const Account current = key().account(overrides);
+    const Account proposed = key().defaultAccount();
     m_pill->setVisible(replaced);
     m_revert->setEnabled(replaced);
     m_title->setText(L("Libellé : %1").arg(current.label));
@@ -176,9 +188,11 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     introLayout->setContentsMargins(22, 0, 22, 10);
     introLayout->setSpacing(10);
     introLayout->addWidget(wrappedLabel(
-        L("Ces comptes servent à l'export pour l'expert-comptable (FEC) : Tavolin propose ceux du plan comptable général "
-          "pour chaque usage. Remplacez un numéro par celui de votre cabinet si besoin ; laissez le champ vide pour "
-          "garder le compte proposé. Numéros proposés à vérifier avec votre expert-comptable."),
+        
+        // clang-format off
+        L("Ces comptes servent à l'export pour l'expert-comptable (FEC) : Tavolin propose ceux du plan comptable général pour chaque usage. Remplacez un numéro par celui de votre cabinet si besoin ; laissez le champ vide pour garder le compte proposé. Numéros proposés à vérifier avec votre expert-comptable.")
+        // clang-format on
+        ,
         12, QFont::Normal, Palette::secondary()));
     m_search = plainField(QString(), L("Usage, numéro ou libellé"));
     connect(m_search, &QLineEdit::textChanged, this, &AccountPlanView::setQuery);

@@ -2,8 +2,6 @@
 // accountant's own number where it differs. It edits the company's account replacements only.
 #pragma once
 
-#include "Accounting/Books/ChartOfAccounts.h"
-
 #include <QDialog>
 #include <QList>
 
@@ -13,6 +11,8 @@ class QVBoxLayout;
 
 namespace tavolin {
 
+// Kept out of this header: its moc code is compiled together with other screens'.
+class AccountKey;
 class CircleIconButton;
 class Company;
 class StatusPill;
@@ -24,7 +24,7 @@ class AccountRow : public QWidget {
 public:
     AccountRow(Company& company, AccountKey key, QWidget* parent = nullptr);
 
-    AccountKey key() const { return m_key; }
+    AccountKey key() const;
     QLineEdit* field() const { return m_field; }
     bool isRejected() const { return m_rejected; }
     // Accepts the typed number (an empty field goes back to the proposed account) or shows the refusal.
@@ -38,7 +38,7 @@ Q_SIGNALS:
 
 private:
     Company& m_company;
-    AccountKey m_key;
+    QString m_keyID;
     bool m_rejected = false;
     QLineEdit* m_field = nullptr;
     StatusPill* m_pill = nullptr;
