@@ -6,12 +6,15 @@
 #include "Accounting/Bank/views/BankView.h"
 #include "Accounting/Bank/views/SalesImportView.h"
 #include "App/ShellStore.h"
+#include "Accounting/Export/views/AccountantExportCard.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/RecurringSheet.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Model/Company.h"
+#include "Store/StoreContext.h"
 #include "Model/Document.h"
 #include "Office/views/LinksInfoView.h"
 #include "Office/views/MemosView.h"
@@ -115,6 +118,14 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             return new BankView(*store, UserDefaults::standard());
         case AppSection::sales:
             return new SalesImportView(*store, new ShopConnectionsSection(*store));
+        case AppSection::declarations:
+            // The accountant export stands for the declarations screen until that screen holds it as a card.
+            if (Company* company = store->fetch<Company>().value(0)) {
+                const CompanyProfile profile = context.store.company();
+                return makeAccountingExportScreen(
+                    *company, *store, title(section, profile.legalForm(), profile.accountingBasis()));
+            }
+            break;
         default:
             break;
         }

@@ -1,0 +1,228 @@
+#include "Accounting/Export/AccountantExport.h"
+
+#include "Accounting/Books/ChartOfAccounts.h"
+#include "Accounting/Books/Run.h"
+#include "Accounting/Export/FEC.h"
+#include "Accounting/Export/Latin9.h"
+#include "Documents/Engine/PrintedTexts.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/ClosureLedger.h"
+#include "Foundation/DayFormats.h"
+#include "Foundation/Localization.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Store/StoreError.h"
+
+#include <QCoreApplication>
+
+namespace tavolin::AccountantExport {
+
+namespace {
+
+constexpr int shownIssues = 10;
+
+// The label with its first letter lowered: "Exercice 2024" reads "exercice 2024" inside a sentence.
+QString lowerFirst(const QString& text)
+{
+    if (text.isEmpty()) return text;
+    return text.left(1).toLower() + text.mid(1);
+}
+
+QString frenchLabel(const PackagePeriod& period, const Calendar& calendar)
+{
+    const AppLanguage::Override french(AppLanguage::french);
+    return period.title(calendar, frenchLocale());
+}
+
+QString frenchYearLabel(const FiscalYear& year, const Calendar& calendar)
+{
+    const AppLanguage::Override french(AppLanguage::french);
+    return year.label(calendar, frenchLocale());
+}
+
+} // namespace
+
+QString sirenDigits(const QString& siren)
+{
+    QString kept;
+    for (const QChar c : siren)
+        if (!c.isSpace()) kept.append(c);
+    return kept;
+}
+
+bool hasValidSiren(const QString& siren)
+{
+    const QString digits = sirenDigits(siren);
+    if (digits.size() != 9
+        || !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    // The last digit is a Luhn key: a mistyped SIREN would name the FEC after another company.
+    int sum = 0;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        int digit = digits[i].unicode() - u'0';
+        if (i % 2 == 1) digit = digit * 2 > 9 ? digit * 2 - 9 : digit * 2;
+        sum += digit;
+    }
+    return sum % 10 == 0;
+}
+
+Readiness blockingMessages(const Company& company, const Accounting::Result* result)
+{
+    Readiness readiness;
+    if (!hasValidSiren(company.siren()))
+        readiness.blocking << 
+        // clang-format off
+        L("SIREN absent ou invalide : indiquez les 9 chiffres du SIREN dans Entreprise (il donne son nom au FEC).")
+        // clang-format on
+        ;
+    if (accountingBasis(company) == AccountingBasis::micro)
+        readiness.blocking << 
+        // clang-format off
+        L("Au régime de la micro-entreprise, le livre des recettes et le registre des achats suffisent : l'export pour l'expert-comptable (FEC) concerne les sociétés et l'entrepreneur individuel au régime réel.")
+        // clang-format on
+        ;
+    const QList<AccountOverride> overrides = company.accountOverrides();
+    for (const AccountKey key : AccountKey::allCases()) {
+        const Account account = key.account(overrides);
+        if (!AccountNumber::isPlanNumber(account.number))
+            readiness.blocking << 
+        // clang-format off
+        L("Compte « %1 » (%2) : ses trois premiers caractères doivent être des chiffres du plan comptable (art. A47 A-1 du LPF). Corrigez-le dans le plan de comptes.")
+        // clang-format on
+        
+                                      .arg(account.number, key.label());
+    }
+    if (!result) return readiness;
+    if (result->entries.isEmpty())
+        readiness.warnings << 
+        // clang-format off
+        L("Aucune écriture sur cet exercice : le FEC ne contiendra que la ligne des noms de zones.")
+        // clang-format on
+        ;
+    for (const auto& warning : result->warnings) readiness.warnings << warning.text();
+    return readiness;
+}
+
+std::optional<QString> closureMessage(
+    const Company& company, const FiscalYear& year, qsizetype provisionalEntries, const Calendar& calendar)
+{
+    const auto through = closureLedger(company, calendar).lastClosedThrough();
+    if (through && *through >= year.end) return std::nullopt;
+    const QString end = numericDayText(calendar.day(year.end));
+    const QString count = QString::number(provisionalEntries);
+    if (through && *through >= year.start)
+        return 
+        // clang-format off
+        L("Exercice clos jusqu'au %1 seulement : les %2 écriture(s) suivantes sont provisoires (modifiables). Clôturez jusqu'au %3 avant l'envoi définitif.")
+        // clang-format on
+        
+            .arg(numericDayText(calendar.day(*through)), count, end);
+    return 
+        // clang-format off
+        L("Exercice pas encore clos : ses %1 écriture(s) sont provisoires (modifiables). Clôturez les comptes jusqu'au %2 (Déclarations › Clôture des comptes) avant l'envoi définitif.")
+        // clang-format on
+        
+        .arg(count, end);
+}
+
+Readiness readiness(StoreContext& context, const Company& company, const FiscalYear& year, const Calendar& calendar)
+{
+    if (accountingBasis(company) == AccountingBasis::micro) return blockingMessages(company, nullptr);
+    const auto result = Accounting::run(context, company, year, calendar);
+    if (!result) {
+        // Books made from part of the store would mislead: the read failure blocks the export.
+        Readiness readiness = blockingMessages(company, nullptr);
+        readiness.blocking << message(result.error());
+        return readiness;
+    }
+    Readiness readiness = blockingMessages(company, &*result);
+    if (auto text = closureMessage(company, year, Accounting::provisionalEntryCount(result->entries), calendar))
+        readiness.warnings << *text;
+    return readiness;
+}
+
+std::expected<Built, NotReady> build(const Company& company, const Accounting::Result* result, const FiscalYear& year,
+    const Calendar& calendar, const Instant& now, const QString& version)
+{
+    const AccountingBasis basis = accountingBasis(company);
+    const Readiness ready = blockingMessages(company, result);
+    if (!ready.blocking.isEmpty()) return std::unexpected(NotReady {ready.blocking});
+    const Accounting::Result books = result ? *result : Accounting::Result {};
+
+    const QString text = FEC::text(books.entries, basis, calendar);
+    const QByteArray data = Latin9::encodeLossy(text);
+    const QList<FEC::Issue> issues = FEC::validate(data, basis, year, calendar);
+    if (!issues.isEmpty()) {
+        QStringList messages {L("Le FEC produit ne passe pas le contrôle de son format :")};
+        for (qsizetype i = 0; i < issues.size() && i < shownIssues; ++i) messages << FEC::issueText(issues[i]);
+        return std::unexpected(NotReady {messages});
+    }
+
+    Built built;
+    built.fileName = FEC::fileName(company.siren(), year.end, calendar);
+    built.data = data;
+    built.result = books;
+    const AppLanguage::Override french(AppLanguage::french);
+    FEC::NoticeInput notice;
+    notice.entries = books.entries;
+    notice.warnings = books.warnings;
+    notice.closures = books.closures;
+    notice.legalName = legalName(company);
+    notice.siren = sirenDigits(company.siren());
+    notice.fiscalYear = year;
+    notice.fileName = built.fileName;
+    notice.basis = basis;
+    notice.version = version;
+    notice.writtenAt = now;
+    built.description = FEC::notice(notice, calendar);
+    return built;
+}
+
+std::expected<Built, NotReady> build(
+    StoreContext& context, const Company& company, const FiscalYear& year, const Calendar& calendar)
+{
+    std::optional<Accounting::Result> result;
+    if (accountingBasis(company) != AccountingBasis::micro) {
+        auto books = Accounting::run(context, company, year, calendar);
+        if (!books) return std::unexpected(NotReady {{message(books.error())}});
+        result = std::move(*books);
+    }
+    return build(company, result ? &*result : nullptr, year, calendar, Instant::now(),
+        QCoreApplication::applicationVersion());
+}
+
+QString title(const FiscalYear& year, const Calendar& calendar)
+{
+    return QStringLiteral("Tavolin – ") + lowerFirst(frenchYearLabel(year, calendar)).replace(u'/', u'-')
+        + QStringLiteral(" – pour l'expert-comptable");
+}
+
+QString piecesTitle(const PackagePeriod& period, const Calendar& calendar)
+{
+    if (period.scope == PackageScope::fiscalYear) return title(period.span, calendar);
+    return QStringLiteral("Tavolin – pièces – ") + frenchLabel(period, calendar).replace(u'/', u'-')
+        + QStringLiteral(" – pour l'expert-comptable");
+}
+
+QString mailSubject(const Company& company, const PackagePeriod& period, const Calendar& calendar)
+{
+    const QString label = frenchLabel(period, calendar);
+    if (period.scope == PackageScope::fiscalYear)
+        return legalName(company) + QStringLiteral(" – ") + lowerFirst(label) + QStringLiteral(" – FEC et pièces");
+    return legalName(company) + QStringLiteral(" – pièces comptables – ") + label;
+}
+
+QString mailBody(const Company& company, const PackagePeriod& period, const Calendar& calendar)
+{
+    const QString label = frenchLabel(period, calendar);
+    const QString contents = period.scope == PackageScope::fiscalYear
+        ? QStringLiteral("le fichier des écritures comptables (FEC) de l'") + lowerFirst(label)
+            + QStringLiteral(" et sa description, la liste des pièces, les factures en PDF et les justificatifs des "
+                             "dépenses")
+        : QStringLiteral("les pièces de la période « ") + label
+            + QStringLiteral(" » : la liste des pièces, les factures en PDF et les justificatifs des dépenses");
+    return QStringLiteral("Bonjour,\n\nVous trouverez ci-joint ") + contents + QStringLiteral(" de ") + legalName(company)
+        + QStringLiteral(".\n\nCordialement,\n") + legalName(company);
+}
+
+} // namespace tavolin::AccountantExport

@@ -1,0 +1,282 @@
+#include "Accounting/Export/views/AccountPlanView.h"
+
+#include "Accounting/Books/ChartOfAccounts.h"
+#include "Accounting/Export/AccountPlanSections.h"
+#include "Foundation/Localization.h"
+#include "Model/Company.h"
+#include "Office/views/OfficeViewSupport.h"
+#include "Store/StoreContext.h"
+#include "Store/StoreError.h"
+#include "UI/CircleIconButton.h"
+#include "UI/Fonts.h"
+#include "UI/FormControls.h"
+#include "UI/Labels.h"
+#include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
+#include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
+#include "UI/Surfaces.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+
+QLabel* wrappedLabel(const QString& text, qreal size, int weight, const QColor& color)
+{
+    QLabel* label = makeLabel(text, size, weight, color);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// Style sheets read colours with their opacity as rgba().
+QString css(const QColor& color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(QString::number(color.alphaF(), 'f', 3));
+}
+
+QFrame* divider()
+{
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(css(withOpacity(Palette::secondary(), 0.25))));
+    return line;
+}
+
+} // namespace
+
+AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
+    : QWidget(parent), m_company(company), m_keyID(key.id())
+{
+    const Account proposed = key.defaultAccount();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 7, 0, 7);
+    column->setSpacing(4);
+
+    auto* line = new QHBoxLayout;
+    line->setSpacing(10);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(wrappedLabel(key.label(), 13, QFont::DemiBold, Palette::primary()));
+    QLabel* proposal = wrappedLabel(L("Proposé : %1 · %2").arg(proposed.number, proposed.label), 11, QFont::Normal,
+        Palette::secondary());
+    texts->addWidget(proposal);
+    line->addLayout(texts, 1);
+    line->addSpacing(8);
+
+    m_pill = new StatusPill(L("Remplacé"), Palette::teal());
+    line->addWidget(m_pill, 0, Qt::AlignVCenter);
+    m_field = new QLineEdit;
+    m_field->setPlaceholderText(proposed.number);
+    m_field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont mono = styleFont(13, QFont::DemiBold);
+    mono.setFamilies({QStringLiteral("Noto Sans Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    mono.setStyleHint(QFont::Monospace);
+    m_field->setFont(mono);
+    m_field->setFixedWidth(120);
+    m_field->setAccessibleName(key.label());
+    // Return and leaving the field both commit.
+    connect(m_field, &QLineEdit::editingFinished, this, &AccountRow::commit);
+    line->addWidget(m_field, 0, Qt::AlignVCenter);
+    m_revert = new CircleIconButton(QStringLiteral("arrow.uturn.backward"), Palette::orange(), 24, L("Revenir au compte proposé"));
+    connect(m_revert, &CircleIconButton::clicked, this, &AccountRow::revert);
+    line->addWidget(m_revert, 0, Qt::AlignVCenter);
+    column->addLayout(line);
+
+    m_title = wrappedLabel(QString(), 11, QFont::Normal, Palette::secondary());
+    column->addWidget(m_title);
+    m_refusal = wrappedLabel(
+        // clang-format off
+        L("Numéro refusé : trois chiffres du plan comptable (classes 1 à 7) au début, puis chiffres ou lettres, sans espace ni ponctuation, 20 caractères au plus.")
+        // clang-format on
+        ,
+        11, QFont::DemiBold, Palette::red());
+    column->addWidget(m_refusal);
+
+    const QList<AccountOverride> overrides = company.accountOverrides();
+    if (AccountPlanSections::isReplaced(key, overrides)) m_field->setText(key.account(overrides).number);
+    refresh();
+}
+
+AccountKey AccountRow::key() const
+{
+    for (const AccountKey key : AccountKey::allCases())
+        if (key.id() == m_keyID) return key;
+    return AccountKey::bank; // never: the row was made from one of them
+}
+
+void AccountRow::commit()
+{
+    const QList<AccountOverride> overrides = m_company.accountOverrides();
+    const auto applied = AccountPlanSections::applying(m_field->text(), QString(), key(), overrides);
+    if (!applied) {
+        m_rejected = true;
+        refresh();
+        return;
+    }
+    m_rejected = false;
+    if (*applied != overrides) m_company.setAccountOverrides(*applied);
+    m_field->setText(AccountPlanSections::isReplaced(key(), *applied) ? key().account(*applied).number : QString());
+    refresh();
+    Q_EMIT changed();
+}
+
+void AccountRow::revert()
+{
+    QList<AccountOverride> kept;
+    for (const AccountOverride& entry : m_company.accountOverrides())
+        if (entry.key != key().id()) kept.append(entry);
+    m_company.setAccountOverrides(kept);
+    m_field->setText(QString());
+    m_rejected = false;
+    refresh();
+    Q_EMIT changed();
+}
+
+void AccountRow::refresh()
+{
+    const QList<AccountOverride> overrides = m_company.accountOverrides();
+    const bool replaced = AccountPlanSections::isReplaced(key(), overrides);
+    const Account current = key().account(overrides);
+    const Account proposed = key().defaultAccount();
+    m_pill->setVisible(replaced);
+    m_revert->setEnabled(replaced);
+    m_title->setText(L("Libellé : %1").arg(current.label));
+    m_title->setVisible(replaced && current.label != proposed.label);
+    m_refusal->setVisible(m_rejected);
+    const QColor border = m_rejected ? Palette::red()
+        : replaced                   ? withOpacity(Palette::teal(), 0.6)
+                                     : withOpacity(Palette::primary(), 0.12);
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { padding: 6px 10px; border-radius: 9px; border: 1px solid %1; "
+                                          "background: %2; }")
+                               .arg(css(border), css(withOpacity(Palette::primary(), 0.04))));
+}
+
+AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidget* parent)
+    : QDialog(parent), m_company(company), m_context(context)
+{
+    QVBoxLayout* column = sheetColumn(this, sheetSize);
+    m_reset = new CircleIconButton(QStringLiteral("arrow.uturn.backward"), Palette::orange(), 32,
+        L("Revenir à tous les comptes proposés"));
+    connect(m_reset, &CircleIconButton::clicked, this, [this] {
+        const qsizetype count = m_company.accountOverrides().size();
+        premiumAlert(this, L("Revenir aux comptes proposés ?"),
+            L("Les %1 compte(s) remplacé(s) reprennent le numéro du plan comptable général proposé par Tavolin.")
+                .arg(count),
+            L("Revenir aux comptes proposés"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
+            [this] { resetAll(); })
+            ->setPresented(true);
+    });
+    auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
+    connect(closeButton, &CircleIconButton::clicked, this, &AccountPlanView::close);
+    column->addWidget(new PremiumHeader(L("Plan de comptes"), L("Comptes de l'export pour l'expert-comptable"),
+        QStringLiteral("list.number"), Palette::teal(), {m_reset, closeButton}));
+
+    auto* intro = new QWidget;
+    auto* introLayout = new QVBoxLayout(intro);
+    introLayout->setContentsMargins(22, 0, 22, 10);
+    introLayout->setSpacing(10);
+    introLayout->addWidget(wrappedLabel(
+        
+        // clang-format off
+        L("Ces comptes servent à l'export pour l'expert-comptable (FEC) : Tavolin propose ceux du plan comptable général pour chaque usage. Remplacez un numéro par celui de votre cabinet si besoin ; laissez le champ vide pour garder le compte proposé. Numéros proposés à vérifier avec votre expert-comptable.")
+        // clang-format on
+        ,
+        12, QFont::Normal, Palette::secondary()));
+    m_search = plainField(QString(), L("Usage, numéro ou libellé"));
+    connect(m_search, &QLineEdit::textChanged, this, &AccountPlanView::setQuery);
+    introLayout->addWidget(new PremiumFieldBox(L("Rechercher"), QStringLiteral("magnifyingglass"), Palette::teal(), m_search));
+    column->addWidget(intro);
+
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    m_cards = new QVBoxLayout(content);
+    m_cards->setContentsMargins(22, 0, 22, 22);
+    m_cards->setSpacing(14);
+    scroller->setWidget(content);
+    column->addWidget(scroller, 1);
+    rebuild();
+}
+
+void AccountPlanView::setQuery(const QString& query)
+{
+    if (query == m_query) return;
+    m_query = query;
+    if (m_search->text() != query) m_search->setText(query);
+    rebuild();
+}
+
+void AccountPlanView::rebuild()
+{
+    while (QLayoutItem* item = m_cards->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_rows.clear();
+    m_shownSections.clear();
+    const QList<AccountOverride> overrides = m_company.accountOverrides();
+    for (const auto& section : AccountPlanSections::sections()) {
+        QList<AccountKey> keys;
+        for (const AccountKey key : section.keys)
+            if (AccountPlanSections::matches(key, key.account(overrides), m_query)) keys.append(key);
+        if (keys.isEmpty()) continue;
+        m_shownSections.append(section.id);
+        auto* card = new PremiumCard(13);
+        auto* layout = new QVBoxLayout(card);
+        layout->setContentsMargins(14, 14, 14, 14);
+        layout->setSpacing(0);
+        auto* title = new SectionTitle(section.title, QStringLiteral("folder.fill"), Palette::teal());
+        layout->addWidget(title);
+        layout->addSpacing(8);
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            auto* row = new AccountRow(m_company, keys[i]);
+            connect(row, &AccountRow::changed, this, &AccountPlanView::refreshHeader);
+            m_rows.append(row);
+            layout->addWidget(row);
+            if (i + 1 < keys.size()) layout->addWidget(divider());
+        }
+        m_cards->addWidget(card);
+    }
+    m_cards->addStretch(1);
+    refreshHeader();
+}
+
+void AccountPlanView::refreshHeader()
+{
+    m_reset->setVisible(!m_company.accountOverrides().isEmpty());
+}
+
+void AccountPlanView::resetAll()
+{
+    m_company.setAccountOverrides({});
+    if (const auto saved = m_context.save(); !saved)
+        showFailure(this, L("Le plan de comptes n'a pas pu être enregistré"), message(saved.error()));
+    rebuild();
+}
+
+void AccountPlanView::close()
+{
+    if (const auto saved = m_context.save(); !saved) {
+        showFailure(this, L("Le plan de comptes n'a pas pu être enregistré"), message(saved.error()));
+        return;
+    }
+    accept();
+}
+
+} // namespace tavolin

@@ -1,0 +1,111 @@
+#include "Accounting/Export/AccountPlanSections.h"
+#include "Accounting/Export/views/AccountPlanView.h"
+#include "Foundation/AppLanguage.h"
+#include "Model/Company.h"
+#include "Store/StoreContext.h"
+#include "UI/CircleIconButton.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+using tavolin::testing::galleryPath;
+
+namespace {
+
+class AccountPlanViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { company = context->create<Company>(); }
+
+    std::unique_ptr<AccountPlanView> open()
+    {
+        auto sheet = std::make_unique<AccountPlanView>(*company, *context);
+        sheet->resize(AccountPlanView::sheetSize);
+        sheet->show();
+        QApplication::processEvents();
+        return sheet;
+    }
+
+    AccountRow* rowOf(AccountPlanView& sheet, AccountKey key)
+    {
+        for (AccountRow* row : sheet.rows())
+            if (row->key() == key) return row;
+        return nullptr;
+    }
+
+    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    Company* company = nullptr;
+    const AppLanguage::Override french {AppLanguage::french};
+};
+
+const AccountKey fees = AccountKey::of(ExpenseCategory::fees);
+
+} // namespace
+
+TEST_F(AccountPlanViewTest, SectionsHoldEveryUseOnce)
+{
+    const auto sections = AccountPlanSections::sections();
+    qsizetype keys = 0;
+    QSet<QString> ids;
+    for (const auto& section : sections)
+        for (const AccountKey key : section.keys) {
+            ++keys;
+            ids.insert(key.id());
+        }
+    EXPECT_EQ(keys, ids.size());
+    EXPECT_EQ(ids.size(), AccountKey::allCases().size());
+    EXPECT_EQ(sections.first().id, u"sales");
+    EXPECT_EQ(sections.at(6).id, u"expenses-0");
+}
+
+TEST_F(AccountPlanViewTest, SearchFiltersTheCards)
+{
+    auto sheet = open();
+    const qsizetype all = sheet->rows().size();
+    EXPECT_EQ(all, AccountKey::allCases().size());
+    sheet->setQuery(QStringLiteral("6226"));
+    ASSERT_EQ(sheet->rows().size(), 1);
+    EXPECT_EQ(sheet->rows().first()->key(), fees);
+    sheet->setQuery(QStringLiteral("tva"));
+    EXPECT_TRUE(sheet->shownSectionIDs().contains(QStringLiteral("vat")));
+    sheet->setQuery(QStringLiteral("zzzz"));
+    EXPECT_TRUE(sheet->rows().isEmpty());
+    sheet->setQuery(QStringLiteral("   "));
+    EXPECT_EQ(sheet->rows().size(), all);
+}
+
+TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)
+{
+    auto sheet = open();
+    EXPECT_FALSE(sheet->resetButton()->isVisibleTo(sheet.get()));
+    AccountRow* row = rowOf(*sheet, fees);
+    ASSERT_TRUE(row);
+    row->field()->setText(QStringLiteral("622 610"));
+    row->commit();
+    ASSERT_EQ(company->accountOverrides().size(), 1);
+    EXPECT_EQ(company->accountOverrides().first(), (AccountOverride {fees.id(), QStringLiteral("622610"), QString()}));
+    EXPECT_EQ(row->field()->text(), u"622610");
+    EXPECT_TRUE(sheet->resetButton()->isVisibleTo(sheet.get()));
+
+    for (const char* refused : {"8000", "abc", "41-1000", "123456789012345678901"}) {
+        row->field()->setText(QString::fromLatin1(refused));
+        row->commit();
+        EXPECT_TRUE(row->isRejected()) << refused;
+        EXPECT_EQ(company->accountOverrides().first().number, u"622610");
+    }
+    AccountRow* bank = rowOf(*sheet, AccountKey::bank);
+    bank->field()->setText(QStringLiteral("512abc"));
+    bank->commit();
+    EXPECT_EQ(bank->field()->text(), u"512ABC");
+    sheet->grab().save(galleryPath(QStringLiteral("account-plan.png")));
+
+    row->field()->setText(fees.defaultAccount().number); // the proposed number: no replacement
+    row->commit();
+    EXPECT_FALSE(row->isRejected());
+    EXPECT_EQ(row->field()->text(), QString());
+    bank->revert();
+    EXPECT_TRUE(company->accountOverrides().isEmpty());
+    EXPECT_FALSE(sheet->resetButton()->isVisibleTo(sheet.get()));
+}
