@@ -154,7 +154,7 @@ BackupResult<RestoreOutcome> restore(
     if (options.markOnboardingDone && !isRunningTests())
         defaults.setValue(QStringLiteral("onboardingDone"), true);
     outcome.summary = CountText::joined(document);
-    outcome.duplicatesRemoved = SyncCleanup::run(context, defaults);
+    outcome.duplicatesRemoved = SyncCleanup::run(context, defaults).value_or(0);
     return outcome;
 }
 
