@@ -162,7 +162,7 @@ void TavolinApp::showMainWindow()
         new BackupPresenter(m_window, m_store ? m_store->storeContext() : nullptr, m_defaults, m_navigation.get(),
             [this] {
                 if (m_window) m_window->rebuild();
-                reindexSearch();
+                if (m_searchKeeper) m_searchKeeper->refresh();
             });
     }
     if (m_window->isMinimized())
