@@ -45,7 +45,7 @@
         </message>
         <message>
             <source>Mot de passe (%1 caractères au moins)</source>
-            <translation>Contraseña (%1 caracteres como mínimo)</translation>
+            <translation>Contraseña (al menos %1 caracteres)</translation>
         </message>
         <message>
             <source>Confirmer le mot de passe</source>
