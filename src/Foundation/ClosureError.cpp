@@ -19,6 +19,8 @@ QString ClosureError::message() const
         return L("Cette pièce est dans une période close : elle ne se modifie plus et ne se supprime plus. Corrigez-la par une écriture inverse.");
     case assetPurchase:
         return L("Cet achat est immobilisé : sa correction passe par le registre des immobilisations et votre expert-comptable (cession ou sortie du bien), pas par une écriture inverse.");
+    case alreadyReversed:
+        return L("Cette pièce est déjà annulée par une écriture inverse : elle ne s'annule qu'une fois.");
     }
     return {};
 }

@@ -7,7 +7,7 @@
 namespace tavolin {
 
 struct ClosureError {
-    enum Case { notAfterLastClosure, notInPast, microRegime, locked, assetPurchase };
+    enum Case { notAfterLastClosure, notInPast, microRegime, locked, assetPurchase, alreadyReversed };
 
     Case kind = locked;
     QDate lastClosedDay; // for notAfterLastClosure
