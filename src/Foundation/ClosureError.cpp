@@ -22,6 +22,8 @@ QString ClosureError::message() const
             .arg(record);
     case assetPurchase:
         return L("Cet achat est immobilisé : sa correction passe par le registre des immobilisations et votre expert-comptable (cession ou sortie du bien), pas par une écriture inverse.");
+    case alreadyReversed:
+        return L("Cette pièce est déjà annulée par une écriture inverse : elle ne s'annule qu'une fois.");
     }
     return {};
 }

@@ -232,3 +232,86 @@ TEST_F(CorrectionsTest, AnAssetDraftFollowsItsExpense)
     FixedAssetStore::apply(draft, *bought, true, *context);
     EXPECT_TRUE(FixedAssetStore::asset(*bought, *context)); // a disposed asset stays in the register
 }
+
+namespace {
+
+// A document whose client is outside the store: every save fails while it is there.
+Document* blockSaves(StoreContext& context, Client& stranger)
+{
+    auto* blocker = context.create<Document>();
+    blocker->setClient(&stranger);
+    return blocker;
+}
+
+} // namespace
+
+TEST_F(CorrectionsTest, ClosingCountsWhatItLocksAndIsAllOrNothing)
+{
+    setLegalForm(*company, LegalForm::sasu);
+    expense(at(2024, 3, 5), 4590);
+    expense(at(2024, 12, 31, 20), 1000);
+    expense(at(2025, 1, 2), 2000); // after the closing day
+    context->create<Payment>(at(2024, 6, 1), 50000)->setCreatedAt(at(2024, 6, 1));
+    auto* asset = context->create<FixedAsset>();
+    asset->setAcquisitionDate(at(2024, 7, 1));
+    asset->setCreatedAt(at(2024, 7, 1));
+    ASSERT_TRUE(context->save());
+    const Instant now = at(2025, 1, 15, 10);
+    EXPECT_EQ(ClosureActions::closeThrough(*company, at(2024, 12, 31), now, *context), 4);
+    EXPECT_EQ(ClosureActions::closeThrough(*company, at(2025, 1, 15), now, *context), 0); // not in the past
+
+    Client stranger {QStringLiteral("Hors du magasin")};
+    Document* blocker = blockSaves(*context, stranger);
+    EXPECT_FALSE(ClosureActions::close(*company, at(2024, 12, 31), now, *context));
+    EXPECT_TRUE(company->closures().isEmpty()); // the failed save left no closure behind
+    context->remove(blocker);
+
+    ASSERT_TRUE(ClosureActions::close(*company, at(2024, 12, 31), now, *context));
+    EXPECT_FALSE(context->hasChanges());
+    ASSERT_EQ(company->closures().size(), 1);
+    EXPECT_TRUE(isFixedAssetLocked(*asset, closureLedger(*context), *context));
+    EXPECT_EQ(ClosureActions::closeThrough(*company, at(2024, 12, 31), now, *context), 0);
+    const auto again = ClosureActions::close(*company, at(2024, 12, 31), now, *context);
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error(), WorkflowError::closure(ClosureError::notAfter(QDate(2024, 12, 31))));
+    EXPECT_EQ(company->closures().size(), 1);
+}
+
+TEST_F(CorrectionsTest, APieceIsReversedOnceEvenAfterAFailedSave)
+{
+    Expense* bought = expense(at(2024, 10, 3), 4590);
+    Payment* received = context->create<Payment>(at(2024, 11, 20), 1200);
+    received->setCreatedAt(at(2024, 11, 20));
+    received->setPayerName(QStringLiteral("Atelier Morel"));
+    auto* asset = context->create<FixedAsset>(); // in an open period, bought with a locked expense
+    asset->setAcquisitionDate(at(2025, 2, 1));
+    asset->setCreatedAt(at(2025, 2, 1));
+    asset->setExpenseID(expense(at(2024, 12, 20), 150000)->id());
+    closeThrough(at(2024, 12, 31), at(2025, 1, 15));
+    EXPECT_TRUE(isFixedAssetLocked(*asset, closureLedger(*context), *context));
+    asset->setExpenseID(std::nullopt);
+    EXPECT_FALSE(isFixedAssetLocked(*asset, closureLedger(*context), *context));
+
+    const qsizetype expenses = context->count<Expense>();
+    const qsizetype payments = context->count<Payment>();
+    Client stranger {QStringLiteral("Hors du magasin")};
+    Document* blocker = blockSaves(*context, stranger);
+    EXPECT_FALSE(ClosureActions::correctExpense(*bought, at(2025, 3, 2), *context));
+    EXPECT_FALSE(ClosureActions::correctPayment(*received, at(2025, 3, 2), *context));
+    EXPECT_EQ(context->count<Expense>(), expenses);
+    EXPECT_EQ(context->count<Payment>(), payments);
+    context->remove(blocker);
+
+    // The retry makes one reverse entry; asking again is refused and adds nothing.
+    const auto reverse = ClosureActions::correctExpense(*bought, at(2025, 3, 2), *context);
+    ASSERT_TRUE(reverse);
+    const auto reverseReceipt = ClosureActions::correctPayment(*received, at(2025, 3, 2), *context);
+    ASSERT_TRUE(reverseReceipt);
+    EXPECT_EQ(ClosureActions::reversal(*received, context->fetch<Payment>()), *reverseReceipt);
+    const WorkflowError once = WorkflowError::closure(ClosureError::of(ClosureError::alreadyReversed));
+    EXPECT_EQ(ClosureActions::correctExpense(*bought, at(2025, 3, 3), *context).error(), once);
+    EXPECT_EQ(ClosureActions::correctPayment(*received, at(2025, 3, 3), *context).error(), once);
+    EXPECT_EQ(context->count<Expense>(), expenses + 1);
+    EXPECT_EQ(context->count<Payment>(), payments + 1);
+    EXPECT_FALSE(context->hasChanges());
+}

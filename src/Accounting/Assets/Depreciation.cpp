@@ -67,6 +67,35 @@ QList<Annuity> annuities(const Asset& asset, const Calendar& calendar)
     return lines;
 }
 
+std::optional<Disposal> disposal(const Asset& asset, const Calendar& calendar)
+{
+    if (!asset.disposalDate) return std::nullopt;
+    const QDate day = calendar.day(*asset.disposalDate);
+    Disposal result;
+    result.year = day.year();
+    qint64 taken = 0;
+    const QList<Annuity> lines = annuities(asset, calendar);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        if (line->year <= result.year) {
+            taken = line->accumulatedCents;
+            break;
+        }
+    result.priceCents = asset.disposalPriceCents;
+    result.netBookValueCents = asset.costCents - taken;
+    result.gainCents = result.priceCents - result.netBookValueCents;
+    const QDate held = calendar.day(asset.acquisition.value_or(asset.inService)).addYears(2);
+    result.heldTwoYears = held.isValid() && day >= held;
+    const qint64 share = std::clamp<qint64>(asset.professionalShareBP, 0, 10000);
+    if (result.gainCents <= 0 || !result.heldTwoYears) {
+        result.shortTermCents = shareOfAmount(result.gainCents, share).value_or(0);
+        return result;
+    }
+    const qint64 recovered = std::min(taken, result.gainCents);
+    result.shortTermCents = shareOfAmount(recovered, share).value_or(0);
+    result.longTermCents = shareOfAmount(result.gainCents - recovered, share).value_or(0);
+    return result;
+}
+
 } // namespace Depreciation
 
 } // namespace tavolin

@@ -37,11 +37,27 @@ struct Annuity {
     bool operator==(const Annuity&) const = default;
 };
 
+// What selling or scrapping an asset yields: the gain (negative for a loss) over the net book value at the
+// end of the disposal year, split into the professional share of its short- and long-term parts.
+struct Disposal {
+    int year = 0;
+    qint64 priceCents = 0;
+    qint64 netBookValueCents = 0;
+    qint64 gainCents = 0;
+    qint64 shortTermCents = 0;
+    qint64 longTermCents = 0;
+    bool heldTwoYears = false;
+    bool operator==(const Disposal&) const = default;
+};
+
 // The day of the year with every month counted 30 days: 31 January and 28 February (common) give 30, 60.
 int day360(const QDate& day);
 // One line per calendar year from the year of entry into service, ending at the disposal year; empty for a
 // cost or duration of 0 or less.
 QList<Annuity> annuities(const Asset& asset, const Calendar& calendar);
+// None without a disposal date. A gain on an asset held two years is long-term beyond the depreciation
+// it recovers; a loss, or any result within two years, is all short-term.
+std::optional<Disposal> disposal(const Asset& asset, const Calendar& calendar);
 
 } // namespace Depreciation
 

@@ -43,7 +43,41 @@ QHash<QUuid, ClosureCorrections::Piece> pairs(const QList<Expense*>& expenses)
     return ClosureCorrections::matchReversals(pieces);
 }
 
+// A receipt as reversal matching sees it: its reverse entry keeps the invoice, the payer and the
+// reference, so these stand for the expense's supplier and piece reference.
+ClosureCorrections::Piece piece(const Payment& payment)
+{
+    const Document* invoice = payment.document();
+    const QString key = (invoice ? invoice->id().toString(QUuid::WithoutBraces) : QString()) + QLatin1Char('|')
+        + payment.reference().trimmed();
+    return {payment.id(), ClosureCorrections::supplierKey(payment.payerName()), key, payment.amountCents(),
+        payment.date(), payment.createdAt()};
+}
+
+template <typename Piece> Piece* found(const QUuid& id, const QList<Piece*>& among)
+{
+    for (Piece* candidate : among)
+        if (candidate->id() == id) return candidate;
+    return nullptr;
+}
+
+bool newlyLocked(const PaymentDates& dates, const ClosureLedger& before, const ClosureLedger& after)
+{
+    return after.closure(after.bookingDate(dates.date, dates.createdAt), dates.createdAt)
+        && !before.closure(before.bookingDate(dates.date, dates.createdAt), dates.createdAt);
+}
+
 } // namespace
+
+bool isFixedAssetLocked(const FixedAsset& asset, const ClosureLedger& ledger, StoreContext& context)
+{
+    if (isLocked(ledger, asset)) return true;
+    const std::optional<QUuid> expenseID = asset.expenseID();
+    if (!expenseID || expenseID->isNull()) return false;
+    const QList<Expense*> bought
+        = context.fetch<Expense>([&expenseID](const Expense& expense) { return expense.id() == *expenseID; });
+    return !bought.isEmpty() && isLocked(ledger, *bought.first());
+}
 
 ClosureLedger closureLedger(StoreContext& context)
 {
@@ -52,6 +86,34 @@ ClosureLedger closureLedger(StoreContext& context)
 }
 
 namespace ClosureActions {
+
+int closeThrough(const Company& company, const Instant& through, const Instant& now, StoreContext& context)
+{
+    const ClosureLedger before = closureLedger(company);
+    const auto closing = before.closing(through, now);
+    if (!closing) return 0;
+    QList<PeriodClosure> closures = before.closures();
+    closures.append(*closing);
+    const ClosureLedger after(closures, before.basis(), before.calendar());
+    int count = 0;
+    for (const Expense* expense : context.fetch<Expense>())
+        if (isLocked(after, *expense) && !isLocked(before, *expense)) ++count;
+    for (const Payment* payment : context.fetch<Payment>())
+        if (newlyLocked(pieceDates(*payment), before, after)) ++count;
+    for (const FixedAsset* asset : context.fetch<FixedAsset>()) {
+        const AssetDates dates = pieceDates(*asset);
+        if (newlyLocked({dates.acquisitionDate, dates.createdAt}, before, after)) ++count;
+    }
+    return count;
+}
+
+WorkflowResult<void> close(Company& company, const Instant& through, const Instant& now, StoreContext& context)
+{
+    Scope scope(context);
+    if (auto closed = tavolin::close(company, through, now); !closed)
+        return std::unexpected(WorkflowError::closure(closed.error()));
+    return DocumentWorkflow::saveScope(context, scope);
+}
 
 WorkflowResult<void> deletePayment(Payment& payment, StoreContext& context)
 {
@@ -69,6 +131,8 @@ WorkflowResult<Expense*> correctExpense(Expense& expense, const Instant& now, St
     const QUuid id = expense.id();
     if (!context.fetch<FixedAsset>([&id](const FixedAsset& asset) { return asset.expenseID() == id; }).isEmpty())
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::assetPurchase)));
+    if (reversal(expense, context.fetch<Expense>()))
+        return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::alreadyReversed)));
     const ClosureLedger ledger = closureLedger(context);
     const Calendar& calendar = ledger.calendar();
     qint64 amount = 0;
@@ -126,6 +190,8 @@ WorkflowResult<Expense*> replacementExpense(const Expense& expense, const Instan
 
 WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, StoreContext& context)
 {
+    if (reversal(payment, context.fetch<Payment>()))
+        return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::alreadyReversed)));
     const ClosureLedger ledger = closureLedger(context);
     const Calendar& calendar = ledger.calendar();
     qint64 amount = 0;
@@ -162,11 +228,19 @@ WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, St
 Expense* reversal(const Expense& expense, const QList<Expense*>& among)
 {
     const auto matches = pairs(among);
-    const auto found = matches.find(expense.id());
-    if (found == matches.end()) return nullptr;
-    for (Expense* candidate : among)
-        if (candidate->id() == found->id) return candidate;
-    return nullptr;
+    const auto match = matches.find(expense.id());
+    return match == matches.end() ? nullptr : found(match->id, among);
+}
+
+Payment* reversal(const Payment& payment, const QList<Payment*>& among)
+{
+    QList<ClosureCorrections::Piece> pieces;
+    pieces.reserve(among.size());
+    for (const Payment* candidate : among)
+        pieces.append(piece(*candidate));
+    const auto matches = ClosureCorrections::matchReversals(pieces);
+    const auto match = matches.find(payment.id());
+    return match == matches.end() ? nullptr : found(match->id, among);
 }
 
 } // namespace ClosureActions

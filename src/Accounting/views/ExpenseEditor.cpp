@@ -5,6 +5,7 @@
 #include "Accounting/Registers/Recurring.h"
 #include "Accounting/views/AttachmentPreview.h"
 #include "Accounting/views/LateEntryNote.h"
+#include "Accounting/views/LockedPieceBanner.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
 #include "Foundation/DayFormats.h"

@@ -3,9 +3,12 @@
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Registers/RegisterScreens.h"
 #include "Accounting/views/LateEntryNote.h"
+#include "Accounting/views/LockedPieceBanner.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Brand.h"
@@ -84,10 +87,19 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
 
     if (m_locked) {
         if (const auto closure = lockingClosure(m_ledger, payment)) {
-            auto* correct = new QPushButton(QIcon(), L("Corriger par une écriture inverse"));
-            PremiumButtonStyle::apply(correct, Palette::violet(), true);
-            connect(correct, &QPushButton::clicked, this, [this] { m_reversal->setPresented(true); });
-            body->addWidget(new LockedPieceBanner(*closure, std::nullopt, {correct}));
+            // A receipt is reversed once: once cancelled, the banner says by which entry.
+            if (const Payment* reverseEntry = ClosureActions::reversal(payment, m_context.fetch<Payment>())) {
+                const QString detail = L("Annulée par l'écriture inverse du %1 (%2).")
+                                           .arg(numericDayText(Calendar::current().day(reverseEntry->date())),
+                                               NumberFormats::currencyText(reverseEntry->amountCents(),
+                                                   QStringLiteral("EUR"), AppLanguage::current().locale()));
+                body->addWidget(new LockedPieceBanner(*closure, detail, {}));
+            } else {
+                auto* correct = new QPushButton(QIcon(), L("Corriger par une écriture inverse"));
+                PremiumButtonStyle::apply(correct, Palette::violet(), true);
+                connect(correct, &QPushButton::clicked, this, [this] { m_reversal->setPresented(true); });
+                body->addWidget(new LockedPieceBanner(*closure, std::nullopt, {correct}));
+            }
         }
     }
     m_reversal = premiumAlert(this, L("Corriger par une écriture inverse ?"), ReceiptsBook::reverseEntryPrompt(payment),

@@ -1,9 +1,8 @@
 // The three controls both register screens share: the year menu, the export menu and the twelve-bar
-// month chart; and the banner at the top of a piece that a closed period locks.
+// month chart.
 #pragma once
 
 #include "Accounting/Registers/RegisterRows.h"
-#include "Foundation/PeriodClosure.h"
 
 #include <QPushButton>
 
@@ -72,19 +71,6 @@ private:
     QRectF columnRect(int month) const;
     MonthlyTotals m_totals;
     QColor m_color;
-};
-
-// "Période close le … : cette pièce ne se modifie plus", the explanation, then the editor's buttons.
-class LockedPieceBanner : public QWidget {
-    Q_OBJECT
-public:
-    LockedPieceBanner(const PeriodClosure& closure, const std::optional<QString>& detail,
-        const QList<QWidget*>& actions, QWidget* parent = nullptr);
-    static QString title(const PeriodClosure& closure, const Calendar& calendar = Calendar::current());
-    static QString defaultDetail(const PeriodClosure& closure, const Calendar& calendar = Calendar::current());
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace tavolin
