@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Achats</source>
+            <translation>Einkäufe</translation>
+        </message>
+        <message>
+            <source>Autres frais de déplacements</source>
+            <translation>Sonstige Reisekosten</translation>
+        </message>
+        <message>
+            <source>Autres frais divers de gestion</source>
+            <translation>Sonstige Verwaltungskosten</translation>
+        </message>
+        <message>
+            <source>Autres impôts</source>
+            <translation>Sonstige Steuern</translation>
+        </message>
+        <message>
+            <source>Bénéfice (ligne 38 – ligne 45)</source>
+            <translation>Gewinn (Zeile 38 – Zeile 45)</translation>
+        </message>
+        <message>
+            <source>Charges sociales personnelles</source>
+            <translation>Persönliche Sozialabgaben</translation>
+        </message>
+        <message>
+            <source>Contribution sociale généralisée déductible</source>
+            <translation>Abzugsfähiger allgemeiner Sozialbeitrag (CSG)</translation>
+        </message>
+        <message>
+            <source>Contribution économique territoriale</source>
+            <translation>Territoriale Wirtschaftsabgabe (CET)</translation>
+        </message>
+        <message>
+            <source>Divers à réintégrer (part personnelle des dépenses et amortissements à usage mixte)</source>
+            <translation>Hinzuzurechnende Posten (privater Anteil der Ausgaben und der Abschreibungen gemischt genutzter Güter)</translation>
+        </message>
+        <message>
+            <source>Dotation aux amortissements</source>
+            <translation>Abschreibungen</translation>
+        </message>
+        <message>
+            <source>Déficit (ligne 45 – ligne 38)</source>
+            <translation>Verlust (Zeile 45 – Zeile 38)</translation>
+        </message>
+        <message>
+            <source>Excédent (ligne 7 – ligne 33)</source>
+            <translation>Überschuss (Zeile 7 – Zeile 33)</translation>
+        </message>
+        <message>
+            <source>Fournitures de bureau, frais de documentation, de correspondance et de téléphone</source>
+            <translation>Büromaterial, Fachliteratur, Porto und Telefon</translation>
+        </message>
+        <message>
+            <source>Frais de réception, de représentation et de congrès</source>
+            <translation>Bewirtungs-, Repräsentations- und Kongresskosten</translation>
+        </message>
+        <message>
+            <source>Frais de véhicules</source>
+            <translation>Fahrzeugkosten</translation>
+        </message>
+        <message>
+            <source>Frais divers de gestion</source>
+            <translation>Verschiedene Verwaltungskosten</translation>
+        </message>
+        <message>
+            <source>Frais financiers</source>
+            <translation>Finanzierungskosten</translation>
+        </message>
+        <message>
+            <source>Honoraires ne constituant pas des rétrocessions</source>
+            <translation>Honorare (ohne Rückvergütungen)</translation>
+        </message>
+        <message>
+            <source>Insuffisance (ligne 33 – ligne 7)</source>
+            <translation>Fehlbetrag (Zeile 33 – Zeile 7)</translation>
+        </message>
+        <message>
+            <source>Moins-values à court terme</source>
+            <translation>Kurzfristige Veräußerungsverluste</translation>
+        </message>
+        <message>
+            <source>Montant net des recettes</source>
+            <translation>Nettobetrag der Einnahmen</translation>
+        </message>
+        <message>
+            <source>Personnel intérimaire</source>
+            <translation>Leiharbeitskräfte</translation>
+        </message>
+        <message>
+            <source>Pertes diverses</source>
+            <translation>Sonstige Verluste</translation>
+        </message>
+        <message>
+            <source>Petit outillage</source>
+            <translation>Geringwertige Werkzeuge</translation>
+        </message>
+        <message>
+            <source>Plus-values à court terme</source>
+            <translation>Kurzfristige Veräußerungsgewinne</translation>
+        </message>
+        <message>
+            <source>Primes d'assurances</source>
+            <translation>Versicherungsprämien</translation>
+        </message>
+        <message>
+            <source>Recettes encaissées y compris les remboursements de frais</source>
+            <translation>Vereinnahmte Einnahmen einschließlich Kostenerstattungen</translation>
+        </message>
+        <message>
+            <source>Taxe sur la valeur ajoutée</source>
+            <translation>Mehrwertsteuer</translation>
+        </message>
+        <message>
+            <source>Total (lignes 34 à 37)</source>
+            <translation>Summe (Zeilen 34 bis 37)</translation>
+        </message>
+        <message>
+            <source>Total (lignes 39 à 44)</source>
+            <translation>Summe (Zeilen 39 bis 44)</translation>
+        </message>
+        <message>
+            <source>Total : %1</source>
+            <translation>Summe: %1</translation>
+        </message>
+        <message>
+            <source>Total des dépenses (lignes 8 à 32)</source>
+            <translation>Summe der Ausgaben (Zeilen 8 bis 32)</translation>
+        </message>
+        <message>
+            <source>Total des recettes</source>
+            <translation>Summe der Einnahmen</translation>
+        </message>
+        <message>
+            <source>Transport et déplacements</source>
+            <translation>Transport und Reisen</translation>
+        </message>
+        <message>
+            <source>Travaux, fournitures et services extérieurs</source>
+            <translation>Arbeiten, Lieferungen und Fremdleistungen</translation>
+        </message>
+        <message>
+            <source>dont cotisations facultatives Madelin</source>
+            <translation>davon freiwillige Madelin-Beiträge</translation>
+        </message>
+        <message>
+            <source>dont facultatives aux nouveaux plans d'épargne retraite</source>
+            <translation>davon freiwillige Beiträge zu den neuen Altersvorsorgeplänen</translation>
+        </message>
+        <message>
+            <source>dont obligatoires</source>
+            <translation>davon Pflichtbeiträge</translation>
+        </message>
+    </context>
+</TS>

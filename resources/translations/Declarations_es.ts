@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="fr_FR">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Achats</source>
+            <translation>Compras</translation>
+        </message>
+        <message>
+            <source>Autres frais de déplacements</source>
+            <translation>Otros gastos de desplazamiento</translation>
+        </message>
+        <message>
+            <source>Autres frais divers de gestion</source>
+            <translation>Otros gastos diversos de gestión</translation>
+        </message>
+        <message>
+            <source>Autres impôts</source>
+            <translation>Otros impuestos</translation>
+        </message>
+        <message>
+            <source>Bénéfice (ligne 38 – ligne 45)</source>
+            <translation>Beneficio (línea 38 – línea 45)</translation>
+        </message>
+        <message>
+            <source>Charges sociales personnelles</source>
+            <translation>Cotizaciones sociales personales</translation>
+        </message>
+        <message>
+            <source>Contribution sociale généralisée déductible</source>
+            <translation>Contribución social generalizada deducible (CSG)</translation>
+        </message>
+        <message>
+            <source>Contribution économique territoriale</source>
+            <translation>Contribución económica territorial (CET)</translation>
+        </message>
+        <message>
+            <source>Divers à réintégrer (part personnelle des dépenses et amortissements à usage mixte)</source>
+            <translation>Diversos a reintegrar (parte personal de gastos y amortizaciones de uso mixto)</translation>
+        </message>
+        <message>
+            <source>Dotation aux amortissements</source>
+            <translation>Dotación a las amortizaciones</translation>
+        </message>
+        <message>
+            <source>Déficit (ligne 45 – ligne 38)</source>
+            <translation>Déficit (línea 45 – línea 38)</translation>
+        </message>
+        <message>
+            <source>Excédent (ligne 7 – ligne 33)</source>
+            <translation>Excedente (línea 7 – línea 33)</translation>
+        </message>
+        <message>
+            <source>Fournitures de bureau, frais de documentation, de correspondance et de téléphone</source>
+            <translation>Material de oficina, documentación, correspondencia y teléfono</translation>
+        </message>
+        <message>
+            <source>Frais de réception, de représentation et de congrès</source>
+            <translation>Gastos de recepción, representación y congresos</translation>
+        </message>
+        <message>
+            <source>Frais de véhicules</source>
+            <translation>Gastos de vehículos</translation>
+        </message>
+        <message>
+            <source>Frais divers de gestion</source>
+            <translation>Gastos diversos de gestión</translation>
+        </message>
+        <message>
+            <source>Frais financiers</source>
+            <translation>Gastos financieros</translation>
+        </message>
+        <message>
+            <source>Honoraires ne constituant pas des rétrocessions</source>
+            <translation>Honorarios que no constituyen retrocesiones</translation>
+        </message>
+        <message>
+            <source>Insuffisance (ligne 33 – ligne 7)</source>
+            <translation>Insuficiencia (línea 33 – línea 7)</translation>
+        </message>
+        <message>
+            <source>Moins-values à court terme</source>
+            <translation>Minusvalías a corto plazo</translation>
+        </message>
+        <message>
+            <source>Montant net des recettes</source>
+            <translation>Importe neto de los ingresos</translation>
+        </message>
+        <message>
+            <source>Personnel intérimaire</source>
+            <translation>Personal temporal</translation>
+        </message>
+        <message>
+            <source>Pertes diverses</source>
+            <translation>Pérdidas diversas</translation>
+        </message>
+        <message>
+            <source>Petit outillage</source>
+            <translation>Pequeño utillaje</translation>
+        </message>
+        <message>
+            <source>Plus-values à court terme</source>
+            <translation>Plusvalías a corto plazo</translation>
+        </message>
+        <message>
+            <source>Primes d'assurances</source>
+            <translation>Primas de seguros</translation>
+        </message>
+        <message>
+            <source>Recettes encaissées y compris les remboursements de frais</source>
+            <translation>Ingresos cobrados, incluidos los reembolsos de gastos</translation>
+        </message>
+        <message>
+            <source>Taxe sur la valeur ajoutée</source>
+            <translation>Impuesto sobre el valor añadido</translation>
+        </message>
+        <message>
+            <source>Total (lignes 34 à 37)</source>
+            <translation>Total (líneas 34 a 37)</translation>
+        </message>
+        <message>
+            <source>Total (lignes 39 à 44)</source>
+            <translation>Total (líneas 39 a 44)</translation>
+        </message>
+        <message>
+            <source>Total : %1</source>
+            <translation>Total: %1</translation>
+        </message>
+        <message>
+            <source>Total des dépenses (lignes 8 à 32)</source>
+            <translation>Total de gastos (líneas 8 a 32)</translation>
+        </message>
+        <message>
+            <source>Total des recettes</source>
+            <translation>Total de ingresos</translation>
+        </message>
+        <message>
+            <source>Transport et déplacements</source>
+            <translation>Transporte y desplazamientos</translation>
+        </message>
+        <message>
+            <source>Travaux, fournitures et services extérieurs</source>
+            <translation>Trabajos, suministros y servicios exteriores</translation>
+        </message>
+        <message>
+            <source>dont cotisations facultatives Madelin</source>
+            <translation>de las cuales cotizaciones voluntarias Madelin</translation>
+        </message>
+        <message>
+            <source>dont facultatives aux nouveaux plans d'épargne retraite</source>
+            <translation>de las cuales voluntarias a los nuevos planes de ahorro para la jubilación</translation>
+        </message>
+        <message>
+            <source>dont obligatoires</source>
+            <translation>de las cuales obligatorias</translation>
+        </message>
+    </context>
+</TS>
