@@ -155,5 +155,49 @@
             <source>dont obligatoires</source>
             <translation>davon Pflichtbeiträge</translation>
         </message>
+        <message>
+            <source>TVA %1 — déclaration %2</source>
+            <translation>USt %1 — %2 Voranmeldung</translation>
+        </message>
+        <message>
+            <source>À payer %1 (ligne 28)</source>
+            <translation>Zu zahlen %1 (Zeile 28)</translation>
+        </message>
+        <message>
+            <source>Crédit de TVA %1 (ligne 25)</source>
+            <translation>USt-Guthaben %1 (Zeile 25)</translation>
+        </message>
+        <message>
+            <source>ligne %1</source>
+            <translation>Zeile %1</translation>
+        </message>
+        <message>
+            <source>collectée à %1 : base %2 · TVA %3</source>
+            <translation>vereinnahmt zu %1: Bemessungsgrundlage %2 · USt %3</translation>
+        </message>
+        <message>
+            <source>ligne 19 immobilisations %1</source>
+            <translation>Zeile 19 Anlagegüter %1</translation>
+        </message>
+        <message>
+            <source>ligne 20 autres biens et services %1</source>
+            <translation>Zeile 20 sonstige Waren und Leistungen %1</translation>
+        </message>
+        <message>
+            <source>ligne 23 total déductible %1</source>
+            <translation>Zeile 23 abziehbar insgesamt %1</translation>
+        </message>
+        <message>
+            <source>Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière déclaration annuelle (CA12), à déposer au plus tard le 4 mai 2027.</source>
+            <translation>Jahr 2026: vereinnahmte USt %1, abziehbar %2. Im vereinfachten Verfahren ist dies die letzte Jahreserklärung (CA12), einzureichen bis spätestens 4. Mai 2027.</translation>
+        </message>
+        <message>
+            <source>Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; TVA déductible au paiement des dépenses de la période, part professionnelle seulement. Lignes de la déclaration CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à déclarer et payer en ligne sur %1. Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.</source>
+            <translation>Dienstleistungen: USt geschuldet bei Vereinnahmung (außer bei Option für Soll-Versteuerung); Vorsteuer abziehbar bei Zahlung der Ausgaben des Zeitraums, nur für den beruflichen Anteil. Zeilen der Erklärung CA3 (Nr. 3310-CA3-SD), auf volle Euro gerundet, online zu erklären und zu zahlen unter %1. Das vereinfachte Verfahren (jährliche CA12) entfällt am 1. Januar 2027: danach vierteljährliche Erklärung bis 1 Million Euro Umsatz, darüber oder auf Antrag monatlich.</translation>
+        </message>
+        <message>
+            <source>Aucune TVA encaissée ni payée cette année.</source>
+            <translation>In diesem Jahr wurde keine USt vereinnahmt oder gezahlt.</translation>
+        </message>
     </context>
 </TS>

@@ -155,5 +155,49 @@
             <source>dont obligatoires</source>
             <translation>of which compulsory</translation>
         </message>
+        <message>
+            <source>TVA %1 — déclaration %2</source>
+            <translation>VAT %1 — %2 return</translation>
+        </message>
+        <message>
+            <source>À payer %1 (ligne 28)</source>
+            <translation>To pay %1 (line 28)</translation>
+        </message>
+        <message>
+            <source>Crédit de TVA %1 (ligne 25)</source>
+            <translation>VAT credit %1 (line 25)</translation>
+        </message>
+        <message>
+            <source>ligne %1</source>
+            <translation>line %1</translation>
+        </message>
+        <message>
+            <source>collectée à %1 : base %2 · TVA %3</source>
+            <translation>collected at %1: base %2 · VAT %3</translation>
+        </message>
+        <message>
+            <source>ligne 19 immobilisations %1</source>
+            <translation>line 19 fixed assets %1</translation>
+        </message>
+        <message>
+            <source>ligne 20 autres biens et services %1</source>
+            <translation>line 20 other goods and services %1</translation>
+        </message>
+        <message>
+            <source>ligne 23 total déductible %1</source>
+            <translation>line 23 total deductible %1</translation>
+        </message>
+        <message>
+            <source>Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière déclaration annuelle (CA12), à déposer au plus tard le 4 mai 2027.</source>
+            <translation>Year 2026: VAT collected %1, deductible %2. Under the simplified regime this is the last annual return (CA12), to be filed by 4 May 2027.</translation>
+        </message>
+        <message>
+            <source>Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; TVA déductible au paiement des dépenses de la période, part professionnelle seulement. Lignes de la déclaration CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à déclarer et payer en ligne sur %1. Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.</source>
+            <translation>Services: VAT is due on receipts (unless you opted for invoicing); VAT is deductible when the period's expenses are paid, for their professional share only. Lines of the CA3 return (no. 3310-CA3-SD), amounts rounded to the euro, to be filed and paid online at %1. The simplified regime (annual CA12) ends on 1 January 2027: after that, quarterly returns up to 1 million euros of turnover, monthly above or by option.</translation>
+        </message>
+        <message>
+            <source>Aucune TVA encaissée ni payée cette année.</source>
+            <translation>No VAT collected or paid this year.</translation>
+        </message>
     </context>
 </TS>

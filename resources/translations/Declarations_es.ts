@@ -155,5 +155,49 @@
             <source>dont obligatoires</source>
             <translation>de las cuales obligatorias</translation>
         </message>
+        <message>
+            <source>TVA %1 — déclaration %2</source>
+            <translation>IVA %1 — declaración %2</translation>
+        </message>
+        <message>
+            <source>À payer %1 (ligne 28)</source>
+            <translation>A pagar %1 (línea 28)</translation>
+        </message>
+        <message>
+            <source>Crédit de TVA %1 (ligne 25)</source>
+            <translation>Crédito de IVA %1 (línea 25)</translation>
+        </message>
+        <message>
+            <source>ligne %1</source>
+            <translation>línea %1</translation>
+        </message>
+        <message>
+            <source>collectée à %1 : base %2 · TVA %3</source>
+            <translation>repercutida al %1: base %2 · IVA %3</translation>
+        </message>
+        <message>
+            <source>ligne 19 immobilisations %1</source>
+            <translation>línea 19 inmovilizado %1</translation>
+        </message>
+        <message>
+            <source>ligne 20 autres biens et services %1</source>
+            <translation>línea 20 otros bienes y servicios %1</translation>
+        </message>
+        <message>
+            <source>ligne 23 total déductible %1</source>
+            <translation>línea 23 total deducible %1</translation>
+        </message>
+        <message>
+            <source>Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière déclaration annuelle (CA12), à déposer au plus tard le 4 mai 2027.</source>
+            <translation>Año 2026: IVA repercutido %1, deducible %2. En el régimen simplificado es la última declaración anual (CA12), que debe presentarse a más tardar el 4 de mayo de 2027.</translation>
+        </message>
+        <message>
+            <source>Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; TVA déductible au paiement des dépenses de la période, part professionnelle seulement. Lignes de la déclaration CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à déclarer et payer en ligne sur %1. Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.</source>
+            <translation>Prestaciones de servicios: IVA devengado en los cobros (salvo opción por los débitos); IVA deducible al pagar los gastos del periodo, solo la parte profesional. Líneas de la declaración CA3 (n.º 3310-CA3-SD), importes redondeados al euro, que se declaran y pagan en línea en %1. El régimen simplificado (CA12 anual) se suprime el 1 de enero de 2027: después, declaración trimestral hasta 1 millón de euros de volumen de negocios, mensual por encima o por opción.</translation>
+        </message>
+        <message>
+            <source>Aucune TVA encaissée ni payée cette année.</source>
+            <translation>Ningún IVA cobrado ni pagado este año.</translation>
+        </message>
     </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "Accounting/Declarations/DeclarationExports.h"
+#include "Accounting/Declarations/OfficialSites.h"
 #include "Accounting/Declarations/RealAccounts.h"
+#include "Accounting/Declarations/VATReturnCardModel.h"
 
 #include "../Documents/EngineFixture.h"
 #include "Foundation/AppLanguage.h"
@@ -248,4 +250,54 @@ TEST_F(RealAccountsLoadTest, TheReportsRenderAsFrenchPDFs)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(made->data);
     }
+}
+
+TEST(VATReturnCardModelTest, ListsTheBegunPeriodsWithTheirLinesAndBalance)
+{
+    RealAccountsData data;
+    data.receipts = {
+        receipt(at(2025, 2, 3), 12000, {{2000, 10000, 2000}}),
+        receipt(at(2025, 4, 20), 10850, {{850, 10000, 850}}), // a rate without a CA3 line
+        receipt(at(2023, 6, 1), 100),
+    };
+    data.expenses = {expense(at(2025, 5, 2), 120000, 20000, 10000, ExpenseCategory::hardware, true),
+        expense(at(2024, 1, 1), 100, 0)};
+    const Instant may15 = at(2025, 5, 15);
+    const QList<VATReturn::Summary> quarters
+        = VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, 2025, may15, paris);
+    ASSERT_EQ(quarters.size(), 2);
+    EXPECT_EQ(quarters[1].interval.start, at(2025, 4, 1));
+    EXPECT_EQ(VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, 2025, at(2025, 4, 1), paris).size(), 2)
+        << "a period starting now is included";
+    EXPECT_EQ(VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2024, may15, paris).size(), 12);
+    EXPECT_TRUE(VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2026, may15, paris).isEmpty());
+    EXPECT_EQ(VATReturnCardModel::receiptYears(data, paris), (QList<int> {2023, 2025})) << "expenses add no year";
+
+    const AppLanguage::Override french(AppLanguage::french);
+    const auto spaced = [](QString text) { return text.replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' '); };
+    EXPECT_EQ(VATReturnCardModel::title(2026, VATReturnPeriod::quarterly), QStringLiteral("TVA 2026 — déclaration trimestrielle"));
+    EXPECT_EQ(spaced(VATReturnCardModel::collectedLines(quarters[0]).join(u'|')),
+        QStringLiteral("ligne 08 · collectée à 20 % : base 100,00 € · TVA 20,00 €"));
+    EXPECT_TRUE(VATReturnCardModel::collectedLines(quarters[1]).first().startsWith(QStringLiteral("collectée à ")));
+    const VATReturnCardModel::Balance first = VATReturnCardModel::balance(quarters[0]);
+    EXPECT_FALSE(first.isCredit);
+    EXPECT_EQ(spaced(first.text), QStringLiteral("À payer 20,00 € (ligne 28)"));
+    const VATReturnCardModel::Balance second = VATReturnCardModel::balance(quarters[1]);
+    EXPECT_TRUE(second.isCredit);
+    EXPECT_EQ(spaced(second.text), QStringLiteral("Crédit de TVA 191,50 € (ligne 25)"));
+    EXPECT_EQ(spaced(VATReturnCardModel::deductibleLine(quarters[1]).value_or(QString())),
+        QStringLiteral("ligne 19 immobilisations 200,00 € · ligne 23 total déductible 200,00 €"));
+    EXPECT_FALSE(VATReturnCardModel::deductibleLine(quarters[0]));
+
+    VATReturn::Summary even;
+    even.collected = {{2000, 5000, 1000}};
+    even.deductibleOtherCents = 1000;
+    EXPECT_EQ(spaced(VATReturnCardModel::balance(even).text), QStringLiteral("À payer 0,00 € (ligne 28)"));
+    VATReturn::Summary zeroVAT;
+    zeroVAT.collected = {{2000, 5, 0}};
+    EXPECT_TRUE(VATReturnCardModel::isActive(zeroVAT));
+    EXPECT_FALSE(VATReturnCardModel::isActive(VATReturn::Summary {}));
+    EXPECT_TRUE(VATReturnCardModel::yearNote(data, 2026, paris));
+    EXPECT_FALSE(VATReturnCardModel::yearNote(data, 2025, paris));
+    EXPECT_TRUE(VATReturnCardModel::fixedNote().contains(OfficialSites::host(OfficialSite::taxProfessional)));
 }
