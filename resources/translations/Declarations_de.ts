@@ -199,5 +199,57 @@
             <source>Aucune TVA encaissée ni payée cette année.</source>
             <translation>In diesem Jahr wurde keine USt vereinnahmt oder gezahlt.</translation>
         </message>
+        <message>
+            <source>%1 dépense(s) dans « Impôts et cotisations » : classez-les en cotisations sociales, CSG déductible, CFE ou autres impôts (comptées en « Autres impôts » en attendant).</source>
+            <translation>%1 Ausgabe(n) in „Steuern und Abgaben“: ordnen Sie sie Sozialbeiträgen, abzugsfähiger CSG, CFE oder sonstigen Steuern zu (bis dahin unter „Sonstige Steuern“ gezählt).</translation>
+        </message>
+        <message>
+            <source>Aide à la déclaration 2035 — revenus %1</source>
+            <translation>Hilfe zur Erklärung 2035 — Einkünfte %1</translation>
+        </message>
+        <message>
+            <source>Comptabilité tenue hors taxe (case CV), résultat d'après les règles « recettes-dépenses » (case AK). Montants en euros, sans les centimes, comme sur le formulaire.</source>
+            <translation>Buchführung ohne Steuer (Feld CV), Ergebnis nach der Einnahmen-Ausgaben-Rechnung (Feld AK). Beträge in Euro ohne Cent, wie im Formular.</translation>
+        </message>
+        <message>
+            <source>Débours (AB) et honoraires rétrocédés (AC) ne sont pas suivis par Tavolin : ajoutez-les s'il y en a. Information générale, à vérifier avant de déclarer.</source>
+            <translation>Durchlaufende Posten (AB) und weitergegebene Honorare (AC) erfasst Tavolin nicht: fügen Sie sie gegebenenfalls hinzu. Allgemeine Information, vor der Erklärung zu prüfen.</translation>
+        </message>
+        <message>
+            <source>Frais de véhicule : plafond d'amortissement des véhicules de tourisme et barème kilométrique ne sont pas calculés par Tavolin, à vérifier.</source>
+            <translation>Fahrzeugkosten: Abschreibungsobergrenze für Pkw und Kilometerpauschale berechnet Tavolin nicht, bitte prüfen.</translation>
+        </message>
+        <message>
+            <source>Franchise en base de TVA : cochez « Non assujetti à la TVA » (case AT). Résultat d'après les règles « recettes-dépenses » (case AK). Montants en euros, sans les centimes, comme sur le formulaire.</source>
+            <translation>USt-Kleinunternehmerregelung: „Nicht umsatzsteuerpflichtig“ ankreuzen (Feld AT). Ergebnis nach der Einnahmen-Ausgaben-Rechnung (Feld AK). Beträge in Euro ohne Cent, wie im Formular.</translation>
+        </message>
+        <message>
+            <source>Liasse 2035, 2035-A et 2035-B à déposer en ligne (obligatoire ; 15 jours de plus accordés aux télédéclarations), puis le bénéfice à reporter sur votre déclaration de revenus (2042-C-PRO).</source>
+            <translation>Formulare 2035, 2035-A und 2035-B online einzureichen (Pflicht; 15 Tage mehr für elektronische Erklärungen), dann den Gewinn in Ihre Einkommensteuererklärung übernehmen (2042-C-PRO).</translation>
+        </message>
+        <message>
+            <source>Montant des immobilisations (bases amortissables hors TVA déductible)</source>
+            <translation>Anlagevermögen (Abschreibungsbasis ohne abziehbare USt)</translation>
+        </message>
+        <message>
+            <source>Plus-value à long terme de %1 : elle ne s'ajoute pas à la 2035-B, elle se déclare en page 1 de la 2035 (taux de 12,8 %) puis sur la 2042-C-PRO.</source>
+            <translation>Langfristiger Veräußerungsgewinn von %1: er wird nicht in der 2035-B addiert, sondern auf Seite 1 der 2035 (Satz 12,8 %) und dann in der 2042-C-PRO erklärt.</translation>
+        </message>
+        <message>
+            <source>Plus-values : exonération possible après cinq ans d'activité si la moyenne de vos recettes ne dépasse pas 90 000 € (partielle jusqu'à 126 000 €, art. 151 septies du CGI), non calculée par Tavolin.</source>
+            <translation>Veräußerungsgewinne: Befreiung nach fünf Jahren Tätigkeit möglich, wenn Ihre durchschnittlichen Einnahmen 90.000 € nicht übersteigen (teilweise bis 126.000 €, Art. 151 septies CGI), von Tavolin nicht berechnet.</translation>
+        </message>
+        <message>
+            <source>Repas : seule la part entre %1 (repas à domicile) et %2 par repas est déductible en %3 ; saisissez le montant déductible (BOI-BNC-BASE-40-60-60).</source>
+            <translation>Mahlzeiten: nur der Anteil zwischen %1 (Mahlzeit zu Hause) und %2 je Mahlzeit ist %3 abziehbar; geben Sie den abziehbaren Betrag ein (BOI-BNC-BASE-40-60-60).</translation>
+        </message>
+        <message>
+            <source>TVA afférente aux achats (hors immobilisations)</source>
+            <translation>USt auf Einkäufe (ohne Anlagegüter)</translation>
+        </message>
+        <message>
+            <source>TVA afférente aux recettes brutes</source>
+            <translation>USt auf Bruttoeinnahmen</translation>
+        </message>
     </context>
 </TS>

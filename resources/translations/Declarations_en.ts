@@ -199,5 +199,57 @@
             <source>Aucune TVA encaissée ni payée cette année.</source>
             <translation>No VAT collected or paid this year.</translation>
         </message>
+        <message>
+            <source>%1 dépense(s) dans « Impôts et cotisations » : classez-les en cotisations sociales, CSG déductible, CFE ou autres impôts (comptées en « Autres impôts » en attendant).</source>
+            <translation>%1 expense(s) in “Taxes and contributions”: file them as social contributions, deductible CSG, CFE or other taxes (counted as “Other taxes” meanwhile).</translation>
+        </message>
+        <message>
+            <source>Aide à la déclaration 2035 — revenus %1</source>
+            <translation>Form 2035 help — %1 income</translation>
+        </message>
+        <message>
+            <source>Comptabilité tenue hors taxe (case CV), résultat d'après les règles « recettes-dépenses » (case AK). Montants en euros, sans les centimes, comme sur le formulaire.</source>
+            <translation>Books kept net of VAT (box CV), result under the cash-basis rules (box AK). Amounts in euros without cents, as on the form.</translation>
+        </message>
+        <message>
+            <source>Débours (AB) et honoraires rétrocédés (AC) ne sont pas suivis par Tavolin : ajoutez-les s'il y en a. Information générale, à vérifier avant de déclarer.</source>
+            <translation>Disbursements (AB) and retroceded fees (AC) are not tracked by Tavolin: add them if you have any. General information, to check before filing.</translation>
+        </message>
+        <message>
+            <source>Frais de véhicule : plafond d'amortissement des véhicules de tourisme et barème kilométrique ne sont pas calculés par Tavolin, à vérifier.</source>
+            <translation>Vehicle expenses: the depreciation ceiling of passenger cars and the mileage scale are not computed by Tavolin; please check.</translation>
+        </message>
+        <message>
+            <source>Franchise en base de TVA : cochez « Non assujetti à la TVA » (case AT). Résultat d'après les règles « recettes-dépenses » (case AK). Montants en euros, sans les centimes, comme sur le formulaire.</source>
+            <translation>VAT exemption: tick “Not liable to VAT” (box AT). Result under the cash-basis rules (box AK). Amounts in euros without cents, as on the form.</translation>
+        </message>
+        <message>
+            <source>Liasse 2035, 2035-A et 2035-B à déposer en ligne (obligatoire ; 15 jours de plus accordés aux télédéclarations), puis le bénéfice à reporter sur votre déclaration de revenus (2042-C-PRO).</source>
+            <translation>Forms 2035, 2035-A and 2035-B to be filed online (compulsory; 15 extra days for online filing), then the profit to carry over to your income tax return (2042-C-PRO).</translation>
+        </message>
+        <message>
+            <source>Montant des immobilisations (bases amortissables hors TVA déductible)</source>
+            <translation>Fixed assets (depreciable bases net of deductible VAT)</translation>
+        </message>
+        <message>
+            <source>Plus-value à long terme de %1 : elle ne s'ajoute pas à la 2035-B, elle se déclare en page 1 de la 2035 (taux de 12,8 %) puis sur la 2042-C-PRO.</source>
+            <translation>Long-term capital gain of %1: it is not added on the 2035-B but declared on page 1 of the 2035 (12.8 % rate) and then on the 2042-C-PRO.</translation>
+        </message>
+        <message>
+            <source>Plus-values : exonération possible après cinq ans d'activité si la moyenne de vos recettes ne dépasse pas 90 000 € (partielle jusqu'à 126 000 €, art. 151 septies du CGI), non calculée par Tavolin.</source>
+            <translation>Capital gains: exemption possible after five years of activity if your average receipts do not exceed €90,000 (partial up to €126,000, art. 151 septies CGI), not computed by Tavolin.</translation>
+        </message>
+        <message>
+            <source>Repas : seule la part entre %1 (repas à domicile) et %2 par repas est déductible en %3 ; saisissez le montant déductible (BOI-BNC-BASE-40-60-60).</source>
+            <translation>Meals: only the part between %1 (meal at home) and %2 per meal is deductible in %3; enter the deductible amount (BOI-BNC-BASE-40-60-60).</translation>
+        </message>
+        <message>
+            <source>TVA afférente aux achats (hors immobilisations)</source>
+            <translation>VAT on purchases (excluding fixed assets)</translation>
+        </message>
+        <message>
+            <source>TVA afférente aux recettes brutes</source>
+            <translation>VAT on gross receipts</translation>
+        </message>
     </context>
 </TS>

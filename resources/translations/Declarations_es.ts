@@ -199,5 +199,57 @@
             <source>Aucune TVA encaissée ni payée cette année.</source>
             <translation>Ningún IVA cobrado ni pagado este año.</translation>
         </message>
+        <message>
+            <source>%1 dépense(s) dans « Impôts et cotisations » : classez-les en cotisations sociales, CSG déductible, CFE ou autres impôts (comptées en « Autres impôts » en attendant).</source>
+            <translation>%1 gasto(s) en «Impuestos y cotizaciones»: clasifíquelos en cotizaciones sociales, CSG deducible, CFE u otros impuestos (contados en «Otros impuestos» mientras tanto).</translation>
+        </message>
+        <message>
+            <source>Aide à la déclaration 2035 — revenus %1</source>
+            <translation>Ayuda para la declaración 2035 — ingresos %1</translation>
+        </message>
+        <message>
+            <source>Comptabilité tenue hors taxe (case CV), résultat d'après les règles « recettes-dépenses » (case AK). Montants en euros, sans les centimes, comme sur le formulaire.</source>
+            <translation>Contabilidad llevada sin impuestos (casilla CV), resultado según las reglas de «ingresos-gastos» (casilla AK). Importes en euros, sin céntimos, como en el formulario.</translation>
+        </message>
+        <message>
+            <source>Débours (AB) et honoraires rétrocédés (AC) ne sont pas suivis par Tavolin : ajoutez-les s'il y en a. Information générale, à vérifier avant de déclarer.</source>
+            <translation>Tavolin no sigue los suplidos (AB) ni los honorarios retrocedidos (AC): añádalos si los hay. Información general, a verificar antes de declarar.</translation>
+        </message>
+        <message>
+            <source>Frais de véhicule : plafond d'amortissement des véhicules de tourisme et barème kilométrique ne sont pas calculés par Tavolin, à vérifier.</source>
+            <translation>Gastos de vehículo: Tavolin no calcula el límite de amortización de los turismos ni el baremo kilométrico; verifíquelo.</translation>
+        </message>
+        <message>
+            <source>Franchise en base de TVA : cochez « Non assujetti à la TVA » (case AT). Résultat d'après les règles « recettes-dépenses » (case AK). Montants en euros, sans les centimes, comme sur le formulaire.</source>
+            <translation>Franquicia de IVA: marque «No sujeto al IVA» (casilla AT). Resultado según las reglas de «ingresos-gastos» (casilla AK). Importes en euros, sin céntimos, como en el formulario.</translation>
+        </message>
+        <message>
+            <source>Liasse 2035, 2035-A et 2035-B à déposer en ligne (obligatoire ; 15 jours de plus accordés aux télédéclarations), puis le bénéfice à reporter sur votre déclaration de revenus (2042-C-PRO).</source>
+            <translation>Formularios 2035, 2035-A y 2035-B que se presentan en línea (obligatorio; 15 días más para las declaraciones telemáticas), y luego el beneficio que se traslada a su declaración de la renta (2042-C-PRO).</translation>
+        </message>
+        <message>
+            <source>Montant des immobilisations (bases amortissables hors TVA déductible)</source>
+            <translation>Importe del inmovilizado (bases amortizables sin IVA deducible)</translation>
+        </message>
+        <message>
+            <source>Plus-value à long terme de %1 : elle ne s'ajoute pas à la 2035-B, elle se déclare en page 1 de la 2035 (taux de 12,8 %) puis sur la 2042-C-PRO.</source>
+            <translation>Plusvalía a largo plazo de %1: no se suma en la 2035-B, se declara en la página 1 de la 2035 (tipo del 12,8 %) y luego en la 2042-C-PRO.</translation>
+        </message>
+        <message>
+            <source>Plus-values : exonération possible après cinq ans d'activité si la moyenne de vos recettes ne dépasse pas 90 000 € (partielle jusqu'à 126 000 €, art. 151 septies du CGI), non calculée par Tavolin.</source>
+            <translation>Plusvalías: exención posible tras cinco años de actividad si la media de sus ingresos no supera 90 000 € (parcial hasta 126 000 €, art. 151 septies del CGI), no calculada por Tavolin.</translation>
+        </message>
+        <message>
+            <source>Repas : seule la part entre %1 (repas à domicile) et %2 par repas est déductible en %3 ; saisissez le montant déductible (BOI-BNC-BASE-40-60-60).</source>
+            <translation>Comidas: solo la parte entre %1 (comida en casa) y %2 por comida es deducible en %3; introduzca el importe deducible (BOI-BNC-BASE-40-60-60).</translation>
+        </message>
+        <message>
+            <source>TVA afférente aux achats (hors immobilisations)</source>
+            <translation>IVA de las compras (sin inmovilizado)</translation>
+        </message>
+        <message>
+            <source>TVA afférente aux recettes brutes</source>
+            <translation>IVA de los ingresos brutos</translation>
+        </message>
     </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "Accounting/Declarations/Form2035.h"
+#include "Accounting/Declarations/Form2035CardModel.h"
 
 #include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
@@ -199,4 +200,37 @@ TEST(Form2035Deadlines, ComeFromTheRuleTable)
     const QList<Form2035::Deadline> found
         = Form2035::deadlines(at(2026, 5, 5).addingSeconds(12 * 3600), at(2026, 12, 31), paris);
     EXPECT_EQ(found, (QList<Form2035::Deadline> {{at(2026, 5, 5), 2025}})) << "the start of the first day counts";
+}
+
+TEST(Form2035CardModelTest, OpensOnTheYearToDeclareAndWarnsWhatItLeavesOut)
+{
+    EXPECT_EQ(Form2035CardModel::defaultYear(at(2026, 5, 31), paris), 2025);
+    EXPECT_EQ(Form2035CardModel::defaultYear(at(2026, 6, 1), paris), 2026);
+    RealAccountsData data;
+    data.receipts = {receipt(100, 0, at(2024, 3, 1))};
+    data.expenses = {expense(100, 0, ExpenseCategory::rent, 10000, at(2022, 3, 1))};
+    EXPECT_EQ(Form2035CardModel::offeredYears(data, paris), (QList<int> {2022, 2024}));
+
+    const AppLanguage::Override french(AppLanguage::french);
+    Form2035::Summary summary;
+    summary.year = 2025;
+    EXPECT_TRUE(Form2035CardModel::warnings(summary, paris).isEmpty());
+    summary.toClassifyCount = 2;
+    summary.hasVehicle = true;
+    summary.hasMeals = true;
+    summary.shortTermGainsCents = 1;
+    const QStringList all = Form2035CardModel::warnings(summary, paris);
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_TRUE(all[0].startsWith(QStringLiteral("2 dépense(s) dans « Impôts et cotisations »")));
+    EXPECT_TRUE(all[2].startsWith(QStringLiteral("Repas : seule la part entre "))) << qPrintable(all[2]);
+    EXPECT_TRUE(all[2].contains(QStringLiteral(" en 2025 ;")));
+    EXPECT_TRUE(all[3].startsWith(QStringLiteral("Plus-values : exonération possible")));
+    summary.longTermGainsCents = 5000;
+    EXPECT_EQ(Form2035CardModel::warnings(summary, paris).size(), 5);
+    EXPECT_TRUE(Form2035CardModel::fillingNote(true).contains(QStringLiteral("(case AT)")));
+    EXPECT_TRUE(Form2035CardModel::fillingNote(false).startsWith(QStringLiteral("Comptabilité tenue hors taxe")));
+    const QList<Form2035::Entry> closing = Form2035CardModel::closingRows(summary);
+    ASSERT_EQ(closing.size(), 3);
+    EXPECT_EQ(closing[2].code, QStringLiteral("DA"));
+    EXPECT_TRUE(closing[0].isDetail && !closing[0].isTotal && !closing[0].number);
 }

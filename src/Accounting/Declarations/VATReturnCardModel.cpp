@@ -88,18 +88,13 @@ std::optional<QString> yearNote(const RealAccountsData& data, int year, const Ca
     // 2026 is the last year of the annual simplified return (CA12).
     if (year != 2026) return std::nullopt;
     const VATReturn::Summary whole = VATReturn::summary(DateInterval::year(2026, calendar), data);
-    return L("Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière déclaration "
-             "annuelle (CA12), à déposer au plus tard le 4 mai 2027.")
+    return L("Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière déclaration annuelle (CA12), à déposer au plus tard le 4 mai 2027.")
         .arg(euros(whole.collectedCents()), euros(whole.deductibleCents()));
 }
 
 QString fixedNote()
 {
-    return L("Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; TVA "
-             "déductible au paiement des dépenses de la période, part professionnelle seulement. Lignes de la "
-             "déclaration CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à déclarer et payer en ligne sur %1. Le "
-             "régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration "
-             "trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.")
+    return L("Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; TVA déductible au paiement des dépenses de la période, part professionnelle seulement. Lignes de la déclaration CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à déclarer et payer en ligne sur %1. Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.")
         .arg(OfficialSites::host(OfficialSite::taxProfessional));
 }
 
