@@ -251,5 +251,85 @@
             <source>TVA afférente aux recettes brutes</source>
             <translation>USt auf Bruttoeinnahmen</translation>
         </message>
+        <message>
+            <source>Bénéfice imposé à l'impôt sur le revenu, au nom de l'associé (BIC ou BNC), sauf option pour l'impôt sur les sociétés ; le gérant associé unique est travailleur indépendant.</source>
+            <translation>Gewinn unterliegt der Einkommensteuer des Gesellschafters (BIC oder BNC), sofern nicht zur Körperschaftsteuer optiert wird; der alleinige geschäftsführende Gesellschafter ist selbstständig.</translation>
+        </message>
+        <message>
+            <source>Bénéfice imposé à l'impôt sur les sociétés ; le président rémunéré est assimilé salarié.</source>
+            <translation>Gewinn unterliegt der Körperschaftsteuer; ein vergüteter Präsident gilt als Angestellter.</translation>
+        </message>
+        <message>
+            <source>Comptabilité d'engagement, exercice à la date de clôture choisie : Tavolin suit les dépenses à payer et les immobilisations et prépare l'export pour l'expert-comptable (FEC et pièces).</source>
+            <translation>Periodengerechte Buchführung, Geschäftsjahr zum gewählten Abschlussdatum: Tavolin verfolgt offene Rechnungen und Anlagegüter und bereitet den Export für den Steuerberater vor (FEC und Belege).</translation>
+        </message>
+        <message>
+            <source>Déclaration contrôlée : comptabilité de trésorerie sur l'année civile, livre-journal et déclaration 2035, que Tavolin prépare.</source>
+            <translation>Kontrollierte Erklärung: Einnahmen-Ausgaben-Rechnung über das Kalenderjahr, Kassenbuch und Erklärung 2035, die Tavolin vorbereitet.</translation>
+        </message>
+        <message>
+            <source>Entrepreneur individuel au régime micro</source>
+            <translation>Einzelunternehmer in der Mikro-Regelung</translation>
+        </message>
+        <message>
+            <source>Entrepreneur individuel au régime réel</source>
+            <translation>Einzelunternehmer in der Regelbesteuerung</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil de base (services)</source>
+            <translation>USt-Befreiung, Grundschwelle (Dienstleistungen)</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil de base (vente)</source>
+            <translation>USt-Befreiung, Grundschwelle (Verkauf)</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil majoré (services)</source>
+            <translation>USt-Befreiung, erhöhte Schwelle (Dienstleistungen)</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil majoré (vente)</source>
+            <translation>USt-Befreiung, erhöhte Schwelle (Verkauf)</translation>
+        </message>
+        <message>
+            <source>Plafond du micro (services)</source>
+            <translation>Obergrenze Mikro-Regelung (Dienstleistungen)</translation>
+        </message>
+        <message>
+            <source>Plafond du micro (vente)</source>
+            <translation>Obergrenze Mikro-Regelung (Verkauf)</translation>
+        </message>
+        <message>
+            <source>Réel simplifié jusqu'à %1 de chiffre d'affaires hors taxe, réel normal au-delà : déclaration 2031, établie avec votre expert-comptable.</source>
+            <translation>Vereinfachte Regelbesteuerung bis %1 Umsatz ohne Steuer, darüber normale Regelbesteuerung: Erklärung 2031, erstellt mit Ihrem Steuerberater.</translation>
+        </message>
+        <message>
+            <source>TVA facturée</source>
+            <translation>USt wird berechnet</translation>
+        </message>
+        <message>
+            <source>activité libérale (BNC)</source>
+            <translation>freiberufliche Tätigkeit (BNC)</translation>
+        </message>
+        <message>
+            <source>activité libérale réglementée (BNC)</source>
+            <translation>reglementierte freiberufliche Tätigkeit (BNC)</translation>
+        </message>
+        <message>
+            <source>franchise de TVA</source>
+            <translation>USt-Befreiung</translation>
+        </message>
+        <message>
+            <source>prestations de services artisanales (BIC)</source>
+            <translation>handwerkliche Dienstleistungen (BIC)</translation>
+        </message>
+        <message>
+            <source>prestations de services commerciales (BIC)</source>
+            <translation>gewerbliche Dienstleistungen (BIC)</translation>
+        </message>
+        <message>
+            <source>vente de marchandises (BIC)</source>
+            <translation>Warenverkauf (BIC)</translation>
+        </message>
     </context>
 </TS>

@@ -251,5 +251,85 @@
             <source>TVA afférente aux recettes brutes</source>
             <translation>VAT on gross receipts</translation>
         </message>
+        <message>
+            <source>Bénéfice imposé à l'impôt sur le revenu, au nom de l'associé (BIC ou BNC), sauf option pour l'impôt sur les sociétés ; le gérant associé unique est travailleur indépendant.</source>
+            <translation>Profit taxed under income tax in the partner's name (BIC or BNC), unless corporation tax is opted for; the sole managing partner is self-employed.</translation>
+        </message>
+        <message>
+            <source>Bénéfice imposé à l'impôt sur les sociétés ; le président rémunéré est assimilé salarié.</source>
+            <translation>Profit taxed under corporation tax; a paid president is treated as an employee.</translation>
+        </message>
+        <message>
+            <source>Comptabilité d'engagement, exercice à la date de clôture choisie : Tavolin suit les dépenses à payer et les immobilisations et prépare l'export pour l'expert-comptable (FEC et pièces).</source>
+            <translation>Accrual accounting, financial year ending on the chosen closing date: Tavolin tracks the bills to pay and the fixed assets and prepares the export for the accountant (FEC and receipts).</translation>
+        </message>
+        <message>
+            <source>Déclaration contrôlée : comptabilité de trésorerie sur l'année civile, livre-journal et déclaration 2035, que Tavolin prépare.</source>
+            <translation>Controlled declaration: cash-basis books over the calendar year, cash journal and form 2035, which Tavolin prepares.</translation>
+        </message>
+        <message>
+            <source>Entrepreneur individuel au régime micro</source>
+            <translation>Sole trader under the micro regime</translation>
+        </message>
+        <message>
+            <source>Entrepreneur individuel au régime réel</source>
+            <translation>Sole trader under the real regime</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil de base (services)</source>
+            <translation>VAT exemption, base threshold (services)</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil de base (vente)</source>
+            <translation>VAT exemption, base threshold (sales)</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil majoré (services)</source>
+            <translation>VAT exemption, increased threshold (services)</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil majoré (vente)</source>
+            <translation>VAT exemption, increased threshold (sales)</translation>
+        </message>
+        <message>
+            <source>Plafond du micro (services)</source>
+            <translation>Micro regime ceiling (services)</translation>
+        </message>
+        <message>
+            <source>Plafond du micro (vente)</source>
+            <translation>Micro regime ceiling (sales)</translation>
+        </message>
+        <message>
+            <source>Réel simplifié jusqu'à %1 de chiffre d'affaires hors taxe, réel normal au-delà : déclaration 2031, établie avec votre expert-comptable.</source>
+            <translation>Simplified real regime up to %1 of turnover excluding VAT, normal real regime above: form 2031, prepared with your accountant.</translation>
+        </message>
+        <message>
+            <source>TVA facturée</source>
+            <translation>VAT charged</translation>
+        </message>
+        <message>
+            <source>activité libérale (BNC)</source>
+            <translation>liberal profession (BNC)</translation>
+        </message>
+        <message>
+            <source>activité libérale réglementée (BNC)</source>
+            <translation>regulated liberal profession (BNC)</translation>
+        </message>
+        <message>
+            <source>franchise de TVA</source>
+            <translation>VAT exemption</translation>
+        </message>
+        <message>
+            <source>prestations de services artisanales (BIC)</source>
+            <translation>craft services (BIC)</translation>
+        </message>
+        <message>
+            <source>prestations de services commerciales (BIC)</source>
+            <translation>commercial services (BIC)</translation>
+        </message>
+        <message>
+            <source>vente de marchandises (BIC)</source>
+            <translation>sale of goods (BIC)</translation>
+        </message>
     </context>
 </TS>

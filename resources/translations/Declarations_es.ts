@@ -251,5 +251,85 @@
             <source>TVA afférente aux recettes brutes</source>
             <translation>IVA de los ingresos brutos</translation>
         </message>
+        <message>
+            <source>Bénéfice imposé à l'impôt sur le revenu, au nom de l'associé (BIC ou BNC), sauf option pour l'impôt sur les sociétés ; le gérant associé unique est travailleur indépendant.</source>
+            <translation>Beneficio gravado por el impuesto sobre la renta a nombre del socio (BIC o BNC), salvo opción por el impuesto de sociedades; el gerente socio único es trabajador autónomo.</translation>
+        </message>
+        <message>
+            <source>Bénéfice imposé à l'impôt sur les sociétés ; le président rémunéré est assimilé salarié.</source>
+            <translation>Beneficio gravado por el impuesto de sociedades; el presidente remunerado se asimila a asalariado.</translation>
+        </message>
+        <message>
+            <source>Comptabilité d'engagement, exercice à la date de clôture choisie : Tavolin suit les dépenses à payer et les immobilisations et prépare l'export pour l'expert-comptable (FEC et pièces).</source>
+            <translation>Contabilidad de devengo, ejercicio en la fecha de cierre elegida: Tavolin sigue los gastos por pagar y el inmovilizado y prepara la exportación para el gestor (FEC y justificantes).</translation>
+        </message>
+        <message>
+            <source>Déclaration contrôlée : comptabilité de trésorerie sur l'année civile, livre-journal et déclaration 2035, que Tavolin prépare.</source>
+            <translation>Declaración controlada: contabilidad de caja en el año natural, libro diario y declaración 2035, que Tavolin prepara.</translation>
+        </message>
+        <message>
+            <source>Entrepreneur individuel au régime micro</source>
+            <translation>Empresario individual en régimen micro</translation>
+        </message>
+        <message>
+            <source>Entrepreneur individuel au régime réel</source>
+            <translation>Empresario individual en régimen real</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil de base (services)</source>
+            <translation>Franquicia de IVA, umbral básico (servicios)</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil de base (vente)</source>
+            <translation>Franquicia de IVA, umbral básico (venta)</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil majoré (services)</source>
+            <translation>Franquicia de IVA, umbral incrementado (servicios)</translation>
+        </message>
+        <message>
+            <source>Franchise de TVA, seuil majoré (vente)</source>
+            <translation>Franquicia de IVA, umbral incrementado (venta)</translation>
+        </message>
+        <message>
+            <source>Plafond du micro (services)</source>
+            <translation>Límite del régimen micro (servicios)</translation>
+        </message>
+        <message>
+            <source>Plafond du micro (vente)</source>
+            <translation>Límite del régimen micro (venta)</translation>
+        </message>
+        <message>
+            <source>Réel simplifié jusqu'à %1 de chiffre d'affaires hors taxe, réel normal au-delà : déclaration 2031, établie avec votre expert-comptable.</source>
+            <translation>Régimen real simplificado hasta %1 de volumen de negocios sin impuestos, real normal por encima: declaración 2031, elaborada con su gestor.</translation>
+        </message>
+        <message>
+            <source>TVA facturée</source>
+            <translation>IVA facturado</translation>
+        </message>
+        <message>
+            <source>activité libérale (BNC)</source>
+            <translation>actividad liberal (BNC)</translation>
+        </message>
+        <message>
+            <source>activité libérale réglementée (BNC)</source>
+            <translation>actividad liberal regulada (BNC)</translation>
+        </message>
+        <message>
+            <source>franchise de TVA</source>
+            <translation>franquicia de IVA</translation>
+        </message>
+        <message>
+            <source>prestations de services artisanales (BIC)</source>
+            <translation>prestaciones de servicios artesanales (BIC)</translation>
+        </message>
+        <message>
+            <source>prestations de services commerciales (BIC)</source>
+            <translation>prestaciones de servicios comerciales (BIC)</translation>
+        </message>
+        <message>
+            <source>vente de marchandises (BIC)</source>
+            <translation>venta de mercancías (BIC)</translation>
+        </message>
     </context>
 </TS>
