@@ -4,6 +4,7 @@
 
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DesktopLauncher.h"
+#include "Foundation/NumberFormats.h"
 #include "TestSupport.h"
 
 using namespace tavolin;
@@ -150,13 +151,13 @@ TEST(DeclarationReportsCashJournal, PrintsTheTableAndWritesTheCSV)
 
 TEST(DeclarationReportsForm2035, RoundsToWholeEurosAndAddsTheVATAndAssetBoxes)
 {
+    const QLocale french(QStringLiteral("fr_FR"));
     const struct {
-        qint64 cents;
-        const char* text;
-    } amounts[] {{250, "3 €"}, {-250, "-3 €"}, {249, "2 €"}, {0, "0 €"}, {123456, "1 235 €"}};
+        qint64 cents, wholeCents;
+    } amounts[] {{250, 300}, {-250, -300}, {249, 200}, {0, 0}, {123456, 123500}};
     for (const auto& c : amounts)
-        EXPECT_EQ(nbsp(DeclarationReports::wholeEurosText(c.cents)).remove(u' '), QString::fromUtf8(c.text).remove(u' '))
-            << c.cents;
+        EXPECT_EQ(DeclarationReports::wholeEurosText(c.cents), formattedEuros(c.wholeCents, french)) << c.cents;
+    EXPECT_EQ(nbsp(DeclarationReports::wholeEurosText(123456)), QStringLiteral("1 235 €"));
 
     Form2035::Summary summary;
     summary.year = 2025;

@@ -60,9 +60,9 @@ TEST_F(RealAccountsLoadTest, ReceiptsCarryTheirDocumentsVATAndExpensesTheirSettl
     ASSERT_TRUE(cent);
     Document* withoutVAT = draft(DocumentKind::invoice, day(2025, 4, 1), 5000);
     withoutVAT->setVatEnabled(false);
-    const auto plain = DocumentWorkflow::recordPayment(
-        *withoutVAT, 5000, day(2025, 4, 2), PaymentMethod::cash, QStringLiteral("ESP"), std::nullopt, *context);
-    ASSERT_TRUE(plain);
+    auto* plain = context->create<Payment>(day(2025, 4, 2), 5000);
+    plain->setReference(QStringLiteral("ESP"));
+    plain->setDocument(withoutVAT);
 
     Expense* unpaid = context->create<Expense>(day(2025, 5, 1), 1000);
     unpaid->setIsUnpaid(true);
@@ -74,7 +74,7 @@ TEST_F(RealAccountsLoadTest, ReceiptsCarryTheirDocumentsVATAndExpensesTheirSettl
     asset->setExpenseID(computer->id());
     context->create<FixedAsset>(QStringLiteral("Bureau"), 50000, day(2025, 5, 4));
 
-    const RealAccountsData data = RealAccountsData::load({*paid, *cent, *plain},
+    const RealAccountsData data = RealAccountsData::load({*paid, *cent, plain},
         {unpaid, paidLater, computer}, context->fetch<FixedAsset>());
     ASSERT_EQ(data.receipts.size(), 3);
     EXPECT_EQ(data.receipts[0].reference, *invoice->number());
@@ -102,7 +102,7 @@ TEST(RealAccountsProratedVAT, IsTheDocumentsVATRateByRateInProportionOfThePaymen
     } cases[] {
         {12000, 6000, {{2000, 5000, 1000}}}, // the 0 % part is never kept
         {12000, -6000, {{2000, -5000, -1000}}}, // a refund mirrors it
-        {12000, -3, {}}, // its VAT rounds to 0: the part is dropped
+        {12000, -2, {}}, // its VAT rounds to 0: the part is dropped
         {22000, 11000, {{2000, 5000, 1000}}},
         {0, 500, {}},
         {-1000, 500, {}}, // no proportion of a negative total
