@@ -1,51 +1,83 @@
-// The client list of a large customer base: filtered by a search and sorted by name on every redraw.
-#include "Parties/ClientListing.h"
+// The clients screen over the realistic store read from disk (5,000 clients): opening it (reading the
+// clients, building the list, painting it) under 150 ms, and a search keystroke (filtering, the list
+// updated and painted) under 30 ms.
+#include "Parties/views/ClientsView.h"
+#include "RealisticStore.h"
+#include "Store/StoreContext.h"
+#include "UI/Fonts.h"
+#include "UI/WindowSearchField.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
 
 namespace {
-struct ListedClient {
-    QString n, contact, mail;
-    bool archived = false;
-    QString name() const { return n; }
-    QString contactName() const { return contact; }
-    QString email() const { return mail; }
-    bool isArchived() const { return archived; }
-};
 
-QList<ListedClient> manyClients()
+constexpr QSize screenSize{980, 760};
+
+std::unique_ptr<StoreContext> openRealisticStore()
 {
-    static const char* const stems[] = {"Dupont", "Martin", "Bernard", "Élodie", "Société", "Atelier", "Garage", "Café"};
-    QList<ListedClient> clients;
-    for (int i = 0; i < 5000; ++i) {
-        const QString stem = QString::fromUtf8(stems[i % 8]);
-        clients.append({stem + QStringLiteral(" %1").arg(i * 7919 % 5000), QStringLiteral("Contact %1").arg(i),
-                        QStringLiteral("client%1@exemple.fr").arg(i), i % 10 == 0});
-    }
-    return clients;
+    auto context = StoreContext::open(bench::realisticStorePath());
+    if (!context) std::abort();
+    return std::move(*context);
 }
+
+void paint(QWidget& widget)
+{
+    bench::paintOnScreen(widget);
+}
+
 } // namespace
 
-static void FilterAndSortFiveThousandClients(benchmark::State& state)
+// From a store just opened: the screen made, shown and painted once.
+static void ClientsScreenOpen(benchmark::State& state)
 {
-    const QList<ListedClient> clients = manyClients();
+    registerApplicationFonts();
+    bench::realisticStorePath();
     for (auto _ : state) {
-        QList<ListedClient> visible = ClientListing::visibleClients(clients, false, QStringLiteral("dup"));
-        ClientListing::sortByName(visible);
-        benchmark::DoNotOptimize(visible);
+        std::unique_ptr<StoreContext> context = openRealisticStore();
+        auto view = std::make_unique<ClientsView>(*context);
+        view->resize(screenSize);
+        view->show();
+        paint(*view);
+        state.PauseTiming();
+        view.reset();
+        context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
 }
-BENCHMARK(FilterAndSortFiveThousandClients)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClientsScreenOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-static void SortAllFiveThousandClients(benchmark::State& state)
+// One more letter typed in the search field, once the typing has paused: the list filtered and
+// painted. The searches narrow and widen in turn ("d", "du", "dup", "du").
+static void ClientsSearchKeystroke(benchmark::State& state)
 {
-    const QList<ListedClient> clients = manyClients();
+    registerApplicationFonts();
+    std::unique_ptr<StoreContext> context = openRealisticStore();
+    ClientsView view(*context);
+    view.searchPauseMs = 0; // the pause the screen waits for is not work: it is left out
+    view.resize(screenSize);
+    view.show();
+    paint(view);
+    QLineEdit* field = view.searchField()->lineEdit();
+    field->setFocus();
+    const QStringList searches{
+        QStringLiteral("d"), QStringLiteral("du"), QStringLiteral("dup"), QStringLiteral("du")};
+    int next = 0;
     for (auto _ : state) {
-        QList<ListedClient> visible = ClientListing::visibleClients(clients, true, QString());
-        ClientListing::sortByName(visible);
-        benchmark::DoNotOptimize(visible);
+        const QString search = searches[next++ % searches.size()];
+        if (search.size() > field->text().size())
+            QTest::keyClick(field, search.back().toLatin1());
+        else
+            QTest::keyClick(field, Qt::Key_Backspace);
+        // The search applies (its pause left out), then the list is painted.
+        QApplication::processEvents();
+        paint(view);
     }
+    state.counters["rows"] = view.rowCount();
 }
-BENCHMARK(SortAllFiveThousandClients)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClientsSearchKeystroke)->Unit(benchmark::kMillisecond);

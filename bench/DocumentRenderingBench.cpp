@@ -1,4 +1,4 @@
-// Rendering printed documents and report tables to PDF. Targets: a one-page invoice under 40 ms,
+// Rendering printed documents and report tables to PDF. Targets: a one-page invoice under 25 ms,
 // a 200-line invoice under 300 ms, a cached render under 1 ms, the template chooser's seven
 // miniatures (sample models and pages) under 300 ms together.
 #include "../tests/Documents/PrintSamples.h"
@@ -7,19 +7,43 @@
 #include "Documents/Rendering/TemplateSample.h"
 #include "Model/Company.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
+#include <poppler-qt6.h>
 
 using namespace tavolin;
 
+namespace {
+int pageCount(const QByteArray& pdf)
+{
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(pdf);
+    return document ? document->numPages() : 0;
+}
+} // namespace
+
+// A whole invoice (parties, lines, totals, mentions, payment QR) that fits one page.
 static void OnePageInvoice(benchmark::State& state)
 {
     PrintModel model = samples::servicesInvoice();
     model.lines.resize(2);
+    model.lines[0].details.clear();
     model.paymentLink.clear();
+    const auto rendered = DocumentPDF::render(model);
+    // $TAVOLIN_BENCH_OUTPUT keeps the PDF for a look at its pages.
+    if (rendered && qEnvironmentVariableIsSet("TAVOLIN_BENCH_OUTPUT")) {
+        QFile file(qEnvironmentVariable("TAVOLIN_BENCH_OUTPUT"));
+        if (file.open(QIODevice::WriteOnly)) file.write(*rendered);
+    }
+    if (!rendered || pageCount(*rendered) != 1) {
+        state.SkipWithError("the one-page invoice does not render on one page");
+        return;
+    }
+    state.counters["pages"] = pageCount(*rendered);
     for (auto _ : state)
         benchmark::DoNotOptimize(DocumentPDF::render(model));
 }
-BENCHMARK(OnePageInvoice)->Unit(benchmark::kMillisecond);
+// The pages are drawn on a thread of their own: the CPU column counts every thread of the process.
+BENCHMARK(OnePageInvoice)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 static void TwoHundredLineInvoice(benchmark::State& state)
 {
@@ -27,7 +51,7 @@ static void TwoHundredLineInvoice(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(DocumentPDF::render(model));
 }
-BENCHMARK(TwoHundredLineInvoice)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwoHundredLineInvoice)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 static void CachedInvoice(benchmark::State& state)
 {

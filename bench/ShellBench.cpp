@@ -1,25 +1,30 @@
-// Start-up to the first painted main window over a store of 10,000 documents, and switching sections.
+// The whole program over the realistic store on disk. Targets: the first painted window of the program,
+// measured as a process, under 0.5 s; the start-up upkeep never freezing the window; a return to the
+// window under 16 ms of main-thread work; a section switch under 50 ms.
 #include "App/AppLock.h"
+#include "App/AppNavigation.h"
 #include "App/RootView.h"
+#include "App/StartupMaintenance.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
-#include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
-#include "Model/Client.h"
-#include "Model/Company.h"
-#include "Model/Document.h"
+#include "RealisticStore.h"
 #include "Store/StoreContext.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
 
 namespace {
-
-constexpr int documentCount = 10'000;
-constexpr int clientCount = 500;
 
 class NoAuthenticator final : public Authenticator {
 public:
@@ -30,104 +35,214 @@ public:
     }
 };
 
-// A store file with a complete company, clients and documents with lines, made once.
-const QString& storeWithDocuments()
-{
-    static QTemporaryDir folder;
-    static const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
-    static bool made = false;
-    if (!made) {
-        made = true;
-        std::unique_ptr<StoreContext> context = *StoreContext::open(path);
-        Company* company = context->create<Company>();
-        company->setName(QStringLiteral("Atelier Lumière"));
-        company->setSiren(QStringLiteral("123456789"));
-        company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
-        company->setPostalCode(QStringLiteral("69001"));
-        company->setCity(QStringLiteral("Lyon"));
-        QList<Client*> clients;
-        for (int index = 0; index < clientCount; ++index)
-            clients.append(context->create<Client>(QStringLiteral("Client %1").arg(index)));
-        for (int index = 0; index < documentCount; ++index) {
-            Document* document
-                = context->create<Document>(index % 3 ? QStringLiteral("invoice") : QStringLiteral("quote"));
-            document->setClient(clients[index % clientCount]);
-            document->setNumber(QStringLiteral("F-2026-%1").arg(index, 5, 10, QLatin1Char('0')));
-            document->setStatusRaw(QStringLiteral("sent"));
-            DocumentLine line;
-            line.label = QStringLiteral("Prestation %1").arg(index);
-            line.unitPriceCents = 10000 + index;
-            document->setLines({line, line});
-        }
-        if (!context->save()) qFatal("the benchmark store could not be written");
+// A private data home holding a copy of the realistic store, and the settings of a user who has seen
+// the intro and settled the onboarding.
+struct ProgramHome {
+    ProgramHome()
+    {
+        bench::copyOfRealisticDataHome(folder.filePath(QStringLiteral("data")));
+        QDir().mkpath(folder.filePath(QStringLiteral("config/Tavolin")));
+        QFile settings(folder.filePath(QStringLiteral("config/Tavolin/Tavolin.ini")));
+        if (!settings.open(QIODevice::WriteOnly)) std::abort();
+        settings.write("[General]\nintroSeen=true\nonboardingDone=true\nappLanguage=fr\n");
+        QDir().mkpath(folder.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    return path;
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("runtime")));
+        if (!environment.contains(QStringLiteral("DISPLAY")))
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Paris"));
+        // Qt says when it puts a painted window on screen: the first such line is the first paint.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category} %{message}"));
+        return environment;
+    }
+    QTemporaryDir folder;
+};
+
+// Runs the program until it has put its main window on screen painted; the time from the start of
+// the process. The program is then ended.
+double firstPaintSeconds(const ProgramHome& home)
+{
+    QProcess program;
+    program.setProcessEnvironment(home.environment());
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer clock;
+    clock.start();
+    program.start(QStringLiteral(TAVOLIN_PROGRAM), {});
+    if (!program.waitForStarted(5000)) std::abort();
+    QByteArray output;
+    double seconds = -1;
+    while (seconds < 0 && clock.elapsed() < 30000) {
+        if (!program.waitForReadyRead(100) && program.state() != QProcess::Running) break;
+        output += program.readAllStandardError();
+        // Qt flushes the top-level window (the main window, "main") once it is painted.
+        if (output.contains("Flushing") && output.contains("MainWindow"))
+            seconds = clock.nsecsElapsed() / 1e9;
+    }
+    program.terminate();
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    if (seconds < 0) {
+        fprintf(stderr, "the program never painted its window:\n%s\n", output.right(4000).constData());
+        std::abort();
+    }
+    return seconds;
 }
 
-std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults)
+std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QString& storePath)
 {
+    defaults.setValue(QStringLiteral("introSeen"), true);
+    defaults.setValue(QStringLiteral("onboardingDone"), true);
     TavolinApp::Services services;
-    services.store = std::make_unique<StoreShellStore>(*StoreContext::open(storeWithDocuments()));
+    auto context = StoreContext::open(storePath);
+    if (!context) std::abort();
+    services.store = std::make_unique<StoreShellStore>(std::move(*context));
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
+    services.searchIndex = std::make_unique<FileSearchIndex>(
+        QFileInfo(storePath).absolutePath() + QStringLiteral("/Index/recherche.json"));
     auto app = std::make_unique<TavolinApp>(
         LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
     app->showMainWindow();
     return app;
 }
 
+// Measures the longest stretch the main thread spends without coming back to its event loop: a timer
+// due every millisecond fires at each return, and the greatest gap between two firings is the longest
+// freeze (a millisecond over).
+class FreezeMeter {
+public:
+    FreezeMeter()
+    {
+        m_timer.setInterval(1);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_clock.nsecsElapsed());
+            m_clock.restart();
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    double longestMs() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+// Runs the event loop until the start-up upkeep (and anything it handed to other threads) is over,
+// waiting in it rather than spinning, so that the main thread's CPU time is its work alone.
+void settle(TavolinApp& app)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer check;
+    check.setInterval(20);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if ((!app.upkeepRunning() && clock.elapsed() >= 50) || clock.elapsed() > 60000) loop.quit();
+    });
+    check.start();
+    loop.exec();
+}
+
 } // namespace
 
-// Opening the store, building the window and painting it once.
-static void StartToFirstPaintedWindow(benchmark::State& state)
+// The program started as a process on a copy of the store, until its window is painted; a first run
+// (not measured) makes the day's copy of the store, as the first start of each day does.
+static void ProgramFirstPaint(benchmark::State& state)
 {
-    storeWithDocuments();
+    ProgramHome home;
+    firstPaintSeconds(home);
+    for (auto _ : state)
+        state.SetIterationTime(firstPaintSeconds(home));
+}
+BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Inside the program: start-up to the end of the upkeep; the counter is the longest time the window
+// could not answer (the target: within a frame or two).
+static void StartupUpkeep(benchmark::State& state)
+{
+    ProgramHome home;
+    const QString store = home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store"));
+    double longest = 0;
     for (auto _ : state) {
         MemoryDefaults defaults;
-        std::unique_ptr<TavolinApp> app = startApplication(defaults);
-        benchmark::DoNotOptimize(app->window()->grab());
+        std::unique_ptr<TavolinApp> app = startApplication(defaults, store);
+        FreezeMeter meter;
+        settle(*app);
+        longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    state.counters["longestFreezeMs"] = longest;
 }
-BENCHMARK(StartToFirstPaintedWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartupUpkeep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same, then the start-up upkeep that follows the first paint (company, search index of every
-// document and client).
-static void StartThroughStartupUpkeep(benchmark::State& state)
+// A return to the window after the upkeep: the main thread's work is the CPU time column (the wait
+// for the index's worker costs it nothing).
+static void Activation(benchmark::State& state)
 {
-    storeWithDocuments();
-    for (auto _ : state) {
-        MemoryDefaults defaults;
-        std::unique_ptr<TavolinApp> app = startApplication(defaults);
-        benchmark::DoNotOptimize(app->window()->grab());
-        app->maintenance()->runStartupMaintenance();
-        state.PauseTiming();
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(StartThroughStartupUpkeep)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// Selecting the next section and painting the window.
-static void SwitchSection(benchmark::State& state)
-{
+    ProgramHome home;
     MemoryDefaults defaults;
-    std::unique_ptr<TavolinApp> app = startApplication(defaults);
+    std::unique_ptr<TavolinApp> app
+        = startApplication(defaults, home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store")));
+    settle(*app);
+    for (auto _ : state) {
+        app->maintenance()->refreshOnActivation(true);
+        settle(*app);
+    }
+}
+BENCHMARK(Activation)->Unit(benchmark::kMillisecond);
+
+namespace {
+void switchSections(benchmark::State& state, const QList<AppSection>& sections)
+{
+    ProgramHome home;
+    MemoryDefaults defaults;
+    std::unique_ptr<TavolinApp> app
+        = startApplication(defaults, home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store")));
     app->window()->rootView()->animateSections = false;
-    app->window()->resize(1200, 780);
-    QApplication::processEvents();
-    const QList<AppSection> sections = allCases<AppSection>();
+    settle(*app);
+    // Each section opened once before: what is measured is a later switch.
+    for (AppSection section : sections) {
+        app->navigation()->setSection(section);
+        QApplication::processEvents();
+    }
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % int(sections.size());
         app->navigation()->setSection(sections[next]);
-        benchmark::DoNotOptimize(app->window()->grab());
+        bench::paintOnScreen(*app->window());
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }
-BENCHMARK(SwitchSection)->Unit(benchmark::kMillisecond);
+} // namespace
+
+// Between the invoices and the quotes, the heaviest lists.
+static void SwitchInvoicesAndQuotes(benchmark::State& state)
+{
+    switchSections(state, {AppSection::invoices, AppSection::quotes});
+}
+BENCHMARK(SwitchInvoicesAndQuotes)->Unit(benchmark::kMillisecond);
+
+// Through every section of the sidebar in turn (the average switch).
+static void SwitchThroughEverySection(benchmark::State& state)
+{
+    switchSections(state, allCases<AppSection>());
+}
+BENCHMARK(SwitchThroughEverySection)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
 #include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
@@ -27,15 +28,50 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tavolin {
 
 namespace {
 constexpr int sectionRole = Qt::UserRole + 1;
 constexpr int sidebarIconSize = 18;
+// A window that is never exposed (started minimised, on another desktop) gets its upkeep all the same.
+constexpr int upkeepWithoutPaintMs = 1000;
+
+// Runs an action once the window has been put on screen painted: Qt paints a window while it handles
+// the event that exposes it, so the action is queued from there and runs after the paint.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWindow* window, std::function<void()> action)
+        : QObject(window)
+        , m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(upkeepWithoutPaintMs, this, &AfterFirstPaint::run);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QMetaObject::invokeMethod(this, &AfterFirstPaint::run, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void run()
+    {
+        if (!m_action) return;
+        std::exchange(m_action, {})();
+        deleteLater();
+    }
+
+    std::function<void()> m_action;
+};
 
 // A row's symbol in the section's colour, and in white on the selection, which may be of that colour.
 QIcon sidebarIcon(const QString& symbol, const QColor& color)
@@ -109,6 +145,9 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     connect(&m_maintenance, &StartupMaintenance::onboardingDismissed, this, [this] {
         if (m_onboarding) m_onboarding->done(QDialog::Accepted);
     });
+    connect(&m_maintenance, &StartupMaintenance::saveFailed, this, [this](const QString& message) {
+        showFailure(this, L("Les données n'ont pas pu être enregistrées"), message);
+    });
 
     m_lockOverlay = new LockOverlay(m_lock, this);
 }
@@ -117,15 +156,18 @@ void RootView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_maintained) return;
-    // Once per content: a rebuilt window (new language) runs it again.
+    // Once per content: a rebuilt window (new language) runs it again. The window is painted first,
+    // so that it shows at once; the upkeep follows.
     m_maintained = true;
     QPointer<StartupMaintenance> maintenance(&m_maintenance);
-    QMetaObject::invokeMethod(
-        this,
-        [maintenance] {
-            if (maintenance) maintenance->runStartupMaintenance();
-        },
-        Qt::QueuedConnection);
+    const auto run = [maintenance] {
+        if (maintenance) maintenance->runStartupMaintenance();
+    };
+    QWindow* shown = window()->windowHandle();
+    if (shown && !shown->isExposed())
+        new AfterFirstPaint(shown, run);
+    else
+        QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
 void RootView::rebuildSidebar()

@@ -12,13 +12,67 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace tavolin {
 
-void MemorySearchIndex::deleteDomain(const QString& domain)
+const QList<SearchItem>& SearchIndexBackend::cached() const
 {
-    m_items.removeIf([&](const SearchItem& item) { return item.domain == domain; });
+    if (!m_items) m_items = load();
+    return *m_items;
+}
+
+void SearchIndexBackend::replaceAll(QList<SearchItem> items)
+{
+    if (items == cached()) return;
+    store(items);
+    ++m_writes;
+    m_items = std::move(items);
+}
+
+void SearchIndexBackend::replaceDomain(const QString& domain, const QList<SearchItem>& items)
+{
+    QMutexLocker locker(&m_lock);
+    QList<SearchItem> kept = cached();
+    kept.removeIf([&](const SearchItem& item) { return item.domain == domain; });
+    replaceAll(kept + items);
+}
+
+void SearchIndexBackend::update(const QList<SearchItem>& upserts, const QStringList& removed)
+{
+    if (upserts.isEmpty() && removed.isEmpty()) return;
+    QMutexLocker locker(&m_lock);
+    QList<SearchItem> items = cached();
+    QHash<QString, qsizetype> places;
+    for (qsizetype index = 0; index < items.size(); ++index)
+        places.insert(items[index].identifier, index);
+    for (const SearchItem& item : upserts) {
+        const auto place = places.constFind(item.identifier);
+        if (place != places.cend()) {
+            items[*place] = item;
+        } else {
+            places.insert(item.identifier, items.size());
+            items.append(item);
+        }
+    }
+    if (!removed.isEmpty()) {
+        const QSet<QString> gone(removed.cbegin(), removed.cend());
+        items.removeIf([&](const SearchItem& item) { return gone.contains(item.identifier); });
+    }
+    replaceAll(std::move(items));
+}
+
+QList<SearchItem> SearchIndexBackend::items() const
+{
+    QMutexLocker locker(&m_lock);
+    return cached();
+}
+
+int SearchIndexBackend::writes() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_writes;
 }
 
 FileSearchIndex::FileSearchIndex(QString path)
@@ -31,12 +85,13 @@ QString FileSearchIndex::standardPath()
         + QStringLiteral("/Index/recherche.json");
 }
 
-QList<SearchItem> FileSearchIndex::items() const
+QList<SearchItem> FileSearchIndex::load() const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QList<SearchItem> items;
     const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
+    items.reserve(array.size());
     for (const QJsonValue& value : array) {
         const QJsonObject object = value.toObject();
         SearchItem item;
@@ -52,7 +107,7 @@ QList<SearchItem> FileSearchIndex::items() const
     return items;
 }
 
-void FileSearchIndex::write(const QList<SearchItem>& items)
+void FileSearchIndex::store(const QList<SearchItem>& items)
 {
     QJsonArray array;
     for (const SearchItem& item : items) {
@@ -69,18 +124,6 @@ void FileSearchIndex::write(const QList<SearchItem>& items)
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
     file.commit();
-}
-
-void FileSearchIndex::deleteDomain(const QString& domain)
-{
-    QList<SearchItem> kept = items();
-    kept.removeIf([&](const SearchItem& item) { return item.domain == domain; });
-    write(kept);
-}
-
-void FileSearchIndex::index(const QList<SearchItem>& added)
-{
-    write(items() + added);
 }
 
 namespace SearchIndex {
@@ -108,11 +151,21 @@ QString numericDate(const QDate& date)
 }
 } // namespace
 
+QString documentIdentifier(const QUuid& id)
+{
+    return QStringLiteral("document:") + id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QString clientIdentifier(const QUuid& id)
+{
+    return QStringLiteral("client:") + id.toString(QUuid::WithoutBraces).toUpper();
+}
+
 SearchItem documentItem(const SearchableDocument& document)
 {
     const QString kindLabel = label(document.kind);
     SearchItem item;
-    item.identifier = QStringLiteral("document:") + document.id.toString(QUuid::WithoutBraces).toUpper();
+    item.identifier = documentIdentifier(document.id);
     item.domain = domain;
     item.contentType = QStringLiteral("text");
     item.title = kindLabel + u' ' + document.displayNumber + QStringLiteral(" — ") + document.clientName;
@@ -126,7 +179,7 @@ SearchItem documentItem(const SearchableDocument& document)
 SearchItem clientItem(const SearchableClient& client)
 {
     SearchItem item;
-    item.identifier = QStringLiteral("client:") + client.id.toString(QUuid::WithoutBraces).toUpper();
+    item.identifier = clientIdentifier(client.id);
     item.domain = domain;
     item.contentType = QStringLiteral("contact");
     item.title = client.name;
@@ -134,21 +187,28 @@ SearchItem clientItem(const SearchableClient& client)
     return item;
 }
 
+bool isPublished(const SearchableDocument& document)
+{
+    return !document.superseded;
+}
+
+bool isPublished(const SearchableClient& client)
+{
+    return !client.isArchived;
+}
+
 void reindex(ShellStore& store, SearchIndexBackend& index, const UserDefaults& defaults, bool lockEnabled)
 {
-    if (!isEnabled(defaults) || lockEnabled) {
-        index.deleteDomain(domain);
-        return;
-    }
     QList<SearchItem> items;
-    for (const SearchableDocument& document : store.searchableDocuments()) {
-        if (!document.superseded) items.append(documentItem(document));
+    if (isEnabled(defaults) && !lockEnabled) {
+        for (const SearchableDocument& document : store.searchableDocuments()) {
+            if (isPublished(document)) items.append(documentItem(document));
+        }
+        for (const SearchableClient& client : store.searchableClients()) {
+            if (isPublished(client)) items.append(clientItem(client));
+        }
     }
-    for (const SearchableClient& client : store.searchableClients()) {
-        if (!client.isArchived) items.append(clientItem(client));
-    }
-    index.deleteDomain(domain);
-    index.index(items);
+    index.replaceDomain(domain, items);
 }
 
 namespace {

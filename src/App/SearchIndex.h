@@ -1,12 +1,15 @@
-// The program's own search index of documents and clients ("document:" / "client:" + UUID), rebuilt
-// whole from the store, and the opening of a found item.
+// The program's own search index of documents and clients ("document:" / "client:" + UUID): where its
+// items are kept, how a document or a client reads in it, and the opening of a found item.
 #pragma once
 
 #include "App/ShellStore.h"
 
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tavolin {
 
@@ -24,37 +27,54 @@ struct SearchItem {
     bool operator==(const SearchItem&) const = default;
 };
 
-// Where the items are kept.
+// Where the items are kept. Every operation may be called from any thread (the index is brought up
+// to date by a worker); each one that changes something stores the result once.
 class SearchIndexBackend {
 public:
     virtual ~SearchIndexBackend() = default;
-    virtual void deleteDomain(const QString& domain) = 0;
-    virtual void index(const QList<SearchItem>& items) = 0;
-    virtual QList<SearchItem> items() const = 0;
+    void deleteDomain(const QString& domain) { replaceDomain(domain, {}); }
+    // Adds the items.
+    void index(const QList<SearchItem>& items) { update(items, {}); }
+    // The items of the domain become exactly these; nothing is stored when they already were.
+    void replaceDomain(const QString& domain, const QList<SearchItem>& items);
+    // Puts each item in place of the one with its identifier (or adds it) and removes the items of
+    // the identifiers given.
+    void update(const QList<SearchItem>& upserts, const QStringList& removed);
+    QList<SearchItem> items() const;
+    // How many times the items were stored.
+    int writes() const;
+
+protected:
+    // The items as last stored (read once, under the lock); storing the new ones.
+    virtual QList<SearchItem> load() const = 0;
+    virtual void store(const QList<SearchItem>& items) = 0;
+
+private:
+    const QList<SearchItem>& cached() const;
+    void replaceAll(QList<SearchItem> items);
+
+    mutable QMutex m_lock;
+    mutable std::optional<QList<SearchItem>> m_items;
+    int m_writes = 0;
 };
 
 class MemorySearchIndex final : public SearchIndexBackend {
-public:
-    void deleteDomain(const QString& domain) override;
-    void index(const QList<SearchItem>& items) override { m_items.append(items); }
-    QList<SearchItem> items() const override { return m_items; }
-
-private:
-    QList<SearchItem> m_items;
+protected:
+    QList<SearchItem> load() const override { return {}; }
+    void store(const QList<SearchItem>&) override { }
 };
 
-// A JSON file in the application's folder, written whole (atomically) at each change.
+// A JSON file in the application's folder, read once and written whole (atomically) at each change.
 class FileSearchIndex final : public SearchIndexBackend {
 public:
     explicit FileSearchIndex(QString path);
-    void deleteDomain(const QString& domain) override;
-    void index(const QList<SearchItem>& items) override;
-    QList<SearchItem> items() const override;
-
     static QString standardPath();
 
+protected:
+    QList<SearchItem> load() const override;
+    void store(const QList<SearchItem>& items) override;
+
 private:
-    void write(const QList<SearchItem>& items);
     QString m_path;
 };
 
@@ -65,11 +85,17 @@ inline const QString domain = QStringLiteral("com.norvane.quillmarrow.donnees");
 // "spotlightEnabled": on when absent or not a Boolean.
 bool isEnabled(const UserDefaults& defaults);
 
+// "document:" / "client:" and the UUID in upper case.
+QString documentIdentifier(const QUuid& id);
+QString clientIdentifier(const QUuid& id);
 SearchItem documentItem(const SearchableDocument& document);
 SearchItem clientItem(const SearchableClient& client);
+// What is published: every document except superseded ones and every client not archived.
+bool isPublished(const SearchableDocument& document);
+bool isPublished(const SearchableClient& client);
 
-// Empties the domain, then, when publication is on and the application lock is off, publishes every
-// document except superseded ones and every client not archived.
+// The domain holds, when publication is on and the application lock is off, the published documents
+// and clients of the store, else nothing; in one write, and none when nothing changed.
 void reindex(ShellStore& store, SearchIndexBackend& index, const UserDefaults& defaults, bool lockEnabled);
 
 // Items whose title, description or keywords hold every word of the query (case and accents folded).

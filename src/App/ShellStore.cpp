@@ -35,6 +35,13 @@ QStringList CompanyProfile::missingIdentification() const
     return tavolin::missingIdentification(identity);
 }
 
+std::function<std::optional<SearchableValues>()> ShellStore::searchableReader()
+{
+    return [values = SearchableValues{searchableDocuments(), searchableClients()}] {
+        return std::optional(values);
+    };
+}
+
 CompanyProfile MemoryShellStore::company()
 {
     if (companies.isEmpty()) companies.append(CompanyProfile{});

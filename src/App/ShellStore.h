@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,8 @@ struct SearchableDocument {
     QString statusLabel;
     QDate issueDate;
     QString title;
+
+    bool operator==(const SearchableDocument&) const = default;
 };
 
 struct SearchableClient {
@@ -67,6 +70,13 @@ struct SearchableClient {
     QString city;
     QString email;
     bool isArchived = false;
+
+    bool operator==(const SearchableClient&) const = default;
+};
+
+struct SearchableValues {
+    QList<SearchableDocument> documents;
+    QList<SearchableClient> clients;
 };
 
 class ShellStore : public QObject {
@@ -80,15 +90,21 @@ public:
     virtual void setCompany(const CompanyProfile& company) = 0;
     // Writes every pending change in one transaction; the French reason when it fails.
     virtual std::expected<void, QString> save() = 0;
+    virtual bool hasUnsavedChanges() = 0;
     // Number of documents; a failed count is zero.
     virtual int documentCount() = 0;
     // Another company record than the first has a complete identification.
     virtual bool otherCompanyIsComplete() = 0;
     virtual QList<SearchableDocument> searchableDocuments() = 0;
     virtual QList<SearchableClient> searchableClients() = 0;
+    // The same, by a reading that may run on another thread while the program goes on (nothing when
+    // the store could not be read): here a copy of the values taken now.
+    virtual std::function<std::optional<SearchableValues>()> searchableReader();
     virtual std::optional<DocumentKind> documentKind(const QUuid& id) = 0;
     // The store's unit of work for the section screens; none for a store held only in memory.
     virtual StoreContext* storeContext() { return nullptr; }
+    // Whether the store was opened mirrored to a cloud account (its first import may still run).
+    virtual bool syncStarted() const { return false; }
 
 Q_SIGNALS:
     // The company's form or activity changed (watched to copy them into the navigation model).
@@ -107,6 +123,7 @@ public:
     CompanyProfile company() override;
     void setCompany(const CompanyProfile& company) override;
     std::expected<void, QString> save() override;
+    bool hasUnsavedChanges() override { return companies != savedCompanies; }
     int documentCount() override { return int(documents.size()); }
     bool otherCompanyIsComplete() override;
     QList<SearchableDocument> searchableDocuments() override { return documents; }

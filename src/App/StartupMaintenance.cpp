@@ -5,12 +5,16 @@
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 
 namespace tavolin {
 
 namespace {
+// "tavolin.upkeep.info=true" in QT_LOGGING_RULES says when each upkeep is over.
+Q_LOGGING_CATEGORY(upkeepLog, "tavolin.upkeep", QtWarningMsg)
+
 const QString onboardingDoneKey = QStringLiteral("onboardingDone");
 const QString oldDiscountWording = QStringLiteral("Pas d'escompte pour paiement anticipé.");
 const QString newDiscountWording = QStringLiteral("Escompte pour paiement anticipé : néant");
@@ -28,21 +32,58 @@ StartupMaintenance::StartupMaintenance(
 
 void StartupMaintenance::runStartupMaintenance()
 {
+    enqueue({
+        [this] { ensureCompany(); },
+        [this] { m_tasks.seedDefaultLinks(); },
+        [this] { m_tasks.preloadPostalCodes(); },
+        [this] { reportFailure(m_tasks.importAttachmentFiles()); },
+        [this] { removeSyncDuplicates(); },
+        [this] { copyCompanyForm(); },
+        [this] { startOnboardingCheck(); },
+        [this] { m_tasks.runDueInvoices(now()); },
+        [this] { m_tasks.runDueExpenses(now()); },
+        [this] { m_tasks.rescheduleReminders(); },
+        [this] { m_tasks.reindexSearch(); },
+        [] { qCInfo(upkeepLog, "start-up upkeep done"); },
+    });
+}
+
+void StartupMaintenance::enqueue(const QList<std::function<void()>>& steps)
+{
+    const bool idle = m_steps.isEmpty();
+    m_steps.append(steps);
+    if (idle) QTimer::singleShot(0, this, &StartupMaintenance::runNextStep);
+}
+
+void StartupMaintenance::runNextStep()
+{
+    if (m_steps.isEmpty()) return;
+    const std::function<void()> step = m_steps.takeFirst();
+    step();
+    if (!m_steps.isEmpty()) QTimer::singleShot(0, this, &StartupMaintenance::runNextStep);
+}
+
+void StartupMaintenance::removeSyncDuplicates()
+{
+    reportFailure(m_tasks.removeSyncDuplicates());
+}
+
+void StartupMaintenance::reportFailure(const std::optional<QString>& failure)
+{
+    if (failure) Q_EMIT saveFailed(*failure);
+}
+
+void StartupMaintenance::ensureCompany()
+{
+    // Reading the company makes it when the store has none.
     CompanyProfile company = m_store.company();
     if (company.discountText == oldDiscountWording) {
         company.discountText = newDiscountWording;
         m_store.setCompany(company);
     }
-    m_tasks.seedDefaultLinks();
-    m_tasks.preloadPostalCodes();
-    m_tasks.importAttachmentFiles();
-    m_tasks.removeSyncDuplicates();
-    copyCompanyForm();
-    startOnboardingCheck();
-    m_tasks.runDueInvoices(now());
-    m_tasks.runDueExpenses(now());
-    m_tasks.rescheduleReminders();
-    m_tasks.reindexSearch();
+    // What the upkeep changes is saved at once, not left for a later save that may never come.
+    if (!m_store.hasUnsavedChanges()) return;
+    if (const auto saved = m_store.save(); !saved) reportFailure(saved.error());
 }
 
 void StartupMaintenance::copyCompanyForm()
@@ -68,7 +109,7 @@ void StartupMaintenance::waitForFirstImport(int checksLeft)
     while (checksLeft > 0 && m_tasks.initialImportSettled())
         --checksLeft;
     if (checksLeft == 0) {
-        m_tasks.removeSyncDuplicates();
+        removeSyncDuplicates();
         decideOnboarding();
         return;
     }
@@ -109,10 +150,10 @@ void StartupMaintenance::handleRemoteStoreChange()
         Q_EMIT onboardingDismissed();
         setOnboardingDone();
         QTimer::singleShot(
-            cleanupDelayAfterRemoteCompanyMs, this, [this] { m_tasks.removeSyncDuplicates(); });
+            cleanupDelayAfterRemoteCompanyMs, this, [this] { removeSyncDuplicates(); });
         return;
     }
-    m_tasks.removeSyncDuplicates();
+    removeSyncDuplicates();
 }
 
 void StartupMaintenance::companyChanged()
@@ -131,11 +172,14 @@ void StartupMaintenance::companyChanged()
 void StartupMaintenance::refreshOnActivation(bool active)
 {
     if (!active) return;
-    m_tasks.removeSyncDuplicates();
-    m_tasks.runDueInvoices(now());
-    m_tasks.runDueExpenses(now());
-    m_tasks.rescheduleReminders();
-    m_tasks.reindexSearch();
+    enqueue({
+        [this] { removeSyncDuplicates(); },
+        [this] { m_tasks.runDueInvoices(now()); },
+        [this] { m_tasks.runDueExpenses(now()); },
+        [this] { m_tasks.rescheduleReminders(); },
+        [this] { m_tasks.reindexSearch(); },
+        [] { qCInfo(upkeepLog, "activation upkeep done"); },
+    });
 }
 
 void StartupMaintenance::setOnboardingDone()

@@ -5,6 +5,7 @@
 
 #include "App/StartupTasks.h"
 
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -27,17 +28,21 @@ public:
     StartupMaintenance(ShellStore& store, AppNavigation& navigation, UserDefaults& defaults,
         StartupTasks tasks, QObject* parent = nullptr);
 
-    // When the window's content comes on screen (again after each rebuild).
+    // When the window's content comes on screen (again after each rebuild). The steps run in their
+    // order, one per turn of the event loop, so that the window answers between two of them.
     void runStartupMaintenance();
     void startOnboardingCheck();
     void decideOnboarding();
     void handleRemoteStoreChange();
     // The company's legal form or activity changed.
     void companyChanged();
+    // The same, for a return to the window.
     void refreshOnActivation(bool active);
     // The intro has ended: a decision that waited for it follows shortly after.
     void introFinished();
 
+    // Whether steps are still waiting to run.
+    bool isBusy() const { return !m_steps.isEmpty(); }
     bool onboardingOpen() const { return m_onboardingOpen; }
     bool onboardingWaitsForIntro() const { return m_onboardingWaitsForIntro; }
     // The wizard was closed by its own exits.
@@ -51,10 +56,17 @@ public:
 
 Q_SIGNALS:
     void onboardingRequested();
+    // The upkeep changed the store and could not save it: the store's reason, for the user.
+    void saveFailed(const QString& message);
     // Another device brought a complete company while the wizard was open.
     void onboardingDismissed();
 
 private:
+    void enqueue(const QList<std::function<void()>>& steps);
+    void runNextStep();
+    void ensureCompany();
+    void removeSyncDuplicates();
+    void reportFailure(const std::optional<QString>& failure);
     void setOnboardingDone();
     void waitForFirstImport(int checksLeft);
     void copyCompanyForm();
@@ -65,6 +77,7 @@ private:
     StartupTasks m_tasks;
     bool m_onboardingOpen = false;
     bool m_onboardingWaitsForIntro = false;
+    QList<std::function<void()>> m_steps;
 };
 
 } // namespace tavolin

@@ -6,15 +6,33 @@
 #include "Foundation/UserDefaults.h"
 #include "Office/views/OfficeStartup.h"
 #include "Parties/PostalCodeDirectory.h"
+#include "Store/AttachmentFiles.h"
+#include "Store/StoreContext.h"
+#include "Store/SyncCleanup.h"
+#include "Store/SyncService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 
 namespace tavolin {
+
+namespace {
+// What a step tells the shell of its save: nothing, or the reason it failed.
+std::optional<QString> failure(const std::expected<int, StoreError>& done)
+{
+    if (done) return std::nullopt;
+    return message(done.error());
+}
+} // namespace
 
 StartupTasks StartupTasks::none()
 {
     StartupTasks tasks;
     tasks.seedDefaultLinks = [] {};
-    tasks.importAttachmentFiles = [] {};
-    tasks.removeSyncDuplicates = [] {};
+    tasks.importAttachmentFiles = [] { return std::optional<QString>(); };
+    tasks.removeSyncDuplicates = [] { return std::optional<QString>(); };
     tasks.cloudKitStarted = [] { return false; };
     tasks.initialImportSettled = [] { return true; };
     tasks.runDueInvoices = [](const QDateTime&) {};
@@ -27,26 +45,34 @@ StartupTasks StartupTasks::none()
     return tasks;
 }
 
-StartupTasks StartupTasks::standard(ShellStore& store)
+StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
 {
-    // Each step below does nothing until the part of the program that owns it fills it in here:
-    // - importAttachmentFiles: store, importAttachmentFiles(context, appSupportFolder() / "Justificatifs");
-    // - removeSyncDuplicates: store, SyncCleanup::run(context);
-    // - cloudKitStarted, initialImportSettled: store, the sync status of the run and the sync monitor
-    //   (the store is local: nothing to wait for);
     StartupTasks tasks = none();
     tasks.preloadPostalCodes = [] { PostalCodeDirectory::preload(); };
-    if (StoreContext* context = store.storeContext()) {
-        installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, UserDefaults::standard()));
-        // Each run saves all it made or nothing; a failed one is tried again at the next activation.
-        tasks.runDueInvoices = [context](const QDateTime& now) {
-            (void)Recurring::runDueInvoices(*context, Instant::fromDateTime(now));
+    tasks.cloudKitStarted = [&store] { return store.syncStarted(); };
+    tasks.initialImportSettled = [] { return syncMonitor().initialImportSettled(); };
+    StoreContext* context = store.storeContext();
+    if (!context) return tasks;
+    tasks.removeSyncDuplicates = [context, &defaults] { return failure(SyncCleanup::run(*context, defaults)); };
+    // Receipt files of older releases lie in "Justificatifs" beside the store file; a store held in
+    // memory has no folder, and without the folder there is nothing to read.
+    const QString storePath = context->path();
+    if (storePath != u":memory:") {
+        const QString folder = QFileInfo(storePath).dir().filePath(QStringLiteral("Justificatifs"));
+        tasks.importAttachmentFiles = [context, folder] {
+            if (!QFileInfo(folder).isDir()) return std::optional<QString>();
+            return failure(AttachmentFiles::importAttachmentFiles(*context, folder));
         };
-        tasks.runDueExpenses = [context](const QDateTime& now) {
-            (void)Recurring::runDueExpenses(*context, Instant::fromDateTime(now));
-        };
-        installOfficeTasks(tasks, *context);
     }
+    installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, defaults));
+    // Each run saves all it made or nothing; a failed one is tried again at the next activation.
+    tasks.runDueInvoices = [context](const QDateTime& now) {
+        (void)Recurring::runDueInvoices(*context, Instant::fromDateTime(now));
+    };
+    tasks.runDueExpenses = [context](const QDateTime& now) {
+        (void)Recurring::runDueExpenses(*context, Instant::fromDateTime(now));
+    };
+    installOfficeTasks(tasks, *context);
     return tasks;
 }
 
@@ -54,6 +80,26 @@ StartupTasks StartupTasks::standard(ShellStore& store)
 
 namespace tavolin {
 
-void startSyncMonitor() { }
+namespace {
+QPointer<SyncMonitor>& runMonitor()
+{
+    static QPointer<SyncMonitor> monitor;
+    return monitor;
+}
+} // namespace
+
+void startSyncMonitor()
+{
+    if (runMonitor()) return;
+    // This platform has no cloud service: the monitor receives no event and says so.
+    static LocalOnlySyncBackend backend;
+    runMonitor() = new SyncMonitor(backend, QCoreApplication::instance());
+}
+
+SyncMonitor& syncMonitor()
+{
+    startSyncMonitor();
+    return *runMonitor();
+}
 
 } // namespace tavolin

@@ -5,18 +5,22 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace tavolin {
 
 class ShellStore;
+class SyncMonitor;
+class UserDefaults;
 
 struct StartupTasks {
     // Built-in links, once per installation (office).
     std::function<void()> seedDefaultLinks;
     // Receipt files of the "Justificatifs" folder become attachment records (store).
-    std::function<void()> importAttachmentFiles;
+    // These two save what they change: the French reason when that failed (and nothing was changed).
+    std::function<std::optional<QString>()> importAttachmentFiles;
     // Removes the duplicates that sync and restores leave behind (store).
-    std::function<void()> removeSyncDuplicates;
+    std::function<std::optional<QString>()> removeSyncDuplicates;
     // Mirrored store whose first import has not settled yet (store, sync monitor).
     std::function<bool()> cloudKitStarted;
     std::function<bool()> initialImportSettled;
@@ -35,7 +39,7 @@ struct StartupTasks {
     std::function<void()> stopTimer;
 
     // The program's steps over the store: each filled by the part of the program that owns it.
-    static StartupTasks standard(ShellStore& store);
+    static StartupTasks standard(ShellStore& store, UserDefaults& defaults);
     // Every step doing nothing.
     static StartupTasks none();
 };
@@ -44,8 +48,10 @@ struct StartupTasks {
 
 namespace tavolin {
 
-// Starts recording the store's sync events, before the store opens (store, sync monitor). The store
-// is local for now: nothing to record.
+// Starts recording the store's sync events, before the store opens (store, sync monitor). A second
+// call does nothing.
 void startSyncMonitor();
+// The monitor of the run, started by the call above.
+SyncMonitor& syncMonitor();
 
 } // namespace tavolin

@@ -1,7 +1,6 @@
 #include "App/StoreShellStore.h"
 
-#include "Store/StoreContainer.h"
-
+#include "App/StoreSearchables.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Instant.h"
 #include "Foundation/Localization.h"
@@ -10,6 +9,7 @@
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Store/StoreContainer.h"
 #include "Store/StoreContext.h"
 
 #include <QDir>
@@ -17,9 +17,11 @@
 
 namespace tavolin {
 
-StoreShellStore::StoreShellStore(std::unique_ptr<StoreContext> context, QObject* parent)
+StoreShellStore::StoreShellStore(
+    std::unique_ptr<StoreContext> context, SyncStatus syncStatus, QObject* parent)
     : ShellStore(parent)
     , m_context(std::move(context))
+    , m_syncStatus(std::move(syncStatus))
 {
     const QList<Company*> companies = m_context->fetch<Company>();
     if (!companies.isEmpty()) {
@@ -114,6 +116,11 @@ std::expected<void, QString> StoreShellStore::save()
     return {};
 }
 
+bool StoreShellStore::hasUnsavedChanges()
+{
+    return m_context->hasChanges();
+}
+
 int StoreShellStore::documentCount()
 {
     return int(m_context->count<Document>());
@@ -156,6 +163,20 @@ QList<SearchableClient> StoreShellStore::searchableClients()
     return clients;
 }
 
+std::function<std::optional<SearchableValues>()> StoreShellStore::searchableReader()
+{
+    if (m_context->path() == u":memory:") return ShellStore::searchableReader();
+    if (!m_searchables) m_searchables = std::make_shared<StoreSearchables>(m_context->path());
+    // Texts in the language of the moment, days in the user's calendar.
+    return [searchables = m_searchables, language = AppLanguage::current(), calendar = Calendar::current()] {
+        const AppLanguage::Override bound(language);
+        auto values = searchables->read(calendar);
+        if (!values)
+            qWarning("search index: the store could not be read: %s", qUtf8Printable(values.error()));
+        return values ? std::optional(std::move(*values)) : std::nullopt;
+    };
+}
+
 std::optional<DocumentKind> StoreShellStore::documentKind(const QUuid& id)
 {
     const QList<Document*> found
@@ -168,9 +189,9 @@ std::expected<std::unique_ptr<ShellStore>, QString> openShellStore(bool inMemory
 {
     // The container checks the store's version, copies it before a schema change and migrates it.
     auto container = StoreContainer::make(inMemory);
-    if (!container)
-        return std::unexpected(container.error());
-    return std::make_unique<StoreShellStore>((*container)->releaseContext());
+    if (!container) return std::unexpected(container.error());
+    const SyncStatus status = (*container)->syncStatus();
+    return std::make_unique<StoreShellStore>((*container)->releaseContext(), status);
 }
 
 } // namespace tavolin

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "App/ShellStore.h"
+#include "Store/SyncService.h"
 
 #include <memory>
 
@@ -9,24 +10,30 @@ namespace tavolin {
 
 class Company;
 class StoreContext;
+class StoreSearchables;
 
 class StoreShellStore final : public ShellStore {
     Q_OBJECT
 
 public:
-    explicit StoreShellStore(std::unique_ptr<StoreContext> context, QObject* parent = nullptr);
+    explicit StoreShellStore(
+        std::unique_ptr<StoreContext> context, SyncStatus syncStatus = {}, QObject* parent = nullptr);
     ~StoreShellStore() override;
 
     StoreContext& context() const { return *m_context; }
     StoreContext* storeContext() override { return m_context.get(); }
+    bool syncStarted() const override { return m_syncStatus.state == SyncStatus::active; }
 
     CompanyProfile company() override;
     void setCompany(const CompanyProfile& company) override;
     std::expected<void, QString> save() override;
+    bool hasUnsavedChanges() override;
     int documentCount() override;
     bool otherCompanyIsComplete() override;
     QList<SearchableDocument> searchableDocuments() override;
     QList<SearchableClient> searchableClients() override;
+    // A store on disk is read from its file, so that the reading need not wait for the main thread.
+    std::function<std::optional<SearchableValues>()> searchableReader() override;
     std::optional<DocumentKind> documentKind(const QUuid& id) override;
 
 private:
@@ -35,6 +42,8 @@ private:
     void noticeCompanyForm();
 
     std::unique_ptr<StoreContext> m_context;
+    SyncStatus m_syncStatus;
+    std::shared_ptr<StoreSearchables> m_searchables;
     LegalForm m_knownForm = LegalForm::ei;
     AccountingBasis m_knownBasis = AccountingBasis::micro;
 };

@@ -63,9 +63,12 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     }
 
     if (m_store) {
-        m_tasks = services.tasks ? std::move(services.tasks)
-                                 : std::make_unique<StartupTasks>(StartupTasks::standard(*m_store));
-        m_tasks->reindexSearch = [this] { reindexSearch(); };
+        m_tasks = services.tasks
+            ? std::move(services.tasks)
+            : std::make_unique<StartupTasks>(StartupTasks::standard(*m_store, m_defaults));
+        m_searchKeeper = std::make_unique<SearchIndexKeeper>(
+            *m_store, *m_searchIndex, m_defaults, [this] { return m_lock->isEnabled(); });
+        m_tasks->reindexSearch = [this] { m_searchKeeper->refresh(); };
         m_maintenance = std::make_unique<StartupMaintenance>(*m_store, *m_navigation, m_defaults, *m_tasks);
         IntentContext& intents = IntentContext::shared();
         intents.navigation = m_navigation.get();
@@ -81,9 +84,13 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
             m_maintenance->refreshOnActivation(state == Qt::ApplicationActive);
         });
     }
-    // The lock's state decides what the search index may hold.
+    // The lock's state decides what the search index may hold: nothing from the moment it is on.
     connect(m_lock.get(), &AppLock::settingsChanged, this, [this] {
-        if (m_lock->isEnabled()) m_searchIndex->deleteDomain(SearchIndex::domain);
+        if (!m_lock->isEnabled()) return;
+        if (m_searchKeeper)
+            m_searchKeeper->clear();
+        else
+            m_searchIndex->deleteDomain(SearchIndex::domain);
     });
 }
 
@@ -101,9 +108,9 @@ void TavolinApp::keepWindowFrame()
     if (m_window && m_window->isVisible()) m_defaults.setValue(frameKey, m_window->savedFrame());
 }
 
-void TavolinApp::reindexSearch()
+bool TavolinApp::upkeepRunning() const
 {
-    if (m_store) SearchIndex::reindex(*m_store, *m_searchIndex, m_defaults, m_lock->isEnabled());
+    return (m_maintenance && m_maintenance->isBusy()) || (m_searchKeeper && m_searchKeeper->isBusy());
 }
 
 void TavolinApp::showMainWindow()
@@ -128,7 +135,7 @@ void TavolinApp::showMainWindow()
                 box->setAttribute(Qt::WA_DeleteOnClose);
                 box->open();
             };
-            hooks.quit = [] { QApplication::quit(); };
+            hooks.quit = [this] { quit(); };
             return new MenuCommands(*window.menuBar(), *m_navigation, m_updates.get(), hooks, &window);
         };
         m_window = new MainWindow(buildContent, m_loadError.value_or(QString()), buildMenus);
@@ -151,7 +158,15 @@ void TavolinApp::setLanguage(AppLanguage language)
     AppLanguage::setCurrent(language, m_defaults);
     QtTranslations::install(language);
     if (m_window) m_window->rebuild();
-    if (m_store) m_tasks->rescheduleReminders();
+    if (m_store) {
+        m_tasks->rescheduleReminders();
+        m_searchKeeper->languageChanged();
+    }
+}
+
+void TavolinApp::quit()
+{
+    QApplication::quit();
 }
 
 void TavolinApp::perform(const ShortcutCommand& command)

@@ -7,6 +7,7 @@
 #include "App/LaunchOptions.h"
 #include "App/MainWindow.h"
 #include "App/SearchIndex.h"
+#include "App/SearchIndexKeeper.h"
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "App/StartupTasks.h"
@@ -47,6 +48,8 @@ public:
     // Applies the interface language: the window's content and the menus are built again.
     void setLanguage(AppLanguage language);
     void perform(const ShortcutCommand& command);
+    // The Quit command: the windows close (screens keep what they edit) and the program ends.
+    void quit();
 
     AppNavigation* navigation() const { return m_navigation.get(); }
     ShellStore* store() const { return m_store.get(); }
@@ -56,9 +59,10 @@ public:
     MainWindow* window() const { return m_window; }
     std::optional<QString> loadError() const { return m_loadError; }
     SearchIndexBackend& searchIndex() const { return *m_searchIndex; }
+    // Whether the start-up or activation upkeep still has work under way (steps or the search index).
+    bool upkeepRunning() const;
 
 private:
-    void reindexSearch();
     void keepWindowFrame();
 
     LaunchOptions m_options;
@@ -72,6 +76,8 @@ private:
     std::unique_ptr<AppLock> m_lock;
     std::unique_ptr<StartupTasks> m_tasks;
     std::unique_ptr<StartupMaintenance> m_maintenance;
+    // After the index it writes to, so that it goes first.
+    std::unique_ptr<SearchIndexKeeper> m_searchKeeper;
     QPointer<MainWindow> m_window;
     bool m_initialPhase = true;
 };

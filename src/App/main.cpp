@@ -1,5 +1,6 @@
 // Program entry: hands a launch's actions to the running instance, or starts the application.
 #include "App/LaunchOptions.h"
+#include "App/QuitSignals.h"
 #include "App/SingleInstance.h"
 #include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     instance.listen();
 
     tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard());
+    // The desktop's logout and Ctrl+C end the program as its Quit command does.
+    tavolin::QuitSignals quitSignals([&tavolinApp] { tavolinApp.quit(); });
     QObject::connect(&instance, &tavolin::SingleInstance::activationRequested, &tavolinApp,
         &tavolin::TavolinApp::showMainWindow);
     QObject::connect(

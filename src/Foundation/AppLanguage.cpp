@@ -6,7 +6,6 @@
 
 #include <QLocale>
 #include <QMutex>
-#include <QRegularExpression>
 
 namespace tavolin {
 
@@ -234,9 +233,15 @@ AppLanguage::Override::~Override()
 
 QStringList localeCodeParts(const QString& code)
 {
+    // Cut at "-" and "_" by hand: a regular expression compiled at each call costs more than the rest
+    // of a document list's reading.
     QStringList parts;
-    for (const QString& part : code.split(QRegularExpression(QStringLiteral("[-_]")), Qt::SkipEmptyParts))
-        parts.append(part);
+    qsizetype start = 0;
+    for (qsizetype index = 0; index <= code.size(); ++index) {
+        if (index < code.size() && code[index] != u'-' && code[index] != u'_') continue;
+        if (index > start) parts.append(code.mid(start, index - start));
+        start = index + 1;
+    }
     return parts;
 }
 

@@ -46,8 +46,13 @@ Decoded<DocumentLine> DocumentLine::fromJson(const QJsonValue& value)
 {
     if (!value.isObject()) return std::unexpected(DecodingError{});
     const QJsonObject object = value.toObject();
-    DocumentLine line;
-    TRY_ASSIGN(line.id, Coding::uuid(object, QStringLiteral("id"), QUuid::createUuid()));
+    // Copied from a blank line: a stored line has its identifier, and making a new one for each line
+    // read (twice) would cost a call to the system's random source.
+    static const DocumentLine blank;
+    DocumentLine line = blank;
+    TRY_ASSIGN(line.id, Coding::uuid(object, QStringLiteral("id"), QUuid()));
+    if (const QJsonValue id = object.value(u"id"); id.isUndefined() || id.isNull())
+        line.id = QUuid::createUuid();
     TRY_ASSIGN(line.label, Coding::text(object, QStringLiteral("label")));
     TRY_ASSIGN(line.details, Coding::text(object, QStringLiteral("details")));
     TRY_ASSIGN(line.quantityMilli, Coding::integer(object, QStringLiteral("quantityMilli"), 1000));

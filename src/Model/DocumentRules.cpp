@@ -1,5 +1,6 @@
 #include "Model/DocumentRules.h"
 
+#include "Foundation/DocumentEditability.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -10,9 +11,8 @@ namespace tavolin {
 
 bool isEditable(const Document& document)
 {
-    if (!document.number()) return true;
-    return kind(document) == DocumentKind::quote && status(document) == DocumentStatus::issued
-        && !document.sentAt();
+    return DocumentFields::isEditable(
+        document.number().has_value(), kind(document), status(document), document.sentAt().has_value());
 }
 
 DocumentKind kind(const Document& document)

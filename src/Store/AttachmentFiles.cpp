@@ -62,8 +62,10 @@ std::optional<QString> pathInside(const QString& folder, const QString& storedNa
     return path;
 }
 
-int importAttachmentFiles(StoreContext& context, const QString& folder)
+std::expected<int, StoreError> importAttachmentFiles(StoreContext& context, const QString& folder)
 {
+    // A failed save takes the new records back, so that no later save writes them half-way.
+    StoreContext::ChangeScope scope(context);
     int count = 0;
     for (Expense* expense : context.fetch<Expense>()) {
         const std::optional<QString> fileName = expense->attachmentFileName();
@@ -75,7 +77,8 @@ int importAttachmentFiles(StoreContext& context, const QString& folder)
         context.create<Attachment>(*fileName, expense->attachmentOriginalName().value_or(*fileName), *bytes);
         ++count;
     }
-    if (count > 0) (void)context.save();
+    if (count == 0) return 0;
+    if (const auto saved = context.save(); !saved) return std::unexpected(saved.error());
     return count;
 }
 

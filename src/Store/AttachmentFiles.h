@@ -2,8 +2,11 @@
 // "Justificatifs" folder of older releases, and written out for a preview.
 #pragma once
 
+#include "Store/StoreError.h"
+
 #include <QByteArray>
 #include <QString>
+#include <expected>
 #include <optional>
 
 namespace tavolin {
@@ -21,8 +24,9 @@ QString storeAttachment(const QByteArray& data, const QString& originalName, Sto
 Attachment* fetch(const QString& fileName, StoreContext& context);
 
 // Makes a record for each expense's receipt file found in the folder and not yet in the store; saves when it
-// made any and returns how many. Names that are not a bare file name inside the folder are skipped.
-int importAttachmentFiles(StoreContext& context, const QString& folder);
+// made any and returns how many; a failed save takes them back. Names that are not a bare file name inside
+// the folder are skipped.
+std::expected<int, StoreError> importAttachmentFiles(StoreContext& context, const QString& folder);
 
 // Writes the receipt's bytes (the record's, else the file in the folder) to a new private folder for a
 // preview and returns the file's path; nothing when the bytes cannot be found or written.

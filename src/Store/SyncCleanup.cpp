@@ -88,14 +88,15 @@ void mergeType(StoreContext& context, const IdentifierSet& restored, QList<Persi
     }
 }
 
-int mergeRestoredDuplicates(StoreContext& context, UserDefaults& defaults)
+// The restored records removed; the list of restored records forgets them once the removal is saved.
+QList<PersistentIdentifier> mergeRestoredDuplicates(StoreContext& context, const UserDefaults& defaults)
 {
     const QList<PersistentIdentifier> list = restoredObjectIDs(defaults);
-    if (list.isEmpty()) return 0;
+    QList<PersistentIdentifier> removed;
+    if (list.isEmpty()) return removed;
     IdentifierSet restored;
     for (const PersistentIdentifier& identifier : list)
         restored.insert(keyOf(identifier));
-    QList<PersistentIdentifier> removed;
 
     // In this order, so that documents already point to the kept client when duplicate documents go, and so
     // on.
@@ -151,9 +152,7 @@ int mergeRestoredDuplicates(StoreContext& context, UserDefaults& defaults)
         removed.append(company->persistentID());
         context.remove(company);
     }
-
-    forgetRestoredObjectIDs(defaults, removed);
-    return int(removed.size());
+    return removed;
 }
 
 int removeSurplusCompanies(StoreContext& context)
@@ -262,16 +261,21 @@ void mergeCompany(Company& kept, const Company& duplicate)
     if (texts != kept.languageTexts()) kept.setLanguageTexts(texts);
 }
 
-int run(StoreContext& context, UserDefaults& defaults)
+std::expected<int, StoreError> run(StoreContext& context, UserDefaults& defaults)
 {
-    int count = mergeRestoredDuplicates(context, defaults);
+    // A failed save takes every removal back: nothing is left half-done for a later save.
+    StoreContext::ChangeScope scope(context);
+    const QList<PersistentIdentifier> restoredRemoved = mergeRestoredDuplicates(context, defaults);
+    int count = int(restoredRemoved.size());
     count += removeSurplusCompanies(context);
     count += removeTextDuplicates<ServiceLink>(
         context, [](const ServiceLink& link) -> QString { return link.name() + u'|' + link.url(); });
     count += removeTextDuplicates<InfoField>(context, [](const InfoField& field) -> QString {
         return field.group() + u'|' + field.label() + u'|' + field.value();
     });
-    if (count > 0) (void)context.save();
+    if (count == 0) return 0;
+    if (const auto saved = context.save(); !saved) return std::unexpected(saved.error());
+    forgetRestoredObjectIDs(defaults, restoredRemoved);
     return count;
 }
 

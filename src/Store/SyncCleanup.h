@@ -3,8 +3,10 @@
 
 #include "Foundation/UserDefaults.h"
 #include "Model/Entity.h"
+#include "Store/StoreError.h"
 
 #include <QList>
+#include <expected>
 
 namespace tavolin {
 
@@ -22,8 +24,9 @@ void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdent
 // Deletes restored records that share an `id` with a record that was there before (moving their
 // relationships to it), surplus company profiles (merging their closures, account overrides and texts per
 // language into the one kept), and repeated links and information fields. Saves when it deleted something;
-// returns how many records it deleted. Never fails: a failed save leaves the deletions pending.
-int run(StoreContext& context, UserDefaults& defaults);
+// returns how many records it deleted. A failed save undoes every deletion and keeps the list of restored
+// records as it was.
+std::expected<int, StoreError> run(StoreContext& context, UserDefaults& defaults);
 
 // Whether the profile holds every mandatory identity item (nothing in missingIdentification).
 bool identificationComplete(const Company& company);

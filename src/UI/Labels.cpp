@@ -125,19 +125,30 @@ void StatusPill::setColor(const QColor& color)
 
 QSize StatusPill::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    return QSize(metrics.horizontalAdvance(m_text) + 18 + 1, metrics.height() + 6);
+    return sizeFor(m_text);
+}
+
+QSize StatusPill::sizeFor(const QString& text)
+{
+    const QFontMetrics metrics(styleFont(11, QFont::DemiBold));
+    return QSize(metrics.horizontalAdvance(text) + 18 + 1, metrics.height() + 6);
+}
+
+void StatusPill::paint(QPainter& painter, const QRectF& capsule, const QString& text, const QColor& color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedPath(capsule, capsule.height() / 2), withOpacity(color, 0.13));
+    painter.setFont(styleFont(11, QFont::DemiBold));
+    painter.setPen(color);
+    painter.drawText(capsule, Qt::AlignCenter, text);
+    painter.restore();
 }
 
 void StatusPill::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF capsule = rect();
-    painter.fillPath(roundedPath(capsule, capsule.height() / 2), withOpacity(m_color, 0.13));
-    painter.setFont(font());
-    painter.setPen(m_color);
-    painter.drawText(capsule, Qt::AlignCenter, m_text);
+    paint(painter, rect(), m_text, m_color);
 }
 
 } // namespace tavolin

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
+class QPainter;
+
 namespace tavolin {
 
 // A label in the style font.
@@ -57,6 +59,10 @@ public:
     void setColor(const QColor& color);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // The pill drawn without a widget (rows painted by a list): its size for a text, and the drawing.
+    static QSize sizeFor(const QString& text);
+    static void paint(QPainter& painter, const QRectF& capsule, const QString& text, const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

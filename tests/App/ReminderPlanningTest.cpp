@@ -74,8 +74,8 @@ TEST(ReminderPlanning, TheShellReplansOnShowReturnLanguageAndCompanyForm)
     EXPECT_EQ(fake.removals, 0);
 
     app.showMainWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(fake.removals, 1);
+    // The upkeep follows the first paint, a step per turn of the event loop.
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return fake.removals == 1 && !app.upkeepRunning(); }));
     QStringList kinds = fake.prefixes();
     kinds.sort();
     EXPECT_EQ(kinds,
@@ -87,6 +87,7 @@ TEST(ReminderPlanning, TheShellReplansOnShowReturnLanguageAndCompanyForm)
     Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
     const int beforeReturn = fake.removals;
     Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(tavolin::testing::waitUntil([&] { return !app.upkeepRunning(); }));
     EXPECT_EQ(fake.removals, beforeReturn + 1);
 
     // Another language: the reminders are written in it.

@@ -132,6 +132,40 @@ TEST(ShellWindow, TheMainWindowRoutesEverySectionToItsScreen)
     EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/tavolin-shell-window.png")));
 }
 
+namespace {
+// Notices the first paint of any widget of the main window.
+struct PaintWatcher : QObject {
+    PaintWatcher() { qApp->installEventFilter(this); }
+    ~PaintWatcher() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window()->objectName() == u"main")
+            painted = true;
+        return false;
+    }
+    bool painted = false;
+};
+} // namespace
+
+TEST(ShellWindow, TheWindowIsPaintedBeforeTheStartUpUpkeepRuns)
+{
+    MemoryDefaults defaults;
+    TavolinApp::Services services;
+    services.store = std::make_unique<MemoryShellStore>();
+    services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
+    auto tasks = std::make_unique<StartupTasks>(StartupTasks::none());
+    PaintWatcher watcher;
+    std::optional<bool> paintedFirst;
+    tasks->seedDefaultLinks = [&] { paintedFirst = watcher.painted; };
+    services.tasks = std::move(tasks);
+    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    app.showMainWindow();
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return paintedFirst.has_value(); }));
+    EXPECT_TRUE(*paintedFirst);
+    EXPECT_TRUE(tavolin::testing::waitUntil([&] { return !app.upkeepRunning(); }));
+}
+
 TEST(ShellWindow, MenuCommandsSelectSectionsAndRaiseRequests)
 {
     ShellFixture fixture;

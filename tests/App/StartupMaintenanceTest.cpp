@@ -31,8 +31,14 @@ struct MaintenanceFixture {
         StartupTasks tasks = StartupTasks::none();
         tasks.seedDefaultLinks = [this] { log << QStringLiteral("links"); };
         tasks.preloadPostalCodes = [this] { log << QStringLiteral("postal"); };
-        tasks.importAttachmentFiles = [this] { log << QStringLiteral("attachments"); };
-        tasks.removeSyncDuplicates = [this] { log << QStringLiteral("cleanup"); };
+        tasks.importAttachmentFiles = [this] {
+            log << QStringLiteral("attachments");
+            return importFailure;
+        };
+        tasks.removeSyncDuplicates = [this] {
+            log << QStringLiteral("cleanup");
+            return std::optional<QString>();
+        };
         tasks.cloudKitStarted = [this] { return cloudKit; };
         tasks.initialImportSettled = [this] { return settled; };
         tasks.runDueInvoices = [this](const QDateTime&) { log << QStringLiteral("invoices"); };
@@ -49,8 +55,21 @@ struct MaintenanceFixture {
     QStringList log;
     bool cloudKit = false;
     bool settled = true;
+    std::optional<QString> importFailure;
     std::unique_ptr<StartupMaintenance> maintenance;
 };
+
+// The steps run one per turn of the event loop: this runs the loop until they are over.
+void settle(StartupMaintenance& maintenance)
+{
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return !maintenance.isBusy(); }));
+}
+
+void runStartup(MaintenanceFixture& fixture)
+{
+    fixture.maintenance->runStartupMaintenance();
+    settle(*fixture.maintenance);
+}
 
 } // namespace
 
@@ -62,12 +81,20 @@ TEST(StartupMaintenance, StartUpRunsEveryStepInOrder)
     company.discountText = QStringLiteral("Pas d'escompte pour paiement anticipé.");
     fixture.store.companies = {company};
 
+    // Nothing runs before the window has had its turn; then one step per turn, in order.
     fixture.maintenance->runStartupMaintenance();
+    EXPECT_TRUE(fixture.log.isEmpty());
+    EXPECT_TRUE(fixture.maintenance->isBusy());
+    settle(*fixture.maintenance);
     EXPECT_EQ(fixture.log,
         (QStringList{
             "links", "postal", "attachments", "cleanup", "invoices", "expenses", "reminders", "search"}));
     EXPECT_EQ(
         fixture.store.company().discountText, QStringLiteral("Escompte pour paiement anticipé : néant"));
+    // The new wording is saved at once, not left for a save that may never come.
+    EXPECT_EQ(fixture.store.saveCount, 1);
+    EXPECT_EQ(fixture.store.savedCompanies.first().discountText,
+        QStringLiteral("Escompte pour paiement anticipé : néant"));
     EXPECT_EQ(fixture.navigation.legalForm(), LegalForm::eiReal);
     EXPECT_EQ(fixture.navigation.accountingBasis(), AccountingBasis::cash);
     EXPECT_TRUE(fixture.defaults.boolean(QStringLiteral("onboardingDone")));
@@ -75,14 +102,34 @@ TEST(StartupMaintenance, StartUpRunsEveryStepInOrder)
     // Only the exact old wording is replaced.
     company.discountText = QStringLiteral("pas d'escompte pour paiement anticipé.");
     fixture.store.companies = {company};
-    fixture.maintenance->runStartupMaintenance();
+    fixture.store.savedCompanies = fixture.store.companies;
+    runStartup(fixture);
     EXPECT_EQ(fixture.store.company().discountText, company.discountText);
+    EXPECT_EQ(fixture.store.saveCount, 1) << "nothing changed: nothing saved";
 
     fixture.log.clear();
     fixture.maintenance->refreshOnActivation(false);
-    EXPECT_TRUE(fixture.log.isEmpty());
+    EXPECT_FALSE(fixture.maintenance->isBusy());
     fixture.maintenance->refreshOnActivation(true);
+    settle(*fixture.maintenance);
     EXPECT_EQ(fixture.log, (QStringList{"cleanup", "invoices", "expenses", "reminders", "search"}));
+}
+
+TEST(StartupMaintenance, AFailedSaveOfTheUpkeepIsReported)
+{
+    MaintenanceFixture fixture;
+    CompanyProfile company = completeCompany();
+    company.discountText = QStringLiteral("Pas d'escompte pour paiement anticipé.");
+    fixture.store.companies = {company};
+    fixture.store.failSavesWith = QStringLiteral("Le disque est plein.");
+    fixture.importFailure = QStringLiteral("Le fichier est en lecture seule.");
+    QSignalSpy failed(fixture.maintenance.get(), &StartupMaintenance::saveFailed);
+    runStartup(fixture);
+    ASSERT_EQ(failed.count(), 2);
+    EXPECT_EQ(failed.at(0).first().toString(), QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(failed.at(1).first().toString(), QStringLiteral("Le fichier est en lecture seule."));
+    // The other steps still ran.
+    EXPECT_EQ(fixture.log.size(), 8);
 }
 
 TEST(StartupMaintenance, OnboardingOpensOnlyForAnIncompleteCompanyWithoutDocuments)
@@ -90,7 +137,7 @@ TEST(StartupMaintenance, OnboardingOpensOnlyForAnIncompleteCompanyWithoutDocumen
     {
         MaintenanceFixture empty;
         QSignalSpy requested(empty.maintenance.get(), &StartupMaintenance::onboardingRequested);
-        empty.maintenance->runStartupMaintenance();
+        runStartup(empty);
         EXPECT_EQ(requested.count(), 1);
         EXPECT_EQ(empty.store.companies.size(), 1); // a company with default values was made
         EXPECT_FALSE(empty.defaults.contains(QStringLiteral("onboardingDone")));
@@ -99,7 +146,7 @@ TEST(StartupMaintenance, OnboardingOpensOnlyForAnIncompleteCompanyWithoutDocumen
         MaintenanceFixture withDocument;
         withDocument.store.documents = {SearchableDocument{}};
         QSignalSpy requested(withDocument.maintenance.get(), &StartupMaintenance::onboardingRequested);
-        withDocument.maintenance->runStartupMaintenance();
+        runStartup(withDocument);
         EXPECT_EQ(requested.count(), 0);
         EXPECT_TRUE(withDocument.defaults.boolean(QStringLiteral("onboardingDone")));
     }
@@ -107,14 +154,14 @@ TEST(StartupMaintenance, OnboardingOpensOnlyForAnIncompleteCompanyWithoutDocumen
         MaintenanceFixture done;
         done.defaults.setValue(QStringLiteral("onboardingDone"), true);
         QSignalSpy requested(done.maintenance.get(), &StartupMaintenance::onboardingRequested);
-        done.maintenance->runStartupMaintenance();
+        runStartup(done);
         EXPECT_EQ(requested.count(), 0);
     }
     {
         MaintenanceFixture underTests;
         underTests.maintenance->testHarness = true;
         QSignalSpy requested(underTests.maintenance.get(), &StartupMaintenance::onboardingRequested);
-        underTests.maintenance->runStartupMaintenance();
+        runStartup(underTests);
         EXPECT_EQ(requested.count(), 0);
         EXPECT_FALSE(underTests.defaults.contains(QStringLiteral("onboardingDone")));
     }
@@ -125,7 +172,7 @@ TEST(StartupMaintenance, TheDecisionWaitsForTheIntroAndForTheFirstImport)
     MaintenanceFixture fixture;
     fixture.navigation.setPresentingIntro(true);
     QSignalSpy requested(fixture.maintenance.get(), &StartupMaintenance::onboardingRequested);
-    fixture.maintenance->runStartupMaintenance();
+    runStartup(fixture);
     EXPECT_TRUE(fixture.maintenance->onboardingWaitsForIntro());
     EXPECT_EQ(requested.count(), 0);
     fixture.navigation.setPresentingIntro(false);
@@ -150,7 +197,7 @@ TEST(StartupMaintenance, TheDecisionWaitsForTheIntroAndForTheFirstImport)
 TEST(StartupMaintenance, ACompleteCompanyFromAnotherDeviceClosesTheWizard)
 {
     MaintenanceFixture fixture;
-    fixture.maintenance->runStartupMaintenance();
+    runStartup(fixture);
     ASSERT_TRUE(fixture.maintenance->onboardingOpen());
     fixture.log.clear();
 
@@ -168,7 +215,7 @@ TEST(StartupMaintenance, ACompleteCompanyFromAnotherDeviceClosesTheWizard)
 TEST(StartupMaintenance, CompanyChangesReachTheNavigationAndReplanReminders)
 {
     MaintenanceFixture fixture;
-    fixture.maintenance->runStartupMaintenance();
+    runStartup(fixture);
     fixture.log.clear();
     CompanyProfile company = fixture.store.company();
     company.legalFormRaw = QStringLiteral("sasu");

@@ -2,6 +2,7 @@
 
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "Parties/views/CardList.h"
 #include "Parties/views/CityFieldBox.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ClientPhotoCard.h"
@@ -207,8 +208,37 @@ TEST_F(ClientsScreen, TheWindowSearchFieldFiltersTheClients)
     QLineEdit* field = view->searchField()->lineEdit();
     EXPECT_EQ(field->placeholderText(), "Rechercher un client");
     QTest::keyClicks(field, "dup");
-    EXPECT_EQ(view->rowCount(), 1);
+    // The search waits for a pause in the typing.
+    EXPECT_EQ(view->rowCount(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->rowCount() == 1; }));
     grab(shell.window, "clients-window-search");
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(view->rowCount(), 2);
+}
+
+TEST_F(ClientsScreen, ACardOpensItsClientByClickOrEnter)
+{
+    for (const char* name : {"Boulangerie Martin", "Atelier Dupont", "Café du Port"})
+        context->create<Client>(QString::fromUtf8(name), true);
+    context->fetch<Client>().first()->setIsArchived(true);
+    ASSERT_TRUE(context->save().has_value());
+    ClientsView view(*context);
+    view.resize(900, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.rowCount(), 2); // the archived one waits for the toggle
+    QString opened;
+    view.runSheet = [&](QDialog& sheet) { opened = static_cast<ClientEditor&>(sheet).field("name")->text(); };
+
+    CardListView* list = view.list();
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(opened, QStringLiteral("Café du Port"));
+
+    view.setShowArchived(true);
+    ASSERT_EQ(view.rowCount(), 3);
+    list->setCurrentIndex(list->model()->index(1, 0)); // in the order of the names
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(opened, QStringLiteral("Boulangerie Martin"));
+    grab(view, "clients-archived-shown");
 }

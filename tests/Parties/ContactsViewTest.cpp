@@ -8,6 +8,7 @@
 #include "Office/views/ColorChoice.h"
 #include "Office/views/CopyRow.h"
 #include "Parties/ContactJournal.h"
+#include "Parties/views/CardList.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
@@ -225,8 +226,11 @@ TEST_F(ContactsJournal, TheWindowSearchFieldFiltersAndEscapeShowsEveryoneAgain)
     QLineEdit* field = view.searchField()->lineEdit();
     EXPECT_EQ(field->placeholderText(), "Nom, organisme, numéro, note…");
     QTest::keyClicks(field, "signer");
-    ASSERT_EQ(view.visibleContacts().size(), 1);
+    // The search waits for a pause in the typing.
+    EXPECT_EQ(view.visibleContacts().size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.visibleContacts().size() == 1; }));
     EXPECT_EQ(view.visibleContacts().first(), bank);
+    EXPECT_EQ(view.list()->model()->rowCount(), 1);
     saveShot(view, "contacts-search");
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_TRUE(field->text().isEmpty());
@@ -377,4 +381,19 @@ TEST_F(ContactsJournal, InANarrowPaneTheDetailButtonsGoBelowTheName)
             saveShot(view, "contacts-narrow");
         }
     }
+}
+
+TEST_F(ContactsJournal, ClickingACardShowsThatContact)
+{
+    ContactsView view(*context);
+    view.resize(1100, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.selectedContact(), bank);
+    CardListView* list = view.list();
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_EQ(view.selectedContact(), office);
+    saveShot(view, "contacts-second-selected");
 }

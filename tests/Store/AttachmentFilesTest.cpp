@@ -3,6 +3,8 @@
 #include "Store/AttachmentFiles.h"
 
 #include "Model/Attachment.h"
+#include "Model/Client.h"
+#include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -81,6 +83,27 @@ TEST_F(Receipts, TheStartUpImportMakesOneRecordPerReceiptFileAndSkipsNamesFromOu
         QFile::link(folder.filePath(QStringLiteral("secret.txt")), receipts() + QStringLiteral("/lien.pdf")));
     EXPECT_FALSE(AttachmentFiles::pathInside(receipts(), QStringLiteral("lien.pdf")));
     EXPECT_TRUE(AttachmentFiles::pathInside(receipts(), QStringLiteral("recu.pdf")));
+}
+
+TEST_F(Receipts, AFailedSaveOfTheImportLeavesNothingForALaterSave)
+{
+    writeFile(receipts() + QStringLiteral("/recu.pdf"), "PDF");
+    expense(QStringLiteral("recu.pdf"));
+    ASSERT_TRUE(context->save());
+    // A pending change that no save can write.
+    Client outsider;
+    Document* broken = context->create<Document>();
+    broken->setClient(&outsider);
+
+    const auto failed = AttachmentFiles::importAttachmentFiles(*context, receipts());
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.error(), StoreError::referenceOutsideStore);
+    EXPECT_EQ(context->count<Attachment>(), 0);
+
+    context->remove(broken);
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(context->count<Attachment>(), 0) << "the later save wrote no half of the import";
+    EXPECT_EQ(AttachmentFiles::importAttachmentFiles(*context, receipts()), 1);
 }
 
 TEST_F(Receipts, APreviewGoesToAFolderOfItsOwnUnderItsDisplayName)

@@ -208,6 +208,28 @@ TEST_F(Cleanup, RepeatedLinksAndInformationFieldsKeepTheOldest)
         EXPECT_EQ(goes->state(), Entity::State::gone);
 }
 
+TEST_F(Cleanup, AFailedSaveUndoesTheRemovalsAndKeepsTheRestoredList)
+{
+    const QUuid id = QUuid::createUuid();
+    Client* kept = client(id, QStringLiteral("Là avant"));
+    Client* duplicate = client(id, QStringLiteral("Restauré"));
+    save();
+    restored({duplicate});
+    // A pending change that no save can write.
+    Client outsider;
+    context->create<Document>()->setClient(&outsider);
+
+    const auto failed = SyncCleanup::run(*context, defaults);
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(duplicate->state(), Entity::State::persisted) << "the removal is undone";
+    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
+
+    context->rollback();
+    EXPECT_EQ(SyncCleanup::run(*context, defaults), 1);
+    EXPECT_EQ(kept->state(), Entity::State::persisted);
+    EXPECT_TRUE(SyncCleanup::restoredObjectIDs(defaults).isEmpty());
+}
+
 TEST_F(Cleanup, AnUnreadableRestoredListReadsAsEmpty)
 {
     defaults.setValue(QStringLiteral("restoredObjectIDs"), QStringLiteral("{pas du JSON"));

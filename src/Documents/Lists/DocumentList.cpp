@@ -16,14 +16,20 @@
 
 namespace tavolin {
 
-DocumentStatus displayStatus(const Document& document, const Instant& day, const Calendar& calendar)
+namespace {
+DocumentStatus shownStatus(DocumentKind kind, DocumentStatus stored, const Instant& dueDate,
+    const Instant& day, const Calendar& calendar)
 {
-    const DocumentStatus stored = status(document);
-    if (kind(document) == DocumentKind::quote
-        && (stored == DocumentStatus::issued || stored == DocumentStatus::sent)
-        && calendar.day(document.dueDate()) < calendar.day(day))
+    if (kind == DocumentKind::quote && (stored == DocumentStatus::issued || stored == DocumentStatus::sent)
+        && calendar.day(dueDate) < calendar.day(day))
         return DocumentStatus::expired;
     return stored;
+}
+} // namespace
+
+DocumentStatus displayStatus(const Document& document, const Instant& day, const Calendar& calendar)
+{
+    return shownStatus(kind(document), status(document), document.dueDate(), day, calendar);
 }
 
 bool isOverdue(const Document& document, const Instant& day, const Calendar& calendar)
@@ -95,7 +101,7 @@ bool matchesBrand(
     return brand && brand->id() == *brandFilter;
 }
 
-QList<Document*> filteredDocuments(
+ListedDocuments filteredRows(
     const ListedDocuments& visible, const Filter& filter, const QList<Brand*>& brands)
 {
     const auto matchesSearch = [&](const ListedDocument& listed) {
@@ -120,19 +126,35 @@ QList<Document*> filteredDocuments(
         if (a->numberSequence != b->numberSequence) return a->numberSequence > b->numberSequence;
         return a->createdAt > b->createdAt;
     });
+    return ListedDocuments(rows.begin(), rows.end());
+}
+
+const ListedDocument* selectedRow(const ListedDocuments& ofKind, const std::optional<QUuid>& selectedID)
+{
+    if (!selectedID) return nullptr;
+    for (const ListedDocument* listed : ofKind)
+        if (listed->id == *selectedID) return listed;
+    return nullptr;
+}
+
+QList<Document*> filteredDocuments(
+    const ListedDocuments& visible, const Filter& filter, const QList<Brand*>& brands)
+{
     QList<Document*> documents;
-    documents.reserve(qsizetype(rows.size()));
-    for (const ListedDocument* listed : rows)
+    for (const ListedDocument* listed : filteredRows(visible, filter, brands))
         documents << listed->document;
     return documents;
 }
 
 Document* selectedDocument(const ListedDocuments& ofKind, const std::optional<QUuid>& selectedID)
 {
-    if (!selectedID) return nullptr;
-    for (const ListedDocument* listed : ofKind)
-        if (listed->id == *selectedID) return listed->document;
-    return nullptr;
+    const ListedDocument* listed = selectedRow(ofKind, selectedID);
+    return listed ? listed->document : nullptr;
+}
+
+DocumentStatus displayStatus(const ListedDocument& listed, const Instant& day, const Calendar& calendar)
+{
+    return shownStatus(listed.kind, listed.status, listed.dueDate, day, calendar);
 }
 
 QString summaryHeader(const ListedDocuments& visible, DocumentKind listKind)

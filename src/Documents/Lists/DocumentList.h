@@ -51,9 +51,16 @@ bool matchesBrand(const std::optional<QUuid>& brandID, const std::optional<QUuid
     const QList<Brand*>& brands);
 // The rows: the visible documents that pass every filter, in the list's order (drafts first, then the
 // later issue date, the higher sequence, the later creation).
+ListedDocuments filteredRows(
+    const ListedDocuments& visible, const Filter& filter, const QList<Brand*>& brands);
+const ListedDocument* selectedRow(const ListedDocuments& ofKind, const std::optional<QUuid>& selectedID);
+// The same as entities, for lists read from the context's entities.
 QList<Document*> filteredDocuments(
     const ListedDocuments& visible, const Filter& filter, const QList<Brand*>& brands);
 Document* selectedDocument(const ListedDocuments& ofKind, const std::optional<QUuid>& selectedID);
+// The status shown on a day (see displayStatus above).
+DocumentStatus displayStatus(
+    const ListedDocument& listed, const Instant& day, const Calendar& calendar = Calendar::current());
 
 // The "+" of a list and the menu commands: a new draft of the list's kind (an invoice for the invoices
 // list), without client, under the brand chosen in the list (none: the factory's choice), saved at once.

@@ -1,11 +1,17 @@
 #include "Documents/Lists/ListedDocument.h"
 
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Lists/StoredRows.h"
+#include "Foundation/DocumentEditability.h"
+#include "Foundation/DocumentLine.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
 
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
 
 namespace tavolin {
@@ -25,12 +31,26 @@ bool awaitsClient(DocumentStatus status)
         || status == DocumentStatus::partiallyPaid;
 }
 
-void readAmounts(ListedDocument& listed, const Document& document)
+bool editable(const ListedDocument& listed)
 {
-    const bool needed = awaitsClient(listed.status);
-    listed.totalCents = needed ? amount(totalCents(document)) : std::nullopt;
-    listed.paidCents = needed ? amount(paidCents(document)) : std::nullopt;
+    return DocumentFields::isEditable(listed.number.has_value(), listed.kind, listed.status, listed.sent);
 }
+
+// The total of stored lines, read as the entity reads them: unreadable lines count as none.
+std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled)
+{
+    const auto lines = EntityCoding::decode(ValueType::documentLines, json);
+    return amount(
+        totalInclVATCents(lines ? lines->value<QList<DocumentLine>>() : QList<DocumentLine>(), vatEnabled));
+}
+
+const char* const documentColumns
+    = "SELECT d.pk, d.id, d.createdAt, d.kindRaw, d.statusRaw, d.number, d.numberSequence, d.issueDate, "
+      "d.dueDate, d.brandID, d.currencyCode, d.languageCode, d.title, d.client, d.sentAt IS NOT NULL, "
+      "d.clientSnapshot IS NULL, CASE WHEN json_valid(d.clientSnapshot) "
+      "AND json_type(d.clientSnapshot, '$.name') = 'text' THEN json_extract(d.clientSnapshot, '$.name') END, "
+      "CASE WHEN d.statusRaw IN ('issued', 'sent', 'partiallyPaid') THEN d.lines END, d.vatEnabled "
+      "FROM \"Document\" AS d ORDER BY d.pk";
 
 } // namespace
 
@@ -39,11 +59,19 @@ ListedDocumentReader::ListedDocumentReader(StoreContext& context)
     , m_context(context)
 { }
 
+ListedDocumentReader::~ListedDocumentReader() = default;
+
 ListedDocumentReader& ListedDocumentReader::of(StoreContext& context)
 {
     if (auto* kept = context.findChild<ListedDocumentReader*>(QString(), Qt::FindDirectChildrenOnly))
         return *kept;
     return *new ListedDocumentReader(context);
+}
+
+ListedDocumentReader::Kept& ListedDocumentReader::newEntry()
+{
+    m_entries.push_back(std::make_unique<Kept>());
+    return *m_entries.back();
 }
 
 int ListedDocumentReader::yearOf(const Instant& instant, const Calendar& calendar)
@@ -63,31 +91,141 @@ int ListedDocumentReader::yearOf(const Instant& instant, const Calendar& calenda
     return year;
 }
 
-void ListedDocumentReader::readDocument(ListedDocument& listed, Document& document, const Calendar& calendar)
-{
-    listed.document = &document;
-    listed.id = document.id();
-    listed.createdAt = document.createdAt();
-    listed.kind = kind(document);
-    listed.status = status(document);
-    listed.number = document.number();
-    listed.numberSequence = document.numberSequence().value_or(0);
-    listed.issueDate = document.issueDate();
-    listed.issueYear = yearOf(listed.issueDate, calendar);
-    listed.brandID = document.brandID();
-    listed.inEuros = document.currencyCode() == u"EUR";
-    listed.title = document.title();
-    listed.clientName = clientName(document);
-    readAmounts(listed, document);
-}
-
 ListedDocuments ListedDocumentReader::read(const Calendar& calendar)
 {
-    const bool zoneChanged = calendar.timeZone != m_zone;
-    if (zoneChanged) {
+    if (calendar.timeZone != m_zone) {
         m_zone = calendar.timeZone;
         m_yearStarts.clear();
+        for (const auto& entry : m_entries)
+            entry->listed.issueYear = yearOf(entry->listed.issueDate, calendar);
     }
+    return readsFile() ? readFile(calendar) : readEntities(calendar);
+}
+
+bool ListedDocumentReader::readsFile() const
+{
+    // Only while the context holds no document: the file then has them all as they are.
+    if (m_context.revision(Document::staticKind) != 0) return false;
+    const QString path = m_context.path();
+    return path != u":memory:" && QFileInfo::exists(path);
+}
+
+ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)
+{
+    const bool clientsChanged = m_context.revision(Client::staticKind) != m_clientsRevision;
+    if (!m_fileRead) {
+        m_fileRead = true;
+        StoreReader reader(m_context.path());
+        // Every query below sees the store as of the same save.
+        reader.begin();
+        m_frozenNames.emplace();
+        // The amounts of the documents that wait for their client: their lines are decoded below by
+        // several threads at once.
+        struct Waiting {
+            Kept* entry;
+            QByteArray lines;
+            bool vatEnabled;
+        };
+        QList<Waiting> waiting;
+        // One pass over the table: a document's columns lie together in the file, lines and frozen
+        // parties included, so that each further query would read it all again.
+        // The clients' names, for the documents still edited (the live name) and those whose client has
+        // none frozen.
+        QHash<qint64, QString> clientNames;
+        {
+            StoredRows clients(reader, "SELECT pk, name FROM \"Client\"");
+            while (clients.next())
+                clientNames.insert(clients.integer(0), clients.text(1));
+        }
+        StoredRows rows(reader, documentColumns);
+        while (rows.next()) {
+            Kept& entry = newEntry();
+            ListedDocument& listed = entry.listed;
+            listed.row = rows.integer(0);
+            listed.id = rows.uuid(1);
+            listed.createdAt = Instant{rows.real(2)};
+            listed.kind = DocumentFields::kind(rows.text(3));
+            listed.status = DocumentFields::status(rows.text(4));
+            listed.number = rows.optionalText(5);
+            listed.numberSequence = rows.optionalInteger(6).value_or(0);
+            listed.issueDate = Instant{rows.real(7)};
+            listed.dueDate = Instant{rows.real(8)};
+            listed.issueYear = yearOf(listed.issueDate, calendar);
+            listed.brandID = rows.optionalUuid(9);
+            listed.currencyCode = rows.text(10);
+            listed.inEuros = listed.currencyCode == u"EUR";
+            listed.printLanguage = languageOfLocaleCode(rows.text(11)).value_or(AppLanguage::french);
+            listed.title = rows.text(12);
+            listed.sent = rows.integer(14) != 0;
+            // The live name, when the client is there.
+            std::optional<QString> live;
+            if (!rows.isNull(13)) {
+                if (const auto name = clientNames.constFind(rows.integer(13)); name != clientNames.cend()) {
+                    listed.clientRow = rows.integer(13);
+                    live = *name;
+                }
+            }
+            // A frozen copy that is not a readable object with a text name reads as none.
+            std::optional<QString> frozen;
+            if (rows.integer(15) == 0 && !rows.isNull(16)) frozen = rows.text(16);
+            const bool edited = editable(listed);
+            if (!edited && (rows.integer(15) != 0 || frozen)) m_frozenNames->insert(listed.row, frozen);
+            listed.clientName = DocumentFields::clientName(edited, live, frozen);
+            if (awaitsClient(listed.status))
+                waiting.append({&entry, rows.bytes(17).toByteArray(), rows.integer(18) != 0});
+            m_byRow.emplace(listed.row, &entry);
+            m_fileOrder.append(&entry);
+        }
+        if (rows.failed()) {
+            qWarning(
+                "document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
+            m_byRow.clear();
+            m_fileOrder.clear();
+            m_frozenNames.reset();
+            // The context reads them instead.
+            return readEntities(calendar);
+        }
+        const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(waiting,
+            [](const Waiting& stored) { return totalOfStoredLines(stored.lines, stored.vatEnabled); });
+        readPayments(reader);
+        for (qsizetype index = 0; index < waiting.size(); ++index) {
+            ListedDocument& listed = waiting[index].entry->listed;
+            listed.totalCents = totals[index];
+            m_storedTotals.insert(listed.row, totals[index]);
+            if (m_storedPaid) listed.paidCents = m_storedPaid->value(listed.row, 0);
+        }
+    }
+    if (clientsChanged) {
+        // A client renamed here (saved or not) shows at once in the documents still edited.
+        for (Kept* entry : std::as_const(m_fileOrder)) {
+            ListedDocument& listed = entry->listed;
+            if (!editable(listed) || listed.clientRow == 0) continue;
+            if (const Client* client = clientOf(listed)) listed.clientName = client->name();
+        }
+        m_clientsRevision = m_context.revision(Client::staticKind);
+    }
+    ListedDocuments listed;
+    listed.reserve(m_fileOrder.size());
+    for (const Kept* entry : std::as_const(m_fileOrder))
+        listed.append(&entry->listed);
+    return listed;
+}
+
+bool ListedDocumentReader::sameStoredFields(const ListedDocument& listed, const Document& document) const
+{
+    const Client* client = document.client();
+    return listed.id == document.id() && listed.kind == kind(document) && listed.status == status(document)
+        && listed.number == document.number()
+        && listed.numberSequence == document.numberSequence().value_or(0)
+        && listed.issueDate == document.issueDate() && listed.dueDate == document.dueDate()
+        && listed.createdAt == document.createdAt() && listed.brandID == document.brandID()
+        && listed.currencyCode == document.currencyCode() && listed.printLanguage == printLanguage(document)
+        && listed.title == document.title() && listed.sent == document.sentAt().has_value()
+        && listed.clientRow == (client ? client->persistentID().pk : 0);
+}
+
+ListedDocuments ListedDocumentReader::readEntities(const Calendar& calendar)
+{
     const QList<Document*> documents = m_context.fetch<Document>();
     const bool clientsChanged = m_context.revision(Client::staticKind) != m_clientsRevision;
     const bool paymentsChanged = m_context.revision(Payment::staticKind) != m_paymentsRevision;
@@ -95,23 +233,189 @@ ListedDocuments ListedDocumentReader::read(const Calendar& calendar)
     ListedDocuments listed;
     listed.reserve(documents.size());
     for (Document* document : documents) {
-        auto [kept, isNew] = m_kept.try_emplace(document);
-        Kept& entry = kept->second;
-        if (isNew || entry.revision != document->revision()) {
-            readDocument(entry.listed, *document, calendar);
-            entry.revision = document->revision();
-        } else {
-            if (clientsChanged) entry.listed.clientName = clientName(*document);
-            if (paymentsChanged && awaitsClient(entry.listed.status))
-                entry.listed.paidCents = amount(paidCents(*document));
-            if (zoneChanged) entry.listed.issueYear = yearOf(entry.listed.issueDate, calendar);
+        auto [kept, isNew] = m_byDocument.try_emplace(document, nullptr);
+        Kept* entry = kept->second;
+        bool refresh = true;
+        if (isNew) {
+            // A document read from the file before keeps its entry when the entity says the same.
+            const qint64 row = document->persistentID().pk;
+            const auto fromFile = row > 0 ? m_byRow.find(row) : m_byRow.end();
+            if (fromFile != m_byRow.end() && !fromFile->second->listed.document
+                && sameStoredFields(fromFile->second->listed, *document)) {
+                entry = fromFile->second;
+                entry->listed.document = document;
+                entry->revision = document->revision();
+                // What a document still edited shows may differ from its file without its stored fields
+                // saying so (lines, the live client).
+                if (editable(entry->listed)) readDocument(entry->listed, *document, calendar);
+                refresh = !editable(entry->listed);
+            } else {
+                entry = &newEntry();
+                readDocument(entry->listed, *document, calendar);
+                entry->revision = document->revision();
+                refresh = false;
+            }
+            kept->second = entry;
+        } else if (entry->revision != document->revision()) {
+            readDocument(entry->listed, *document, calendar);
+            entry->revision = document->revision();
+            refresh = false;
         }
-        listed.append(&entry.listed);
+        if (refresh) {
+            if (clientsChanged) entry->listed.clientName = clientNameOf(*document);
+            if (paymentsChanged && awaitsClient(entry->listed.status))
+                entry->listed.paidCents = paidOf(*document);
+        }
+        listed.append(&entry->listed);
     }
+    // The file's entries served their purpose: what is kept is the entities' now.
+    m_byRow.clear();
+    m_fileOrder.clear();
+    m_file.reset();
     // Reading may have loaded the clients or the payments: what is kept is what was read just now.
     m_clientsRevision = m_context.revision(Client::staticKind);
     m_paymentsRevision = m_context.revision(Payment::staticKind);
     return listed;
+}
+
+void ListedDocumentReader::readDocument(ListedDocument& listed, Document& document, const Calendar& calendar)
+{
+    listed.document = &document;
+    listed.row = document.persistentID().pk;
+    listed.id = document.id();
+    listed.createdAt = document.createdAt();
+    listed.kind = kind(document);
+    listed.status = status(document);
+    listed.number = document.number();
+    listed.numberSequence = document.numberSequence().value_or(0);
+    listed.issueDate = document.issueDate();
+    listed.dueDate = document.dueDate();
+    listed.issueYear = yearOf(listed.issueDate, calendar);
+    listed.brandID = document.brandID();
+    listed.currencyCode = document.currencyCode();
+    listed.inEuros = listed.currencyCode == u"EUR";
+    listed.printLanguage = printLanguage(document);
+    listed.title = document.title();
+    const Client* client = document.client();
+    listed.clientRow = client ? client->persistentID().pk : 0;
+    listed.sent = document.sentAt().has_value();
+    listed.clientName = clientNameOf(document);
+    const bool needed = awaitsClient(listed.status);
+    listed.totalCents = needed ? amount(totalCents(document)) : std::nullopt;
+    listed.paidCents = needed ? paidOf(document) : std::nullopt;
+}
+
+QString ListedDocumentReader::clientNameOf(const Document& document)
+{
+    const bool editable = isEditable(document);
+    std::optional<QString> live;
+    if (const Client* client = document.client()) live = client->name();
+    if (editable && live) return *live;
+    const qint64 row = document.persistentID().pk;
+    if (!editable && row > 0) {
+        if (!m_frozenNames) {
+            StoreReader reader(m_context.path());
+            readFrozenNames(reader);
+        }
+        if (const auto found = m_frozenNames->constFind(row); found != m_frozenNames->cend())
+            return DocumentFields::clientName(false, live, *found);
+    }
+    std::optional<QString> frozen;
+    if (const auto snapshot = document.clientSnapshot()) frozen = snapshot->name;
+    return DocumentFields::clientName(editable, live, frozen);
+}
+
+void ListedDocumentReader::readFrozenNames(StoreReader& reader)
+{
+    m_frozenNames.emplace();
+    // Only documents no longer edited: their frozen copy stays as it is. A copy that is not a readable
+    // object with a text name is left to the entity, which says so.
+    StoredRows rows(reader,
+        "SELECT pk, clientSnapshot IS NULL, json_extract(clientSnapshot, '$.name') FROM \"Document\" "
+        "WHERE number IS NOT NULL AND NOT (kindRaw = 'quote' AND statusRaw = 'issued' AND sentAt IS NULL) "
+        "AND (clientSnapshot IS NULL OR (json_valid(clientSnapshot) "
+        "AND json_type(clientSnapshot, '$.name') = 'text'))");
+    while (rows.next())
+        m_frozenNames->insert(
+            rows.integer(0), rows.integer(1) != 0 ? std::nullopt : std::optional(rows.text(2)));
+    if (rows.failed()) m_frozenNames->clear();
+}
+
+std::optional<qint64> ListedDocumentReader::paidOf(const Document& document)
+{
+    // While the context holds no payment, the file has them all as they are.
+    const qint64 row = document.persistentID().pk;
+    if (m_context.revision(Payment::staticKind) == 0 && row > 0) {
+        if (!m_storedPaid) {
+            StoreReader reader(m_context.path());
+            readPayments(reader);
+        }
+        if (m_storedPaid) return m_storedPaid->value(row, 0);
+    }
+    return amount(paidCents(document));
+}
+
+void ListedDocumentReader::readPayments(StoreReader& reader)
+{
+    if (!reader.isOpen()) return;
+    QHash<qint64, QList<DocumentFields::PaidAmount>> amounts;
+    StoredRows rows(reader,
+        "SELECT document, amountCents, documentCurrencyCents FROM \"Payment\" WHERE document IS NOT NULL");
+    while (rows.next())
+        amounts[rows.integer(0)].append({rows.integer(1), rows.optionalInteger(2)});
+    if (rows.failed()) return;
+    m_storedPaid.emplace();
+    for (auto entry = amounts.cbegin(); entry != amounts.cend(); ++entry)
+        m_storedPaid->insert(entry.key(), amount(DocumentFields::paidCents(entry.value())));
+}
+
+Document* ListedDocumentReader::documentOf(const ListedDocument& listed)
+{
+    if (listed.document) return listed.document;
+    if (listed.row <= 0) return nullptr;
+    // The context reads every document now; the entries read from the file take their entities.
+    readEntities(Calendar{m_zone});
+    return listed.document && !listed.document->isDeleted() ? listed.document : nullptr;
+}
+
+std::optional<qint64> ListedDocumentReader::totalOf(const ListedDocument& listed)
+{
+    if (listed.document) return amount(totalCents(*listed.document));
+    if (const auto known = m_storedTotals.constFind(listed.row); known != m_storedTotals.cend())
+        return *known;
+    // The rows shown ask one by one: the connection stays open for them.
+    if (!m_file) m_file = std::make_unique<StoreReader>(m_context.path());
+    const QByteArray query
+        = "SELECT lines, vatEnabled FROM \"Document\" WHERE pk = " + QByteArray::number(listed.row);
+    StoredRows rows(*m_file, query.constData());
+    std::optional<qint64> total;
+    if (rows.next()) total = totalOfStoredLines(rows.bytes(0).toByteArray(), rows.integer(1) != 0);
+    if (!rows.failed()) m_storedTotals.insert(listed.row, total);
+    return total;
+}
+
+ListedDocumentReader::ClientPicture ListedDocumentReader::clientPictureOf(const ListedDocument& listed)
+{
+    if (listed.document || m_context.revision(Client::staticKind) != 0) {
+        const Client* client = clientOf(listed);
+        return client ? ClientPicture{client->photoData(), client->isCompany()} : ClientPicture{};
+    }
+    if (listed.clientRow <= 0) return {};
+    if (!m_file) m_file = std::make_unique<StoreReader>(m_context.path());
+    const QByteArray query
+        = "SELECT isCompany, photoData FROM \"Client\" WHERE pk = " + QByteArray::number(listed.clientRow);
+    StoredRows rows(*m_file, query.constData());
+    if (!rows.next()) return {};
+    return ClientPicture{
+        rows.isNull(1) ? std::nullopt : std::optional(rows.bytes(1).toByteArray()), rows.integer(0) != 0};
+}
+
+Client* ListedDocumentReader::clientOf(const ListedDocument& listed)
+{
+    if (listed.document) return listed.document->client();
+    if (listed.clientRow <= 0) return nullptr;
+    Entity* client = m_context.entity({QStringLiteral("Client"), listed.clientRow});
+    return client ? static_cast<Client*>(client) : nullptr;
 }
 
 } // namespace tavolin

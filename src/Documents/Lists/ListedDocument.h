@@ -3,23 +3,32 @@
 // lies together instead of going back to each document's stored values.
 #pragma once
 
+#include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Instant.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTimeZone>
 #include <QUuid>
+#include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace tavolin {
 
+class Client;
 class Document;
 class StoreContext;
+class StoreReader;
 
 struct ListedDocument {
+    // The entity once the context holds the documents; until then see ListedDocumentReader::documentOf.
     Document* document = nullptr;
+    qint64 row = 0; // the stored row, 0 while not saved
     QUuid id;
     Instant createdAt;
     DocumentKind kind = DocumentKind::invoice;
@@ -27,11 +36,16 @@ struct ListedDocument {
     std::optional<QString> number;
     qint64 numberSequence = 0;
     Instant issueDate;
+    Instant dueDate;
     int issueYear = 0; // in the reader's calendar
     std::optional<QUuid> brandID;
+    QString currencyCode;
     bool inEuros = false;
+    AppLanguage printLanguage = AppLanguage::french;
     QString title;
     QString clientName;
+    qint64 clientRow = 0; // the client's stored row, 0 for none (or one not saved)
+    bool sent = false;
     // Read only while the document waits for its client (issued, sent or partly paid): the summary
     // line adds up nothing else. None as well when the amounts cannot be added up.
     std::optional<qint64> totalCents;
@@ -44,31 +58,72 @@ using ListedDocuments = QList<const ListedDocument*>;
 // rollback since the last read, every client name after a client changed, every paid amount after a
 // payment changed. One reader serves every list of a store, so that opening a list again reads
 // nothing more; what it hands out stays valid as long as the store.
+//
+// On a store file whose documents the context has not read yet, the first read takes the columns the
+// lists show straight from the file: making ten thousand entities and decoding their lines and frozen
+// parties would cost many times more. The entities come when a document is opened (documentOf); the
+// entries read from the file are then kept for the documents that did not change, and the frozen
+// client's name of a document no longer edited, which never changes, is still read from the file.
 class ListedDocumentReader : public QObject {
     Q_OBJECT
 public:
     explicit ListedDocumentReader(StoreContext& context);
+    ~ListedDocumentReader() override;
     // The one kept with the store.
     static ListedDocumentReader& of(StoreContext& context);
 
     // Every document of the store, unsaved ones included.
     ListedDocuments read(const Calendar& calendar = Calendar::current());
+    // The document's entity (the context then reads every document); nullptr for one that is gone.
+    Document* documentOf(const ListedDocument& listed);
+    // The total with VAT of a listed document, for the rows shown; none when it cannot be added up.
+    std::optional<qint64> totalOf(const ListedDocument& listed);
+    // The document's client; nullptr when none (the context then reads the clients).
+    Client* clientOf(const ListedDocument& listed);
+    // What a row shows of its client: the picture and whether it is a company (no client: none, and
+    // a company), read from the file while the context holds no client.
+    struct ClientPicture {
+        std::optional<QByteArray> photo;
+        bool isCompany = true;
+    };
+    ClientPicture clientPictureOf(const ListedDocument& listed);
 
 private:
     struct Kept {
         ListedDocument listed;
-        quint64 revision = 0; // the document's, when it was read
+        quint64 revision = 0; // the document's, when it was read from it
     };
 
     int yearOf(const Instant& instant, const Calendar& calendar);
+    bool readsFile() const;
+    ListedDocuments readFile(const Calendar& calendar);
+    ListedDocuments readEntities(const Calendar& calendar);
     void readDocument(ListedDocument& listed, Document& document, const Calendar& calendar);
+    bool sameStoredFields(const ListedDocument& listed, const Document& document) const;
+    QString clientNameOf(const Document& document);
+    std::optional<qint64> paidOf(const Document& document);
+    void readFrozenNames(StoreReader& reader);
+    void readPayments(StoreReader& reader);
+    Kept& newEntry();
 
     StoreContext& m_context;
-    std::unordered_map<const Document*, Kept> m_kept;
+    std::vector<std::unique_ptr<Kept>> m_entries; // every entry ever handed out, so that none dangles
+    std::unordered_map<const Document*, Kept*> m_byDocument;
+    std::unordered_map<qint64, Kept*> m_byRow; // entries read from the file
+    QList<Kept*> m_fileOrder; // the file's documents, in its order
+    bool m_fileRead = false;
     QTimeZone m_zone;
     std::unordered_map<int, Instant> m_yearStarts; // in m_zone
     quint64 m_clientsRevision = 0;
     quint64 m_paymentsRevision = 0;
+    // By document row, read once from the file: a frozen copy does not change once its document is
+    // no longer edited.
+    std::optional<QHash<qint64, std::optional<QString>>> m_frozenNames;
+    // By document row, from the file while the documents are read from it.
+    std::optional<QHash<qint64, std::optional<qint64>>> m_storedPaid;
+    // By document row, the totals read from the file for the rows shown.
+    QHash<qint64, std::optional<qint64>> m_storedTotals;
+    std::unique_ptr<StoreReader> m_file;
 };
 
 } // namespace tavolin

@@ -1,7 +1,6 @@
 #include "Documents/views/DocumentsView.h"
 
 #include "App/AppNavigation.h"
-#include "Documents/Detail/DocumentDetail.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "Foundation/Localization.h"
@@ -25,6 +24,7 @@
 #include "UI/Surfaces.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,7 +46,8 @@ constexpr int rowSpacing = 8;
 constexpr int rowPadding = 12;
 constexpr qreal rowCornerRadius = 13;
 constexpr qreal chipSize = 34;
-constexpr int rowsPerBatch = 60; // rows are built as they scroll into view
+// Rows are built as they scroll into view: a batch fills a window of the usual height.
+constexpr int rowsPerBatch = 15;
 constexpr int editReloadMs = 300;
 // Scroll areas show the column's background through them.
 const char* const transparentScroller
@@ -70,12 +71,13 @@ KindLook look(DocumentKind kind)
     return {Palette::blue(), QStringLiteral("doc.richtext")};
 }
 
-QString amountText(const Document& document)
+QString amountText(const ListedDocument& listed, std::optional<qint64> total)
 {
-    const QString money = DocumentDetail::totalText(document);
-    return kind(document) == DocumentKind::creditNote && totalCents(document)
-        ? QStringLiteral("\u2212 ") + money
-        : money;
+    // A total that cannot be added up says so, without a sign.
+    if (!total) return L("montant trop grand");
+    const QString money
+        = NumberFormats::currencyText(*total, listed.currencyCode, AppLanguage::current().locale());
+    return listed.kind == DocumentKind::creditNote ? QStringLiteral("\u2212 ") + money : money;
 }
 
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
@@ -87,6 +89,27 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
     palette.setColor(QPalette::WindowText, color);
     result->setPalette(palette);
     return result;
+}
+
+// A language's flag drawn once: a flag is a colour emoji, whose glyph the text engine would load and
+// decode again for every row it measures.
+QPixmap flagPicture(AppLanguage language, const QFont& font, qreal ratio)
+{
+    static QHash<QString, QPixmap> made;
+    const QString key = QStringLiteral("%1/%2/%3").arg(language.rawValue(), font.key()).arg(ratio);
+    if (const auto found = made.constFind(key); found != made.cend()) return *found;
+    const QFontMetricsF metrics(font);
+    const QString flag = language.flag();
+    const QSizeF size(metrics.horizontalAdvance(flag), metrics.height());
+    QPixmap picture((size * ratio).toSize() + QSize(1, 1));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.drawText(QRectF(QPointF(0, 0), size), Qt::AlignLeft | Qt::AlignVCenter, flag);
+    painter.end();
+    made.insert(key, picture);
+    return picture;
 }
 
 // The status pills' strip: it has no height to scroll, so the wheel moves it sideways.
@@ -159,16 +182,17 @@ void retire(QWidget* widget)
     widget->deleteLater();
 }
 
-// One document in the list, on a card highlighted while selected.
+// One document in the list, on a card highlighted while selected. It is drawn from what the list
+// read, without the document's entity.
 class DocumentRow : public PremiumCard {
 public:
-    DocumentRow(
-        const Document& document, bool isSelected, const QString& brandName, std::function<void()> select)
+    DocumentRow(const ListedDocument& document, const ListedDocumentReader::ClientPicture& client,
+        std::optional<qint64> total, bool isSelected, const QString& brandName, std::function<void()> select)
         : PremiumCard(rowCornerRadius, isSelected ? std::optional<QColor>(Palette::indigo()) : std::nullopt)
-        , m_id(document.id())
+        , m_id(document.id)
         , m_select(std::move(select))
     {
-        const DocumentKind documentKind = kind(document);
+        const DocumentKind documentKind = document.kind;
         const KindLook kindLook = look(documentKind);
         premiumHover(this, kindLook.color, 1.01);
         setCursor(Qt::PointingHandCursor);
@@ -176,29 +200,37 @@ public:
         row->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
         row->setSpacing(12);
         // The client's picture when it has one, else the kind's symbol.
-        row->addWidget(new ClientLineChip(document.client(), kindLook.symbol, kindLook.color, chipSize));
+        row->addWidget(
+            new ClientLineChip(client.photo, client.isCompany, kindLook.symbol, kindLook.color, chipSize));
 
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
         texts->addWidget(
-            new ElidingLabel(clientName(document), styleFont(13.5, QFont::DemiBold), Palette::primary()));
-        QStringList parts{
-            displayNumber(document), formattedDate(document.issueDate().toDateTime(), DateStyle::medium)};
+            new ElidingLabel(document.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary()));
+        QStringList parts{DocumentFields::displayNumber(document.number),
+            formattedDate(document.issueDate.toDateTime(), DateStyle::medium)};
         if (!brandName.isEmpty()) parts << brandName;
-        const AppLanguage print = printLanguage(document);
-        texts->addWidget(new ElidingLabel(
-            print.flag() + u' ' + parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary()));
-        if (!document.title().isEmpty())
-            texts->addWidget(new ElidingLabel(document.title(), styleFont(11), Palette::secondary()));
+        auto* detailLine = new QHBoxLayout;
+        detailLine->setSpacing(4);
+        auto* flag = new QLabel;
+        flag->setPixmap(flagPicture(document.printLanguage, styleFont(11.5), devicePixelRatioF()));
+        flag->setAccessibleName(document.printLanguage.displayName());
+        detailLine->addWidget(flag);
+        detailLine->addWidget(
+            new ElidingLabel(parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary()), 1);
+        texts->addLayout(detailLine);
+        if (!document.title.isEmpty())
+            texts->addWidget(new ElidingLabel(document.title, styleFont(11), Palette::secondary()));
         row->addLayout(texts, 1);
         row->addSpacing(4);
 
         auto* trailing = new QVBoxLayout;
         trailing->setSpacing(4);
-        QLabel* amount = textLabel(amountText(document), styleFont(13, QFont::DemiBold), Palette::primary());
+        QLabel* amount
+            = textLabel(amountText(document, total), styleFont(13, QFont::DemiBold), Palette::primary());
         amount->setAlignment(Qt::AlignRight);
         trailing->addWidget(amount, 0, Qt::AlignRight);
-        const DocumentStatus shown = displayStatus(document, Instant::now());
+        const DocumentStatus shown = DocumentList::displayStatus(document, Instant::now());
         trailing->addWidget(new StatusPill(label(shown, documentKind), Palette::statusColor(rawValue(shown))),
             0, Qt::AlignRight);
         row->addLayout(trailing);
@@ -523,7 +555,7 @@ void DocumentsView::rebuildRows(bool keepsScroll)
         bar->disconnect(old);
         retire(old);
     }
-    m_rows = DocumentList::filteredDocuments(m_visible, m_filter, m_brands);
+    m_rows = DocumentList::filteredRows(m_visible, m_filter, m_brands);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* list = new QVBoxLayout(content);
@@ -541,17 +573,18 @@ void DocumentsView::rebuildRows(bool keepsScroll)
     const bool showsBrands = m_brands.size() >= 2;
     auto built = std::make_shared<qsizetype>(0);
     const auto buildMore = [this, list, built, showsBrands] {
+        ListedDocumentReader& reader = ListedDocumentReader::of(m_context);
         const qsizetype end = std::min(*built + rowsPerBatch, m_rows.size());
         for (; *built < end; ++*built) {
-            Document* document = m_rows[*built];
+            const ListedDocument& document = *m_rows[*built];
             QString brandName;
             if (showsBrands)
-                if (const Brand* brand = tavolin::brand(document->brandID(), m_brands))
+                if (const Brand* brand = tavolin::brand(document.brandID, m_brands))
                     brandName = brand->name();
-            const QUuid id = document->id();
+            const QUuid id = document.id;
             list->insertWidget(list->count() - 1,
-                new DocumentRow(
-                    *document, m_selectedID == id, brandName, [this, id] { setSelectedDocumentID(id); }));
+                new DocumentRow(document, reader.clientPictureOf(document), reader.totalOf(document),
+                    m_selectedID == id, brandName, [this, id] { setSelectedDocumentID(id); }));
         }
     };
     list->addStretch(1);
@@ -567,9 +600,19 @@ void DocumentsView::rebuildRows(bool keepsScroll)
     });
 }
 
+QList<Document*> DocumentsView::rows() const
+{
+    QList<Document*> documents;
+    for (const ListedDocument* listed : m_rows)
+        documents << ListedDocumentReader::of(m_context).documentOf(*listed);
+    return documents;
+}
+
 void DocumentsView::rebuildDetail()
 {
-    Document* selected = DocumentList::selectedDocument(m_ofKind, m_selectedID);
+    // The detail works on the document's entity: only then does the context read the documents.
+    const ListedDocument* listed = DocumentList::selectedRow(m_ofKind, m_selectedID);
+    Document* selected = listed ? ListedDocumentReader::of(m_context).documentOf(*listed) : nullptr;
     // A document keeps its screen while it stays selected, so that what the screen holds (its last
     // message, an open sheet) survives the saves it makes.
     if (selected && m_detailView && &m_detailView->document() == selected) return;

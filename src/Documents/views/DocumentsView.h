@@ -61,8 +61,8 @@ public:
     void setYearFilter(std::optional<int> year);
     void setBrandFilter(std::optional<QUuid> brand);
     void setSearch(const QString& text);
-    // The rows shown, in order.
-    const QList<Document*>& rows() const { return m_rows; }
+    // The rows shown, in order, as entities (the context then reads every document).
+    QList<Document*> rows() const;
     PremiumHeader* header() const { return m_header; }
     QList<FilterPill*> pills() const;
     QScrollArea* pillsScroller() const { return m_pillsScroller; }
@@ -88,7 +88,7 @@ private:
 
     ListedDocuments m_ofKind;
     ListedDocuments m_visible;
-    QList<Document*> m_rows;
+    ListedDocuments m_rows;
     QList<Brand*> m_brands;
 
     PremiumHeader* m_header = nullptr;

@@ -1,18 +1,19 @@
 // The catalogue section: reusable document lines grouped by category, the card of the categories
-// offered in the document editor's menu, the item form and the built-in examples.
+// offered in the document editor's menu, the item form and the built-in examples. The lines are painted
+// rows of a list under headings, so that a long catalogue opens and refreshes at once.
 #pragma once
 
 #include <QDialog>
 #include <QWidget>
-
 #include <functional>
 
-class QBoxLayout;
 class QStackedLayout;
 
 namespace tavolin {
 
+class CardListView;
 class CatalogItem;
+class CatalogListModel;
 class StoreContext;
 
 class CatalogView : public QWidget {
@@ -28,6 +29,7 @@ public:
     void showSubjects();
     // The section headings shown, in order ("" for rows without heading).
     QStringList sectionTitles() const { return m_sectionTitles; }
+    CardListView* list() const { return m_list; }
 
     std::function<void(QDialog&)> runSheet;
 
@@ -36,7 +38,8 @@ private:
 
     StoreContext& m_context;
     QStackedLayout* m_stack;
-    QBoxLayout* m_rows;
+    CardListView* m_list;
+    CatalogListModel* m_model;
     QStringList m_sectionTitles;
 };
 

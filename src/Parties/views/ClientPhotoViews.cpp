@@ -81,14 +81,35 @@ void ClientAvatar::setSide(qreal size)
     update();
 }
 
+namespace {
+QString placeholderSymbolOf(bool isCompany)
+{
+    return isCompany ? QStringLiteral("building.2.fill") : QStringLiteral("person.fill");
+}
+
+QColor placeholderColorOf(bool isCompany, const std::optional<QColor>& tint)
+{
+    return tint.value_or(isCompany ? Palette::teal() : Palette::violet());
+}
+} // namespace
+
+void paintClientAvatar(
+    QPainter& painter, const QRectF& square, const QImage& image, bool isCompany, std::optional<QColor> tint)
+{
+    if (image.isNull())
+        IconChip::paint(painter, square, placeholderSymbolOf(isCompany), placeholderColorOf(isCompany, tint));
+    else
+        paintClientPhoto(painter, square, image, isCompany);
+}
+
 QString ClientAvatar::placeholderSymbol() const
 {
-    return m_isCompany ? QStringLiteral("building.2.fill") : QStringLiteral("person.fill");
+    return placeholderSymbolOf(m_isCompany);
 }
 
 QColor ClientAvatar::placeholderColor() const
 {
-    return m_tint.value_or(m_isCompany ? Palette::teal() : Palette::violet());
+    return placeholderColorOf(m_isCompany, m_tint);
 }
 
 QSize ClientAvatar::sizeHint() const
@@ -100,11 +121,7 @@ QSize ClientAvatar::sizeHint() const
 void ClientAvatar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRectF square(0, 0, m_size, m_size);
-    if (m_image.isNull())
-        IconChip::paint(painter, square, placeholderSymbol(), placeholderColor());
-    else
-        paintClientPhoto(painter, square, m_image, m_isCompany);
+    paintClientAvatar(painter, QRectF(0, 0, m_size, m_size), m_image, m_isCompany, m_tint);
 }
 
 ClientLineChip::ClientLineChip(
@@ -118,6 +135,18 @@ ClientLineChip::ClientLineChip(
         m_image = decodedClientPhoto(client->photoData());
         m_isCompany = client->isCompany();
     }
+    setFixedSize(sizeHint());
+}
+
+ClientLineChip::ClientLineChip(const std::optional<QByteArray>& photo, bool isCompany, const QString& icon,
+    const QColor& color, qreal size, QWidget* parent)
+    : QWidget(parent)
+    , m_image(decodedClientPhoto(photo))
+    , m_isCompany(isCompany)
+    , m_icon(icon)
+    , m_color(color)
+    , m_size(size)
+{
     setFixedSize(sizeHint());
 }
 

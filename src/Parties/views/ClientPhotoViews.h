@@ -46,6 +46,9 @@ class ClientLineChip : public QWidget {
 public:
     ClientLineChip(const Client* client, const QString& icon, const QColor& color, qreal size,
         QWidget* parent = nullptr);
+    // From the client's picture and form alone (no picture: the symbol on its own).
+    ClientLineChip(const std::optional<QByteArray>& photo, bool isCompany, const QString& icon,
+        const QColor& color, qreal size, QWidget* parent = nullptr);
     bool showsPhoto() const { return !m_image.isNull(); }
     QSize sizeHint() const override;
 
@@ -62,5 +65,9 @@ private:
 
 // Draws the framed picture into a square of `size` at `origin`.
 void paintClientPhoto(QPainter& painter, const QRectF& square, const QImage& image, bool isCompany);
+// A client's avatar: the framed picture, or the placeholder symbol on its chip (teal for a company,
+// violet for a person, unless tinted).
+void paintClientAvatar(QPainter& painter, const QRectF& square, const QImage& image, bool isCompany,
+    std::optional<QColor> tint = {});
 
 } // namespace tavolin

@@ -2,11 +2,10 @@
 
 #include "Foundation/Localization.h"
 #include "Model/Client.h"
-#include "Model/Document.h"
 #include "Parties/ClientListing.h"
+#include "Parties/views/CardList.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ClientPhotoViews.h"
-#include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
@@ -15,15 +14,12 @@
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
-#include "UI/WindowProbe.h"
 #include "UI/WindowSearchField.h"
 
+#include <QAbstractListModel>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QScrollArea>
+#include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -33,43 +29,135 @@ namespace {
 constexpr int screenInset = 22;
 constexpr int rowSpacing = 10;
 constexpr int rowPadding = 14;
+constexpr int columnSpacing = 14;
+constexpr int lineSpacing = 3;
 constexpr qreal avatarSize = 38;
+constexpr int chevronSize = 12;
+constexpr qreal titleSize = 14;
+constexpr qreal detailSize = 12;
+} // namespace
 
-qint64 numberedDocumentCount(const Client& client)
-{
-    qint64 count = 0;
-    for (const Document* document : client.documents())
-        count += ClientListing::countsInDocumentTotal(document->number(), document->statusRaw());
-    return count;
-}
-
-// One client as a clickable card.
-class ClientRow : public ClickableCard {
+// The clients shown, in the list's order.
+class ClientListModel final : public QAbstractListModel {
 public:
-    ClientRow(const Client& client, std::function<void()> edit)
-        : ClickableCard(14, std::move(edit), Palette::teal())
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(ListedClients rows)
     {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
-        row->setSpacing(14);
-        row->addWidget(new ClientAvatar(client, std::nullopt, avatarSize));
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(3);
-        texts->addWidget(
-            makeLabel(ClientListing::rowTitle(client.name()), 14, QFont::DemiBold, Palette::primary()));
-        texts->addWidget(
-            makeLabel(ClientListing::detailLine(client.contactName(), client.email(), client.city()), 12,
-                QFont::Normal, Palette::secondary()));
-        row->addLayout(texts, 1);
-        if (client.isArchived()) row->addWidget(new StatusPill(L("Archivé"), Palette::gray()));
-        if (const auto count = ClientListing::documentCountText(numberedDocumentCount(client)))
-            row->addWidget(new StatusPill(*count, Palette::blue()));
-        auto* chevron = new QLabel;
-        chevron->setPixmap(
-            symbolPixmap(QStringLiteral("chevron.right"), Palette::secondary(), 12, devicePixelRatioF()));
-        row->addWidget(chevron);
+        // The same rows keep their place in the list (a selection, an edit): only their look changes.
+        if (rows == m_rows) {
+            if (!m_rows.isEmpty()) Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
+            return;
+        }
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
     }
+    const ListedClient& at(int row) const { return *m_rows.at(row); }
+    const ListedClients& rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_rows.size()) return {};
+        const ListedClient& client = *m_rows.at(index.row());
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return client.title;
+        if (role == Qt::AccessibleDescriptionRole) return client.detail;
+        return {};
+    }
+
+private:
+    ListedClients m_rows;
 };
+
+namespace {
+
+// One client on its card: avatar, name and details, the archived and documents pills, a chevron.
+class ClientDelegate final : public CardDelegate {
+public:
+    ClientDelegate(CardListView& list, const ClientListModel& model)
+        : CardDelegate(list)
+        , m_model(model)
+        , m_title(styleFont(titleSize, QFont::DemiBold))
+        , m_detail(styleFont(detailSize))
+    { }
+
+    int cardHeight(const QModelIndex&) const override
+    {
+        const int texts = QFontMetrics(m_title).height() + lineSpacing + QFontMetrics(m_detail).height();
+        const int avatar = int(std::ceil(avatarSize * 1.05));
+        return std::max(texts, avatar) + 2 * rowPadding;
+    }
+    QColor tint(const QModelIndex&) const override { return Palette::teal(); }
+
+    void paintContent(QPainter& painter, const QRectF& rect, const QModelIndex& index) const override
+    {
+        const ListedClient& client = m_model.at(index.row());
+        const QRectF square(rect.left(), rect.center().y() - avatarSize / 2, avatarSize, avatarSize);
+        paintClientAvatar(painter, square, photo(*client.client), client.isCompany);
+
+        // The trailing pieces, from the right edge: chevron, documents, archived.
+        qreal right = rect.right();
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QPixmap chevron
+            = symbolPixmap(QStringLiteral("chevron.right"), Palette::secondary(), chevronSize, ratio);
+        right -= chevronSize;
+        painter.drawPixmap(QPointF(right, rect.center().y() - chevronSize / 2.0), chevron);
+        const auto pill = [&](const QString& text, const QColor& color) {
+            const QSize size = StatusPill::sizeFor(text);
+            right -= columnSpacing + size.width();
+            StatusPill::paint(
+                painter, QRectF(QPointF(right, rect.center().y() - size.height() / 2.0), size), text, color);
+        };
+        if (const auto count = ClientListing::documentCountText(client.documentCount))
+            pill(*count, Palette::blue());
+        if (client.isArchived()) pill(L("Archivé"), Palette::gray());
+
+        const qreal left = square.right() + columnSpacing;
+        const QFontMetricsF title(m_title);
+        const QFontMetricsF detail(m_detail);
+        const qreal width = std::max<qreal>(0, right - columnSpacing - left);
+        // A client with nothing to detail has its name in the middle of the card.
+        const bool detailed = !client.detail.isEmpty();
+        const qreal textHeight = title.height() + (detailed ? lineSpacing + detail.height() : 0);
+        const qreal top = rect.center().y() - textHeight / 2;
+        painter.setFont(m_title);
+        painter.setPen(Palette::primary());
+        painter.drawText(QRectF(left, top, width, title.height()), Qt::AlignLeft | Qt::AlignVCenter,
+            title.elidedText(client.title, Qt::ElideRight, width));
+        if (!detailed) return;
+        painter.setFont(m_detail);
+        painter.setPen(Palette::secondary());
+        painter.drawText(QRectF(left, top + title.height() + lineSpacing, width, detail.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, detail.elidedText(client.detail, Qt::ElideRight, width));
+    }
+
+private:
+    // Pictures are read from the store and decoded for the rows that come into view only, once per
+    // version of the client.
+    const QImage& photo(const Client& client) const
+    {
+        auto& kept = m_photos[&client];
+        if (kept.first != client.revision() || kept.first == 0) {
+            kept.first = client.revision();
+            const QImage decoded = decodedClientPhoto(client.photoData());
+            // Kept at the size drawn (sharp on a screen of twice the density).
+            kept.second = decoded.isNull() ? QImage()
+                                           : decoded.scaled(QSize(int(avatarSize * 2), int(avatarSize * 2)),
+                                               Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        }
+        return kept.second;
+    }
+
+    const ClientListModel& m_model;
+    QFont m_title;
+    QFont m_detail;
+    mutable QHash<const Client*, std::pair<quint64, QImage>> m_photos;
+};
+
 } // namespace
 
 ClientsView::ClientsView(StoreContext& context, QWidget* parent)
@@ -94,17 +182,28 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
 
     m_searchField
         = new WindowSearchField(L("Rechercher un client"), QMargins(screenInset, 0, screenInset, 10));
-    connect(m_searchField, &WindowSearchField::textChanged, this, &ClientsView::setSearch);
+    connect(m_searchField, &WindowSearchField::textChanged, this, &ClientsView::typed);
     column->addWidget(m_searchField);
+    m_searchPause.setSingleShot(true);
+    connect(&m_searchPause, &QTimer::timeout, this, [this] {
+        m_search = m_searchField->text();
+        reload();
+    });
 
     m_stack = new QStackedLayout;
     m_stack->addWidget(
         new EmptyStateView(L("Aucun client"), L("Ajoutez vos clients pour préparer devis et factures."),
             QStringLiteral("person.2.fill"), Palette::teal()));
-    QBoxLayout* rows = nullptr;
-    m_stack->addWidget(
-        makeScrollColumn(background, rows, screenInset, 0, screenInset, screenInset, rowSpacing));
-    m_rows = rows;
+    m_list = new CardListView(
+        CardListView::Look{screenInset, 0, screenInset, rowSpacing, rowPadding, 14}, background);
+    m_list->setAccessibleName(L("Clients"));
+    m_model = new ClientListModel(this);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new ClientDelegate(*m_list, *m_model));
+    connect(m_list, &CardListView::cardActivated, this, [this](const QModelIndex& index) {
+        if (index.row() < m_model->rowCount()) edit(m_model->at(index.row()).client);
+    });
+    m_stack->addWidget(m_list);
     column->addLayout(m_stack, 1);
 
     connect(&m_context, &StoreContext::saved, this, [this] { reload(); });
@@ -114,16 +213,32 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
 
 QList<Client*> ClientsView::visibleClients() const
 {
-    QList<Client*> clients
-        = ClientListing::visibleClients(m_context.fetch<Client>(), m_showArchived, m_search);
-    ClientListing::sortByName(clients);
+    QList<Client*> clients;
+    for (const ListedClient* listed : m_model->rows())
+        clients.append(listed->client);
     return clients;
+}
+
+void ClientsView::typed(const QString& text)
+{
+    // An emptied field shows everyone at once; typing waits for a pause.
+    if (text.isEmpty()) {
+        m_searchPause.stop();
+        m_search = text;
+        reload();
+        return;
+    }
+    m_searchPause.start(std::max(0, searchPauseMs));
 }
 
 void ClientsView::setSearch(const QString& search)
 {
+    m_searchPause.stop();
     m_search = search;
-    m_searchField->setText(search);
+    if (m_searchField->text() != search) {
+        const QSignalBlocker quiet(m_searchField);
+        m_searchField->setText(search);
+    }
     reload();
 }
 
@@ -135,7 +250,7 @@ void ClientsView::setShowArchived(bool show)
 
 int ClientsView::rowCount() const
 {
-    return m_rows->count() - 1; // the stretch at the end
+    return m_model->rowCount();
 }
 
 QString ClientsView::subtitle() const
@@ -145,13 +260,11 @@ QString ClientsView::subtitle() const
 
 void ClientsView::reload()
 {
-    const QList<Client*> clients = visibleClients();
+    ListedClients clients
+        = ClientListing::visibleClients(ListedClientReader::of(m_context).read(), m_showArchived, m_search);
     m_header->setSubtitle(ClientListing::clientCountText(clients.size()));
-    clearLayout(m_rows);
-    for (Client* client : clients)
-        m_rows->addWidget(new ClientRow(*client, [this, client] { edit(client); }));
-    m_rows->addStretch();
     m_stack->setCurrentIndex(clients.isEmpty() ? 0 : 1);
+    m_model->setRows(std::move(clients));
 }
 
 void ClientsView::createClient()

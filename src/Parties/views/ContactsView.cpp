@@ -13,6 +13,7 @@
 #include "Parties/ContactJournal.h"
 #include "Parties/ContactLinks.h"
 #include "Parties/FormClosing.h"
+#include "Parties/views/CardList.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
@@ -34,6 +35,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/WindowSearchField.h"
 
+#include <QAbstractListModel>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +48,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -220,6 +223,143 @@ protected:
 private:
     bool m_selected;
 };
+} // namespace
+
+// The contacts shown, in the list's order.
+class ContactListModel final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(QList<Contact*> rows)
+    {
+        // The same rows keep their place in the list (a selection, an edit): only their look changes.
+        if (rows == m_rows) {
+            if (!m_rows.isEmpty()) Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
+            return;
+        }
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    Contact* at(int row) const { return m_rows.value(row); }
+    const QList<Contact*>& rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Contact* contact = at(index.row());
+        if (!contact) return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return contact->displayName();
+        return {};
+    }
+
+private:
+    QList<Contact*> m_rows;
+};
+
+namespace {
+
+constexpr qreal rowAvatarSize = 36;
+constexpr int rowPadding = 10;
+constexpr int rowGap = 8;
+constexpr int rowTextGap = 2;
+
+// A contact's round badge (its initials, or "?", on its colour, with a shadow of that colour).
+void paintContactAvatar(QPainter& painter, const QRectF& circle, const Contact& contact)
+{
+    const QColor color = displayColor(contact.colorRaw());
+    paintSoftShadow(painter, circle, circle.width() / 2, 5, 2, withOpacity(color, 0.35));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(diagonalGradient(circle, color));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(circle);
+    painter.setPen(Qt::white);
+    painter.setFont(styleFont(0.38 * circle.width(), QFont::Bold));
+    painter.drawText(
+        circle, Qt::AlignCenter, ContactColor::badgeText(Contact::initials(contact.displayName())));
+    painter.restore();
+}
+
+// One contact on its card: badge, name (with a star for a favourite), the line below it and the count
+// of notes; the selected contact's card has its colour.
+class ContactDelegate final : public CardDelegate {
+public:
+    ContactDelegate(CardListView& list, const ContactListModel& model, const std::optional<QUuid>& selected)
+        : CardDelegate(list)
+        , m_model(model)
+        , m_selected(selected)
+        , m_name(styleFont(13, QFont::DemiBold))
+        , m_subtitle(styleFont(11))
+    { }
+
+    int cardHeight(const QModelIndex&) const override
+    {
+        const int texts = QFontMetrics(m_name).height() + rowTextGap + QFontMetrics(m_subtitle).height();
+        return std::max(texts, int(rowAvatarSize)) + 2 * rowPadding;
+    }
+    QColor tint(const QModelIndex& index) const override
+    {
+        const Contact* contact = m_model.at(index.row());
+        return contact ? displayColor(contact->colorRaw()) : Palette::violet();
+    }
+    std::optional<QColor> highlight(const QModelIndex& index) const override
+    {
+        const Contact* contact = m_model.at(index.row());
+        if (!contact || m_selected != contact->id()) return std::nullopt;
+        return displayColor(contact->colorRaw());
+    }
+
+    void paintContent(QPainter& painter, const QRectF& rect, const QModelIndex& index) const override
+    {
+        const Contact* contact = m_model.at(index.row());
+        if (!contact) return;
+        const QRectF circle(rect.left(), rect.center().y() - rowAvatarSize / 2, rowAvatarSize, rowAvatarSize);
+        paintContactAvatar(painter, circle, *contact);
+        qreal right = rect.right();
+        if (const qsizetype notes = contact->notes().size()) {
+            const QString text = QString::number(notes);
+            const QSize size = StatusPill::sizeFor(text);
+            right -= size.width();
+            StatusPill::paint(painter, QRectF(QPointF(right, rect.center().y() - size.height() / 2.0), size),
+                text, displayColor(contact->colorRaw()));
+            right -= rowPadding;
+        }
+        const qreal left = circle.right() + rowPadding;
+        const qreal width = std::max<qreal>(0, right - left);
+        const QFontMetricsF name(m_name);
+        const QFontMetricsF subtitle(m_subtitle);
+        const qreal top = rect.center().y() - (name.height() + rowTextGap + subtitle.height()) / 2;
+        const qreal starSpace = contact->isFavorite() ? 4 + 9 : 0;
+        const QString shownName = name.elidedText(contact->displayName(), Qt::ElideRight, width - starSpace);
+        painter.setFont(m_name);
+        painter.setPen(Palette::primary());
+        painter.drawText(
+            QRectF(left, top, width, name.height()), Qt::AlignLeft | Qt::AlignVCenter, shownName);
+        if (contact->isFavorite()) {
+            const QPixmap star = symbolPixmap(
+                QStringLiteral("star.fill"), Palette::orange(), 9, painter.device()->devicePixelRatioF());
+            painter.drawPixmap(
+                QPointF(left + name.horizontalAdvance(shownName) + 4, top + (name.height() - 9) / 2), star);
+        }
+        painter.setFont(m_subtitle);
+        painter.setPen(Palette::secondary());
+        const QString line = ContactDirectory::rowSubtitle(
+            contact->name(), contact->organization(), contact->role(), contact->category());
+        painter.drawText(QRectF(left, top + name.height() + rowTextGap, width, subtitle.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, subtitle.elidedText(line, Qt::ElideRight, width));
+    }
+
+private:
+    const ContactListModel& m_model;
+    const std::optional<QUuid>& m_selected;
+    QFont m_name;
+    QFont m_subtitle;
+};
+
 } // namespace
 
 ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool createdHere, QWidget* parent)
@@ -542,8 +682,13 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     masterColumn->addWidget(m_listHeader);
     m_searchField
         = new WindowSearchField(L("Nom, organisme, numéro, note…"), QMargins(listInset, 0, listInset, 10));
-    connect(m_searchField, &WindowSearchField::textChanged, this, &ContactsView::setSearch);
+    connect(m_searchField, &WindowSearchField::textChanged, this, &ContactsView::typed);
     masterColumn->addWidget(m_searchField);
+    m_searchPause.setSingleShot(true);
+    connect(&m_searchPause, &QTimer::timeout, this, [this] {
+        m_search = m_searchField->text();
+        reload();
+    });
 
     auto* pillScroll = new SidewaysScroll;
     pillScroll->setObjectName(QStringLiteral("categoryBar"));
@@ -559,9 +704,27 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     pillBarLayout->setContentsMargins(0, 0, 0, 10);
     pillBarLayout->addWidget(pillScroll);
     masterColumn->addWidget(m_pillBar);
-    QBoxLayout* rows = nullptr;
-    masterColumn->addWidget(makeScrollColumn(master, rows, listInset, 0, listInset, listInset, 8), 1);
-    m_rows = rows;
+    m_listStack = new QStackedLayout;
+    m_listStack->addWidget(new EmptyStateView(L("Aucun contact"),
+        // clang-format off
+        L("Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges."),
+        // clang-format on
+        QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet()));
+    m_listStack->addWidget(new EmptyStateView(L("Aucun résultat"),
+        // clang-format off
+        L("Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges."),
+        // clang-format on
+        QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet()));
+    m_list = new CardListView(CardListView::Look{listInset, 0, listInset, rowGap, rowPadding, 12});
+    m_list->setAccessibleName(L("Contacts"));
+    m_model = new ContactListModel(this);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new ContactDelegate(*m_list, *m_model, m_selected));
+    connect(m_list, &CardListView::cardActivated, this, [this](const QModelIndex& index) {
+        if (const Contact* contact = m_model->at(index.row())) select(contact->id());
+    });
+    m_listStack->addWidget(m_list);
+    masterColumn->addLayout(m_listStack, 1);
 
     auto* detail = new PremiumBackground;
     m_detailPane = detail;
@@ -653,10 +816,26 @@ void ContactsView::select(const QUuid& id)
     reload();
 }
 
+void ContactsView::typed(const QString& text)
+{
+    // An emptied field shows everyone at once; typing waits for a pause.
+    if (text.isEmpty()) {
+        m_searchPause.stop();
+        m_search = text;
+        reload();
+        return;
+    }
+    m_searchPause.start(std::max(0, searchPauseMs));
+}
+
 void ContactsView::setSearch(const QString& search)
 {
+    m_searchPause.stop();
     m_search = search;
-    m_searchField->setText(search);
+    if (m_searchField->text() != search) {
+        const QSignalBlocker quiet(m_searchField);
+        m_searchField->setText(search);
+    }
     reload();
 }
 
@@ -733,47 +912,9 @@ void ContactsView::reload()
     // Not from the layout: pills added while the screen is shown count as hidden until the next turn.
     m_pillBar->setFixedHeight(CategoryPill::pillHeight() + 10);
 
-    clearLayout(m_rows);
     const QList<Contact*> visible = visibleContacts();
-    if (visible.isEmpty()) {
-        m_rows->addWidget(new EmptyStateView(all.isEmpty() ? L("Aucun contact") : L("Aucun résultat"),
-            // clang-format off
-            L("Administrations, banque, partenaires, fournisseurs : notez leurs coordonnées et vos échanges."),
-            // clang-format on
-            QStringLiteral("person.crop.rectangle.stack.fill"), Palette::violet()));
-    }
-    for (Contact* contact : visible) {
-        const QColor colour = displayColor(contact->colorRaw());
-        const bool selected = m_selected == contact->id();
-        const QUuid id = contact->id();
-        auto* card = new ClickableCard(
-            12, [this, id] { select(id); }, colour, selected ? std::optional<QColor>(colour) : std::nullopt);
-        auto* row = new QHBoxLayout(card);
-        row->setContentsMargins(10, 10, 10, 10);
-        row->setSpacing(10);
-        row->addWidget(new ContactAvatar(*contact, 36));
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        auto* nameLine = new QHBoxLayout;
-        nameLine->setSpacing(4);
-        nameLine->addWidget(makeLabel(contact->displayName(), 13, QFont::DemiBold, Palette::primary()));
-        if (contact->isFavorite()) {
-            auto* star = new QLabel;
-            star->setPixmap(
-                symbolPixmap(QStringLiteral("star.fill"), Palette::orange(), 9, devicePixelRatioF()));
-            nameLine->addWidget(star);
-        }
-        nameLine->addStretch();
-        texts->addLayout(nameLine);
-        texts->addWidget(makeLabel(ContactDirectory::rowSubtitle(contact->name(), contact->organization(),
-                                       contact->role(), contact->category()),
-            11, QFont::Normal, Palette::secondary()));
-        row->addLayout(texts, 1);
-        if (const qsizetype notes = contact->notes().size())
-            row->addWidget(new StatusPill(QString::number(notes), colour));
-        m_rows->addWidget(card);
-    }
-    m_rows->addStretch();
+    m_listStack->setCurrentIndex(visible.isEmpty() ? (all.isEmpty() ? 0 : 1) : 2);
+    m_model->setRows(visible);
     buildDetail();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QSet>
+#include <QTimer>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
@@ -13,6 +14,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QStackedLayout;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -21,7 +23,9 @@ class QToolButton;
 namespace tavolin {
 
 class AppNavigation;
+class CardListView;
 class ColorChoice;
+class ContactListModel;
 class Contact;
 class ContactNote;
 class PremiumHeader;
@@ -106,10 +110,14 @@ public:
     explicit ContactsView(
         StoreContext& context, AppNavigation* navigation = nullptr, QWidget* parent = nullptr);
 
+    // The pause in the typing after which the search applies.
+    static constexpr int defaultSearchPauseMs = 180;
+
     // Creates a contact in the current category filter, saves, selects it and opens its form.
     void createContact();
     // Shows another contact; the one shown until now is saved first (its memo and note edits).
     void select(const QUuid& id);
+    // Applies a search at once (the field shows it); typing in the field waits for a pause.
     void setSearch(const QString& search);
     void setCategory(std::optional<QString> category);
     QList<Contact*> visibleContacts() const;
@@ -122,16 +130,19 @@ public:
     void saveShownDetail();
 
     WindowSearchField* searchField() const { return m_searchField; }
+    CardListView* list() const { return m_list; }
     QList<NoteRow*> noteRows() const;
     std::optional<QString> taskMessage() const { return m_taskMessage; }
 
     std::function<void(QDialog&)> runSheet;
+    int searchPauseMs = defaultSearchPauseMs;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void typed(const QString& text);
     void reload();
     void buildDetail();
     void consumePendingNewContact();
@@ -147,7 +158,10 @@ private:
     WindowSearchField* m_searchField;
     QWidget* m_pillBar;
     QBoxLayout* m_pills;
-    QBoxLayout* m_rows;
+    QStackedLayout* m_listStack;
+    CardListView* m_list;
+    ContactListModel* m_model;
+    QTimer m_searchPause;
     QWidget* m_detailPane;
     QBoxLayout* m_detail;
     PremiumHeader* m_listHeader;

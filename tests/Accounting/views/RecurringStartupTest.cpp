@@ -50,12 +50,14 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
 
     MemoryDefaults defaults;
     AppNavigation navigation({}, defaults);
-    StartupMaintenance shell(store, navigation, defaults, StartupTasks::standard(store));
+    StartupMaintenance shell(store, navigation, defaults, StartupTasks::standard(store, defaults));
     shell.testHarness = true;
     QDateTime clock(first, QTime(18, 0));
     shell.now = [&clock] { return clock; };
 
+    // The upkeep runs a step per turn of the event loop.
     shell.runStartupMaintenance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.isBusy(); }));
     EXPECT_EQ(context.count<Expense>(), 1); // the series' next one is 28 February
 
     ShellLikeWindow window(QSize(1180, 780));
@@ -69,7 +71,9 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
     // latest expense of the same amount, and the invoice of 15 February is drafted.
     clock = QDateTime(QDate(2026, 3, 1), QTime(9, 0));
     shell.refreshOnActivation(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.isBusy(); }));
     shell.refreshOnActivation(true); // a second activation makes nothing twice
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.isBusy(); }));
     const QList<Expense*> expenses = context.fetch<Expense>({}, ascending(&Expense::date));
     ASSERT_EQ(expenses.size(), 2);
     EXPECT_EQ(calendar.day(expenses[1]->date()), QDate(2026, 2, 28));

@@ -202,8 +202,10 @@ TEST(DocumentsViewRows, ShowClientPicturesCutLongTextsAndKeepTheScrollWhenSelect
     view.resize(1000, 640);
     view.show();
     QCoreApplication::processEvents();
+    // The rows that fill the view are built; the others as they scroll into view.
     const QList<ClientLineChip*> chips = view.findChildren<ClientLineChip*>();
-    ASSERT_EQ(chips.size(), 26);
+    ASSERT_GE(chips.size(), 8);
+    ASSERT_LT(chips.size(), 26);
     EXPECT_TRUE(chips.at(0)->showsPhoto());
     EXPECT_FALSE(chips.at(1)->showsPhoto());
 
@@ -232,11 +234,16 @@ TEST(DocumentsViewRows, ShowClientPicturesCutLongTextsAndKeepTheScrollWhenSelect
     for (QScrollBar* candidate : view.findChildren<QScrollBar*>())
         if (candidate->orientation() == Qt::Vertical && candidate->maximum() > 0) bar = candidate;
     ASSERT_NE(bar, nullptr);
-    bar->setValue(bar->maximum());
-    QCoreApplication::processEvents();
+    QList<ClientLineChip*> built;
+    for (int turn = 0; turn < 10 && built.size() < 26; ++turn) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        built = view.findChildren<ClientLineChip*>();
+    }
+    ASSERT_EQ(built.size(), 26);
     const int scrolled = bar->value();
     PremiumCard* last
-        = chips.last()->parentWidget() ? dynamic_cast<PremiumCard*>(chips.last()->parentWidget()) : nullptr;
+        = built.last()->parentWidget() ? dynamic_cast<PremiumCard*>(built.last()->parentWidget()) : nullptr;
     ASSERT_NE(last, nullptr);
     QTest::mouseClick(last, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QCoreApplication::processEvents();

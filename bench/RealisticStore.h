@@ -1,0 +1,37 @@
+// A store at the size of a real business, written once to disk by a deterministic generator: 5,000
+// clients, 10,000 quotes, invoices and credit notes of 10 lines with their frozen client and company
+// copies, 20,000 payments and 20,000 expenses. Benchmarks open it from disk as the program does.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tavolin::bench {
+
+struct RealisticSize {
+    static constexpr int clients = 5'000;
+    static constexpr int documents = 10'000;
+    static constexpr int linesPerDocument = 10;
+    static constexpr int payments = 20'000;
+    static constexpr int expenses = 20'000;
+};
+
+// The folder standing for the user's data area (XDG_DATA_HOME): it holds "Tavolin/Zurevi.store",
+// made on first use and kept between runs ($TAVOLIN_BENCH_DATA, else a folder under /tmp named after
+// the generator's version). A copy is made for a run that writes to the store.
+QString realisticDataHome();
+// "<data home>/Tavolin/Zurevi.store".
+QString realisticStorePath();
+
+// Writes the store at the path (replacing nothing: the file must not exist). The same every time.
+void writeRealisticStore(const QString& path);
+
+// A private copy of the store in a new folder laid out as a data home; for benchmarks that save.
+QString copyOfRealisticDataHome(const QString& intoFolder);
+
+// Runs the event loop until the widget's window has painted it on screen once more (what a user sees),
+// rather than painting it a second time into a picture.
+void paintOnScreen(QWidget& widget);
+
+} // namespace tavolin::bench

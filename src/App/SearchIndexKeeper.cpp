@@ -1,0 +1,149 @@
+#include "App/SearchIndexKeeper.h"
+
+#include "App/SearchIndex.h"
+#include "Foundation/AppLanguage.h"
+#include "Store/StoreContext.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tavolin {
+
+SearchIndexKeeper::SearchIndexKeeper(ShellStore& store, SearchIndexBackend& index,
+    const UserDefaults& defaults, std::function<bool()> lockEnabled, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_index(index)
+    , m_defaults(defaults)
+    , m_lockEnabled(std::move(lockEnabled))
+{
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(pauseAfterSaveMs);
+    connect(&m_pause, &QTimer::timeout, this, &SearchIndexKeeper::refresh);
+    connect(&m_watcher, &QFutureWatcher<std::shared_ptr<Published>>::finished, this,
+        &SearchIndexKeeper::passEnded);
+    if (StoreContext* context = store.storeContext()) {
+        connect(context, &StoreContext::saved, this, [this](const QStringList& names) {
+            if (names.contains(QStringLiteral("Document")) || names.contains(QStringLiteral("Client")))
+                m_pause.start();
+        });
+    }
+}
+
+SearchIndexKeeper::~SearchIndexKeeper()
+{
+    m_watcher.waitForFinished();
+}
+
+bool SearchIndexKeeper::isBusy() const
+{
+    return m_watcher.isRunning() || m_pause.isActive() || m_again;
+}
+
+void SearchIndexKeeper::refresh()
+{
+    m_pause.stop();
+    if (m_watcher.isRunning()) {
+        m_again = true;
+        return;
+    }
+    start();
+}
+
+void SearchIndexKeeper::languageChanged()
+{
+    m_replaceAll = true;
+    refresh();
+}
+
+void SearchIndexKeeper::clear()
+{
+    m_watcher.waitForFinished();
+    m_index.deleteDomain(SearchIndex::domain);
+    m_replaceAll = true;
+}
+
+bool SearchIndexKeeper::collect()
+{
+    // The values of the pass that ended, taken back once.
+    if (m_watcher.isRunning() || m_watcher.future().resultCount() == 0) return false;
+    m_published = m_watcher.result();
+    m_watcher.setFuture(QFuture<std::shared_ptr<Published>>());
+    return true;
+}
+
+void SearchIndexKeeper::start()
+{
+    collect();
+    m_again = false;
+    std::shared_ptr<const Published> before
+        = m_replaceAll || !m_published ? std::make_shared<Published>() : std::move(m_published);
+    m_replaceAll = false;
+    const bool publish = SearchIndex::isEnabled(m_defaults) && !m_lockEnabled();
+    // The reading is set up here, on the main thread; it runs on the worker with the rest.
+    std::function<std::optional<SearchableValues>()> read;
+    if (publish) read = m_store.searchableReader();
+    m_watcher.setFuture(
+        QtConcurrent::run([read = std::move(read), before = std::move(before), index = &m_index, publish,
+                              language = AppLanguage::current()]() mutable {
+            const AppLanguage::Override bound(language);
+            return pass(read, std::move(before), *index, publish);
+        }));
+}
+
+void SearchIndexKeeper::passEnded()
+{
+    if (!collect()) return;
+    if (m_again) {
+        start();
+        return;
+    }
+    Q_EMIT refreshed();
+}
+
+std::shared_ptr<SearchIndexKeeper::Published> SearchIndexKeeper::pass(
+    const std::function<std::optional<SearchableValues>()>& read, std::shared_ptr<const Published> before,
+    SearchIndexBackend& index, bool publish)
+{
+    if (!publish) {
+        index.deleteDomain(SearchIndex::domain);
+        return std::make_shared<Published>();
+    }
+    const std::optional<SearchableValues> values = read();
+    if (!values) return std::make_shared<Published>(*before);
+    auto made = std::make_shared<Published>();
+    Published& now = *made;
+    now.complete = true;
+    QList<SearchItem> changed;
+    for (const SearchableDocument& document : values->documents) {
+        if (!SearchIndex::isPublished(document)) continue;
+        now.documents.insert(document.id, document);
+        const auto known = before->documents.constFind(document.id);
+        if (before->complete && known != before->documents.cend() && *known == document) continue;
+        changed.append(SearchIndex::documentItem(document));
+    }
+    for (const SearchableClient& client : values->clients) {
+        if (!SearchIndex::isPublished(client)) continue;
+        now.clients.insert(client.id, client);
+        const auto known = before->clients.constFind(client.id);
+        if (before->complete && known != before->clients.cend() && *known == client) continue;
+        changed.append(SearchIndex::clientItem(client));
+    }
+    if (!before->complete) {
+        // What the index held before (another run, another language) is not known: the domain is
+        // replaced, and stored only when it differs.
+        index.replaceDomain(SearchIndex::domain, changed);
+        return made;
+    }
+    QStringList removed;
+    for (auto document = before->documents.cbegin(); document != before->documents.cend(); ++document) {
+        if (!now.documents.contains(document.key()))
+            removed.append(SearchIndex::documentIdentifier(document.key()));
+    }
+    for (auto client = before->clients.cbegin(); client != before->clients.cend(); ++client) {
+        if (!now.clients.contains(client.key())) removed.append(SearchIndex::clientIdentifier(client.key()));
+    }
+    index.update(changed, removed);
+    return made;
+}
+
+} // namespace tavolin

@@ -1,0 +1,76 @@
+// Keeps the search index in line with the store: the whole domain once at start-up, then after each
+// save of documents or clients only the entries that changed, stored in one write; the reading of the
+// store and the writing of the index run on a worker thread, so that the window never waits for them.
+#pragma once
+
+#include "App/ShellStore.h"
+
+#include <QFutureWatcher>
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+#include <QUuid>
+#include <functional>
+#include <memory>
+
+namespace tavolin {
+
+class SearchIndexBackend;
+class UserDefaults;
+
+class SearchIndexKeeper final : public QObject {
+    Q_OBJECT
+
+public:
+    // A save is followed by others while the user works: the index waits for a pause.
+    static constexpr int pauseAfterSaveMs = 400;
+
+    SearchIndexKeeper(ShellStore& store, SearchIndexBackend& index, const UserDefaults& defaults,
+        std::function<bool()> lockEnabled, QObject* parent = nullptr);
+    // Waits for a pass under way: it writes to the index.
+    ~SearchIndexKeeper() override;
+
+    // Brings the index in line with the store now (start-up, a return to the window, a change of the
+    // publication setting). A pass under way is followed by another.
+    void refresh();
+    // Every entry again, in the interface language of now.
+    void languageChanged();
+    // Empties the domain before returning (the application lock was turned on).
+    void clear();
+    bool isBusy() const;
+
+Q_SIGNALS:
+    // A pass has ended.
+    void refreshed();
+
+public:
+    // What the index holds of the store, as the last pass published it.
+    struct Published {
+        QHash<QUuid, SearchableDocument> documents;
+        QHash<QUuid, SearchableClient> clients;
+        bool complete = false; // false: the domain's entries are not known, the next pass replaces them
+    };
+    // One pass, on any thread: the values read, compared with what was published, and the entries
+    // that changed stored in the index in one write. Unpublished (disabled or locked): the domain is
+    // emptied. When the store cannot be read, the index stays as it was.
+    static std::shared_ptr<Published> pass(const std::function<std::optional<SearchableValues>()>& read,
+        std::shared_ptr<const Published> before, SearchIndexBackend& index, bool publish);
+
+private:
+    void start();
+    void passEnded();
+    bool collect();
+
+    ShellStore& m_store;
+    SearchIndexBackend& m_index;
+    const UserDefaults& m_defaults;
+    std::function<bool()> m_lockEnabled;
+    // Handed to each pass and back, so that the values of the pass before are freed by the worker.
+    std::shared_ptr<const Published> m_published = std::make_shared<Published>();
+    QFutureWatcher<std::shared_ptr<Published>> m_watcher;
+    QTimer m_pause;
+    bool m_again = false;
+    bool m_replaceAll = false; // the next pass replaces the domain (another language, a cleared index)
+};
+
+} // namespace tavolin

@@ -1,0 +1,112 @@
+#include "Documents/Lists/StoredRows.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace tavolin {
+
+StoreReader::StoreReader(const QString& storePath)
+{
+    if (storePath.isEmpty() || storePath == u":memory:" || !QFileInfo::exists(storePath)) return;
+    if (sqlite3_open_v2(
+            storePath.toUtf8().constData(), &m_database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close_v2(m_database);
+        m_database = nullptr;
+        return;
+    }
+    // A save under way holds its lock for a moment only.
+    sqlite3_busy_timeout(m_database, 2000);
+    // Whole tables are read: mapped, the file's pages are read in place instead of copied page by page.
+    sqlite3_exec(m_database, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+}
+
+StoreReader::~StoreReader()
+{
+    if (m_inTransaction) sqlite3_exec(m_database, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_database);
+}
+
+void StoreReader::begin()
+{
+    if (!m_database || m_inTransaction) return;
+    m_inTransaction = sqlite3_exec(m_database, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QString StoreReader::lastError() const
+{
+    return m_database ? QString::fromUtf8(sqlite3_errmsg(m_database))
+                      : QStringLiteral("the store is not open");
+}
+
+StoredRows::StoredRows(StoreReader& reader, const char* sql)
+{
+    if (reader.m_database
+        && sqlite3_prepare_v2(reader.m_database, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
+        qWarning("store reading: %s: %s", sql, sqlite3_errmsg(reader.m_database));
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+    }
+    m_failed = !m_statement;
+}
+
+StoredRows::~StoredRows()
+{
+    sqlite3_finalize(m_statement);
+}
+
+bool StoredRows::next()
+{
+    if (!m_statement || m_failed) return false;
+    const int code = sqlite3_step(m_statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) m_failed = true;
+    return code == SQLITE_ROW;
+}
+
+bool StoredRows::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 StoredRows::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double StoredRows::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+QByteArrayView StoredRows::bytes(int column) const
+{
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return QByteArrayView(data, data ? sqlite3_column_bytes(m_statement, column) : 0);
+}
+
+QString StoredRows::text(int column) const
+{
+    return QString::fromUtf8(bytes(column));
+}
+
+std::optional<QString> StoredRows::optionalText(int column) const
+{
+    return isNull(column) ? std::nullopt : std::optional(text(column));
+}
+
+std::optional<qint64> StoredRows::optionalInteger(int column) const
+{
+    return isNull(column) ? std::nullopt : std::optional(integer(column));
+}
+
+QUuid StoredRows::uuid(int column) const
+{
+    return QUuid::fromString(QLatin1StringView(bytes(column)));
+}
+
+std::optional<QUuid> StoredRows::optionalUuid(int column) const
+{
+    return isNull(column) ? std::nullopt : std::optional(uuid(column));
+}
+
+} // namespace tavolin

@@ -1,0 +1,105 @@
+#include "Parties/ListedClients.h"
+
+#include "Documents/Lists/StoredRows.h"
+#include "Model/Client.h"
+#include "Model/Document.h"
+#include "Parties/ClientListing.h"
+#include "Store/StoreContext.h"
+
+#include <QCollator>
+#include <QSet>
+
+namespace tavolin {
+
+ListedClientReader::ListedClientReader(StoreContext& context)
+    : QObject(&context)
+    , m_context(context)
+{ }
+
+ListedClientReader& ListedClientReader::of(StoreContext& context)
+{
+    if (auto* kept = context.findChild<ListedClientReader*>(QString(), Qt::FindDirectChildrenOnly))
+        return *kept;
+    return *new ListedClientReader(context);
+}
+
+void ListedClientReader::countDocuments()
+{
+    m_counts.clear();
+    m_countsChanged = true;
+    // While no document of this store was read or made, the file holds them all as they are: they
+    // are counted there, without making ten thousand documents to count them.
+    if (m_context.revision(Document::staticKind) == 0) {
+        StoreReader reader(m_context.path());
+        if (reader.isOpen()) {
+            StoredRows rows(reader,
+                "SELECT client, count(*) FROM \"Document\" WHERE client IS NOT NULL AND number IS NOT NULL "
+                "AND statusRaw <> 'superseded' GROUP BY client");
+            while (rows.next())
+                m_counts.insert(rows.integer(0), rows.integer(1));
+            if (!rows.failed()) return;
+            m_counts.clear();
+        }
+    }
+    for (const Document* document : m_context.fetch<Document>()) {
+        const Client* client = document->client();
+        if (client && ClientListing::countsInDocumentTotal(document->number(), document->statusRaw()))
+            ++m_counts[client->persistentID().pk];
+    }
+}
+
+const ListedClients& ListedClientReader::read()
+{
+    const QList<Client*> clients = m_context.fetch<Client>();
+    const quint64 documentsRevision = m_context.revision(Document::staticKind);
+    if (documentsRevision != m_documentsRevision) {
+        countDocuments();
+        m_documentsRevision = documentsRevision;
+    }
+    const bool languageChanged = m_language != AppLanguage::current();
+    m_language = AppLanguage::current();
+    QCollator collator(m_language->locale());
+    collator.setNumericMode(true);
+
+    bool orderChanged = languageChanged || qsizetype(m_kept.size()) != clients.size();
+    for (Client* client : clients) {
+        auto [found, isNew] = m_kept.try_emplace(client);
+        Kept& entry = found->second;
+        if (isNew || entry.revision != client->revision() || languageChanged) {
+            ListedClient& listed = entry.listed;
+            listed.client = client;
+            listed.m_name = client->name();
+            listed.m_contactName = client->contactName();
+            listed.m_email = client->email();
+            listed.m_archived = client->isArchived();
+            listed.isCompany = client->isCompany();
+            listed.title = ClientListing::rowTitle(listed.m_name);
+            listed.detail = ClientListing::detailLine(listed.m_contactName, listed.m_email, client->city());
+            entry.sortKey = collator.sortKey(listed.m_name);
+            entry.revision = client->revision();
+            orderChanged = true;
+        }
+        if (m_countsChanged || isNew) entry.listed.documentCount = m_counts.value(client->persistentID().pk);
+    }
+    m_countsChanged = false;
+    if (qsizetype(m_kept.size()) != clients.size()) {
+        // Clients that went (deleted, or taken back by a rollback) leave the kept ones.
+        const QSet<const Client*> present(clients.cbegin(), clients.cend());
+        std::erase_if(m_kept, [&](const auto& entry) { return !present.contains(entry.first); });
+    }
+    if (orderChanged) {
+        std::vector<const Kept*> order;
+        order.reserve(size_t(clients.size()));
+        for (const Client* client : clients)
+            order.push_back(&m_kept.at(client));
+        std::stable_sort(order.begin(), order.end(),
+            [](const Kept* a, const Kept* b) { return a->sortKey->compare(*b->sortKey) < 0; });
+        m_ordered.clear();
+        m_ordered.reserve(qsizetype(order.size()));
+        for (const Kept* entry : order)
+            m_ordered.append(&entry->listed);
+    }
+    return m_ordered;
+}
+
+} // namespace tavolin

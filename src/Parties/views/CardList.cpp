@@ -1,0 +1,292 @@
+#include "Parties/views/CardList.h"
+
+#include "UI/Drawing.h"
+#include "UI/Palette.h"
+#include "UI/SpringValue.h"
+
+#include <QApplication>
+#include <QCache>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVariantAnimation>
+#include <qdrawutil.h>
+
+namespace tavolin {
+
+namespace {
+
+// The resting shadow and the lift of the kit's cards (see PremiumCard and premiumHover).
+constexpr qreal restingBlur = 10;
+constexpr qreal restingOffset = 3;
+constexpr qreal liftedBlur = 12;
+constexpr qreal liftedOffset = 4;
+constexpr int liftMs = 180;
+
+// Three box blurs in a row come close to a Gaussian blur of about the total radius.
+void boxBlurAlpha(QImage& image, int radius)
+{
+    if (radius < 1) return;
+    const int width = image.width();
+    const int height = image.height();
+    std::vector<int> line(size_t(std::max(width, height)));
+    const auto pass = [&](bool horizontal) {
+        const int count = horizontal ? height : width;
+        const int length = horizontal ? width : height;
+        for (int index = 0; index < count; ++index) {
+            const auto at = [&](int position) -> uchar& {
+                return horizontal ? image.scanLine(index)[position] : image.scanLine(position)[index];
+            };
+            for (int position = 0; position < length; ++position)
+                line[size_t(position)] = at(position);
+            int sum = 0;
+            for (int position = -radius; position <= radius; ++position)
+                sum += position >= 0 && position < length ? line[size_t(position)] : 0;
+            for (int position = 0; position < length; ++position) {
+                at(position) = uchar(sum / (2 * radius + 1));
+                const int leaving = position - radius;
+                const int entering = position + radius + 1;
+                if (leaving >= 0) sum -= line[size_t(leaving)];
+                if (entering < length) sum += line[size_t(entering)];
+            }
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        pass(true);
+        pass(false);
+    }
+}
+
+// A rounded shape with its soft shadow (and, for a card, its surface and border) as a nine-part
+// picture made once per look: its corners stay, its sides stretch to the shape's size. Cards are drawn
+// at every scroll step, and filling, stroking and blurring each time would cost many times more.
+struct NinePicture {
+    QPixmap pixmap;
+    int margin = 0; // of the picture around the shape, each side
+    int corner = 0; // of the part that does not stretch
+};
+
+struct SurfaceLook {
+    qreal radius = 0;
+    qreal blur = 0;
+    qreal offset = 0;
+    QColor shadow;
+    QColor fill = Qt::transparent;
+    QColor border = Qt::transparent;
+    qreal borderWidth = 0;
+};
+
+const NinePicture& ninePicture(const SurfaceLook& look, qreal ratio)
+{
+    static QCache<QString, NinePicture> cache(64);
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
+                            .arg(look.radius)
+                            .arg(look.blur)
+                            .arg(look.offset)
+                            .arg(look.shadow.rgba())
+                            .arg(look.fill.rgba())
+                            .arg(look.border.rgba())
+                            .arg(look.borderWidth)
+                            .arg(ratio);
+    if (NinePicture* known = cache.object(key)) return *known;
+    const int margin = int(std::ceil(look.blur + std::abs(look.offset)));
+    // No wider than half a circle's picture, so that a round shape's corners never overlap.
+    const int corner = int(std::ceil(look.radius)) + margin;
+    const int side = 2 * corner + 1;
+    const int pixels = int(std::ceil(side * ratio));
+    const QRectF shape(margin, margin, side - 2 * margin, side - 2 * margin);
+    QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    if (look.shadow.alpha() > 0) {
+        QImage alpha(pixels, pixels, QImage::Format_Alpha8);
+        alpha.fill(0);
+        {
+            QPainter painter(&alpha);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(ratio, ratio);
+            painter.fillPath(roundedPath(shape.translated(0, look.offset), look.radius), Qt::black);
+        }
+        boxBlurAlpha(alpha, std::max(1, int(std::round(look.blur * ratio / 3))));
+        picture.fill(look.shadow);
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, alpha);
+    }
+    if (look.fill.alpha() > 0 || look.border.alpha() > 0) {
+        QPainter painter(&picture);
+        painter.scale(ratio, ratio);
+        paintSurface(painter, shape, look.radius, look.fill, look.border, look.borderWidth);
+    }
+    auto* made = new NinePicture{QPixmap::fromImage(picture), margin, corner};
+    made->pixmap.setDevicePixelRatio(ratio);
+    cache.insert(key, made);
+    return *cache.object(key);
+}
+
+void paintNine(QPainter& painter, const QRectF& shape, const SurfaceLook& look)
+{
+    const NinePicture& picture = ninePicture(look, painter.device()->devicePixelRatioF());
+    const QRect target
+        = shape.adjusted(-picture.margin, -picture.margin, picture.margin, picture.margin).toAlignedRect();
+    const QMargins corners(picture.corner, picture.corner, picture.corner, picture.corner);
+    qDrawBorderPixmap(&painter, target, corners, picture.pixmap);
+}
+
+} // namespace
+
+void paintSoftShadow(
+    QPainter& painter, const QRectF& shape, qreal radius, qreal blur, qreal offset, const QColor& color)
+{
+    if (color.alpha() == 0) return;
+    paintNine(painter, shape, SurfaceLook{radius, blur, offset, color});
+}
+
+CardDelegate::CardDelegate(CardListView& list)
+    : QStyledItemDelegate(&list)
+    , m_list(list)
+{ }
+
+QSize CardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const CardListView::Look& look = m_list.look();
+    // The last row keeps the list's bottom margin below its card.
+    const bool last = index.row() == index.model()->rowCount(index.parent()) - 1;
+    return QSize(m_list.viewport()->width(), cardHeight(index) + (last ? look.bottom : look.gap));
+}
+
+void CardDelegate::updateEditorGeometry(
+    QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    editor->setGeometry(m_list.cardRect(option.rect, cardHeight(index)).toRect());
+}
+
+void CardDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    painter->save();
+    const CardListView::Look& look = m_list.look();
+    const QRectF card = m_list.cardRect(option.rect, cardHeight(index));
+    if (!isCard(index)) {
+        paintContent(*painter, card, index);
+        painter->restore();
+        return;
+    }
+    // The list itself is transparent: the window says whether the appearance is dark.
+    const bool dark = isDarkAppearance(m_list.window());
+    const qreal lift = m_list.lift(index);
+    const std::optional<QColor> highlighted = highlight(index);
+    SurfaceLook surface;
+    surface.radius = look.cornerRadius;
+    surface.fill = dark ? QColor(255, 255, 255, 26) : QColor(Qt::white);
+    surface.border = highlighted ? withOpacity(*highlighted, 0.7)
+        : dark                   ? QColor::fromRgbF(1, 1, 1, 0.22f)
+                                 : QColor::fromRgbF(0, 0, 0, 0.10f);
+    surface.borderWidth = highlighted ? 1.6 : 1.0;
+    if (lift > 0.001) {
+        // Under the pointer the shadow takes the card's tint, as the kit's hover lift does.
+        surface.blur = liftedBlur * lift;
+        surface.offset = liftedOffset * lift;
+        surface.shadow = withOpacity(tint(index), 0.4 * std::min<qreal>(1, lift));
+    } else {
+        surface.blur = restingBlur;
+        surface.offset = restingOffset;
+        surface.shadow = QColor::fromRgbF(0, 0, 0, dark ? 0.42f : 0.10f);
+    }
+    paintNine(*painter, card, surface);
+    painter->setRenderHint(QPainter::Antialiasing);
+    paintContent(*painter, card.adjusted(look.padding, look.padding, -look.padding, -look.padding), index);
+    painter->restore();
+}
+
+CardListView::CardListView(Look look, QWidget* parent)
+    : QListView(parent)
+    , m_look(look)
+    , m_lift(new QVariantAnimation(this))
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    setUniformItemSizes(false);
+    setResizeMode(QListView::Adjust);
+    setViewportMargins(0, look.top, 0, 0);
+    // The screen's background shows between the cards.
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setSingleStep(24);
+    m_lift->setStartValue(0.0);
+    m_lift->setEndValue(1.0);
+    m_lift->setDuration(liftMs);
+    m_lift->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_lift, &QVariantAnimation::valueChanged, this, [this] {
+        if (m_hovered.isValid()) viewport()->update(visualRect(m_hovered).adjusted(0, -24, 0, 24));
+    });
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (isCard(index)) Q_EMIT cardActivated(index);
+    });
+}
+
+QRectF CardListView::cardRect(const QRect& row, int cardHeight) const
+{
+    return QRectF(row.left() + m_look.inset, row.top(), row.width() - 2 * m_look.inset, cardHeight);
+}
+
+qreal CardListView::lift(const QModelIndex& index) const
+{
+    if (!m_hovered.isValid() || index != m_hovered) return 0;
+    return SpringValue::animationsEnabled() ? m_lift->currentValue().toReal() : 1;
+}
+
+bool CardListView::isCard(const QModelIndex& index) const
+{
+    auto* delegate = qobject_cast<CardDelegate*>(itemDelegate());
+    return index.isValid() && delegate && delegate->isCard(index);
+}
+
+void CardListView::hover(const QModelIndex& index)
+{
+    const QModelIndex card = isCard(index) ? index : QModelIndex();
+    if (card == m_hovered) return;
+    if (m_hovered.isValid()) viewport()->update(visualRect(m_hovered).adjusted(0, -24, 0, 24));
+    m_hovered = card;
+    viewport()->setCursor(card.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_lift->stop();
+    if (card.isValid()) {
+        if (SpringValue::animationsEnabled()) m_lift->start();
+        viewport()->update(visualRect(card).adjusted(0, -24, 0, 24));
+    }
+}
+
+void CardListView::mouseMoveEvent(QMouseEvent* event)
+{
+    QListView::mouseMoveEvent(event);
+    hover(indexAt(event->position().toPoint()));
+}
+
+void CardListView::leaveEvent(QEvent* event)
+{
+    QListView::leaveEvent(event);
+    hover({});
+}
+
+bool CardListView::viewportEvent(QEvent* event)
+{
+    // Scrolling or a new model moves the rows under a pointer that stays still.
+    if (event->type() == QEvent::Leave) hover({});
+    return QListView::viewportEvent(event);
+}
+
+void CardListView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isCard(currentIndex())) {
+        Q_EMIT cardActivated(currentIndex());
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+} // namespace tavolin

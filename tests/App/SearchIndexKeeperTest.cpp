@@ -1,0 +1,194 @@
+#include "App/SearchIndexKeeper.h"
+
+#include "../Store/LegacyStore.h"
+#include "App/SearchIndex.h"
+#include "App/StoreShellStore.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/DocumentLine.h"
+#include "Foundation/PartySnapshot.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Client.h"
+#include "Model/Document.h"
+#include "ShellFakes.h"
+#include "Store/StoreContext.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+DocumentLine line(qint64 unitPriceCents, qint64 vatRateBP = 2000)
+{
+    DocumentLine made;
+    made.label = QStringLiteral("Prestation");
+    made.quantityMilli = 2000;
+    made.unitPriceCents = unitPriceCents;
+    made.vatRateBP = vatRateBP;
+    return made;
+}
+
+// A store file with the cases the index reads differently: a draft (the live client's name), an issued
+// invoice (the frozen name), an issued quote not yet sent (still the live name), a superseded version,
+// an archived client.
+struct StoreOnDisk {
+    StoreOnDisk()
+    {
+        auto opened = StoreContext::open(path());
+        EXPECT_TRUE(opened.has_value());
+        StoreContext& context = **opened;
+        client = context.create<Client>(QStringLiteral("Atelier Dupuis"));
+        client->setCity(QStringLiteral("Lyon"));
+        context.create<Client>(QStringLiteral("Ancien client"))->setIsArchived(true);
+        draft = context.create<Document>(QStringLiteral("invoice"));
+        draft->setClient(client);
+        draft->setTitle(QStringLiteral("Maquettes"));
+        draft->setLines({line(10000)});
+        draft->setVatEnabled(true);
+        invoice = context.create<Document>(QStringLiteral("invoice"));
+        invoice->setClient(client);
+        invoice->setNumber(QStringLiteral("F-2026-0001"));
+        invoice->setStatusRaw(QStringLiteral("sent"));
+        invoice->setSentAt(Instant::now());
+        invoice->setLines({line(12345), line(500, 550)});
+        invoice->setVatEnabled(true);
+        PartySnapshot frozen;
+        frozen.name = QStringLiteral("Atelier Dupuis SARL");
+        invoice->setClientSnapshot(frozen);
+        Document* quote = context.create<Document>(QStringLiteral("quote"));
+        quote->setClient(client);
+        quote->setNumber(QStringLiteral("D-2026-0001"));
+        quote->setStatusRaw(QStringLiteral("issued"));
+        quote->setClientSnapshot(frozen);
+        context.create<Document>(QStringLiteral("quote"))->setStatusRaw(QStringLiteral("superseded"));
+        EXPECT_TRUE(context.save().has_value());
+        ids = {draft->id(), invoice->id(), quote->id()};
+    }
+    QString path() const { return folder.filePath(QStringLiteral("Zurevi.store")); }
+
+    QTemporaryDir folder;
+    Client* client = nullptr;
+    Document* draft = nullptr;
+    Document* invoice = nullptr;
+    QList<QUuid> ids;
+};
+
+template <typename Item> Item byId(const QList<Item>& items, const QUuid& id)
+{
+    for (const Item& item : items) {
+        if (item.id == id) return item;
+    }
+    return {};
+}
+
+QString descriptionOf(const SearchIndexBackend& index, const QString& identifier)
+{
+    for (const SearchItem& item : index.items()) {
+        if (item.identifier == identifier)
+            return item.title + QStringLiteral(" | ") + item.contentDescription;
+    }
+    return {};
+}
+
+bool settle(const SearchIndexKeeper& keeper)
+{
+    return tavolin::testing::waitUntil([&] { return !keeper.isBusy(); }, 5000);
+}
+
+} // namespace
+
+TEST(SearchIndexKeeper, TheStoreFileReadsAsItsEntitiesDo)
+{
+    StoreOnDisk disk;
+    StoreShellStore store(*StoreContext::open(disk.path()));
+    const std::optional<SearchableValues> read = store.searchableReader()();
+    ASSERT_TRUE(read.has_value());
+    const QList<SearchableDocument> entities = store.searchableDocuments();
+    ASSERT_EQ(read->documents.size(), entities.size());
+    for (qsizetype index = 0; index < entities.size(); ++index)
+        EXPECT_TRUE(read->documents[index] == entities[index]) << index;
+    EXPECT_EQ(byId(read->documents, disk.ids[0]).clientName, QStringLiteral("Atelier Dupuis"));
+    EXPECT_EQ(byId(read->documents, disk.ids[1]).clientName, QStringLiteral("Atelier Dupuis SARL"));
+    EXPECT_EQ(byId(read->documents, disk.ids[1]).totalCents, 12345 * 2 + 2469 * 2 + 1000 + 55);
+    EXPECT_EQ(byId(read->documents, disk.ids[2]).clientName, QStringLiteral("Atelier Dupuis"));
+    ASSERT_EQ(read->clients.size(), 2);
+    EXPECT_TRUE(read->clients == store.searchableClients());
+
+    // An unreadable list of lines reads as no line, there as in the entity.
+    {
+        tavolin::testing::Database database(disk.path());
+        ASSERT_TRUE(database.execute(
+            QStringLiteral("UPDATE Document SET lines = '[{' WHERE number = 'F-2026-0001'")));
+    }
+    EXPECT_EQ(byId(store.searchableReader()()->documents, disk.ids[1]).totalCents, 0);
+}
+
+TEST(SearchIndexKeeper, EachSaveStoresOnlyTheEntriesThatChangedInOneWrite)
+{
+    StoreOnDisk disk;
+    auto opened = StoreContext::open(disk.path());
+    StoreContext& context = **opened;
+    StoreShellStore store(std::move(*opened));
+    FileSearchIndex index(disk.folder.filePath(QStringLiteral("Index/recherche.json")));
+    MemoryDefaults defaults;
+    bool locked = false;
+    SearchIndexKeeper keeper(store, index, defaults, [&] { return locked; });
+
+    keeper.refresh();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(index.items().size(), 4); // three documents, the client still active
+    EXPECT_EQ(index.writes(), 1);
+    keeper.refresh();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(index.writes(), 1) << "nothing changed: nothing written";
+
+    Document* draft
+        = context.fetch<Document>([&](const Document& d) { return d.id() == disk.ids[0]; }).first();
+    Client* client = context.fetch<Client>().first();
+    draft->setTitle(QStringLiteral("Site vitrine"));
+    ASSERT_TRUE(context.save().has_value());
+    EXPECT_TRUE(keeper.isBusy()) << "the index waits for a pause after a save";
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(index.writes(), 2);
+    EXPECT_TRUE(descriptionOf(index, SearchIndex::documentIdentifier(disk.ids[0])).endsWith(u"Site vitrine"));
+
+    // A new name reaches the draft and the quote still being edited, not the invoice sent.
+    client->setName(QStringLiteral("Atelier Dupuis et fils"));
+    ASSERT_TRUE(context.save().has_value());
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(index.writes(), 3);
+    EXPECT_TRUE(descriptionOf(index, SearchIndex::documentIdentifier(disk.ids[0])).contains(u"et fils"));
+    EXPECT_TRUE(descriptionOf(index, SearchIndex::documentIdentifier(disk.ids[2])).contains(u"et fils"));
+    EXPECT_TRUE(descriptionOf(index, SearchIndex::documentIdentifier(disk.ids[1])).contains(u"SARL"));
+
+    context.remove(draft);
+    ASSERT_TRUE(context.save().has_value());
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(index.writes(), 4);
+    EXPECT_EQ(index.items().size(), 3);
+    EXPECT_TRUE(descriptionOf(index, SearchIndex::documentIdentifier(disk.ids[0])).isEmpty());
+
+    // Another language: every entry again, in one write.
+    {
+        AppLanguage::Override english(AppLanguage::english);
+        keeper.languageChanged();
+        ASSERT_TRUE(settle(keeper));
+    }
+    EXPECT_EQ(index.writes(), 5);
+    EXPECT_TRUE(descriptionOf(index, SearchIndex::documentIdentifier(disk.ids[1])).startsWith(u"Invoice"));
+
+    // The lock empties the domain at once; publication comes back with a refresh.
+    locked = true;
+    keeper.clear();
+    EXPECT_TRUE(index.items().isEmpty());
+    keeper.refresh();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_TRUE(index.items().isEmpty());
+    locked = false;
+    keeper.refresh();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(index.items().size(), 3);
+    EXPECT_EQ(
+        FileSearchIndex(disk.folder.filePath(QStringLiteral("Index/recherche.json"))).items(), index.items());
+}

@@ -1,0 +1,160 @@
+// The documents lists' first read from a store file: what it reads from the columns matches what the
+// entities give, the entities take the entries over when they come, and what changes afterwards is
+// read again.
+#include "Documents/Lists/DocumentList.h"
+#include "Foundation/DocumentLine.h"
+#include "Foundation/PartySnapshot.h"
+#include "Model/Client.h"
+#include "Model/Document.h"
+#include "Model/Payment.h"
+#include "Store/StoreContext.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+const Calendar paris = Calendar::inZone("Europe/Paris");
+
+DocumentLine line(qint64 unitPriceCents)
+{
+    DocumentLine made;
+    made.label = QStringLiteral("Prestation");
+    made.unitPriceCents = unitPriceCents;
+    made.vatRateBP = 2000;
+    return made;
+}
+
+// A store file with a document of each case the list reads differently.
+struct StoreFile {
+    StoreFile()
+    {
+        auto context = *StoreContext::open(path());
+        Client* nord = context->create<Client>(QStringLiteral("Atelier Nord"), true);
+        const auto add = [&](const char* kind, const char* status, std::optional<QString> number, bool sent,
+                             qint64 amountCents, const char* frozenName) {
+            Document* document = context->create<Document>(QString::fromLatin1(kind));
+            document->setStatusRaw(QString::fromLatin1(status));
+            document->setNumber(number);
+            document->setNumberSequence(
+                number ? std::optional<qint64>(number->right(4).toLongLong()) : std::nullopt);
+            document->setIssueDate(
+                Instant::fromDateTime(QDateTime(QDate(2025, 12, 31), QTime(23, 30), paris.timeZone)));
+            document->setDueDate(
+                Instant::fromDateTime(QDateTime(QDate(2026, 1, 30), QTime(12, 0), paris.timeZone)));
+            document->setLines({line(amountCents), line(999)});
+            document->setVatEnabled(true);
+            document->setClient(nord);
+            document->setLanguageCode(QStringLiteral("en"));
+            if (sent) document->setSentAt(Instant::now());
+            if (frozenName) {
+                PartySnapshot frozen;
+                frozen.name = QString::fromUtf8(frozenName);
+                document->setClientSnapshot(frozen);
+            }
+            return document;
+        };
+        add("invoice", "draft", std::nullopt, false, 1000, nullptr);
+        Document* waiting
+            = add("invoice", "partiallyPaid", QStringLiteral("F-2025-0001"), true, 50000, "Nord SARL");
+        add("invoice", "paid", QStringLiteral("F-2025-0002"), true, 20000, "Nord SARL");
+        add("quote", "issued", QStringLiteral("D-2025-0001"), false, 30000, "Nord avant"); // still edited
+        add("quote", "superseded", QStringLiteral("D-2025-0002"), true, 10000, "Nord");
+        add("creditNote", "issued", QStringLiteral("A-2025-0001"), true, 5000, nullptr);
+        for (const qint64 amount : {10000, 2500}) {
+            Payment* payment = context->create<Payment>();
+            payment->setAmountCents(amount);
+            payment->setDocument(waiting);
+        }
+        EXPECT_TRUE(context->save().has_value());
+    }
+    QString path() const { return folder.filePath(QStringLiteral("Zurevi.store")); }
+    QTemporaryDir folder;
+};
+
+// The fields of an entry, to compare two reads.
+QStringList fields(const ListedDocument& listed)
+{
+    const auto optional
+        = [](const auto& value) { return value ? QString::number(*value) : QStringLiteral("none"); };
+    return {listed.id.toString(), QString::number(int(listed.kind)), QString::number(int(listed.status)),
+        listed.number.value_or(QStringLiteral("none")), QString::number(listed.numberSequence),
+        QString::number(listed.issueDate.secondsSinceReference, 'f'), QString::number(listed.issueYear),
+        QString::number(listed.dueDate.secondsSinceReference, 'f'), listed.currencyCode,
+        listed.printLanguage.rawValue(), listed.title, listed.clientName, QString::number(listed.sent),
+        optional(listed.totalCents), optional(listed.paidCents)};
+}
+
+} // namespace
+
+TEST(ListedDocumentFile, TheFirstReadFromTheFileMatchesTheEntities)
+{
+    StoreFile file;
+    auto fromFile = *StoreContext::open(file.path());
+    auto fromEntities = *StoreContext::open(file.path());
+    fromEntities->fetch<Document>(); // the documents read as entities: the reader follows them
+
+    const ListedDocuments read = ListedDocumentReader::of(*fromFile).read(paris);
+    const ListedDocuments expected = ListedDocumentReader::of(*fromEntities).read(paris);
+    EXPECT_EQ(fromFile->revision(Document::staticKind), 0u) << "no document was made to list them";
+    ASSERT_EQ(read.size(), expected.size());
+    for (qsizetype index = 0; index < read.size(); ++index)
+        EXPECT_EQ(fields(*read[index]), fields(*expected[index])) << index;
+    EXPECT_EQ(read[0]->clientName, QStringLiteral("Atelier Nord")); // a draft shows the client as it is
+    EXPECT_EQ(read[1]->clientName, QStringLiteral("Nord SARL")); // an issued one as it was frozen
+    EXPECT_EQ(read[3]->clientName, QStringLiteral("Atelier Nord")); // a quote not yet sent is still edited
+    EXPECT_EQ(read[1]->issueYear, 2025);
+    EXPECT_EQ(read[1]->paidCents, 12500);
+    EXPECT_EQ(read[1]->totalCents, totalInclVATCents({line(50000), line(999)}, true).value());
+    EXPECT_EQ(DocumentList::summaryHeader(
+                  DocumentList::visibleDocuments(DocumentList::documentsOfKind(read, DocumentKind::invoice)),
+                  DocumentKind::invoice),
+        DocumentList::summaryHeader(
+            DocumentList::visibleDocuments(DocumentList::documentsOfKind(expected, DocumentKind::invoice)),
+            DocumentKind::invoice));
+
+    // Rows ask for their totals and clients without the documents being made.
+    ListedDocumentReader& reader = ListedDocumentReader::of(*fromFile);
+    EXPECT_EQ(reader.totalOf(*read[2]), totalInclVATCents({line(20000), line(999)}, true).value());
+    EXPECT_TRUE(reader.clientPictureOf(*read[2]).isCompany);
+    EXPECT_EQ(fromFile->revision(Document::staticKind), 0u);
+}
+
+TEST(ListedDocumentFile, TheEntitiesTakeTheEntriesOverAndChangesAreReadAgain)
+{
+    StoreFile file;
+    auto context = *StoreContext::open(file.path());
+    ListedDocumentReader& reader = ListedDocumentReader::of(*context);
+    const ListedDocuments first = reader.read(paris);
+    const ListedDocument* paid = first[2];
+
+    // A client renamed (not saved yet) shows at once in the documents still edited.
+    Client* nord = context->fetch<Client>().first();
+    nord->setName(QStringLiteral("Atelier du Nord"));
+    const ListedDocuments renamed = reader.read(paris);
+    EXPECT_EQ(renamed[0]->clientName, QStringLiteral("Atelier du Nord"));
+    EXPECT_EQ(renamed[3]->clientName, QStringLiteral("Atelier du Nord"));
+    EXPECT_EQ(renamed[1]->clientName, QStringLiteral("Nord SARL"));
+
+    // Opening a document makes the entities; the entries read from the file stay where they were.
+    Document* document = reader.documentOf(*paid);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->number(), QStringLiteral("F-2025-0002"));
+    const ListedDocuments after = reader.read(paris);
+    ASSERT_EQ(after.size(), first.size());
+    EXPECT_EQ(after[2], paid);
+    EXPECT_EQ(after[2]->document, document);
+    EXPECT_EQ(after[0]->clientName, QStringLiteral("Atelier du Nord"));
+
+    // An edit is read again; a new payment changes what is left to pay.
+    Document* waiting = after[1]->document;
+    waiting->setTitle(QStringLiteral("Site vitrine"));
+    Payment* payment = context->create<Payment>();
+    payment->setAmountCents(1000);
+    payment->setDocument(waiting);
+    const ListedDocuments edited = reader.read(paris);
+    EXPECT_EQ(edited[1]->title, QStringLiteral("Site vitrine"));
+    EXPECT_EQ(edited[1]->paidCents, 13500);
+}
