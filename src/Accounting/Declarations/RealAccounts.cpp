@@ -1,0 +1,217 @@
+#include "Accounting/Declarations/RealAccounts.h"
+
+#include "Accounting/Registers/RegisterRows.h"
+#include "Foundation/Declarations.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/FixedAsset.h"
+#include "Model/Payment.h"
+#include "Model/PieceRules.h"
+
+#include <QMap>
+#include <algorithm>
+
+namespace tavolin {
+
+QList<VATPart> proratedVAT(const QList<VATPart>& documentParts, qint64 documentTotalCents, qint64 amountCents)
+{
+    // A negative total (a document made only of deductions) has no meaningful proportion: no VAT.
+    QList<VATPart> kept;
+    if (documentTotalCents <= 0) return kept;
+    for (const VATPart& part : documentParts) {
+        const auto vat = Registers::vatShare(amountCents, part.vatCents, documentTotalCents);
+        const auto base = Registers::vatShare(amountCents, part.baseCents, documentTotalCents);
+        if (!vat || !base || *vat == 0) continue;
+        kept.append(VATPart {part.rateBP, *base, *vat});
+    }
+    return kept;
+}
+
+RealReceipt RealReceipt::from(const Payment& payment)
+{
+    RealReceipt receipt;
+    receipt.date = payment.date();
+    receipt.payer = payment.payerName();
+    receipt.nature = payment.label();
+    receipt.method = tavolin::method(payment);
+    receipt.amountCents = payment.amountCents();
+    receipt.reference = payment.reference();
+    const Document* document = payment.document();
+    if (!document) return receipt;
+    if (const auto number = document->number()) receipt.reference = *number;
+    if (!document->vatEnabled()) return receipt;
+    const QList<DocumentLine> lines = document->lines();
+    const auto parts = vatBreakdown(lines);
+    MoneyResult total = netTotalCents(lines);
+    if (!parts || !total) return receipt; // a document whose sums overflow carries no VAT share
+    for (const VATPart& part : *parts) {
+        if (total) total = checkedAdd(*total, part.vatCents);
+    }
+    if (total) receipt.vat = proratedVAT(*parts, *total, receipt.amountCents);
+    return receipt;
+}
+
+RealExpense RealExpense::from(const Expense& expense, const QSet<QUuid>& assetExpenseIDs)
+{
+    RealExpense row;
+    row.id = expense.id();
+    row.date = settlementDate(expense).value_or(expense.date());
+    row.supplier = expense.supplier();
+    row.label = expense.label();
+    row.category = tavolin::category(expense);
+    row.method = paymentMethod(expense);
+    row.amountCents = expense.amountCents();
+    row.vatCents = expense.vatCents();
+    row.professionalShareBP = expense.professionalShareBP();
+    row.hasAttachment = expense.attachmentFileName().has_value();
+    row.isFixedAsset = assetExpenseIDs.contains(expense.id());
+    return row;
+}
+
+RealAccountsData RealAccountsData::load(
+    const QList<Payment*>& payments, const QList<Expense*>& expenses, const QList<FixedAsset*>& assets)
+{
+    RealAccountsData data;
+    QSet<QUuid> assetExpenseIDs;
+    for (const FixedAsset* asset : assets)
+        if (const auto id = asset->expenseID()) assetExpenseIDs.insert(*id);
+    data.receipts.reserve(payments.size());
+    for (const Payment* payment : payments) data.receipts.append(RealReceipt::from(*payment));
+    for (const Expense* expense : expenses)
+        if (!expense->isUnpaid()) data.expenses.append(RealExpense::from(*expense, assetExpenseIDs));
+    data.assets.reserve(assets.size());
+    for (const FixedAsset* asset : assets) {
+        Depreciation::Asset made;
+        made.costCents = asset->costCents();
+        made.inService = asset->inServiceDate();
+        made.durationMonths = asset->durationMonths();
+        made.professionalShareBP = asset->professionalShareBP();
+        made.acquisition = asset->acquisitionDate();
+        made.disposalDate = asset->disposalDate();
+        made.disposalPriceCents = asset->disposalPriceCents();
+        data.assets.append(made);
+    }
+    return data;
+}
+
+namespace VATReturn {
+
+qint64 Summary::collectedCents() const
+{
+    qint64 sum = 0;
+    for (const VATPart& part : collected) sum += part.vatCents;
+    return sum;
+}
+
+qint64 Summary::amountDue() const
+{
+    return std::max<qint64>(0, collectedCents() - deductibleCents());
+}
+
+qint64 Summary::credit() const
+{
+    return std::max<qint64>(0, deductibleCents() - collectedCents());
+}
+
+DateInterval interval(int year, int month, VATReturnPeriod period, const Calendar& calendar)
+{
+    const QDate first(year, month, 1);
+    const QDate next = first.addMonths(period == VATReturnPeriod::monthly ? 1 : 3);
+    return {calendar.startOfDay(first), calendar.startOfDay(next)};
+}
+
+QList<int> periodStartMonths(VATReturnPeriod period)
+{
+    if (period == VATReturnPeriod::quarterly) return {1, 4, 7, 10};
+    return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+}
+
+Summary summary(const DateInterval& interval, const RealAccountsData& data)
+{
+    Summary made;
+    made.interval = interval;
+    QMap<qint64, VATPart> byRate;
+    for (const RealReceipt& receipt : data.receipts) {
+        if (!interval.contains(receipt.date)) continue;
+        for (const VATPart& part : receipt.vat) {
+            VATPart& total = byRate[part.rateBP];
+            total.rateBP = part.rateBP;
+            total.baseCents += part.baseCents;
+            total.vatCents += part.vatCents;
+        }
+    }
+    for (auto it = byRate.cbegin(); it != byRate.cend(); ++it) made.collected.prepend(*it);
+    for (const RealExpense& expense : data.expenses) {
+        if (!interval.contains(expense.date) || expense.category == ExpenseCategory::vatPayment) continue;
+        const qint64 share = std::clamp<qint64>(expense.professionalShareBP, 0, 10000);
+        const qint64 deductible = shareOfAmount(expense.vatCents, share).value_or(0);
+        (expense.isFixedAsset ? made.deductibleOnAssetsCents : made.deductibleOtherCents) += deductible;
+    }
+    return made;
+}
+
+std::optional<QString> ca3Line(qint64 rateBP)
+{
+    switch (rateBP) {
+    case 2000:
+        return QStringLiteral("08");
+    case 1000:
+        return QStringLiteral("9B");
+    case 550:
+        return QStringLiteral("09");
+    case 210:
+        return QStringLiteral("T6");
+    default:
+        return std::nullopt;
+    }
+}
+
+QString periodLabel(const Summary& summary, VATReturnPeriod period, const Calendar& calendar)
+{
+    // The same month and quarter names as the turnover declarations.
+    return DeclarationSlot::label(summary.interval.start,
+        period == VATReturnPeriod::monthly ? DeclarationPeriod::monthly : DeclarationPeriod::quarterly, calendar);
+}
+
+} // namespace VATReturn
+
+namespace CashJournal {
+
+QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calendar)
+{
+    const DateInterval span = DateInterval::year(year, calendar);
+    QList<Line> made;
+    for (const RealReceipt& receipt : data.receipts) {
+        if (!span.contains(receipt.date)) continue;
+        Line line;
+        line.date = receipt.date;
+        line.party = receipt.payer;
+        line.nature = receipt.nature;
+        line.reference = receipt.reference;
+        line.method = receipt.method;
+        line.receiptCents = receipt.amountCents;
+        for (const VATPart& part : receipt.vat) line.vatCents += part.vatCents;
+        made.append(line);
+    }
+    for (const RealExpense& expense : data.expenses) {
+        if (!span.contains(expense.date)) continue;
+        Line line;
+        line.date = expense.date;
+        line.party = expense.supplier;
+        line.nature = expense.label;
+        // Fixed words of the journal's columns, not interface texts.
+        if (expense.hasAttachment) line.reference = QStringLiteral("justificatif");
+        line.method = expense.method;
+        line.expenseCents = expense.amountCents;
+        line.vatCents = expense.vatCents;
+        line.category = expense.isFixedAsset ? QStringLiteral("Immobilisation") : label(expense.category);
+        line.professionalShareBP = expense.professionalShareBP;
+        made.append(line);
+    }
+    std::stable_sort(made.begin(), made.end(), [](const Line& a, const Line& b) { return a.date < b.date; });
+    return made;
+}
+
+} // namespace CashJournal
+
+} // namespace tavolin

@@ -1,0 +1,125 @@
+// The real regime's books on a cash basis as plain values (what came in, what went out, the fixed
+// assets), and the figures computed from them: the VAT return of a period and the cash journal.
+// Nothing here reads the store after the snapshot is built, so every figure runs without a screen.
+#pragma once
+
+#include "Accounting/Assets/Depreciation.h"
+#include "Foundation/DocumentLine.h"
+#include "Foundation/ExpenseCategory.h"
+#include "Foundation/LegalForm.h"
+#include "Foundation/PaymentMethod.h"
+#include "Foundation/ReceiptEntry.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+namespace tavolin {
+
+class Expense;
+class FixedAsset;
+class Payment;
+
+// One encashment, with the VAT it carries rate by rate (parts of zero VAT are never kept).
+struct RealReceipt {
+    Instant date;
+    QString payer;
+    QString nature;
+    QString reference; // the paid document's number, else the payment's own reference
+    PaymentMethod method = PaymentMethod::other;
+    qint64 amountCents = 0;
+    QList<VATPart> vat;
+
+    bool operator==(const RealReceipt&) const = default;
+
+    static RealReceipt from(const Payment& payment);
+};
+
+// One paid expense, dated when it was settled.
+struct RealExpense {
+    QUuid id;
+    Instant date;
+    QString supplier;
+    QString label;
+    ExpenseCategory category = ExpenseCategory::other;
+    PaymentMethod method = PaymentMethod::other;
+    qint64 amountCents = 0;
+    qint64 vatCents = 0;
+    qint64 professionalShareBP = 10000; // as stored: the figures clamp it where they apply it
+    bool hasAttachment = false;
+    bool isFixedAsset = false;
+
+    bool operator==(const RealExpense&) const = default;
+
+    static RealExpense from(const Expense& expense, const QSet<QUuid>& assetExpenseIDs);
+};
+
+struct RealAccountsData {
+    QList<RealReceipt> receipts;
+    QList<RealExpense> expenses; // unpaid expenses are left out
+    QList<Depreciation::Asset> assets;
+
+    // Every payment, every paid expense and every asset, in the order given: no year filter, no sort.
+    static RealAccountsData load(const QList<Payment*>& payments, const QList<Expense*>& expenses,
+        const QList<FixedAsset*>& assets);
+};
+
+// The document's VAT in proportion of a payment, rate by rate, each part rounded half away from zero;
+// parts whose VAT rounds to 0 are dropped. None for a document total of 0 or less.
+QList<VATPart> proratedVAT(const QList<VATPart>& documentParts, qint64 documentTotalCents, qint64 amountCents);
+
+namespace VATReturn {
+
+struct Summary {
+    DateInterval interval;
+    QList<VATPart> collected; // one per rate, highest rate first
+    qint64 deductibleOnAssetsCents = 0;
+    qint64 deductibleOtherCents = 0;
+
+    bool operator==(const Summary&) const = default;
+
+    qint64 collectedCents() const;
+    qint64 deductibleCents() const { return deductibleOnAssetsCents + deductibleOtherCents; }
+    qint64 amountDue() const; // never negative
+    qint64 credit() const; // never negative; at most one of the two is positive
+};
+
+// The month or quarter that starts on the first of `month` (1...12).
+DateInterval interval(int year, int month, VATReturnPeriod period, const Calendar& calendar);
+// The first months of the periods of a year: every month, or 1, 4, 7, 10.
+QList<int> periodStartMonths(VATReturnPeriod period);
+// Collected VAT of the receipts dated in the interval; deductible VAT of its expenses for their
+// professional share, VAT payments to the treasury deducting nothing.
+Summary summary(const DateInterval& interval, const RealAccountsData& data);
+// The CA3 line of a rate ("08" for 20 %), or none.
+std::optional<QString> ca3Line(qint64 rateBP);
+// "Janvier 2025" or "1er trimestre 2025" in the application language.
+QString periodLabel(const Summary& summary, VATReturnPeriod period, const Calendar& calendar);
+
+} // namespace VATReturn
+
+namespace CashJournal {
+
+struct Line {
+    Instant date;
+    QString party;
+    QString nature;
+    QString reference;
+    PaymentMethod method = PaymentMethod::other;
+    qint64 receiptCents = 0;
+    qint64 expenseCents = 0;
+    qint64 vatCents = 0;
+    QString category;
+    qint64 professionalShareBP = 10000;
+
+    bool operator==(const Line&) const = default;
+};
+
+// The year's receipts and expenses by date; on one date the receipts come first, each in snapshot order.
+QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calendar);
+
+} // namespace CashJournal
+
+} // namespace tavolin

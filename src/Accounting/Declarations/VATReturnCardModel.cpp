@@ -1,0 +1,106 @@
+#include "Accounting/Declarations/VATReturnCardModel.h"
+
+#include "Accounting/Declarations/OfficialSites.h"
+#include "Documents/Engine/PrintedTexts.h"
+#include "Foundation/Localization.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace tavolin::VATReturnCardModel {
+
+namespace {
+
+QString euros(qint64 cents)
+{
+    return moneyText(cents, QStringLiteral("EUR"), AppLanguage::current());
+}
+
+} // namespace
+
+QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATReturnPeriod period, int year,
+    const Instant& now, const Calendar& calendar)
+{
+    QList<VATReturn::Summary> summaries;
+    for (int month : VATReturn::periodStartMonths(period)) {
+        const DateInterval interval = VATReturn::interval(year, month, period, calendar);
+        if (now < interval.start) break;
+        summaries.append(VATReturn::summary(interval, data));
+    }
+    return summaries;
+}
+
+bool isActive(const VATReturn::Summary& summary)
+{
+    return !summary.collected.isEmpty() || summary.deductibleCents() != 0;
+}
+
+QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar)
+{
+    QSet<int> years;
+    for (const RealReceipt& receipt : data.receipts) years.insert(calendar.day(receipt.date).year());
+    QList<int> sorted(years.begin(), years.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+QString title(int year, VATReturnPeriod period)
+{
+    return L("TVA %1 — déclaration %2")
+        .arg(QString::number(year), AppLanguage::current().locale().toLower(label(period)));
+}
+
+Balance balance(const VATReturn::Summary& summary)
+{
+    const qint64 credit = summary.credit();
+    if (credit < 1) return {L("À payer %1 (ligne 28)").arg(euros(summary.amountDue())), false};
+    return {L("Crédit de TVA %1 (ligne 25)").arg(euros(credit)), true};
+}
+
+QStringList collectedLines(const VATReturn::Summary& summary)
+{
+    QStringList lines;
+    for (const VATPart& part : summary.collected) {
+        QStringList pieces;
+        if (const auto code = VATReturn::ca3Line(part.rateBP)) pieces << L("ligne %1").arg(*code);
+        pieces << L("collectée à %1 : base %2 · TVA %3")
+                      .arg(percentText(part.rateBP, AppLanguage::current().locale()), euros(part.baseCents),
+                          euros(part.vatCents));
+        lines << pieces.join(QStringLiteral(" · "));
+    }
+    return lines;
+}
+
+std::optional<QString> deductibleLine(const VATReturn::Summary& summary)
+{
+    if (summary.deductibleCents() == 0) return std::nullopt;
+    QStringList pieces;
+    if (summary.deductibleOnAssetsCents != 0)
+        pieces << L("ligne 19 immobilisations %1").arg(euros(summary.deductibleOnAssetsCents));
+    if (summary.deductibleOtherCents != 0)
+        pieces << L("ligne 20 autres biens et services %1").arg(euros(summary.deductibleOtherCents));
+    pieces << L("ligne 23 total déductible %1").arg(euros(summary.deductibleCents()));
+    return pieces.join(QStringLiteral(" · "));
+}
+
+std::optional<QString> yearNote(const RealAccountsData& data, int year, const Calendar& calendar)
+{
+    // 2026 is the last year of the annual simplified return (CA12).
+    if (year != 2026) return std::nullopt;
+    const VATReturn::Summary whole = VATReturn::summary(DateInterval::year(2026, calendar), data);
+    return L("Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière déclaration annuelle (CA12), à déposer au plus tard le 4 mai 2027.")
+        .arg(euros(whole.collectedCents()), euros(whole.deductibleCents()));
+}
+
+QString fixedNote()
+{
+    return L("Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; TVA déductible au paiement des dépenses de la période, part professionnelle seulement. Lignes de la déclaration CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à déclarer et payer en ligne sur %1. Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.")
+        .arg(OfficialSites::host(OfficialSite::taxProfessional));
+}
+
+QString emptyYearText()
+{
+    return L("Aucune TVA encaissée ni payée cette année.");
+}
+
+} // namespace tavolin::VATReturnCardModel

@@ -1,0 +1,36 @@
+// What the VAT return card shows for a year, apart from its drawing: the periods begun by now with
+// their figures, the years it offers, and its texts in the interface language.
+#pragma once
+
+#include "Accounting/Declarations/RealAccounts.h"
+
+#include <QStringList>
+
+namespace tavolin::VATReturnCardModel {
+
+// The periods of the year whose start is on or before `now`, earliest first, with their figures.
+QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATReturnPeriod period, int year,
+    const Instant& now, const Calendar& calendar);
+// A period with VAT collected (even of zero) or deductible VAT gets a block.
+bool isActive(const VATReturn::Summary& summary);
+// The calendar years of the receipts, ascending; expenses add none.
+QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar);
+
+// "TVA 2026 — déclaration trimestrielle".
+QString title(int year, VATReturnPeriod period);
+struct Balance {
+    QString text;
+    bool isCredit = false;
+};
+// "À payer … (ligne 28)" or "Crédit de TVA … (ligne 25)".
+Balance balance(const VATReturn::Summary& summary);
+// One line per collected rate: "ligne 08 · collectée à 20 % : base … · TVA …".
+QStringList collectedLines(const VATReturn::Summary& summary);
+// Lines 19, 20 and 23; none when nothing is deductible.
+std::optional<QString> deductibleLine(const VATReturn::Summary& summary);
+// The note on the last annual simplified return, for 2026 only.
+std::optional<QString> yearNote(const RealAccountsData& data, int year, const Calendar& calendar);
+QString fixedNote();
+QString emptyYearText();
+
+} // namespace tavolin::VATReturnCardModel
