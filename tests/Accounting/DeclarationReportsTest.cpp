@@ -47,7 +47,7 @@ TEST(ContributionDeclarationsList, RunsFromTheStartToSixMonthsAheadForMicroEntre
     const RegimeProfile quarterly = profile(at(2025, 2, 10), DeclarationPeriod::quarterly);
     const Instant now = at(2025, 8, 15).addingSeconds(10 * 3600);
     const QList<DeclarationResult> results
-        = ContributionDeclarations::results(LegalForm::ei, quarterly, {}, now, paris);
+        = ContributionDeclarations::results(LegalForm::ei, quarterly, {}, now, paris).value();
     ASSERT_FALSE(results.isEmpty());
     EXPECT_TRUE(results.first().slot.isFirst);
     EXPECT_EQ(results.first().slot.start, at(2025, 2, 10));
@@ -58,8 +58,8 @@ TEST(ContributionDeclarationsList, RunsFromTheStartToSixMonthsAheadForMicroEntre
         EXPECT_EQ(result.turnoverCents, 0) << "a period without receipts declares zero";
         EXPECT_EQ(result.socialCents + result.trainingCents + result.acreSavingCents, 0);
     }
-    EXPECT_TRUE(ContributionDeclarations::results(LegalForm::eiReal, quarterly, {}, now, paris).isEmpty());
-    EXPECT_TRUE(ContributionDeclarations::results(LegalForm::sasu, quarterly, {}, now, paris).isEmpty());
+    EXPECT_TRUE(ContributionDeclarations::results(LegalForm::eiReal, quarterly, {}, now, paris).value().isEmpty());
+    EXPECT_TRUE(ContributionDeclarations::results(LegalForm::sasu, quarterly, {}, now, paris).value().isEmpty());
 }
 
 TEST(ContributionDeclarationsState, FollowsTheDaysOfThePeriodAndTheDueDate)
@@ -91,7 +91,7 @@ TEST(DeclarationReportsTable, ListsTheDeclarationsOldestFirstWithTheirParts)
     sale.amountCents = 100000;
     const RegimeProfile monthly = profile(at(2025, 2, 10), DeclarationPeriod::monthly);
     const QList<DeclarationResult> results
-        = ContributionDeclarations::results(LegalForm::ei, monthly, {sale}, at(2025, 6, 15), paris);
+        = ContributionDeclarations::results(LegalForm::ei, monthly, {sale}, at(2025, 6, 15), paris).value();
     const ReportTable table = DeclarationReports::declarationsTable(
         results, DeclarationPeriod::monthly, ActivityCategory::bncSSI, paris);
     EXPECT_EQ(table.title, QStringLiteral("Déclarations de chiffre d'affaires")) << "French whatever the interface";

@@ -2,15 +2,18 @@
 
 namespace tavolin::ContributionDeclarations {
 
-QList<DeclarationResult> results(LegalForm form, const RegimeProfile& profile, const QList<ReceiptEntry>& receipts,
+std::expected<QList<DeclarationResult>, MoneyError> results(LegalForm form, const RegimeProfile& profile, const QList<ReceiptEntry>& receipts,
     const Instant& now, const Calendar& calendar)
 {
     QList<DeclarationResult> made;
     if (form != LegalForm::ei) return made;
     const QDateTime local = calendar.dateTime(now);
     const Instant horizon = Instant::fromDateTime(local.addMonths(horizonMonths));
-    for (const DeclarationSlot& slot : profile.declarationSlots(horizon, calendar))
-        made.append(DeclarationResult::compute(slot, receipts, profile, calendar));
+    for (const DeclarationSlot& slot : profile.declarationSlots(horizon, calendar)) {
+        const auto result = DeclarationResult::compute(slot, receipts, profile, calendar);
+        if (!result) return std::unexpected(result.error());
+        made.append(*result);
+    }
     return made;
 }
 
