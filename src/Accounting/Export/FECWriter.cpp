@@ -9,7 +9,9 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace tavolin::FEC {
 
@@ -69,12 +71,24 @@ bool isPictographic(QStringView cluster)
     return pictograph;
 }
 
+// Making a transliterator parses its rules, which costs far more than using it: one per rule set and
+// thread (an instance is not to be shared between threads).
+icu::Transliterator* transliteratorFor(const char* id)
+{
+    thread_local std::map<std::string, std::unique_ptr<icu::Transliterator>> made;
+    std::unique_ptr<icu::Transliterator>& slot = made[id];
+    if (!slot) {
+        UErrorCode status = U_ZERO_ERROR;
+        slot.reset(icu::Transliterator::createInstance(icu::UnicodeString::fromUTF8(id), UTRANS_FORWARD, status));
+        if (U_FAILURE(status)) slot.reset();
+    }
+    return slot.get();
+}
+
 QString transformed(const QString& text, const char* id)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> transliterator(
-        icu::Transliterator::createInstance(icu::UnicodeString::fromUTF8(id), UTRANS_FORWARD, status));
-    if (U_FAILURE(status) || !transliterator) return {};
+    icu::Transliterator* transliterator = transliteratorFor(id);
+    if (!transliterator) return {};
     icu::UnicodeString unicode(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
     transliterator->transliterate(unicode);
     return QString(reinterpret_cast<const QChar*>(unicode.getBuffer()), unicode.length());
