@@ -1,6 +1,7 @@
 #include "App/SectionRouter.h"
 
 #include "Accounting/views/ExpensesView.h"
+#include "Accounting/views/FixedAssetsView.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "App/AppNavigation.h"
 #include "Accounting/Bank/views/BankView.h"
@@ -96,6 +97,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::expenses:
             // Serves "Nouvelle dépense" and the bills-to-pay request once shown, and again each time.
             return new ExpensesView(*store, &context.navigation);
+        case AppSection::assets:
+            return new FixedAssetsView(*store);
         // The tasks and memos screens serve "Nouvelle tâche" and "Nouveau mémo" the same way.
         case AppSection::tasks:
             return new TasksView(*store, &context.navigation);

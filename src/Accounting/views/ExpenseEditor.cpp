@@ -402,8 +402,13 @@ bool ExpenseEditor::save()
     const Instant now = Instant::now();
     if (!m_locked) {
         restampIfLocked(m_ledger, m_expense, now);
-        if (m_company.realBasis() || m_asset.existingID)
-            FixedAssetStore::apply(m_asset, m_expense, m_company.vatRegistered(), m_context);
+        if (m_company.realBasis() || m_asset.existingID) {
+            // A closure made since the sheet opened refuses the asset: shown, nothing saved.
+            if (auto applied = FixedAssetStore::apply(m_asset, m_expense, m_company.vatRegistered(), m_context); !applied) {
+                showError(applied.error().message());
+                return false;
+            }
+        }
     }
     if (m_frequency == PaymentFrequency::once && !m_inSeries) {
         if (auto saved = m_context.save(); !saved) {

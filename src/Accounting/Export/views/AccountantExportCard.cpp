@@ -3,6 +3,7 @@
 #include "Accounting/Export/AccountantExport.h"
 #include "Accounting/Export/AccountantPackage.h"
 #include "Accounting/Export/views/AccountPlanView.h"
+#include "Accounting/views/ClosureCard.h"
 #include "App/Platform/ExportCenter.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DesktopLauncher.h"
@@ -285,6 +286,10 @@ QWidget* makeAccountingExportScreen(Company& company, StoreContext& context, con
     content->setAutoFillBackground(false);
     auto* page = new QVBoxLayout(content);
     page->setContentsMargins(22, 16, 22, 22);
+    page->setSpacing(14);
+    // The books are closed from here; micro-enterprises keep none to close.
+    if (accountingBasis(company) != AccountingBasis::micro)
+        page->addWidget(new ClosureCard(company, Calendar::current().startOfDay(Instant::now()), context));
     page->addWidget(new AccountantExportCard(company, context));
     page->addStretch(1);
     scroller->setWidget(content);
