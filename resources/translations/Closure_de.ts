@@ -107,5 +107,9 @@
             <source>Comptes clos jusqu'au %1. Une erreur se corrige par un avoir, qui annule cette facture à la date d'aujourd'hui.</source>
             <translation>Bücher abgeschlossen bis %1. Ein Fehler wird durch eine Gutschrift berichtigt, die diese Rechnung zum heutigen Datum storniert.</translation>
         </message>
+        <message>
+            <source>%1 · période close</source>
+            <translation>%1 · abgeschlossener Zeitraum</translation>
+        </message>
     </context>
 </TS>

@@ -107,5 +107,9 @@
             <source>Comptes clos jusqu'au %1. Une erreur se corrige par un avoir, qui annule cette facture à la date d'aujourd'hui.</source>
             <translation>Books closed until %1. A mistake is corrected by a credit note, which cancels this invoice as of today.</translation>
         </message>
+        <message>
+            <source>%1 · période close</source>
+            <translation>%1 · closed period</translation>
+        </message>
     </context>
 </TS>

@@ -107,5 +107,9 @@
             <source>Comptes clos jusqu'au %1. Une erreur se corrige par un avoir, qui annule cette facture à la date d'aujourd'hui.</source>
             <translation>Cuentas cerradas hasta el %1. Un error se corrige con una factura rectificativa, que anula esta factura con fecha de hoy.</translation>
         </message>
+        <message>
+            <source>%1 · période close</source>
+            <translation>%1 · periodo cerrado</translation>
+        </message>
     </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "RegisterScreensFixture.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +96,18 @@ TEST_F(FixedAssetScreensTest, TheRegisterOfAYearInTwoLanguages)
             EXPECT_TRUE(view->header()->subtitleLabel()->fullText().endsWith(
                 AssetTexts::euros(*AssetRegister::deductibleTotal(rowsForTotal, year, Calendar::current()))));
         }
+        // The register leaves in French whatever the interface speaks.
+        view->exportRegister(false);
+        ASSERT_TRUE(ExportCenter::shared().pending());
+        EXPECT_EQ(ExportCenter::shared().pending()->name, QStringLiteral("Registre des immobilisations %1.pdf").arg(year));
+        EXPECT_TRUE(ExportCenter::shared().pending()->file.contents.startsWith("%PDF"));
+        if (language == AppLanguage::english) {
+            QFile pdf(galleryPath(QStringLiteral("assets-register.pdf")));
+            ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+            pdf.write(ExportCenter::shared().pending()->file.contents);
+        }
+        view->exportRegister(true);
+        EXPECT_TRUE(QString::fromUtf8(ExportCenter::shared().pending()->file.contents).contains(QStringLiteral("Matériel informatique")));
         picture(language == AppLanguage::french ? QStringLiteral("assets-register") : QStringLiteral("assets-register-en"));
         view->setYear(year - 4);
         EXPECT_EQ(view->emptyState()->titleLabel()->text(),
@@ -186,6 +199,8 @@ TEST_F(FixedAssetScreensTest, TheSheetWithItsDisposalAndPlanAndLockedByAClosure)
     editor->grab().save(galleryPath(QStringLiteral("asset-editor-locked.png")));
     QTest::keyClick(editor, Qt::Key_Escape);
     QTest::qWait(10);
+    // The register marks the two assets of the closed years.
+    EXPECT_EQ(view->findChildren<QLabel*>(QStringLiteral("assetLock")).size(), 2);
     picture(QStringLiteral("assets-register-locked"));
 }
 
