@@ -81,14 +81,13 @@ QString disposalSummary(const Depreciation::Disposal& disposal)
 
 } // namespace AssetTexts
 
-AssetEditing::AssetEditing(FixedAsset& asset, bool createdHere, StoreContext& context, const Instant& now)
+AssetEditing::AssetEditing(FixedAsset& asset, bool createdHere, StoreContext& context)
     : m_asset(asset)
     , m_context(context)
     , m_createdHere(createdHere)
     , m_ledger(closureLedger(context))
     , m_locked(isFixedAssetLocked(asset, m_ledger, context))
 {
-    Q_UNUSED(now);
     m_baseline = snapshot();
 }
 

@@ -36,7 +36,7 @@ public:
 
     // `createdHere`: the register made this asset for this opening; only such an asset, still blank,
     // goes away when the sheet is closed.
-    AssetEditing(FixedAsset& asset, bool createdHere, StoreContext& context, const Instant& now = Instant::now());
+    AssetEditing(FixedAsset& asset, bool createdHere, StoreContext& context);
 
     FixedAsset& asset() const { return m_asset; }
     const ClosureLedger& ledger() const { return m_ledger; }

@@ -121,11 +121,16 @@ std::expected<ReportTable, MoneyError> table(const QList<Row>& rows, int year, c
     ReportTable made;
     made.title = fileBaseName(year);
     made.subtitle = QStringLiteral("Amortissement linéaire, prorata temporis depuis la mise en service");
-    const QStringList titles = header(year);
-    const QList<double> widths {0.15, 0.10, 0.07, 0.07, 0.08, 0.07, 0.08, 0.07, 0.07, 0.08, 0.07, 0.07, 0.07};
-    for (int i = 0; i < titles.size(); ++i)
-        made.columns.append({titles[i], widths[i], i >= 4 && i != 5 && i != 11});
-    qint64 cost = 0, previous = 0, dotation = 0, deductible = 0, accumulated = 0, net = 0;
+    // The page's width shared by twelve columns: short titles, the accumulated depreciation left to the CSV.
+    const QList<ReportTable::Column> columns {{QStringLiteral("Désignation"), 0.164, false},
+        {QStringLiteral("Nature"), 0.10, false}, {QStringLiteral("Acquis le"), 0.082, false},
+        {QStringLiteral("En service"), 0.082, false}, {QStringLiteral("Origine"), 0.075, true},
+        {QStringLiteral("Durée"), 0.05, false}, {QStringLiteral("Antér."), 0.07, true},
+        {QStringLiteral("Dot. %1").arg(year), 0.075, true}, {QStringLiteral("Déduct."), 0.07, true},
+        {QStringLiteral("Val. nette"), 0.075, true}, {QStringLiteral("Cédé le"), 0.082, false},
+        {QStringLiteral("Prix"), 0.075, true}};
+    made.columns = columns;
+    qint64 cost = 0, previous = 0, dotation = 0, deductible = 0, net = 0;
     for (const Row& row : rows) {
         if (!isListed(row.asset, year, calendar)) continue;
         const YearFigures year_ = figures(row.asset, year, calendar);
@@ -134,19 +139,18 @@ std::expected<ReportTable, MoneyError> table(const QList<Row>& rows, int year, c
             Registers::csvDate(asset.inService, calendar), Registers::tableAmount(asset.costCents),
             FixedAssetStore::durationText(asset.durationMonths), Registers::tableAmount(year_.previousCents),
             Registers::tableAmount(year_.yearCents), Registers::tableAmount(year_.deductibleCents),
-            Registers::tableAmount(year_.accumulatedCents), Registers::tableAmount(year_.netCents),
+            Registers::tableAmount(year_.netCents),
             asset.disposalDate ? Registers::csvDate(*asset.disposalDate, calendar) : QString(),
             asset.disposalDate ? Registers::tableAmount(asset.disposalPriceCents) : QString()});
         TRY_ASSIGN(cost, checkedAdd(cost, asset.costCents));
         TRY_ASSIGN(previous, checkedAdd(previous, year_.previousCents));
         TRY_ASSIGN(dotation, checkedAdd(dotation, year_.yearCents));
         TRY_ASSIGN(deductible, checkedAdd(deductible, year_.deductibleCents));
-        TRY_ASSIGN(accumulated, checkedAdd(accumulated, year_.accumulatedCents));
         TRY_ASSIGN(net, checkedAdd(net, year_.netCents));
     }
     made.totals = QStringList {QStringLiteral("Total"), QString(), QString(), QString(), Registers::tableAmount(cost),
         QString(), Registers::tableAmount(previous), Registers::tableAmount(dotation), Registers::tableAmount(deductible),
-        Registers::tableAmount(accumulated), Registers::tableAmount(net), QString(), QString()};
+        Registers::tableAmount(net), QString(), QString()};
     return made;
 }
 

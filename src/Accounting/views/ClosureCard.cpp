@@ -103,6 +103,7 @@ void ClosureCard::closeBooks()
     if (!m_confirming) return;
     const Instant date = *m_confirming;
     m_confirming.reset();
+    m_failure.reset(); // a new attempt replaces the account of the last one
     // All or nothing: a refused closure or a failed save leaves no closure behind.
     if (auto closed = ClosureActions::close(m_company, date, Instant::now(), m_context); !closed) {
         m_failure = closed.error().message();

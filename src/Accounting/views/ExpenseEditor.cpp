@@ -436,7 +436,12 @@ void ExpenseEditor::close()
         showError(deleted.error().message());
         return;
     }
-    reject();
+    QDialog::reject();
+}
+
+void ExpenseEditor::reject()
+{
+    close();
 }
 
 void ExpenseEditor::confirmDelete()

@@ -39,15 +39,6 @@ constexpr int formWidth = sheetWidth - 44 - 14;
 
 using AssetTexts::euros;
 
-QToolButton* stepButton(const QString& text)
-{
-    auto* button = new QToolButton;
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 QWidget* stepper(QLabel* label, const std::function<void(int)>& step)
 {
     auto* content = new QWidget;

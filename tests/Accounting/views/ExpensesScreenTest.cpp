@@ -111,6 +111,18 @@ TEST_F(ExpensesScreenTest, AMicroEntrepreneurKeepsTheRegisterOfPurchases)
     EXPECT_EQ(context->count<Expense>(), 1);
     view->editor()->close();
     EXPECT_EQ(context->count<Expense>(), 0);
+    // Escape and the window's close button end the sheet the same way.
+    for (bool escape : {true, false}) {
+        navigation.setPendingNewExpense(true);
+        QTest::qWait(10);
+        ASSERT_TRUE(view->editor());
+        EXPECT_EQ(context->count<Expense>(), 1);
+        if (escape) QTest::keyClick(view->editor(), Qt::Key_Escape);
+        else view->editor()->QDialog::close();
+        QTest::qWait(10);
+        EXPECT_EQ(context->count<Expense>(), 0);
+        EXPECT_FALSE(context->hasChanges());
+    }
 }
 
 TEST_F(ExpensesScreenTest, TheEditorOfARealBasisCompany)

@@ -113,7 +113,7 @@ TEST_F(FixedAssetScreensTest, TheRegisterOfAYearInTwoLanguages)
         EXPECT_EQ(view->emptyState()->titleLabel()->text(),
             language == AppLanguage::french ? QStringLiteral("Aucune immobilisation en %1").arg(year - 4) : view->emptyState()->titleLabel()->text());
         if (language == AppLanguage::french) picture(QStringLiteral("assets-register-empty"));
-        window.place(new QWidget);
+        delete view; // the next language's screen takes its place
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(FixedAssetScreensTest, TheClosureCardCountsConfirmsAndMovesOn)
         auto* card = screen->findChild<ClosureCard*>();
         ASSERT_TRUE(card);
         picture(language == AppLanguage::french ? QStringLiteral("closure-card") : QStringLiteral("closure-card-es"));
-        window.place(new QWidget);
+        delete screen;
     }
     AppLanguage::Override french(AppLanguage::french);
     ClosureCard card(*company, Calendar::current().startOfDay(Instant::now()), *context);
@@ -224,6 +224,17 @@ TEST_F(FixedAssetScreensTest, TheClosureCardCountsConfirmsAndMovesOn)
     ASSERT_TRUE(card.closeButton());
     card.askToClose();
     EXPECT_EQ(card.pending(), 2); // the laptop and the van, both dated before this year
+
+    // A save that fails is shown and leaves no closure behind.
+    Client stranger {QStringLiteral("Hors du magasin")};
+    auto* blocker = context->create<Document>();
+    blocker->setClient(&stranger);
+    card.closeBooks();
+    ASSERT_TRUE(card.failure());
+    EXPECT_TRUE(company->closures().isEmpty());
+    context->remove(blocker);
+
+    card.askToClose();
     card.closeBooks();
     EXPECT_FALSE(card.failure());
     ASSERT_EQ(company->closures().size(), 1);

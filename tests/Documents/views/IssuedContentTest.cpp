@@ -260,6 +260,7 @@ TEST_F(IssuedContentTest, AnInvoiceOfAClosedPeriodSaysItIsCorrectedByACreditNote
 {
     Document* invoice = issued(DocumentKind::invoice, day(2025, 11, 4));
     Document* later = issued(DocumentKind::invoice, day(2026, 1, 6));
+    Document* quote = issued(DocumentKind::quote, day(2025, 10, 2));
     invoice->setIssuedAt(day(2025, 11, 4));
     later->setIssuedAt(day(2026, 1, 6));
     setLegalForm(*company, LegalForm::sasu);
@@ -270,7 +271,8 @@ TEST_F(IssuedContentTest, AnInvoiceOfAClosedPeriodSaysItIsCorrectedByACreditNote
     const QList<LockedPieceBanner*> banners = closed->findChildren<LockedPieceBanner*>();
     ASSERT_EQ(banners.size(), 1);
     QStringList bannerTexts;
-    for (const QLabel* label : banners.first()->findChildren<QLabel*>()) bannerTexts << label->text();
+    for (const QLabel* label : banners.first()->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) bannerTexts << label->text();
     EXPECT_EQ(bannerTexts,
         (QStringList {QStringLiteral("Période close le 10/01/2026 : cette pièce ne se modifie plus"),
             QStringLiteral("Comptes clos jusqu'au 31/12/2025. Une erreur se corrige par un avoir, qui annule cette facture "
@@ -278,6 +280,5 @@ TEST_F(IssuedContentTest, AnInvoiceOfAClosedPeriodSaysItIsCorrectedByACreditNote
     closed->grab().save(galleryPath(QStringLiteral("issued-invoice-closed-period.png")));
     // One of the open period, and a quote, show none.
     EXPECT_TRUE(shown(*later)->findChildren<LockedPieceBanner*>().isEmpty());
-    Document* quote = issued(DocumentKind::quote, day(2025, 10, 2));
     EXPECT_TRUE(shown(*quote)->findChildren<LockedPieceBanner*>().isEmpty());
 }
