@@ -125,6 +125,14 @@ TEST_F(AssetWalkthrough, BoughtDepreciatedClosedAndSold)
     EXPECT_EQ(AssetRegister::deductibleTotal(rows, 2026, paris), 20000);
     EXPECT_FALSE(AssetRegister::isListed(rows.first().asset, 2027, paris));
 
-    // The sale leaves the closed purchase as it was booked.
+    // Once the half-year of the sale is closed too, the sale itself no longer changes.
+    ASSERT_TRUE(ClosureActions::close(*company, day(2026, 6, 30), at(2026, 7, 15), *context));
+    AssetEditing afterSale(*asset, false, *context);
+    EXPECT_TRUE(afterSale.disposalLocked());
+    afterSale.setDisposed(false);
+    EXPECT_EQ(asset->disposalDate(), day(2026, 6, 30));
+
+    // The sale leaves the closed purchase as it was booked, in 2024 only.
     EXPECT_EQ(fecLines(2024, QStringLiteral("FA-2024-117")).first(), QStringLiteral("218300 1200,00 0,00 20250120"));
+    EXPECT_TRUE(fecLines(2026, QStringLiteral("FA-2024-117")).isEmpty());
 }
