@@ -320,3 +320,20 @@ TEST_F(ExpensesScreenTest, ABillOfAClosedMonthIsSeenLockedAndPaidOnAnOpenDay)
     ASSERT_TRUE(bill->paidDate());
     EXPECT_EQ(Calendar::current().day(*bill->paidDate()), QDate(QDate::currentDate().year(), 2, 1));
 }
+
+TEST_F(ExpensesScreenTest, APeriodClosedWhileTheSheetIsOpenRefusesItsAssetAndSavesNothing)
+{
+    fillYear();
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    view->edit(*computer);
+    ExpenseEditor* editor = view->editor();
+    ASSERT_TRUE(editor);
+    ASSERT_FALSE(editor->isLocked());
+    editor->setAssetKind(FixedAssetKind::furniture);
+    ASSERT_TRUE(close(*company, Calendar::current().startOfDay(QDate(QDate::currentDate().year(), 3, 31)),
+        Instant::now().addingSeconds(60), Calendar::current()));
+    EXPECT_FALSE(editor->save());
+    EXPECT_EQ(editor->errorText(), ClosureError::of(ClosureError::locked).message());
+    EXPECT_EQ(FixedAssetStore::asset(*computer, *context)->durationMonths(), 36); // the asset as it was
+}
