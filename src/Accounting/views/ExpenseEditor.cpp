@@ -41,7 +41,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -109,12 +108,6 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     m_header = new PremiumHeader(QString(), QString(), symbolName(category(expense)), Palette::orange(), actions);
     column->addWidget(m_header);
 
-    auto* scroller = new QScrollArea;
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroller->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     auto* form = new QVBoxLayout(content);
     form->setContentsMargins(22, 22, 22, 22);
@@ -124,9 +117,7 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     // height for its width instead.
     buildForm(form);
     form->addStretch(1);
-    scroller->setWidget(content);
-    content->setAutoFillBackground(false);
-    column->addWidget(scroller, 1);
+    column->addWidget(transparentScroller(content), 1);
     // A reading of the receipt that lands while the sheet is open shows at once.
     connect(&context, &StoreContext::saved, this, &ExpenseEditor::syncFields);
 

@@ -26,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,12 +99,6 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     m_header = new PremiumHeader(title(asset), subtitle(asset), AssetTexts::symbol(kind(asset)), Palette::teal(), actions);
     column->addWidget(m_header);
 
-    auto* scroller = new QScrollArea;
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroller->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     auto* form = new QVBoxLayout(content);
     form->setContentsMargins(22, 22, 22, 22);
@@ -179,9 +172,7 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     });
     form->addWidget(new PremiumFieldBox(L("Notes"), QStringLiteral("note.text"), Palette::teal(), m_notes));
     form->addStretch(1);
-    scroller->setWidget(content);
-    content->setAutoFillBackground(false); // setWidget fills it
-    column->addWidget(scroller, 1);
+    column->addWidget(transparentScroller(content), 1);
 
     m_removeAlert = premiumAlert(this, L("Retirer cette immobilisation ?"),
         m_editing.boughtThroughExpense()

@@ -21,12 +21,12 @@
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -112,12 +112,6 @@ FixedAssetsView::FixedAssetsView(StoreContext& context, QWidget* parent)
     m_stack = new QStackedLayout;
     m_empty = new EmptyStateView(QString(), QString(), QStringLiteral("shippingbox.fill"), Palette::teal());
     m_stack->addWidget(m_empty);
-    auto* scroller = new QScrollArea;
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroller->viewport()->setAutoFillBackground(false);
     auto* list = new QWidget;
     auto* listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(sideMargin, 0, sideMargin, sideMargin);
@@ -126,9 +120,7 @@ FixedAssetsView::FixedAssetsView(StoreContext& context, QWidget* parent)
     m_rows->setSpacing(8);
     listColumn->addLayout(m_rows);
     listColumn->addStretch(1);
-    scroller->setWidget(list);
-    list->setAutoFillBackground(false); // setWidget fills it
-    m_stack->addWidget(scroller);
+    m_stack->addWidget(transparentScroller(list));
     column->addLayout(m_stack, 1);
 
     connect(&m_context, &StoreContext::saved, this, &FixedAssetsView::reload);
