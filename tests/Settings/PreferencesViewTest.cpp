@@ -261,12 +261,16 @@ TEST_F(PreferencesScreen, GalleryInFrenchAndEnglish)
     monitor.runCheck(*context);
     for (AppLanguage language : {AppLanguage::french, AppLanguage::english}) {
         const AppLanguage::Override bound(language);
-        ShellLikeWindow window(QSize(1000, 3000));
-        PreferencesView* view = open(window);
-        view->dataCard()->statusLine()->setText(QStringLiteral("Sauvegarde créée : 2026-03-05-manuelle"));
-        view->dataCard()->statusLine()->show();
-        settle();
-        window.window.grab().save(
-            tavolin::testing::galleryPath(QStringLiteral("preferences-%1.png").arg(language.rawValue())));
+        for (int width : {640, 1000}) {
+            ShellLikeWindow window(QSize(width, 3200));
+            PreferencesView* view = open(window);
+            view->dataCard()->statusLine()->setText(QStringLiteral("Sauvegarde créée : 2026-03-05-manuelle"));
+            view->dataCard()->statusLine()->show();
+            settle();
+            // Nothing is cut: every card fits the screen.
+            EXPECT_LE(view->dataCard()->width(), width);
+            window.window.grab().save(tavolin::testing::galleryPath(
+                QStringLiteral("preferences-%1-%2.png").arg(language.rawValue()).arg(width)));
+        }
     }
 }
