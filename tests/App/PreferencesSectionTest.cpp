@@ -5,15 +5,18 @@
 #include "Settings/views/LockPasswordSheet.h"
 #include "Settings/views/PreferencesView.h"
 #include "ShellFakes.h"
+#include "TestSupport.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 #include "UI/SwitchToggle.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,6 +76,14 @@ TEST_F(PreferencesSection, TheLockSwitchesOnAndOffOnlyWithThePassword)
     EXPECT_FALSE(view->searchIndexToggle()->isOn());
     EXPECT_FALSE(view->searchIndexToggle()->isEnabled());
     EXPECT_FALSE(fixture.defaults.contains(QStringLiteral("spotlightEnabled")));
+    // The delay takes effect in the lock at once, and the picker shows it.
+    auto* delay = view->findChild<PremiumPicker*>(QStringLiteral("lockDelay"));
+    ASSERT_NE(delay, nullptr);
+    for (QAction* action : delay->menu()->actions()) {
+        if (action->text() == QStringLiteral("Après 5 minutes")) action->trigger();
+    }
+    EXPECT_EQ(fixture.app->lock().delay(), LockDelay::fiveMinutes);
+    EXPECT_EQ(delay->label(), QStringLiteral("Après 5 minutes"));
 
     view->lockToggle()->button()->click();
     EXPECT_TRUE(view->lockToggle()->isOn());
@@ -98,7 +109,13 @@ TEST_F(PreferencesSection, ANewInterfaceLanguageRebuildsEveryScreenAtOnce)
     PreferencesView* view = screen();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->header()->titleLabel()->fullText(), QStringLiteral("Settings"));
+    // The header stands in the window's bar, as before the change.
+    ASSERT_NE(view->header()->toolbarHeader(), nullptr);
+    EXPECT_TRUE(view->header()->toolbarHeader()->isVisibleTo(fixture.app->window()));
     EXPECT_EQ(view->languageCard()->documentLanguagePicker()->label(), QStringLiteral("🇫🇷 French"));
     EXPECT_EQ(fixture.defaults.value(QStringLiteral("appLanguage")), QVariant(QStringLiteral("en")));
+    fixture.app->window()->resize(1400, 900);
+    spin(200);
+    fixture.app->window()->grab().save(galleryPath(QStringLiteral("preferences-window-en.png")));
     fixture.app->setLanguage(AppLanguage::french);
 }

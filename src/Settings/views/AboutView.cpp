@@ -205,7 +205,7 @@ AboutView::AboutView(
             auto* read = new QPushButton(L("Lire"));
             read->setObjectName(QStringLiteral("readLicence"));
             read->setAutoDefault(false);
-            PremiumButtonStyle::apply(read, Palette::gray());
+            PremiumButtonStyle::apply(read, Palette::indigo());
             connect(read, &QPushButton::clicked, this,
                 [this, licence] { showLicenceText(licence.component, licence.textResource); });
             layout->addWidget(read, 0, Qt::AlignVCenter);
