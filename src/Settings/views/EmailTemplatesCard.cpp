@@ -74,8 +74,11 @@ EmailTemplatesCard::EmailTemplatesCard(Company& company, QWidget* parent)
     m_editor->setFont(styleFont(13));
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setMinimumHeight(editorMinimumHeight);
+    // The wash behind shows through: the editor draws no background of its own.
+    QPalette clear = m_editor->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    m_editor->setPalette(clear);
     m_editor->viewport()->setAutoFillBackground(false);
-    m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     rows()->addWidget(new EditorWash(m_editor));
 
     m_unknown = makeLabel(QString(), 12, QFont::DemiBold, Palette::orange());
