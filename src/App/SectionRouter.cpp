@@ -7,6 +7,7 @@
 #include "Accounting/Bank/views/SalesImportView.h"
 #include "App/ShellStore.h"
 #include "Accounting/Export/views/AccountantExportCard.h"
+#include "Dashboard/views/ForecastView.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/RecurringSheet.h"
@@ -116,6 +117,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         }
         case AppSection::bank:
             return new BankView(*store, UserDefaults::standard());
+        case AppSection::forecast:
+            return new ForecastView(*store, UserDefaults::standard());
         case AppSection::sales:
             return new SalesImportView(*store, new ShopConnectionsSection(*store));
         case AppSection::declarations:
