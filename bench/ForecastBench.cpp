@@ -61,7 +61,8 @@ void twelveMonthsOnAShownScreen(benchmark::State& state)
     bench::realisticStorePath();
     const std::unique_ptr<StoreContext> context = openStore();
     qsizetype items = 0;
-    for (const CashForecast::Month& month : forecast(*context).value()) items += month.items.size();
+    const QList<CashForecast::Month> months = forecast(*context).value();
+    for (const CashForecast::Month& month : months) items += month.items.size();
     for (auto _ : state) benchmark::DoNotOptimize(forecast(*context));
     state.counters["items"] = double(items);
 }

@@ -49,10 +49,20 @@ MoneyResult outflow(qint64 amountCents)
 std::expected<void, MoneyError> appendContributions(
     QList<Item>& items, const Input& input, const Instant& today, const Instant& end, const Calendar& calendar)
 {
+    QList<DeclarationSlot> slots;
+    for (const DeclarationSlot& slot : input.profile.declarationSlots(end, calendar))
+        if (!(slot.dueDate < today) && slot.dueDate < end) slots.append(slot);
+    if (slots.isEmpty()) return {};
+    // Only receipts of those periods count: years of past receipts are not copied at every redraw.
+    DateInterval periods{slots.first().start, slots.first().end};
+    for (const DeclarationSlot& slot : std::as_const(slots)) {
+        periods.start = std::min(periods.start, slot.start);
+        periods.end = std::max(periods.end, slot.end);
+    }
     // The receipts already cashed, then those expected, each counted in the period of its date.
-    QList<ReceiptEntry> receipts = input.pastReceipts;
+    QList<ReceiptEntry> receipts = ReceiptEntry::filter(input.pastReceipts, periods);
     for (const Item& item : std::as_const(items)) {
-        if (item.amountCents < 1) continue;
+        if (item.amountCents < 1 || !periods.contains(item.date)) continue;
         ReceiptEntry expected;
         expected.date = item.date;
         expected.payer = item.label;
@@ -61,8 +71,7 @@ std::expected<void, MoneyError> appendContributions(
         expected.method = PaymentMethod::transfer;
         receipts.append(expected);
     }
-    for (const DeclarationSlot& slot : input.profile.declarationSlots(end, calendar)) {
-        if (slot.dueDate < today || !(slot.dueDate < end)) continue;
+    for (const DeclarationSlot& slot : std::as_const(slots)) {
         DeclarationResult result;
         TRY_ASSIGN(result, DeclarationResult::compute(slot, receipts, input.profile, calendar));
         qint64 contributions = 0;
@@ -100,9 +109,11 @@ QList<Instant> occurrences(
 
 QString secondsText(const Instant& instant)
 {
-    char buffer[64];
+    // Room for any finite double written without exponent.
+    char buffer[400];
     const double seconds = instant.secondsSinceReference + referenceSince1970;
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
+    if (written.ec != std::errc()) return QString::number(seconds);
     QString text = QString::fromLatin1(buffer, written.ptr - buffer);
     if (!text.contains(u'.')) text += QStringLiteral(".0");
     return text;

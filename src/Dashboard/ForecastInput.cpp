@@ -43,7 +43,7 @@ std::expected<qint64, MoneyError> remainingOf(const ListedDocument& listed, List
 std::optional<Instant> acceptedAtOf(const ListedDocument& listed, ListedDocumentReader& reader, StoreContext& context)
 {
     if (!listed.document) {
-        if (const auto* dates = ForecastQuoteDates::of(context).fromFile())
+        if (const auto* dates = ForecastReads::of(context).quoteDatesFromFile())
             if (const auto found = dates->constFind(listed.row); found != dates->cend()) return *found;
     }
     const Document* document = reader.documentOf(listed);
@@ -147,32 +147,30 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
     if (input.includesContributions) {
         const auto receipts = RegisterReader::of(context).receipts();
         if (!receipts) return std::unexpected(receipts.error());
-        input.pastReceipts.reserve(receipts->size());
-        for (const ListedReceipt& receipt : *receipts)
-            input.pastReceipts.append(receipt.entry);
+        input.pastReceipts = ForecastReads::of(context).receiptEntries(*receipts);
     }
     return input;
 }
 
 } // namespace ForecastInput
 
-ForecastQuoteDates::ForecastQuoteDates(StoreContext& context)
+ForecastReads::ForecastReads(StoreContext& context)
     : QObject(&context)
     , m_context(context)
 { }
 
-ForecastQuoteDates& ForecastQuoteDates::of(StoreContext& context)
+ForecastReads& ForecastReads::of(StoreContext& context)
 {
-    if (auto* kept = context.findChild<ForecastQuoteDates*>(QString(), Qt::FindDirectChildrenOnly)) return *kept;
-    return *new ForecastQuoteDates(context);
+    if (auto* kept = context.findChild<ForecastReads*>(QString(), Qt::FindDirectChildrenOnly)) return *kept;
+    return *new ForecastReads(context);
 }
 
-const QHash<qint64, std::optional<Instant>>* ForecastQuoteDates::fromFile()
+const QHash<qint64, std::optional<Instant>>* ForecastReads::quoteDatesFromFile()
 {
     // The file holds the documents as they are only while the context has read or made none.
     if (m_context.revision(Document::staticKind) != 0) return nullptr;
-    if (!m_read) {
-        m_read = true;
+    if (!m_datesRead) {
+        m_datesRead = true;
         if (!QFileInfo::exists(m_context.path())) return nullptr;
         StoreReader reader(m_context.path());
         StoredRows rows(reader,
@@ -183,6 +181,17 @@ const QHash<qint64, std::optional<Instant>>* ForecastQuoteDates::fromFile()
         if (!rows.failed()) m_dates = std::move(dates);
     }
     return m_dates ? &*m_dates : nullptr;
+}
+
+QList<ReceiptEntry> ForecastReads::receiptEntries(const QList<ListedReceipt>& receipts)
+{
+    // The register hands out its kept list as long as nothing changed.
+    if (receipts.constData() == m_receipts.constData() && receipts.size() == m_receipts.size()) return m_entries;
+    m_receipts = receipts;
+    m_entries.clear();
+    m_entries.reserve(receipts.size());
+    for (const ListedReceipt& receipt : receipts) m_entries.append(receipt.entry);
+    return m_entries;
 }
 
 } // namespace tavolin

@@ -4,6 +4,7 @@
 // only what changed; it never changes an entity.
 #pragma once
 
+#include "Accounting/Registers/RegisterReader.h"
 #include "Dashboard/CashForecast.h"
 
 #include <QObject>
@@ -40,20 +41,24 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
 
 } // namespace ForecastInput
 
-// What the lists' reader does not keep of the accepted quotes: their acceptance dates, read once from
-// the file while the context holds no document.
-class ForecastQuoteDates : public QObject {
+// What the forecast keeps between redraws beside the lists' and registers' readers: the acceptance
+// dates of accepted quotes, read once from the file while the context holds no document, and the
+// receipts as the estimate reads them, copied again only when the register's rows changed.
+class ForecastReads : public QObject {
     Q_OBJECT
 public:
-    explicit ForecastQuoteDates(StoreContext& context);
-    static ForecastQuoteDates& of(StoreContext& context);
-    // By stored row; none when the file could not be read.
-    const QHash<qint64, std::optional<Instant>>* fromFile();
+    explicit ForecastReads(StoreContext& context);
+    static ForecastReads& of(StoreContext& context);
+    // By stored row; none when the context holds documents or the file could not be read.
+    const QHash<qint64, std::optional<Instant>>* quoteDatesFromFile();
+    QList<ReceiptEntry> receiptEntries(const QList<ListedReceipt>& receipts);
 
 private:
     StoreContext& m_context;
     std::optional<QHash<qint64, std::optional<Instant>>> m_dates;
-    bool m_read = false;
+    bool m_datesRead = false;
+    QList<ListedReceipt> m_receipts; // held, so that an unchanged list is recognised by its storage
+    QList<ReceiptEntry> m_entries;
 };
 
 } // namespace tavolin
