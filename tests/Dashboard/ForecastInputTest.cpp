@@ -163,6 +163,10 @@ TEST_F(ForecastAssembly, TheRegimeDecidesBetweenContributionEstimatesAndBillsToP
     EXPECT_TRUE(input.payables.isEmpty()) << "the micro-entrepreneur's books follow receipts only";
     ASSERT_EQ(input.pastReceipts.size(), 1);
     EXPECT_EQ(input.pastReceipts.first().amountCents, 50000);
+    context->create<Payment>(at(2025, 3, 1), 7000);
+    input = assembled();
+    ASSERT_EQ(input.pastReceipts.size(), 2) << "a receipt saved since the last forecast counts";
+    EXPECT_EQ(input.pastReceipts.last().amountCents, 7000);
     EXPECT_EQ(input.profile.activityStart, at(2024, 1, 1));
 
     for (const char* form : {"sasu", "eurl", "eiReal"}) {

@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavolin {
 
@@ -183,6 +184,9 @@ ForecastView::ForecastView(StoreContext& context, UserDefaults& defaults, QWidge
     page->addWidget(m_note);
     page->addStretch(1);
 
+    m_nextDay = new QTimer(this);
+    m_nextDay->setSingleShot(true);
+    connect(m_nextDay, &QTimer::timeout, this, [this] { refresh(); });
     connect(&m_context, &StoreContext::saved, this, [this](const QStringList& names) {
         if (concernsForecast(names)) scheduleRefresh();
     });
@@ -224,7 +228,15 @@ void ForecastView::refresh()
 
     QString failure;
     m_months.clear();
-    const auto input = ForecastInput::assemble(m_context, settings, m_now.value_or(Instant::now()), calendar);
+    const Instant now = m_now.value_or(Instant::now());
+    if (!m_now) {
+        const Instant tomorrow = calendar.startOfDay(calendar.day(now).addDays(1));
+        const double seconds = tomorrow.secondsSinceReference - now.secondsSinceReference;
+        m_nextDay->start(int(std::clamp(seconds, 1.0, 86400.0 * 2) * 1000) + 1000);
+    } else {
+        m_nextDay->stop();
+    }
+    const auto input = ForecastInput::assemble(m_context, settings, now, calendar);
     if (!input) {
         failure = message(input.error());
     } else if (*input) {

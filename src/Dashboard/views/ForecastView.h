@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLabel;
+class QTimer;
 class QVBoxLayout;
 
 namespace tavolin {
@@ -67,6 +68,7 @@ private:
     std::optional<Instant> m_now;
     int m_horizon = 6;
     bool m_refreshPending = false;
+    QTimer* m_nextDay = nullptr; // a screen left open overnight starts from the new day
     QList<CashForecast::Month> m_months;
 
     PremiumHeader* m_header = nullptr;
