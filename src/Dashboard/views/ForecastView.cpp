@@ -310,7 +310,7 @@ QString ForecastView::note() const
 
 QString ForecastView::failure() const
 {
-    return m_failure->isVisible() || !m_failure->text().isEmpty() ? m_failure->text() : QString();
+    return m_failure->text();
 }
 
 } // namespace tavolin
