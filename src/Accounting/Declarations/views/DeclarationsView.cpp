@@ -163,12 +163,8 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
 
     if (form == LegalForm::ei) {
         QList<ReceiptEntry> receipts;
-        if (const auto listed = RegisterReader::of(m_context).receipts()) {
-            receipts.reserve(listed->size());
-            for (const ListedReceipt& receipt : *listed) receipts << receipt.entry;
-        } else {
-            showError(message(listed.error()));
-        }
+        if (const auto entries = RegisterReader::of(m_context).receiptEntries()) receipts = *entries;
+        else showError(message(entries.error()));
         if (const auto results = ContributionDeclarations::results(form, profile, receipts, now, calendar)) {
             m_results = *results;
         } else {
