@@ -113,7 +113,7 @@ TEST_F(DeclarationsViewTest, EachStatusGetsItsCards)
             true, false},
         {F::eiReal, A::bicServices, false, "Déclarations", "Export pour l'expert-comptable, TVA et CFE", false, true, true, false},
         {F::sasu, A::bncSSI, true, "TVA, CFE et export", "Export pour l'expert-comptable, TVA et CFE", false, true, false, true},
-        {F::ei, A::bncSSI, true, "Déclarations", "Trimestrielle · Activité libérale (BNC, SSI)", false, false, false, false},
+        {F::ei, A::bncSSI, true, "Déclarations", "Trimestrielle · Libéral non réglementé (BNC, SSI)", false, false, false, false},
     };
     for (const auto& c : cases) {
         context = StoreContext::inMemory();
@@ -122,7 +122,7 @@ TEST_F(DeclarationsViewTest, EachStatusGetsItsCards)
         const auto view = show();
         SCOPED_TRACE(c.subtitle);
         EXPECT_EQ(view->header()->titleLabel()->fullText(), QString::fromUtf8(c.title));
-        if (c.form != F::ei) EXPECT_EQ(view->header()->subtitleLabel()->fullText(), QString::fromUtf8(c.subtitle));
+        EXPECT_EQ(view->header()->subtitleLabel()->fullText(), QString::fromUtf8(c.subtitle));
         EXPECT_EQ(view->content()->findChild<Form2035Card*>() != nullptr, c.form2035);
         EXPECT_EQ(view->content()->findChild<AccountantExportCard*>() != nullptr, c.accountant);
         EXPECT_EQ(view->content()->findChild<VATReturnCard*>() != nullptr, c.vatCard);

@@ -91,6 +91,43 @@ QLabel* declarationNote(const QString& text, QWidget* parent, qreal size)
     return label;
 }
 
+YearCardFrame makeYearCardFrame(QWidget* owner, const QString& title, const QString& symbol, const QColor& color,
+    int year, const QList<int>& years, const QList<QWidget*>& actions)
+{
+    auto* outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* card = new PremiumCard(13);
+    outer->addWidget(card);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 14, 16, 16);
+    column->setSpacing(10);
+    YearCardFrame frame;
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto* heading = new SectionTitle(title, symbol, color, card);
+    frame.title = heading->titleLabel();
+    header->addWidget(heading, 1);
+    frame.selector = new YearSelector(year, years, card);
+    header->addWidget(frame.selector);
+    for (QWidget* action : actions) header->addWidget(action);
+    column->addLayout(header);
+    auto* body = new QWidget(card);
+    frame.body = new QVBoxLayout(body);
+    frame.body->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(body);
+    return frame;
+}
+
+void clearYearCardBody(QVBoxLayout* body)
+{
+    // The body holds no control that could be handling the event that changed the year.
+    while (QLayoutItem* item = body->takeAt(0)) {
+        delete item->widget();
+        delete item->layout();
+        delete item;
+    }
+}
+
 DeclarationCard::DeclarationCard(const DeclarationResult& result, DeclarationPeriod period, const Instant& now, QWidget* parent)
     : QWidget(parent)
     , m_state(ContributionDeclarations::state(result.slot, now, Calendar::current()))
@@ -204,26 +241,13 @@ VATReturnCard::VATReturnCard(const RealAccountsData& data, VATReturnPeriod perio
     , m_now(now.value_or(Instant::now()))
     , m_year(Calendar::current().day(m_now).year())
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new PremiumCard(13);
-    outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 14, 16, 16);
-    column->setSpacing(10);
-    auto* header = new QHBoxLayout;
-    auto* title = new SectionTitle(VATReturnCardModel::title(m_year, m_period), QStringLiteral("percent"), Palette::indigo(), card);
-    m_title = title->titleLabel();
-    header->addWidget(title, 1);
-    m_selector = new YearSelector(m_year, VATReturnCardModel::receiptYears(data, Calendar::current()), card);
-    connect(m_selector, &YearSelector::yearChanged, this, &VATReturnCard::setYear);
-    header->addWidget(m_selector);
-    column->addLayout(header);
-    auto* body = new QWidget(card);
-    m_body = new QVBoxLayout(body);
-    m_body->setContentsMargins(0, 0, 0, 0);
+    const YearCardFrame frame = makeYearCardFrame(this, VATReturnCardModel::title(m_year, m_period), QStringLiteral("percent"),
+        Palette::indigo(), m_year, VATReturnCardModel::receiptYears(data, Calendar::current()));
+    m_title = frame.title;
+    m_selector = frame.selector;
+    m_body = frame.body;
     m_body->setSpacing(8);
-    column->addWidget(body);
+    connect(m_selector, &YearSelector::yearChanged, this, &VATReturnCard::setYear);
     refresh();
 }
 
@@ -239,10 +263,7 @@ void VATReturnCard::refresh()
 {
     const Calendar calendar = Calendar::current();
     m_title->setText(VATReturnCardModel::title(m_year, m_period));
-    while (QLayoutItem* item = m_body->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearYearCardBody(m_body);
     m_blockTitles.clear();
     QWidget* host = m_body->parentWidget();
     const bool dark = isDarkAppearance(this);

@@ -17,6 +17,18 @@ class YearSelector;
 // A small secondary note that wraps, shown as plain text.
 QLabel* declarationNote(const QString& text, QWidget* parent = nullptr, qreal size = 11.5);
 
+// The frame of a card that shows one year: a heading (title, year selector, further actions) over a
+// body that is laid out again for each year.
+struct YearCardFrame {
+    QLabel* title = nullptr;
+    YearSelector* selector = nullptr;
+    QVBoxLayout* body = nullptr;
+};
+YearCardFrame makeYearCardFrame(QWidget* owner, const QString& title, const QString& symbol, const QColor& color,
+    int year, const QList<int>& years, const QList<QWidget*>& actions = {});
+// Deletes what the body holds, at once: the next year's rows take its place.
+void clearYearCardBody(QVBoxLayout* body);
+
 class DeclarationCard : public QWidget {
     Q_OBJECT
 public:

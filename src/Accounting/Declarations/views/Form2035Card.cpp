@@ -71,24 +71,8 @@ Form2035Card::Form2035Card(const Company& company, const RealAccountsData& data,
     , m_now(now.value_or(Instant::now()))
     , m_year(Form2035CardModel::defaultYear(m_now, Calendar::current()))
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* card = new PremiumCard(13);
-    outer->addWidget(card);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 14, 16, 16);
-    column->setSpacing(10);
-
-    auto* header = new QHBoxLayout;
-    header->setSpacing(8);
-    auto* title = new SectionTitle(Form2035CardModel::title(m_year), QStringLiteral("doc.text.fill"), Palette::red(), card);
-    m_title = title->titleLabel();
-    header->addWidget(title, 1);
-    m_selector = new YearSelector(m_year, Form2035CardModel::offeredYears(data, Calendar::current()), card);
-    connect(m_selector, &YearSelector::yearChanged, this, &Form2035Card::setYear);
-    header->addWidget(m_selector);
     auto* exporter = new QPushButton(QIcon(symbolPixmap(QStringLiteral("square.and.arrow.up.fill"), Qt::white, 14, 2)),
-        L("Exporter"), card);
+        L("Exporter"));
     exporter->setObjectName(QStringLiteral("form2035Export"));
     PremiumButtonStyle::apply(exporter, Palette::red(), true, false);
     exporter->setCursor(Qt::PointingHandCursor);
@@ -102,14 +86,13 @@ Form2035Card::Form2035Card(const Company& company, const RealAccountsData& data,
         [this] { exportJournalCSV(); }}.makeAction(menu));
     connect(exporter, &QPushButton::clicked, this,
         [exporter, menu] { menu->popup(exporter->mapToGlobal(QPoint(0, exporter->height()))); });
-    header->addWidget(exporter);
-    column->addLayout(header);
-
-    auto* body = new QWidget(card);
-    m_body = new QVBoxLayout(body);
-    m_body->setContentsMargins(0, 0, 0, 0);
+    const YearCardFrame frame = makeYearCardFrame(this, Form2035CardModel::title(m_year), QStringLiteral("doc.text.fill"),
+        Palette::red(), m_year, Form2035CardModel::offeredYears(data, Calendar::current()), {exporter});
+    m_title = frame.title;
+    m_selector = frame.selector;
+    m_body = frame.body;
     m_body->setSpacing(10);
-    column->addWidget(body);
+    connect(m_selector, &YearSelector::yearChanged, this, &Form2035Card::setYear);
     refresh();
 }
 
@@ -126,10 +109,7 @@ void Form2035Card::refresh()
     const Calendar calendar = Calendar::current();
     m_summary = Form2035::summary(m_data, m_year, calendar);
     m_title->setText(Form2035CardModel::title(m_year));
-    while (QLayoutItem* item = m_body->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearYearCardBody(m_body);
     QWidget* host = m_body->parentWidget();
     const bool dark = isDarkAppearance(this);
     m_body->addWidget(declarationNote(Form2035CardModel::fillingNote(m_company.vatFranchise()), host));
