@@ -2,7 +2,7 @@
 
 #include "Accounting/Bank/views/BankView.h"
 #include "Accounting/Bank/views/SalesImportView.h"
-#include "Accounting/Export/views/AccountantExportCard.h"
+#include "Accounting/Declarations/views/DeclarationsView.h"
 #include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "App/AppNavigation.h"
@@ -127,13 +127,7 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::sales:
             return new SalesImportView(*store, new ShopConnectionsSection(*store));
         case AppSection::declarations:
-            // The accountant export stands for the declarations screen until that screen holds it as a card.
-            if (Company* company = store->fetch<Company>().value(0)) {
-                const CompanyProfile profile = context.store.company();
-                return makeAccountingExportScreen(
-                    *company, *store, title(section, profile.legalForm(), profile.accountingBasis()));
-            }
-            break;
+            return new DeclarationsView(*store);
         default:
             break;
         }
