@@ -3,6 +3,7 @@
 #include "Accounting/Bank/views/BankView.h"
 #include "Accounting/Bank/views/SalesImportView.h"
 #include "Accounting/Declarations/views/DeclarationsView.h"
+#include "Accounting/Declarations/views/StatusGuideView.h"
 #include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "App/AppNavigation.h"
@@ -132,7 +133,11 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             break;
         }
     }
-    if (section == AppSection::about) return new AboutView(&context.navigation);
+    if (section == AppSection::about) {
+        StoreContext* store = context.store.storeContext();
+        return new AboutView(&context.navigation,
+            [store](QWidget* over) { StatusGuideView::present(over, store); });
+    }
     // Each case names the screen that takes its place; until then the section shows a placeholder.
     switch (section) {
     case AppSection::dashboard: // DashboardView
