@@ -1,7 +1,7 @@
 // The fixed-asset register and sheet, and the closure card, as the user works them.
 #include "Accounting/Assets/AssetEditing.h"
 #include "Accounting/Assets/AssetRegister.h"
-#include "Accounting/Export/views/AccountantExportCard.h"
+#include "Accounting/Declarations/views/DeclarationsView.h"
 #include "Accounting/views/ClosureCard.h"
 #include "Accounting/views/FixedAssetEditor.h"
 #include "Accounting/views/FixedAssetsView.h"
@@ -209,7 +209,7 @@ TEST_F(FixedAssetScreensTest, TheClosureCardCountsConfirmsAndMovesOn)
     fillRegister();
     for (const AppLanguage language : {AppLanguage::french, AppLanguage::spanish}) {
         AppLanguage::Override shown(language);
-        QWidget* screen = makeAccountingExportScreen(*company, *context, QStringLiteral("Déclarations"));
+        QWidget* screen = new DeclarationsView(*context);
         show(screen);
         auto* card = screen->findChild<ClosureCard*>();
         ASSERT_TRUE(card);

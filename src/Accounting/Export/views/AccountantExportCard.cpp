@@ -3,7 +3,6 @@
 #include "Accounting/Export/AccountantExport.h"
 #include "Accounting/Export/AccountantPackage.h"
 #include "Accounting/Export/views/AccountPlanView.h"
-#include "Accounting/views/ClosureCard.h"
 #include "App/Platform/ExportCenter.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DesktopLauncher.h"
@@ -266,35 +265,6 @@ void AccountantExportCard::openChart()
     AccountPlanView sheet(m_company, m_context, window());
     sheet.exec();
     refresh();
-}
-
-QWidget* makeAccountingExportScreen(Company& company, StoreContext& context, const QString& title)
-{
-    auto* screen = new QWidget;
-    screen->setObjectName(QStringLiteral("screen-declarations"));
-    auto* column = new QVBoxLayout(screen);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new PremiumHeader(title, L("Export pour l'expert-comptable"), QStringLiteral("briefcase.fill"),
-        Palette::teal()));
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->viewport()->setAutoFillBackground(false);
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto* page = new QVBoxLayout(content);
-    page->setContentsMargins(22, 16, 22, 22);
-    page->setSpacing(14);
-    // The books are closed from here; micro-enterprises keep none to close.
-    if (accountingBasis(company) != AccountingBasis::micro)
-        page->addWidget(new ClosureCard(company, Calendar::current().startOfDay(Instant::now()), context));
-    page->addWidget(new AccountantExportCard(company, context));
-    page->addStretch(1);
-    scroller->setWidget(content);
-    column->addWidget(scroller, 1);
-    return screen;
 }
 
 } // namespace tavolin
