@@ -7,6 +7,7 @@
 #include "Accounting/Bank/views/SalesImportView.h"
 #include "App/ShellStore.h"
 #include "Accounting/Export/views/AccountantExportCard.h"
+#include "Dashboard/views/DashboardView.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/RecurringSheet.h"
@@ -80,6 +81,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
 {
     if (StoreContext* store = context.store.storeContext()) {
         switch (section) {
+        case AppSection::dashboard:
+            return new DashboardView(*store, context.navigation);
         case AppSection::clients:
             return new ClientsView(*store);
         case AppSection::catalog:

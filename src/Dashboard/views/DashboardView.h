@@ -1,0 +1,75 @@
+// The home screen: the header, what the company profile or the numbering needs, the year's receipts,
+// the shortcuts, the key figures, the thresholds and deadlines, the recent documents beside the tasks
+// and favourite links, and the overdue invoices. It writes nothing but through the task rows.
+#pragma once
+
+#include "Dashboard/DashboardReader.h"
+
+#include <QWidget>
+#include <functional>
+
+class QGridLayout;
+class QTimer;
+class QVBoxLayout;
+
+namespace tavolin {
+
+class AppNavigation;
+class DashboardHero;
+class KPICard;
+class PremiumHeader;
+class StoreContext;
+
+class DashboardView : public QWidget {
+    Q_OBJECT
+public:
+    DashboardView(StoreContext& context, AppNavigation& navigation, QWidget* parent = nullptr);
+    ~DashboardView() override;
+
+    // Reads what changed in the store (nothing when nothing did) and lays the blocks out again.
+    void reload();
+
+    DashboardReader& reader() { return m_reader; }
+    const DashboardSnapshot& snapshot() const { return *m_snapshot; }
+    PremiumHeader* header() const { return m_header; }
+    DashboardHero* hero() const { return m_hero; }
+    QList<KPICard*> kpiCards() const { return m_kpiCards; }
+    int kpiColumns() const { return m_kpiColumns; }
+    // The blocks shown under the key figures, by object name ("thresholdsCard", "recentDocuments",
+    // "upcomingTasks", "favoriteLinks", "overdueInvoices", "profileWarning", "duplicateWarning").
+    QWidget* block(const QString& name) const;
+    QList<QWidget*> overdueRows() const { return m_overdueRows; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void scheduleReload();
+    void rebuildKPIs(const DashboardSnapshot& snapshot);
+    void rebuildBlocks(const DashboardSnapshot& snapshot);
+    QWidget* makeWarning(const QString& name, const QString& icon, const QString& text, const QColor& color,
+        std::function<void()> action = {});
+    QWidget* makeThresholdsCard(const ThresholdCard& card);
+    // Where the next deadlines of the company go beside the thresholds; none yet.
+    QWidget* makeDeadlinesBlock(const DashboardSnapshot& snapshot);
+    QWidget* makeOverdueList(const DashboardSnapshot& snapshot);
+
+    StoreContext& m_context;
+    AppNavigation& m_navigation;
+    DashboardReader m_reader;
+    const DashboardSnapshot* m_snapshot = nullptr;
+    PremiumHeader* m_header;
+    QVBoxLayout* m_top; // the warnings
+    DashboardHero* m_hero;
+    QGridLayout* m_kpiGrid;
+    QList<KPICard*> m_kpiCards;
+    int m_kpiColumns = 0;
+    QVBoxLayout* m_blocks; // thresholds and below
+    QList<QWidget*> m_overdueRows;
+    QTimer* m_dayWatch;
+    bool m_reloadPending = false;
+    int m_drawnGathering = -1;
+    bool m_officeChanged = true;
+};
+
+} // namespace tavolin
