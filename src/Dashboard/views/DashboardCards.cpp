@@ -135,10 +135,10 @@ QuickActions::QuickActions(AppNavigation& navigation, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("quickActions"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(12);
+    m_grid = new QGridLayout(this);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(12);
+    m_grid->setVerticalSpacing(12);
     for (int index = 0; index < 4; ++index) {
         const Tile& tile = quickTiles[index];
         const QColor color = namedColor(tile.color);
@@ -154,10 +154,19 @@ QuickActions::QuickActions(AppNavigation& navigation, QWidget* parent)
         row->addWidget(symbolLabel(QStringLiteral("plus"), color, 12));
         card->setAccessibleName(text);
         card->setObjectName(QStringLiteral("quickAction%1").arg(index));
-        grid->addWidget(card, 0, index);
-        grid->setColumnStretch(index, 1);
         m_tiles.append(card);
     }
+    setColumns(4);
+}
+
+void QuickActions::setColumns(int columns)
+{
+    for (QWidget* tile : std::as_const(m_tiles))
+        m_grid->removeWidget(tile);
+    for (int index = 0; index < m_tiles.size(); ++index)
+        m_grid->addWidget(m_tiles[index], index / columns, index % columns);
+    for (int column = 0; column < 4; ++column)
+        m_grid->setColumnStretch(column, column < columns ? 1 : 0);
 }
 
 void QuickActions::navigate(AppNavigation& navigation, int tile)
@@ -305,7 +314,8 @@ FavoriteLinks::FavoriteLinks(StoreContext& context, AppNavigation& navigation, Q
         row->setContentsMargins(8, 8, 8, 8);
         row->setSpacing(8);
         row->addWidget(new IconChip(link->symbol().isEmpty() ? QStringLiteral("link") : link->symbol(), color, 28));
-        row->addWidget(new ClampedText(link->name(), styleFont(12, QFont::DemiBold), Palette::primary(isDarkAppearance(nullptr)), 2), 1);
+        row->addWidget(new ClampedText(link->name(), styleFont(12, QFont::DemiBold), Palette::primary(isDarkAppearance(nullptr)), 2), 1, Qt::AlignVCenter);
+        tile->setMinimumHeight(44);
         m_tiles.append(tile);
     }
     arrange();

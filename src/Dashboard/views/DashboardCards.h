@@ -27,10 +27,13 @@ class QuickActions : public QWidget {
 public:
     explicit QuickActions(AppNavigation& navigation, QWidget* parent = nullptr);
     QList<QWidget*> tiles() const { return m_tiles; }
+    // One row of four, or two rows of two on a narrow screen.
+    void setColumns(int columns);
     // What a click on the tile (0 to 3) does.
     static void navigate(AppNavigation& navigation, int tile);
 
 private:
+    QGridLayout* m_grid;
     QList<QWidget*> m_tiles;
 };
 

@@ -10,6 +10,7 @@
 #include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
+#include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
@@ -77,6 +78,7 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
     QScrollArea* scroller = makeScrollColumn(this, content, inset, 4, inset, inset, blockSpacing);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     column->addWidget(scroller, 1);
+    m_content = scroller->widget();
 
     m_top = new QVBoxLayout;
     m_top->setContentsMargins(0, 0, 0, 0);
@@ -84,7 +86,8 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
     content->addLayout(m_top);
     m_hero = new DashboardHero;
     content->addWidget(m_hero);
-    content->addWidget(new QuickActions(m_navigation));
+    m_quickActions = new QuickActions(m_navigation);
+    content->addWidget(m_quickActions);
     m_kpiGrid = new QGridLayout;
     m_kpiGrid->setHorizontalSpacing(rowSpacing);
     m_kpiGrid->setVerticalSpacing(rowSpacing);
@@ -116,6 +119,17 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
 }
 
 DashboardView::~DashboardView() = default;
+
+void DashboardView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int narrowness = width() < 480 ? 2 : width() < 760 ? 1 : 0;
+    if (narrowness == m_narrowness) return;
+    m_narrowness = narrowness;
+    Environment::setNarrow(m_content, narrowness > 0);
+    m_quickActions->setColumns(narrowness == 0 ? 4 : 2);
+    arrangeKPIs();
+}
 
 void DashboardView::showEvent(QShowEvent* event)
 {
@@ -195,21 +209,31 @@ void DashboardView::rebuildKPIs(const DashboardSnapshot& snapshot)
     retireItems(m_kpiGrid);
     m_kpiCards.clear();
     m_kpiColumns = columns;
-    for (int index = 0; index < snapshot.kpis.size(); ++index) {
-        const KPIFigure& figure = snapshot.kpis[index];
+    for (const KPIFigure& figure : snapshot.kpis) {
         std::function<void()> action;
         if (figure.opensPayables)
             action = [this] {
                 m_navigation.setSection(AppSection::expenses);
                 m_navigation.setPendingPayablesFilter(true);
             };
-        auto* card = new KPICard(figure, std::move(action));
-        m_kpiGrid->addWidget(card, index / columns, index % columns);
-        m_kpiCards.append(card);
+        m_kpiCards.append(new KPICard(figure, std::move(action)));
     }
+    arrangeKPIs();
+    showRebuilt(m_kpiGrid);
+}
+
+// Two or three columns as the regime asks; fewer where the screen is narrow.
+void DashboardView::arrangeKPIs()
+{
+    int columns = std::max(1, m_kpiColumns);
+    if (m_narrowness == 1) columns = m_kpiCards.size() == 4 ? 2 : 1;
+    if (m_narrowness == 2) columns = 1;
+    for (KPICard* card : std::as_const(m_kpiCards))
+        m_kpiGrid->removeWidget(card);
+    for (int index = 0; index < m_kpiCards.size(); ++index)
+        m_kpiGrid->addWidget(m_kpiCards[index], index / columns, index % columns);
     for (int column = 0; column < 3; ++column)
         m_kpiGrid->setColumnStretch(column, column < columns ? 1 : 0);
-    showRebuilt(m_kpiGrid);
 }
 
 QWidget* DashboardView::makeThresholdsCard(const ThresholdCard& model)

@@ -40,12 +40,17 @@ public:
     QWidget* block(const QString& name) const;
     QList<QWidget*> overdueRows() const { return m_overdueRows; }
 
+    // 0 at full width, 1 narrow, 2 very narrow: the shortcuts and key figures take fewer columns.
+    int narrowness() const { return m_narrowness; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void scheduleReload();
     void rebuildKPIs(const DashboardSnapshot& snapshot);
+    void arrangeKPIs();
     void rebuildBlocks(const DashboardSnapshot& snapshot);
     QWidget* makeWarning(const QString& name, const QString& icon, const QString& text, const QColor& color,
         std::function<void()> action = {});
@@ -61,7 +66,10 @@ private:
     PremiumHeader* m_header;
     QVBoxLayout* m_top; // the warnings
     DashboardHero* m_hero;
+    QWidget* m_content;
+    class QuickActions* m_quickActions;
     QGridLayout* m_kpiGrid;
+    int m_narrowness = -1;
     QList<KPICard*> m_kpiCards;
     int m_kpiColumns = 0;
     QVBoxLayout* m_blocks; // thresholds and below
