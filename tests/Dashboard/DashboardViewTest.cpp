@@ -14,6 +14,7 @@
 #include "Model/Payment.h"
 #include "Model/ServiceLink.h"
 #include "Model/TaskItem.h"
+#include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TaskRow.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -360,4 +361,54 @@ TEST_F(DashboardScreen, ChangesOfThePiecesRedrawItAndNothingElseDoes)
     ASSERT_TRUE(links);
     EXPECT_TRUE(links->tiles().isEmpty());
     ASSERT_TRUE(links->emptyText());
+}
+
+TEST_F(DashboardScreen, FavoriteLinksOpenOnlyRealAddresses)
+{
+    QList<QUrl> opened;
+    addressOpener() = [&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    };
+    QWidget view;
+    for (const auto& [text, expected] : {std::pair<QString, QString> {QStringLiteral("impots.gouv.fr"),
+                                             QStringLiteral("https://impots.gouv.fr")},
+             {QStringLiteral("pas une adresse"), QString()},
+             {QStringLiteral("https://www.urssaf.fr/accueil"), QStringLiteral("https://www.urssaf.fr/accueil")}}) {
+        opened.clear();
+        FavoriteLinks::open(&view, ServiceLink(QStringLiteral("Lien"), text));
+        if (expected.isEmpty()) EXPECT_TRUE(opened.isEmpty()) << text.toStdString();
+        else EXPECT_EQ(opened, QList<QUrl> {QUrl(expected)}) << text.toStdString();
+    }
+    addressOpener() = [](const QUrl&) { return false; };
+}
+
+TEST_F(DashboardScreen, IncomeTaxCardGivesLastYearAndThisYearWithTheirBox)
+{
+    const Calendar calendar = Calendar::current();
+    const int year = calendar.day(Instant::now()).year();
+    const auto dated = [](int y, int month, int day, qint64 cents, qint64 vat) {
+        ReceiptEntry entry;
+        entry.date = Instant::fromDateTime(QDateTime(QDate(y, month, day), QTime(12, 0), Calendar::current().timeZone));
+        entry.amountCents = cents;
+        entry.vatCents = vat;
+        return entry;
+    };
+    const QList<ReceiptEntry> entries {dated(year - 1, 4, 2, 1200000, 200000), dated(year, 2, 3, 450000, 0),
+        dated(year, 3, 1, -50000, 0)};
+    IncomeTaxCard card(entries, ActivityCategory::bicSales);
+    const auto rows = card.rowTexts();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].first, QStringLiteral("Revenus %1 — case 5KO").arg(year - 1));
+    EXPECT_EQ(rows[0].second, QStringLiteral("10\u202f000,00\u00a0€"));
+    EXPECT_EQ(rows[1].second, QStringLiteral("4\u202f000,00\u00a0€"));
+    card.resize(560, card.sizeHint().height());
+    card.show();
+    QCoreApplication::processEvents();
+    card.grab().save(galleryPath(QStringLiteral("dashboard-income-tax-card.png")));
+
+    const AppLanguage::Override english {AppLanguage::english};
+    IncomeTaxCard inEnglish({}, ActivityCategory::bncCIPAV);
+    EXPECT_EQ(inEnglish.rowTexts()[1].first, QStringLiteral("Income %1 — box 5HQ").arg(year));
+    EXPECT_EQ(inEnglish.rowTexts()[1].second, QStringLiteral("€0.00"));
 }
