@@ -150,6 +150,8 @@ protected:
         view.resize(width, 900);
         view.show();
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the store is read once the frame has painted
+        EXPECT_TRUE(view.loaded());
         const int height = view.findChild<QWidget*>(QStringLiteral("dashboardHero"))->parentWidget()->sizeHint().height();
         view.resize(width, std::max(900, height + 120));
         QCoreApplication::processEvents();
@@ -253,6 +255,8 @@ TEST_F(DashboardScreen, BlocksFollowTheLegalFormAndTheProfile)
         if (test.form) addCompany(*store, *test.form, test.vatFranchise);
         ASSERT_TRUE(store->save());
         DashboardView view(*store, navigation);
+        EXPECT_FALSE(view.loaded());
+        view.reload();
         EXPECT_EQ(view.kpiCards().size(), test.cards);
         EXPECT_EQ(view.kpiColumns(), test.columns);
         EXPECT_EQ(view.block(QStringLiteral("thresholdsCard")) != nullptr, test.thresholds);
@@ -274,6 +278,7 @@ TEST_F(DashboardScreen, TilesRowsAndWarningsTakeTheUserWhereTheyPoint)
     DashboardView view(*context, navigation);
     view.resize(1180, 1400);
     view.show();
+    view.reload();
     QCoreApplication::processEvents();
 
     navigation.setSection(AppSection::quotes);
@@ -322,6 +327,7 @@ TEST_F(DashboardScreen, ChangesOfThePiecesRedrawItAndNothingElseDoes)
     DashboardView view(*context, navigation);
     view.resize(1180, 1400);
     view.show();
+    view.reload();
     QCoreApplication::processEvents();
     const int gatherings = view.reader().gatherings();
     const qint64 gross = view.hero()->figures().grossCents;

@@ -219,6 +219,7 @@ void DashboardHero::setFigures(int year, const HeroFigures& figures)
     if (m_appearance->appeared() && dashboardAnimates()) m_change.start();
     else m_change.setCurrentTime(m_change.duration());
     if (layoutChanges) updateGeometry();
+    if (isVisible()) m_appearance->appear();
     update();
 }
 
@@ -299,10 +300,11 @@ QSize DashboardHero::minimumSizeHint() const
     return {320, heightForWidth(320)};
 }
 
+// The headline counts up once the figures are there to count to.
 void DashboardHero::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_appearance->appear();
+    if (m_year != 0) m_appearance->appear();
 }
 
 void DashboardHero::paintEvent(QPaintEvent*)
@@ -327,7 +329,8 @@ void DashboardHero::paintEvent(QPaintEvent*)
     const QRectF left = layout.left;
     qreal y = left.top();
     paintSymbolLabel(painter, QPointF(left.left(), y), QStringLiteral("eurosign.circle.fill"),
-        L("Encaissé en %1").arg(QString::number(m_year)), heroLabelFont(), white(0.85));
+        L("Encaissé en %1").arg(QString::number(m_year ? m_year : Calendar::current().day(Instant::now()).year())),
+        heroLabelFont(), white(0.85));
     y += layout.labelHeight + 10;
 
     QFont headline = heroHeadlineFont();

@@ -85,6 +85,7 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
     m_top->setSpacing(blockSpacing);
     content->addLayout(m_top);
     m_hero = new DashboardHero;
+    m_hero->installEventFilter(this);
     content->addWidget(m_hero);
     m_quickActions = new QuickActions(m_navigation);
     content->addWidget(m_quickActions);
@@ -113,9 +114,10 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
     });
     m_dayWatch = new QTimer(this);
     m_dayWatch->setInterval(dayWatchMs);
-    connect(m_dayWatch, &QTimer::timeout, this, &DashboardView::reload);
+    connect(m_dayWatch, &QTimer::timeout, this, [this] {
+        if (loaded()) reload();
+    });
     m_dayWatch->start();
-    reload();
 }
 
 DashboardView::~DashboardView() = default;
@@ -134,7 +136,14 @@ void DashboardView::resizeEvent(QResizeEvent* event)
 void DashboardView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_reloadPending) reload();
+    if (m_reloadPending && loaded()) reload();
+}
+
+// The hero is the first thing painted; the store is read right after its first picture.
+bool DashboardView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_hero && event->type() == QEvent::Paint && !loaded()) scheduleReload();
+    return QWidget::eventFilter(watched, event);
 }
 
 // Saves come in bursts and a task row may be the one saving: the screen is laid out again once the

@@ -26,8 +26,11 @@ public:
     DashboardView(StoreContext& context, AppNavigation& navigation, QWidget* parent = nullptr);
     ~DashboardView() override;
 
-    // Reads what changed in the store (nothing when nothing did) and lays the blocks out again.
+    // Reads what changed in the store (nothing when nothing did) and lays the blocks out again. The
+    // screen reads the store first once it has painted its frame: a year of pieces read from the disk
+    // never holds back the window's first picture.
     void reload();
+    bool loaded() const { return m_snapshot != nullptr; }
 
     DashboardReader& reader() { return m_reader; }
     const DashboardSnapshot& snapshot() const { return *m_snapshot; }
@@ -46,6 +49,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void scheduleReload();
