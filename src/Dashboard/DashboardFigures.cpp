@@ -34,15 +34,15 @@ bool isOverdueOn(const ListedDocument& invoice, const Instant& now, const Calend
     return calendar.day(invoice.dueDate) < calendar.day(now);
 }
 
-DashboardInputs DashboardInputs::gather(const QList<ReceiptEntry>& entries, const ListedDocuments& documents,
+DashboardInputs DashboardInputs::gather(QList<ReceiptEntry> entries, const ListedDocuments& documents,
     const QList<ExpenseEntry>& expenses, const Instant& now, const Calendar& calendar)
 {
     DashboardInputs inputs;
     inputs.now = now;
     inputs.year = calendar.day(now).year();
-    inputs.allEntries = entries;
     const DateInterval year = DateInterval::year(inputs.year, calendar);
     inputs.yearEntries = Registers::sortEntriesByDate(entries, year);
+    inputs.allEntries = std::move(entries);
     for (const ListedDocument* document : documents) {
         if (document->currencyCode != euro) continue;
         if (document->kind == DocumentKind::invoice) {

@@ -27,7 +27,7 @@ struct DashboardInputs {
     ListedDocuments pendingQuotes; // euro quotes issued or sent and still valid
     QList<ExpenseEntry> yearExpenses;
 
-    static DashboardInputs gather(const QList<ReceiptEntry>& entries, const ListedDocuments& documents,
+    static DashboardInputs gather(QList<ReceiptEntry> entries, const ListedDocuments& documents,
         const QList<ExpenseEntry>& expenses, const Instant& now, const Calendar& calendar);
 };
 

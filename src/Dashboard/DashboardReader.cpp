@@ -60,7 +60,7 @@ void DashboardReader::gather(const Instant& now, const Calendar& calendar)
         if (expense.isUnpaid && expense.expense) unpaid.append(expense.expense);
     }
     const ListedDocuments documents = ListedDocumentReader::of(m_context).read(calendar);
-    snapshot.inputs = DashboardInputs::gather(entries, documents, expenses, now, calendar);
+    snapshot.inputs = DashboardInputs::gather(std::move(entries), documents, expenses, now, calendar);
     snapshot.recent = recentDocuments(documents);
     snapshot.duplicateNumbers = duplicateNumbers(documents);
 
