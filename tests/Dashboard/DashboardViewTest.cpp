@@ -1,5 +1,6 @@
 #include "Dashboard/views/DashboardView.h"
 
+#include "Accounting/Declarations/views/DeadlineRow.h"
 #include "App/AppNavigation.h"
 #include "Dashboard/views/DashboardCards.h"
 #include "Dashboard/views/DashboardHome.h"
@@ -188,6 +189,8 @@ TEST_F(DashboardScreen, MicroEntrepreneurSeesEveryBlockWithItsFigures)
     EXPECT_EQ(view.kpiCards()[1]->figure().valueCents, 420000);
     ASSERT_TRUE(view.block(QStringLiteral("thresholdsCard")));
     EXPECT_EQ(view.block(QStringLiteral("thresholdsCard"))->findChildren<ThresholdRing*>().size(), 2);
+    ASSERT_TRUE(view.block(QStringLiteral("deadlinesCard")));
+    EXPECT_FALSE(view.block(QStringLiteral("deadlinesCard"))->findChildren<DeadlineRow*>().isEmpty());
     EXPECT_FALSE(view.block(QStringLiteral("profileWarning")));
     EXPECT_FALSE(view.block(QStringLiteral("duplicateWarning")));
 
@@ -260,6 +263,7 @@ TEST_F(DashboardScreen, BlocksFollowTheLegalFormAndTheProfile)
         EXPECT_EQ(view.kpiCards().size(), test.cards);
         EXPECT_EQ(view.kpiColumns(), test.columns);
         EXPECT_EQ(view.block(QStringLiteral("thresholdsCard")) != nullptr, test.thresholds);
+        EXPECT_EQ(view.block(QStringLiteral("deadlinesCard")) != nullptr, test.form.has_value());
         EXPECT_EQ(view.hero()->figures().showsEstimate, !test.form || *test.form == LegalForm::ei);
         EXPECT_FALSE(view.block(QStringLiteral("overdueInvoices")));
         auto* recent = static_cast<RecentDocuments*>(view.block(QStringLiteral("recentDocuments")));

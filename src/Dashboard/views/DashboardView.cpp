@@ -1,5 +1,6 @@
 #include "Dashboard/views/DashboardView.h"
 
+#include "Accounting/Declarations/views/DeadlineRow.h"
 #include "App/AppNavigation.h"
 #include "Dashboard/views/DashboardCards.h"
 #include "Dashboard/views/DashboardHome.h"
@@ -269,10 +270,14 @@ QWidget* DashboardView::makeThresholdsCard(const ThresholdCard& model)
     return card;
 }
 
-QWidget* DashboardView::makeDeadlinesBlock(const DashboardSnapshot&)
+QWidget* DashboardView::makeDeadlinesBlock(const DashboardSnapshot& snapshot)
 {
-    // The company's next declaration, CFE and 2035 deadlines take their card here.
-    return nullptr;
+    PremiumCard* card = blockCard(QStringLiteral("deadlinesCard"));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(new NextDeadlinesView(*snapshot.company, snapshot.inputs.allEntries));
+    column->addStretch(1);
+    return card;
 }
 
 QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)

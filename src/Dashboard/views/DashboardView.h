@@ -38,7 +38,7 @@ public:
     DashboardHero* hero() const { return m_hero; }
     QList<KPICard*> kpiCards() const { return m_kpiCards; }
     int kpiColumns() const { return m_kpiColumns; }
-    // The blocks shown under the key figures, by object name ("thresholdsCard", "recentDocuments",
+    // The blocks shown under the key figures, by object name ("thresholdsCard", "deadlinesCard", "recentDocuments",
     // "upcomingTasks", "favoriteLinks", "overdueInvoices", "profileWarning", "duplicateWarning").
     QWidget* block(const QString& name) const;
     QList<QWidget*> overdueRows() const { return m_overdueRows; }
@@ -59,7 +59,7 @@ private:
     QWidget* makeWarning(const QString& name, const QString& icon, const QString& text, const QColor& color,
         std::function<void()> action = {});
     QWidget* makeThresholdsCard(const ThresholdCard& card);
-    // Where the next deadlines of the company go beside the thresholds; none yet.
+    // The company's next declaration, CFE and 2035 deadlines, beside the thresholds.
     QWidget* makeDeadlinesBlock(const DashboardSnapshot& snapshot);
     QWidget* makeOverdueList(const DashboardSnapshot& snapshot);
 
