@@ -8,6 +8,7 @@
 #include "App/AppNavigation.h"
 #include "App/ShellStore.h"
 #include "Dashboard/views/DashboardView.h"
+#include "Dashboard/views/ForecastView.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/RecurringSheet.h"
@@ -124,6 +125,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
                 context.preferences ? *context.preferences : PreferencesServices{});
         case AppSection::bank:
             return new BankView(*store, UserDefaults::standard());
+        case AppSection::forecast:
+            return new ForecastView(*store, UserDefaults::standard());
         case AppSection::sales:
             return new SalesImportView(*store, new ShopConnectionsSection(*store));
         case AppSection::declarations:

@@ -1,4 +1,5 @@
-// Helpers of the dashboard tests: instants in Paris and the compact document entries the screen reads.
+// Helpers of the dashboard and forecast tests: instants in Paris and the compact document entries the
+// home screen reads.
 #pragma once
 
 #include "Documents/Lists/ListedDocument.h"
