@@ -212,10 +212,6 @@
             <translation>Lizenzvertrag</translation>
         </message>
         <message>
-            <source>EI ou société, micro ou réel, IR ou IS, TVA : l'essentiel</source>
-            <translation>EI oder Gesellschaft, Mikro oder Regelbesteuerung, IR oder IS, MwSt.: das Wesentliche</translation>
-        </message>
-        <message>
             <source>Tavolin en quelques secondes</source>
             <translation>Tavolin in wenigen Sekunden</translation>
         </message>

@@ -212,10 +212,6 @@
             <translation>Licence agreement</translation>
         </message>
         <message>
-            <source>EI ou société, micro ou réel, IR ou IS, TVA : l'essentiel</source>
-            <translation>Sole trader or company, micro or real regime, income or corporate tax, VAT: the essentials</translation>
-        </message>
-        <message>
             <source>Tavolin en quelques secondes</source>
             <translation>Tavolin in a few seconds</translation>
         </message>

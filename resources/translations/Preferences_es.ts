@@ -212,10 +212,6 @@
             <translation>Contrato de licencia</translation>
         </message>
         <message>
-            <source>EI ou société, micro ou réel, IR ou IS, TVA : l'essentiel</source>
-            <translation>EI o sociedad, micro o real, IR o IS, IVA: lo esencial</translation>
-        </message>
-        <message>
             <source>Tavolin en quelques secondes</source>
             <translation>Tavolin en unos segundos</translation>
         </message>

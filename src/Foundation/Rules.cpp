@@ -80,6 +80,19 @@ ContributionRates contributionRates(const Instant& at, const Calendar& calendar)
     return entryInForce(contributionTable(), at, calendar);
 }
 
+ContributionRateSchedule::ContributionRateSchedule(const Calendar& calendar)
+{
+    for (const ContributionRates& entry : contributionTable()) m_starts.append(calendar.startOfDay(entry.start));
+}
+
+const ContributionRates& ContributionRateSchedule::at(const Instant& instant) const
+{
+    const QList<ContributionRates>& table = contributionTable();
+    for (qsizetype index = m_starts.size() - 1; index >= 0; --index)
+        if (m_starts[index] <= instant) return table[index];
+    return table.first();
+}
+
 Thresholds thresholds(const Instant& at, const Calendar& calendar)
 {
     return entryInForce(thresholdTable(), at, calendar);
