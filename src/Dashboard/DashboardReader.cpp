@@ -43,14 +43,8 @@ void DashboardReader::gather(const Instant& now, const Calendar& calendar)
 
     RegisterReader& registers = RegisterReader::of(m_context);
     QList<ReceiptEntry> entries;
-    const auto receipts = registers.receipts();
-    if (receipts) {
-        entries.reserve(receipts->size());
-        for (const ListedReceipt& receipt : *receipts)
-            entries.append(receipt.entry);
-    } else {
-        snapshot.failure = message(receipts.error());
-    }
+    if (auto receipts = registers.receiptEntries()) entries = std::move(*receipts);
+    else snapshot.failure = message(receipts.error());
     const QList<ListedExpense> listedExpenses = registers.expenses();
     QList<ExpenseEntry> expenses;
     QList<Expense*> unpaid;
