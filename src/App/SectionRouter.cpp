@@ -1,12 +1,12 @@
 #include "App/SectionRouter.h"
 
+#include "Accounting/Bank/views/BankView.h"
+#include "Accounting/Bank/views/SalesImportView.h"
+#include "Accounting/Export/views/AccountantExportCard.h"
 #include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "App/AppNavigation.h"
-#include "Accounting/Bank/views/BankView.h"
-#include "Accounting/Bank/views/SalesImportView.h"
 #include "App/ShellStore.h"
-#include "Accounting/Export/views/AccountantExportCard.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/RecurringSheet.h"
@@ -14,7 +14,6 @@
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
-#include "Store/StoreContext.h"
 #include "Model/Document.h"
 #include "Office/views/LinksInfoView.h"
 #include "Office/views/MemosView.h"
@@ -23,8 +22,11 @@
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
+#include "Settings/views/AboutView.h"
 #include "Settings/views/CompanySettingsView.h"
+#include "Settings/views/PreferencesView.h"
 #include "Shop/views/ShopConnectionsSection.h"
+#include "Store/StoreContext.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -114,6 +116,9 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
                 screen, &CompanySettingsView::regimeChanged, shell, [shell] { shell->companyEdited(); });
             return screen;
         }
+        case AppSection::preferences:
+            return new PreferencesView(*store, &context.navigation,
+                context.preferences ? *context.preferences : PreferencesServices{});
         case AppSection::bank:
             return new BankView(*store, UserDefaults::standard());
         case AppSection::sales:
@@ -130,6 +135,7 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             break;
         }
     }
+    if (section == AppSection::about) return new AboutView(&context.navigation);
     // Each case names the screen that takes its place; until then the section shows a placeholder.
     switch (section) {
     case AppSection::dashboard: // DashboardView
@@ -151,8 +157,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
     case AppSection::sales: // SalesImportView, with a store
     case AppSection::declarations: // DeclarationsView
     case AppSection::settings: // CompanySettingsView, with a store
-    case AppSection::preferences: // PreferencesView
-    case AppSection::about: // AboutView
+    case AppSection::preferences: // PreferencesView, with a store
+    case AppSection::about: // AboutView, made above
         return makePlaceholderScreen(section, context);
     }
     return makePlaceholderScreen(section, context);
