@@ -12,20 +12,12 @@
             <translation>Kleinunternehmer, Bilanzierung oder Gesellschaft</translation>
         </message>
         <message>
-            <source>Sur Mac, iPhone et iPad</source>
-            <translation>Auf Mac, iPhone und iPad</translation>
-        </message>
-        <message>
             <source>Mentions obligatoires, numérotation continue, PDF et Factur-X.</source>
             <translation>Pflichtangaben, fortlaufende Nummerierung, PDF und Factur-X.</translation>
         </message>
         <message>
             <source>Estimations URSSAF, aide à la 2035, clôture de l'exercice et export pour l'expert-comptable.</source>
             <translation>URSSAF-Schätzungen, Hilfe zum Formular 2035, Jahresabschluss und Export für den Steuerberater.</translation>
-        </message>
-        <message>
-            <source>Synchro par votre iCloud privé, sans compte à créer, en français, anglais, espagnol et allemand.</source>
-            <translation>Synchronisierung über Ihre private iCloud, ohne Konto, auf Französisch, Englisch, Spanisch und Deutsch.</translation>
         </message>
         <message>
             <source>Chiffre d'affaires, seuils, cotisations estimées</source>
@@ -66,6 +58,14 @@
         <message>
             <source>Passer</source>
             <translation>Überspringen</translation>
+        </message>
+        <message>
+            <source>Sur votre ordinateur</source>
+            <translation>Auf Ihrem Computer</translation>
+        </message>
+        <message>
+            <source>Vos données restent sur cet ordinateur, sans compte à créer, en français, anglais, espagnol et allemand.</source>
+            <translation>Ihre Daten bleiben auf diesem Computer, ohne Konto, auf Französisch, Englisch, Spanisch und Deutsch.</translation>
         </message>
     </context>
 </TS>

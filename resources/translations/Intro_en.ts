@@ -12,20 +12,12 @@
             <translation>Micro, real regime or company</translation>
         </message>
         <message>
-            <source>Sur Mac, iPhone et iPad</source>
-            <translation>On Mac, iPhone and iPad</translation>
-        </message>
-        <message>
             <source>Mentions obligatoires, numérotation continue, PDF et Factur-X.</source>
             <translation>Mandatory notices, continuous numbering, PDF and Factur-X.</translation>
         </message>
         <message>
             <source>Estimations URSSAF, aide à la 2035, clôture de l'exercice et export pour l'expert-comptable.</source>
             <translation>URSSAF estimates, help with form 2035, year-end closing and export for your accountant.</translation>
-        </message>
-        <message>
-            <source>Synchro par votre iCloud privé, sans compte à créer, en français, anglais, espagnol et allemand.</source>
-            <translation>Sync through your private iCloud, no account to create, in French, English, Spanish and German.</translation>
         </message>
         <message>
             <source>Chiffre d'affaires, seuils, cotisations estimées</source>
@@ -66,6 +58,14 @@
         <message>
             <source>Passer</source>
             <translation>Skip</translation>
+        </message>
+        <message>
+            <source>Sur votre ordinateur</source>
+            <translation>On your computer</translation>
+        </message>
+        <message>
+            <source>Vos données restent sur cet ordinateur, sans compte à créer, en français, anglais, espagnol et allemand.</source>
+            <translation>Your data stays on this computer, with no account to create, in French, English, Spanish and German.</translation>
         </message>
     </context>
 </TS>

@@ -12,20 +12,12 @@
             <translation>Micro, régimen real o sociedad</translation>
         </message>
         <message>
-            <source>Sur Mac, iPhone et iPad</source>
-            <translation>En Mac, iPhone y iPad</translation>
-        </message>
-        <message>
             <source>Mentions obligatoires, numérotation continue, PDF et Factur-X.</source>
             <translation>Menciones obligatorias, numeración continua, PDF y Factur-X.</translation>
         </message>
         <message>
             <source>Estimations URSSAF, aide à la 2035, clôture de l'exercice et export pour l'expert-comptable.</source>
             <translation>Estimaciones URSSAF, ayuda con el formulario 2035, cierre del ejercicio y exportación para el asesor contable.</translation>
-        </message>
-        <message>
-            <source>Synchro par votre iCloud privé, sans compte à créer, en français, anglais, espagnol et allemand.</source>
-            <translation>Sincronización con su iCloud privado, sin crear ninguna cuenta, en francés, inglés, español y alemán.</translation>
         </message>
         <message>
             <source>Chiffre d'affaires, seuils, cotisations estimées</source>
@@ -66,6 +58,14 @@
         <message>
             <source>Passer</source>
             <translation>Omitir</translation>
+        </message>
+        <message>
+            <source>Sur votre ordinateur</source>
+            <translation>En su ordenador</translation>
+        </message>
+        <message>
+            <source>Vos données restent sur cet ordinateur, sans compte à créer, en français, anglais, espagnol et allemand.</source>
+            <translation>Sus datos se quedan en este ordenador, sin cuenta que crear, en francés, inglés, español y alemán.</translation>
         </message>
     </context>
 </TS>

@@ -1,12 +1,12 @@
 #include "Data/BackupFile.h"
 
+#include "Data/BackupReader.h"
+
 #include "Foundation/Coding.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Model/Entity.h"
-#include "Store/AttachmentFiles.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -75,11 +75,6 @@ const std::array<EntityKind, entityKindCount> order = {
     EntityKind::bankAccountProfile,
 };
 
-bool isOptionalArray(EntityKind kind)
-{
-    return kind == EntityKind::fixedAsset || kind == EntityKind::bankAccountProfile;
-}
-
 // The record keys of each class, made once from the schema.
 const std::array<QStringList, entityKindCount>& keyTable()
 {
@@ -102,57 +97,6 @@ int idIndex(EntityKind kind)
         if (properties[index].name == u"id" && properties[index].type == ValueType::uuid) return index;
     }
     return -1;
-}
-
-// Names that become paths when a receipt is previewed or exported.
-bool isFileNameKey(EntityKind kind, const QString& name)
-{
-    if (kind == EntityKind::attachment) return name == u"fileName";
-    if (kind == EntityKind::expense) return name == u"attachmentFileName";
-    return false;
-}
-
-std::optional<QVariant> fromJson(const PropertyDescription& property, const QJsonValue& json)
-{
-    switch (property.type) {
-    case ValueType::text:
-        if (!json.isString()) return std::nullopt;
-        return QVariant::fromValue(json.toString());
-    case ValueType::integer: {
-        // 12.5 or 1e300 is no whole number: both sentinels must agree.
-        if (!json.isDouble() || json.toInteger(0) != json.toInteger(1)) return std::nullopt;
-        return QVariant::fromValue(json.toInteger());
-    }
-    case ValueType::boolean:
-        if (!json.isBool()) return std::nullopt;
-        return QVariant::fromValue(json.toBool());
-    case ValueType::date: {
-        if (!json.isDouble() || !std::isfinite(json.toDouble())) return std::nullopt;
-        return QVariant::fromValue(Instant{json.toDouble()});
-    }
-    case ValueType::uuid:
-    case ValueType::toOne: {
-        if (!json.isString()) return std::nullopt;
-        const auto id = Coding::uuidFromText(json.toString());
-        if (!id) return std::nullopt;
-        return QVariant::fromValue(*id);
-    }
-    case ValueType::data: {
-        if (!json.isString()) return std::nullopt;
-        const auto decoded = QByteArray::fromBase64Encoding(
-            json.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded) return std::nullopt;
-        return QVariant::fromValue(*decoded);
-    }
-    case ValueType::toMany:
-        return std::nullopt;
-    default: {
-        if (!json.isArray() && !json.isObject()) return std::nullopt;
-        auto decoded = EntityCoding::decodeValue(property.type, json);
-        if (!decoded) return std::nullopt;
-        return *decoded;
-    }
-    }
 }
 
 // "/" written as "\/", as the other writers of this file do; the reader takes either.
@@ -211,6 +155,44 @@ void appendString(QByteArray& out, QByteArrayView utf8)
     out.append('"');
 }
 
+// Bytes as a Base64 string, encoded straight into the text: "/" is its only character to escape.
+void appendBase64(QByteArray& out, const QByteArray& bytes)
+{
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const qsizetype start = out.size();
+    // Room for every character escaped: two bytes each, and the quotes.
+    out.resize(start + (bytes.size() + 2) / 3 * 8 + 2);
+    char* cursor = out.data() + start;
+    auto put = [&cursor](unsigned index) {
+        if (index == 63) *cursor++ = '\\';
+        *cursor++ = alphabet[index];
+    };
+    *cursor++ = '"';
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* const end = in + bytes.size();
+    for (; end - in >= 3; in += 3) {
+        const unsigned triple = unsigned(in[0]) << 16 | unsigned(in[1]) << 8 | in[2];
+        put(triple >> 18);
+        put(triple >> 12 & 0x3f);
+        put(triple >> 6 & 0x3f);
+        put(triple & 0x3f);
+    }
+    if (end - in == 1) {
+        put(in[0] >> 2);
+        put((in[0] & 0x3) << 4);
+        *cursor++ = '=';
+        *cursor++ = '=';
+    } else if (end - in == 2) {
+        const unsigned pair = unsigned(in[0]) << 8 | in[1];
+        put(pair >> 10);
+        put(pair >> 4 & 0x3f);
+        put((pair & 0xf) << 2);
+        *cursor++ = '=';
+    }
+    *cursor++ = '"';
+    out.resize(cursor - out.constData());
+}
+
 void appendNumber(QByteArray& out, double value)
 {
     if (!std::isfinite(value)) {
@@ -240,8 +222,7 @@ void appendValue(QByteArray& out, const PropertyDescription& property, const QVa
         appendString(out, Coding::uuidText(value.value<QUuid>()).toLatin1());
         return;
     case ValueType::data:
-        // Base64 needs no escape but its "/".
-        appendString(out, value.toByteArray().toBase64());
+        appendBase64(out, value.toByteArray());
         return;
     case ValueType::toMany:
         return;
@@ -271,35 +252,6 @@ void appendRecord(QByteArray& out, EntityKind kind, const BackupRecord& record)
         appendValue(out, properties[index], *value);
     }
     out.append('}');
-}
-
-BackupResult<BackupRecord> recordFromJson(EntityKind kind, const QJsonValue& element, qsizetype position)
-{
-    BackupError error{BackupError::badValue, arrayKey(kind), position};
-    if (!element.isObject()) return std::unexpected(error);
-    const QJsonObject object = element.toObject();
-    const QList<PropertyDescription>& properties = entityClass(kind).properties;
-    const QStringList& keys = keyTable()[int(kind)];
-    BackupRecord record;
-    record.values.resize(properties.size());
-    for (int index = 0; index < properties.size(); ++index) {
-        if (properties[index].type == ValueType::toMany) continue;
-        const QJsonValue json = object.value(keys[index]);
-        if (json.isUndefined() || json.isNull()) continue;
-        auto value = fromJson(properties[index], json);
-        if (!value) {
-            error.key = keys[index];
-            return std::unexpected(error);
-        }
-        if (isFileNameKey(kind, properties[index].name) && !value->toString().isEmpty()
-            && !AttachmentFiles::isBareName(value->toString())) {
-            error.kind = BackupError::badFileName;
-            error.key = keys[index];
-            return std::unexpected(error);
-        }
-        record.values[index] = std::move(*value);
-    }
-    return record;
 }
 
 // Raw DEFLATE (RFC 1951): no zlib header, no checksum.
@@ -388,6 +340,18 @@ std::expected<QByteArray, InflateFailure> inflateRaw(const char* data, qsizetype
 }
 
 } // namespace
+
+bool isOptionalArray(EntityKind kind)
+{
+    return kind == EntityKind::fixedAsset || kind == EntityKind::bankAccountProfile;
+}
+
+bool isFileNameKey(EntityKind kind, const QString& name)
+{
+    if (kind == EntityKind::attachment) return name == u"fileName";
+    if (kind == EntityKind::expense) return name == u"attachmentFileName";
+    return false;
+}
 
 const QByteArray& magic()
 {
@@ -481,6 +445,7 @@ Writer::Writer(Instant createdAt, const QString& appVersion)
     QByteArray text = QJsonDocument(head).toJson(QJsonDocument::Compact);
     text.chop(1); // the closing brace: the arrays follow
     escapeSlashes(text);
+    d->deflater.output = magic(); // the header line first, so that the file is never copied whole
     d->deflater.write(text);
 }
 
@@ -495,7 +460,7 @@ void Writer::beginArray(EntityKind kind)
 void Writer::add(EntityKind kind, const BackupRecord& record)
 {
     QByteArray& text = d->buffer;
-    text.clear();
+    text.resize(0); // clear() would give its memory back
     if (!d->firstInArray) text.append(',');
     d->firstInArray = false;
     appendRecord(text, kind, record);
@@ -512,7 +477,7 @@ BackupResult<QByteArray> Writer::finish()
 {
     d->deflater.write("}", Z_FINISH);
     if (!d->deflater.ok) return std::unexpected(BackupError{BackupError::store, {}, -1, {}, L("La compression de la sauvegarde a échoué.")});
-    return magic() + std::exchange(d->deflater.output, {});
+    return std::exchange(d->deflater.output, {});
 }
 
 BackupResult<QByteArray> encode(const BackupDocument& document)
@@ -535,53 +500,8 @@ BackupResult<BackupDocument> decode(const QByteArray& bytes, const Limits& limit
         return std::unexpected(BackupError{
             inflated.error() == InflateFailure::tooLarge ? BackupError::tooLarge : BackupError::notABackup});
     }
-    QJsonParseError parseError;
-    QJsonObject root = QJsonDocument::fromJson(*inflated, &parseError).object();
-    *inflated = QByteArray(); // the text is not held beside its tree
-    const QJsonValue format = root.value(QStringLiteral("format"));
-    if (parseError.error != QJsonParseError::NoError || !format.isDouble()
-        || format.toInteger(0) != format.toInteger(1))
-        return std::unexpected(BackupError{BackupError::notABackup});
-    if (format.toInteger() > currentFormat) return std::unexpected(BackupError{BackupError::newerFormat});
-
-    BackupDocument document;
-    document.format = format.toInteger();
-    auto missing = [](const QString& key) { return std::unexpected(BackupError{BackupError::badValue, {}, -1, key}); };
-    const QJsonValue schemaVersion = root.value(QStringLiteral("schemaVersion"));
-    const QJsonValue appVersion = root.value(QStringLiteral("appVersion"));
-    const QJsonValue createdAt = root.value(QStringLiteral("createdAt"));
-    if (!schemaVersion.isString()) return missing(QStringLiteral("schemaVersion"));
-    if (!appVersion.isString()) return missing(QStringLiteral("appVersion"));
-    if (!createdAt.isDouble()) return missing(QStringLiteral("createdAt"));
-    document.schemaVersion = schemaVersion.toString();
-    document.appVersion = appVersion.toString();
-    document.createdAt = Instant{createdAt.toDouble()};
-
-    qint64 total = 0;
-    for (EntityKind kind : order) {
-        const QJsonValue array = root.value(arrayKey(kind));
-        if (array.isArray()) total += array.toArray().size();
-    }
-    if (total > limits.records) return std::unexpected(BackupError{BackupError::tooManyRecords});
-
-    for (EntityKind kind : order) {
-        // Taken out of the tree so that each array's JSON is released once its records are made.
-        const QJsonValue array = root.take(arrayKey(kind));
-        if ((array.isUndefined() || array.isNull()) && isOptionalArray(kind)) {
-            (kind == EntityKind::fixedAsset ? document.hasFixedAssets : document.hasBankAccounts) = false;
-            continue;
-        }
-        if (!array.isArray()) return missing(arrayKey(kind));
-        const QJsonArray elements = array.toArray();
-        QList<BackupRecord>& records = document.records[int(kind)];
-        records.reserve(elements.size());
-        for (qsizetype position = 0; position < elements.size(); ++position) {
-            auto record = recordFromJson(kind, elements[position], position);
-            if (!record) return std::unexpected(record.error());
-            records.append(std::move(*record));
-        }
-    }
-    return document;
+    // Read in one pass from the inflated text, straight into records: no JSON tree beside it.
+    return parseDocument(*inflated, limits.records);
 }
 
 BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& password)

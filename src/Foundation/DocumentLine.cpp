@@ -1,9 +1,16 @@
 #include "Foundation/DocumentLine.h"
 
+#include "Foundation/DocumentLineText.h"
+#include "Foundation/JsonText.h"
 #include "Foundation/Try.h"
 
+#include <QJsonDocument>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace tavolin {
 
@@ -69,6 +76,169 @@ QJsonArray DocumentLine::toJson(const QList<DocumentLine>& lines)
     for (const DocumentLine& line : lines)
         array.append(line.toJson());
     return array;
+}
+
+namespace DocumentLineText {
+
+namespace {
+
+// A whole number as Coding::integer takes it; nullopt for anything else (the general reader then
+// gives the refusal).
+std::optional<qint64> storedInteger(JsonText::Span number, bool integral)
+{
+    if (integral) {
+        qint64 value = 0;
+        const auto read = std::from_chars(number.begin, number.end, value);
+        if (read.ec == std::errc() && read.ptr == number.end) return value;
+    }
+    const auto value = JsonText::realNumber(number);
+    if (!value || std::floor(*value) != *value || std::fabs(*value) > 9.007199254740992e15) return std::nullopt;
+    return qint64(*value);
+}
+
+// The lines of a text made the way jsonText() makes it, and of any other regular one; nullopt as soon
+// as something is not plain (an escaped key, a wrong kind, bad JSON).
+std::optional<QList<DocumentLine>> readPlain(QByteArrayView json)
+{
+    // The keys of fromJson(), and what a line holds before them.
+    enum Field { id, label, details, quantityMilli, unit, unitPriceCents, discountBP, vatRateBP, fieldCount };
+    static constexpr std::array<std::string_view, fieldCount> keys
+        = {"id", "label", "details", "quantityMilli", "unit", "unitPriceCents", "discountBP", "vatRateBP"};
+    static const DocumentLine blank;
+
+    JsonText::Reader reader(json);
+    QList<DocumentLine> lines;
+    if (!reader.expect('[')) return std::nullopt;
+    if (reader.consume(']')) return reader.atEnd() ? std::optional(lines) : std::nullopt;
+    do {
+        if (!reader.expect('{')) return std::nullopt;
+        DocumentLine line = blank;
+        bool hasId = false;
+        if (!reader.consume('}')) {
+            do {
+                JsonText::Span key;
+                bool escaped = false;
+                if (!reader.string(key, escaped) || escaped || !reader.expect(':')) return std::nullopt;
+                const std::string_view name(key.begin, size_t(key.size()));
+                const auto found = std::find(keys.begin(), keys.end(), name);
+                if (found == keys.end()) {
+                    if (!reader.skipValue(1)) return std::nullopt;
+                    continue;
+                }
+                const Field field = Field(found - keys.begin());
+                const char next = reader.peek();
+                if (next == 'n') { // null: as if absent
+                    if (!reader.literal("null")) return std::nullopt;
+                    switch (field) {
+                    case id:
+                        hasId = false;
+                        break;
+                    case label:
+                        line.label = blank.label;
+                        break;
+                    case details:
+                        line.details = blank.details;
+                        break;
+                    case quantityMilli:
+                        line.quantityMilli = blank.quantityMilli;
+                        break;
+                    case unit:
+                        line.unit = blank.unit;
+                        break;
+                    case unitPriceCents:
+                        line.unitPriceCents = blank.unitPriceCents;
+                        break;
+                    case discountBP:
+                        line.discountBP = blank.discountBP;
+                        break;
+                    case vatRateBP:
+                        line.vatRateBP = blank.vatRateBP;
+                        break;
+                    case fieldCount:
+                        break;
+                    }
+                    continue;
+                }
+                if (field == id || field == label || field == details || field == unit) {
+                    JsonText::Span contents;
+                    if (next != '"' || !reader.string(contents, escaped)) return std::nullopt;
+                    QString text = JsonText::stringText(contents, escaped);
+                    if (field == id) {
+                        const auto value = Coding::uuidFromText(text);
+                        if (!value) return std::nullopt;
+                        line.id = *value;
+                        hasId = true;
+                    } else {
+                        QString& target = field == label ? line.label : field == details ? line.details : line.unit;
+                        target = std::move(text);
+                    }
+                    continue;
+                }
+                JsonText::Span number;
+                bool integral = false;
+                if ((next != '-' && (next < '0' || next > '9')) || !reader.number(number, integral))
+                    return std::nullopt;
+                const auto value = storedInteger(number, integral);
+                if (!value) return std::nullopt;
+                qint64& target = field == quantityMilli ? line.quantityMilli
+                    : field == unitPriceCents           ? line.unitPriceCents
+                    : field == discountBP               ? line.discountBP
+                                                        : line.vatRateBP;
+                target = *value;
+            } while (reader.consume(','));
+            if (!reader.expect('}')) return std::nullopt;
+        }
+        if (!hasId) line.id = QUuid::createUuid();
+        lines.append(std::move(line));
+    } while (reader.consume(','));
+    if (!reader.expect(']') || !reader.atEnd()) return std::nullopt;
+    return lines;
+}
+
+} // namespace
+
+Decoded<QList<DocumentLine>> read(QByteArrayView json)
+{
+    if (auto lines = readPlain(json)) return std::move(*lines);
+    // What the plain reader does not take: the general one reads it or says why not.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError) return std::unexpected(DecodingError{});
+    return DocumentLine::listFromJson(
+        document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+}
+
+} // namespace DocumentLineText
+
+QByteArray DocumentLine::jsonText(const QList<DocumentLine>& lines)
+{
+    // The keys of toJson() in the order QJsonObject keeps them (sorted); a key added there must be
+    // added here (the coding test compares both forms).
+    QByteArray text;
+    text.reserve(lines.size() * 200);
+    text.append('[');
+    for (const DocumentLine& line : lines) {
+        if (text.size() > 1) text.append(',');
+        text.append("{\"details\":");
+        JsonText::appendString(text, line.details);
+        text.append(",\"discountBP\":");
+        JsonText::appendInteger(text, line.discountBP);
+        text.append(",\"id\":");
+        JsonText::appendString(text, Coding::uuidText(line.id));
+        text.append(",\"label\":");
+        JsonText::appendString(text, line.label);
+        text.append(",\"quantityMilli\":");
+        JsonText::appendInteger(text, line.quantityMilli);
+        text.append(",\"unit\":");
+        JsonText::appendString(text, line.unit);
+        text.append(",\"unitPriceCents\":");
+        JsonText::appendInteger(text, line.unitPriceCents);
+        text.append(",\"vatRateBP\":");
+        JsonText::appendInteger(text, line.vatRateBP);
+        text.append('}');
+    }
+    text.append(']');
+    return text;
 }
 
 Decoded<QList<DocumentLine>> DocumentLine::listFromJson(const QJsonValue& value)

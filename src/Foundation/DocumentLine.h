@@ -32,6 +32,9 @@ struct DocumentLine {
     static Decoded<DocumentLine> fromJson(const QJsonValue& value);
     static QJsonArray toJson(const QList<DocumentLine>& lines);
     static Decoded<QList<DocumentLine>> listFromJson(const QJsonValue& value);
+    // The compact text of toJson(lines), byte for byte, written without building the JSON objects:
+    // the store and the backup write every document's lines.
+    static QByteArray jsonText(const QList<DocumentLine>& lines);
 };
 
 // The VAT of one rate in a list of lines.

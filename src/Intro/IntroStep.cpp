@@ -44,7 +44,7 @@ QString title(IntroStep step)
     case IntroStep::regimes:
         return L("Micro, réel ou société");
     case IntroStep::devices:
-        return L("Sur Mac, iPhone et iPad");
+        return L("Sur votre ordinateur");
     }
     return {};
 }
@@ -62,7 +62,7 @@ QString subtitle(IntroStep step)
     case IntroStep::devices:
         // The text is its own translation key: one literal.
         // clang-format off
-        return L("Synchro par votre iCloud privé, sans compte à créer, en français, anglais, espagnol et allemand.");
+        return L("Vos données restent sur cet ordinateur, sans compte à créer, en français, anglais, espagnol et allemand.");
         // clang-format on
     }
     return {};

@@ -3,6 +3,7 @@
 #include "Foundation/AccountOverride.h"
 #include "Foundation/CompanyLanguageTexts.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/DocumentLineText.h"
 #include "Foundation/Localization.h"
 #include "Foundation/PartySnapshot.h"
 #include "Foundation/PeriodClosure.h"
@@ -145,7 +146,7 @@ QByteArray encode(ValueType type, const QVariant& value)
 {
     switch (type) {
     case ValueType::documentLines:
-        return arrayText(value.value<QList<DocumentLine>>());
+        return DocumentLine::jsonText(value.value<QList<DocumentLine>>());
     case ValueType::companyLanguageTexts:
         return arrayText(value.value<QList<CompanyLanguageTexts>>());
     case ValueType::periodClosures:
@@ -170,6 +171,12 @@ QByteArray encode(ValueType type, const QVariant& value)
 
 Decoded<QVariant> decode(ValueType type, const QByteArray& json)
 {
+    if (type == ValueType::documentLines) {
+        // Every document's lines: read straight from the text.
+        auto lines = DocumentLineText::read(json);
+        if (!lines) return std::unexpected(lines.error());
+        return QVariant::fromValue(std::move(*lines));
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) return std::unexpected(DecodingError{});

@@ -1,5 +1,7 @@
 #include "Store/SyncCleanup.h"
 
+#include "Foundation/JsonText.h"
+
 #include "Model/Attachment.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
@@ -210,10 +212,21 @@ QList<PersistentIdentifier> restoredObjectIDs(const UserDefaults& defaults)
 
 void setRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers)
 {
-    QJsonArray array;
-    for (const PersistentIdentifier& identifier : identifiers)
-        array.append(identifier.toJson());
-    defaults.setValue(restoredKey, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    // The compact JSON of PersistentIdentifier::toJson for each, written directly: a restore lists every
+    // object of the store.
+    QByteArray text;
+    text.reserve(identifiers.size() * 32 + 2);
+    text.append('[');
+    for (const PersistentIdentifier& identifier : identifiers) {
+        if (text.size() > 1) text.append(',');
+        text.append("{\"entity\":");
+        JsonText::appendString(text, identifier.entityName);
+        text.append(",\"pk\":");
+        JsonText::appendInteger(text, identifier.pk);
+        text.append('}');
+    }
+    text.append(']');
+    defaults.setValue(restoredKey, QString::fromUtf8(text));
 }
 
 void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers)

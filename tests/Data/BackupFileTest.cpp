@@ -404,6 +404,76 @@ TEST(BackupFile, AProtectedFileNeedsItsPasswordAndMustHoldABackup)
     EXPECT_EQ(BackupService::seal(plain, QStringLiteral("short")).error().kind, BackupError::archive);
 }
 
+// Files from other writers: any key order, white space, escapes, unknown keys, a key given twice.
+// And what strict JSON forbids is refused whole, whatever the records hold.
+TEST(BackupFile, TheReaderTakesAnyStrictJsonAndRefusesTheRest)
+{
+    auto indexOf = [](EntityKind kind, const char* key) {
+        for (int index = 0;; ++index) {
+            if (BackupFormat::recordKey(kind, index) == QLatin1String(key)) return index;
+        }
+    };
+    QByteArray arrays;
+    for (EntityKind kind : BackupFormat::documentOrder()) {
+        if (kind != EntityKind::memo && kind != EntityKind::attachment)
+            arrays += "\"" + BackupFormat::arrayKey(kind).toLatin1() + "\" : [ ] ,\n";
+    }
+    const QByteArray text = "{ " + arrays
+        + "\"tasks\":[{},{}], \"tasks\":[],\n"
+          "\"me\\u006dos\":[ {\"unknown\":{\"a\":[1,2.5e-3,null,true,{\"b\":\"\\\"\"}]},\"title\":\"caf\\u00e9 \\/ \\ud83d\\ude00\\n\"} ],\n"
+          "\"attachments\":[{\"data\":\"\\/\\/8=\",\"fileName\":\"r\\u00e9\\u00e7u.pdf\"},{\"data\":\"AQID\"},{\"data\":\"\"}],\n"
+          "\"createdAt\":-1.25e2, \"appVersion\":\"\", \"schemaVersion\":\"17.0.0\", \"format\":1.0 }\n";
+    const auto read = BackupFormat::decode(plainFile(text));
+    ASSERT_TRUE(read) << read.error().message().toStdString();
+    EXPECT_EQ(read->createdAt.secondsSinceReference, -125.0);
+    EXPECT_TRUE(read->of(EntityKind::taskItem).isEmpty());
+    ASSERT_EQ(read->of(EntityKind::memo).size(), 1);
+    EXPECT_EQ(read->of(EntityKind::memo)[0].values[indexOf(EntityKind::memo, "title")]->toString(),
+        QString::fromUtf16(u"café / \U0001F600\n"));
+    const QList<BackupRecord>& attachments = read->of(EntityKind::attachment);
+    ASSERT_EQ(attachments.size(), 3);
+    const int data = indexOf(EntityKind::attachment, "data");
+    EXPECT_EQ(attachments[0].values[data]->toByteArray(), QByteArray("\xff\xff"));
+    EXPECT_EQ(attachments[0].values[indexOf(EntityKind::attachment, "fileName")]->toString(), QStringLiteral("réçu.pdf"));
+    EXPECT_EQ(attachments[1].values[data]->toByteArray(), QByteArray("\x01\x02\x03"));
+    EXPECT_TRUE(attachments[2].values[data]->toByteArray().isEmpty());
+
+    const QByteArray good = QJsonDocument(minimalDocument()).toJson(QJsonDocument::Compact);
+    auto replaced = [&](const char* before, const QByteArray& after) {
+        return QByteArray(good).replace(before, after);
+    };
+    struct Case {
+        const char* name;
+        QByteArray json;
+        BackupError::Kind kind;
+        QString array;
+        QString key;
+    };
+    const QList<Case> cases = {
+        {"trailing comma", replaced("\"memos\":[]", "\"memos\":[{},]"), BackupError::notABackup, {}, {}},
+        {"single quotes", replaced("\"memos\":[]", "\"memos\":[{'title':'a'}]"), BackupError::notABackup, {}, {}},
+        {"bad UTF-8", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"\xc3\x28\"}]"), BackupError::notABackup, {}, {}},
+        {"raw control character", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"a\tb\"}]"), BackupError::notABackup,
+            {}, {}},
+        {"leading zero", replaced("\"format\":1", "\"format\":01"), BackupError::notABackup, {}, {}},
+        {"too deep", replaced("\"memos\":[]", "\"memos\":[{\"x\":" + QByteArray(3000, '[') + QByteArray(3000, ']') + "}]"),
+            BackupError::notABackup, {}, {}},
+        {"text after the end", good + "{}", BackupError::notABackup, {}, {}},
+        // A bad record is named before a later class's missing array, whatever the key order.
+        {"class order", replaced("\"clients\":[]", "\"clients\":[{\"name\":1}]").replace("\"memos\":[],", ""),
+            BackupError::badValue, "clients", "name"},
+        {"padding inside Base64", replaced("\"attachments\":[]", "\"attachments\":[{\"data\":\"AQ==AQID\"}]"),
+            BackupError::badValue, "attachments", "data"},
+    };
+    for (const Case& test : cases) {
+        const auto result = BackupFormat::decode(plainFile(test.json));
+        ASSERT_FALSE(result) << test.name;
+        EXPECT_EQ(result.error().kind, test.kind) << test.name;
+        EXPECT_EQ(result.error().array, test.array) << test.name;
+        EXPECT_EQ(result.error().key, test.key) << test.name;
+    }
+}
+
 TEST(BackupFile, FileNameAndSummaries)
 {
     const QDateTime lateInParis(QDate(2025, 3, 14), QTime(23, 30), QTimeZone("Europe/Paris"));

@@ -1,4 +1,5 @@
 #include "Foundation/DocumentLine.h"
+#include "Foundation/DocumentLineText.h"
 
 #include "TestSupport.h"
 
@@ -136,4 +137,100 @@ TEST(DocumentLineCoding, WrongKindsFailTheWholeRead)
         QJsonArray{QJsonObject{{"label", "a"}}, QJsonObject{{"unitPriceCents", 1.5}}});
     ASSERT_FALSE(list);
     EXPECT_EQ(list.error().key, QStringLiteral("unitPriceCents"));
+}
+
+// The store and the backup write lines through jsonText(): it must give QJsonDocument's bytes for
+// every character a label may hold, and every key toJson() writes.
+TEST(DocumentLineCoding, DirectTextIsTheCompactJsonOfToJson)
+{
+    QString everyControl;
+    for (char16_t c = 0; c < 0x80; ++c)
+        everyControl.append(QChar(c));
+    const QList<QString> labels = {
+        QString(),
+        everyControl,
+        QStringLiteral("Développement « sur mesure » – 5 % / jour €"),
+        QString::fromUtf16(u"emoji \U0001F600 and a lone \xD800 high and \xDC00 low surrogate \xD800"),
+        QStringLiteral("ligne 1\nligne 2\r\n\ttabulée \"citée\" \\ fin"),
+    };
+    QList<DocumentLine> lines;
+    for (const QString& label : labels) {
+        DocumentLine line;
+        line.label = label;
+        line.details = label + QStringLiteral("…");
+        line.unit = label.left(3);
+        line.quantityMilli = std::numeric_limits<qint64>::min();
+        line.unitPriceCents = std::numeric_limits<qint64>::max();
+        line.discountBP = -1;
+        line.vatRateBP = 2000;
+        lines.append(line);
+    }
+    for (const QList<DocumentLine>& list : {QList<DocumentLine>{}, lines.mid(0, 1), lines}) {
+        EXPECT_EQ(DocumentLine::jsonText(list),
+            QJsonDocument(DocumentLine::toJson(list)).toJson(QJsonDocument::Compact));
+    }
+}
+
+// The store reads every document's lines through DocumentLineText::read: it must agree with the
+// general reader on every text, the lines it gives and the key a refusal names.
+TEST(DocumentLineCoding, TextReaderAgreesWithTheGeneralReader)
+{
+    DocumentLine full;
+    full.label = QStringLiteral("Développement \"sur mesure\" / jour\n\u00e9");
+    full.details = QStringLiteral("détail");
+    full.quantityMilli = 2500;
+    full.unit = QStringLiteral("heure");
+    full.unitPriceCents = -9'007'199'254'740'993;
+    full.discountBP = 1000;
+    full.vatRateBP = 550;
+    const QByteArray written = DocumentLine::jsonText({full, DocumentLine{}});
+    const QByteArray id = "\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\"";
+    const QList<QByteArray> texts = {
+        written,
+        QByteArray(written).replace("/", "\\/"),
+        " [ ] ",
+        "[{" + id + "}]",
+        "[{" + id + ",\"label\":\"a\",\"label\":null,\"unit\":\"h\",\"unit\":\"j\"}]",
+        "[{" + id + ",\"extra\":{\"deep\":[1,{\"x\":null}]},\"quantityMilli\":2e3,\"vatRateBP\":20.0}]",
+        "[{" + id + ",\"quantityMilli\":-0,\"discountBP\":9007199254740992}]",
+        "[{" + id + ",\"la\\u0062el\":\"escaped key\",\"details\":\"\\ud83d\\ude00\"}]",
+        // Refusals, each with the key the general reader names.
+        "[{" + id + ",\"quantityMilli\":1.5}]",
+        "[{" + id + ",\"unitPriceCents\":1e300}]",
+        "[{" + id + ",\"discountBP\":99999999999999999999}]",
+        "[{" + id + ",\"vatRateBP\":9007199254740993.0}]",
+        "[{" + id + ",\"label\":3,\"quantityMilli\":\"2\"}]",
+        "[{\"id\":\"not-a-uuid\"}]",
+        "[{\"id\":3}]",
+        "[{" + id + "},3]",
+        "{\"label\":\"an object\"}",
+        "[{" + id + "}",
+        "[{" + id + "}] x",
+        "[{" + id + ",\"label\":\"\x01\"}]",
+        "",
+    };
+    for (const QByteArray& text : texts) {
+        const auto fast = DocumentLineText::read(text);
+        const QJsonDocument document = QJsonDocument::fromJson(text);
+        const auto general = document.isNull() ? Decoded<QList<DocumentLine>>(std::unexpected(DecodingError{}))
+                                               : DocumentLine::listFromJson(document.isArray()
+                                                       ? QJsonValue(document.array())
+                                                       : QJsonValue(document.object()));
+        ASSERT_EQ(bool(fast), bool(general)) << text.toStdString();
+        if (!fast) {
+            EXPECT_EQ(fast.error().key, general.error().key) << text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(fast->size(), general->size()) << text.toStdString();
+        for (qsizetype index = 0; index < fast->size(); ++index) {
+            DocumentLine left = fast->at(index);
+            DocumentLine right = general->at(index);
+            // A line read without an id gets a new one each time it is read.
+            if (!text.contains("\"id\"")) {
+                EXPECT_FALSE(left.id.isNull());
+                left.id = right.id;
+            }
+            EXPECT_EQ(left, right) << text.toStdString();
+        }
+    }
 }
