@@ -1,6 +1,7 @@
 // The intro's frames: each step drawn frame by frame at 60 per second, from its change in (the
 // previous step still blurring out) to its last pose, through the screen's own painting, at the
-// largest window size of the layout examples (1200 × 800) and on a large desktop (2560 × 1600).
+// largest window size of the layout examples (1200 × 800) and on a large desktop (2560 × 1600). Each
+// frame repaints what the screen asks for: what moved since the previous frame.
 // Target: every frame under 8 ms. The pictures an intro keeps (shadows, cards, texts) are made before
 // its first frame (`prepare_ms`, the first benchmark of a size pays for all steps); `first_pass_max` is
 // the slowest frame of the first pass through the step after that, the timings are the frames that
@@ -79,8 +80,11 @@ Frame paintOne(Rig& rig, QImage& target)
     timer.start();
     const double cpu = threadMilliseconds();
     {
+        // As the screen repaints: only what changes from the previous frame.
+        const QRegion area = rig.view->nextFrameRegion();
         QPainter painter(&target);
-        rig.view->paintFrame(painter);
+        painter.setClipRegion(area);
+        rig.view->paintFrame(painter, area);
     }
     return {double(timer.nsecsElapsed()) / 1e6, threadMilliseconds() - cpu};
 }

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QtConcurrent>
 #include <cmath>
+#include <cstring>
 
 namespace tavolin::IntroPaint {
 
@@ -20,6 +21,7 @@ namespace {
 constexpr double backgroundRefreshSeconds = 0.5;
 constexpr int pictureCacheLimit = 160;
 constexpr int backgroundReduction = 4;
+constexpr int backgroundBands = 8;
 constexpr int textCacheLimit = 512;
 
 QColor white(double opacity)
@@ -187,28 +189,65 @@ QImage Background::render(QSize size, double t, bool dark)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void Background::paint(QPainter& painter, const QRectF& rect, double t, bool dark)
+QRegion Background::advance(QSizeF size, double pixelRatio, double t, bool dark)
+{
+    const QSize pixels = (size * pixelRatio).toSize();
+    const auto fits
+        = [&](const Picture& picture) { return picture.image.size() == pixels && picture.dark == dark; };
+    // A first frame, a new size or appearance: all of it, drawn at once.
+    if (!fits(m_shown)) return QRegion(QRect(QPoint(0, 0), size.toSize()));
+    if (m_incoming.image.isNull() && m_next.isValid() && m_next.isFinished()) {
+        Picture next = m_next.result();
+        m_next = {};
+        if (fits(next)) {
+            m_incoming = std::move(next);
+            m_bandsTaken = 0;
+        }
+    }
+    QRegion changed;
+    if (!m_incoming.image.isNull()) {
+        if (!fits(m_incoming)) {
+            m_incoming = {};
+        } else {
+            const int top = pixels.height() * m_bandsTaken / backgroundBands;
+            const int bottom = pixels.height() * (m_bandsTaken + 1) / backgroundBands;
+            const qsizetype line = m_incoming.image.bytesPerLine();
+            for (int y = top; y < bottom; ++y)
+                std::memcpy(m_shown.image.scanLine(y), m_incoming.image.constScanLine(y), std::size_t(line));
+            const QRectF band(0, top / pixelRatio, size.width(), (bottom - top) / pixelRatio);
+            changed = QRegion(band.toAlignedRect());
+            if (++m_bandsTaken == backgroundBands) {
+                m_shown.time = m_incoming.time;
+                m_incoming = {};
+            }
+        }
+    }
+    if (m_incoming.image.isNull() && !m_next.isValid()
+        && std::abs(t - m_shown.time) >= backgroundRefreshSeconds)
+        m_next = QtConcurrent::run([pixels, t, dark] { return Picture{render(pixels, t, dark), t, dark}; });
+    return changed;
+}
+
+void Background::paint(QPainter& painter, const QRectF& rect, double t, bool dark, const QRegion& area)
 {
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize size = (rect.size() * ratio).toSize();
-    const auto fits
-        = [&](const Picture& picture) { return picture.image.size() == size && picture.dark == dark; };
-    if (m_next.isValid() && m_next.isFinished()) {
-        Picture next = m_next.result();
-        m_next = {};
-        if (fits(next)) m_shown = std::move(next);
-    }
-    if (!fits(m_shown)) {
+    if (m_shown.image.size() != size || m_shown.dark != dark) {
         // A first frame, a new size or appearance: drawn at once.
         m_shown = {render(size, t, dark), t, dark};
-    } else if (std::abs(t - m_shown.time) >= backgroundRefreshSeconds && !m_next.isValid()) {
-        m_next = QtConcurrent::run([size, t, dark] { return Picture{render(size, t, dark), t, dark}; });
+        m_incoming = {};
     }
     QImage& image = m_shown.image;
     image.setDevicePixelRatio(ratio);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source); // it is opaque: a plain copy
-    painter.drawImage(rect.topLeft(), image);
+    if (area.isEmpty()) {
+        painter.drawImage(rect.topLeft(), image);
+    } else {
+        for (const QRect& part : area)
+            painter.drawImage(QPointF(part.topLeft()) + rect.topLeft(), image,
+                QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
     painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QImage>
 #include <QPainterPath>
+#include <QRegion>
 #include <QRectF>
 #include <QString>
 #include <array>
@@ -44,7 +45,12 @@ void paintProgressBar(QPainter& painter, const QRectF& rect, const std::array<do
 // for it without a visible step; a frame only copies it.
 class Background {
 public:
-    void paint(QPainter& painter, const QRectF& rect, double t, bool dark);
+    // Copies the picture in `area` (all of `rect` when empty).
+    void paint(QPainter& painter, const QRectF& rect, double t, bool dark, const QRegion& area = {});
+    // Takes in the newest picture made off the thread a band at a time, so that no single frame has
+    // to repaint the whole screen for it, and asks for the next one: the part of the screen, in
+    // `pixelRatio` device pixels of a screen of `size` points, whose picture changed.
+    QRegion advance(QSizeF size, double pixelRatio, double t, bool dark);
     // The background at `t`, `size` pixels: drawn at a quarter of the size and smoothly enlarged.
     static QImage render(QSize size, double t, bool dark);
     // Drawn directly, at any size.
@@ -57,6 +63,8 @@ private:
         bool dark = false;
     };
     Picture m_shown;
+    Picture m_incoming; // taken in band by band
+    int m_bandsTaken = 0;
     QFuture<Picture> m_next;
 };
 

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tavolin {
@@ -97,7 +98,7 @@ IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* p
     m_frames.setTimerType(Qt::PreciseTimer);
     m_frames.setInterval(frameIntervalMs);
     connect(&m_frames, &QTimer::timeout, this, [this] {
-        update();
+        update(nextFrameRegion());
         updateAnimation();
     });
 }
@@ -241,7 +242,42 @@ void IntroView::paintButtons(QPainter& painter, const Frame& current, double now
     painter.restore();
 }
 
-void IntroView::paintFrame(QPainter& painter)
+QRegion IntroView::movingRegion(double now) const
+{
+    // Room for what a stage draws beyond its pieces while it moves: the blur, the slide, the texts
+    // rising into place; for the buttons, their shadows.
+    constexpr double stageRoom = 100;
+    constexpr double buttonRoom = 40;
+    const Frame current = frame();
+    QRegion region;
+    const auto add = [&region](const QRectF& rect, double room) {
+        region += rect.adjusted(-room, -room, room, room).toAlignedRect();
+    };
+    add(current.progress, 4);
+    add(current.skip, buttonRoom);
+    add(current.primary, buttonRoom);
+    const double ratio = devicePixelRatioF();
+    const auto stage = [&](IntroStep step) {
+        add(introStageGeometry(step, current.stage, current.layout, ratio).bounds(), stageRoom);
+    };
+    stage(m_session->step());
+    if (const std::optional<IntroSession::Change> change = m_session->changeInProgress(now))
+        stage(change->from);
+    return region & rect();
+}
+
+QRegion IntroView::nextFrameRegion()
+{
+    session();
+    const QRegion moving = movingRegion(m_clock.now());
+    QRegion region = m_previousMoving.isEmpty() ? QRegion(rect()) : moving + m_previousMoving;
+    region += m_background.advance(QSizeF(size()), devicePixelRatioF(), session().reduceMotion() ? 0 : m_clock.now(),
+        isDarkAppearance(this));
+    m_previousMoving = moving;
+    return region;
+}
+
+void IntroView::paintFrame(QPainter& painter, const QRegion& area)
 {
     const double now = m_clock.now();
     const bool dark = isDarkAppearance(this);
@@ -249,7 +285,7 @@ void IntroView::paintFrame(QPainter& painter)
     const Frame current = frame();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    m_background.paint(painter, QRectF(rect()), calm ? 0 : now, dark);
+    m_background.paint(painter, QRectF(rect()), calm ? 0 : now, dark, area);
 
     const IntroStep step = session().step();
     IntroPaint::paintProgressBar(
@@ -270,15 +306,16 @@ void IntroView::paintFrame(QPainter& painter)
     paintButtons(painter, current, now, dark);
 }
 
-void IntroView::paintEvent(QPaintEvent*)
+void IntroView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintFrame(painter);
+    paintFrame(painter, event->region());
 }
 
 void IntroView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    m_previousMoving = {};
     placeButtons();
 }
 

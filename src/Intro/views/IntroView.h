@@ -45,8 +45,12 @@ public:
     QAbstractButton* primaryButton() const { return m_primary; }
     bool isAnimating() const { return m_frames.isActive(); }
 
-    // The whole screen as it stands at the clock's present moment.
-    void paintFrame(QPainter& painter);
+    // The screen as it stands at the clock's present moment, within `area` (all of it when empty).
+    void paintFrame(QPainter& painter, const QRegion& area = {});
+    // What the next frame repaints: the stage, the header and the button as they stand now and
+    // stood at the previous frame, and the background's newly taken band; all of the screen for a
+    // first frame. Called once per frame.
+    QRegion nextFrameRegion();
     // Draws every step once, out of sight, in the poses that need pictures of their own (each step
     // coming in blurred, building itself, at rest), so that no step waits for them on its first
     // appearance. A few tenths of a second, once.
@@ -75,6 +79,7 @@ private:
     void describeStep();
     void updateAnimation();
     void paintButtons(QPainter& painter, const Frame& frame, double now, bool dark);
+    QRegion movingRegion(double now) const;
 
     IntroClock& m_clock;
     Options m_options;
@@ -85,6 +90,7 @@ private:
     SpringValue* m_skipPress = nullptr;
     SpringValue* m_primaryPress = nullptr;
     IntroPaint::Background m_background;
+    QRegion m_previousMoving; // empty: the next frame repaints everything
     QTimer m_frames;
     bool m_prepareOnShow = false;
 };
