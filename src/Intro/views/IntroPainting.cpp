@@ -218,13 +218,18 @@ QRegion Background::advance(QSizeF size, double pixelRatio, double t, bool dark)
             changed = QRegion(band.toAlignedRect());
             if (++m_bandsTaken == backgroundBands) {
                 m_shown.time = m_incoming.time;
+                // Handing back this many pixels takes milliseconds: the next picture's worker does it.
+                m_retired = std::move(m_incoming.image);
                 m_incoming = {};
             }
         }
     }
     if (m_incoming.image.isNull() && !m_next.isValid()
         && std::abs(t - m_shown.time) >= backgroundRefreshSeconds)
-        m_next = QtConcurrent::run([pixels, t, dark] { return Picture{render(pixels, t, dark), t, dark}; });
+        m_next = QtConcurrent::run([pixels, t, dark, retired = std::exchange(m_retired, {})]() mutable {
+            retired = {};
+            return Picture{render(pixels, t, dark), t, dark};
+        });
     return changed;
 }
 

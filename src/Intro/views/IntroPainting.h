@@ -65,6 +65,8 @@ private:
     Picture m_shown;
     Picture m_incoming; // taken in band by band
     int m_bandsTaken = 0;
+    QImage m_retired; // a picture taken in, released off the screen's thread
+
     QFuture<Picture> m_next;
 };
 
