@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -49,7 +50,8 @@ struct WalkThrough : ::testing::Test {
     void visit(AppSection section, const QString& name)
     {
         app.navigation()->setSection(section);
-        tavolin::testing::spin(150);
+        // Long screens lay their cards out over a few passes: the picture waits for the last one.
+        tavolin::testing::spin(500);
         ASSERT_NE(app.window()->rootView()->currentScreen(), nullptr) << qPrintable(name);
         app.window()->grab().save(galleryPath(QStringLiteral("walk-%1.png").arg(name)));
     }
@@ -77,7 +79,14 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
     QTest::keyClicks(wizard.findChild<QLineEdit*>(QStringLiteral("sirenField")), QStringLiteral("732829320"));
     wizard.findChild<LegalFormPicker*>(QStringLiteral("legalFormPicker"))->clickCard(LegalForm::sasu);
     QApplication::processEvents();
-    app.window()->grab().save(galleryPath(QStringLiteral("walk-01-onboarding.png")));
+    wizard.grab().save(galleryPath(QStringLiteral("walk-01-onboarding.png")));
+    // In the narrow sheet no word of a status is cut.
+    for (QLabel* title : wizard.findChildren<QLabel*>()) {
+        if (!title->wordWrap() || !title->isVisible() || !title->text().contains(u'('))
+            continue;
+        for (const QString& word : title->text().split(u' '))
+            EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(word)) << qPrintable(word);
+    }
     QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("startButton")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return root.onboarding() == nullptr; }));
 
