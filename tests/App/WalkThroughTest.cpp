@@ -137,6 +137,8 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
     ASSERT_TRUE(DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::accepted, Instant::now(), context()));
     auto invoice = DocumentWorkflow::convertToInvoice(*quote, context());
     ASSERT_TRUE(invoice) << qPrintable(invoice.error().message());
+    EXPECT_EQ(status(*quote), DocumentStatus::invoiced);
+    visit(AppSection::quotes, QStringLiteral("06-quote-invoiced"));
     app.navigation()->setSelectedDocumentID((*invoice)->id());
     visit(AppSection::invoices, QStringLiteral("06-invoice-draft"));
     const auto issued = DocumentWorkflow::issue(**invoice, Instant::now(), context());
