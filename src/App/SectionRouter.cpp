@@ -5,9 +5,11 @@
 #include "Accounting/Declarations/views/DeclarationsView.h"
 #include "Accounting/Declarations/views/StatusGuideView.h"
 #include "Accounting/views/ExpensesView.h"
+#include "Accounting/views/FixedAssetsView.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "App/AppNavigation.h"
 #include "App/ShellStore.h"
+#include "Dashboard/views/DashboardView.h"
 #include "Dashboard/views/ForecastView.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
@@ -84,6 +86,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
 {
     if (StoreContext* store = context.store.storeContext()) {
         switch (section) {
+        case AppSection::dashboard:
+            return new DashboardView(*store, context.navigation);
         case AppSection::clients:
             return new ClientsView(*store);
         case AppSection::catalog:
@@ -100,6 +104,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::expenses:
             // Serves "Nouvelle dépense" and the bills-to-pay request once shown, and again each time.
             return new ExpensesView(*store, &context.navigation);
+        case AppSection::assets:
+            return new FixedAssetsView(*store);
         // The tasks and memos screens serve "Nouvelle tâche" and "Nouveau mémo" the same way.
         case AppSection::tasks:
             return new TasksView(*store, &context.navigation);

@@ -8,7 +8,9 @@
 #include "Accounting/Declarations/views/DeclarationCards.h"
 #include "Accounting/Declarations/views/Form2035Card.h"
 #include "Accounting/Export/views/AccountantExportCard.h"
+#include "Accounting/views/ClosureCard.h"
 #include "Accounting/Registers/RegisterReader.h"
+#include "Dashboard/views/DashboardCards.h"
 #include "Documents/views/PDFExportSheet.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
@@ -161,8 +163,8 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
     const RegimeProfile profile = regimeProfile(company);
     m_results.clear();
 
+    QList<ReceiptEntry> receipts;
     if (form == LegalForm::ei) {
-        QList<ReceiptEntry> receipts;
         if (const auto entries = RegisterReader::of(m_context).receiptEntries()) receipts = *entries;
         else showError(message(entries.error()));
         if (const auto results = ContributionDeclarations::results(form, profile, receipts, now, calendar)) {
@@ -186,14 +188,19 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
         connect(card, &Form2035Card::exportFailed, this, &DeclarationsView::showError);
         stack->addWidget(card);
     }
-    if (basis == AccountingBasis::cash || basis == AccountingBasis::accrual)
+    if (basis == AccountingBasis::cash || basis == AccountingBasis::accrual) {
+        // The books are closed here, before they go to the accountant.
+        stack->addWidget(new ClosureCard(company, calendar.startOfDay(now), m_context, m_content));
         stack->addWidget(new AccountantExportCard(company, m_context, m_content));
+    }
 
     if (!company.vatFranchise()) {
         stack->addWidget(new VATReturnCard(m_data, vatReturnPeriod(company), m_content, m_fixedNow));
     } else if (form != LegalForm::ei) {
         stack->addWidget(declarationNote(L("Franchise en base de TVA : vos factures ne portent pas de TVA, il n'y en a pas à déclarer. Le seuil est suivi au tableau de bord."), m_content));
     }
+
+    if (form == LegalForm::ei) stack->addWidget(new IncomeTaxCard(receipts, profile.category, m_content));
 
     stack->addWidget(new SectionTitle(L("CFE"), QStringLiteral("building.fill"), Palette::orange(), m_content));
     const Instant horizon = Instant::fromDateTime(calendar.dateTime(now).addMonths(ContributionDeclarations::horizonMonths));
