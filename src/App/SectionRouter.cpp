@@ -9,6 +9,7 @@
 #include "Accounting/views/ReceiptsView.h"
 #include "App/AppNavigation.h"
 #include "App/ShellStore.h"
+#include "Dashboard/views/DashboardView.h"
 #include "Dashboard/views/ForecastView.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
@@ -85,6 +86,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
 {
     if (StoreContext* store = context.store.storeContext()) {
         switch (section) {
+        case AppSection::dashboard:
+            return new DashboardView(*store, context.navigation);
         case AppSection::clients:
             return new ClientsView(*store);
         case AppSection::catalog:

@@ -3,6 +3,7 @@
 #include "Accounting/Declarations/views/Form2035Card.h"
 #include "Accounting/Export/views/AccountantExportCard.h"
 #include "App/Platform/ExportCenter.h"
+#include "Dashboard/views/DashboardCards.h"
 #include "Documents/views/PDFExportSheet.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
@@ -126,6 +127,8 @@ TEST_F(DeclarationsViewTest, EachStatusGetsItsCards)
         EXPECT_EQ(view->content()->findChild<Form2035Card*>() != nullptr, c.form2035);
         EXPECT_EQ(view->content()->findChild<AccountantExportCard*>() != nullptr, c.accountant);
         EXPECT_EQ(view->content()->findChild<VATReturnCard*>() != nullptr, c.vatCard);
+        // The turnover to report on the income-tax return: a micro-entrepreneur's only.
+        EXPECT_EQ(view->content()->findChild<IncomeTaxCard*>() != nullptr, c.form == F::ei);
         const QStringList texts = labels(view->content());
         EXPECT_EQ(texts.filter(QStringLiteral("Franchise en base de TVA : vos factures")).size(), c.franchiseNote ? 1 : 0);
         // Everybody: the CFE reminders from the creation year, past ones kept, and the rates note.

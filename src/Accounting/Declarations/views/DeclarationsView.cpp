@@ -10,6 +10,7 @@
 #include "Accounting/Export/views/AccountantExportCard.h"
 #include "Accounting/views/ClosureCard.h"
 #include "Accounting/Registers/RegisterReader.h"
+#include "Dashboard/views/DashboardCards.h"
 #include "Documents/views/PDFExportSheet.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
@@ -162,8 +163,8 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
     const RegimeProfile profile = regimeProfile(company);
     m_results.clear();
 
+    QList<ReceiptEntry> receipts;
     if (form == LegalForm::ei) {
-        QList<ReceiptEntry> receipts;
         if (const auto entries = RegisterReader::of(m_context).receiptEntries()) receipts = *entries;
         else showError(message(entries.error()));
         if (const auto results = ContributionDeclarations::results(form, profile, receipts, now, calendar)) {
@@ -198,6 +199,8 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
     } else if (form != LegalForm::ei) {
         stack->addWidget(declarationNote(L("Franchise en base de TVA : vos factures ne portent pas de TVA, il n'y en a pas à déclarer. Le seuil est suivi au tableau de bord."), m_content));
     }
+
+    if (form == LegalForm::ei) stack->addWidget(new IncomeTaxCard(receipts, profile.category, m_content));
 
     stack->addWidget(new SectionTitle(L("CFE"), QStringLiteral("building.fill"), Palette::orange(), m_content));
     const Instant horizon = Instant::fromDateTime(calendar.dateTime(now).addMonths(ContributionDeclarations::horizonMonths));
