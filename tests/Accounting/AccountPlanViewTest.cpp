@@ -74,6 +74,18 @@ TEST_F(AccountPlanViewTest, SearchFiltersTheCards)
     EXPECT_TRUE(sheet->rows().isEmpty());
     sheet->setQuery(QStringLiteral("   "));
     EXPECT_EQ(sheet->rows().size(), all);
+    EXPECT_EQ(sheet->shownSectionIDs().size(), AccountPlanSections::sections().size());
+
+    // A search hides rows rather than making them again: what was typed in one stays.
+    AccountRow* row = rowOf(*sheet, fees);
+    row->field()->setText(QStringLiteral("6226"));
+    sheet->setQuery(QStringLiteral("banque"));
+    EXPECT_FALSE(sheet->rows().contains(row));
+    EXPECT_FALSE(row->isVisibleTo(sheet.get()));
+    sheet->setQuery(QString());
+    EXPECT_EQ(rowOf(*sheet, fees), row);
+    EXPECT_TRUE(row->isVisibleTo(sheet.get()));
+    EXPECT_EQ(row->field()->text(), u"6226");
 }
 
 TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)
@@ -108,4 +120,16 @@ TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)
     bank->revert();
     EXPECT_TRUE(company->accountOverrides().isEmpty());
     EXPECT_FALSE(sheet->resetButton()->isVisibleTo(sheet.get()));
+
+    // Resetting the whole list empties every field that showed a replacement.
+    bank->field()->setText(QStringLiteral("512100"));
+    bank->commit();
+    row->field()->setText(QStringLiteral("8000"));
+    row->commit();
+    ASSERT_TRUE(row->isRejected());
+    sheet->resetAll();
+    EXPECT_TRUE(company->accountOverrides().isEmpty());
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(bank->field()->text(), QString());
+    EXPECT_FALSE(row->isRejected());
 }

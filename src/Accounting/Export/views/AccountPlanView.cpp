@@ -57,7 +57,7 @@ QFrame* divider()
 } // namespace
 
 AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
-    : QWidget(parent), m_company(company), m_keyID(key.id())
+    : QWidget(parent), m_company(company), m_key(key)
 {
     const Account proposed = key.defaultAccount();
     auto* column = new QVBoxLayout(this);
@@ -104,16 +104,15 @@ AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
         11, QFont::DemiBold, Palette::red());
     column->addWidget(m_refusal);
 
-    const QList<AccountOverride> overrides = company.accountOverrides();
-    if (AccountPlanSections::isReplaced(key, overrides)) m_field->setText(key.account(overrides).number);
-    refresh();
+    reload();
 }
 
-AccountKey AccountRow::key() const
+void AccountRow::reload()
 {
-    for (const AccountKey key : AccountKey::allCases())
-        if (key.id() == m_keyID) return key;
-    return AccountKey::bank; // never: the row was made from one of them
+    const QList<AccountOverride> overrides = m_company.accountOverrides();
+    m_field->setText(AccountPlanSections::isReplaced(m_key, overrides) ? m_key.account(overrides).number : QString());
+    m_rejected = false;
+    refresh();
 }
 
 void AccountRow::commit()
@@ -158,6 +157,8 @@ void AccountRow::refresh()
     const QColor border = m_rejected ? Palette::red()
         : replaced                   ? withOpacity(Palette::teal(), 0.6)
                                      : withOpacity(Palette::primary(), 0.12);
+    if (border == m_border) return;
+    m_border = border;
     m_field->setStyleSheet(QStringLiteral("QLineEdit { padding: 6px 10px; border-radius: 9px; border: 1px solid %1; "
                                           "background: %2; }")
                                .arg(css(border), css(withOpacity(Palette::primary(), 0.04))));
@@ -206,12 +207,32 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     scroller->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
-    m_cards = new QVBoxLayout(content);
-    m_cards->setContentsMargins(22, 0, 22, 22);
-    m_cards->setSpacing(14);
+    auto* cards = new QVBoxLayout(content);
+    cards->setContentsMargins(22, 0, 22, 22);
+    cards->setSpacing(14);
+    for (const auto& section : AccountPlanSections::sections()) {
+        Card made {section.id};
+        made.card = new PremiumCard(13);
+        auto* layout = new QVBoxLayout(made.card);
+        layout->setContentsMargins(14, 14, 14, 14);
+        layout->setSpacing(0);
+        layout->addWidget(new SectionTitle(section.title, QStringLiteral("folder.fill"), Palette::teal()));
+        layout->addSpacing(8);
+        for (const AccountKey key : section.keys) {
+            auto* row = new AccountRow(m_company, key);
+            connect(row, &AccountRow::changed, this, &AccountPlanView::refreshHeader);
+            made.rows.append(row);
+            layout->addWidget(row);
+            made.dividers.append(divider());
+            layout->addWidget(made.dividers.last());
+        }
+        cards->addWidget(made.card);
+        m_sections.append(made);
+    }
+    cards->addStretch(1);
     scroller->setWidget(content);
     column->addWidget(scroller, 1);
-    rebuild();
+    filter();
 }
 
 void AccountPlanView::setQuery(const QString& query)
@@ -219,41 +240,29 @@ void AccountPlanView::setQuery(const QString& query)
     if (query == m_query) return;
     m_query = query;
     if (m_search->text() != query) m_search->setText(query);
-    rebuild();
+    filter();
 }
 
-void AccountPlanView::rebuild()
+void AccountPlanView::filter()
 {
-    while (QLayoutItem* item = m_cards->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     m_rows.clear();
     m_shownSections.clear();
     const QList<AccountOverride> overrides = m_company.accountOverrides();
-    for (const auto& section : AccountPlanSections::sections()) {
-        QList<AccountKey> keys;
-        for (const AccountKey key : section.keys)
-            if (AccountPlanSections::matches(key, key.account(overrides), m_query)) keys.append(key);
-        if (keys.isEmpty()) continue;
-        m_shownSections.append(section.id);
-        auto* card = new PremiumCard(13);
-        auto* layout = new QVBoxLayout(card);
-        layout->setContentsMargins(14, 14, 14, 14);
-        layout->setSpacing(0);
-        auto* title = new SectionTitle(section.title, QStringLiteral("folder.fill"), Palette::teal());
-        layout->addWidget(title);
-        layout->addSpacing(8);
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            auto* row = new AccountRow(m_company, keys[i]);
-            connect(row, &AccountRow::changed, this, &AccountPlanView::refreshHeader);
+    for (const Card& section : std::as_const(m_sections)) {
+        QWidget* lastDivider = nullptr;
+        for (qsizetype i = 0; i < section.rows.size(); ++i) {
+            AccountRow* row = section.rows.at(i);
+            const bool shown = AccountPlanSections::matches(row->key(), row->key().account(overrides), m_query);
+            row->setVisible(shown);
+            section.dividers.at(i)->setVisible(shown);
+            if (!shown) continue;
             m_rows.append(row);
-            layout->addWidget(row);
-            if (i + 1 < keys.size()) layout->addWidget(divider());
+            lastDivider = section.dividers.at(i);
         }
-        m_cards->addWidget(card);
+        if (lastDivider) lastDivider->hide();
+        section.card->setVisible(lastDivider != nullptr);
+        if (lastDivider) m_shownSections.append(section.id);
     }
-    m_cards->addStretch(1);
     refreshHeader();
 }
 
@@ -267,7 +276,9 @@ void AccountPlanView::resetAll()
     m_company.setAccountOverrides({});
     if (const auto saved = m_context.save(); !saved)
         showFailure(this, L("Le plan de comptes n'a pas pu être enregistré"), message(saved.error()));
-    rebuild();
+    for (const Card& section : std::as_const(m_sections))
+        for (AccountRow* row : section.rows) row->reload();
+    filter();
 }
 
 void AccountPlanView::close()

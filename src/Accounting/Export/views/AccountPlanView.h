@@ -2,6 +2,9 @@
 // accountant's own number where it differs. It edits the company's account replacements only.
 #pragma once
 
+#include "Accounting/Books/ChartOfAccounts.h"
+
+#include <QColor>
 #include <QDialog>
 #include <QList>
 
@@ -11,8 +14,6 @@ class QVBoxLayout;
 
 namespace tavolin {
 
-// Kept out of this header: its moc code is compiled together with other screens'.
-class AccountKey;
 class CircleIconButton;
 class Company;
 class StatusPill;
@@ -24,7 +25,7 @@ class AccountRow : public QWidget {
 public:
     AccountRow(Company& company, AccountKey key, QWidget* parent = nullptr);
 
-    AccountKey key() const;
+    AccountKey key() const { return m_key; }
     QLineEdit* field() const { return m_field; }
     bool isRejected() const { return m_rejected; }
     // Accepts the typed number (an empty field goes back to the proposed account) or shows the refusal.
@@ -32,14 +33,17 @@ public:
     void revert();
     // Redraws from the company's list.
     void refresh();
+    // The field shows the company's number again, the refusal gone: after the whole list changed.
+    void reload();
 
 Q_SIGNALS:
     void changed();
 
 private:
     Company& m_company;
-    QString m_keyID;
+    AccountKey m_key;
     bool m_rejected = false;
+    QColor m_border; // of the field as last drawn: its style sheet is set only when it changes
     QLineEdit* m_field = nullptr;
     StatusPill* m_pill = nullptr;
     CircleIconButton* m_revert = nullptr;
@@ -55,6 +59,7 @@ public:
     static constexpr QSize sheetSize {680, 760};
 
     void setQuery(const QString& query);
+    // The rows and sections the search shows.
     QList<AccountRow*> rows() const { return m_rows; }
     QStringList shownSectionIDs() const { return m_shownSections; }
     CircleIconButton* resetButton() const { return m_reset; }
@@ -65,16 +70,23 @@ public:
     void reject() override { close(); }
 
 private:
-    void rebuild();
+    // The cards and rows are made once; the search only shows and hides them.
+    struct Card {
+        QString id;
+        QWidget* card = nullptr;
+        QList<AccountRow*> rows;
+        QList<QWidget*> dividers; // after each row but the last shown
+    };
+    void filter();
     void refreshHeader();
 
     Company& m_company;
     StoreContext& m_context;
     QString m_query;
-    QVBoxLayout* m_cards = nullptr;
     QLineEdit* m_search = nullptr;
     CircleIconButton* m_reset = nullptr;
-    QList<AccountRow*> m_rows;
+    QList<Card> m_sections;
+    QList<AccountRow*> m_rows; // shown under the search, in order
     QStringList m_shownSections;
 };
 
