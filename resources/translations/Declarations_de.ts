@@ -331,5 +331,41 @@
             <source>vente de marchandises (BIC)</source>
             <translation>Warenverkauf (BIC)</translation>
         </message>
+        <message>
+            <source>Période du %1 au %2</source>
+            <translation>Zeitraum vom %1 bis %2</translation>
+        </message>
+        <message>
+            <source>CA %1</source>
+            <translation>Umsatz %1</translation>
+        </message>
+        <message>
+            <source>cotisations ≈ %1</source>
+            <translation>Beiträge ≈ %1</translation>
+        </message>
+        <message>
+            <source>Dans %1 jour(s)</source>
+            <translation>In %1 Tag(en)</translation>
+        </message>
+        <message>
+            <source>Passée le %1</source>
+            <translation>Abgelaufen am %1</translation>
+        </message>
+        <message>
+            <source>un montant par trimestre à saisir (Déclarations)</source>
+            <translation>ein Betrag je Quartal einzugeben (Erklärungen)</translation>
+        </message>
+        <message>
+            <source>un montant par mois à saisir (Déclarations)</source>
+            <translation>ein Betrag je Monat einzugeben (Erklärungen)</translation>
+        </message>
+        <message>
+            <source>Aide à la déclaration et livre-journal dans Déclarations.</source>
+            <translation>Ausfüllhilfe und Kassenbuch unter Erklärungen.</translation>
+        </message>
+        <message>
+            <source>Prochaines échéances</source>
+            <translation>Nächste Fristen</translation>
+        </message>
     </context>
 </TS>

@@ -331,5 +331,41 @@
             <source>vente de marchandises (BIC)</source>
             <translation>sale of goods (BIC)</translation>
         </message>
+        <message>
+            <source>Période du %1 au %2</source>
+            <translation>Period from %1 to %2</translation>
+        </message>
+        <message>
+            <source>CA %1</source>
+            <translation>Turnover %1</translation>
+        </message>
+        <message>
+            <source>cotisations ≈ %1</source>
+            <translation>contributions ≈ %1</translation>
+        </message>
+        <message>
+            <source>Dans %1 jour(s)</source>
+            <translation>In %1 day(s)</translation>
+        </message>
+        <message>
+            <source>Passée le %1</source>
+            <translation>Past on %1</translation>
+        </message>
+        <message>
+            <source>un montant par trimestre à saisir (Déclarations)</source>
+            <translation>one amount per quarter to enter (Declarations)</translation>
+        </message>
+        <message>
+            <source>un montant par mois à saisir (Déclarations)</source>
+            <translation>one amount per month to enter (Declarations)</translation>
+        </message>
+        <message>
+            <source>Aide à la déclaration et livre-journal dans Déclarations.</source>
+            <translation>Filing help and cash journal in Declarations.</translation>
+        </message>
+        <message>
+            <source>Prochaines échéances</source>
+            <translation>Upcoming deadlines</translation>
+        </message>
     </context>
 </TS>

@@ -331,5 +331,41 @@
             <source>vente de marchandises (BIC)</source>
             <translation>venta de mercancías (BIC)</translation>
         </message>
+        <message>
+            <source>Période du %1 au %2</source>
+            <translation>Periodo del %1 al %2</translation>
+        </message>
+        <message>
+            <source>CA %1</source>
+            <translation>Facturación %1</translation>
+        </message>
+        <message>
+            <source>cotisations ≈ %1</source>
+            <translation>cotizaciones ≈ %1</translation>
+        </message>
+        <message>
+            <source>Dans %1 jour(s)</source>
+            <translation>En %1 día(s)</translation>
+        </message>
+        <message>
+            <source>Passée le %1</source>
+            <translation>Vencida el %1</translation>
+        </message>
+        <message>
+            <source>un montant par trimestre à saisir (Déclarations)</source>
+            <translation>un importe por trimestre que introducir (Declaraciones)</translation>
+        </message>
+        <message>
+            <source>un montant par mois à saisir (Déclarations)</source>
+            <translation>un importe por mes que introducir (Declaraciones)</translation>
+        </message>
+        <message>
+            <source>Aide à la déclaration et livre-journal dans Déclarations.</source>
+            <translation>Ayuda para la declaración y libro diario en Declaraciones.</translation>
+        </message>
+        <message>
+            <source>Prochaines échéances</source>
+            <translation>Próximos vencimientos</translation>
+        </message>
     </context>
 </TS>
