@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -60,9 +62,30 @@ TEST_F(AccountPlanViewTest, SectionsHoldEveryUseOnce)
     EXPECT_EQ(sections.at(6).id, u"expenses-0");
 }
 
+TEST_F(AccountPlanViewTest, RowsAreMadeAsTheirCardsComeIntoSight)
+{
+    auto sheet = open();
+    QApplication::processEvents();
+    const auto made = [&sheet] { return sheet->findChildren<AccountRow*>().size(); };
+    EXPECT_GT(made(), 0);
+    EXPECT_LT(made(), AccountKey::allCases().size());
+    EXPECT_EQ(sheet->shownSectionIDs().size(), AccountPlanSections::sections().size());
+    auto* scroller = sheet->findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    // Scrolled down a page at a time, as a user would.
+    QScrollBar* bar = scroller->verticalScrollBar();
+    for (int round = 0; round < 40 && made() < AccountKey::allCases().size(); ++round) {
+        bar->setValue(bar->value() + bar->pageStep());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(made(), AccountKey::allCases().size());
+    EXPECT_EQ(sheet->rows().size(), AccountKey::allCases().size());
+}
+
 TEST_F(AccountPlanViewTest, SearchFiltersTheCards)
 {
     auto sheet = open();
+    sheet->makeAllRows();
     const qsizetype all = sheet->rows().size();
     EXPECT_EQ(all, AccountKey::allCases().size());
     sheet->setQuery(QStringLiteral("6226"));
@@ -91,6 +114,7 @@ TEST_F(AccountPlanViewTest, SearchFiltersTheCards)
 TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)
 {
     auto sheet = open();
+    sheet->makeAllRows();
     EXPECT_FALSE(sheet->resetButton()->isVisibleTo(sheet.get()));
     AccountRow* row = rowOf(*sheet, fees);
     ASSERT_TRUE(row);

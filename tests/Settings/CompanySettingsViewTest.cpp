@@ -274,6 +274,7 @@ TEST_F(CompanyScreen, TheAccountingCardOpensTheChartOfAccounts)
     auto* sheet = window.window.findChild<AccountPlanView*>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isVisible());
+    sheet->makeAllRows();
     AccountRow* bank = nullptr;
     for (AccountRow* row : sheet->rows())
         if (row->key() == AccountKey::bank) bank = row;

@@ -18,10 +18,12 @@
 #include "UI/Surfaces.h"
 
 #include <QFrame>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -200,39 +202,83 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     introLayout->addWidget(new PremiumFieldBox(L("Rechercher"), QStringLiteral("magnifyingglass"), Palette::teal(), m_search));
     column->addWidget(intro);
 
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->viewport()->setAutoFillBackground(false);
+    m_scroller = new QScrollArea;
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->viewport()->setAutoFillBackground(false);
+    m_scroller->viewport()->installEventFilter(this);
+    connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &AccountPlanView::makeRowsInSight);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* cards = new QVBoxLayout(content);
     cards->setContentsMargins(22, 0, 22, 22);
     cards->setSpacing(14);
     for (const auto& section : AccountPlanSections::sections()) {
-        Card made {section.id};
+        Card made {section.id, section.keys};
         made.card = new PremiumCard(13);
-        auto* layout = new QVBoxLayout(made.card);
-        layout->setContentsMargins(14, 14, 14, 14);
-        layout->setSpacing(0);
-        layout->addWidget(new SectionTitle(section.title, QStringLiteral("folder.fill"), Palette::teal()));
-        layout->addSpacing(8);
-        for (const AccountKey key : section.keys) {
-            auto* row = new AccountRow(m_company, key);
-            connect(row, &AccountRow::changed, this, &AccountPlanView::refreshHeader);
-            made.rows.append(row);
-            layout->addWidget(row);
-            made.dividers.append(divider());
-            layout->addWidget(made.dividers.last());
-        }
+        made.layout = new QVBoxLayout(made.card);
+        made.layout->setContentsMargins(14, 14, 14, 14);
+        made.layout->setSpacing(0);
+        made.layout->addWidget(new SectionTitle(section.title, QStringLiteral("folder.fill"), Palette::teal()));
+        made.layout->addSpacing(8);
+        made.blank = new QWidget;
+        made.layout->addWidget(made.blank);
         cards->addWidget(made.card);
         m_sections.append(made);
     }
     cards->addStretch(1);
-    scroller->setWidget(content);
-    column->addWidget(scroller, 1);
+    m_scroller->setWidget(content);
+    column->addWidget(m_scroller, 1);
     filter();
+}
+
+void AccountPlanView::makeRows(Card& section)
+{
+    if (!section.blank) return;
+    delete section.blank;
+    section.blank = nullptr;
+    for (const AccountKey key : std::as_const(section.keys)) {
+        auto* row = new AccountRow(m_company, key);
+        connect(row, &AccountRow::changed, this, &AccountPlanView::refreshHeader);
+        section.rows.append(row);
+        section.layout->addWidget(row);
+        section.dividers.append(divider());
+        section.layout->addWidget(section.dividers.last());
+    }
+}
+
+void AccountPlanView::makeAllRows()
+{
+    bool made = false;
+    for (Card& section : m_sections) {
+        made = made || section.blank;
+        makeRows(section);
+    }
+    if (made) filter();
+}
+
+void AccountPlanView::makeRowsInSight()
+{
+    // What is in sight, and as much again below, so that scrolling finds the rows ready.
+    const QWidget* viewport = m_scroller->viewport();
+    const int top = m_scroller->verticalScrollBar()->value();
+    const QRect sight(0, top, viewport->width(), 2 * viewport->height());
+    bool made = false;
+    for (Card& section : m_sections) {
+        if (!section.blank || section.card->isHidden() || !section.card->geometry().intersects(sight)) continue;
+        makeRows(section);
+        made = true;
+    }
+    if (made) filter();
+}
+
+bool AccountPlanView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the list is laid out at a new size, other cards may come into sight.
+    if (watched == m_scroller->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        QMetaObject::invokeMethod(this, &AccountPlanView::makeRowsInSight, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
 }
 
 void AccountPlanView::setQuery(const QString& query)
@@ -245,14 +291,20 @@ void AccountPlanView::setQuery(const QString& query)
 
 void AccountPlanView::filter()
 {
+    // A row's height before it is made, divider included.
+    constexpr int rowEstimate = 52;
     m_rows.clear();
     m_shownSections.clear();
     const QList<AccountOverride> overrides = m_company.accountOverrides();
     for (const Card& section : std::as_const(m_sections)) {
+        qsizetype shownCount = 0;
         QWidget* lastDivider = nullptr;
-        for (qsizetype i = 0; i < section.rows.size(); ++i) {
+        for (qsizetype i = 0; i < section.keys.size(); ++i) {
+            const AccountKey key = section.keys.at(i);
+            const bool shown = AccountPlanSections::matches(key, key.account(overrides), m_query);
+            shownCount += shown ? 1 : 0;
+            if (section.blank) continue;
             AccountRow* row = section.rows.at(i);
-            const bool shown = AccountPlanSections::matches(row->key(), row->key().account(overrides), m_query);
             row->setVisible(shown);
             section.dividers.at(i)->setVisible(shown);
             if (!shown) continue;
@@ -260,10 +312,13 @@ void AccountPlanView::filter()
             lastDivider = section.dividers.at(i);
         }
         if (lastDivider) lastDivider->hide();
-        section.card->setVisible(lastDivider != nullptr);
-        if (lastDivider) m_shownSections.append(section.id);
+        if (section.blank) section.blank->setFixedHeight(int(shownCount) * rowEstimate);
+        section.card->setVisible(shownCount > 0);
+        if (shownCount > 0) m_shownSections.append(section.id);
     }
     refreshHeader();
+    // The cards shown now are laid out on the next turn: their rows are made then if in sight.
+    QMetaObject::invokeMethod(this, &AccountPlanView::makeRowsInSight, Qt::QueuedConnection);
 }
 
 void AccountPlanView::refreshHeader()

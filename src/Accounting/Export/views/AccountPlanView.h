@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tavolin {
@@ -59,7 +60,7 @@ public:
     static constexpr QSize sheetSize {680, 760};
 
     void setQuery(const QString& query);
-    // The rows and sections the search shows.
+    // The rows the search shows among those made, and the sections it shows.
     QList<AccountRow*> rows() const { return m_rows; }
     QStringList shownSectionIDs() const { return m_shownSections; }
     CircleIconButton* resetButton() const { return m_reset; }
@@ -69,14 +70,27 @@ public:
     void close();
     void reject() override { close(); }
 
+    // The rows of every card, made now rather than as they come into sight.
+    void makeAllRows();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    // The cards and rows are made once; the search only shows and hides them.
+    // A card makes its rows the first time it comes near the visible part of the list; until then
+    // a blank of about their height stands for them. Rows are made once: the search only shows and
+    // hides them.
     struct Card {
         QString id;
+        QList<AccountKey> keys;
         QWidget* card = nullptr;
+        QVBoxLayout* layout = nullptr;
+        QWidget* blank = nullptr; // none once the rows are made
         QList<AccountRow*> rows;
         QList<QWidget*> dividers; // after each row but the last shown
     };
+    void makeRows(Card& section);
+    void makeRowsInSight();
     void filter();
     void refreshHeader();
 
@@ -85,6 +99,7 @@ private:
     QString m_query;
     QLineEdit* m_search = nullptr;
     CircleIconButton* m_reset = nullptr;
+    QScrollArea* m_scroller = nullptr;
     QList<Card> m_sections;
     QList<AccountRow*> m_rows; // shown under the search, in order
     QStringList m_shownSections;
