@@ -462,4 +462,62 @@ QString copyOfRealisticDataHome(const QString& intoFolder)
     return intoFolder;
 }
 
+Instant busyYearDay(int index)
+{
+    static const Calendar paris = Calendar::inZone("Europe/Paris");
+    return paris.startOfDay(QDate(BusyYear::year, 1, 1).addDays(index % 365)).addingSeconds(9 * 3600 + index % 3600);
+}
+
+QString busyYearStorePath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        static const char* const methods[] = {"transfer", "card", "cheque", "cash", "stripe"};
+        static const char* const categories[] = {"software", "hosting", "telecom", "travel", "meals", "office", "fees", "rent"};
+        const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
+        auto opened = StoreContext::open(file);
+        if (!opened) std::abort();
+        StoreContext& context = **opened;
+        context.create<Company>()->setName(QStringLiteral("Atelier Durand"));
+        for (int i = 0; i < BusyYear::payments; ++i) {
+            auto* payment = context.create<Payment>(busyYearDay(i * 7), 1000 + (i * 37) % 90000);
+            payment->setPayerName(QStringLiteral("Client %1").arg(i % 800));
+            payment->setLabel(QStringLiteral("Vente %1; lot \"%2\"").arg(i).arg(i % 17));
+            payment->setMethodRaw(QString::fromLatin1(methods[i % 5]));
+            if (i % 3 != 0) continue;
+            auto* invoice = context.create<Document>(QStringLiteral("invoice"));
+            invoice->setNumber(QStringLiteral("F-%1-%2").arg(BusyYear::year).arg(i, 5, 10, QLatin1Char('0')));
+            invoice->setStatusRaw(QStringLiteral("paid"));
+            invoice->setVatEnabled(true);
+            QList<DocumentLine> lines;
+            for (int line = 0; line < 3; ++line) {
+                DocumentLine item;
+                item.label = QStringLiteral("Ligne %1").arg(line);
+                item.quantityMilli = 1000;
+                item.unitPriceCents = 2500 + line * 1000 + i % 100;
+                item.vatRateBP = line == 2 ? 550 : 2000;
+                lines << item;
+            }
+            invoice->setLines(lines);
+            payment->setDocument(invoice);
+        }
+        for (int i = 0; i < BusyYear::expenses; ++i) {
+            auto* expense = context.create<Expense>(busyYearDay(i * 11), 500 + (i * 53) % 50000);
+            expense->setSupplier(QStringLiteral("Fournisseur %1").arg(i % 300));
+            expense->setLabel(QStringLiteral("Achat %1").arg(i));
+            expense->setCategoryRaw(QString::fromLatin1(categories[i % 8]));
+            expense->setVatCents(expense->amountCents() / 6);
+            expense->setProfessionalShareBP(i % 5 == 0 ? 6000 : 10000);
+            if (i % 4 == 0) expense->setAttachmentFileName(QStringLiteral("%1.pdf").arg(i));
+            if (i % 25 == 0) {
+                expense->markUnpaid();
+                expense->setDueDate(busyYearDay(i * 11 + 30));
+            }
+        }
+        if (!context.save()) std::abort();
+        return file;
+    }();
+    return path;
+}
+
 } // namespace tavolin::bench

@@ -3,6 +3,8 @@
 // copies, 20,000 payments and 20,000 expenses. Benchmarks open it from disk as the program does.
 #pragma once
 
+#include "Foundation/Instant.h"
+
 #include <QString>
 
 class QWidget;
@@ -29,6 +31,18 @@ void writeRealisticStore(const QString& path);
 
 // A private copy of the store in a new folder laid out as a data home; for benchmarks that save.
 QString copyOfRealisticDataHome(const QString& intoFolder);
+
+// A busy year in one store file, for the registers and the declarations: 12,000 payments (a third on
+// paid invoices of three lines with VAT at 20 % and 5.5 %), 8,000 expenses of eight categories (one in
+// four with a receipt file, one in twenty-five unpaid). Written once per run in a temporary folder.
+struct BusyYear {
+    static constexpr int year = 2025;
+    static constexpr int payments = 12'000;
+    static constexpr int expenses = 8'000;
+};
+QString busyYearStorePath();
+// A day of the busy year (index modulo 365) at a time between 9:00 and 10:00, Paris time.
+Instant busyYearDay(int index);
 
 // Runs the event loop until the widget's window has painted it on screen once more (what a user sees),
 // rather than painting it a second time into a picture.

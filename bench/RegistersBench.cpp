@@ -13,10 +13,11 @@
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
 
+#include "RealisticStore.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
@@ -24,64 +25,11 @@ using namespace tavolin;
 namespace {
 
 const Calendar paris = Calendar::inZone("Europe/Paris");
-const int year = 2025;
-const char* const methods[] = {"transfer", "card", "cheque", "cash", "stripe"};
-const char* const categories[] = {"software", "hosting", "telecom", "travel", "meals", "office", "fees", "rent"};
+const int year = bench::BusyYear::year;
 
-Instant dayOfYear(int index)
-{
-    return paris.startOfDay(QDate(year, 1, 1).addDays(index % 365)).addingSeconds(9 * 3600 + index % 3600);
-}
-
-// The store file, written once per run.
 QString storePath()
 {
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
-        auto opened = StoreContext::open(file);
-        if (!opened) std::abort();
-        StoreContext& context = **opened;
-        context.create<Company>()->setName(QStringLiteral("Atelier Durand"));
-        for (int i = 0; i < 12000; ++i) {
-            auto* payment = context.create<Payment>(dayOfYear(i * 7), 1000 + (i * 37) % 90000);
-            payment->setPayerName(QStringLiteral("Client %1").arg(i % 800));
-            payment->setLabel(QStringLiteral("Vente %1; lot \"%2\"").arg(i).arg(i % 17));
-            payment->setMethodRaw(QString::fromLatin1(methods[i % 5]));
-            if (i % 3 == 0) {
-                auto* invoice = context.create<Document>(QStringLiteral("invoice"));
-                invoice->setNumber(QStringLiteral("F-%1-%2").arg(year).arg(i, 5, 10, QLatin1Char('0')));
-                invoice->setStatusRaw(QStringLiteral("paid"));
-                invoice->setVatEnabled(true);
-                QList<DocumentLine> lines;
-                for (int line = 0; line < 3; ++line) {
-                    DocumentLine item;
-                    item.label = QStringLiteral("Ligne %1").arg(line);
-                    item.quantityMilli = 1000;
-                    item.unitPriceCents = 2500 + line * 1000 + i % 100;
-                    item.vatRateBP = line == 2 ? 550 : 2000;
-                    lines << item;
-                }
-                invoice->setLines(lines);
-                payment->setDocument(invoice);
-            }
-        }
-        for (int i = 0; i < 8000; ++i) {
-            auto* expense = context.create<Expense>(dayOfYear(i * 11), 500 + (i * 53) % 50000);
-            expense->setSupplier(QStringLiteral("Fournisseur %1").arg(i % 300));
-            expense->setLabel(QStringLiteral("Achat %1").arg(i));
-            expense->setCategoryRaw(QString::fromLatin1(categories[i % 8]));
-            expense->setVatCents(expense->amountCents() / 6);
-            if (i % 4 == 0) expense->setAttachmentFileName(QStringLiteral("%1.pdf").arg(i));
-            if (i % 25 == 0) {
-                expense->markUnpaid();
-                expense->setDueDate(dayOfYear(i * 11 + 30));
-            }
-        }
-        if (!context.save()) std::abort();
-        return file;
-    }();
-    return path;
+    return bench::busyYearStorePath();
 }
 
 std::unique_ptr<StoreContext> openStore()

@@ -367,5 +367,89 @@
             <source>Prochaines échéances</source>
             <translation>Nächste Fristen</translation>
         </message>
+        <message>
+            <source>Aide à la 2035 en PDF…</source>
+            <translation>Hilfe zur 2035 als PDF…</translation>
+        </message>
+        <message>
+            <source>Autoentrepreneur</source>
+            <translation>Kleinunternehmer</translation>
+        </message>
+        <message>
+            <source>Cotisations ≈ %1</source>
+            <translation>Beiträge ≈ %1</translation>
+        </message>
+        <message>
+            <source>Du %1 au %2</source>
+            <translation>Vom %1 bis %2</translation>
+        </message>
+        <message>
+            <source>Déclaration 2035, TVA, CFE et export pour l'expert-comptable</source>
+            <translation>Erklärung 2035, USt, CFE und Export für den Steuerberater</translation>
+        </message>
+        <message>
+            <source>Export pour l'expert-comptable, TVA et CFE</source>
+            <translation>Export für den Steuerberater, USt und CFE</translation>
+        </message>
+        <message>
+            <source>Exporter les déclarations en PDF</source>
+            <translation>Erklärungen als PDF exportieren</translation>
+        </message>
+        <message>
+            <source>Franchise en base de TVA : vos factures ne portent pas de TVA, il n'y en a pas à déclarer. Le seuil est suivi au tableau de bord.</source>
+            <translation>Kleinunternehmerregelung: Ihre Rechnungen enthalten keine USt, es ist keine zu erklären. Die Schwelle wird auf der Übersicht verfolgt.</translation>
+        </message>
+        <message>
+            <source>Livre-journal en CSV (tableur)…</source>
+            <translation>Kassenbuch als CSV (Tabelle)…</translation>
+        </message>
+        <message>
+            <source>Livre-journal en PDF…</source>
+            <translation>Kassenbuch als PDF…</translation>
+        </message>
+        <message>
+            <source>Montants à déclarer : recettes encaissées sur la période. Cotisations estimées avec les barèmes intégrés ; le montant exact est calculé par l'URSSAF.</source>
+            <translation>Zu meldende Beträge: im Zeitraum vereinnahmte Einnahmen. Beiträge mit den eingebauten Sätzen geschätzt; den genauen Betrag berechnet die URSSAF.</translation>
+        </message>
+        <message>
+            <source>Ouvrir l'espace professionnel d'%1</source>
+            <translation>Unternehmensbereich von %1 öffnen</translation>
+        </message>
+        <message>
+            <source>Sur le formulaire de l'URSSAF, un montant par mois :</source>
+            <translation>Im URSSAF-Formular ein Betrag je Monat:</translation>
+        </message>
+        <message>
+            <source>Sur le formulaire de l'URSSAF, un montant par trimestre :</source>
+            <translation>Im URSSAF-Formular ein Betrag je Quartal:</translation>
+        </message>
+        <message>
+            <source>dont ACRE − %1</source>
+            <translation>davon ACRE − %1</translation>
+        </message>
+        <message>
+            <source>du %1 au %2</source>
+            <translation>vom %1 bis %2</translation>
+        </message>
+        <message>
+            <source>l. %1</source>
+            <translation>Z. %1</translation>
+        </message>
+        <message>
+            <source>première déclaration</source>
+            <translation>erste Meldung</translation>
+        </message>
+        <message>
+            <source>période en cours</source>
+            <translation>laufender Zeitraum</translation>
+        </message>
+        <message>
+            <source>À déclarer avant le %1</source>
+            <translation>Zu melden bis %1</translation>
+        </message>
+        <message>
+            <source>à venir</source>
+            <translation>bevorstehend</translation>
+        </message>
     </context>
 </TS>

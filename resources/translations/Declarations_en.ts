@@ -367,5 +367,89 @@
             <source>Prochaines échéances</source>
             <translation>Upcoming deadlines</translation>
         </message>
+        <message>
+            <source>Aide à la 2035 en PDF…</source>
+            <translation>Form 2035 help as PDF…</translation>
+        </message>
+        <message>
+            <source>Autoentrepreneur</source>
+            <translation>Auto-entrepreneur</translation>
+        </message>
+        <message>
+            <source>Cotisations ≈ %1</source>
+            <translation>Contributions ≈ %1</translation>
+        </message>
+        <message>
+            <source>Du %1 au %2</source>
+            <translation>From %1 to %2</translation>
+        </message>
+        <message>
+            <source>Déclaration 2035, TVA, CFE et export pour l'expert-comptable</source>
+            <translation>Form 2035, VAT, CFE and export for the accountant</translation>
+        </message>
+        <message>
+            <source>Export pour l'expert-comptable, TVA et CFE</source>
+            <translation>Export for the accountant, VAT and CFE</translation>
+        </message>
+        <message>
+            <source>Exporter les déclarations en PDF</source>
+            <translation>Export the declarations as PDF</translation>
+        </message>
+        <message>
+            <source>Franchise en base de TVA : vos factures ne portent pas de TVA, il n'y en a pas à déclarer. Le seuil est suivi au tableau de bord.</source>
+            <translation>VAT exemption threshold scheme: your invoices carry no VAT, so there is none to declare. The threshold is tracked on the dashboard.</translation>
+        </message>
+        <message>
+            <source>Livre-journal en CSV (tableur)…</source>
+            <translation>Cash journal as CSV (spreadsheet)…</translation>
+        </message>
+        <message>
+            <source>Livre-journal en PDF…</source>
+            <translation>Cash journal as PDF…</translation>
+        </message>
+        <message>
+            <source>Montants à déclarer : recettes encaissées sur la période. Cotisations estimées avec les barèmes intégrés ; le montant exact est calculé par l'URSSAF.</source>
+            <translation>Amounts to declare: receipts collected in the period. Contributions estimated with the built-in rates; the exact amount is calculated by URSSAF.</translation>
+        </message>
+        <message>
+            <source>Ouvrir l'espace professionnel d'%1</source>
+            <translation>Open the professional area of %1</translation>
+        </message>
+        <message>
+            <source>Sur le formulaire de l'URSSAF, un montant par mois :</source>
+            <translation>On the URSSAF form, one amount per month:</translation>
+        </message>
+        <message>
+            <source>Sur le formulaire de l'URSSAF, un montant par trimestre :</source>
+            <translation>On the URSSAF form, one amount per quarter:</translation>
+        </message>
+        <message>
+            <source>dont ACRE − %1</source>
+            <translation>incl. ACRE − %1</translation>
+        </message>
+        <message>
+            <source>du %1 au %2</source>
+            <translation>from %1 to %2</translation>
+        </message>
+        <message>
+            <source>l. %1</source>
+            <translation>l. %1</translation>
+        </message>
+        <message>
+            <source>première déclaration</source>
+            <translation>first declaration</translation>
+        </message>
+        <message>
+            <source>période en cours</source>
+            <translation>current period</translation>
+        </message>
+        <message>
+            <source>À déclarer avant le %1</source>
+            <translation>To declare by %1</translation>
+        </message>
+        <message>
+            <source>à venir</source>
+            <translation>upcoming</translation>
+        </message>
     </context>
 </TS>

@@ -367,5 +367,89 @@
             <source>Prochaines échéances</source>
             <translation>Próximos vencimientos</translation>
         </message>
+        <message>
+            <source>Aide à la 2035 en PDF…</source>
+            <translation>Ayuda para el 2035 en PDF…</translation>
+        </message>
+        <message>
+            <source>Autoentrepreneur</source>
+            <translation>Autoempresario</translation>
+        </message>
+        <message>
+            <source>Cotisations ≈ %1</source>
+            <translation>Cotizaciones ≈ %1</translation>
+        </message>
+        <message>
+            <source>Du %1 au %2</source>
+            <translation>Del %1 al %2</translation>
+        </message>
+        <message>
+            <source>Déclaration 2035, TVA, CFE et export pour l'expert-comptable</source>
+            <translation>Declaración 2035, IVA, CFE y exportación para el contable</translation>
+        </message>
+        <message>
+            <source>Export pour l'expert-comptable, TVA et CFE</source>
+            <translation>Exportación para el contable, IVA y CFE</translation>
+        </message>
+        <message>
+            <source>Exporter les déclarations en PDF</source>
+            <translation>Exportar las declaraciones en PDF</translation>
+        </message>
+        <message>
+            <source>Franchise en base de TVA : vos factures ne portent pas de TVA, il n'y en a pas à déclarer. Le seuil est suivi au tableau de bord.</source>
+            <translation>Franquicia del IVA: sus facturas no llevan IVA, no hay nada que declarar. El umbral se sigue en el panel.</translation>
+        </message>
+        <message>
+            <source>Livre-journal en CSV (tableur)…</source>
+            <translation>Libro diario en CSV (hoja de cálculo)…</translation>
+        </message>
+        <message>
+            <source>Livre-journal en PDF…</source>
+            <translation>Libro diario en PDF…</translation>
+        </message>
+        <message>
+            <source>Montants à déclarer : recettes encaissées sur la période. Cotisations estimées avec les barèmes intégrés ; le montant exact est calculé par l'URSSAF.</source>
+            <translation>Importes que declarar: ingresos cobrados en el periodo. Cotizaciones estimadas con los baremos integrados; el importe exacto lo calcula la URSSAF.</translation>
+        </message>
+        <message>
+            <source>Ouvrir l'espace professionnel d'%1</source>
+            <translation>Abrir el espacio profesional de %1</translation>
+        </message>
+        <message>
+            <source>Sur le formulaire de l'URSSAF, un montant par mois :</source>
+            <translation>En el formulario de la URSSAF, un importe por mes:</translation>
+        </message>
+        <message>
+            <source>Sur le formulaire de l'URSSAF, un montant par trimestre :</source>
+            <translation>En el formulario de la URSSAF, un importe por trimestre:</translation>
+        </message>
+        <message>
+            <source>dont ACRE − %1</source>
+            <translation>de ello ACRE − %1</translation>
+        </message>
+        <message>
+            <source>du %1 au %2</source>
+            <translation>del %1 al %2</translation>
+        </message>
+        <message>
+            <source>l. %1</source>
+            <translation>l. %1</translation>
+        </message>
+        <message>
+            <source>première déclaration</source>
+            <translation>primera declaración</translation>
+        </message>
+        <message>
+            <source>période en cours</source>
+            <translation>periodo en curso</translation>
+        </message>
+        <message>
+            <source>À déclarer avant le %1</source>
+            <translation>A declarar antes del %1</translation>
+        </message>
+        <message>
+            <source>à venir</source>
+            <translation>próximamente</translation>
+        </message>
     </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "App/RootView.h"
 #include "Foundation/Localization.h"
 #include "UI/ButtonStyles.h"
+#include "UI/Environment.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -85,6 +86,8 @@ void MainWindow::rebuild()
 {
     // The whole content starts afresh: every screen, sheet and piece of view state.
     if (QWidget* old = takeCentralWidget()) {
+        // Its screen's header leaves the window's bar now, not when the content is deleted.
+        Environment::setHeaderInNavigationBar(old, false);
         // Hidden at once, or a show queued when it was put in place would bring it back as a window of
         // its own; and kept under the window until it goes, so that it never outlives what it shows.
         old->hide();
@@ -99,6 +102,8 @@ void MainWindow::rebuild()
     m_root = m_buildContent ? m_buildContent() : nullptr;
     if (m_root) {
         setCentralWidget(m_root);
+        // The screen shown was made before the content had a window: its header moves to the bar now.
+        Environment::announce(m_root);
         // The buttons of the window take the indigo look unless they have one of their own.
         ModernButtons::apply(m_root);
         setMinimumSize(minimumWithStore);

@@ -1,5 +1,6 @@
 #include "App/OnboardingDialog.h"
 
+#include "Accounting/Declarations/views/StatusGuideView.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/TestHarness.h"
@@ -92,6 +93,7 @@ OnboardingDialog::OnboardingDialog(ShellStore& store, UserDefaults& defaults, QW
 {
     setObjectName(QStringLiteral("onboarding"));
     setWindowTitle(L("Bienvenue dans Tavolin"));
+    showStatusGuide = [this](QWidget* over) { StatusGuideView::present(over, m_store.storeContext()); };
     setModal(true);
     setFixedSize(sheetSize, sheetSize);
     fitToScreen();

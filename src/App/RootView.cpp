@@ -86,13 +86,14 @@ QIcon sidebarIcon(const QString& symbol, const QColor& color)
 } // namespace
 
 RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
-    StartupMaintenance& maintenance, QWidget* parent)
+    StartupMaintenance& maintenance, std::shared_ptr<const PreferencesServices> preferences, QWidget* parent)
     : QWidget(parent)
     , m_store(store)
     , m_navigation(navigation)
     , m_lock(lock)
     , m_defaults(defaults)
     , m_maintenance(maintenance)
+    , m_preferences(std::move(preferences))
 {
     setObjectName(QStringLiteral("root"));
     auto* layout = new QVBoxLayout(this);
@@ -236,7 +237,7 @@ void RootView::showSection(AppSection section)
         m_screen->hide();
         m_screen->deleteLater();
     }
-    m_screen = makeSectionScreen(section, ScreenContext{m_navigation, m_store});
+    m_screen = makeSectionScreen(section, ScreenContext{m_navigation, m_store, m_preferences.get()});
     m_detail->layout()->addWidget(m_screen);
     // The screen was made outside the window: its header learns only now that it belongs in the bar.
     Environment::announce(m_screen);

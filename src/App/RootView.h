@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QStackedWidget;
 class QTreeWidget;
@@ -18,6 +19,7 @@ namespace tavolin {
 class AppLock;
 class AppNavigation;
 class LockOverlay;
+struct PreferencesServices;
 
 class ShellStore;
 class StartupMaintenance;
@@ -32,7 +34,8 @@ public:
     static constexpr int sectionFadeMs = 220;
 
     RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
-        StartupMaintenance& maintenance, QWidget* parent = nullptr);
+        StartupMaintenance& maintenance, std::shared_ptr<const PreferencesServices> preferences = {},
+        QWidget* parent = nullptr);
 
     QTreeWidget* sidebar() const { return m_sidebar; }
     QWidget* currentScreen() const { return m_screen; }
@@ -61,6 +64,7 @@ private:
     AppLock& m_lock;
     UserDefaults& m_defaults;
     StartupMaintenance& m_maintenance;
+    std::shared_ptr<const PreferencesServices> m_preferences;
     QStackedWidget* m_layers = nullptr;
     QPointer<QWidget> m_intro;
     QWidget* m_split = nullptr;

@@ -1,12 +1,16 @@
 #include "App/SectionRouter.h"
 
-#include "Accounting/views/ExpensesView.h"
-#include "Accounting/views/ReceiptsView.h"
-#include "App/AppNavigation.h"
 #include "Accounting/Bank/views/BankView.h"
 #include "Accounting/Bank/views/SalesImportView.h"
+#include "Accounting/Declarations/views/DeclarationsView.h"
+#include "Accounting/Declarations/views/StatusGuideView.h"
+#include "Accounting/views/ExpensesView.h"
+#include "Accounting/views/FixedAssetsView.h"
+#include "Accounting/views/ReceiptsView.h"
+#include "App/AppNavigation.h"
 #include "App/ShellStore.h"
-#include "Accounting/Export/views/AccountantExportCard.h"
+#include "Dashboard/views/DashboardView.h"
+#include "Dashboard/views/ForecastView.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/RecurringSheet.h"
@@ -14,7 +18,6 @@
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
-#include "Store/StoreContext.h"
 #include "Model/Document.h"
 #include "Office/views/LinksInfoView.h"
 #include "Office/views/MemosView.h"
@@ -23,8 +26,11 @@
 #include "Parties/views/CatalogView.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/ContactsView.h"
+#include "Settings/views/AboutView.h"
 #include "Settings/views/CompanySettingsView.h"
+#include "Settings/views/PreferencesView.h"
 #include "Shop/views/ShopConnectionsSection.h"
+#include "Store/StoreContext.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -80,6 +86,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
 {
     if (StoreContext* store = context.store.storeContext()) {
         switch (section) {
+        case AppSection::dashboard:
+            return new DashboardView(*store, context.navigation);
         case AppSection::clients:
             return new ClientsView(*store);
         case AppSection::catalog:
@@ -96,6 +104,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::expenses:
             // Serves "Nouvelle dépense" and the bills-to-pay request once shown, and again each time.
             return new ExpensesView(*store, &context.navigation);
+        case AppSection::assets:
+            return new FixedAssetsView(*store);
         // The tasks and memos screens serve "Nouvelle tâche" and "Nouveau mémo" the same way.
         case AppSection::tasks:
             return new TasksView(*store, &context.navigation);
@@ -114,21 +124,25 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
                 screen, &CompanySettingsView::regimeChanged, shell, [shell] { shell->companyEdited(); });
             return screen;
         }
+        case AppSection::preferences:
+            return new PreferencesView(*store, &context.navigation,
+                context.preferences ? *context.preferences : PreferencesServices{});
         case AppSection::bank:
             return new BankView(*store, UserDefaults::standard());
+        case AppSection::forecast:
+            return new ForecastView(*store, UserDefaults::standard());
         case AppSection::sales:
             return new SalesImportView(*store, new ShopConnectionsSection(*store));
         case AppSection::declarations:
-            // The accountant export stands for the declarations screen until that screen holds it as a card.
-            if (Company* company = store->fetch<Company>().value(0)) {
-                const CompanyProfile profile = context.store.company();
-                return makeAccountingExportScreen(
-                    *company, *store, title(section, profile.legalForm(), profile.accountingBasis()));
-            }
-            break;
+            return new DeclarationsView(*store);
         default:
             break;
         }
+    }
+    if (section == AppSection::about) {
+        StoreContext* store = context.store.storeContext();
+        return new AboutView(&context.navigation,
+            [store](QWidget* over) { StatusGuideView::present(over, store); });
     }
     // Each case names the screen that takes its place; until then the section shows a placeholder.
     switch (section) {
@@ -151,8 +165,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
     case AppSection::sales: // SalesImportView, with a store
     case AppSection::declarations: // DeclarationsView
     case AppSection::settings: // CompanySettingsView, with a store
-    case AppSection::preferences: // PreferencesView
-    case AppSection::about: // AboutView
+    case AppSection::preferences: // PreferencesView, with a store
+    case AppSection::about: // AboutView, made above
         return makePlaceholderScreen(section, context);
     }
     return makePlaceholderScreen(section, context);

@@ -9,11 +9,14 @@ namespace tavolin {
 
 class AppNavigation;
 class ShellStore;
+struct PreferencesServices;
 
 // What every section screen may take from its window.
 struct ScreenContext {
     AppNavigation& navigation;
     ShellStore& store;
+    // What the preferences section needs of the running program; none in a window without it.
+    const PreferencesServices* preferences = nullptr;
 };
 
 QWidget* makeSectionScreen(AppSection section, const ScreenContext& context);

@@ -1,11 +1,10 @@
 #include "App/TavolinApp.h"
 
-#include "Data/views/BackupSheets.h"
-
 #include "App/AppCommands.h"
 #include "App/AppLock.h"
 #include "App/AppNavigation.h"
 #include "App/MainWindow.h"
+#include "App/NotificationAccess.h"
 #include "App/QtTranslations.h"
 #include "App/RootView.h"
 #include "App/SearchIndex.h"
@@ -18,6 +17,8 @@
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Settings/views/PreferencesView.h"
+#include "Store/SyncService.h"
 #include "UI/DesktopOpening.h"
 
 #include <QApplication>
@@ -89,6 +90,25 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
             m_maintenance->refreshOnActivation(state == Qt::ApplicationActive);
         });
     }
+    m_preferences = std::make_shared<PreferencesServices>();
+    m_preferences->defaults = &m_defaults;
+    m_preferences->lock = m_lock.get();
+    m_preferences->updates = m_updates.get();
+    m_preferences->syncMonitor = &syncMonitor();
+    m_preferences->mirroringStarted = m_store && m_store->syncStarted();
+    m_preferences->rescheduleReminders = [this] {
+        if (m_tasks && m_tasks->rescheduleReminders) m_tasks->rescheduleReminders();
+    };
+    m_preferences->refreshSearchIndex = [this] {
+        if (m_searchKeeper) m_searchKeeper->refresh();
+    };
+    // Once the picker that asked has finished its event: the window's content is made again.
+    m_preferences->changeLanguage = [this](AppLanguage language) {
+        QMetaObject::invokeMethod(
+            this, [this, language] { setLanguage(language); }, Qt::QueuedConnection);
+    };
+    m_preferences->requestNotifications = &requestNotificationAccess;
+
     // The lock's state decides what the search index may hold: nothing from the moment it is on.
     connect(m_lock.get(), &AppLock::settingsChanged, this, [this] {
         if (!m_lock->isEnabled()) return;
@@ -123,7 +143,7 @@ void TavolinApp::showMainWindow()
     if (!m_window) {
         auto buildContent = [this]() -> RootView* {
             if (!m_store) return nullptr;
-            return new RootView(*m_store, *m_navigation, *m_lock, m_defaults, *m_maintenance);
+            return new RootView(*m_store, *m_navigation, *m_lock, m_defaults, *m_maintenance, m_preferences);
         };
         auto buildMenus = [this](QMainWindow& window) {
             CommandHooks hooks;

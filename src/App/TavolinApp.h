@@ -24,6 +24,7 @@ class QMainWindow;
 namespace tavolin {
 
 class UserDefaults;
+struct PreferencesServices;
 
 class TavolinApp final : public QObject {
     Q_OBJECT
@@ -81,6 +82,8 @@ private:
     std::unique_ptr<StartupMaintenance> m_maintenance;
     // After the index it writes to, so that it goes first.
     std::unique_ptr<SearchIndexKeeper> m_searchKeeper;
+    // What the preferences section uses of the program, shared by every content the window builds.
+    std::shared_ptr<PreferencesServices> m_preferences;
     QPointer<MainWindow> m_window;
     bool m_initialPhase = true;
 };

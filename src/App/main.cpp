@@ -14,6 +14,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     QApplication::setDesktopFileName(QStringLiteral("tavolin"));
+    // The about screen shows them; a build without a number says so there.
+    QApplication::setApplicationVersion(QStringLiteral(TAVOLIN_VERSION));
+#ifdef TAVOLIN_BUILD_NUMBER
+    application.setProperty("tavolinBuildNumber", QStringLiteral(TAVOLIN_BUILD_NUMBER));
+#endif
     tavolin::installStyleKit(application);
 
     const tavolin::LaunchOptions options = tavolin::LaunchOptions::parse(QApplication::arguments());

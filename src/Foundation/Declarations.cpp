@@ -127,12 +127,13 @@ std::expected<DeclarationResult, MoneyError> DeclarationResult::compute(const De
 {
     DeclarationResult result;
     result.slot = slot;
+    const Rules::ContributionRateSchedule schedule(calendar);
     for (const ReceiptEntry& receipt : receipts) {
         if (receipt.date < slot.start || !(receipt.date < slot.end)) continue;
         qint64 net = 0;
         TRY_ASSIGN(net, receipt.netCents());
         TRY_CHECK(accumulate(result.turnoverCents, net));
-        const Rules::ContributionRates rates = Rules::contributionRates(receipt.date, calendar);
+        const Rules::ContributionRates& rates = schedule.at(receipt.date);
         const qint64 socialBP = profile.customSocialBP.value_or(rates.socialBP(profile.category));
         if (profile.acreEnd && receipt.date < *profile.acreEnd) {
             qint64 reductionBP = 0;

@@ -151,7 +151,10 @@ template <> QList<ExpenseCategory> allCases<ExpenseCategory>()
 
 template <> std::optional<ExpenseCategory> fromRaw<ExpenseCategory>(const QString& raw)
 {
-    return caseWithRawValue<ExpenseCategory>(raw);
+    // Read for every expense of a register: compared in place, without making a list or a text.
+    for (const CategoryInfo& entry : categoryTable)
+        if (raw == QLatin1StringView(entry.raw)) return entry.category;
+    return std::nullopt;
 }
 
 QList<ExpenseCategoryGroup> expenseCategoryGroups(

@@ -131,7 +131,12 @@ template <> QList<DeclarationPeriod> allCases<DeclarationPeriod>()
 
 template <> std::optional<PaymentMethod> fromRaw<PaymentMethod>(const QString& raw)
 {
-    return caseWithRawValue<PaymentMethod>(raw);
+    // Read for every payment and expense of a register: no list made per reading.
+    using enum PaymentMethod;
+    static constexpr PaymentMethod cases[] {transfer, directDebit, card, cheque, cash, paypal, stripe, appStore, other};
+    for (PaymentMethod method : cases)
+        if (rawValue(method) == raw) return method;
+    return std::nullopt;
 }
 
 template <> std::optional<PaymentSource> fromRaw<PaymentSource>(const QString& raw)

@@ -1,5 +1,6 @@
 #include "Foundation/Rules.h"
 
+#include <QByteArray>
 #include <QList>
 
 namespace tavolin::Rules {
@@ -57,9 +58,17 @@ const QList<SimplifiedRegimeLimits>& simplifiedRegimeTable()
 template<typename Entry>
 Entry entryInForce(const QList<Entry>& table, const Instant& at, const Calendar& calendar)
 {
-    for (auto entry = table.crbegin(); entry != table.crend(); ++entry) {
-        if (calendar.startOfDay(entry->start) <= at)
-            return *entry;
+    // The entries' first instants in the calendar's zone, worked out once per zone and thread: the
+    // declarations and the forecast look the rates up for every receipt.
+    thread_local QByteArray zone;
+    thread_local QList<Instant> starts;
+    if (starts.size() != table.size() || zone != calendar.timeZone.id()) {
+        zone = calendar.timeZone.id();
+        starts.clear();
+        for (const Entry& entry : table) starts.append(calendar.startOfDay(entry.start));
+    }
+    for (qsizetype index = table.size() - 1; index >= 0; --index) {
+        if (starts[index] <= at) return table[index];
     }
     return table.first();
 }
@@ -69,6 +78,19 @@ Entry entryInForce(const QList<Entry>& table, const Instant& at, const Calendar&
 ContributionRates contributionRates(const Instant& at, const Calendar& calendar)
 {
     return entryInForce(contributionTable(), at, calendar);
+}
+
+ContributionRateSchedule::ContributionRateSchedule(const Calendar& calendar)
+{
+    for (const ContributionRates& entry : contributionTable()) m_starts.append(calendar.startOfDay(entry.start));
+}
+
+const ContributionRates& ContributionRateSchedule::at(const Instant& instant) const
+{
+    const QList<ContributionRates>& table = contributionTable();
+    for (qsizetype index = m_starts.size() - 1; index >= 0; --index)
+        if (m_starts[index] <= instant) return table[index];
+    return table.first();
 }
 
 Thresholds thresholds(const Instant& at, const Calendar& calendar)

@@ -6,6 +6,7 @@
 #include "Foundation/Instant.h"
 
 #include <QDate>
+#include <QList>
 #include <QMap>
 
 #include <optional>
@@ -52,6 +53,17 @@ struct SimplifiedRegimeLimits {
 };
 
 ContributionRates contributionRates(const Instant& at, const Calendar& calendar);
+// The contribution rates of many dates in one calendar: each entry's start is placed in the calendar
+// once, rather than at every lookup.
+class ContributionRateSchedule {
+public:
+    explicit ContributionRateSchedule(const Calendar& calendar);
+    // The same entry as contributionRates(at, calendar).
+    const ContributionRates& at(const Instant& instant) const;
+
+private:
+    QList<Instant> m_starts;
+};
 Thresholds thresholds(const Instant& at, const Calendar& calendar);
 MealLimits mealLimits(const Instant& at, const Calendar& calendar);
 CompanyTaxRates companyTaxRates(const Instant& at, const Calendar& calendar);

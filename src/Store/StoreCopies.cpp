@@ -25,6 +25,8 @@ QString message(StoreCopyError error)
         return L("la copie ne peut pas être écrite");
     case StoreCopyError::diskFull:
         return L("le disque est plein");
+    case StoreCopyError::noPermission:
+        return L("vous n'avez pas le droit d'écrire dans le dossier des copies");
     case StoreCopyError::damaged:
         return L("les données copiées sont endommagées");
     }
@@ -138,16 +140,29 @@ QString uniquePath(const QString& path)
     }
 }
 
+namespace {
+
+// Why a folder could not be made: the nearest folder that exists above it refuses writing, or not.
+StoreCopyError folderFailure(const QString& path)
+{
+    QFileInfo above(QFileInfo(path).absolutePath());
+    while (!above.exists() && !above.isRoot())
+        above = QFileInfo(above.absolutePath());
+    return above.isDir() && !above.isWritable() ? StoreCopyError::noPermission
+                                                : StoreCopyError::cannotCreateFolder;
+}
+
+} // namespace
+
 std::expected<QString, StoreCopyError> backupStore(
     const QString& storePath, const QString& copiesFolder, const QString& name)
 {
-    if (!StoreFiles::makePrivateFolder(copiesFolder))
-        return std::unexpected(StoreCopyError::cannotCreateFolder);
+    if (!StoreFiles::makePrivateFolder(copiesFolder)) return std::unexpected(folderFailure(copiesFolder));
     if (!QFileInfo::exists(storePath)) return std::unexpected(StoreCopyError::cannotReadStore);
     const QDir copies(copiesFolder);
     const QString temporary
         = copies.filePath(u'.' + name + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (!StoreFiles::makePrivateFolder(temporary)) return std::unexpected(StoreCopyError::cannotCreateFolder);
+    if (!StoreFiles::makePrivateFolder(temporary)) return std::unexpected(folderFailure(temporary));
     const auto copied = copyDatabase(storePath, QDir(temporary).filePath(StoreFiles::storeFileName()));
     if (!copied) {
         QDir(temporary).removeRecursively();

@@ -16,6 +16,7 @@ enum class StoreCopyError {
     cannotReadStore,
     cannotWriteCopy,
     diskFull,
+    noPermission, // the user may not write where the copy goes
     damaged, // the copy failed SQLite's integrity check: the store it was made from is damaged
 };
 

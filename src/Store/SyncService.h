@@ -121,6 +121,8 @@ public:
     // before the store opens. This platform's backend sends no event.
     void start();
     bool started() const { return m_started; }
+    // Whether a sync service can be reached at all on this computer.
+    bool hasService() const { return !m_backend.unavailableReason(); }
 
     // "CD_Company", "CD_Document"... in the order the check lists them, and the entity of each.
     static const QList<std::pair<QString, QString>>& recordTypes();

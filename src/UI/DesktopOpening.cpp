@@ -2,9 +2,14 @@
 
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
 #include "UI/PremiumAlert.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -24,6 +29,27 @@ void openExternally(QWidget* view, const QUrl& url)
             showFailure(asker, L("Le lien n'a pas pu être ouvert"),
                 L("Aucune application n'a répondu pour ouvrir %1.").arg(url.toDisplayString()));
     });
+}
+
+void revealInFileManager(QWidget* view, const QString& path)
+{
+    QPointer<QWidget> asker(view);
+    const QUrl parent = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (isRunningTests() || !bus.isConnected()) {
+        openExternally(view, parent);
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher, [asker, parent](QDBusPendingCallWatcher* done) {
+            done->deleteLater();
+            if (done->isError() && asker) openExternally(asker, parent);
+        });
 }
 
 } // namespace tavolin

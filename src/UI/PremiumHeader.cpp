@@ -342,6 +342,16 @@ void PremiumHeader::applyPlacement()
 {
     const bool inBar = Environment::headerInNavigationBar(this);
     auto* mainWindow = qobject_cast<QMainWindow*>(window());
+    // A header made before its screen was in a window keeps its bar form aside until there is one.
+    const bool parked = m_toolbarHeader && m_toolbarHeader->parentWidget() == this;
+    if (inBar && parked && mainWindow) {
+        m_toolbar = sectionToolbar(*mainWindow);
+        const QList<QAction*> present = m_toolbar->actions();
+        // The bar would keep the widget hidden as it was set aside.
+        m_toolbar->insertWidget(present.isEmpty() ? nullptr : present.first(), m_toolbarHeader)
+            ->setVisible(true);
+        return;
+    }
     if (inBar == m_inNavigationBar && (!inBar || m_toolbarHeader)) return;
     m_inNavigationBar = inBar;
     if (inBar) {

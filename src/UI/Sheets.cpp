@@ -4,6 +4,7 @@
 #include "UI/Surfaces.h"
 
 #include <QDialog>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -27,6 +28,19 @@ QVBoxLayout* sheetColumn(QDialog* sheet, QSize size)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     return column;
+}
+
+QScrollArea* transparentScroller(QWidget* content)
+{
+    auto* scroller = new QScrollArea;
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroller->viewport()->setAutoFillBackground(false);
+    scroller->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget fills it
+    return scroller;
 }
 
 } // namespace tavolin

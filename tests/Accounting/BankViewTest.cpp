@@ -190,6 +190,8 @@ TEST_F(BankScreen, AFailureOfARowActionIsShownOnTheMessageLine)
     company->setClosures({PeriodClosure{day(2025, 3, 31), Instant::now().addingSeconds(3600)}});
     ASSERT_TRUE(context->save());
     view->setFilter(BankFilter::matched);
+    EXPECT_EQ(content(*view, 0).statusIcon, QStringLiteral("lock.fill"));
+    EXPECT_TRUE(content(*view, 0).status.endsWith(QStringLiteral(" · période close"))) << qPrintable(content(*view, 0).status);
     list->activate(0, BankRowGeometry::Part::circle);
     QApplication::processEvents();
     EXPECT_EQ(view->message(), QStringLiteral("Cette pièce est dans une période close : elle ne se modifie plus et ne se "

@@ -129,6 +129,40 @@ TEST(Form2035Summary, CountsTheAssetsHeldDuringTheYear)
     EXPECT_EQ(held(2023, 2024), 0) << "disposed of the year before";
 }
 
+TEST(Form2035Summary, TakesTheGainsAndLossesOfTheYearsDisposals)
+{
+    const auto sold = [](int inService, int disposal, qint64 priceCents) {
+        Depreciation::Asset asset;
+        asset.costCents = 100000;
+        asset.inService = at(inService, 1, 1);
+        asset.durationMonths = 60;
+        asset.disposalDate = at(disposal, 3, 1);
+        asset.disposalPriceCents = priceCents;
+        RealAccountsData data;
+        data.assets = {asset};
+        return std::pair {Form2035::summary(data, 2025, paris), asset};
+    };
+    // Fully depreciated, sold above its cost after five years: the recovered depreciation is short-term.
+    const auto [aboveCost, _] = sold(2020, 2025, 150000);
+    EXPECT_EQ(aboveCost.shortTermGainsCents, 100000);
+    EXPECT_EQ(aboveCost.longTermGainsCents, 50000);
+    EXPECT_EQ(aboveCost.shortTermLossesCents, 0);
+    EXPECT_EQ(aboveCost.line38(), 100000);
+
+    // Scrapped a year after it was bought: a short-term loss, as a positive amount with the deductions.
+    const auto [scrapped, asset] = sold(2024, 2025, 0);
+    const auto disposal = Depreciation::disposal(asset, paris);
+    ASSERT_TRUE(disposal && disposal->shortTermCents < 0);
+    EXPECT_EQ(scrapped.shortTermLossesCents, -disposal->shortTermCents);
+    EXPECT_EQ(scrapped.shortTermGainsCents, 0);
+    EXPECT_EQ(scrapped.longTermGainsCents, 0);
+    EXPECT_EQ(scrapped.line45(), scrapped.depreciationCents + scrapped.shortTermLossesCents);
+
+    // A disposal of another year leaves this year's return alone.
+    const auto [lastYear, __] = sold(2020, 2024, 150000);
+    EXPECT_EQ(lastYear.shortTermGainsCents + lastYear.longTermGainsCents + lastYear.shortTermLossesCents, 0);
+}
+
 TEST(Form2035Entries, FollowTheAnnexWithGroupTotalsAndResult)
 {
     const AppLanguage::Override french(AppLanguage::french);

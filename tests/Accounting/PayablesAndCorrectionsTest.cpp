@@ -221,7 +221,7 @@ TEST_F(CorrectionsTest, AnAssetDraftFollowsItsExpense)
     EXPECT_FALSE(draft.enabled);
     draft.enabled = true;
     draft.inServiceDate = at(2025, 1, 1); // before the purchase: raised to its day
-    FixedAssetStore::apply(draft, *bought, true, *context);
+    ASSERT_TRUE(FixedAssetStore::apply(draft, *bought, true, *context));
     FixedAsset* asset = FixedAssetStore::asset(*bought, *context);
     ASSERT_TRUE(asset);
     EXPECT_EQ(asset->costCents(), 100000);
@@ -229,8 +229,19 @@ TEST_F(CorrectionsTest, AnAssetDraftFollowsItsExpense)
     EXPECT_EQ(AssetDraft::of(*bought, asset).existingID, asset->id());
     asset->setDisposalDate(at(2025, 12, 1));
     draft.enabled = false;
-    FixedAssetStore::apply(draft, *bought, true, *context);
+    ASSERT_TRUE(FixedAssetStore::apply(draft, *bought, true, *context));
     EXPECT_TRUE(FixedAssetStore::asset(*bought, *context)); // a disposed asset stays in the register
+
+    // Once its period is closed the expense's asset no longer follows it, whatever the draft says.
+    ASSERT_TRUE(context->save());
+    closeThrough(at(2025, 6, 30), at(2025, 7, 5));
+    for (bool enabled : {true, false}) {
+        draft.enabled = enabled;
+        const auto refused = FixedAssetStore::apply(draft, *bought, true, *context);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error(), ClosureError::of(ClosureError::locked));
+        EXPECT_FALSE(context->hasChanges());
+    }
 }
 
 namespace {

@@ -145,6 +145,18 @@ TEST(VATReturnSummary, CollectsByRateAndDeductsTheProfessionalShare)
     const VATReturn::Summary empty = VATReturn::summary(VATReturn::interval(2025, 10, VATReturnPeriod::monthly, paris), data);
     EXPECT_TRUE(empty.collected.isEmpty());
     EXPECT_EQ(empty.amountDue() + empty.credit() + empty.deductibleCents(), 0);
+
+    // The year's quarters in one pass: each piece in its own quarter, the boundaries included.
+    QList<DateInterval> quarters;
+    for (int month : VATReturn::periodStartMonths(VATReturnPeriod::quarterly))
+        quarters << VATReturn::interval(2025, month, VATReturnPeriod::quarterly, paris);
+    const QList<VATReturn::Summary> all = VATReturn::summaries(quarters, data);
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_EQ(all[1], summary);
+    EXPECT_EQ(all[0].deductibleOtherCents, 1000) << "the expense of 31 March";
+    EXPECT_EQ(all[2].collected, (QList<VATPart> {{2000, 10000, 2000}})) << "the receipt of 1 July";
+    EXPECT_TRUE(all[3].collected.isEmpty());
+    EXPECT_EQ(all[3].interval, quarters[3]);
 }
 
 TEST(VATReturnSummary, OweEitherTheDifferenceOrACredit)

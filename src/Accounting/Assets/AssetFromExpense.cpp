@@ -84,14 +84,18 @@ FixedAsset* asset(const Expense& expense, StoreContext& context)
     return found.isEmpty() ? nullptr : found.first();
 }
 
-void apply(const AssetDraft& draft, const Expense& expense, bool vatRegistered, StoreContext& context)
+std::expected<void, ClosureError> apply(
+    const AssetDraft& draft, const Expense& expense, bool vatRegistered, StoreContext& context)
 {
     const ClosureLedger ledger = closureLedger(context);
-    if (isLocked(ledger, expense)) return;
+    if (isLocked(ledger, expense)) {
+        if (ledger.unreadableRecord()) return std::unexpected(ClosureError::unreadable(*ledger.unreadableRecord()));
+        return std::unexpected(ClosureError::of(ClosureError::locked));
+    }
     FixedAsset* linked = asset(expense, context);
     if (!draft.enabled) {
         if (linked && !linked->disposalDate()) context.remove(linked);
-        return;
+        return {};
     }
     if (!linked) {
         linked = context.create<FixedAsset>();
@@ -107,6 +111,7 @@ void apply(const AssetDraft& draft, const Expense& expense, bool vatRegistered, 
     const MoneyResult excluding = checkedSubtract(expense.amountCents(), expense.vatCents());
     linked->setCostCents(vatRegistered && excluding ? *excluding : expense.amountCents());
     linked->setProfessionalShareBP(expense.professionalShareBP());
+    return {};
 }
 
 QString durationText(qint64 months)

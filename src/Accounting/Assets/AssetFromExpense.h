@@ -3,9 +3,11 @@
 #pragma once
 
 #include "Accounting/Assets/Depreciation.h"
+#include "Foundation/ClosureError.h"
 #include "Foundation/ExpenseCategory.h"
 
 #include <QUuid>
+#include <expected>
 
 namespace tavolin {
 
@@ -32,9 +34,10 @@ namespace FixedAssetStore {
 
 // The asset made from the expense, or nullptr.
 FixedAsset* asset(const Expense& expense, StoreContext& context);
-// Creates or updates the linked asset from an enabled draft, or removes an undisposed one; nothing for a
-// locked expense. Does not save.
-void apply(const AssetDraft& draft, const Expense& expense, bool vatRegistered, StoreContext& context);
+// Creates or updates the linked asset from an enabled draft, or removes an undisposed one; refused, with
+// nothing changed, for an expense of a closed period. Does not save.
+std::expected<void, ClosureError> apply(
+    const AssetDraft& draft, const Expense& expense, bool vatRegistered, StoreContext& context);
 // "1 an", "2 ans et 6 mois", "11 mois".
 QString durationText(qint64 months);
 

@@ -79,6 +79,14 @@ bool isFixedAssetLocked(const FixedAsset& asset, const ClosureLedger& ledger, St
     return !bought.isEmpty() && isLocked(ledger, *bought.first());
 }
 
+std::optional<PeriodClosure> lockingClosure(const ClosureLedger& ledger, const Document& document)
+{
+    if (kind(document) == DocumentKind::quote || !document.number()) return std::nullopt;
+    // Booked as the books do: on its issue day, recorded when it was issued.
+    const Instant recorded = document.issuedAt().value_or(document.issueDate());
+    return ledger.closure(ledger.bookingDate(document.issueDate(), recorded), recorded);
+}
+
 ClosureLedger closureLedger(StoreContext& context)
 {
     // Companies that cannot be read lock everything, like closures that cannot be read.

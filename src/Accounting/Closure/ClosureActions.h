@@ -11,6 +11,7 @@
 namespace tavolin {
 
 class Company;
+class Document;
 class Expense;
 class FixedAsset;
 class Payment;
@@ -21,6 +22,8 @@ class StoreContext;
 ClosureLedger closureLedger(StoreContext& context);
 // Locked by a closure itself, or through the purchase expense it was bought with.
 bool isFixedAssetLocked(const FixedAsset& asset, const ClosureLedger& ledger, StoreContext& context);
+// The closure that validated an issued invoice or credit note in the books; none for a quote or a draft.
+std::optional<PeriodClosure> lockingClosure(const ClosureLedger& ledger, const Document& document);
 
 namespace ClosureActions {
 

@@ -299,7 +299,11 @@ Summary summary(const RealAccountsData& data, int year, const Calendar& calendar
             made.reintegrationCents += annuity.amountCents - annuity.deductibleCents;
             break;
         }
-        // Gains and losses on disposals come with the disposal figures of the fixed-asset register.
+        if (const auto disposal = Depreciation::disposal(asset, calendar); disposal && disposal->year == year) {
+            if (disposal->shortTermCents >= 0) made.shortTermGainsCents += disposal->shortTermCents;
+            else made.shortTermLossesCents -= disposal->shortTermCents;
+            made.longTermGainsCents += disposal->longTermCents;
+        }
         const bool inServiceByYear = calendar.day(asset.inService).year() <= year;
         const bool heldInYear = !asset.disposalDate || calendar.day(*asset.disposalDate).year() >= year;
         if (inServiceByYear && heldInYear) made.fixedAssetsCents += asset.costCents;

@@ -10,6 +10,7 @@
 
 #include <QMap>
 #include <algorithm>
+#include <vector>
 
 namespace tavolin {
 
@@ -128,24 +129,43 @@ QList<int> periodStartMonths(VATReturnPeriod period)
 
 Summary summary(const DateInterval& interval, const RealAccountsData& data)
 {
-    Summary made;
-    made.interval = interval;
-    QMap<qint64, VATPart> byRate;
+    return summaries({interval}, data).constFirst();
+}
+
+QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccountsData& data)
+{
+    // The period of a date, by its start among the ascending intervals; -1 outside all of them.
+    const auto periodOf = [&intervals](const Instant& date) -> qsizetype {
+        const auto after = std::upper_bound(intervals.cbegin(), intervals.cend(), date,
+            [](const Instant& at, const DateInterval& interval) { return at < interval.start; });
+        if (after == intervals.cbegin()) return -1;
+        const qsizetype index = (after - intervals.cbegin()) - 1;
+        return intervals[index].contains(date) ? index : -1;
+    };
+    QList<Summary> made(intervals.size());
+    QList<QMap<qint64, VATPart>> byRate(intervals.size());
     for (const RealReceipt& receipt : data.receipts) {
-        if (!interval.contains(receipt.date)) continue;
+        if (receipt.vat.isEmpty()) continue;
+        const qsizetype index = periodOf(receipt.date);
+        if (index < 0) continue;
         for (const VATPart& part : receipt.vat) {
-            VATPart& total = byRate[part.rateBP];
+            VATPart& total = byRate[index][part.rateBP];
             total.rateBP = part.rateBP;
             total.baseCents += part.baseCents;
             total.vatCents += part.vatCents;
         }
     }
-    for (auto it = byRate.cbegin(); it != byRate.cend(); ++it) made.collected.prepend(*it);
     for (const RealExpense& expense : data.expenses) {
-        if (!interval.contains(expense.date) || expense.category == ExpenseCategory::vatPayment) continue;
+        if (expense.category == ExpenseCategory::vatPayment) continue;
+        const qsizetype index = periodOf(expense.date);
+        if (index < 0) continue;
         const qint64 share = std::clamp<qint64>(expense.professionalShareBP, 0, 10000);
         const qint64 deductible = shareOfAmount(expense.vatCents, share).value_or(0);
-        (expense.isFixedAsset ? made.deductibleOnAssetsCents : made.deductibleOtherCents) += deductible;
+        (expense.isFixedAsset ? made[index].deductibleOnAssetsCents : made[index].deductibleOtherCents) += deductible;
+    }
+    for (qsizetype index = 0; index < intervals.size(); ++index) {
+        made[index].interval = intervals[index];
+        for (auto it = byRate[index].cbegin(); it != byRate[index].cend(); ++it) made[index].collected.prepend(*it);
     }
     return made;
 }
@@ -180,23 +200,37 @@ namespace CashJournal {
 QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calendar)
 {
     const DateInterval span = DateInterval::year(year, calendar);
+    // The year's pieces are put in order by small keys; each line is then made once, in its place.
+    struct Key {
+        Instant date;
+        qsizetype index; // receipts first, then expenses after data.receipts.size()
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(data.receipts.size() + data.expenses.size()));
+    for (qsizetype index = 0; index < data.receipts.size(); ++index)
+        if (span.contains(data.receipts[index].date)) keys.push_back({data.receipts[index].date, index});
+    for (qsizetype index = 0; index < data.expenses.size(); ++index)
+        if (span.contains(data.expenses[index].date)) keys.push_back({data.expenses[index].date, data.receipts.size() + index});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.date < b.date; });
+
+    // Each category's wording is looked up once, not once per line.
+    QMap<ExpenseCategory, QString> categoryLabels;
     QList<Line> made;
-    for (const RealReceipt& receipt : data.receipts) {
-        if (!span.contains(receipt.date)) continue;
-        Line line;
-        line.date = receipt.date;
-        line.party = receipt.payer;
-        line.nature = receipt.nature;
-        line.reference = receipt.reference;
-        line.method = receipt.method;
-        line.receiptCents = receipt.amountCents;
-        for (const VATPart& part : receipt.vat) line.vatCents += part.vatCents;
-        made.append(line);
-    }
-    for (const RealExpense& expense : data.expenses) {
-        if (!span.contains(expense.date)) continue;
-        Line line;
-        line.date = expense.date;
+    made.reserve(qsizetype(keys.size()));
+    for (const Key& key : keys) {
+        Line& line = made.emplace_back();
+        line.date = key.date;
+        if (key.index < data.receipts.size()) {
+            const RealReceipt& receipt = data.receipts[key.index];
+            line.party = receipt.payer;
+            line.nature = receipt.nature;
+            line.reference = receipt.reference;
+            line.method = receipt.method;
+            line.receiptCents = receipt.amountCents;
+            for (const VATPart& part : receipt.vat) line.vatCents += part.vatCents;
+            continue;
+        }
+        const RealExpense& expense = data.expenses[key.index - data.receipts.size()];
         line.party = expense.supplier;
         line.nature = expense.label;
         // Fixed words of the journal's columns, not interface texts.
@@ -204,11 +238,15 @@ QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calend
         line.method = expense.method;
         line.expenseCents = expense.amountCents;
         line.vatCents = expense.vatCents;
-        line.category = expense.isFixedAsset ? QStringLiteral("Immobilisation") : label(expense.category);
+        if (expense.isFixedAsset) {
+            line.category = QStringLiteral("Immobilisation");
+        } else {
+            auto known = categoryLabels.constFind(expense.category);
+            if (known == categoryLabels.constEnd()) known = categoryLabels.insert(expense.category, label(expense.category));
+            line.category = *known;
+        }
         line.professionalShareBP = expense.professionalShareBP;
-        made.append(line);
     }
-    std::stable_sort(made.begin(), made.end(), [](const Line& a, const Line& b) { return a.date < b.date; });
     return made;
 }
 

@@ -93,6 +93,9 @@ QList<int> periodStartMonths(VATReturnPeriod period);
 // Collected VAT of the receipts dated in the interval; deductible VAT of its expenses for their
 // professional share, VAT payments to the treasury deducting nothing.
 Summary summary(const DateInterval& interval, const RealAccountsData& data);
+// The summaries of several periods in one pass over the snapshot, in the order given; the intervals
+// are in ascending order and do not overlap (the periods of a year).
+QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccountsData& data);
 // The CA3 line of a rate ("08" for 20 %), or none.
 std::optional<QString> ca3Line(qint64 rateBP);
 // "Janvier 2025" or "1er trimestre 2025" in the application language.

@@ -21,13 +21,13 @@ QString euros(qint64 cents)
 QList<VATReturn::Summary> periodSummaries(const RealAccountsData& data, VATReturnPeriod period, int year,
     const Instant& now, const Calendar& calendar)
 {
-    QList<VATReturn::Summary> summaries;
+    QList<DateInterval> begun;
     for (int month : VATReturn::periodStartMonths(period)) {
         const DateInterval interval = VATReturn::interval(year, month, period, calendar);
         if (now < interval.start) break;
-        summaries.append(VATReturn::summary(interval, data));
+        begun.append(interval);
     }
-    return summaries;
+    return VATReturn::summaries(begun, data);
 }
 
 bool isActive(const VATReturn::Summary& summary)

@@ -32,6 +32,21 @@ template <typename Map> void sweep(Map& kept, qsizetype live, quint64 read)
 
 } // namespace
 
+std::expected<QList<ReceiptEntry>, MoneyError> RegisterReader::receiptEntries()
+{
+    const auto listed = receipts();
+    if (!listed) return std::unexpected(listed.error());
+    // The list was made again exactly when the payments' or the invoices' revision moved.
+    const std::pair made {m_receiptsRevision, m_documentsRevision};
+    if (!m_entriesMade || *m_entriesMade != made) {
+        m_entryList.clear();
+        m_entryList.reserve(listed->size());
+        for (const ListedReceipt& receipt : *listed) m_entryList.append(receipt.entry);
+        m_entriesMade = made;
+    }
+    return m_entryList;
+}
+
 std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
 {
     const quint64 payments = m_context.revision(EntityKind::payment);

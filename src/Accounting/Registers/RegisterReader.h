@@ -6,7 +6,9 @@
 
 #include <QObject>
 #include <QUuid>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace tavolin {
 
@@ -39,6 +41,9 @@ public:
     // Every receipt of the store, earliest first (same instants in the store's order). A VAT share that
     // leaves the 64-bit range is an error.
     std::expected<QList<ListedReceipt>, MoneyError> receipts();
+    // The same rows as plain register entries (the declarations' and the dashboard's input), made
+    // again only when the receipts' list changed.
+    std::expected<QList<ReceiptEntry>, MoneyError> receiptEntries();
     // Every expense of the store, latest first.
     QList<ListedExpense> expenses();
 
@@ -66,6 +71,8 @@ private:
     quint64 m_expensesRevision = ~quint64(0);
     std::expected<QList<ListedReceipt>, MoneyError> m_receiptList = QList<ListedReceipt> {};
     QList<ListedExpense> m_expenseList;
+    QList<ReceiptEntry> m_entryList;
+    std::optional<std::pair<quint64, quint64>> m_entriesMade; // the revisions the plain entries were made at
 };
 
 } // namespace tavolin

@@ -41,7 +41,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -109,12 +108,6 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     m_header = new PremiumHeader(QString(), QString(), symbolName(category(expense)), Palette::orange(), actions);
     column->addWidget(m_header);
 
-    auto* scroller = new QScrollArea;
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroller->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     auto* form = new QVBoxLayout(content);
     form->setContentsMargins(22, 22, 22, 22);
@@ -124,9 +117,7 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     // height for its width instead.
     buildForm(form);
     form->addStretch(1);
-    scroller->setWidget(content);
-    content->setAutoFillBackground(false);
-    column->addWidget(scroller, 1);
+    column->addWidget(transparentScroller(content), 1);
     // A reading of the receipt that lands while the sheet is open shows at once.
     connect(&context, &StoreContext::saved, this, &ExpenseEditor::syncFields);
 
@@ -402,8 +393,13 @@ bool ExpenseEditor::save()
     const Instant now = Instant::now();
     if (!m_locked) {
         restampIfLocked(m_ledger, m_expense, now);
-        if (m_company.realBasis() || m_asset.existingID)
-            FixedAssetStore::apply(m_asset, m_expense, m_company.vatRegistered(), m_context);
+        if (m_company.realBasis() || m_asset.existingID) {
+            // A closure made since the sheet opened refuses the asset: shown, nothing saved.
+            if (auto applied = FixedAssetStore::apply(m_asset, m_expense, m_company.vatRegistered(), m_context); !applied) {
+                showError(applied.error().message());
+                return false;
+            }
+        }
     }
     if (m_frequency == PaymentFrequency::once && !m_inSeries) {
         if (auto saved = m_context.save(); !saved) {
@@ -431,7 +427,12 @@ void ExpenseEditor::close()
         showError(deleted.error().message());
         return;
     }
-    reject();
+    QDialog::reject();
+}
+
+void ExpenseEditor::reject()
+{
+    close();
 }
 
 void ExpenseEditor::confirmDelete()

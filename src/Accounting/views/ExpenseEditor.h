@@ -66,6 +66,8 @@ public:
     // The buttons and controls, as the user works them.
     bool save(); // true when it closed the sheet
     void close();
+    // Escape and the window's close button end the sheet as "Fermer" does.
+    void reject() override;
     void confirmDelete();
     void deleteExpense();
     void reverse();

@@ -1,6 +1,7 @@
 // The amount section, the supplier's bill and the fixed asset of the expense editor.
 #include "Accounting/views/ExpenseEditor.h"
 
+#include "Accounting/Assets/AssetEditing.h"
 #include "Accounting/Registers/Payables.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
@@ -42,34 +43,6 @@ QString euros(qint64 cents)
 QString percent(qint64 basisPoints)
 {
     return percentText(basisPoints, AppLanguage::current().locale());
-}
-
-QString assetSymbol(FixedAssetKind kind)
-{
-    switch (kind) {
-    case FixedAssetKind::computer: return QStringLiteral("laptopcomputer");
-    case FixedAssetKind::software: return QStringLiteral("app.badge.fill");
-    case FixedAssetKind::officeEquipment: return QStringLiteral("printer.fill");
-    case FixedAssetKind::furniture: return QStringLiteral("chair.fill");
-    case FixedAssetKind::fittings: return QStringLiteral("hammer.fill");
-    case FixedAssetKind::vehicle: return QStringLiteral("car.fill");
-    case FixedAssetKind::other: break;
-    }
-    return QStringLiteral("shippingbox.fill");
-}
-
-qint64 annualRateBP(qint64 months)
-{
-    return months < 1 ? 0 : (months / 2 + 120000) / months;
-}
-
-QToolButton* stepButton(const QString& text)
-{
-    auto* button = new QToolButton;
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
 }
 
 QWidget* card(QWidget* content)
@@ -369,7 +342,7 @@ QWidget* ExpenseEditor::buildAssetSection()
     connect(m_assetKind, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         setAssetKind(fromRaw<FixedAssetKind>(value.toString()).value_or(FixedAssetKind::other));
     });
-    row->addWidget(new PremiumFieldBox(L("Nature"), assetSymbol(m_asset.kind), Palette::teal(), m_assetKind));
+    row->addWidget(new PremiumFieldBox(L("Nature"), AssetTexts::symbol(m_asset.kind), Palette::teal(), m_assetKind));
     m_inService = registerDayField(Calendar::current().day(m_asset.inServiceDate));
     connect(m_inService, &QDateEdit::userDateChanged, this, [this](const QDate& day) {
         m_asset.inServiceDate = RecurringEntry::onDay(m_asset.inServiceDate, day);
@@ -442,7 +415,7 @@ QString ExpenseEditor::depreciationPreview() const
     if (schedule.isEmpty()) return {};
     const Depreciation::Annuity& first = schedule.first();
     return L("Amortissement linéaire de %1 (%2 par an) : %3 en %4, au prorata depuis la mise en service. Durée d'usage à vérifier pour votre bien.")
-        .arg(euros(base), percent(annualRateBP(m_asset.durationMonths)), euros(first.amountCents),
+        .arg(euros(base), percent(AssetTexts::annualRateBP(m_asset.durationMonths)), euros(first.amountCents),
             QString::number(first.year));
 }
 

@@ -315,7 +315,12 @@ void ReceiptEditor::close()
     }
     scope.commit(); // a save with nothing to write leaves the scope open
     m_deleted = removes;
-    reject();
+    QDialog::reject();
+}
+
+void ReceiptEditor::reject()
+{
+    close();
 }
 
 void ReceiptEditor::reverse()

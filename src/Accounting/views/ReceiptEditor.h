@@ -49,6 +49,8 @@ public:
 
     void save();
     void close();
+    // Escape and the window's close button end the sheet as "Fermer" does.
+    void reject() override;
     void reverse();
 
 private:

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QToolButton>
 #include <QMenu>
 #include <QPainter>
 #include <QToolTip>
@@ -52,6 +53,15 @@ QDateEdit* registerDayField(const QDate& day)
     field->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     field->setFont(styleFont(13));
     return field;
+}
+
+QToolButton* stepButton(const QString& text)
+{
+    auto* button = new QToolButton;
+    button->setText(text);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 QWidget* registerNote(const QString& text, const QString& symbol, const QColor& color, qreal size, QLabel** textLabel)

@@ -9,6 +9,7 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 #include <QWidget>
 #include <functional>
 
@@ -23,6 +24,9 @@ QDateEdit* registerDayField(const QDate& day);
 // A wrapped label inside a sheet of fixed width keeps the height of all its lines at that width (layouts
 // nested in a scroll area do not always ask).
 void fitWrapped(QLabel* label, int width);
+
+// The "−" or "+" of a stepper.
+QToolButton* stepButton(const QString& text);
 
 QWidget* registerNote(const QString& text, const QString& symbol, const QColor& color, qreal size = 11.5,
     QLabel** textLabel = nullptr);

@@ -247,7 +247,7 @@ void DecryptExportSheet::decrypt()
 
 namespace DataExportActions {
 
-void exportAll(QWidget* parent, StoreContext& context)
+void exportAll(QWidget* parent, StoreContext& context, std::function<void(const QString&)> failed)
 {
     (void)context.save(); // what cannot be saved is exported as the store holds it
     QProgressDialog progress(L("Export des documents…"), QString(), 0, 0, parent);
@@ -264,8 +264,13 @@ void exportAll(QWidget* parent, StoreContext& context)
         context, [](const QString& folder) { return bool(ExportCenter::exportFolder(folder)); }, options);
     progress.close();
     if (!done) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tavolin"),
-            L("Échec de l'export : %1").arg(ExportService::message(done.error())), QMessageBox::Ok, parent);
+        const QString text = L("Échec de l'export : %1").arg(ExportService::message(done.error()));
+        if (failed) {
+            failed(text);
+            return;
+        }
+        auto* box
+            = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tavolin"), text, QMessageBox::Ok, parent);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -75,8 +76,9 @@ private:
 
 namespace DataExportActions {
 
-// The readable export folder, offered for saving; a failure is shown over `parent`.
-void exportAll(QWidget* parent, StoreContext& context);
+// The readable export folder, offered for saving; a failure is shown over `parent`, or handed to
+// `failed` as the sentence to show when given.
+void exportAll(QWidget* parent, StoreContext& context, std::function<void(const QString&)> failed = {});
 void presentEncryptedExport(QWidget* parent, StoreContext& context);
 // Asks for a file and opens the decrypt sheet with its bytes.
 void chooseEncryptedExport(QWidget* parent);

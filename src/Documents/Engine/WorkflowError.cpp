@@ -117,6 +117,8 @@ QString WorkflowError::message() const
     case numberingUnreadable:
         return L("Aucun numéro n'a été donné : les documents déjà numérotés n'ont pas tous pu être lus, et un numéro pourrait être donné deux fois. %1")
             .arg(tavolin::message(storeError));
+    case serviceBeforeAcquisition:
+        return L("La date de mise en service ne peut pas précéder la date d'acquisition : corrigez l'une ou l'autre.");
     }
     return {};
 }

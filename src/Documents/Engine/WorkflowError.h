@@ -39,6 +39,7 @@ struct WorkflowError {
         periodClosed, // the piece lies in a closed period; `closureError` says which
         amountOverflow, // an amount left the range of 64-bit cents
         numberingUnreadable, // not every document of the kind could be read: no number is given
+        serviceBeforeAcquisition, // a fixed asset goes into service on or after the day it is acquired
     };
 
     Case kind = notDraft;

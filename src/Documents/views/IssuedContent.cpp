@@ -1,4 +1,7 @@
 #include "Documents/views/IssuedContent.h"
+#include "Accounting/Closure/ClosureActions.h"
+#include "Accounting/views/LockedPieceBanner.h"
+#include "Foundation/DayFormats.h"
 
 #include "Documents/Detail/IssuedSummary.h"
 #include "Documents/Rendering/DocumentPDF.h"
@@ -131,6 +134,16 @@ IssuedContent::IssuedContent(
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(columnSpacing);
+    // An issued piece of a closed period: corrected by a credit note, never changed.
+    if (const auto closure = lockingClosure(closureLedger(context), document)) {
+        const QString detail = kind(document) == DocumentKind::creditNote
+            ? L("Comptes clos jusqu'au %1. Cet avoir est définitif : une erreur se corrige par une nouvelle facture.")
+            : L("Comptes clos jusqu'au %1. Une erreur se corrige par un avoir, qui annule cette facture à la date d'aujourd'hui.");
+        auto* banner = new LockedPieceBanner(*closure,
+            detail.arg(numericDayText(Calendar::current().day(closure->through))), {});
+        banner->setObjectName(QStringLiteral("lockedPieceBanner"));
+        columnLayout->addWidget(banner);
+    }
     m_summary = new DocumentSummaryCard(document, status);
     columnLayout->addWidget(m_summary);
     if (IssuedSummary::showsPayments(kind(document))) {

@@ -49,7 +49,7 @@ TaskRow::TaskRow(
 
     const QColor checkColor = done ? Palette::green()
         : task.isImportant()       ? Palette::orange()
-                                   : Palette::secondary();
+                                   : Palette::secondary(isDarkAppearance(nullptr));
     m_check = symbolButton(done ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
         checkColor, checkSize, done ? L("Marquer à faire") : L("Marquer comme faite"));
     connect(m_check, &QAbstractButton::clicked, this, &TaskRow::toggleDone);
@@ -67,11 +67,11 @@ TaskRow::TaskRow(
             symbolLabel(QStringLiteral("flag.fill"), Palette::orange(), 10), 0, Qt::AlignVCenter);
     QFont titleFont = styleFont(13.5, QFont::DemiBold);
     titleFont.setStrikeOut(done);
-    m_title = new ClampedText(task.title(), titleFont, done ? Palette::secondary() : Palette::primary(), 0);
+    m_title = new ClampedText(task.title(), titleFont, done ? Palette::secondary(isDarkAppearance(nullptr)) : Palette::primary(isDarkAppearance(nullptr)), 0);
     titleLine->addWidget(m_title, 1);
     summary->addLayout(titleLine);
     if (!task.details().isEmpty()) {
-        m_details = new ClampedText(task.details(), styleFont(11.5), Palette::secondary(), detailLines);
+        m_details = new ClampedText(task.details(), styleFont(11.5), Palette::secondary(isDarkAppearance(nullptr)), detailLines);
         summary->addWidget(m_details);
     }
     connect(body, &QAbstractButton::clicked, this, [this] { m_edit(); });

@@ -1,5 +1,6 @@
 #include "Settings/views/CompanyForm.h"
 
+#include "Accounting/Declarations/views/StatusGuideView.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -65,7 +66,6 @@ protected:
         auto* guideRow = new AdaptiveStack(10, Qt::AlignVCenter);
         guideRow->addWidget(settingsCaption(
             L("EI ou société, micro ou réel, IR ou IS : l'essentiel sur une page, avec votre situation.")));
-        // The guide comes with the declarations; until the program has it, the button would lead nowhere.
         if (m_form.showStatusGuide) {
             guideRow->addWidget(makeStatusGuideButton([this] { m_form.showStatusGuide(this); }));
         }
@@ -259,6 +259,7 @@ CompanyForm::CompanyForm(Company& company, StoreContext& context, QWidget* paren
     , m_context(context)
     , m_conditionsLanguage(AppLanguage::current())
 {
+    showStatusGuide = [&context](QWidget* over) { StatusGuideView::present(over, &context); };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(cardSpacing);

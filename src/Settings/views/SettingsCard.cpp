@@ -93,4 +93,15 @@ QLabel* settingsCaption(const QString& text, qreal size, QWidget* parent)
     return label;
 }
 
+QWidget* settingsDivider()
+{
+    auto* divider = new QWidget;
+    divider->setFixedHeight(1);
+    divider->setAutoFillBackground(true);
+    QPalette palette = divider->palette();
+    palette.setColor(QPalette::Window, withOpacity(Palette::primary(), 0.08));
+    divider->setPalette(palette);
+    return divider;
+}
+
 } // namespace tavolin

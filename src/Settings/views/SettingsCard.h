@@ -66,5 +66,7 @@ private:
 
 // A caption of the settings cards: secondary text that wraps over as many lines as it needs.
 QLabel* settingsCaption(const QString& text, qreal size = 12, QWidget* parent = nullptr);
+// A hairline between two groups of a card.
+QWidget* settingsDivider();
 
 } // namespace tavolin

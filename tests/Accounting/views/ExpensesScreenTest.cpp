@@ -111,6 +111,18 @@ TEST_F(ExpensesScreenTest, AMicroEntrepreneurKeepsTheRegisterOfPurchases)
     EXPECT_EQ(context->count<Expense>(), 1);
     view->editor()->close();
     EXPECT_EQ(context->count<Expense>(), 0);
+    // Escape and the window's close button end the sheet the same way.
+    for (bool escape : {true, false}) {
+        navigation.setPendingNewExpense(true);
+        QTest::qWait(10);
+        ASSERT_TRUE(view->editor());
+        EXPECT_EQ(context->count<Expense>(), 1);
+        if (escape) QTest::keyClick(view->editor(), Qt::Key_Escape);
+        else view->editor()->QDialog::close();
+        QTest::qWait(10);
+        EXPECT_EQ(context->count<Expense>(), 0);
+        EXPECT_FALSE(context->hasChanges());
+    }
 }
 
 TEST_F(ExpensesScreenTest, TheEditorOfARealBasisCompany)
@@ -307,4 +319,21 @@ TEST_F(ExpensesScreenTest, ABillOfAClosedMonthIsSeenLockedAndPaidOnAnOpenDay)
     EXPECT_FALSE(bill->isUnpaid());
     ASSERT_TRUE(bill->paidDate());
     EXPECT_EQ(Calendar::current().day(*bill->paidDate()), QDate(QDate::currentDate().year(), 2, 1));
+}
+
+TEST_F(ExpensesScreenTest, APeriodClosedWhileTheSheetIsOpenRefusesItsAssetAndSavesNothing)
+{
+    fillYear();
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    view->edit(*computer);
+    ExpenseEditor* editor = view->editor();
+    ASSERT_TRUE(editor);
+    ASSERT_FALSE(editor->isLocked());
+    editor->setAssetKind(FixedAssetKind::furniture);
+    ASSERT_TRUE(close(*company, Calendar::current().startOfDay(QDate(QDate::currentDate().year(), 3, 31)),
+        Instant::now().addingSeconds(60), Calendar::current()));
+    EXPECT_FALSE(editor->save());
+    EXPECT_EQ(editor->errorText(), ClosureError::of(ClosureError::locked).message());
+    EXPECT_EQ(FixedAssetStore::asset(*computer, *context)->durationMonths(), 36); // the asset as it was
 }

@@ -115,6 +115,11 @@ TEST_F(ReceiptsScreenTest, ANewReceiptLeftEmptyGoesAwayAndAClearedOneStays)
     EXPECT_FALSE(editor->canSave());
     editor->close();
     EXPECT_EQ(context->count<Payment>(), 0);
+    // Escape ends the sheet the same way.
+    view->newReceiptWithoutInvoice();
+    QTest::keyClick(view->sheet(), Qt::Key_Escape);
+    EXPECT_EQ(context->count<Payment>(), 0);
+    EXPECT_FALSE(context->hasChanges());
 
     // Typed and kept with "Fermer".
     view->newReceiptWithoutInvoice();

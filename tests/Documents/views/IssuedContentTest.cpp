@@ -1,5 +1,8 @@
 #include "Documents/views/IssuedContent.h"
 
+#include "Accounting/views/LockedPieceBanner.h"
+#include "Model/CompanyRules.h"
+
 #include "../EngineFixture.h"
 #include "Documents/views/DocumentSummaryCard.h"
 #include "Documents/views/PDFPreview.h"
@@ -251,4 +254,31 @@ TEST_F(IssuedContentTest, ALongListOfPaymentsScrollsInsteadOfGrowingTheWindow)
         = view->paymentsCard()->findChildren<PremiumCard*>(QStringLiteral("paymentRow")).last();
     EXPECT_LE(last->mapTo(column->widget(), QPoint(0, last->height())).y(), column->height());
     EXPECT_EQ(column->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(IssuedContentTest, AnInvoiceOfAClosedPeriodSaysItIsCorrectedByACreditNote)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2025, 11, 4));
+    Document* later = issued(DocumentKind::invoice, day(2026, 1, 6));
+    Document* quote = issued(DocumentKind::quote, day(2025, 10, 2));
+    invoice->setIssuedAt(day(2025, 11, 4));
+    later->setIssuedAt(day(2026, 1, 6));
+    setLegalForm(*company, LegalForm::sasu);
+    company->setClosures({{day(2025, 12, 31), day(2026, 1, 10)}});
+    ASSERT_TRUE(context->save());
+
+    const auto closed = shown(*invoice);
+    const QList<LockedPieceBanner*> banners = closed->findChildren<LockedPieceBanner*>();
+    ASSERT_EQ(banners.size(), 1);
+    QStringList bannerTexts;
+    for (const QLabel* label : banners.first()->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) bannerTexts << label->text();
+    EXPECT_EQ(bannerTexts,
+        (QStringList {QStringLiteral("Période close le 10/01/2026 : cette pièce ne se modifie plus"),
+            QStringLiteral("Comptes clos jusqu'au 31/12/2025. Une erreur se corrige par un avoir, qui annule cette facture "
+                           "à la date d'aujourd'hui.")}));
+    closed->grab().save(galleryPath(QStringLiteral("issued-invoice-closed-period.png")));
+    // One of the open period, and a quote, show none.
+    EXPECT_TRUE(shown(*later)->findChildren<LockedPieceBanner*>().isEmpty());
+    EXPECT_TRUE(shown(*quote)->findChildren<LockedPieceBanner*>().isEmpty());
 }

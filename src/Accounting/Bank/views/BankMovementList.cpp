@@ -90,11 +90,13 @@ QString amountText(qint64 cents)
 
 // MARK: Model
 
-void BankMovementModel::setMovements(const ListedMovements& movements, const QHash<QString, BankBadge>& badges)
+void BankMovementModel::setMovements(
+    const ListedMovements& movements, const QHash<QString, BankBadge>& badges, const QSet<QUuid>& locked)
 {
     beginResetModel();
     m_movements = movements;
     m_badges = badges;
+    m_locked = locked;
     endResetModel();
 }
 
@@ -119,7 +121,8 @@ QVariant BankMovementModel::data(const QModelIndex& index, int role) const
 
 // MARK: Content and geometry
 
-BankRowContent BankRowContent::of(const ListedMovement& movement, const BankBadge& badge, BankSuggestions& suggestions)
+BankRowContent BankRowContent::of(
+    const ListedMovement& movement, const BankBadge& badge, BankSuggestions& suggestions, bool locked)
 {
     BankRowContent content;
     content.label = movement.label;
@@ -131,6 +134,11 @@ BankRowContent BankRowContent::of(const ListedMovement& movement, const BankBadg
     if (movement.hasPayment) {
         content.status = L("Recette : %1").arg(movement.paymentLabel);
         content.statusIcon = QStringLiteral("link");
+        if (locked) {
+            // Its receipt no longer changes: unlinking it is refused with the reason.
+            content.status = L("%1 · période close").arg(content.status);
+            content.statusIcon = QStringLiteral("lock.fill");
+        }
         content.statusColor = Palette::green();
         content.control = Control::unlink;
         return content;
@@ -138,6 +146,10 @@ BankRowContent BankRowContent::of(const ListedMovement& movement, const BankBadg
     if (movement.hasExpense) {
         content.status = L("Dépense : %1").arg(movement.expenseSupplier);
         content.statusIcon = QStringLiteral("link");
+        if (locked) {
+            content.status = L("%1 · période close").arg(content.status);
+            content.statusIcon = QStringLiteral("lock.fill");
+        }
         content.statusColor = Palette::orange();
         content.control = Control::unlink;
         return content;
@@ -225,7 +237,7 @@ BankRowContent BankRowDelegate::content(const QModelIndex& index) const
     const auto* model = qobject_cast<const BankMovementModel*>(index.model());
     const ListedMovement* movement = model ? model->movement(index.row()) : nullptr;
     if (!movement) return {};
-    return BankRowContent::of(*movement, model->badge(*movement), m_suggestions);
+    return BankRowContent::of(*movement, model->badge(*movement), m_suggestions, model->isLocked(*movement));
 }
 
 BankRowGeometry BankRowDelegate::geometry(const BankRowContent& content, const QRect& rect) const

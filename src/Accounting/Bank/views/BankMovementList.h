@@ -6,6 +6,7 @@
 #include "Accounting/Bank/BankMovementListing.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -22,8 +23,11 @@ class BankMovementModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
-    void setMovements(const ListedMovements& movements, const QHash<QString, BankBadge>& badges);
+    // `locked`: the movements whose linked receipt or expense a closed period locks.
+    void setMovements(
+        const ListedMovements& movements, const QHash<QString, BankBadge>& badges, const QSet<QUuid>& locked = {});
     const ListedMovements& movements() const { return m_movements; }
+    bool isLocked(const ListedMovement& movement) const { return m_locked.contains(movement.id); }
     const ListedMovement* movement(int row) const { return m_movements.value(row); }
     BankBadge badge(const ListedMovement& movement) const;
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -32,6 +36,7 @@ public:
 private:
     ListedMovements m_movements;
     QHash<QString, BankBadge> m_badges;
+    QSet<QUuid> m_locked;
 };
 
 // What a row shows and offers, read from its movement and the suggestion.
@@ -53,7 +58,8 @@ struct BankRowContent {
     QColor suggestionColor;
     QString suggestionHelp;
 
-    static BankRowContent of(const ListedMovement& movement, const BankBadge& badge, BankSuggestions& suggestions);
+    static BankRowContent of(
+        const ListedMovement& movement, const BankBadge& badge, BankSuggestions& suggestions, bool locked = false);
 };
 
 // The places of a row's parts in its rectangle.

@@ -1,6 +1,7 @@
 #include "Accounting/Bank/views/BankView.h"
 
 #include "Accounting/Bank/BankStatementImport.h"
+#include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Bank/views/BankAccountSheet.h"
 #include "Accounting/Bank/views/BankAccountStrip.h"
 #include "Accounting/Bank/views/BankBadgeView.h"
@@ -9,6 +10,10 @@
 #include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankAccountProfile.h"
+#include "Model/BankTransaction.h"
+#include "Model/Expense.h"
+#include "Model/Payment.h"
+#include "Model/PieceRules.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
@@ -129,7 +134,8 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
     column->addWidget(m_content, 1);
 
     connect(&m_context, &StoreContext::saved, this, [this](const QStringList& names) {
-        for (const char* name : {"BankTransaction", "BankAccountProfile", "Payment", "Expense", "Document", "Client"})
+        // A closure (the company) locks linked receipts and expenses.
+        for (const char* name : {"BankTransaction", "BankAccountProfile", "Payment", "Expense", "Document", "Client", "Company"})
             if (names.contains(QString::fromLatin1(name))) {
                 reload();
                 return;
@@ -206,7 +212,19 @@ void BankView::showRows()
     m_visible = BankListing::visible(m_movements, m_filter, m_accountFilter);
     QScrollBar* bar = m_list->verticalScrollBar();
     const int scrolled = bar->value();
-    m_list->rows().setMovements(m_visible, m_badges);
+    QSet<QUuid> locked;
+    const ClosureLedger ledger = closureLedger(m_context);
+    if (!ledger.closures().isEmpty() || ledger.unreadableRecord()) {
+        for (const ListedMovement* movement : std::as_const(m_visible)) {
+            const BankTransaction* transaction = movement->transaction;
+            if (!transaction || !movement->isLinked()) continue;
+            const Payment* payment = transaction->payment();
+            const Expense* expense = transaction->expense();
+            if ((payment && isLocked(ledger, *payment)) || (expense && isLocked(ledger, *expense)))
+                locked.insert(movement->id);
+        }
+    }
+    m_list->rows().setMovements(m_visible, m_badges, locked);
     bar->setValue(scrolled);
     if (m_visible.isEmpty()) {
         m_empty->titleLabel()->setText(m_movements.isEmpty() ? L("Aucun relevé importé") : L("Rien ici"));

@@ -267,29 +267,4 @@ void AccountantExportCard::openChart()
     refresh();
 }
 
-QWidget* makeAccountingExportScreen(Company& company, StoreContext& context, const QString& title)
-{
-    auto* screen = new QWidget;
-    screen->setObjectName(QStringLiteral("screen-declarations"));
-    auto* column = new QVBoxLayout(screen);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new PremiumHeader(title, L("Export pour l'expert-comptable"), QStringLiteral("briefcase.fill"),
-        Palette::teal()));
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->viewport()->setAutoFillBackground(false);
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto* page = new QVBoxLayout(content);
-    page->setContentsMargins(22, 16, 22, 22);
-    page->addWidget(new AccountantExportCard(company, context));
-    page->addStretch(1);
-    scroller->setWidget(content);
-    column->addWidget(scroller, 1);
-    return screen;
-}
-
 } // namespace tavolin

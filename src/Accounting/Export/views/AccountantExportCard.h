@@ -61,7 +61,4 @@ private:
     QLabel* m_status = nullptr;
 };
 
-// The accounting export screen of the declarations section: its header and the card, scrolled.
-QWidget* makeAccountingExportScreen(Company& company, StoreContext& context, const QString& title);
-
 } // namespace tavolin

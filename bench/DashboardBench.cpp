@@ -1,0 +1,104 @@
+// The home screen over the realistic store read from disk (10,000 documents of 10 lines, 20,000
+// payments and 20,000 expenses). Targets: the figures of every block from the rows the registers and
+// the lists keep under 50 ms; the screen's first paint on a store just opened under 150 ms. The first
+// read of the whole store that follows is measured too (no target: it is the registers' own reading).
+#include "App/AppNavigation.h"
+#include "Accounting/Registers/RegisterReader.h"
+#include "Dashboard/DashboardReader.h"
+#include "Dashboard/views/DashboardView.h"
+#include "Foundation/UserDefaults.h"
+#include "RealisticStore.h"
+#include "Store/StoreContext.h"
+#include "UI/Fonts.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace tavolin;
+
+namespace {
+
+const Calendar paris = Calendar::inZone("Europe/Paris");
+// Mid-year in the store's last year: every block has pieces to show.
+const Instant now = Instant::fromDateTime(QDateTime(QDate(2026, 6, 30), QTime(10, 0), paris.timeZone));
+
+std::unique_ptr<StoreContext> openRealisticStore()
+{
+    auto context = StoreContext::open(bench::realisticStorePath());
+    if (!context) std::abort();
+    return std::move(*context);
+}
+
+} // namespace
+
+// Every figure of the screen gathered afresh (hero, key figures, thresholds, recent documents,
+// numbers given twice) from the receipts, expenses and documents already read, as after a change.
+static void DashboardFigures(benchmark::State& state)
+{
+    std::unique_ptr<StoreContext> context = openRealisticStore();
+    RegisterReader::of(*context).receipts();
+    RegisterReader::of(*context).expenses();
+    ListedDocumentReader::of(*context).read(paris);
+    for (auto _ : state) {
+        DashboardReader reader(*context);
+        const DashboardSnapshot& snapshot = reader.read(now, paris);
+        benchmark::DoNotOptimize(snapshot.hero.grossCents);
+        if (snapshot.inputs.allEntries.size() != bench::RealisticSize::payments)
+            state.SkipWithError("the receipts are missing");
+    }
+}
+BENCHMARK(DashboardFigures)->Unit(benchmark::kMillisecond);
+
+// The home screen from a store just opened: made, shown and painted once, as at start-up. Its
+// figures come on the next turn of the event loop (below).
+static void DashboardFirstPaint(benchmark::State& state)
+{
+    registerApplicationFonts();
+    bench::realisticStorePath();
+    MemoryDefaults defaults;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<StoreContext> context = openRealisticStore();
+        auto navigation = std::make_unique<AppNavigation>(QStringList {}, defaults);
+        state.ResumeTiming();
+        auto view = std::make_unique<DashboardView>(*context, *navigation);
+        view->resize(1180, 900);
+        view->show();
+        bench::paintOnScreen(*view);
+        if (view->loaded()) state.SkipWithError("the store was read before the first paint");
+        state.PauseTiming();
+        view.reset();
+        context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DashboardFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// From a store just opened to every figure on screen: the receipts with their VAT shares, the
+// expenses and the documents read from the disk for the first time.
+static void DashboardFiguresFromDisk(benchmark::State& state)
+{
+    registerApplicationFonts();
+    bench::realisticStorePath();
+    MemoryDefaults defaults;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<StoreContext> context = openRealisticStore();
+        auto navigation = std::make_unique<AppNavigation>(QStringList {}, defaults);
+        state.ResumeTiming();
+        auto view = std::make_unique<DashboardView>(*context, *navigation);
+        view->resize(1180, 900);
+        view->show();
+        view->reload();
+        bench::paintOnScreen(*view);
+        if (view->kpiCards().isEmpty()) state.SkipWithError("the figures are missing");
+        state.PauseTiming();
+        view.reset();
+        context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DashboardFiguresFromDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
+

@@ -1,0 +1,86 @@
+// The cash forecast over the realistic store read from disk (10,000 documents, 20,000 payments and
+// 20,000 expenses over four years, a micro-entrepreneur whose contributions are estimated), with a few
+// recurring invoices and expenses. Target: the 12-month forecast of a screen already shown (the
+// snapshot read again through the kept readers, then the months) under 20 ms. The first showing,
+// which reads the store, is measured beside it.
+#include "Dashboard/CashForecast.h"
+#include "Dashboard/ForecastInput.h"
+#include "Foundation/DocumentLine.h"
+#include "Model/Document.h"
+#include "Model/RecurringExpense.h"
+#include "Model/RecurringInvoice.h"
+#include "RealisticStore.h"
+#include "Store/StoreContext.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tavolin;
+
+namespace {
+
+const Calendar paris = Calendar::inZone("Europe/Paris");
+
+// Mid-June of the store's last full year: open invoices, accepted quotes and receipts on both sides.
+Instant now()
+{
+    return Instant::fromDateTime(QDateTime(QDate(2026, 6, 15), QTime(10, 0), paris.timeZone));
+}
+
+std::unique_ptr<StoreContext> openStore()
+{
+    auto opened = StoreContext::open(bench::realisticStorePath());
+    if (!opened) std::abort();
+    StoreContext& context = **opened;
+    // Kept in memory only: the store on disk is shared by every benchmark.
+    for (int index = 0; index < 5; ++index) {
+        auto* invoice = context.create<RecurringInvoice>(QStringLiteral("Maintenance %1").arg(index), 1 + index % 3, now());
+        DocumentLine line;
+        line.unitPriceCents = 45000 + index * 1000;
+        line.vatRateBP = 2000;
+        invoice->setLines({line});
+    }
+    for (int index = 0; index < 10; ++index) {
+        auto* expense = context.create<RecurringExpense>(1, now().addingSeconds(index * 86400.0));
+        expense->setSupplier(QStringLiteral("Fournisseur %1").arg(index));
+        expense->setAmountCents(2000 + index * 500);
+    }
+    return std::move(*opened);
+}
+
+std::expected<QList<CashForecast::Month>, MoneyError> forecast(StoreContext& context)
+{
+    ForecastInput::Settings settings;
+    settings.horizonMonths = 12;
+    const auto input = ForecastInput::assemble(context, settings, now(), paris);
+    if (!input || !*input) std::abort();
+    return CashForecast::months(**input, paris);
+}
+
+void twelveMonthsOnAShownScreen(benchmark::State& state)
+{
+    bench::realisticStorePath();
+    const std::unique_ptr<StoreContext> context = openStore();
+    qsizetype items = 0;
+    const QList<CashForecast::Month> months = forecast(*context).value();
+    for (const CashForecast::Month& month : months) items += month.items.size();
+    for (auto _ : state) benchmark::DoNotOptimize(forecast(*context));
+    state.counters["items"] = double(items);
+}
+BENCHMARK(twelveMonthsOnAShownScreen)->Unit(benchmark::kMillisecond);
+
+void twelveMonthsOnFirstShowing(benchmark::State& state)
+{
+    bench::realisticStorePath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<StoreContext> context = openStore();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(forecast(*context));
+        state.PauseTiming();
+        context.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(twelveMonthsOnFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

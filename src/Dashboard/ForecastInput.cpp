@@ -1,0 +1,197 @@
+#include "Dashboard/ForecastInput.h"
+
+#include "Accounting/Registers/RegisterReader.h"
+#include "Accounting/Registers/RegisterScreens.h"
+#include "Documents/Lists/ListedDocument.h"
+#include "Documents/Lists/StoredRows.h"
+#include "Foundation/DocumentLine.h"
+#include "Foundation/Localization.h"
+#include "Foundation/Try.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Document.h"
+#include "Model/DocumentRules.h"
+#include "Model/Expense.h"
+#include "Model/RecurringExpense.h"
+#include "Model/RecurringInvoice.h"
+#include "Store/StoreContext.h"
+
+#include <QFileInfo>
+
+namespace tavolin {
+
+namespace ForecastInput {
+
+namespace {
+
+const QString euro = QStringLiteral("EUR");
+
+// The amounts of an open invoice: those the lists' reader keeps, else the document's own.
+std::expected<qint64, MoneyError> remainingOf(const ListedDocument& listed, ListedDocumentReader& reader)
+{
+    if (listed.totalCents && listed.paidCents) return checkedSubtract(*listed.totalCents, *listed.paidCents);
+    const Document* document = reader.documentOf(listed);
+    if (!document) return 0;
+    qint64 total = 0, paid = 0;
+    TRY_ASSIGN(total, totalCents(*document));
+    TRY_ASSIGN(paid, paidCents(*document));
+    return checkedSubtract(total, paid);
+}
+
+std::optional<Instant> acceptedAtOf(const ListedDocument& listed, ListedDocumentReader& reader, StoreContext& context)
+{
+    if (!listed.document) {
+        if (const auto* dates = ForecastReads::of(context).quoteDatesFromFile())
+            if (const auto found = dates->constFind(listed.row); found != dates->cend()) return *found;
+    }
+    const Document* document = reader.documentOf(listed);
+    return document ? document->acceptedAt() : std::nullopt;
+}
+
+CashForecast::Recurrence recurrence(const RecurringExpense& expense)
+{
+    return {expense.supplier().isEmpty() ? L("Dépense récurrente") : expense.supplier(), expense.label(),
+        expense.nextDate(), expense.intervalMonths(), expense.amountCents()};
+}
+
+} // namespace
+
+Settings stored(const UserDefaults& defaults, int horizonMonths)
+{
+    Settings settings;
+    settings.horizonMonths = horizonMonths;
+    settings.includeQuotes = defaults.boolean(QString::fromLatin1(includeQuotesKey), true);
+    bool ok = false;
+    const qint64 balance = defaults.value(QString::fromLatin1(startingBalanceKey)).toLongLong(&ok);
+    settings.startingBalanceCents = ok ? balance : 0;
+    return settings;
+}
+
+void storeIncludeQuotes(UserDefaults& defaults, bool include)
+{
+    defaults.setValue(QString::fromLatin1(includeQuotesKey), include);
+}
+
+void storeStartingBalance(UserDefaults& defaults, qint64 cents)
+{
+    defaults.setValue(QString::fromLatin1(startingBalanceKey), cents);
+}
+
+std::expected<CashForecast::Recurrence, MoneyError> recurrence(const RecurringInvoice& invoice, bool vatApplies)
+{
+    CashForecast::Recurrence recurrence;
+    const Client* client = invoice.client();
+    recurrence.label = client ? client->name() : L("Sans client");
+    QStringList detail{L("Facture récurrente")};
+    if (!invoice.title().isEmpty()) detail.append(invoice.title());
+    recurrence.detail = detail.join(QStringLiteral(" · "));
+    recurrence.nextDate = invoice.nextDate();
+    recurrence.intervalMonths = invoice.intervalMonths();
+    TRY_ASSIGN(recurrence.amountCents, totalInclVATCents(invoice.lines(), vatApplies));
+    return recurrence;
+}
+
+std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
+    StoreContext& context, const Settings& settings, const Instant& now, const Calendar& calendar)
+{
+    const Company* company = context.fetch<Company>().value(0);
+    if (!company) return std::nullopt;
+    CashForecast::Input input;
+    input.today = calendar.startOfDay(now);
+    input.horizonMonths = settings.horizonMonths;
+    input.startingBalanceCents = settings.startingBalanceCents;
+    input.includeQuotes = settings.includeQuotes;
+    const LegalForm form = legalForm(*company);
+    input.includesContributions = form == LegalForm::ei;
+    input.profile = regimeProfile(*company);
+    const bool vatApplies = !company->vatFranchise();
+
+    ListedDocumentReader& documents = ListedDocumentReader::of(context);
+    for (const ListedDocument* listed : documents.read(calendar)) {
+        if (!listed->inEuros) continue;
+        if (listed->kind == DocumentKind::invoice && listed->number && listed->status != DocumentStatus::paid
+            && listed->status != DocumentStatus::cancelled) {
+            qint64 remaining = 0;
+            TRY_ASSIGN(remaining, remainingOf(*listed, documents));
+            input.unpaidInvoices.append({*listed->number, listed->clientName, listed->dueDate, remaining});
+        } else if (listed->kind == DocumentKind::quote && listed->status == DocumentStatus::accepted) {
+            const Instant from = acceptedAtOf(*listed, documents, context).value_or(input.today);
+            const QDateTime expected = calendar.dateTime(from).addDays(company->paymentTermDays());
+            const std::optional<qint64> total = documents.totalOf(*listed);
+            if (!total) return std::unexpected(MoneyError::overflow);
+            input.acceptedQuotes.append({DocumentFields::displayNumber(listed->number), listed->clientName,
+                expected.isValid() ? Instant::fromDateTime(expected) : input.today, *total});
+        }
+    }
+
+    for (const RecurringInvoice* invoice : context.fetch<RecurringInvoice>()) {
+        if (!invoice->isActive()) continue;
+        CashForecast::Recurrence entry;
+        TRY_ASSIGN(entry, recurrence(*invoice, vatApplies));
+        input.recurringInvoices.append(entry);
+    }
+    for (const RecurringExpense* expense : context.fetch<RecurringExpense>())
+        input.recurringExpenses.append(recurrence(*expense));
+
+    // Bills to pay count only where the books follow them; a reverse entry takes its bill away.
+    if (accountingBasis(*company) != AccountingBasis::micro) {
+        for (const ListedExpense& listed :
+            PurchasesRegister::payableExpenses(RegisterReader::of(context).expenses())) {
+            input.payables.append({listed.id, listed.entry.supplier, listed.expense->reference(), listed.entry.date,
+                listed.dueDate, listed.entry.amountCents});
+        }
+    }
+    // The receipts serve the contribution estimate only.
+    if (input.includesContributions) {
+        const auto receipts = RegisterReader::of(context).receipts();
+        if (!receipts) return std::unexpected(receipts.error());
+        input.pastReceipts = ForecastReads::of(context).receiptEntries(*receipts);
+    }
+    return input;
+}
+
+} // namespace ForecastInput
+
+ForecastReads::ForecastReads(StoreContext& context)
+    : QObject(&context)
+    , m_context(context)
+{ }
+
+ForecastReads& ForecastReads::of(StoreContext& context)
+{
+    if (auto* kept = context.findChild<ForecastReads*>(QString(), Qt::FindDirectChildrenOnly)) return *kept;
+    return *new ForecastReads(context);
+}
+
+const QHash<qint64, std::optional<Instant>>* ForecastReads::quoteDatesFromFile()
+{
+    // The file holds the documents as they are only while the context has read or made none.
+    if (m_context.revision(Document::staticKind) != 0) return nullptr;
+    if (!m_datesRead) {
+        m_datesRead = true;
+        if (!QFileInfo::exists(m_context.path())) return nullptr;
+        StoreReader reader(m_context.path());
+        StoredRows rows(reader,
+            "SELECT pk, acceptedAt FROM \"Document\" WHERE kindRaw = 'quote' AND statusRaw = 'accepted'");
+        QHash<qint64, std::optional<Instant>> dates;
+        while (rows.next())
+            dates.insert(rows.integer(0), rows.isNull(1) ? std::nullopt : std::optional(Instant{rows.real(1)}));
+        if (!rows.failed()) m_dates = std::move(dates);
+    }
+    return m_dates ? &*m_dates : nullptr;
+}
+
+QList<ReceiptEntry> ForecastReads::receiptEntries(const QList<ListedReceipt>& receipts)
+{
+    // The register hands out its kept list as long as nothing changed.
+    if (receipts.constData() == m_receipts.constData() && receipts.size() == m_receipts.size()) return m_entries;
+    m_receipts = receipts;
+    m_entries.clear();
+    m_entries.reserve(receipts.size());
+    for (const ListedReceipt& receipt : receipts) m_entries.append(receipt.entry);
+    return m_entries;
+}
+
+} // namespace tavolin

@@ -1,0 +1,64 @@
+// The forecast's snapshot read from the store and the two stored settings: open invoices, active
+// recurring invoices, accepted quotes, recurring expenses, bills to pay, past receipts and the regime.
+// It reads through the documents' and registers' kept readers, so that a redraw after one change reads
+// only what changed; it never changes an entity.
+#pragma once
+
+#include "Accounting/Registers/RegisterReader.h"
+#include "Dashboard/CashForecast.h"
+
+#include <QObject>
+#include <QHash>
+
+namespace tavolin {
+
+class RecurringInvoice;
+class StoreContext;
+class UserDefaults;
+
+namespace ForecastInput {
+
+inline constexpr const char* includeQuotesKey = "forecastIncludeQuotes";
+inline constexpr const char* startingBalanceKey = "forecastStartingBalanceCents";
+
+struct Settings {
+    int horizonMonths = 6;
+    qint64 startingBalanceCents = 0;
+    bool includeQuotes = true;
+};
+// The stored settings (quotes counted and a balance of 0 when none is stored) with the horizon shown.
+Settings stored(const UserDefaults& defaults, int horizonMonths);
+void storeIncludeQuotes(UserDefaults& defaults, bool include);
+void storeStartingBalance(UserDefaults& defaults, qint64 cents);
+
+// One recurring invoice as the forecast repeats it: its client or "Sans client", "Facture récurrente"
+// and its title, its total with VAT when VAT applies.
+std::expected<CashForecast::Recurrence, MoneyError> recurrence(const RecurringInvoice& invoice, bool vatApplies);
+
+// The snapshot as of `now`; none without a company. Amounts beyond the 64-bit range are the error.
+std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
+    StoreContext& context, const Settings& settings, const Instant& now, const Calendar& calendar);
+
+} // namespace ForecastInput
+
+// What the forecast keeps between redraws beside the lists' and registers' readers: the acceptance
+// dates of accepted quotes, read once from the file while the context holds no document, and the
+// receipts as the estimate reads them, copied again only when the register's rows changed.
+class ForecastReads : public QObject {
+    Q_OBJECT
+public:
+    explicit ForecastReads(StoreContext& context);
+    static ForecastReads& of(StoreContext& context);
+    // By stored row; none when the context holds documents or the file could not be read.
+    const QHash<qint64, std::optional<Instant>>* quoteDatesFromFile();
+    QList<ReceiptEntry> receiptEntries(const QList<ListedReceipt>& receipts);
+
+private:
+    StoreContext& m_context;
+    std::optional<QHash<qint64, std::optional<Instant>>> m_dates;
+    bool m_datesRead = false;
+    QList<ListedReceipt> m_receipts; // held, so that an unchanged list is recognised by its storage
+    QList<ReceiptEntry> m_entries;
+};
+
+} // namespace tavolin

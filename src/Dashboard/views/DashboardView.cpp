@@ -1,0 +1,367 @@
+#include "Dashboard/views/DashboardView.h"
+
+#include "Accounting/Declarations/views/DeadlineRow.h"
+#include "App/AppNavigation.h"
+#include "Dashboard/views/DashboardCards.h"
+#include "Dashboard/views/DashboardHome.h"
+#include "Documents/Engine/PrintedTexts.h"
+#include "Foundation/Localization.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Office/views/OfficeViewSupport.h"
+#include "Parties/views/PartiesViewSupport.h"
+#include "Store/StoreContext.h"
+#include "UI/Environment.h"
+#include "UI/Fonts.h"
+#include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
+#include "UI/Palette.h"
+#include "UI/PremiumHeader.h"
+#include "UI/SymbolIcon.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tavolin {
+
+namespace {
+
+constexpr int inset = 22;
+constexpr int blockSpacing = 18;
+constexpr int rowSpacing = 14;
+constexpr int dayWatchMs = 60'000;
+
+QString euros(qint64 cents)
+{
+    return moneyText(cents, QStringLiteral("EUR"), AppLanguage::current());
+}
+
+// A symbol and a wrapped text side by side, both in `color`.
+QWidget* symbolText(const QString& icon, const QString& text, qreal size, const QColor& color)
+{
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(symbolLabel(icon, color, int(size + 2)), 0, Qt::AlignTop);
+    QLabel* label = makeLabel(text, size, QFont::DemiBold, color);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    row->addWidget(label, 1);
+    return holder;
+}
+
+// A card of the screen: the content padded by 16 on the kit's surface.
+PremiumCard* blockCard(const QString& name, qreal radius = 16)
+{
+    auto* card = new PremiumCard(radius);
+    card->setObjectName(name);
+    return card;
+}
+
+} // namespace
+
+DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_navigation(navigation)
+    , m_reader(context)
+{
+    setObjectName(QStringLiteral("screen-dashboard"));
+    QVBoxLayout* column = screenColumn(this);
+    m_header = new PremiumHeader(L("Tableau de bord"), QString(), QStringLiteral("chart.bar.xaxis"), Palette::indigo());
+    column->addWidget(m_header);
+    QBoxLayout* content = nullptr;
+    QScrollArea* scroller = makeScrollColumn(this, content, inset, 4, inset, inset, blockSpacing);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    column->addWidget(scroller, 1);
+    m_content = scroller->widget();
+
+    m_top = new QVBoxLayout;
+    m_top->setContentsMargins(0, 0, 0, 0);
+    m_top->setSpacing(blockSpacing);
+    content->addLayout(m_top);
+    m_hero = new DashboardHero;
+    m_hero->installEventFilter(this);
+    content->addWidget(m_hero);
+    m_quickActions = new QuickActions(m_navigation);
+    content->addWidget(m_quickActions);
+    m_kpiGrid = new QGridLayout;
+    m_kpiGrid->setHorizontalSpacing(rowSpacing);
+    m_kpiGrid->setVerticalSpacing(rowSpacing);
+    content->addLayout(m_kpiGrid);
+    m_blocks = new QVBoxLayout;
+    m_blocks->setContentsMargins(0, 0, 0, 0);
+    m_blocks->setSpacing(blockSpacing);
+    content->addLayout(m_blocks);
+    content->addStretch(1);
+
+    const auto changed = [this](const QStringList& names) {
+        static const QStringList office {QStringLiteral("TaskItem"), QStringLiteral("ServiceLink")};
+        for (const QString& name : names)
+            if (office.contains(name)) m_officeChanged = true;
+        scheduleReload();
+    };
+    connect(&m_context, &StoreContext::saved, this, changed);
+    connect(&m_context, &StoreContext::rolledBack, this, changed);
+    connect(&m_context, &StoreContext::reloaded, this, [this](const QStringList&) {
+        m_officeChanged = true;
+        m_drawnGathering = -1;
+        scheduleReload();
+    });
+    m_dayWatch = new QTimer(this);
+    m_dayWatch->setInterval(dayWatchMs);
+    connect(m_dayWatch, &QTimer::timeout, this, [this] {
+        if (loaded()) reload();
+    });
+    m_dayWatch->start();
+}
+
+DashboardView::~DashboardView() = default;
+
+void DashboardView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int narrowness = width() < 480 ? 2 : width() < 760 ? 1 : 0;
+    if (narrowness == m_narrowness) return;
+    m_narrowness = narrowness;
+    Environment::setNarrow(m_content, narrowness > 0);
+    m_quickActions->setColumns(narrowness == 0 ? 4 : 2);
+    arrangeKPIs();
+}
+
+void DashboardView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_reloadPending && loaded()) reload();
+}
+
+// The hero is the first thing painted; the store is read right after its first picture.
+bool DashboardView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_hero && event->type() == QEvent::Paint && !loaded()) scheduleReload();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Saves come in bursts and a task row may be the one saving: the screen is laid out again once the
+// event that saved is over.
+void DashboardView::scheduleReload()
+{
+    if (m_reloadPending) return;
+    m_reloadPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_reloadPending && isVisible()) reload();
+    }, Qt::QueuedConnection);
+}
+
+void DashboardView::reload()
+{
+    m_reloadPending = false;
+    m_snapshot = &m_reader.read(Instant::now(), Calendar::current());
+    const DashboardSnapshot& snapshot = *m_snapshot;
+    const bool figuresChanged = m_reader.gatherings() != m_drawnGathering;
+    if (!figuresChanged && !m_officeChanged) return;
+    m_drawnGathering = m_reader.gatherings();
+    m_officeChanged = false;
+
+    m_header->setSubtitle(snapshot.company ? legalName(*snapshot.company) : QString());
+    retireItems(m_top);
+    if (snapshot.failure)
+        m_top->addWidget(makeWarning(QStringLiteral("failureWarning"), QStringLiteral("exclamationmark.octagon.fill"),
+            *snapshot.failure, Palette::red()));
+    if (snapshot.company && !snapshot.missingIdentification.isEmpty()) {
+        Company* company = snapshot.company;
+        m_top->addWidget(makeWarning(QStringLiteral("profileWarning"), QStringLiteral("exclamationmark.triangle.fill"),
+            L("Complétez le profil de l'entreprise (%1) pour émettre vos factures.")
+                .arg(snapshot.missingIdentification.join(QStringLiteral(", "))),
+            Palette::orange(), [this, company] {
+                const QList<CompanyField> fields = missingIdentificationFields(*company);
+                if (fields.isEmpty()) m_navigation.setSection(AppSection::settings);
+                else m_navigation.openCompanyField(fields.first());
+            }));
+    }
+    if (!snapshot.duplicateNumbers.isEmpty())
+        m_top->addWidget(makeWarning(QStringLiteral("duplicateWarning"), QStringLiteral("exclamationmark.octagon.fill"),
+            L("Numéros attribués deux fois (émission simultanée sur deux appareils) : %1. Annulez le doublon par un avoir et réémettez-le.")
+                .arg(snapshot.duplicateNumbers.join(QStringLiteral(", "))),
+            Palette::red()));
+    showRebuilt(m_top);
+
+    m_hero->setFigures(snapshot.inputs.year, snapshot.hero);
+    rebuildKPIs(snapshot);
+    rebuildBlocks(snapshot);
+}
+
+QWidget* DashboardView::makeWarning(const QString& name, const QString& icon, const QString& text,
+    const QColor& color, std::function<void()> action)
+{
+    PremiumCard* card = action ? new ClickableCard(12, std::move(action), color, color) : new PremiumCard(12, color);
+    card->setObjectName(name);
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(symbolText(icon, text, 13, color));
+    return card;
+}
+
+void DashboardView::rebuildKPIs(const DashboardSnapshot& snapshot)
+{
+    const int columns = snapshot.company && snapshot.basis != AccountingBasis::micro ? 2 : 3;
+    const bool sameCards = columns == m_kpiColumns && m_kpiCards.size() == snapshot.kpis.size();
+    if (sameCards) {
+        for (int index = 0; index < m_kpiCards.size(); ++index)
+            m_kpiCards[index]->setFigure(snapshot.kpis[index]);
+        return;
+    }
+    retireItems(m_kpiGrid);
+    m_kpiCards.clear();
+    m_kpiColumns = columns;
+    for (const KPIFigure& figure : snapshot.kpis) {
+        std::function<void()> action;
+        if (figure.opensPayables)
+            action = [this] {
+                m_navigation.setSection(AppSection::expenses);
+                m_navigation.setPendingPayablesFilter(true);
+            };
+        m_kpiCards.append(new KPICard(figure, std::move(action)));
+    }
+    arrangeKPIs();
+    showRebuilt(m_kpiGrid);
+}
+
+// Two or three columns as the regime asks; fewer where the screen is narrow.
+void DashboardView::arrangeKPIs()
+{
+    int columns = std::max(1, m_kpiColumns);
+    if (m_narrowness == 1) columns = m_kpiCards.size() == 4 ? 2 : 1;
+    if (m_narrowness == 2) columns = 1;
+    for (KPICard* card : std::as_const(m_kpiCards))
+        m_kpiGrid->removeWidget(card);
+    for (int index = 0; index < m_kpiCards.size(); ++index)
+        m_kpiGrid->addWidget(m_kpiCards[index], index / columns, index % columns);
+    for (int column = 0; column < 3; ++column)
+        m_kpiGrid->setColumnStretch(column, column < columns ? 1 : 0);
+}
+
+QWidget* DashboardView::makeThresholdsCard(const ThresholdCard& model)
+{
+    PremiumCard* card = blockCard(QStringLiteral("thresholdsCard"));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(14);
+    column->addWidget(new SectionTitle(model.title, QStringLiteral("gauge.with.dots.needle.67percent"), Palette::indigo()));
+    if (model.microRing) column->addWidget(new ThresholdRing(*model.microRing));
+    if (model.vatRing) {
+        column->addWidget(new ThresholdRing(*model.vatRing));
+        column->addWidget(makeLabel(model.vatMajorText, 11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr))));
+    }
+    if (!model.note.isEmpty()) {
+        QLabel* note = makeLabel(model.note, 11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr)));
+        note->setWordWrap(true);
+        column->addWidget(note);
+    }
+    if (model.advice)
+        column->addWidget(symbolText(QStringLiteral("exclamationmark.triangle.fill"), model.advice->text, 12,
+            namedColor(model.advice->color)));
+    column->addStretch(1);
+    return card;
+}
+
+QWidget* DashboardView::makeDeadlinesBlock(const DashboardSnapshot& snapshot)
+{
+    PremiumCard* card = blockCard(QStringLiteral("deadlinesCard"));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(new NextDeadlinesView(*snapshot.company, snapshot.inputs.allEntries));
+    column->addStretch(1);
+    return card;
+}
+
+QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
+{
+    auto* list = new QWidget;
+    list->setObjectName(QStringLiteral("overdueInvoices"));
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(new SectionTitle(L("Factures en retard"), QStringLiteral("clock.badge.exclamationmark.fill"), Palette::red()));
+    for (const ListedDocument* invoice : snapshot.inputs.overdueInvoices) {
+        const QUuid id = invoice->id;
+        auto* row = new ClickableCard(12, [this, id] {
+            m_navigation.setSection(AppSection::invoices);
+            m_navigation.setSelectedDocumentID(id);
+        }, Palette::red());
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(12, 12, 12, 12);
+        line->setSpacing(8);
+        line->addWidget(makeLabel(DocumentFields::displayNumber(invoice->number), 12.5, QFont::Bold, Palette::primary(isDarkAppearance(nullptr))));
+        line->addWidget(new ElidingLabel(invoice->clientName, styleFont(12.5), Palette::primary(isDarkAppearance(nullptr))), 1);
+        line->addWidget(makeLabel(L("échue le %1").arg(formattedDate(invoice->dueDate.toDateTime(), DateStyle::medium)),
+            12.5, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr))));
+        const qint64 due = invoice->totalCents.value_or(0) - invoice->paidCents.value_or(0);
+        line->addWidget(makeLabel(euros(due), 12.5, QFont::Bold, Palette::primary(isDarkAppearance(nullptr))));
+        row->setAccessibleName(DocumentFields::displayNumber(invoice->number));
+        column->addWidget(row);
+        m_overdueRows.append(row);
+    }
+    return list;
+}
+
+void DashboardView::rebuildBlocks(const DashboardSnapshot& snapshot)
+{
+    retireItems(m_blocks);
+    m_overdueRows.clear();
+    if (snapshot.company) {
+        QWidget* thresholds = snapshot.thresholds ? makeThresholdsCard(*snapshot.thresholds) : nullptr;
+        QWidget* deadlines = makeDeadlinesBlock(snapshot);
+        if (thresholds || deadlines) {
+            auto* row = new AdaptiveStack(rowSpacing, Qt::AlignTop);
+            if (thresholds) row->addWidget(thresholds);
+            if (deadlines) row->addWidget(deadlines);
+            m_blocks->addWidget(row);
+        }
+    }
+
+    auto* lower = new AdaptiveStack(rowSpacing, Qt::AlignTop);
+    PremiumCard* recentCard = blockCard(QStringLiteral("recentCard"));
+    auto* recentHolder = new QVBoxLayout(recentCard);
+    recentHolder->setContentsMargins(0, 0, 0, 0);
+    recentHolder->addWidget(new RecentDocuments(snapshot.recent, ListedDocumentReader::of(m_context), m_navigation));
+    recentHolder->addStretch(1);
+    lower->addWidget(recentCard);
+    auto* office = new QWidget;
+    auto* officeColumn = new QVBoxLayout(office);
+    officeColumn->setContentsMargins(0, 0, 0, 0);
+    officeColumn->setSpacing(rowSpacing);
+    for (QWidget* content : {static_cast<QWidget*>(new UpcomingTasks(m_context, m_navigation)),
+             static_cast<QWidget*>(new FavoriteLinks(m_context, m_navigation))}) {
+        PremiumCard* card = blockCard(content->objectName() + QStringLiteral("Card"));
+        auto* holder = new QVBoxLayout(card);
+        holder->setContentsMargins(0, 0, 0, 0);
+        holder->addWidget(content);
+        officeColumn->addWidget(card);
+    }
+    officeColumn->addStretch(1);
+    lower->addWidget(office);
+    m_blocks->addWidget(lower);
+
+    if (!snapshot.inputs.overdueInvoices.isEmpty()) m_blocks->addWidget(makeOverdueList(snapshot));
+    showRebuilt(m_blocks);
+}
+
+QWidget* DashboardView::block(const QString& name) const
+{
+    // Blocks laid out before are hidden until they go.
+    for (QWidget* widget : findChildren<QWidget*>(name)) {
+        bool retired = false;
+        for (const QWidget* ancestor = widget; ancestor && ancestor != this; ancestor = ancestor->parentWidget())
+            retired = retired || ancestor->isHidden();
+        if (!retired) return widget;
+    }
+    return nullptr;
+}
+
+} // namespace tavolin

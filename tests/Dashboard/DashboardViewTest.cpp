@@ -1,0 +1,424 @@
+#include "Dashboard/views/DashboardView.h"
+
+#include "Accounting/Declarations/views/DeadlineRow.h"
+#include "App/AppNavigation.h"
+#include "Dashboard/views/DashboardCards.h"
+#include "Dashboard/views/DashboardHome.h"
+#include "DashboardTestSupport.h"
+#include "Foundation/DocumentLine.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/Payment.h"
+#include "Model/ServiceLink.h"
+#include "Model/TaskItem.h"
+#include "Office/views/OfficeViewSupport.h"
+#include "Office/views/TaskRow.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+#include "UI/PremiumHeader.h"
+#include "UI/SpringValue.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+using tavolin::testing::galleryPath;
+
+namespace {
+
+Instant daysFromNow(int days, int hour = 10)
+{
+    const Calendar calendar = Calendar::current();
+    const QDate day = calendar.day(Instant::now()).addDays(days);
+    return Instant::fromDateTime(QDateTime(day, QTime(hour, 0), calendar.timeZone));
+}
+
+Instant inThisYear(int month, int day)
+{
+    const Calendar calendar = Calendar::current();
+    const QDate date(calendar.day(Instant::now()).year(), month, day);
+    return Instant::fromDateTime(QDateTime(date, QTime(11, 0), calendar.timeZone));
+}
+
+Company* addCompany(StoreContext& context, LegalForm form, bool vatFranchise)
+{
+    auto* company = context.create<Company>();
+    company->setName(form == LegalForm::ei ? QStringLiteral("Claire Dubois") : QStringLiteral("Studio Lumen"));
+    setLegalForm(*company, form);
+    setActivityCategory(*company, ActivityCategory::bncSSI);
+    company->setVatFranchise(vatFranchise);
+    company->setSiren(QStringLiteral("812345678"));
+    company->setAddressLine1(QStringLiteral("4 rue des Tanneurs"));
+    company->setCity(QStringLiteral("Lyon"));
+    company->setShareCapitalCents(100000);
+    company->setActivityStart(daysFromNow(-900));
+    return company;
+}
+
+Document* addDocument(StoreContext& context, const char* kind, const char* status, const QString& number,
+    Client* client, const Instant& issued, const Instant& due, qint64 unitCents)
+{
+    auto* document = context.create<Document>(QString::fromLatin1(kind));
+    document->setStatusRaw(QString::fromLatin1(status));
+    document->setNumber(number);
+    document->setClient(client);
+    document->setIssueDate(issued);
+    document->setDueDate(due);
+    DocumentLine line;
+    line.label = QStringLiteral("Accompagnement");
+    line.quantityMilli = 1000;
+    line.unitPriceCents = unitCents;
+    document->setLines({line});
+    return document;
+}
+
+// A year of a freelance designer's business: monthly receipts, open invoices (one overdue), a quote
+// awaiting its answer, a credit note, expenses with a bill to pay, tasks and favourite links.
+void fillBusiness(StoreContext& context)
+{
+    const Calendar calendar = Calendar::current();
+    const int month = calendar.day(Instant::now()).month();
+    for (int m = 1; m <= month; ++m) {
+        auto* payment = context.create<Payment>(inThisYear(m, 5), 280000 + m * 35000);
+        payment->setPayerName(QStringLiteral("Client %1").arg(m));
+    }
+    context.create<Payment>(daysFromNow(-400), 150000);
+    Client* nord = context.create<Client>(QStringLiteral("Atelier Nord"));
+    Client* martin = context.create<Client>(QStringLiteral("Boulangerie Martin"));
+    Client* verre = context.create<Client>(QStringLiteral("Verrerie du Rhône"));
+    addDocument(context, "invoice", "issued", QStringLiteral("F-2026-0041"), nord, daysFromNow(-40), daysFromNow(-10),
+        184000);
+    Document* partial = addDocument(context, "invoice", "partiallyPaid", QStringLiteral("F-2026-0042"), martin,
+        daysFromNow(-12), daysFromNow(18), 96000);
+    auto* deposit = context.create<Payment>(daysFromNow(-5), 30000);
+    deposit->setDocument(partial);
+    addDocument(context, "quote", "sent", QStringLiteral("D-2026-0017"), verre, daysFromNow(-3), daysFromNow(27), 420000);
+    addDocument(context, "creditNote", "issued", QStringLiteral("A-2026-0003"), nord, daysFromNow(-2), daysFromNow(-2),
+        12000);
+    addDocument(context, "invoice", "paid", QStringLiteral("F-2026-0040"), verre, daysFromNow(-60), daysFromNow(-30),
+        250000);
+    addDocument(context, "invoice", "paid", QStringLiteral("F-2026-0039"), martin, daysFromNow(-90), daysFromNow(-60),
+        75000);
+    addDocument(context, "invoice", "draft", QString(), nord, daysFromNow(0), daysFromNow(30), 5000)->setNumber(std::nullopt);
+
+    for (int m = 1; m <= month; ++m)
+        context.create<Expense>(inThisYear(m, 12), 18000 + m * 1500)->setSupplier(QStringLiteral("Adobe"));
+    auto* bill = context.create<Expense>(daysFromNow(-20), 64000);
+    bill->setSupplier(QStringLiteral("Imprimerie Vidal"));
+    bill->markUnpaid();
+    bill->setDueDate(daysFromNow(-3));
+
+    context.create<TaskItem>(QStringLiteral("Relancer Atelier Nord"), daysFromNow(-2), true);
+    context.create<TaskItem>(QStringLiteral("Déclarer le chiffre d'affaires"), daysFromNow(4));
+    context.create<TaskItem>(QStringLiteral("Renouveler l'assurance"), std::nullopt);
+    context.create<TaskItem>(QStringLiteral("Tâche finie"), daysFromNow(-1))->setIsDone(true);
+    context.create<ServiceLink>(QStringLiteral("URSSAF"), QStringLiteral("https://www.autoentrepreneur.urssaf.fr"),
+        QString(), QStringLiteral("building.columns.fill"), QStringLiteral("blue"), QString(), 0, true);
+    context.create<ServiceLink>(QStringLiteral("Impots.gouv"), QStringLiteral("impots.gouv.fr"), QString(),
+        QStringLiteral("doc.text.fill"), QStringLiteral("violet"), QString(), 1, true);
+    context.create<ServiceLink>(QStringLiteral("Banque"), QStringLiteral("pas une adresse"), QString(),
+        QStringLiteral("eurosign.circle.fill"), QStringLiteral("nom inconnu"), QString(), 2, true);
+    context.create<ServiceLink>(QStringLiteral("Pas favori"), QStringLiteral("https://example.org"));
+    ASSERT_TRUE(context.save());
+}
+
+QPalette darkPalette()
+{
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 32));
+    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
+    dark.setColor(QPalette::Base, QColor(44, 44, 46));
+    dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
+    dark.setColor(QPalette::Button, QColor(58, 58, 60));
+    dark.setColor(QPalette::ButtonText, QColor(255, 255, 255, 217));
+    return dark;
+}
+
+class DashboardScreen : public ::testing::Test {
+protected:
+    void SetUp() override { SpringValue::setAnimationsEnabled(false); }
+
+    // Lays the screen out at a width, and grabs its whole height to the gallery under `name`.
+    void shoot(DashboardView& view, int width, const QString& name)
+    {
+        view.resize(width, 900);
+        view.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the store is read once the frame has painted
+        EXPECT_TRUE(view.loaded());
+        const int height = view.findChild<QWidget*>(QStringLiteral("dashboardHero"))->parentWidget()->sizeHint().height();
+        view.resize(width, std::max(900, height + 120));
+        QCoreApplication::processEvents();
+        view.grab().save(galleryPath(name + QStringLiteral(".png")));
+    }
+
+    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    MemoryDefaults defaults;
+    AppNavigation navigation {{}, defaults};
+};
+
+} // namespace
+
+TEST_F(DashboardScreen, MicroEntrepreneurSeesEveryBlockWithItsFigures)
+{
+    addCompany(*context, LegalForm::ei, true);
+    fillBusiness(*context);
+    DashboardView view(*context, navigation);
+    shoot(view, 1180, QStringLiteral("dashboard-fr-light-wide"));
+
+    const DashboardSnapshot& snapshot = view.snapshot();
+    const Calendar calendar = Calendar::current();
+    qint64 gross = calendar.day(daysFromNow(-5)).year() == snapshot.inputs.year ? 30000 : 0; // the deposit
+    for (int m = 1; m <= calendar.day(Instant::now()).month(); ++m)
+        gross += 280000 + m * 35000;
+    EXPECT_EQ(view.hero()->figures().grossCents, gross);
+    EXPECT_TRUE(view.hero()->appeared());
+    EXPECT_EQ(view.hero()->pillTexts().size(), 2);
+    EXPECT_TRUE(view.header()->subtitleLabel()->fullText().startsWith(QStringLiteral("Claire Dubois")));
+    ASSERT_EQ(view.kpiCards().size(), 3);
+    EXPECT_EQ(view.kpiColumns(), 3);
+    EXPECT_EQ(view.kpiCards()[0]->figure().valueCents, 184000 + 96000 - 30000);
+    EXPECT_EQ(view.kpiCards()[0]->figure().detail, QStringLiteral("dont 1 en retard"));
+    EXPECT_EQ(view.kpiCards()[1]->figure().valueCents, 420000);
+    ASSERT_TRUE(view.block(QStringLiteral("thresholdsCard")));
+    EXPECT_EQ(view.block(QStringLiteral("thresholdsCard"))->findChildren<ThresholdRing*>().size(), 2);
+    ASSERT_TRUE(view.block(QStringLiteral("deadlinesCard")));
+    EXPECT_FALSE(view.block(QStringLiteral("deadlinesCard"))->findChildren<DeadlineRow*>().isEmpty());
+    EXPECT_FALSE(view.block(QStringLiteral("profileWarning")));
+    EXPECT_FALSE(view.block(QStringLiteral("duplicateWarning")));
+
+    auto* recent = static_cast<RecentDocuments*>(view.block(QStringLiteral("recentDocuments")));
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(recent->rows().size(), 5);
+    EXPECT_EQ(recent->dividers(), 4);
+    EXPECT_EQ(recent->rows().first()->accessibleName(), QStringLiteral("Atelier Nord")); // the credit note
+    auto* tasks = static_cast<UpcomingTasks*>(view.block(QStringLiteral("upcomingTasks")));
+    ASSERT_TRUE(tasks);
+    EXPECT_EQ(tasks->allButton()->text(), QStringLiteral("Tout voir (3)"));
+    ASSERT_EQ(tasks->rows().size(), 3);
+    EXPECT_EQ(tasks->rows().first()->task().title(), QStringLiteral("Relancer Atelier Nord"));
+    auto* links = static_cast<FavoriteLinks*>(view.block(QStringLiteral("favoriteLinks")));
+    ASSERT_TRUE(links);
+    EXPECT_EQ(links->tiles().size(), 3);
+    EXPECT_EQ(view.overdueRows().size(), 1);
+
+    shoot(view, 640, QStringLiteral("dashboard-fr-light-narrow"));
+    EXPECT_TRUE(view.hero()->stacked());
+}
+
+TEST_F(DashboardScreen, OtherLanguagesAndTheDarkAppearance)
+{
+    addCompany(*context, LegalForm::ei, false);
+    fillBusiness(*context);
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    {
+        const AppLanguage::Override english {AppLanguage::english};
+        DashboardView view(*context, navigation);
+        shoot(view, 1180, QStringLiteral("dashboard-en-dark-wide"));
+        EXPECT_TRUE(view.hero()->headlineText().startsWith(QStringLiteral("€")));
+        EXPECT_EQ(view.kpiCards()[0]->figure().title, QStringLiteral("To collect"));
+        EXPECT_EQ(view.block(QStringLiteral("thresholdsCard"))->findChildren<ThresholdRing*>().size(), 1);
+        shoot(view, 620, QStringLiteral("dashboard-en-dark-narrow"));
+    }
+    QApplication::setPalette(light);
+    const AppLanguage::Override german {AppLanguage::german};
+    DashboardView view(*context, navigation);
+    shoot(view, 1000, QStringLiteral("dashboard-de-light"));
+    EXPECT_EQ(view.kpiCards()[1]->figure().title, QStringLiteral("Offene Angebote"));
+}
+
+TEST_F(DashboardScreen, BlocksFollowTheLegalFormAndTheProfile)
+{
+    struct Case {
+        const char* name;
+        std::optional<LegalForm> form;
+        bool vatFranchise;
+        int cards;
+        int columns;
+        bool thresholds;
+    };
+    const Case cases[] = {
+        {"no company", std::nullopt, false, 3, 3, false},
+        {"micro-entrepreneur", LegalForm::ei, false, 3, 3, true},
+        {"single-member company", LegalForm::sasu, false, 4, 2, false},
+        {"company under VAT franchise", LegalForm::eurl, true, 4, 2, true},
+        {"sole trader at the real regime", LegalForm::eiReal, false, 4, 2, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::unique_ptr<StoreContext> store = StoreContext::inMemory();
+        if (test.form) addCompany(*store, *test.form, test.vatFranchise);
+        ASSERT_TRUE(store->save());
+        DashboardView view(*store, navigation);
+        EXPECT_FALSE(view.loaded());
+        view.reload();
+        EXPECT_EQ(view.kpiCards().size(), test.cards);
+        EXPECT_EQ(view.kpiColumns(), test.columns);
+        EXPECT_EQ(view.block(QStringLiteral("thresholdsCard")) != nullptr, test.thresholds);
+        EXPECT_EQ(view.block(QStringLiteral("deadlinesCard")) != nullptr, test.form.has_value());
+        EXPECT_EQ(view.hero()->figures().showsEstimate, !test.form || *test.form == LegalForm::ei);
+        EXPECT_FALSE(view.block(QStringLiteral("overdueInvoices")));
+        auto* recent = static_cast<RecentDocuments*>(view.block(QStringLiteral("recentDocuments")));
+        ASSERT_TRUE(recent);
+        EXPECT_TRUE(recent->rows().isEmpty());
+        EXPECT_EQ(recent->dividers(), 0);
+        if (!test.form) EXPECT_TRUE(view.header()->subtitleLabel()->fullText().isEmpty());
+    }
+}
+
+TEST_F(DashboardScreen, TilesRowsAndWarningsTakeTheUserWhereTheyPoint)
+{
+    Company* company = addCompany(*context, LegalForm::sasu, false);
+    company->setSiren(QString());
+    fillBusiness(*context);
+    DashboardView view(*context, navigation);
+    view.resize(1180, 1400);
+    view.show();
+    view.reload();
+    QCoreApplication::processEvents();
+
+    navigation.setSection(AppSection::quotes);
+    auto* quick = view.findChild<QuickActions*>();
+    ASSERT_TRUE(quick);
+    QTest::mouseClick(quick->tiles()[0], Qt::LeftButton);
+    EXPECT_EQ(navigation.section(), AppSection::quotes);
+    EXPECT_EQ(navigation.pendingNewDocument(), DocumentKind::quote);
+    navigation.setPendingNewDocument(std::nullopt);
+    QTest::mouseClick(quick->tiles()[3], Qt::LeftButton);
+    EXPECT_EQ(navigation.section(), AppSection::expenses);
+    EXPECT_FALSE(navigation.pendingNewExpense());
+    EXPECT_FALSE(navigation.pendingNewDocument());
+
+    auto* recent = static_cast<RecentDocuments*>(view.block(QStringLiteral("recentDocuments")));
+    QTest::mouseClick(recent->rows()[1], Qt::LeftButton); // the quote
+    EXPECT_EQ(navigation.section(), AppSection::quotes);
+    ASSERT_TRUE(navigation.selectedDocumentID());
+
+    ASSERT_EQ(view.overdueRows().size(), 1);
+    QTest::mouseClick(view.overdueRows().first(), Qt::LeftButton);
+    EXPECT_EQ(navigation.section(), AppSection::invoices);
+    const Document* overdue = context->fetch<Document>(
+        [](const Document& d) { return d.number() == QStringLiteral("F-2026-0041"); }).value(0);
+    EXPECT_EQ(navigation.selectedDocumentID(), overdue->id());
+
+    ASSERT_EQ(view.kpiCards().size(), 4);
+    KPICard* payables = view.kpiCards()[1];
+    EXPECT_EQ(payables->figure().detail.left(16), QStringLiteral("dont 1 en retard"));
+    QTest::mouseClick(payables, Qt::LeftButton);
+    EXPECT_EQ(navigation.section(), AppSection::expenses);
+    EXPECT_TRUE(navigation.pendingPayablesFilter());
+
+    QWidget* warning = view.block(QStringLiteral("profileWarning"));
+    ASSERT_TRUE(warning);
+    QTest::mouseClick(warning, Qt::LeftButton);
+    EXPECT_EQ(navigation.section(), AppSection::settings);
+    EXPECT_EQ(navigation.pendingCompanyField(), CompanyField::siren);
+    view.grab().save(galleryPath(QStringLiteral("dashboard-fr-company-warning.png")));
+}
+
+TEST_F(DashboardScreen, ChangesOfThePiecesRedrawItAndNothingElseDoes)
+{
+    addCompany(*context, LegalForm::ei, false);
+    fillBusiness(*context);
+    DashboardView view(*context, navigation);
+    view.resize(1180, 1400);
+    view.show();
+    view.reload();
+    QCoreApplication::processEvents();
+    const int gatherings = view.reader().gatherings();
+    const qint64 gross = view.hero()->figures().grossCents;
+    view.reload();
+    view.reload();
+    EXPECT_EQ(view.reader().gatherings(), gatherings);
+
+    context->create<Payment>(daysFromNow(0), 12345);
+    ASSERT_TRUE(context->save());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.hero()->figures().grossCents, gross + 12345);
+    EXPECT_EQ(view.reader().gatherings(), gatherings + 1);
+
+    // A number given twice shows the warning.
+    Document* twin = context->create<Document>(QStringLiteral("invoice"));
+    twin->setNumber(QStringLiteral("F-2026-0041"));
+    twin->setStatusRaw(QStringLiteral("paid"));
+    ASSERT_TRUE(context->save());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view.block(QStringLiteral("duplicateWarning")));
+
+    // Marking the first task done from its row takes it off the card; the count drops.
+    auto* tasks = static_cast<UpcomingTasks*>(view.block(QStringLiteral("upcomingTasks")));
+    tasks->rows().first()->toggleDone();
+    QCoreApplication::processEvents();
+    tasks = static_cast<UpcomingTasks*>(view.block(QStringLiteral("upcomingTasks")));
+    ASSERT_TRUE(tasks);
+    EXPECT_EQ(tasks->allButton()->text(), QStringLiteral("Tout voir (2)"));
+    EXPECT_EQ(tasks->rows().size(), 2);
+
+    // Unmarking every favourite leaves the hint.
+    for (ServiceLink* link : context->fetch<ServiceLink>())
+        link->setIsFavorite(false);
+    ASSERT_TRUE(context->save());
+    QCoreApplication::processEvents();
+    auto* links = static_cast<FavoriteLinks*>(view.block(QStringLiteral("favoriteLinks")));
+    ASSERT_TRUE(links);
+    EXPECT_TRUE(links->tiles().isEmpty());
+    ASSERT_TRUE(links->emptyText());
+}
+
+TEST_F(DashboardScreen, FavoriteLinksOpenOnlyRealAddresses)
+{
+    QList<QUrl> opened;
+    addressOpener() = [&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    };
+    QWidget view;
+    for (const auto& [text, expected] : {std::pair<QString, QString> {QStringLiteral("impots.gouv.fr"),
+                                             QStringLiteral("https://impots.gouv.fr")},
+             {QStringLiteral("pas une adresse"), QString()},
+             {QStringLiteral("https://www.urssaf.fr/accueil"), QStringLiteral("https://www.urssaf.fr/accueil")}}) {
+        opened.clear();
+        FavoriteLinks::open(&view, ServiceLink(QStringLiteral("Lien"), text));
+        if (expected.isEmpty()) EXPECT_TRUE(opened.isEmpty()) << text.toStdString();
+        else EXPECT_EQ(opened, QList<QUrl> {QUrl(expected)}) << text.toStdString();
+    }
+    addressOpener() = [](const QUrl&) { return false; };
+}
+
+TEST_F(DashboardScreen, IncomeTaxCardGivesLastYearAndThisYearWithTheirBox)
+{
+    const Calendar calendar = Calendar::current();
+    const int year = calendar.day(Instant::now()).year();
+    const auto dated = [](int y, int month, int day, qint64 cents, qint64 vat) {
+        ReceiptEntry entry;
+        entry.date = Instant::fromDateTime(QDateTime(QDate(y, month, day), QTime(12, 0), Calendar::current().timeZone));
+        entry.amountCents = cents;
+        entry.vatCents = vat;
+        return entry;
+    };
+    const QList<ReceiptEntry> entries {dated(year - 1, 4, 2, 1200000, 200000), dated(year, 2, 3, 450000, 0),
+        dated(year, 3, 1, -50000, 0)};
+    IncomeTaxCard card(entries, ActivityCategory::bicSales);
+    const auto rows = card.rowTexts();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].first, QStringLiteral("Revenus %1 — case 5KO").arg(year - 1));
+    EXPECT_EQ(rows[0].second, QStringLiteral("10\u202f000,00\u00a0€"));
+    EXPECT_EQ(rows[1].second, QStringLiteral("4\u202f000,00\u00a0€"));
+    card.resize(560, card.sizeHint().height());
+    card.show();
+    QCoreApplication::processEvents();
+    card.grab().save(galleryPath(QStringLiteral("dashboard-income-tax-card.png")));
+
+    const AppLanguage::Override english {AppLanguage::english};
+    IncomeTaxCard inEnglish({}, ActivityCategory::bncCIPAV);
+    EXPECT_EQ(inEnglish.rowTexts()[1].first, QStringLiteral("Income %1 — box 5HQ").arg(year));
+    EXPECT_EQ(inEnglish.rowTexts()[1].second, QStringLiteral("€0.00"));
+}
