@@ -112,19 +112,37 @@ QString percentText(qint64 units, int scale, DecimalStyle style, const QLocale& 
 
 QString currencyText(qint64 cents, const QString& currencyCode, const QLocale& locale, bool wholeUnitsWithoutFraction)
 {
-    UNumberFormat* currency = formatter(UNUM_CURRENCY, locale);
-    if (!currency)
-        return QString::fromLatin1(decimalString(cents, 2));
-    const std::u16string code = currencyCodeUtf16(currencyCode.isEmpty() ? QStringLiteral("EUR") : currencyCode);
-    UErrorCode status = U_ZERO_ERROR;
-    unum_setTextAttribute(currency, UNUM_CURRENCY_CODE, code.c_str(), int32_t(code.size()), &status);
-    const int fractionDigits = U_SUCCESS(status) ? ucurr_getDefaultFractionDigits(code.c_str(), &status) : 2;
-    const int digits = (wholeUnitsWithoutFraction && cents % 100 == 0) ? 0 : fractionDigits;
-    unum_setAttribute(currency, UNUM_GROUPING_USED, 1);
-    unum_setAttribute(currency, UNUM_MINIMUM_GROUPING_DIGITS, UNUM_MINIMUM_GROUPING_DIGITS_AUTO);
-    unum_setAttribute(currency, UNUM_MIN_FRACTION_DIGITS, digits);
-    unum_setAttribute(currency, UNUM_MAX_FRACTION_DIGITS, digits);
-    unum_setAttribute(currency, UNUM_ROUNDING_MODE, UNUM_ROUND_HALFUP);
+    // A formatter per locale and currency, its currency set once: setting the currency reads ICU's
+    // currency data under ICU's one global lock, which queued the threads that print PDFs at once.
+    struct CurrencyFormat {
+        FormatHandle handle;
+        int fractionDigits = 2;
+    };
+    thread_local std::map<std::pair<QString, QString>, CurrencyFormat> cache;
+    const QString effectiveCode = currencyCode.isEmpty() ? QStringLiteral("EUR") : currencyCode;
+    const auto key = std::make_pair(locale.name(), effectiveCode);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        const QByteArray name = locale.name().toLatin1();
+        CurrencyFormat made{FormatHandle(unum_open(UNUM_CURRENCY, nullptr, 0, name.constData(), nullptr, &status))};
+        if (U_FAILURE(status))
+            return QString::fromLatin1(decimalString(cents, 2));
+        const std::u16string code = currencyCodeUtf16(effectiveCode);
+        unum_setTextAttribute(made.handle.get(), UNUM_CURRENCY_CODE, code.c_str(), int32_t(code.size()), &status);
+        made.fractionDigits = U_SUCCESS(status) ? ucurr_getDefaultFractionDigits(code.c_str(), &status) : 2;
+        unum_setAttribute(made.handle.get(), UNUM_GROUPING_USED, 1);
+        unum_setAttribute(made.handle.get(), UNUM_MINIMUM_GROUPING_DIGITS, UNUM_MINIMUM_GROUPING_DIGITS_AUTO);
+        unum_setAttribute(made.handle.get(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFUP);
+        found = cache.emplace(key, std::move(made)).first;
+    }
+    UNumberFormat* currency = found->second.handle.get();
+    const int digits = (wholeUnitsWithoutFraction && cents % 100 == 0) ? 0 : found->second.fractionDigits;
+    if (unum_getAttribute(currency, UNUM_MAX_FRACTION_DIGITS) != digits
+        || unum_getAttribute(currency, UNUM_MIN_FRACTION_DIGITS) != digits) {
+        unum_setAttribute(currency, UNUM_MIN_FRACTION_DIGITS, digits);
+        unum_setAttribute(currency, UNUM_MAX_FRACTION_DIGITS, digits);
+    }
     return format(currency, decimalString(cents, 2));
 }
 

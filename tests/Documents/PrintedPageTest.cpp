@@ -134,8 +134,8 @@ TEST(PrintedPage, AForeignCurrencyInvoicePrintsItsVATInEuros)
     EXPECT_FALSE(pdfText(rendered(model)).contains(QStringLiteral("dont TVA en euros")));
 }
 
-// Every glyph comes from a font the program ships: the minus sign and emoji from the fallback face, and
-// a character none of them has is shown as the replacement sign rather than borrowed from the machine.
+// Every glyph comes from a font the program ships: signs such as arrows and emoji from the fallback face,
+// and a character none of them has is shown as the replacement sign rather than borrowed from the machine.
 TEST(PrintedPage, EveryGlyphComesFromAShippedFont)
 {
     for (DocumentTemplate look : {DocumentTemplate::classic, DocumentTemplate::elegant}) {
@@ -164,4 +164,23 @@ TEST(PrintedPage, EveryGlyphComesFromAShippedFont)
     EXPECT_TRUE(fonts.contains(QStringLiteral("TavolinFallback"))) << fonts.toStdString();
     EXPECT_EQ(PrintLayout::printable(QStringLiteral("A漢\u0007B")), QStringLiteral("A\uFFFD\uFFFDB"));
     EXPECT_EQ(PrintLayout::printable(QStringLiteral("Prix : 10 €")), QStringLiteral("Prix : 10 €"));
+}
+
+// An ordinary invoice, minus signs of its discount and payment included, is drawn with the two Noto faces
+// alone: each more embedded font costs the PDF writer a scan of the whole Basic Multilingual Plane.
+TEST(PrintedPage, AnOrdinaryInvoiceEmbedsOnlyTheTwoMainFaces)
+{
+    for (DocumentTemplate look : {DocumentTemplate::classic, DocumentTemplate::elegant}) {
+        SCOPED_TRACE(rawValue(look).toStdString());
+        PrintModel model = samples::servicesInvoice(look);
+        model.paidCents = 50000;
+        const QByteArray pdf = rendered(model);
+        const QString fonts = runOnPdf(QStringLiteral("pdffonts"), {QStringLiteral("{pdf}")}, pdf).text;
+        const QStringList lines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        EXPECT_EQ(lines.size(), 2) << fonts.toStdString();
+        EXPECT_FALSE(fonts.contains(QStringLiteral("TavolinFallback"))) << fonts.toStdString();
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("\u2212 192,50 €"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\u2212 500,00 €"))) << text.toStdString();
+    }
 }

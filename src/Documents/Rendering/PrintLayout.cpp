@@ -638,7 +638,9 @@ QString printable(const QString& text)
     return result;
 }
 
-QFont font(qreal size, Weight weight, bool serif, qreal letterSpacing, bool italic)
+namespace {
+
+QFont madeFont(qreal size, Weight weight, bool serif, qreal letterSpacing, bool italic)
 {
     // Signs Noto lacks come from the shipped fallback face, never from a font of the machine.
     QFont font;
@@ -674,6 +676,36 @@ QFont font(qreal size, Weight weight, bool serif, qreal letterSpacing, bool ital
     font.setStyleStrategy(QFont::PreferNoShaping);
     if (letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return font;
+}
+
+struct FontKey {
+    qreal size;
+    Weight weight;
+    bool serif;
+    qreal letterSpacing;
+    bool italic;
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.size, int(key.weight), key.serif, key.letterSpacing, key.italic);
+}
+
+} // namespace
+
+QFont font(qreal size, Weight weight, bool serif, qreal letterSpacing, bool italic)
+{
+    // Every text layout looks its font's engines up under Qt's one font database lock, and a font made
+    // afresh (or for another resolution than the measuring device's) is resolved again each time. Pages
+    // drawn on several threads at once then queue on that lock. A font kept per thread, already at the
+    // measuring resolution, keeps its resolved engines, so the lookups are short.
+    thread_local QHash<FontKey, QFont> made;
+    const FontKey key{size, weight, serif, letterSpacing, italic};
+    if (const auto found = made.constFind(key); found != made.constEnd()) return *found;
+    const QFont resolved(madeFont(size, weight, serif, letterSpacing, italic), measuringDevice());
+    made.insert(key, resolved);
+    return resolved;
 }
 
 NodePtr text(const QString& content, const TextStyle& style)

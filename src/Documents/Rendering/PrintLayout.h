@@ -55,7 +55,8 @@ using Nodes = std::vector<NodePtr>;
 using Painting = std::function<void(QPainter&, const QRectF&)>;
 
 struct TextStyle {
-    QFont font;
+    // A printed font (a default QFont would take the application font's lock on every text).
+    QFont font = PrintLayout::font(10);
     std::optional<QColor> color; // the surrounding colour (the painter's pen) when absent
     HAlign alignment = HAlign::leading;
     int maxLines = 0; // 0: as many as the text needs
