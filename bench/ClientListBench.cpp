@@ -4,6 +4,7 @@
 #include "Parties/views/ClientsView.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
+#include "Parties/views/PartiesViewSupport.h"
 #include "UI/Fonts.h"
 #include "UI/WindowSearchField.h"
 
@@ -59,7 +60,7 @@ static void ClientsSearchKeystroke(benchmark::State& state)
     registerApplicationFonts();
     std::unique_ptr<StoreContext> context = openRealisticStore();
     ClientsView view(*context);
-    view.searchPauseMs = 0; // the pause the screen waits for is not work: it is left out
+    view.searchPause().pauseMs = 0; // the pause the screen waits for is not work: it is left out
     view.resize(screenSize);
     view.show();
     paint(view);

@@ -2,7 +2,6 @@
 // typographic quotes and a foreign name now and then) written, encoded in Latin-9 and self-checked.
 // Target: under 1 s for the three together.
 #include "Accounting/Export/FEC.h"
-#include "Accounting/Export/Latin9.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +51,7 @@ void BM_WriteAndCheckFEC(benchmark::State& state)
 {
     const QList<Accounting::Entry> entries = bigYear();
     for (auto _ : state) {
-        const QByteArray bytes = Latin9::encodeLossy(FEC::text(entries, AccountingBasis::accrual, paris));
+        const QByteArray bytes = FEC::bytes(entries, AccountingBasis::accrual, paris);
         const auto issues = FEC::validate(bytes, AccountingBasis::accrual, year2025, paris);
         if (!issues.isEmpty()) state.SkipWithError("the FEC did not pass its check");
         benchmark::DoNotOptimize(bytes.size());
@@ -60,5 +59,20 @@ void BM_WriteAndCheckFEC(benchmark::State& state)
     state.counters["lines"] = 100000;
 }
 BENCHMARK(BM_WriteAndCheckFEC)->Unit(benchmark::kMillisecond);
+
+// The two halves apart, to see where the time goes.
+void BM_WriteFEC(benchmark::State& state)
+{
+    const QList<Accounting::Entry> entries = bigYear();
+    for (auto _ : state) benchmark::DoNotOptimize(FEC::bytes(entries, AccountingBasis::accrual, paris));
+}
+BENCHMARK(BM_WriteFEC)->Unit(benchmark::kMillisecond);
+
+void BM_CheckFEC(benchmark::State& state)
+{
+    const QByteArray bytes = FEC::bytes(bigYear(), AccountingBasis::accrual, paris);
+    for (auto _ : state) benchmark::DoNotOptimize(FEC::validate(bytes, AccountingBasis::accrual, year2025, paris));
+}
+BENCHMARK(BM_CheckFEC)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace tavolin {
 
@@ -85,17 +87,55 @@ UDateFormatStyle icuStyle(DateStyle style)
     return UDAT_NONE;
 }
 
-QString formatWith(UDateFormat* format, const QDateTime& date)
+QString formatWith(UDateFormat* format, const QDateTime& date, bool closes = true)
 {
     UChar buffer[256];
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length = udat_format(format, UDate(date.toMSecsSinceEpoch()), buffer, int32_t(std::size(buffer)),
                                        nullptr, &status);
-    udat_close(format);
+    if (closes)
+        udat_close(format);
     if (U_FAILURE(status))
         return date.toString(Qt::ISODate);
     return QString(reinterpret_cast<const QChar*>(buffer), length);
 }
+
+// Opening a formatter loads its locale's patterns, which costs far more than formatting a date (a
+// list shows hundreds): each thread keeps the few it opened, a formatter serving one thread at a time.
+class KeptFormats {
+public:
+    ~KeptFormats()
+    {
+        for (const Kept& kept : m_kept)
+            udat_close(kept.format);
+    }
+    UDateFormat* find(const QByteArray& locale, const std::u16string& zone, DateStyle date, DateStyle time) const
+    {
+        for (const Kept& kept : m_kept) {
+            if (kept.date == date && kept.time == time && kept.locale == locale && kept.zone == zone)
+                return kept.format;
+        }
+        return nullptr;
+    }
+    void keep(const QByteArray& locale, const std::u16string& zone, DateStyle date, DateStyle time, UDateFormat* format)
+    {
+        if (m_kept.size() >= 16) {
+            udat_close(m_kept.front().format);
+            m_kept.erase(m_kept.begin());
+        }
+        m_kept.push_back(Kept{locale, zone, date, time, format});
+    }
+
+private:
+    struct Kept {
+        QByteArray locale;
+        std::u16string zone;
+        DateStyle date;
+        DateStyle time;
+        UDateFormat* format;
+    };
+    std::vector<Kept> m_kept;
+};
 
 std::u16string zoneId()
 {
@@ -109,12 +149,18 @@ QString formattedDate(const QDateTime& date, DateStyle dateStyle, DateStyle time
 {
     const QByteArray locale = AppLanguage::current().localeIdentifier().toLatin1();
     const std::u16string zone = zoneId();
+    thread_local KeptFormats kept;
+    if (UDateFormat* format = kept.find(locale, zone, dateStyle, timeStyle))
+        return formatWith(format, date, false);
     UErrorCode status = U_ZERO_ERROR;
     UDateFormat* format = udat_open(icuStyle(timeStyle), icuStyle(dateStyle), locale.constData(), zone.c_str(),
                                     int32_t(zone.size()), nullptr, 0, &status);
-    if (U_FAILURE(status))
+    if (U_FAILURE(status)) {
+        udat_close(format);
         return date.toString(Qt::ISODate);
-    return formatWith(format, date);
+    }
+    kept.keep(locale, zone, dateStyle, timeStyle, format);
+    return formatWith(format, date, false);
 }
 
 QString formattedInAppLocale(const QDateTime& date, const QString& skeleton)

@@ -48,15 +48,79 @@ void ListedClientReader::countDocuments()
     }
 }
 
+namespace {
+
+// The separator of the folded fields: a search holding it is compared field by field.
+constexpr QChar fieldSeparator = u'\n';
+
+void appendFolded(QString& folded, QStringView text)
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar unit = text[index];
+        if (unit.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+            const char32_t point = QChar::toCaseFolded(QChar::surrogateToUcs4(unit, text[++index]));
+            folded += QChar::fromUcs4(point);
+        } else {
+            folded += QChar(QChar::toCaseFolded(unit.unicode()));
+        }
+    }
+}
+
+// Folded code point by code point, as Qt's case-insensitive comparisons fold.
+QString folded(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    appendFolded(result, text);
+    return result;
+}
+
+} // namespace
+
+const QString& ListedClient::foldedSearchText() const
+{
+    if (!m_foldedReady) {
+        m_folded.reserve(m_name.size() + m_contactName.size() + m_email.size() + 2);
+        appendFolded(m_folded, m_name);
+        m_folded += fieldSeparator;
+        appendFolded(m_folded, m_contactName);
+        m_folded += fieldSeparator;
+        appendFolded(m_folded, m_email);
+        m_foldedReady = true;
+    }
+    return m_folded;
+}
+
+ListedClients visibleListedClients(const ListedClients& clients, bool showArchived, const QString& search)
+{
+    if (search.contains(fieldSeparator))
+        return ClientListing::visibleClients(clients, showArchived, search);
+    const QString needle = folded(search);
+    ListedClients result;
+    result.reserve(clients.size());
+    for (const ListedClient* client : clients) {
+        if (!showArchived && client->isArchived()) continue;
+        if (!needle.isEmpty() && !client->foldedSearchText().contains(needle)) continue;
+        result.append(client);
+    }
+    return result;
+}
+
 const ListedClients& ListedClientReader::read()
 {
-    const QList<Client*> clients = m_context.fetch<Client>();
     const quint64 documentsRevision = m_context.revision(Document::staticKind);
+    const bool languageChanged = m_language != AppLanguage::current();
+    // Nothing of the clients, their documents or the language moved: the list stands as it was.
+    if (m_clientsRevision != 0 && m_clientsRevision == m_context.revision(Client::staticKind)
+        && documentsRevision == m_documentsRevision && !languageChanged)
+        return m_ordered;
+    ++m_generation;
+    const QList<Client*> clients = m_context.fetch<Client>();
+    m_clientsRevision = m_context.revision(Client::staticKind);
     if (documentsRevision != m_documentsRevision) {
         countDocuments();
         m_documentsRevision = documentsRevision;
     }
-    const bool languageChanged = m_language != AppLanguage::current();
     m_language = AppLanguage::current();
     QCollator collator(m_language->locale());
     collator.setNumericMode(true);
@@ -75,6 +139,8 @@ const ListedClients& ListedClientReader::read()
             listed.isCompany = client->isCompany();
             listed.title = ClientListing::rowTitle(listed.m_name);
             listed.detail = ClientListing::detailLine(listed.m_contactName, listed.m_email, client->city());
+            listed.m_folded.clear();
+            listed.m_foldedReady = false;
             entry.sortKey = collator.sortKey(listed.m_name);
             entry.revision = client->revision();
             orderChanged = true;

@@ -30,9 +30,14 @@ struct ListedClient {
     QString contactName() const { return m_contactName; }
     QString email() const { return m_email; }
     bool isArchived() const { return m_archived; }
+    // The name, contact name and e-mail case-folded, so that a keystroke's search compares plain
+    // characters (visibleListedClients); folded at the first search, not when the list opens.
+    const QString& foldedSearchText() const;
 
 private:
     friend class ListedClientReader;
+    mutable QString m_folded;
+    mutable bool m_foldedReady = false;
     QString m_name;
     QString m_contactName;
     QString m_email;
@@ -40,6 +45,10 @@ private:
 };
 
 using ListedClients = QList<const ListedClient*>;
+
+// The clients kept by the archive toggle and a search, as ClientListing::visibleClients keeps them
+// (case ignored, accents and spaces counted), in the same order.
+ListedClients visibleListedClients(const ListedClients& clients, bool showArchived, const QString& search);
 
 class ListedClientReader : public QObject {
     Q_OBJECT
@@ -51,6 +60,9 @@ public:
     // Every client of the store, unsaved ones included, by name in the current language's collation.
     // What it hands out stays valid until the next read.
     const ListedClients& read();
+    // Moves forward whenever a read hands out something new (a client, its texts, the order or the
+    // counts changed); an unchanged generation means the same list with the same values.
+    quint64 generation() const { return m_generation; }
 
 private:
     struct Kept {
@@ -65,6 +77,8 @@ private:
     std::unordered_map<const Client*, Kept> m_kept;
     ListedClients m_ordered;
     quint64 m_documentsRevision = ~quint64(0);
+    quint64 m_clientsRevision = 0;
+    quint64 m_generation = 0;
     std::optional<AppLanguage> m_language;
     QHash<qint64, qint64> m_counts; // numbered documents per client row
     bool m_countsChanged = true;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -60,9 +62,30 @@ TEST_F(AccountPlanViewTest, SectionsHoldEveryUseOnce)
     EXPECT_EQ(sections.at(6).id, u"expenses-0");
 }
 
+TEST_F(AccountPlanViewTest, RowsAreMadeAsTheirCardsComeIntoSight)
+{
+    auto sheet = open();
+    QApplication::processEvents();
+    const auto made = [&sheet] { return sheet->findChildren<AccountRow*>().size(); };
+    EXPECT_GT(made(), 0);
+    EXPECT_LT(made(), AccountKey::allCases().size());
+    EXPECT_EQ(sheet->shownSectionIDs().size(), AccountPlanSections::sections().size());
+    auto* scroller = sheet->findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    // Scrolled down a page at a time, as a user would.
+    QScrollBar* bar = scroller->verticalScrollBar();
+    for (int round = 0; round < 40 && made() < AccountKey::allCases().size(); ++round) {
+        bar->setValue(bar->value() + bar->pageStep());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(made(), AccountKey::allCases().size());
+    EXPECT_EQ(sheet->rows().size(), AccountKey::allCases().size());
+}
+
 TEST_F(AccountPlanViewTest, SearchFiltersTheCards)
 {
     auto sheet = open();
+    sheet->makeAllRows();
     const qsizetype all = sheet->rows().size();
     EXPECT_EQ(all, AccountKey::allCases().size());
     sheet->setQuery(QStringLiteral("6226"));
@@ -74,11 +97,24 @@ TEST_F(AccountPlanViewTest, SearchFiltersTheCards)
     EXPECT_TRUE(sheet->rows().isEmpty());
     sheet->setQuery(QStringLiteral("   "));
     EXPECT_EQ(sheet->rows().size(), all);
+    EXPECT_EQ(sheet->shownSectionIDs().size(), AccountPlanSections::sections().size());
+
+    // A search hides rows rather than making them again: what was typed in one stays.
+    AccountRow* row = rowOf(*sheet, fees);
+    row->field()->setText(QStringLiteral("6226"));
+    sheet->setQuery(QStringLiteral("banque"));
+    EXPECT_FALSE(sheet->rows().contains(row));
+    EXPECT_FALSE(row->isVisibleTo(sheet.get()));
+    sheet->setQuery(QString());
+    EXPECT_EQ(rowOf(*sheet, fees), row);
+    EXPECT_TRUE(row->isVisibleTo(sheet.get()));
+    EXPECT_EQ(row->field()->text(), u"6226");
 }
 
 TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)
 {
     auto sheet = open();
+    sheet->makeAllRows();
     EXPECT_FALSE(sheet->resetButton()->isVisibleTo(sheet.get()));
     AccountRow* row = rowOf(*sheet, fees);
     ASSERT_TRUE(row);
@@ -108,4 +144,16 @@ TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)
     bank->revert();
     EXPECT_TRUE(company->accountOverrides().isEmpty());
     EXPECT_FALSE(sheet->resetButton()->isVisibleTo(sheet.get()));
+
+    // Resetting the whole list empties every field that showed a replacement.
+    bank->field()->setText(QStringLiteral("512100"));
+    bank->commit();
+    row->field()->setText(QStringLiteral("8000"));
+    row->commit();
+    ASSERT_TRUE(row->isRejected());
+    sheet->resetAll();
+    EXPECT_TRUE(company->accountOverrides().isEmpty());
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(bank->field()->text(), QString());
+    EXPECT_FALSE(row->isRejected());
 }

@@ -176,3 +176,49 @@ TEST(FECWriter, Latin9EncoderDiffersFromLatin1AtEightCodePoints)
     for (int byte = 0; byte < 256; ++byte) all.append(char(byte));
     EXPECT_EQ(Latin9::encode(Latin9::decode(all)), all);
 }
+
+// The file is written straight as bytes; its records must be the zones, cleaned one by one, that
+// rows() gives, whatever the texts hold and on both bases.
+TEST(FECWriter, FileBytesAreTheRowsInLatin9)
+{
+    const QStringList texts {QStringLiteral("Facture Dupont"), QStringLiteral("  deux  espaces  "),
+        QStringLiteral("Société « Lumière » – 20 %"), QStringLiteral("tab\tet\r\nfin de ligne"), QString(),
+        QStringLiteral(" "), QStringLiteral("Łukasz 😀 Москва"), QStringLiteral("Œuvre€"), QStringLiteral("Cafe\u0301 ")};
+    QList<Entry> entries;
+    for (int i = 0; i < 12; ++i) {
+        const QString& text = texts[i % texts.size()];
+        Line client = line("411000", "Clients", 120000 * i, 0);
+        client.auxNumber = i % 4 == 0 ? QString() : QStringLiteral("C") + text;
+        client.auxLabel = text;
+        client.label = i % 3 == 0 ? text : QString();
+        client.letter = i % 2 == 0 ? QStringLiteral("AB") : (i % 5 == 0 ? QStringLiteral(" ") : QString());
+        if (i % 3 != 1) client.letterDate = day(2025, 4, 1 + i);
+        Line revenue = line("706000", "Prestations de services", -5 * i, 120000 * i - 5 * i);
+        revenue.account.label = texts[(i + 1) % texts.size()];
+        if (i % 2 == 1) {
+            revenue.currencyCents = -std::numeric_limits<qint64>::max() + i;
+            revenue.currency = text;
+        }
+        Entry made = entry(i % 2 == 0 ? Journal::sales : Journal::cash, "F-2025-0001", at(2025, 3, 1 + i, 23, 30),
+            {client, revenue, line("445710", "TVA collectée", 0, 0)});
+        made.pieceRef = texts[(i + 2) % texts.size()];
+        made.label = text;
+        made.pieceDate = day(2025, 2, 1 + i);
+        made.validatedAt = i == 11 ? Instant {std::numeric_limits<double>::infinity()} : at(2025, 3, 2 + i, 0, 30);
+        if (i % 3 == 0) made.paymentDate = day(2025, 5, 1 + i);
+        if (i % 4 == 1) made.paymentMethod = PaymentMethod(i % 9);
+        made.nature = text;
+        made.clientID = texts[(i + 3) % texts.size()];
+        entries << made;
+    }
+    entries << entry(Journal::bank, "Sans lignes", day(2025, 6, 1), {}); // numbered, but no record
+    entries << entry(Journal::bank, "R-1", day(2025, 6, 2), {line("512000", "Banque", 1, 0), line("4", "", 0, 1)});
+    for (const AccountingBasis basis : {AccountingBasis::accrual, AccountingBasis::cash}) {
+        QString expected = FEC::zoneNames(basis).join(u'\t') + u"\r\n";
+        for (const QStringList& row : FEC::rows(entries, basis, paris)) expected += row.join(u'\t') + u"\r\n";
+        const QByteArray bytes = FEC::bytes(entries, basis, paris);
+        EXPECT_EQ(bytes, Latin9::encodeLossy(expected)) << int(basis);
+        EXPECT_EQ(FEC::text(entries, basis, paris), expected) << int(basis);
+        EXPECT_TRUE(bytes.contains("\r\nBQ\tBanque\t14\t"));
+    }
+}

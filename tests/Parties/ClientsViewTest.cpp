@@ -242,3 +242,38 @@ TEST_F(ClientsScreen, ACardOpensItsClientByClickOrEnter)
     EXPECT_EQ(opened, QStringLiteral("Boulangerie Martin"));
     grab(view, "clients-archived-shown");
 }
+
+// A longer search filters what the shorter one kept, a shorter one the whole list again; a client
+// changed between two keystrokes is searched as it is now.
+TEST_F(ClientsScreen, SearchesThatNarrowAndWidenKeepTheRightClients)
+{
+    for (const char* name : {"Atelier Dupont", "Dubois Frères", "Boulangerie Martin", "Durand SARL"})
+        context->create<Client>(QString::fromUtf8(name), true);
+    ASSERT_TRUE(context->save());
+    ClientsView view(*context);
+    const auto names = [&] {
+        QStringList result;
+        for (const Client* client : view.visibleClients())
+            result.append(client->name());
+        return result;
+    };
+    view.setSearch("d");
+    EXPECT_EQ(names(), (QStringList{"Atelier Dupont", "Dubois Frères", "Durand SARL"}));
+    view.setSearch("du");
+    EXPECT_EQ(names(), (QStringList{"Atelier Dupont", "Dubois Frères", "Durand SARL"}));
+    view.setSearch("DUP");
+    EXPECT_EQ(names(), QStringList{"Atelier Dupont"});
+    view.setSearch("d");
+    EXPECT_EQ(names(), (QStringList{"Atelier Dupont", "Dubois Frères", "Durand SARL"}));
+
+    view.setSearch("dup");
+    Client* martin = context->fetch<Client>([](const Client& c) { return c.name() == u"Boulangerie Martin"; }).first();
+    martin->setEmail(QStringLiteral("martin@dupain.example"));
+    view.setSearch("dupa");
+    EXPECT_EQ(names(), QStringList{"Boulangerie Martin"});
+    martin->setIsArchived(true);
+    view.setSearch("dupai");
+    EXPECT_TRUE(names().isEmpty());
+    view.setShowArchived(true);
+    EXPECT_EQ(names(), QStringList{"Boulangerie Martin"});
+}

@@ -2,6 +2,7 @@
 
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "Parties/ClientListing.h"
 #include "Store/StoreContext.h"
 
 #include <QTemporaryDir>
@@ -101,4 +102,41 @@ TEST(ListedClients, OnDiskTheDocumentsAreCountedWithoutBeingRead)
     addDocuments(*context, martin);
     EXPECT_EQ(named(reader.read(), QStringLiteral("Martin"))->documentCount, 2);
     EXPECT_EQ(named(reader.read(), QStringLiteral("Dupont"))->documentCount, 2);
+}
+
+// The list's search over folded texts keeps exactly the clients the entities' search keeps.
+TEST(ListedClients, TheFoldedSearchKeepsWhatTheEntitiesSearchKeeps)
+{
+    auto context = StoreContext::inMemory();
+    struct Made {
+        const char* name;
+        const char* contact;
+        const char* email;
+        bool archived;
+    };
+    for (const Made& made : {Made{"Élodie DUPONT", "", "elodie@dupont.example", false},
+             Made{"Straße & Co", "Jürgen Groß", "", false}, Made{"Atelier ÉTÉ", "Martin", "", true},
+             Made{"Café\nMartin", "Zoé", "ZOE@CAFE.EXAMPLE", false}, Made{"", "", "", false}}) {
+        Client* client = context->create<Client>(QString::fromUtf8(made.name));
+        client->setContactName(QString::fromUtf8(made.contact));
+        client->setEmail(QString::fromUtf8(made.email));
+        client->setIsArchived(made.archived);
+    }
+    const ListedClients& listed = ListedClientReader::of(*context).read();
+    // Case ignored (also beyond Latin-1), accents and spaces counted; a search across two fields, or
+    // holding a line break, matches only inside one field.
+    for (const char* search : {"", "dup", "DUPONT", "élodie", "elodie", "é", "ÉTÉ", "ete", "STRASSE", "straße",
+             "STRAßE", "jürgen", "groß", "GROSS", "martin", "café\nm", "zoé", "zoe@", "e zoé", "dupont\nelodie",
+             "@", " "}) {
+        const QString text = QString::fromUtf8(search);
+        for (bool archived : {false, true}) {
+            QList<Client*> expected = ClientListing::visibleClients(context->fetch<Client>(), archived, text);
+            QList<Client*> found;
+            for (const ListedClient* client : visibleListedClients(listed, archived, text))
+                found.append(client->client);
+            std::sort(expected.begin(), expected.end());
+            std::sort(found.begin(), found.end());
+            EXPECT_EQ(found, expected) << search << (archived ? " with the archived" : "");
+        }
+    }
 }

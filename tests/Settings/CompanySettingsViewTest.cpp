@@ -1,6 +1,7 @@
 #include "Settings/views/CompanySettingsView.h"
 
 #include "Accounting/Bank/views/BankCompanyRow.h"
+#include "Accounting/Export/views/AccountPlanView.h"
 #include "App/AppNavigation.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Brand.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -249,6 +251,42 @@ TEST(CompanyScreenOnDisk, LeavingSavesAndAFailedSaveIsShownWithTheInputKept)
         failureShown
             = failureShown || card->request().title.contains(QStringLiteral("n'ont pas pu être enregistrés"));
     EXPECT_TRUE(failureShown);
+}
+
+// The accounting card opens the chart of accounts over the window; once it is closed, saved, the
+// card counts the replacement.
+TEST_F(CompanyScreen, TheAccountingCardOpensTheChartOfAccounts)
+{
+    setLegalForm(*company, LegalForm::sasu);
+    ASSERT_TRUE(context->save());
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* view = new CompanySettingsView(*context);
+    window.place(view);
+    settle();
+    CompanyForm* form = view->form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("company-replacedAccounts")), nullptr);
+    auto* open = form->findChild<QPushButton*>(QStringLiteral("company-accountPlan"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(shown(open));
+    open->click();
+    settle();
+    auto* sheet = window.window.findChild<AccountPlanView*>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->makeAllRows();
+    AccountRow* bank = nullptr;
+    for (AccountRow* row : sheet->rows())
+        if (row->key() == AccountKey::bank) bank = row;
+    ASSERT_NE(bank, nullptr);
+    bank->field()->setText(QStringLiteral("512100"));
+    bank->commit();
+    sheet->close();
+    settle();
+    EXPECT_FALSE(context->hasChanges());
+    auto* count = form->findChild<QLabel*>(QStringLiteral("company-replacedAccounts"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), QStringLiteral("1 compte(s) remplacé(s)."));
 }
 
 TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)

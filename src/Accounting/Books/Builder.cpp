@@ -23,9 +23,11 @@ Builder::Builder(Input input, AccountingBasis basis, const Calendar& calendar)
     , m_days(calendar)
     , m_ledger(m_input.closures, basis, calendar)
 {
+    m_salesByID.reserve(m_input.sales.size());
     for (qsizetype i = 0; i < m_input.sales.size(); ++i) {
         if (!m_salesByID.contains(m_input.sales.at(i).id)) m_salesByID.insert(m_input.sales.at(i).id, i);
     }
+    m_saleIDsUnique = m_salesByID.size() == m_input.sales.size();
     m_valuations = valuations(m_input);
 
     // Every piece of every year takes part, so that a party's code does not depend on the year exported.
@@ -97,6 +99,7 @@ Result Builder::run(const FiscalYear& fiscalYear)
         qsizetype index;
     };
     QList<Kept> kept;
+    kept.reserve(m_entries.size());
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const Entry& entry = m_entries.at(i);
         if (inYear(fiscalYear, entry.date)) kept.append(Kept{entry.validatedAt, entry.date, i});
@@ -233,18 +236,23 @@ QUuid Builder::letterGroupSaleID(const Sale& sale) const
     return sale.id;
 }
 
+QString Builder::saleLetterGroup(const Sale& sale)
+{
+    auto found = m_saleLetterGroups.constFind(sale.id);
+    if (found == m_saleLetterGroups.cend())
+        found = m_saleLetterGroups.insert(sale.id, QStringLiteral("411:") + Coding::uuidText(letterGroupSaleID(sale)));
+    return *found;
+}
+
 QString Builder::letterCode(const QString& group) const
 {
-    const QStringList pieces = [&group] {
-        const qsizetype colon = group.indexOf(u':');
-        QStringList split = colon < 0 ? QStringList{group} : QStringList{group.left(colon), group.mid(colon + 1)};
-        split.removeAll(QString());
-        return split;
-    }();
-    if (pieces.size() != 2) return group;
-    const auto id = Coding::uuidFromText(pieces.at(1));
+    // "<account>:<id>", both halves present.
+    const qsizetype colon = group.indexOf(u':');
+    if (colon <= 0 || colon == group.size() - 1) return group;
+    const QStringView account = QStringView(group).left(colon);
+    const auto id = Coding::uuidFromText(group.mid(colon + 1));
     if (!id) return group;
-    if (pieces.at(0) == u"411") {
+    if (account == u"411") {
         if (const Sale* found = sale(*id)) return found->number;
         return group;
     }

@@ -36,6 +36,8 @@ public:
     std::optional<QList<DebitRow>> purchaseDebits(const Purchase& purchase) const;
     std::optional<QList<DebitRow>> purchaseDebits(const Purchase& purchase, const QString& label) const;
     QUuid letterGroupSaleID(const Sale& sale) const;
+    // "411:<id>" of the invoice a sale's lines are lettered with.
+    QString saleLetterGroup(const Sale& sale);
     QString letterCode(const QString& group) const;
     const QHash<QString, QString>& clientCodes() const { return m_clientCodes; }
     const QHash<QString, QString>& supplierCodes() const { return m_supplierCodes; }
@@ -73,10 +75,12 @@ private:
     QList<Entry> m_entries;
     QList<Warning> m_warnings;
     QHash<QUuid, qsizetype> m_salesByID; // index in the input's sales, the first of an id
+    bool m_saleIDsUnique = true; // then each valuation is that of the sale of its id
     QHash<QUuid, Valuation> m_valuations;
     QHash<QString, QString> m_clientCodes;
     QHash<QString, QString> m_supplierCodes;
     QHash<QUuid, QString> m_purchaseLetters;
+    QHash<QUuid, QString> m_saleLetterGroups; // by sale id: one text shared by all the lines of a group
     QList<QString> m_shortCodes; // "D20260315-1A2B" of each purchase, in the input's order
     QHash<QUuid, QUuid> m_reversalOf; // cancelling purchase → the purchase it cancels
     std::array<std::optional<Account>, AccountKey::ordinalCount> m_accounts;

@@ -11,18 +11,34 @@ Instant DayCache::startOfDay(const QDate& day)
     return *m_starts.insert(day.toJulianDay(), m_calendar.startOfDay(day));
 }
 
-QDate DayCache::day(const Instant& instant)
+const DayCache::Span* DayCache::span(const Instant& instant)
 {
+    if (m_last.day.isValid() && m_last.holds(instant)) return &m_last;
     const double hours = std::floor(instant.secondsSinceReference / 3600.0);
-    if (!std::isfinite(hours) || std::abs(hours) > 1e12) return m_calendar.day(instant);
+    if (!std::isfinite(hours) || std::abs(hours) > 1e12) return nullptr;
     const qint64 hour = qint64(hours);
     // The day found before in the same hour holds unless a midnight falls inside that hour; the
     // bounds of the day say which, exactly.
-    const auto known = m_dayOfHour.constFind(hour);
-    if (known != m_dayOfHour.cend() && known->start <= instant && instant < known->end) return known->day;
-    const QDate found = m_calendar.day(instant);
-    if (found.isValid()) m_dayOfHour.insert(hour, Span{found, startOfDay(found), startOfDay(found.addDays(1))});
-    return found;
+    auto known = m_dayOfHour.constFind(hour);
+    if (known == m_dayOfHour.cend() || !known->holds(instant)) {
+        const QDate found = m_calendar.day(instant);
+        if (!found.isValid()) return nullptr;
+        known = m_dayOfHour.insert(hour, Span {found, startOfDay(found), startOfDay(found.addDays(1))});
+    }
+    m_last = *known;
+    return &m_last;
+}
+
+QDate DayCache::day(const Instant& instant)
+{
+    const Span* found = span(instant);
+    return found ? found->day : m_calendar.day(instant);
+}
+
+Instant DayCache::startOfDay(const Instant& instant)
+{
+    const Span* found = span(instant);
+    return found ? found->start : startOfDay(m_calendar.day(instant));
 }
 
 } // namespace tavolin::Accounting

@@ -44,15 +44,23 @@ void Builder::letter(const Instant& through)
         __int128 balance = 0;
         qsizetype lines = 0;
         Instant lastDay = Instant::distantPast();
+        QString code;
+    };
+    struct Grouped {
+        Line* line;
+        qsizetype group;
     };
     const Instant end = m_days.startOfDay(through);
     QHash<QString, qsizetype> indexOfGroup;
     QList<Group> groups;
-    QList<qsizetype> groupOfLine; // for each grouped line up to the end, in entry and line order
-    for (const Entry& entry : std::as_const(m_entries)) {
+    QList<Grouped> grouped; // the grouped lines up to the end, in entry and line order
+    grouped.reserve(m_entries.size());
+    indexOfGroup.reserve(m_entries.size());
+    groups.reserve(m_entries.size());
+    for (Entry& entry : m_entries) {
         const Instant day = m_days.startOfDay(entry.date);
         if (day > end) continue;
-        for (const Line& line : entry.lines) {
+        for (Line& line : entry.lines) {
             if (line.letterGroup.isEmpty()) continue;
             const auto found = indexOfGroup.constFind(line.letterGroup);
             const qsizetype index = found != indexOfGroup.cend() ? *found : groups.size();
@@ -64,23 +72,16 @@ void Builder::letter(const Instant& through)
             group.balance += __int128(line.debitCents) - line.creditCents;
             ++group.lines;
             group.lastDay = std::max(group.lastDay, day);
-            groupOfLine.append(index);
+            grouped.append(Grouped{&line, index});
         }
     }
     // Whole groups only: an invoice partly paid stays open.
-    QList<QString> codes(groups.size());
-    qsizetype next = 0;
-    for (Entry& entry : m_entries) {
-        if (m_days.startOfDay(entry.date) > end) continue;
-        for (Line& line : entry.lines) {
-            if (line.letterGroup.isEmpty()) continue;
-            const qsizetype index = groupOfLine.at(next++);
-            const Group& group = groups.at(index);
-            if (group.balance != 0 || group.lines < 2) continue;
-            if (codes.at(index).isEmpty()) codes[index] = letterCode(line.letterGroup);
-            line.letter = codes.at(index);
-            line.letterDate = group.lastDay;
-        }
+    for (const Grouped& item : std::as_const(grouped)) {
+        Group& group = groups[item.group];
+        if (group.balance != 0 || group.lines < 2) continue;
+        if (group.code.isEmpty()) group.code = letterCode(item.line->letterGroup);
+        item.line->letter = group.code;
+        item.line->letterDate = group.lastDay;
     }
 }
 

@@ -21,9 +21,9 @@ std::expected<Result, StoreError> run(
     if (basis == AccountingBasis::micro) return Result{};
     // The labels of loose assets are read into the books, in French like every text there.
     const AppLanguage::Override french(AppLanguage::french);
-    const auto input = readInput(context, company);
+    auto input = readInput(context, company);
     if (!input) return std::unexpected(input.error());
-    return Builder(*input, basis, calendar).run(fiscalYear);
+    return Builder(std::move(*input), basis, calendar).run(fiscalYear);
 }
 
 } // namespace tavolin::Accounting

@@ -3,7 +3,6 @@
 #include "Accounting/Books/Builder.h"
 
 #include "Accounting/Books/Labels.h"
-#include "Foundation/Coding.h"
 
 #include <algorithm>
 
@@ -38,7 +37,11 @@ void Builder::postSales(const FiscalYear& year)
 
     for (const Sale* sale : std::as_const(ordered)) {
         const auto valuation = m_valuations.constFind(sale->id);
-        const std::optional<Parts> currencyParts = sale->documentParts();
+        // A sale in euros is valued at its own parts.
+        const std::optional<Parts> currencyParts
+            = m_saleIDsUnique && valuation != m_valuations.cend() && !sale->isForeign()
+            ? std::optional<Parts>(valuation->euros)
+            : sale->documentParts();
         if (valuation == m_valuations.cend() || !currencyParts || !isBookable(valuation->euros)
             || !isBookable(*currencyParts)) {
             if (!inYear(year, sale->date)) continue;
@@ -73,7 +76,7 @@ void Builder::postSales(const FiscalYear& year)
             return true;
         };
         if (add(AccountKey::clients, -euros.total() * sign, -currencyParts->total() * sign, label, true))
-            lines.last().letterGroup = QStringLiteral("411:") + Coding::uuidText(letterGroupSaleID(*sale));
+            lines.last().letterGroup = saleLetterGroup(*sale);
         add(AccountKey::customerAdvances, euros.advances * sign, currencyParts->advances * sign, label, true);
         add(sale->operation == OperationCategory::goods ? AccountKey::goodsSales : AccountKey::servicesSales,
             euros.revenue * sign, currencyParts->revenue * sign, label, false);

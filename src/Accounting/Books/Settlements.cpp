@@ -4,7 +4,6 @@
 
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
-#include "Foundation/Coding.h"
 #include "Foundation/Trimming.h"
 
 #include <functional>
@@ -117,7 +116,7 @@ void Builder::postSettlements(const FiscalYear& year)
             Line client = credit(AccountKey::clients, clears, label);
             client.auxNumber = m_clientCodes.value(settledSale->client.key);
             client.auxLabel = settledSale->client.name;
-            client.letterGroup = QStringLiteral("411:") + Coding::uuidText(letterGroupSaleID(*settledSale));
+            client.letterGroup = saleLetterGroup(*settledSale);
             if (foreign) {
                 client.currencyCents = -*receipt->documentCurrencyCents;
                 client.currency = settledSale->currency;

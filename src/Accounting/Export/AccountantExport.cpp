@@ -3,7 +3,6 @@
 #include "Accounting/Books/ChartOfAccounts.h"
 #include "Accounting/Books/Run.h"
 #include "Accounting/Export/FEC.h"
-#include "Accounting/Export/Latin9.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/ClosureLedger.h"
@@ -149,8 +148,7 @@ std::expected<Built, NotReady> build(const Company& company, const Accounting::R
     if (!ready.blocking.isEmpty()) return std::unexpected(NotReady {ready.blocking});
     const Accounting::Result books = result ? *result : Accounting::Result {};
 
-    const QString text = FEC::text(books.entries, basis, calendar);
-    const QByteArray data = Latin9::encodeLossy(text);
+    const QByteArray data = FEC::bytes(books.entries, basis, calendar);
     const QList<FEC::Issue> issues = FEC::validate(data, basis, year, calendar);
     if (!issues.isEmpty()) {
         QStringList messages {L("Le FEC produit ne passe pas le contrôle de son format :")};

@@ -21,8 +21,10 @@ QString journalTitle(Accounting::Journal journal);
 // The ModeRglt code of a payment method ("VIR", "CB", ...).
 QString settlementCode(PaymentMethod method);
 
-// The whole file: the zone-name record, then one record per line of each entry, numbered from 1 in
-// the given order; zones separated by tabs, every record ending with CR LF.
+// The whole file in its Latin-9 bytes: the zone-name record, then one record per line of each entry,
+// numbered from 1 in the given order; zones separated by tabs, every record ending with CR LF.
+QByteArray bytes(const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar);
+// The same file as text.
 QString text(const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar);
 // The data records as zone values.
 QList<QStringList> rows(const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar);

@@ -6,7 +6,9 @@
 #include "Foundation/Localization.h"
 
 #include <QSet>
-#include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <charconv>
 
 namespace tavolin::FEC {
 
@@ -56,9 +58,9 @@ Layout layout(AccountingBasis basis)
     return result;
 }
 
-bool isOnlySpaces(const QString& value)
+bool isOnlySpaces(QByteArrayView value)
 {
-    return !value.isEmpty() && std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c == u' '; });
+    return !value.isEmpty() && std::all_of(value.cbegin(), value.cend(), [](char c) { return c == ' '; });
 }
 
 bool hasGoodRecordEnds(const QByteArray& bytes)
@@ -71,13 +73,13 @@ bool hasGoodRecordEnds(const QByteArray& bytes)
     return true;
 }
 
-// The entry being read.
+// The entry being read; its zones point into the file's bytes.
 struct Current {
-    QString number;
+    QByteArrayView number;
     qint64 firstLine = 0;
     qint64 debit = 0;
     qint64 credit = 0;
-    QString journal, date, valid;
+    QByteArrayView journal, date, valid;
 };
 
 // Sums saturate rather than wrap: a file no writer of ours produces must still be judged.
@@ -86,6 +88,74 @@ qint64 saturatedAdd(qint64 a, qint64 b)
     qint64 sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     return sum;
+}
+
+// The check reads zones as bytes and the public helpers take text: both go through these.
+char16_t unitOf(QChar c) { return c.unicode(); }
+char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
+
+template<typename View>
+bool isDigits(View value)
+{
+    return std::all_of(value.begin(), value.end(), [](auto c) { return unitOf(c) >= u'0' && unitOf(c) <= u'9'; });
+}
+
+template<typename View>
+int numberOf(View digits)
+{
+    int value = 0;
+    for (const auto c : digits) value = value * 10 + (unitOf(c) - u'0');
+    return value;
+}
+
+template<typename View>
+bool validDate(View value)
+{
+    if (value.size() != 8 || !isDigits(value)) return false;
+    const int year = numberOf(value.first(4));
+    const int month = numberOf(value.sliced(4, 2));
+    const int day = numberOf(value.sliced(6, 2));
+    if (month < 1 || month > 12 || day < 1) return false;
+    return day <= QDate(year, month, 1).daysInMonth();
+}
+
+template<typename View>
+std::optional<qint64> amountOf(View value)
+{
+    const bool negative = !value.isEmpty() && unitOf(value.front()) == u'-';
+    if (negative || (!value.isEmpty() && unitOf(value.front()) == u'+')) value = value.sliced(1);
+    qsizetype comma = -1;
+    for (qsizetype i = 0; i < value.size() && comma < 0; ++i)
+        if (unitOf(value[i]) == u',') comma = i;
+    if (comma <= 0 || value.size() - comma - 1 != 2) return std::nullopt;
+    const View units = value.first(comma);
+    const View cents = value.sliced(comma + 1);
+    qint64 result = 0;
+    for (const auto c : units) {
+        if (unitOf(c) < u'0' || unitOf(c) > u'9') return std::nullopt;
+        if (__builtin_mul_overflow(result, qint64(10), &result)
+            || __builtin_add_overflow(result, qint64(unitOf(c) - u'0'), &result))
+            return std::nullopt;
+    }
+    if (!isDigits(cents)) return std::nullopt;
+    const qint64 fraction = numberOf(cents);
+    if (__builtin_mul_overflow(result, qint64(100), &result) || __builtin_add_overflow(result, fraction, &result))
+        return std::nullopt;
+    return negative ? -result : result;
+}
+
+// Zones compare as the text they stand for: bytes compare the same way except where one of the
+// eight Latin-9 characters outside Latin-1 is involved.
+bool isBefore(QByteArrayView a, QByteArrayView b)
+{
+    auto plain = [](QByteArrayView bytes) {
+        return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+            const auto value = static_cast<unsigned char>(c);
+            return value >= 0xA4 && value <= 0xBE;
+        });
+    };
+    if (plain(a) && plain(b)) return a.compare(b) < 0;
+    return Latin9::decode(a) < Latin9::decode(b);
 }
 
 } // namespace
@@ -104,37 +174,12 @@ std::optional<Issue::Kind> issueKindFromRaw(const QString& raw)
 
 bool isValidDate(QStringView value)
 {
-    if (value.size() != 8) return false;
-    for (const QChar c : value)
-        if (c < u'0' || c > u'9') return false;
-    const int year = value.left(4).toInt();
-    const int month = value.mid(4, 2).toInt();
-    const int day = value.mid(6, 2).toInt();
-    if (month < 1 || month > 12 || day < 1) return false;
-    return day <= QDate(year, month, 1).daysInMonth();
+    return validDate(value);
 }
 
 std::optional<qint64> parseAmount(QStringView value)
 {
-    const bool negative = value.startsWith(u'-');
-    if (negative || value.startsWith(u'+')) value = value.mid(1);
-    const qsizetype comma = value.indexOf(u',');
-    if (comma <= 0 || value.size() - comma - 1 != 2) return std::nullopt;
-    const QStringView units = value.left(comma);
-    const QStringView cents = value.mid(comma + 1);
-    qint64 result = 0;
-    for (const QChar c : units) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        if (__builtin_mul_overflow(result, qint64(10), &result)
-            || __builtin_add_overflow(result, qint64(c.unicode() - u'0'), &result))
-            return std::nullopt;
-    }
-    for (const QChar c : cents)
-        if (c < u'0' || c > u'9') return std::nullopt;
-    const qint64 fraction = (cents[0].unicode() - u'0') * 10 + (cents[1].unicode() - u'0');
-    if (__builtin_mul_overflow(result, qint64(100), &result) || __builtin_add_overflow(result, fraction, &result))
-        return std::nullopt;
-    return negative ? -result : result;
+    return amountOf(value);
 }
 
 QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std::optional<FiscalYear>& fiscalYear,
@@ -154,46 +199,59 @@ QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std:
     }
     for (const char byte : bytes) {
         if (static_cast<unsigned char>(byte) >= 128) {
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString decoded = utf8(bytes);
-            if (!utf8.hasError()) add(Issue::encoding, std::nullopt, {}, QStringLiteral("UTF-8"));
+            if (QByteArrayView(bytes).isValidUtf8()) add(Issue::encoding, std::nullopt, {}, QStringLiteral("UTF-8"));
             break;
         }
     }
     if (!hasGoodRecordEnds(bytes)) add(Issue::lineEnding, std::nullopt, {}, {});
 
-    // Every byte is a Latin-9 character, so the decoding itself cannot fail.
-    const QString text = Latin9::decode(bytes);
-    QList<QStringView> lines = QStringView(text).split(u'\n');
-    for (auto& line : lines)
-        if (line.endsWith(u'\r')) line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    // The records, read in place: every byte is a Latin-9 character, so a zone's text is its bytes
+    // decoded, which only the messages need.
+    QList<QByteArrayView> lines;
+    lines.reserve(bytes.count('\n') + 1);
+    for (qsizetype start = 0;;) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        QByteArrayView line = QByteArrayView(bytes).sliced(start, (end < 0 ? bytes.size() : end) - start);
+        if (line.endsWith('\r')) line.chop(1);
+        lines.append(line);
+        if (end < 0) break;
+        start = end + 1;
+    }
+    if (lines.last().isEmpty()) lines.removeLast();
 
     const QStringList& expected = zoneNames(basis);
-    if (lines.isEmpty() || lines.first().toString().split(u'\t') != expected) {
+    if (lines.isEmpty() || lines.first() != QByteArrayView(expected.join(u'\t').toLatin1())) {
         add(Issue::header, 1, {}, {});
         return issues;
     }
 
     const Layout zones = layout(basis);
-    QString yearStart, yearEnd;
+    QByteArray yearStart, yearEnd;
     if (fiscalYear) {
-        yearStart = date(fiscalYear->start, calendar);
-        yearEnd = date(fiscalYear->end, calendar);
+        yearStart = date(fiscalYear->start, calendar).toLatin1();
+        yearEnd = date(fiscalYear->end, calendar).toLatin1();
     }
     std::optional<Current> current;
     qint64 expectedNumber = 1;
-    QSet<QString> seen;
-    QString highestValid;
+    QSet<QByteArrayView> seen;
+    QByteArrayView highestValid;
     auto closeCurrent = [&] {
         if (current && current->debit != current->credit)
-            add(Issue::unbalanced, current->firstLine, {}, current->number);
+            add(Issue::unbalanced, current->firstLine, {}, Latin9::decode(current->number));
     };
 
     const QString expectedCount = QString::number(expected.size());
+    QVarLengthArray<QByteArrayView, 24> values;
     for (qsizetype index = 1; index < lines.size(); ++index) {
         const qint64 k = index + 1;
-        const QList<QStringView> values = lines[index].split(u'\t');
+        const QByteArrayView line = lines[index];
+        values.clear();
+        for (qsizetype start = 0;;) {
+            const qsizetype tab = line.indexOf('\t', start);
+            values.append(line.sliced(start, (tab < 0 ? line.size() : tab) - start));
+            if (tab < 0) break;
+            start = tab + 1;
+        }
         if (values.size() != expected.size()) {
             add(Issue::fieldCount, k, expectedCount, QString::number(values.size()));
             continue;
@@ -201,49 +259,55 @@ QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std:
         for (const qsizetype zone : zones.mandatory)
             if (values[zone].isEmpty()) add(Issue::missing, k, expected[zone], {});
         for (const qsizetype zone : zones.blankIfUnused) {
-            const QString value = values[zone].toString();
-            if (value == u"0" || isOnlySpaces(value)) add(Issue::blankAsZero, k, expected[zone], value);
+            const QByteArrayView value = values[zone];
+            if (value == "0" || isOnlySpaces(value)) add(Issue::blankAsZero, k, expected[zone], Latin9::decode(value));
         }
         for (const auto& [first, second] : zones.pairs)
             if (values[first].isEmpty() != values[second].isEmpty())
                 add(Issue::pairedFields, k, expected[values[first].isEmpty() ? second : first], {});
         for (const qsizetype zone : zones.dates)
-            if (!values[zone].isEmpty() && !isValidDate(values[zone]))
-                add(Issue::date, k, expected[zone], values[zone].toString());
+            if (!values[zone].isEmpty() && !validDate(values[zone]))
+                add(Issue::date, k, expected[zone], Latin9::decode(values[zone]));
         for (const qsizetype zone : zones.amounts)
-            if (!values[zone].isEmpty() && !parseAmount(values[zone]))
-                add(Issue::amount, k, expected[zone], values[zone].toString());
-        const QString accountNumber = values[zones.account].toString();
-        if (!accountNumber.isEmpty() && !AccountNumber::isPlanNumber(accountNumber))
-            add(Issue::account, k, QStringLiteral("CompteNum"), accountNumber);
-        const QString entryDate = values[zones.entryDate].toString();
-        if (fiscalYear && isValidDate(entryDate) && (entryDate < yearStart || entryDate > yearEnd))
-            add(Issue::outsideYear, k, QStringLiteral("EcritureDate"), entryDate);
+            if (!values[zone].isEmpty() && !amountOf(values[zone]))
+                add(Issue::amount, k, expected[zone], Latin9::decode(values[zone]));
+        const QByteArrayView accountNumber = values[zones.account];
+        if (!accountNumber.isEmpty() && !AccountNumber::isPlanNumber(Latin9::decode(accountNumber.first(std::min<qsizetype>(3, accountNumber.size())))))
+            add(Issue::account, k, QStringLiteral("CompteNum"), Latin9::decode(accountNumber));
+        const QByteArrayView entryDate = values[zones.entryDate];
+        if (fiscalYear && validDate(entryDate) && (entryDate < yearStart || entryDate > yearEnd))
+            add(Issue::outsideYear, k, QStringLiteral("EcritureDate"), Latin9::decode(entryDate));
 
-        const QString number = values[zones.entryNumber].toString();
-        const QString journal = values[zones.journal].toString();
-        const QString valid = values[zones.validDate].toString();
+        const QByteArrayView number = values[zones.entryNumber];
+        const QByteArrayView journal = values[zones.journal];
+        const QByteArrayView valid = values[zones.validDate];
         if (current && number == current->number) {
-            if (journal != current->journal) add(Issue::inconsistent, k, expected[zones.journal], number);
-            if (entryDate != current->date) add(Issue::inconsistent, k, expected[zones.entryDate], number);
-            if (valid != current->valid) add(Issue::inconsistent, k, expected[zones.validDate], number);
+            if (journal != current->journal) add(Issue::inconsistent, k, expected[zones.journal], Latin9::decode(number));
+            if (entryDate != current->date) add(Issue::inconsistent, k, expected[zones.entryDate], Latin9::decode(number));
+            if (valid != current->valid) add(Issue::inconsistent, k, expected[zones.validDate], Latin9::decode(number));
         } else {
             closeCurrent();
-            if (seen.contains(number) || number != QString::number(expectedNumber))
+            char digits[24];
+            const auto written = std::to_chars(digits, digits + sizeof digits, expectedNumber);
+            const QByteArrayView expectedText(digits, written.ptr - digits);
+            qint64 read = expectedNumber;
+            if (seen.contains(number) || number != expectedText) {
                 add(Issue::numbering, k, QStringLiteral("EcritureNum"),
-                    L("%1 au lieu de %2").arg(number, QString::number(expectedNumber)));
+                    L("%1 au lieu de %2").arg(Latin9::decode(number), QString::number(expectedNumber)));
+                bool readable = false;
+                read = Latin9::decode(number).toLongLong(&readable);
+                if (!readable) read = expectedNumber;
+            }
             seen.insert(number);
-            bool readable = false;
-            const qint64 read = number.toLongLong(&readable);
-            expectedNumber = (readable ? read : expectedNumber) + 1;
-            if (valid < highestValid)
-                add(Issue::chronology, k, QStringLiteral("ValidDate"), number);
+            expectedNumber = read + 1;
+            if (isBefore(valid, highestValid))
+                add(Issue::chronology, k, QStringLiteral("ValidDate"), Latin9::decode(number));
             else
                 highestValid = valid;
             current = Current {number, k, 0, 0, journal, entryDate, valid};
         }
-        current->debit = saturatedAdd(current->debit, parseAmount(values[zones.debit]).value_or(0));
-        current->credit = saturatedAdd(current->credit, parseAmount(values[zones.credit]).value_or(0));
+        current->debit = saturatedAdd(current->debit, amountOf(values[zones.debit]).value_or(0));
+        current->credit = saturatedAdd(current->credit, amountOf(values[zones.credit]).value_or(0));
     }
     closeCurrent();
     return issues;

@@ -1,5 +1,6 @@
 #include "Accounting/Export/FEC.h"
 
+#include "Accounting/Books/DayCache.h"
 #include "Accounting/Export/Latin9.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -161,6 +163,148 @@ bool needsGraphemes(const QString& text)
     return false;
 }
 
+// AAAAMMJJ, "00000000" for no day.
+void dateDigits(const QDate& day, char* out)
+{
+    if (!day.isValid()) {
+        std::memset(out, '0', 8);
+        return;
+    }
+    int value = day.year() < 0 ? 0 : day.year() % 10000;
+    value = (value * 100 + day.month()) * 100 + day.day();
+    for (int i = 7; i >= 0; --i, value /= 10) out[i] = char('0' + value % 10);
+}
+
+constexpr qsizetype maxAmountSize = 24; // sign, 18 digits of units, comma, two of cents
+
+qsizetype amountDigits(qint64 cents, char* out)
+{
+    const bool negative = cents < 0;
+    const quint64 absolute = negative ? quint64(0) - quint64(cents) : quint64(cents);
+    char reversed[maxAmountSize];
+    qsizetype count = 0;
+    const auto rest = int(absolute % 100);
+    reversed[count++] = char('0' + rest % 10);
+    reversed[count++] = char('0' + rest / 10);
+    reversed[count++] = ',';
+    quint64 units = absolute / 100;
+    do {
+        reversed[count++] = char('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (negative) reversed[count++] = '-';
+    for (qsizetype i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+    return count;
+}
+
+// The records written straight as Latin-9 bytes. Labels, accounts and party names repeat all
+// through a year, so each distinct text that needs more than plain ASCII is cleaned once per file.
+class RecordWriter {
+public:
+    RecordWriter(const Calendar& calendar, qsizetype expectedSize) : m_days(calendar)
+    {
+        m_bytes.resize(expectedSize);
+    }
+
+    // A span of bytes already written, to copy into the following records of an entry.
+    struct Span {
+        qsizetype start = 0;
+        qsizetype size = 0;
+    };
+    qsizetype position() const { return m_size; }
+    Span since(qsizetype start) const { return {start, m_size - start}; }
+    void repeat(Span span)
+    {
+        char* out = room(span.size);
+        std::memcpy(out, m_bytes.constData() + span.start, size_t(span.size));
+        m_size += span.size;
+    }
+
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_size;
+    }
+    void putASCII(QLatin1StringView text)
+    {
+        std::memcpy(room(text.size()), text.data(), size_t(text.size()));
+        m_size += text.size();
+    }
+    void putASCII(const QString& text)
+    {
+        char* out = room(text.size());
+        for (const QChar c : text) *out++ = char(c.unicode());
+        m_size += text.size();
+    }
+    void putNumber(quint64 number)
+    {
+        char reversed[20];
+        qsizetype count = 0;
+        do {
+            reversed[count++] = char('0' + number % 10);
+            number /= 10;
+        } while (number != 0);
+        char* out = room(count);
+        for (qsizetype i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+        m_size += count;
+    }
+    void putDate(const Instant& instant)
+    {
+        dateDigits(m_days.day(instant), room(8));
+        m_size += 8;
+    }
+    void putAmount(qint64 cents) { m_size += amountDigits(cents, room(maxAmountSize)); }
+
+    // What cleaned() makes of the text, in Latin-9.
+    void putCleaned(const QString& text)
+    {
+        // Printable ASCII needs only its spaces collapsed, done here as the bytes are copied.
+        char* const start = room(text.size());
+        char* out = start;
+        bool space = false; // a space waits for the next word
+        for (const QChar c : text) {
+            const char16_t unit = c.unicode();
+            if (unit < 0x20 || unit > 0x7E) {
+                putCleanedOnce(text);
+                return;
+            }
+            if (unit == u' ') {
+                space = out != start;
+                continue;
+            }
+            if (space) *out++ = ' ';
+            space = false;
+            *out++ = char(unit);
+        }
+        m_size += out - start;
+    }
+
+    QByteArray take()
+    {
+        m_bytes.resize(m_size);
+        return std::move(m_bytes);
+    }
+
+private:
+    char* room(qsizetype size)
+    {
+        if (m_size + size > m_bytes.size()) m_bytes.resize(std::max(m_bytes.size() * 2, m_size + size));
+        return m_bytes.data() + m_size;
+    }
+    void putCleanedOnce(const QString& text)
+    {
+        auto found = m_cleaned.constFind(text);
+        if (found == m_cleaned.cend()) found = m_cleaned.insert(text, Latin9::encodeLossy(cleaned(text)));
+        std::memcpy(room(found->size()), found->constData(), size_t(found->size()));
+        m_size += found->size();
+    }
+
+    Accounting::DayCache m_days;
+    QHash<QString, QByteArray> m_cleaned;
+    QByteArray m_bytes;
+    qsizetype m_size = 0;
+};
+
 } // namespace
 
 const QStringList& zoneNames(AccountingBasis basis)
@@ -199,26 +343,15 @@ QString settlementCode(PaymentMethod method)
 
 QString date(const Instant& instant, const Calendar& calendar)
 {
-    const QDate day = calendar.day(instant);
-    if (!day.isValid()) return QStringLiteral("00000000");
-    char digits[9];
-    const int year = day.year() < 0 ? 0 : day.year() % 10000;
-    std::snprintf(digits, sizeof digits, "%04d%02d%02d", year, day.month(), day.day());
+    char digits[8];
+    dateDigits(calendar.day(instant), digits);
     return QString::fromLatin1(digits, 8);
 }
 
 QString amount(qint64 cents)
 {
-    const bool negative = cents < 0;
-    const quint64 absolute = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    QString text;
-    if (negative) text.append(u'-');
-    text.append(QString::number(absolute / 100));
-    text.append(u',');
-    const auto rest = int(absolute % 100);
-    text.append(QChar(u'0' + rest / 10));
-    text.append(QChar(u'0' + rest % 10));
-    return text;
+    char digits[maxAmountSize];
+    return QString::fromLatin1(digits, amountDigits(cents, digits));
 }
 
 QString sanitize(const QString& text)
@@ -303,15 +436,100 @@ QList<QStringList> rows(const QList<Accounting::Entry>& entries, AccountingBasis
     return records;
 }
 
+QByteArray bytes(const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar)
+{
+    const bool cash = basis == AccountingBasis::cash;
+    qsizetype lineCount = 0;
+    for (const auto& entry : entries) lineCount += entry.lines.size();
+    RecordWriter out(calendar, 256 + lineCount * (cash ? 160 : 130));
+    out.putASCII(zoneNames(basis).join(u'\t'));
+    out.putASCII(QLatin1StringView("\r\n"));
+    quint64 number = 0;
+    for (const auto& entry : entries) {
+        ++number;
+        // The zones an entry's records share are written with its first record, then copied.
+        RecordWriter::Span head, piece, valid, cashZones;
+        bool first = true;
+        for (const auto& line : entry.lines) {
+            if (first) {
+                const qsizetype start = out.position();
+                out.putASCII(rawValue(entry.journal));
+                out.put('\t');
+                out.putASCII(journalTitle(entry.journal));
+                out.put('\t');
+                out.putNumber(number);
+                out.put('\t');
+                out.putDate(entry.date);
+                out.put('\t');
+                head = out.since(start);
+            } else {
+                out.repeat(head);
+            }
+            out.putCleaned(line.account.number);
+            out.put('\t');
+            out.putCleaned(line.account.label);
+            out.put('\t');
+            out.putCleaned(line.auxNumber);
+            out.put('\t');
+            if (!line.auxNumber.isEmpty()) out.putCleaned(line.auxLabel);
+            out.put('\t');
+            if (first) {
+                const qsizetype start = out.position();
+                out.putCleaned(entry.pieceRef);
+                out.put('\t');
+                out.putDate(entry.pieceDate);
+                out.put('\t');
+                piece = out.since(start);
+            } else {
+                out.repeat(piece);
+            }
+            out.putCleaned(line.label.isEmpty() ? entry.label : line.label);
+            out.put('\t');
+            out.putAmount(line.debitCents);
+            out.put('\t');
+            out.putAmount(line.creditCents);
+            out.put('\t');
+            out.putCleaned(line.letter);
+            out.put('\t');
+            if (!line.letter.isEmpty() && line.letterDate) out.putDate(*line.letterDate);
+            out.put('\t');
+            if (first) {
+                const qsizetype start = out.position();
+                out.putDate(entry.validatedAt);
+                out.put('\t');
+                valid = out.since(start);
+            } else {
+                out.repeat(valid);
+            }
+            if (line.currencyCents) out.putAmount(*line.currencyCents);
+            out.put('\t');
+            if (line.currencyCents) out.putCleaned(line.currency);
+            if (cash) {
+                if (first) {
+                    const qsizetype start = out.position();
+                    out.put('\t');
+                    if (entry.paymentDate) out.putDate(*entry.paymentDate);
+                    out.put('\t');
+                    if (entry.paymentMethod) out.putASCII(settlementCode(*entry.paymentMethod));
+                    out.put('\t');
+                    out.putCleaned(entry.nature);
+                    out.put('\t');
+                    out.putCleaned(entry.clientID);
+                    cashZones = out.since(start);
+                } else {
+                    out.repeat(cashZones);
+                }
+            }
+            out.putASCII(QLatin1StringView("\r\n"));
+            first = false;
+        }
+    }
+    return out.take();
+}
+
 QString text(const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar)
 {
-    static const QString tab = QStringLiteral("\t");
-    QString file = zoneNames(basis).join(tab) + u"\r\n";
-    for (const auto& record : rows(entries, basis, calendar)) {
-        file += record.join(tab);
-        file += u"\r\n";
-    }
-    return file;
+    return Latin9::decode(bytes(entries, basis, calendar));
 }
 
 } // namespace tavolin::FEC

@@ -72,7 +72,7 @@ QByteArray encodeLossy(QStringView text)
     return bytes;
 }
 
-QString decode(const QByteArray& bytes)
+QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();

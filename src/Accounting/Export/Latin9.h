@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -19,6 +20,6 @@ std::optional<QByteArray> encode(QStringView text);
 // The bytes of the text with "?" for each character Latin-9 lacks.
 QByteArray encodeLossy(QStringView text);
 // Every byte is a Latin-9 character (0x80 to 0x9F being the C1 controls), so decoding never fails.
-QString decode(const QByteArray& bytes);
+QString decode(QByteArrayView bytes);
 
 } // namespace tavolin::Latin9

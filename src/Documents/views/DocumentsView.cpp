@@ -49,9 +49,22 @@ constexpr qreal chipSize = 34;
 // Rows are built as they scroll into view: a batch fills a window of the usual height.
 constexpr int rowsPerBatch = 15;
 constexpr int editReloadMs = 300;
-// Scroll areas show the column's background through them.
-const char* const transparentScroller
-    = "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }";
+// Scroll areas show the column's background through them and their content. Fills are turned off
+// rather than set by a style sheet, which would have every row's widgets matched against its rules
+// each time the list is built.
+void showBackgroundThrough(QScrollArea* scroller)
+{
+    scroller->setAutoFillBackground(false);
+    scroller->viewport()->setAutoFillBackground(false);
+    // The scroll bars keep their light look on a transparent track.
+    const QString track = QStringLiteral("QScrollBar { background: transparent; }");
+    if (scroller->verticalScrollBar()->styleSheet() != track) {
+        scroller->verticalScrollBar()->setStyleSheet(track);
+        scroller->horizontalScrollBar()->setStyleSheet(track);
+    }
+    // setWidget() turns the content's own fill on.
+    if (QWidget* content = scroller->widget()) content->setAutoFillBackground(false);
+}
 
 struct KindLook {
     QColor color;
@@ -360,7 +373,7 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_pillsScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pillsScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pillsScroller->setWidgetResizable(true);
-    m_pillsScroller->setStyleSheet(QString::fromLatin1(transparentScroller));
+    showBackgroundThrough(m_pillsScroller);
     m_filterLayout->addWidget(m_pillsScroller);
     m_columnLayout->addWidget(m_filterBar);
 
@@ -368,7 +381,7 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_scroller->setWidgetResizable(true);
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroller->setStyleSheet(QString::fromLatin1(transparentScroller));
+    showBackgroundThrough(m_scroller);
     m_columnLayout->addWidget(m_scroller, 1);
     split->addWidget(background);
 
@@ -503,6 +516,7 @@ void DocumentsView::rebuildFilterBar()
     // The pressed pill is still handling its click: the old strip goes once that is over.
     retire(m_pillsScroller->takeWidget());
     m_pillsScroller->setWidget(pillsRow);
+    showBackgroundThrough(m_pillsScroller);
     m_pillsScroller->setFixedHeight(pillsRow->sizeHint().height());
     sideways->setValue(scrolled);
 
@@ -568,6 +582,7 @@ void DocumentsView::rebuildRows(bool keepsScroll)
             quotes ? QStringLiteral("doc.text.magnifyingglass") : QStringLiteral("doc.richtext.fill"),
             quotes ? Palette::violet() : Palette::blue()));
         m_scroller->setWidget(content);
+        showBackgroundThrough(m_scroller);
         return;
     }
     const bool showsBrands = m_brands.size() >= 2;
@@ -594,6 +609,7 @@ void DocumentsView::rebuildRows(bool keepsScroll)
         *built < m_rows.size() && content->sizeHint().height() < scrolled + m_scroller->viewport()->height())
         buildMore();
     m_scroller->setWidget(content);
+    showBackgroundThrough(m_scroller);
     bar->setValue(scrolled);
     connect(bar, &QScrollBar::valueChanged, content, [bar, buildMore, built, this](int value) {
         if (*built < m_rows.size() && value >= bar->maximum() - 200) buildMore();

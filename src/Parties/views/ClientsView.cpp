@@ -6,6 +6,7 @@
 #include "Parties/views/CardList.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ClientPhotoViews.h"
+#include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
@@ -83,14 +84,14 @@ public:
         , m_model(model)
         , m_title(styleFont(titleSize, QFont::DemiBold))
         , m_detail(styleFont(detailSize))
-    { }
-
-    int cardHeight(const QModelIndex&) const override
     {
         const int texts = QFontMetrics(m_title).height() + lineSpacing + QFontMetrics(m_detail).height();
         const int avatar = int(std::ceil(avatarSize * 1.05));
-        return std::max(texts, avatar) + 2 * rowPadding;
+        m_cardHeight = std::max(texts, avatar) + 2 * rowPadding;
     }
+
+    // Every card has the same height, asked for each row whenever the list is laid out.
+    int cardHeight(const QModelIndex&) const override { return m_cardHeight; }
     QColor tint(const QModelIndex&) const override { return Palette::teal(); }
 
     void paintContent(QPainter& painter, const QRectF& rect, const QModelIndex& index) const override
@@ -155,6 +156,7 @@ private:
     const ClientListModel& m_model;
     QFont m_title;
     QFont m_detail;
+    int m_cardHeight = 0;
     mutable QHash<const Client*, std::pair<quint64, QImage>> m_photos;
 };
 
@@ -182,13 +184,11 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
 
     m_searchField
         = new WindowSearchField(L("Rechercher un client"), QMargins(screenInset, 0, screenInset, 10));
-    connect(m_searchField, &WindowSearchField::textChanged, this, &ClientsView::typed);
     column->addWidget(m_searchField);
-    m_searchPause.setSingleShot(true);
-    connect(&m_searchPause, &QTimer::timeout, this, [this] {
-        m_search = m_searchField->text();
+    m_searchPause = new TypingPause(*m_searchField, [this](const QString& search) {
+        m_search = search;
         reload();
-    });
+    }, this);
 
     m_stack = new QStackedLayout;
     m_stack->addWidget(
@@ -219,27 +219,9 @@ QList<Client*> ClientsView::visibleClients() const
     return clients;
 }
 
-void ClientsView::typed(const QString& text)
-{
-    // An emptied field shows everyone at once; typing waits for a pause.
-    if (text.isEmpty()) {
-        m_searchPause.stop();
-        m_search = text;
-        reload();
-        return;
-    }
-    m_searchPause.start(std::max(0, searchPauseMs));
-}
-
 void ClientsView::setSearch(const QString& search)
 {
-    m_searchPause.stop();
-    m_search = search;
-    if (m_searchField->text() != search) {
-        const QSignalBlocker quiet(m_searchField);
-        m_searchField->setText(search);
-    }
-    reload();
+    m_searchPause->setText(search);
 }
 
 void ClientsView::setShowArchived(bool show)
@@ -260,8 +242,16 @@ QString ClientsView::subtitle() const
 
 void ClientsView::reload()
 {
-    ListedClients clients
-        = ClientListing::visibleClients(ListedClientReader::of(m_context).read(), m_showArchived, m_search);
+    ListedClientReader& reader = ListedClientReader::of(m_context);
+    const ListedClients& all = reader.read();
+    // A longer search keeps part of what the shorter one kept, from the same list: only those are
+    // looked at again.
+    const bool narrows = reader.generation() == m_shownGeneration && m_showArchived == m_shownArchived
+        && !m_shownSearch.isEmpty() && m_search.contains(m_shownSearch, Qt::CaseInsensitive);
+    ListedClients clients = visibleListedClients(narrows ? m_model->rows() : all, m_showArchived, m_search);
+    m_shownGeneration = reader.generation();
+    m_shownArchived = m_showArchived;
+    m_shownSearch = m_search;
     m_header->setSubtitle(ClientListing::clientCountText(clients.size()));
     m_stack->setCurrentIndex(clients.isEmpty() ? 0 : 1);
     m_model->setRows(std::move(clients));

@@ -6,7 +6,6 @@
 #include "Parties/ListedClients.h"
 
 #include <QList>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -20,14 +19,12 @@ class Client;
 class ClientListModel;
 class PremiumHeader;
 class StoreContext;
+class TypingPause;
 class WindowSearchField;
 
 class ClientsView : public QWidget {
     Q_OBJECT
 public:
-    // The pause in the typing after which the search applies.
-    static constexpr int defaultSearchPauseMs = 180;
-
     explicit ClientsView(StoreContext& context, QWidget* parent = nullptr);
 
     QList<Client*> visibleClients() const;
@@ -41,26 +38,29 @@ public:
     int rowCount() const;
     QString subtitle() const;
     WindowSearchField* searchField() const { return m_searchField; }
+    // When typing in the field applies the search.
+    TypingPause& searchPause() const { return *m_searchPause; }
     CardListView* list() const { return m_list; }
 
     // Tests and the shell replace how the sheet is run (modal by default).
     std::function<void(QDialog&)> runSheet;
-    // How long the search waits for the typing to pause; benchmarks leave the wait out.
-    int searchPauseMs = defaultSearchPauseMs;
 
 private:
-    void typed(const QString& text);
     void reload();
 
     StoreContext& m_context;
     QString m_search;
     bool m_showArchived = false;
+    // What the list shows was kept from this reading, toggle and search.
+    quint64 m_shownGeneration = 0;
+    bool m_shownArchived = false;
+    QString m_shownSearch;
     PremiumHeader* m_header;
     WindowSearchField* m_searchField;
     QStackedLayout* m_stack;
     CardListView* m_list;
     ClientListModel* m_model;
-    QTimer m_searchPause;
+    TypingPause* m_searchPause;
 };
 
 } // namespace tavolin

@@ -682,13 +682,11 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     masterColumn->addWidget(m_listHeader);
     m_searchField
         = new WindowSearchField(L("Nom, organisme, numéro, note…"), QMargins(listInset, 0, listInset, 10));
-    connect(m_searchField, &WindowSearchField::textChanged, this, &ContactsView::typed);
     masterColumn->addWidget(m_searchField);
-    m_searchPause.setSingleShot(true);
-    connect(&m_searchPause, &QTimer::timeout, this, [this] {
-        m_search = m_searchField->text();
+    m_searchPause = new TypingPause(*m_searchField, [this](const QString& search) {
+        m_search = search;
         reload();
-    });
+    }, this);
 
     auto* pillScroll = new SidewaysScroll;
     pillScroll->setObjectName(QStringLiteral("categoryBar"));
@@ -816,27 +814,9 @@ void ContactsView::select(const QUuid& id)
     reload();
 }
 
-void ContactsView::typed(const QString& text)
-{
-    // An emptied field shows everyone at once; typing waits for a pause.
-    if (text.isEmpty()) {
-        m_searchPause.stop();
-        m_search = text;
-        reload();
-        return;
-    }
-    m_searchPause.start(std::max(0, searchPauseMs));
-}
-
 void ContactsView::setSearch(const QString& search)
 {
-    m_searchPause.stop();
-    m_search = search;
-    if (m_searchField->text() != search) {
-        const QSignalBlocker quiet(m_searchField);
-        m_searchField->setText(search);
-    }
-    reload();
+    m_searchPause->setText(search);
 }
 
 void ContactsView::setCategory(std::optional<QString> category)

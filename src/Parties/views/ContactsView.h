@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QSet>
-#include <QTimer>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
@@ -30,6 +29,7 @@ class Contact;
 class ContactNote;
 class PremiumHeader;
 class StoreContext;
+class TypingPause;
 class WindowSearchField;
 
 class ContactEditor : public QDialog {
@@ -110,9 +110,6 @@ public:
     explicit ContactsView(
         StoreContext& context, AppNavigation* navigation = nullptr, QWidget* parent = nullptr);
 
-    // The pause in the typing after which the search applies.
-    static constexpr int defaultSearchPauseMs = 180;
-
     // Creates a contact in the current category filter, saves, selects it and opens its form.
     void createContact();
     // Shows another contact; the one shown until now is saved first (its memo and note edits).
@@ -130,19 +127,19 @@ public:
     void saveShownDetail();
 
     WindowSearchField* searchField() const { return m_searchField; }
+    // When typing in the field applies the search.
+    TypingPause& searchPause() const { return *m_searchPause; }
     CardListView* list() const { return m_list; }
     QList<NoteRow*> noteRows() const;
     std::optional<QString> taskMessage() const { return m_taskMessage; }
 
     std::function<void(QDialog&)> runSheet;
-    int searchPauseMs = defaultSearchPauseMs;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void typed(const QString& text);
     void reload();
     void buildDetail();
     void consumePendingNewContact();
@@ -161,7 +158,7 @@ private:
     QStackedLayout* m_listStack;
     CardListView* m_list;
     ContactListModel* m_model;
-    QTimer m_searchPause;
+    TypingPause* m_searchPause;
     QWidget* m_detailPane;
     QBoxLayout* m_detail;
     PremiumHeader* m_listHeader;

@@ -4,6 +4,7 @@
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
+#include "UI/WindowSearchField.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -13,6 +14,36 @@
 #include <QVBoxLayout>
 
 namespace tavolin {
+
+TypingPause::TypingPause(WindowSearchField& field, std::function<void(const QString&)> apply, QObject* parent)
+    : QObject(parent)
+    , m_field(field)
+    , m_apply(std::move(apply))
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] { m_apply(m_field.text()); });
+    connect(&m_field, &WindowSearchField::textChanged, this, &TypingPause::typed);
+}
+
+void TypingPause::typed(const QString& text)
+{
+    if (text.isEmpty()) {
+        m_timer.stop();
+        m_apply(text);
+        return;
+    }
+    m_timer.start(std::max(0, pauseMs));
+}
+
+void TypingPause::setText(const QString& text)
+{
+    m_timer.stop();
+    if (m_field.text() != text) {
+        const QSignalBlocker quiet(&m_field);
+        m_field.setText(text);
+    }
+    m_apply(text);
+}
 
 bool reportSave(QWidget* view, const std::expected<void, StoreError>& result)
 {

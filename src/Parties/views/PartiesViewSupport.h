@@ -7,7 +7,9 @@
 #include "UI/Surfaces.h"
 
 #include <QColor>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <expected>
 #include <functional>
 #include <optional>
@@ -21,6 +23,28 @@ class QWidget;
 
 namespace tavolin {
 
+class WindowSearchField;
+
+// Applies a search field's text once the typing pauses, so that a long list is filtered once per
+// word rather than once per letter; an emptied field applies at once (everyone shows again).
+class TypingPause : public QObject {
+public:
+    static constexpr int defaultPauseMs = 180;
+
+    TypingPause(WindowSearchField& field, std::function<void(const QString&)> apply, QObject* parent);
+    // Shows `text` in the field and applies it at once.
+    void setText(const QString& text);
+
+    // How long the typing must pause; benchmarks leave the wait out.
+    int pauseMs = defaultPauseMs;
+
+private:
+    void typed(const QString& text);
+
+    WindowSearchField& m_field;
+    std::function<void(const QString&)> m_apply;
+    QTimer m_timer;
+};
 
 // A failed save is never silent: the store's message in an alert over the view. True when saved.
 bool reportSave(QWidget* view, const std::expected<void, StoreError>& result);

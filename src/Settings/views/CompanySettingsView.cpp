@@ -1,5 +1,6 @@
 #include "Settings/views/CompanySettingsView.h"
 
+#include "Accounting/Export/views/AccountPlanView.h"
 #include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
@@ -36,6 +37,15 @@ CompanySettingsView::CompanySettingsView(StoreContext& context, AppNavigation* n
         return;
     }
     m_form = new CompanyForm(*companies.first(), context);
+    // The chart of accounts opens over the window; the accounting card counts the replacements
+    // again once it is closed.
+    m_form->showAccountPlan = [form = m_form](QWidget* parent) {
+        auto* sheet = new AccountPlanView(form->company(), form->context(), parent ? parent->window() : nullptr);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        connect(sheet, &QDialog::finished, form, &CompanyForm::edited);
+        sheet->open();
+    };
+    m_form->edited(); // the accounting card shows its button
     addCard(m_form);
     connect(m_form, &CompanyForm::regimeChanged, this, &CompanySettingsView::regimeChanged);
     connect(m_form, &CompanyForm::focusRequested, this, [this](QWidget* control) {

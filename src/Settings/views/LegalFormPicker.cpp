@@ -13,6 +13,7 @@
 #include "UI/SymbolIcon.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,6 +43,12 @@ QWidget* familyCard(LegalForm family, bool selected, std::function<void()> actio
     texts->setSpacing(3);
     QLabel* title = makeLabel(label(family), 13, QFont::DemiBold, Palette::primary());
     title->setWordWrap(true);
+    // A wrapped title would still cut a long word ("responsabilité") in a narrow sheet: the card holds
+    // the longest one, so that a row of cards too narrow for it turns into a column.
+    int longestWord = 0;
+    for (const QString& word : title->text().split(u' ', Qt::SkipEmptyParts))
+        longestWord = std::max(longestWord, title->fontMetrics().horizontalAdvance(word));
+    title->setMinimumWidth(longestWord + 1);
     texts->addWidget(title);
     texts->addWidget(settingsCaption(CompanySettings::familyDescription(family), 11.5));
     row->addLayout(texts, 1);

@@ -18,10 +18,12 @@
 #include "UI/Surfaces.h"
 
 #include <QFrame>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -57,7 +59,7 @@ QFrame* divider()
 } // namespace
 
 AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
-    : QWidget(parent), m_company(company), m_keyID(key.id())
+    : QWidget(parent), m_company(company), m_key(key)
 {
     const Account proposed = key.defaultAccount();
     auto* column = new QVBoxLayout(this);
@@ -104,16 +106,15 @@ AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
         11, QFont::DemiBold, Palette::red());
     column->addWidget(m_refusal);
 
-    const QList<AccountOverride> overrides = company.accountOverrides();
-    if (AccountPlanSections::isReplaced(key, overrides)) m_field->setText(key.account(overrides).number);
-    refresh();
+    reload();
 }
 
-AccountKey AccountRow::key() const
+void AccountRow::reload()
 {
-    for (const AccountKey key : AccountKey::allCases())
-        if (key.id() == m_keyID) return key;
-    return AccountKey::bank; // never: the row was made from one of them
+    const QList<AccountOverride> overrides = m_company.accountOverrides();
+    m_field->setText(AccountPlanSections::isReplaced(m_key, overrides) ? m_key.account(overrides).number : QString());
+    m_rejected = false;
+    refresh();
 }
 
 void AccountRow::commit()
@@ -158,6 +159,8 @@ void AccountRow::refresh()
     const QColor border = m_rejected ? Palette::red()
         : replaced                   ? withOpacity(Palette::teal(), 0.6)
                                      : withOpacity(Palette::primary(), 0.12);
+    if (border == m_border) return;
+    m_border = border;
     m_field->setStyleSheet(QStringLiteral("QLineEdit { padding: 6px 10px; border-radius: 9px; border: 1px solid %1; "
                                           "background: %2; }")
                                .arg(css(border), css(withOpacity(Palette::primary(), 0.04))));
@@ -199,19 +202,83 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     introLayout->addWidget(new PremiumFieldBox(L("Rechercher"), QStringLiteral("magnifyingglass"), Palette::teal(), m_search));
     column->addWidget(intro);
 
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->viewport()->setAutoFillBackground(false);
+    m_scroller = new QScrollArea;
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->viewport()->setAutoFillBackground(false);
+    m_scroller->viewport()->installEventFilter(this);
+    connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &AccountPlanView::makeRowsInSight);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
-    m_cards = new QVBoxLayout(content);
-    m_cards->setContentsMargins(22, 0, 22, 22);
-    m_cards->setSpacing(14);
-    scroller->setWidget(content);
-    column->addWidget(scroller, 1);
-    rebuild();
+    auto* cards = new QVBoxLayout(content);
+    cards->setContentsMargins(22, 0, 22, 22);
+    cards->setSpacing(14);
+    for (const auto& section : AccountPlanSections::sections()) {
+        Card made {section.id, section.keys};
+        made.card = new PremiumCard(13);
+        made.layout = new QVBoxLayout(made.card);
+        made.layout->setContentsMargins(14, 14, 14, 14);
+        made.layout->setSpacing(0);
+        made.layout->addWidget(new SectionTitle(section.title, QStringLiteral("folder.fill"), Palette::teal()));
+        made.layout->addSpacing(8);
+        made.blank = new QWidget;
+        made.layout->addWidget(made.blank);
+        cards->addWidget(made.card);
+        m_sections.append(made);
+    }
+    cards->addStretch(1);
+    m_scroller->setWidget(content);
+    column->addWidget(m_scroller, 1);
+    filter();
+}
+
+void AccountPlanView::makeRows(Card& section)
+{
+    if (!section.blank) return;
+    delete section.blank;
+    section.blank = nullptr;
+    for (const AccountKey key : std::as_const(section.keys)) {
+        auto* row = new AccountRow(m_company, key);
+        connect(row, &AccountRow::changed, this, &AccountPlanView::refreshHeader);
+        section.rows.append(row);
+        section.layout->addWidget(row);
+        section.dividers.append(divider());
+        section.layout->addWidget(section.dividers.last());
+    }
+}
+
+void AccountPlanView::makeAllRows()
+{
+    bool made = false;
+    for (Card& section : m_sections) {
+        made = made || section.blank;
+        makeRows(section);
+    }
+    if (made) filter();
+}
+
+void AccountPlanView::makeRowsInSight()
+{
+    // What is in sight, and as much again below, so that scrolling finds the rows ready.
+    const QWidget* viewport = m_scroller->viewport();
+    const int top = m_scroller->verticalScrollBar()->value();
+    const QRect sight(0, top, viewport->width(), 2 * viewport->height());
+    bool made = false;
+    for (Card& section : m_sections) {
+        if (!section.blank || section.card->isHidden() || !section.card->geometry().intersects(sight)) continue;
+        makeRows(section);
+        made = true;
+    }
+    if (made) filter();
+}
+
+bool AccountPlanView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the list is laid out at a new size, other cards may come into sight.
+    if (watched == m_scroller->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        QMetaObject::invokeMethod(this, &AccountPlanView::makeRowsInSight, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
 }
 
 void AccountPlanView::setQuery(const QString& query)
@@ -219,42 +286,39 @@ void AccountPlanView::setQuery(const QString& query)
     if (query == m_query) return;
     m_query = query;
     if (m_search->text() != query) m_search->setText(query);
-    rebuild();
+    filter();
 }
 
-void AccountPlanView::rebuild()
+void AccountPlanView::filter()
 {
-    while (QLayoutItem* item = m_cards->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // A row's height before it is made, divider included.
+    constexpr int rowEstimate = 52;
     m_rows.clear();
     m_shownSections.clear();
     const QList<AccountOverride> overrides = m_company.accountOverrides();
-    for (const auto& section : AccountPlanSections::sections()) {
-        QList<AccountKey> keys;
-        for (const AccountKey key : section.keys)
-            if (AccountPlanSections::matches(key, key.account(overrides), m_query)) keys.append(key);
-        if (keys.isEmpty()) continue;
-        m_shownSections.append(section.id);
-        auto* card = new PremiumCard(13);
-        auto* layout = new QVBoxLayout(card);
-        layout->setContentsMargins(14, 14, 14, 14);
-        layout->setSpacing(0);
-        auto* title = new SectionTitle(section.title, QStringLiteral("folder.fill"), Palette::teal());
-        layout->addWidget(title);
-        layout->addSpacing(8);
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            auto* row = new AccountRow(m_company, keys[i]);
-            connect(row, &AccountRow::changed, this, &AccountPlanView::refreshHeader);
+    for (const Card& section : std::as_const(m_sections)) {
+        qsizetype shownCount = 0;
+        QWidget* lastDivider = nullptr;
+        for (qsizetype i = 0; i < section.keys.size(); ++i) {
+            const AccountKey key = section.keys.at(i);
+            const bool shown = AccountPlanSections::matches(key, key.account(overrides), m_query);
+            shownCount += shown ? 1 : 0;
+            if (section.blank) continue;
+            AccountRow* row = section.rows.at(i);
+            row->setVisible(shown);
+            section.dividers.at(i)->setVisible(shown);
+            if (!shown) continue;
             m_rows.append(row);
-            layout->addWidget(row);
-            if (i + 1 < keys.size()) layout->addWidget(divider());
+            lastDivider = section.dividers.at(i);
         }
-        m_cards->addWidget(card);
+        if (lastDivider) lastDivider->hide();
+        if (section.blank) section.blank->setFixedHeight(int(shownCount) * rowEstimate);
+        section.card->setVisible(shownCount > 0);
+        if (shownCount > 0) m_shownSections.append(section.id);
     }
-    m_cards->addStretch(1);
     refreshHeader();
+    // The cards shown now are laid out on the next turn: their rows are made then if in sight.
+    QMetaObject::invokeMethod(this, &AccountPlanView::makeRowsInSight, Qt::QueuedConnection);
 }
 
 void AccountPlanView::refreshHeader()
@@ -267,7 +331,9 @@ void AccountPlanView::resetAll()
     m_company.setAccountOverrides({});
     if (const auto saved = m_context.save(); !saved)
         showFailure(this, L("Le plan de comptes n'a pas pu être enregistré"), message(saved.error()));
-    rebuild();
+    for (const Card& section : std::as_const(m_sections))
+        for (AccountRow* row : section.rows) row->reload();
+    filter();
 }
 
 void AccountPlanView::close()

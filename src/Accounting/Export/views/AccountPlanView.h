@@ -2,17 +2,19 @@
 // accountant's own number where it differs. It edits the company's account replacements only.
 #pragma once
 
+#include "Accounting/Books/ChartOfAccounts.h"
+
+#include <QColor>
 #include <QDialog>
 #include <QList>
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tavolin {
 
-// Kept out of this header: its moc code is compiled together with other screens'.
-class AccountKey;
 class CircleIconButton;
 class Company;
 class StatusPill;
@@ -24,7 +26,7 @@ class AccountRow : public QWidget {
 public:
     AccountRow(Company& company, AccountKey key, QWidget* parent = nullptr);
 
-    AccountKey key() const;
+    AccountKey key() const { return m_key; }
     QLineEdit* field() const { return m_field; }
     bool isRejected() const { return m_rejected; }
     // Accepts the typed number (an empty field goes back to the proposed account) or shows the refusal.
@@ -32,14 +34,17 @@ public:
     void revert();
     // Redraws from the company's list.
     void refresh();
+    // The field shows the company's number again, the refusal gone: after the whole list changed.
+    void reload();
 
 Q_SIGNALS:
     void changed();
 
 private:
     Company& m_company;
-    QString m_keyID;
+    AccountKey m_key;
     bool m_rejected = false;
+    QColor m_border; // of the field as last drawn: its style sheet is set only when it changes
     QLineEdit* m_field = nullptr;
     StatusPill* m_pill = nullptr;
     CircleIconButton* m_revert = nullptr;
@@ -55,6 +60,7 @@ public:
     static constexpr QSize sheetSize {680, 760};
 
     void setQuery(const QString& query);
+    // The rows the search shows among those made, and the sections it shows.
     QList<AccountRow*> rows() const { return m_rows; }
     QStringList shownSectionIDs() const { return m_shownSections; }
     CircleIconButton* resetButton() const { return m_reset; }
@@ -64,17 +70,38 @@ public:
     void close();
     void reject() override { close(); }
 
+    // The rows of every card, made now rather than as they come into sight.
+    void makeAllRows();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void rebuild();
+    // A card makes its rows the first time it comes near the visible part of the list; until then
+    // a blank of about their height stands for them. Rows are made once: the search only shows and
+    // hides them.
+    struct Card {
+        QString id;
+        QList<AccountKey> keys;
+        QWidget* card = nullptr;
+        QVBoxLayout* layout = nullptr;
+        QWidget* blank = nullptr; // none once the rows are made
+        QList<AccountRow*> rows;
+        QList<QWidget*> dividers; // after each row but the last shown
+    };
+    void makeRows(Card& section);
+    void makeRowsInSight();
+    void filter();
     void refreshHeader();
 
     Company& m_company;
     StoreContext& m_context;
     QString m_query;
-    QVBoxLayout* m_cards = nullptr;
     QLineEdit* m_search = nullptr;
     CircleIconButton* m_reset = nullptr;
-    QList<AccountRow*> m_rows;
+    QScrollArea* m_scroller = nullptr;
+    QList<Card> m_sections;
+    QList<AccountRow*> m_rows; // shown under the search, in order
     QStringList m_shownSections;
 };
 
