@@ -2,10 +2,10 @@
 // previous step still blurring out) to its last pose, through the screen's own painting, at the
 // largest window size of the layout examples (1200 × 800) and on a large desktop (2560 × 1600). Each
 // frame repaints what the screen asks for: what moved since the previous frame.
-// Target: every frame under 8 ms. The pictures an intro keeps (shadows, cards, texts) are made before
-// its first frame (`prepare_ms`, the first benchmark of a size pays for all steps); `first_pass_max` is
-// the slowest frame of the first pass through the step after that, the timings are the frames that
-// follow.
+// Target: every frame under 8 ms. The pictures an intro keeps (shadows, cards, texts, the background)
+// are made before its first frame, as the shell does for each screen (`prepare_ms`, the first benchmark
+// of a size pays for all steps); `first_pass_max` is the slowest frame of the first pass through the
+// step after that, the timings are the frames that follow.
 #include "Foundation/UserDefaults.h"
 #include "Intro/IntroClock.h"
 #include "Intro/IntroMusicPlaying.h"
@@ -109,6 +109,7 @@ void paintStep(benchmark::State& state, IntroStep step, QSize size)
         if (frame >= framesPerPass) {
             state.PauseTiming();
             rig = std::make_unique<Rig>(step, size);
+            rig->prepare();
             frame = 0;
             state.ResumeTiming();
         }

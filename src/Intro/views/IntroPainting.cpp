@@ -233,6 +233,13 @@ QRegion Background::advance(QSizeF size, double pixelRatio, double t, bool dark)
     return changed;
 }
 
+void Background::prepare(QSize pixels, double t, bool dark)
+{
+    if (m_shown.image.size() == pixels && m_shown.dark == dark) return;
+    m_shown = {render(pixels, t, dark), t, dark};
+    m_incoming = {};
+}
+
 void Background::paint(QPainter& painter, const QRectF& rect, double t, bool dark, const QRegion& area)
 {
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;

@@ -51,6 +51,8 @@ public:
     // to repaint the whole screen for it, and asks for the next one: the part of the screen, in
     // `pixelRatio` device pixels of a screen of `size` points, whose picture changed.
     QRegion advance(QSizeF size, double pixelRatio, double t, bool dark);
+    // Makes the picture of a screen of `pixels` now, so that the first frame only copies it.
+    void prepare(QSize pixels, double t, bool dark);
     // The background at `t`, `size` pixels: drawn at a quarter of the size and smoothly enlarged.
     static QImage render(QSize size, double t, bool dark);
     // Drawn directly, at any size.

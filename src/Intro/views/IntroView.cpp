@@ -344,6 +344,7 @@ void IntroView::prepareFrames()
     IntroPaint::paintGlass(painter, current.skip, current.skip.height() / 2, false, dark);
     IntroPaint::paintGlass(painter, current.primary, primaryHeight / 2, false, dark);
     IntroPaint::paintPrimaryCapsule(painter, current.primary, std::nullopt);
+    m_background.prepare((QSizeF(size()) * ratio).toSize(), calm ? 0 : m_clock.now(), dark);
 }
 
 void IntroView::showEvent(QShowEvent* event)
