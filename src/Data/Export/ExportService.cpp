@@ -31,6 +31,7 @@
 #include <atomic>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 namespace tavolin::ExportService {
 
@@ -108,7 +109,7 @@ public:
         const int count = threads > 0 ? threads : QThread::idealThreadCount();
         m_pool.setMaxThreadCount(count);
         m_pool.setExpiryTimeout(-1);
-        m_ahead = std::max(64, 16 * count);
+        m_ahead = std::max(256, 64 * count);
         if (!m_company) return;
         for (const Document* document : collections.documents) {
             if (document->number()) m_documents.append(document);
@@ -373,11 +374,13 @@ Result<QString> writeExport(const QString& parent, StoreContext& context, const 
 
     QJsonObject data = archive(context, collections, options.now, [&] { (void)between(); });
     if (!workers.stopped()) {
-        workers.run([data = std::move(data), path = QDir(folder).filePath(QString::fromUtf8(dataFileName))] {
-            return writePrivateFile(path, encodeArchive(data));
+        // The object goes as soon as it is encoded: the text alone is held while it is written.
+        workers.run([data = std::move(data),
+                        path = QDir(folder).filePath(QString::fromUtf8(dataFileName))]() mutable {
+            const QByteArray json = encodeArchive(std::exchange(data, {}));
+            return writePrivateFile(path, json);
         });
     }
-    data = {};
     if (auto written = writeImages<BankAccountProfile>(folder, collections.bankAccounts, logosFolderName,
             &BankAccountProfile::logoData, &bankLogoPath, between);
         !written)
