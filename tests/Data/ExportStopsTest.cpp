@@ -27,7 +27,7 @@ namespace {
 
 using namespace ExportService;
 
-constexpr int documentCount = 100; // more than the workers are handed at once
+constexpr int documentCount = 100; // more than two workers are handed at once
 
 QSet<QString> workingFolders()
 {

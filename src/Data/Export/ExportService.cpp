@@ -109,7 +109,7 @@ public:
         const int count = threads > 0 ? threads : QThread::idealThreadCount();
         m_pool.setMaxThreadCount(count);
         m_pool.setExpiryTimeout(-1);
-        m_ahead = std::max(256, 64 * count);
+        m_ahead = 32 * qsizetype(count);
         if (!m_company) return;
         for (const Document* document : collections.documents) {
             if (document->number()) m_documents.append(document);
