@@ -255,6 +255,54 @@ TEST(CompanyScreenOnDisk, LeavingSavesAndAFailedSaveIsShownWithTheInputKept)
 
 // The accounting card opens the chart of accounts over the window; once it is closed, saved, the
 // card counts the replacement.
+namespace {
+// The cards' places and the column's height as the first paint of the screen finds them.
+struct FirstFrame : QObject {
+    FirstFrame() { qApp->installEventFilter(this); }
+    ~FirstFrame() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() || geometries) return false;
+        for (QWidget* up = static_cast<QWidget*>(watched); up; up = up->parentWidget())
+            if (auto* view = qobject_cast<CompanySettingsView*>(up)) geometries = of(*view);
+        return false;
+    }
+    static QList<QRect> of(const CompanySettingsView& view)
+    {
+        QList<QRect> places{view.scrollArea()->widget()->rect()};
+        if (view.form())
+            for (const CompanyFormCard* card : view.form()->cards())
+                places.append(card->geometry());
+        return places;
+    }
+    std::optional<QList<QRect>> geometries;
+};
+} // namespace
+
+// A screen put in a window already on screen (as the sections are) paints its cards where they stay,
+// never first squeezed into the window's height.
+TEST_F(CompanyScreen, TheFirstFrameIsAlreadyLaidOut)
+{
+    setLegalForm(*company, LegalForm::sasu);
+    ASSERT_TRUE(context->save());
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* before = new QLabel(QStringLiteral("Tableau de bord"));
+    window.place(before);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.window));
+    settle();
+    // As the window changes section: the screen before goes, which asks for a repaint at once.
+    FirstFrame first;
+    before->hide();
+    before->deleteLater();
+    auto* view = new CompanySettingsView(*context);
+    window.place(view);
+    settle();
+    ASSERT_TRUE(first.geometries);
+    const QList<QRect> settled = FirstFrame::of(*view);
+    EXPECT_GT(settled.first().height(), view->scrollArea()->viewport()->height());
+    EXPECT_EQ(*first.geometries, settled);
+}
+
 TEST_F(CompanyScreen, TheAccountingCardOpensTheChartOfAccounts)
 {
     setLegalForm(*company, LegalForm::sasu);
