@@ -123,8 +123,8 @@ TEST_F(CompanyScreen, AChangeOfStatusWaitsForItsConfirmation)
     EXPECT_NE(form->control(QStringLiteral("shareCapitalCents")), nullptr);
     EXPECT_EQ(form->control(QStringLiteral("legalSuffix")), nullptr);
     EXPECT_EQ(form->missingLine()->text(),
-        QStringLiteral(
-            "À compléter avant d'émettre une facture : dénomination, SIREN, siège social, capital social."));
+        QStringLiteral("À compléter avant d'émettre une facture : dénomination, SIREN, siège social, capital "
+                       "social, immatriculation au RCS."));
     // Only the legal form changed.
     EXPECT_EQ(company->legalSuffix(), QStringLiteral("EI"));
 }
