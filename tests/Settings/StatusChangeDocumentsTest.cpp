@@ -38,7 +38,11 @@ struct StatusChange : ::testing::Test {
     {
         Document* document
             = DocumentWorkflow::make(DocumentKind::invoice, client, brand, std::nullopt, *context);
-        document->setIssueDate(Calendar::current().startOfDay(day));
+        // Due after the company's term from its own day, so that the printed pages never depend on today.
+        const Calendar calendar = Calendar::current();
+        const qint64 term = calendar.day(document->issueDate()).daysTo(calendar.day(document->dueDate()));
+        document->setIssueDate(calendar.startOfDay(day));
+        document->setDueDate(calendar.startOfDay(day.addDays(term)));
         DocumentLine line;
         line.label = QStringLiteral("Accompagnement");
         line.unitPriceCents = 100000;
@@ -86,6 +90,7 @@ TEST_F(StatusChange, DocumentsIssuedBeforeKeepTheSellerTheyWereIssuedBy)
     Document* refused
         = DocumentWorkflow::make(DocumentKind::invoice, client, std::nullopt, std::nullopt, *context);
     refused->setIssueDate(Calendar::current().startOfDay(QDate(2026, 4, 1)));
+    refused->setDueDate(Calendar::current().startOfDay(QDate(2026, 5, 1)));
     DocumentLine line;
     line.label = QStringLiteral("Accompagnement");
     line.unitPriceCents = 100000;
