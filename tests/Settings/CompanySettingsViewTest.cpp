@@ -347,6 +347,7 @@ TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)
     company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
     company->setPostalCode(QStringLiteral("69001"));
     company->setCity(QStringLiteral("Lyon"));
+    company->setRegistrationMention(QStringLiteral("RCS Lyon"));
     company->setVatFranchise(false);
     company->setVatNumber(QStringLiteral("FR12123456789"));
     company->setIban(QStringLiteral("FR76 3000 6000 0112 3456 7890 189"));
@@ -367,6 +368,12 @@ TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)
             ASSERT_NE(form, nullptr);
             // Nothing is cut: the form is no wider than the screen.
             EXPECT_LE(form->width(), width) << language.rawValue().toStdString();
+            // The capital is written as the language writes large amounts.
+            const QHash<QString, QString> capitals{{QStringLiteral("fr"), QStringLiteral("1\u202F000,00")},
+                {QStringLiteral("en"), QStringLiteral("1,000.00")}, {QStringLiteral("es"), QStringLiteral("1000,00")},
+                {QStringLiteral("de"), QStringLiteral("1.000,00")}};
+            EXPECT_EQ(qobject_cast<QLineEdit*>(form->control(QStringLiteral("shareCapitalCents")))->text(),
+                capitals.value(language.rawValue()));
             if (language == AppLanguage::french)
                 window.window.grab().save(tavolin::testing::galleryPath(
                     QStringLiteral("settings-company-window-%1.png").arg(width)));
