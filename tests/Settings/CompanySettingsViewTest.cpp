@@ -210,6 +210,9 @@ TEST_F(CompanyScreen, ARequestToCompleteAFieldBringsItForward)
     navigation.openCompanyField(CompanyField::address);
     settle();
     EXPECT_EQ(QApplication::focusWidget(), view->form()->control(QStringLiteral("addressLine1")));
+    navigation.openCompanyField(CompanyField::registration);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), view->form()->control(QStringLiteral("registrationMention")));
 }
 
 TEST(CompanyScreenOnDisk, LeavingSavesAndAFailedSaveIsShownWithTheInputKept)
