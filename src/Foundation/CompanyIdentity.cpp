@@ -47,7 +47,7 @@ QList<CompanyField> missingIdentificationFields(const CompanyIdentity& company)
 bool namesRegistryTown(const QString& registrationMention)
 {
     static const QRegularExpression registerWord(
-        QStringLiteral("\\bRCS\\b"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("\\bR\\.?C\\.?S\\b\\.?"), QRegularExpression::CaseInsensitiveOption);
     const QString rest = QString(registrationMention).remove(registerWord);
     return std::any_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isLetter(); });
 }

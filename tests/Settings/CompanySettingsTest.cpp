@@ -155,9 +155,11 @@ TEST(CompanyFormCards, ACompanyIssuesOnlyWithItsRegistryTown)
         {"  ", true},
         {"RCS", true},
         {" rcs ", true},
+        {"R.C.S.", true},
         {"RCS 123 456 789", true}, // the number is the SIREN; the town is what is lacking
         {"RCS Lille", false},
         {"RCS de Compiègne", false},
+        {"R.C.S. Lyon", false},
         {"Lille", false},
         {"RCS Lille 123 456 789", false},
     };
