@@ -99,7 +99,8 @@ double firstPaintSeconds(const ProgramHome& home)
     return seconds;
 }
 
-std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QString& storePath)
+std::unique_ptr<TavolinApp> startApplication(
+    MemoryDefaults& defaults, const QString& storePath, AppSection section = AppSection::dashboard)
 {
     defaults.setValue(QStringLiteral("introSeen"), true);
     defaults.setValue(QStringLiteral("onboardingDone"), true);
@@ -112,6 +113,7 @@ std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QSt
         QFileInfo(storePath).absolutePath() + QStringLiteral("/Index/recherche.json"));
     auto app = std::make_unique<TavolinApp>(
         LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    app->navigation()->setSection(section);
     app->showMainWindow();
     return app;
 }
@@ -171,14 +173,14 @@ BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 // Inside the program: start-up to the end of the upkeep; the counter is the longest time the window
 // could not answer (the target: within a frame or two).
-static void StartupUpkeep(benchmark::State& state)
+static void startupUpkeep(benchmark::State& state, AppSection section)
 {
     ProgramHome home;
     const QString store = home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store"));
     double longest = 0;
     for (auto _ : state) {
         MemoryDefaults defaults;
-        std::unique_ptr<TavolinApp> app = startApplication(defaults, store);
+        std::unique_ptr<TavolinApp> app = startApplication(defaults, store, section);
         FreezeMeter meter;
         settle(*app);
         longest = std::max(longest, meter.longestMs());
@@ -189,7 +191,20 @@ static void StartupUpkeep(benchmark::State& state)
     }
     state.counters["longestFreezeMs"] = longest;
 }
+
+// The program as it starts, on its home screen (whose own reading of the store comes in as well).
+static void StartupUpkeep(benchmark::State& state)
+{
+    startupUpkeep(state, AppSection::dashboard);
+}
 BENCHMARK(StartupUpkeep)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The upkeep alone: the window starts on a screen that reads nothing of the store.
+static void StartupUpkeepOnAQuietScreen(benchmark::State& state)
+{
+    startupUpkeep(state, AppSection::about);
+}
+BENCHMARK(StartupUpkeepOnAQuietScreen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A return to the window after the upkeep: the main thread's work is the CPU time column (the wait
 // for the index's worker costs it nothing).
