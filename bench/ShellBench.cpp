@@ -10,6 +10,7 @@
 #include "Foundation/UserDefaults.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
+#include "Store/SyncCleanup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,13 +174,24 @@ BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 // Inside the program: start-up to the end of the upkeep; the counter is the longest time the window
 // could not answer (the target: within a frame or two).
-static void startupUpkeep(benchmark::State& state, AppSection section)
+static void startupUpkeep(benchmark::State& state, AppSection section, bool afterRestore = false)
 {
     ProgramHome home;
     const QString store = home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store"));
+    // A restore lists every record it inserted, kept for the twins another device may bring.
+    QList<PersistentIdentifier> restored;
+    if (afterRestore) {
+        auto context = StoreContext::open(store);
+        if (!context) std::abort();
+        for (int kind = 0; kind < entityKindCount; ++kind) {
+            for (const Entity* entity : (*context)->fetchAll(EntityKind(kind)).value_or(QList<Entity*>()))
+                restored.append(entity->persistentID());
+        }
+    }
     double longest = 0;
     for (auto _ : state) {
         MemoryDefaults defaults;
+        if (afterRestore) SyncCleanup::setRestoredObjectIDs(defaults, restored);
         std::unique_ptr<TavolinApp> app = startApplication(defaults, store, section);
         FreezeMeter meter;
         settle(*app);
@@ -205,6 +217,13 @@ static void StartupUpkeepOnAQuietScreen(benchmark::State& state)
     startupUpkeep(state, AppSection::about);
 }
 BENCHMARK(StartupUpkeepOnAQuietScreen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same after a restore of every record.
+static void StartupUpkeepOnAQuietScreenAfterARestore(benchmark::State& state)
+{
+    startupUpkeep(state, AppSection::about, true);
+}
+BENCHMARK(StartupUpkeepOnAQuietScreenAfterARestore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A return to the window after the upkeep: the main thread's work is the CPU time column (the wait
 // for the index's worker costs it nothing).
