@@ -10,6 +10,7 @@
 #include "Foundation/UserDefaults.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
+#include "Store/SyncCleanup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,7 +100,8 @@ double firstPaintSeconds(const ProgramHome& home)
     return seconds;
 }
 
-std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QString& storePath)
+std::unique_ptr<TavolinApp> startApplication(
+    MemoryDefaults& defaults, const QString& storePath, AppSection section = AppSection::dashboard)
 {
     defaults.setValue(QStringLiteral("introSeen"), true);
     defaults.setValue(QStringLiteral("onboardingDone"), true);
@@ -112,6 +114,7 @@ std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QSt
         QFileInfo(storePath).absolutePath() + QStringLiteral("/Index/recherche.json"));
     auto app = std::make_unique<TavolinApp>(
         LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    app->navigation()->setSection(section);
     app->showMainWindow();
     return app;
 }
@@ -171,14 +174,25 @@ BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 // Inside the program: start-up to the end of the upkeep; the counter is the longest time the window
 // could not answer (the target: within a frame or two).
-static void StartupUpkeep(benchmark::State& state)
+static void startupUpkeep(benchmark::State& state, AppSection section, bool afterRestore = false)
 {
     ProgramHome home;
     const QString store = home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store"));
+    // A restore lists every record it inserted, kept for the twins another device may bring.
+    QList<PersistentIdentifier> restored;
+    if (afterRestore) {
+        auto context = StoreContext::open(store);
+        if (!context) std::abort();
+        for (int kind = 0; kind < entityKindCount; ++kind) {
+            for (const Entity* entity : (*context)->fetchAll(EntityKind(kind)).value_or(QList<Entity*>()))
+                restored.append(entity->persistentID());
+        }
+    }
     double longest = 0;
     for (auto _ : state) {
         MemoryDefaults defaults;
-        std::unique_ptr<TavolinApp> app = startApplication(defaults, store);
+        if (afterRestore) SyncCleanup::setRestoredObjectIDs(defaults, restored);
+        std::unique_ptr<TavolinApp> app = startApplication(defaults, store, section);
         FreezeMeter meter;
         settle(*app);
         longest = std::max(longest, meter.longestMs());
@@ -189,7 +203,27 @@ static void StartupUpkeep(benchmark::State& state)
     }
     state.counters["longestFreezeMs"] = longest;
 }
+
+// The program as it starts, on its home screen (whose own reading of the store comes in as well).
+static void StartupUpkeep(benchmark::State& state)
+{
+    startupUpkeep(state, AppSection::dashboard);
+}
 BENCHMARK(StartupUpkeep)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The upkeep alone: the window starts on a screen that reads nothing of the store.
+static void StartupUpkeepOnAQuietScreen(benchmark::State& state)
+{
+    startupUpkeep(state, AppSection::about);
+}
+BENCHMARK(StartupUpkeepOnAQuietScreen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same after a restore of every record.
+static void StartupUpkeepOnAQuietScreenAfterARestore(benchmark::State& state)
+{
+    startupUpkeep(state, AppSection::about, true);
+}
+BENCHMARK(StartupUpkeepOnAQuietScreenAfterARestore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A return to the window after the upkeep: the main thread's work is the CPU time column (the wait
 // for the index's worker costs it nothing).

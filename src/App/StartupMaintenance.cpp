@@ -37,7 +37,7 @@ void StartupMaintenance::runStartupMaintenance()
         [this] { m_tasks.seedDefaultLinks(); },
         [this] { m_tasks.preloadPostalCodes(); },
         [this] { reportFailure(m_tasks.importAttachmentFiles()); },
-        [this] { removeSyncDuplicates(); },
+        [this] { removeSyncDuplicatesStep(); },
         [this] { copyCompanyForm(); },
         [this] { startOnboardingCheck(); },
         [this] { m_tasks.runDueInvoices(now()); },
@@ -50,22 +50,43 @@ void StartupMaintenance::runStartupMaintenance()
 
 void StartupMaintenance::enqueue(const QList<std::function<void()>>& steps)
 {
-    const bool idle = m_steps.isEmpty();
+    const bool idle = m_steps.isEmpty() && !m_waiting;
     m_steps.append(steps);
     if (idle) QTimer::singleShot(0, this, &StartupMaintenance::runNextStep);
 }
 
 void StartupMaintenance::runNextStep()
 {
-    if (m_steps.isEmpty()) return;
+    if (m_steps.isEmpty() || m_waiting) return;
     const std::function<void()> step = m_steps.takeFirst();
+    m_inStep = true;
     step();
-    if (!m_steps.isEmpty()) QTimer::singleShot(0, this, &StartupMaintenance::runNextStep);
+    m_inStep = false;
+    if (!m_waiting && !m_steps.isEmpty()) QTimer::singleShot(0, this, &StartupMaintenance::runNextStep);
 }
 
-void StartupMaintenance::removeSyncDuplicates()
+void StartupMaintenance::stepEnded()
 {
-    reportFailure(m_tasks.removeSyncDuplicates());
+    m_waiting = false;
+    // A step that ended within its own turn is followed as any other.
+    if (!m_inStep && !m_steps.isEmpty()) QTimer::singleShot(0, this, &StartupMaintenance::runNextStep);
+}
+
+void StartupMaintenance::removeSyncDuplicatesStep()
+{
+    // The next steps wait: the search index and the onboarding's decision follow the clean-up.
+    m_waiting = true;
+    removeSyncDuplicates([this] { stepEnded(); });
+}
+
+void StartupMaintenance::removeSyncDuplicates(std::function<void()> then)
+{
+    QPointer<StartupMaintenance> self(this);
+    m_tasks.removeSyncDuplicates([self, then = std::move(then)](std::optional<QString> failure) {
+        if (!self) return;
+        self->reportFailure(failure);
+        if (then) then();
+    });
 }
 
 void StartupMaintenance::reportFailure(const std::optional<QString>& failure)
@@ -109,8 +130,7 @@ void StartupMaintenance::waitForFirstImport(int checksLeft)
     while (checksLeft > 0 && m_tasks.initialImportSettled())
         --checksLeft;
     if (checksLeft == 0) {
-        removeSyncDuplicates();
-        decideOnboarding();
+        removeSyncDuplicates([this] { decideOnboarding(); });
         return;
     }
     QPointer<StartupMaintenance> self(this);
@@ -173,7 +193,7 @@ void StartupMaintenance::refreshOnActivation(bool active)
 {
     if (!active) return;
     enqueue({
-        [this] { removeSyncDuplicates(); },
+        [this] { removeSyncDuplicatesStep(); },
         [this] { m_tasks.runDueInvoices(now()); },
         [this] { m_tasks.runDueExpenses(now()); },
         [this] { m_tasks.rescheduleReminders(); },

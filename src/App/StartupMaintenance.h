@@ -41,8 +41,8 @@ public:
     // The intro has ended: a decision that waited for it follows shortly after.
     void introFinished();
 
-    // Whether steps are still waiting to run.
-    bool isBusy() const { return !m_steps.isEmpty(); }
+    // Whether steps are still waiting to run (or one to end).
+    bool isBusy() const { return !m_steps.isEmpty() || m_waiting; }
     bool onboardingOpen() const { return m_onboardingOpen; }
     bool onboardingWaitsForIntro() const { return m_onboardingWaitsForIntro; }
     // The wizard was closed by its own exits.
@@ -64,8 +64,12 @@ Q_SIGNALS:
 private:
     void enqueue(const QList<std::function<void()>>& steps);
     void runNextStep();
+    // A step that ends later calls this: the next one follows.
+    void stepEnded();
     void ensureCompany();
-    void removeSyncDuplicates();
+    void removeSyncDuplicatesStep();
+    // The clean-up may end after turns of the event loop; `then` follows it.
+    void removeSyncDuplicates(std::function<void()> then = {});
     void reportFailure(const std::optional<QString>& failure);
     void setOnboardingDone();
     void waitForFirstImport(int checksLeft);
@@ -78,6 +82,8 @@ private:
     bool m_onboardingOpen = false;
     bool m_onboardingWaitsForIntro = false;
     QList<std::function<void()>> m_steps;
+    bool m_waiting = false; // a step has yet to end
+    bool m_inStep = false;
 };
 
 } // namespace tavolin

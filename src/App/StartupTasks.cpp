@@ -14,7 +14,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tavolin {
 
@@ -25,6 +27,38 @@ std::optional<QString> failure(const std::expected<int, StoreError>& done)
     if (done) return std::nullopt;
     return message(done.error());
 }
+
+// After a restore its list names every record it inserted, for as long as one may meet a twin from another
+// device: whether one has is asked of the store file on a worker, rather than reading every record of a
+// large store into the context on this thread at each start and each return to the window.
+void cleanDuplicates(StoreContext& context, UserDefaults& defaults, StartupTasks::Done done)
+{
+    // The file tells what the context holds only while the context has nothing unsaved.
+    if (!SyncCleanup::hasRestoredObjectIDs(defaults) || context.hasChanges()
+        || context.path() == u":memory:") {
+        done(failure(SyncCleanup::run(context, defaults)));
+        return;
+    }
+    const QVariant restored = SyncCleanup::storedRestoredObjectIDs(defaults);
+    auto* watcher = new QFutureWatcher<bool>(&context);
+    // A save, a reload or another list while the worker reads: its answer may be out of date.
+    auto moved = std::make_shared<bool>(false);
+    const auto outdated = [moved](const QStringList&) { *moved = true; };
+    QObject::connect(&context, &StoreContext::saved, watcher, outdated);
+    QObject::connect(&context, &StoreContext::rolledBack, watcher, outdated);
+    QObject::connect(&context, &StoreContext::reloaded, watcher, outdated);
+    QObject::connect(watcher, &QFutureWatcher<bool>::finished, watcher,
+        [watcher, moved, restored, &context, &defaults, done = std::move(done)] {
+            watcher->deleteLater();
+            const bool known = !watcher->result() && !*moved && !context.hasChanges()
+                && SyncCleanup::storedRestoredObjectIDs(defaults) == restored;
+            done(failure(known ? SyncCleanup::runWithoutRestoredTwins(context, defaults)
+                               : SyncCleanup::run(context, defaults)));
+        });
+    watcher->setFuture(QtConcurrent::run([path = context.path(), restored] {
+        return SyncCleanup::restoredTwinsStored(path, restored);
+    }));
+}
 } // namespace
 
 StartupTasks StartupTasks::none()
@@ -32,7 +66,7 @@ StartupTasks StartupTasks::none()
     StartupTasks tasks;
     tasks.seedDefaultLinks = [] {};
     tasks.importAttachmentFiles = [] { return std::optional<QString>(); };
-    tasks.removeSyncDuplicates = [] { return std::optional<QString>(); };
+    tasks.removeSyncDuplicates = [](const Done& done) { done(std::nullopt); };
     tasks.cloudKitStarted = [] { return false; };
     tasks.initialImportSettled = [] { return true; };
     tasks.runDueInvoices = [](const QDateTime&) {};
@@ -53,7 +87,9 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     tasks.initialImportSettled = [] { return syncMonitor().initialImportSettled(); };
     StoreContext* context = store.storeContext();
     if (!context) return tasks;
-    tasks.removeSyncDuplicates = [context, &defaults] { return failure(SyncCleanup::run(*context, defaults)); };
+    tasks.removeSyncDuplicates = [context, &defaults](Done done) {
+        cleanDuplicates(*context, defaults, std::move(done));
+    };
     // Receipt files of older releases lie in "Justificatifs" beside the store file; a store held in
     // memory has no folder, and without the folder there is nothing to read.
     const QString storePath = context->path();

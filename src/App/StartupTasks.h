@@ -19,8 +19,11 @@ struct StartupTasks {
     // Receipt files of the "Justificatifs" folder become attachment records (store).
     // These two save what they change: the French reason when that failed (and nothing was changed).
     std::function<std::optional<QString>()> importAttachmentFiles;
-    // Removes the duplicates that sync and restores leave behind (store).
-    std::function<std::optional<QString>()> removeSyncDuplicates;
+    // Removes the duplicates that sync and restores leave behind (store), then calls `done` on this
+    // thread, at once or after turns of the event loop (what a restore left is looked for on a worker);
+    // never once the store is gone.
+    using Done = std::function<void(std::optional<QString>)>;
+    std::function<void(Done done)> removeSyncDuplicates;
     // Mirrored store whose first import has not settled yet (store, sync monitor).
     std::function<bool()> cloudKitStarted;
     std::function<bool()> initialImportSettled;

@@ -1,5 +1,6 @@
 #include "Store/SyncCleanup.h"
 
+#include "Documents/Lists/StoredRows.h"
 #include "Foundation/JsonText.h"
 
 #include "Model/Attachment.h"
@@ -20,6 +21,7 @@
 #include "Model/Payment.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Model/Schema.h"
 #include "Model/ServiceLink.h"
 #include "Model/TaskItem.h"
 #include "Model/TimeEntry.h"
@@ -177,22 +179,71 @@ int removeSurplusCompanies(StoreContext& context)
     return count;
 }
 
+// The records that repeat the text of an older one (of another `id`).
 template <typename T>
-int removeTextDuplicates(StoreContext& context, const std::function<QString(const T&)>& key)
+QList<Entity*> textDuplicates(StoreContext& context, const std::function<QString(const T&)>& key)
 {
     QHash<QString, QUuid> seen;
-    int count = 0;
+    QList<Entity*> repeated;
     for (T* record : context.fetch<T>({}, ascending(&T::createdAt))) {
         // Canonically equivalent texts are the same key; nothing else is folded.
         const QString text = key(*record).normalized(QString::NormalizationForm_C);
         const auto found = seen.constFind(text);
-        if (found == seen.cend()) {
+        if (found == seen.cend())
             seen.insert(text, record->id());
-        } else if (*found != record->id()) {
-            context.remove(record);
-            ++count;
-        }
+        else if (*found != record->id())
+            repeated.append(record);
     }
+    return repeated;
+}
+
+QList<Entity*> repeatedLinks(StoreContext& context)
+{
+    return textDuplicates<ServiceLink>(
+        context, [](const ServiceLink& link) -> QString { return link.name() + u'|' + link.url(); });
+}
+
+QList<Entity*> repeatedFields(StoreContext& context)
+{
+    return textDuplicates<InfoField>(context, [](const InfoField& field) -> QString {
+        return field.group() + u'|' + field.label() + u'|' + field.value();
+    });
+}
+
+int removeAll(StoreContext& context, const QList<Entity*>& records)
+{
+    for (Entity* record : records)
+        context.remove(record);
+    return int(records.size());
+}
+
+// Whether there may be anything to remove, told from the small classes alone: without restored twins,
+// several company profiles or a repeated link or field, nothing goes, and the large classes (documents,
+// payments, expenses) need not be read, which would hold the window for a long moment at each start.
+bool mayFindDuplicates(StoreContext& context, bool restoredTwins)
+{
+    return restoredTwins || context.count<Company>() > 1 || !repeatedLinks(context).isEmpty()
+        || !repeatedFields(context).isEmpty();
+}
+
+std::expected<int, StoreError> clean(StoreContext& context, UserDefaults& defaults, bool restoredTwins)
+{
+    if (!mayFindDuplicates(context, restoredTwins)) return 0;
+    // Records that could not be read cannot be moved to the record kept: a duplicate deleted then would
+    // leave them pointing nowhere.
+    for (int kind = 0; kind < entityKindCount; ++kind) {
+        if (!context.readable(EntityKind(kind))) return 0;
+    }
+    // A failed save takes every removal back: nothing is left half-done for a later save.
+    StoreContext::ChangeScope scope(context);
+    const QList<PersistentIdentifier> restoredRemoved = mergeRestoredDuplicates(context, defaults);
+    int count = int(restoredRemoved.size());
+    count += removeSurplusCompanies(context);
+    count += removeAll(context, repeatedLinks(context));
+    count += removeAll(context, repeatedFields(context));
+    if (count == 0) return 0;
+    if (const auto saved = context.save(); !saved) return std::unexpected(saved.error());
+    forgetRestoredObjectIDs(defaults, restoredRemoved);
     return count;
 }
 
@@ -200,7 +251,23 @@ int removeTextDuplicates(StoreContext& context, const std::function<QString(cons
 
 QList<PersistentIdentifier> restoredObjectIDs(const UserDefaults& defaults)
 {
-    const QVariant stored = defaults.value(restoredKey);
+    return restoredObjectIDs(storedRestoredObjectIDs(defaults));
+}
+
+bool hasRestoredObjectIDs(const UserDefaults& defaults)
+{
+    // An unreadable list counts: reading it tells it is empty.
+    const QString text = defaults.value(restoredKey).toString().trimmed();
+    return !text.isEmpty() && text != u"[]";
+}
+
+QVariant storedRestoredObjectIDs(const UserDefaults& defaults)
+{
+    return defaults.value(restoredKey);
+}
+
+QList<PersistentIdentifier> restoredObjectIDs(const QVariant& stored)
+{
     const QJsonDocument document = QJsonDocument::fromJson(
         stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8());
     QList<PersistentIdentifier> identifiers;
@@ -286,25 +353,44 @@ bool mergeCompany(Company& kept, const Company& duplicate)
 
 std::expected<int, StoreError> run(StoreContext& context, UserDefaults& defaults)
 {
-    // Records that could not be read cannot be moved to the record kept: a duplicate deleted then would
-    // leave them pointing nowhere.
-    for (int kind = 0; kind < entityKindCount; ++kind) {
-        if (!context.readable(EntityKind(kind))) return 0;
+    return clean(context, defaults, hasRestoredObjectIDs(defaults));
+}
+
+std::expected<int, StoreError> runWithoutRestoredTwins(StoreContext& context, UserDefaults& defaults)
+{
+    return clean(context, defaults, false);
+}
+
+bool restoredTwinsStored(const QString& storePath, const QVariant& storedRestoredObjectIDs)
+{
+    // The restored rows of each class; a class without any has no restored twin.
+    QHash<int, QSet<qint64>> restored;
+    for (const PersistentIdentifier& identifier : restoredObjectIDs(storedRestoredObjectIDs)) {
+        if (const auto kind = Schema::entityKind(identifier.entityName))
+            restored[int(*kind)].insert(identifier.pk);
     }
-    // A failed save takes every removal back: nothing is left half-done for a later save.
-    StoreContext::ChangeScope scope(context);
-    const QList<PersistentIdentifier> restoredRemoved = mergeRestoredDuplicates(context, defaults);
-    int count = int(restoredRemoved.size());
-    count += removeSurplusCompanies(context);
-    count += removeTextDuplicates<ServiceLink>(
-        context, [](const ServiceLink& link) -> QString { return link.name() + u'|' + link.url(); });
-    count += removeTextDuplicates<InfoField>(context, [](const InfoField& field) -> QString {
-        return field.group() + u'|' + field.label() + u'|' + field.value();
-    });
-    if (count == 0) return 0;
-    if (const auto saved = context.save(); !saved) return std::unexpected(saved.error());
-    forgetRestoredObjectIDs(defaults, restoredRemoved);
-    return count;
+    if (restored.isEmpty()) return false;
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return true;
+    reader.begin();
+    for (auto kind = restored.cbegin(); kind != restored.cend(); ++kind) {
+        // Companies have no `id`: several of them are looked at by the clean-up itself.
+        if (EntityKind(kind.key()) == EntityKind::company) continue;
+        const QByteArray table = Schema::entityName(EntityKind(kind.key())).toLatin1();
+        const QByteArray sql = "SELECT pk, id FROM \"" + table + "\" WHERE id IN (SELECT id FROM \"" + table
+            + "\" GROUP BY id HAVING count(*) > 1)";
+        StoredRows rows(reader, sql.constData());
+        if (!rows.valid()) return true;
+        // Per `id` shared by several rows: whether a restored one and one that was there are among them.
+        QHash<QUuid, std::pair<bool, bool>> sharing;
+        while (rows.next()) {
+            auto& [hasRestored, hasOther] = sharing[rows.uuid(1)];
+            (kind->contains(rows.integer(0)) ? hasRestored : hasOther) = true;
+            if (hasRestored && hasOther) return true;
+        }
+        if (rows.failed()) return true;
+    }
+    return false;
 }
 
 } // namespace SyncCleanup

@@ -6,6 +6,7 @@
 #include "Store/StoreError.h"
 
 #include <QList>
+#include <QVariant>
 #include <expected>
 
 namespace tavolin {
@@ -18,6 +19,11 @@ namespace SyncCleanup {
 // The records inserted by the last restore ("restoredObjectIDs": a JSON array of persistent identifiers);
 // absent or unreadable reads as empty.
 QList<PersistentIdentifier> restoredObjectIDs(const UserDefaults& defaults);
+// Whether the settings hold such a list, told without reading it (it may name every record of the store).
+bool hasRestoredObjectIDs(const UserDefaults& defaults);
+// The list as the settings hold it, to be read on another thread by the function below.
+QVariant storedRestoredObjectIDs(const UserDefaults& defaults);
+QList<PersistentIdentifier> restoredObjectIDs(const QVariant& stored);
 void setRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers);
 void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers);
 
@@ -28,6 +34,14 @@ void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdent
 // undoes every deletion and keeps the list of restored records as it was; a store of which a class cannot
 // be read is left as it is.
 std::expected<int, StoreError> run(StoreContext& context, UserDefaults& defaults);
+
+// Whether a record the last restore inserted shares its `id` with a record it did not insert, asked of the
+// store file through a read-only connection of its own (for a worker: every `id` of a large store takes a
+// moment to read). True when the file cannot be read, since the clean-up must then look for itself.
+bool restoredTwinsStored(const QString& storePath, const QVariant& storedRestoredObjectIDs);
+// `run` for a caller that knows the store holds no restored twin (the answer above, for the store as the
+// context holds it): the restore's list is then no reason to read every class of the store.
+std::expected<int, StoreError> runWithoutRestoredTwins(StoreContext& context, UserDefaults& defaults);
 
 // Whether the profile holds every mandatory identity item (nothing in missingIdentification).
 bool identificationComplete(const Company& company);

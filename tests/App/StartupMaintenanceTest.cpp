@@ -2,10 +2,17 @@
 
 #include "App/AppNavigation.h"
 #include "App/ShellStore.h"
+#include "App/StoreShellStore.h"
 #include "Foundation/UserDefaults.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
 #include "ShellFakes.h"
+#include "Store/StoreContext.h"
+#include "Store/SyncCleanup.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,9 +42,13 @@ struct MaintenanceFixture {
             log << QStringLiteral("attachments");
             return importFailure;
         };
-        tasks.removeSyncDuplicates = [this] {
+        tasks.removeSyncDuplicates = [this](StartupTasks::Done done) {
             log << QStringLiteral("cleanup");
-            return std::optional<QString>();
+            // A clean-up that looks on a worker ends later: the test ends it.
+            if (cleanupEndsLater)
+                cleanupDone = std::move(done);
+            else
+                done(std::nullopt);
         };
         tasks.cloudKitStarted = [this] { return cloudKit; };
         tasks.initialImportSettled = [this] { return settled; };
@@ -55,6 +66,8 @@ struct MaintenanceFixture {
     QStringList log;
     bool cloudKit = false;
     bool settled = true;
+    bool cleanupEndsLater = false;
+    StartupTasks::Done cleanupDone;
     std::optional<QString> importFailure;
     std::unique_ptr<StartupMaintenance> maintenance;
 };
@@ -130,6 +143,50 @@ TEST(StartupMaintenance, AFailedSaveOfTheUpkeepIsReported)
     EXPECT_EQ(failed.at(1).first().toString(), QStringLiteral("Le fichier est en lecture seule."));
     // The other steps still ran.
     EXPECT_EQ(fixture.log.size(), 8);
+}
+
+TEST(StartupMaintenance, TheStepsAfterACleanUpThatEndsLaterWaitForIt)
+{
+    MaintenanceFixture fixture;
+    fixture.store.companies = {completeCompany()};
+    fixture.cleanupEndsLater = true;
+    QSignalSpy failed(fixture.maintenance.get(), &StartupMaintenance::saveFailed);
+    fixture.maintenance->runStartupMaintenance();
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return bool(fixture.cleanupDone); }));
+    tavolin::testing::spin(50);
+    EXPECT_EQ(fixture.log, (QStringList{"links", "postal", "attachments", "cleanup"}));
+    EXPECT_TRUE(fixture.maintenance->isBusy());
+
+    // Its failure is reported as any other, and the steps go on in their order.
+    std::exchange(fixture.cleanupDone, {})(QStringLiteral("Le disque est plein."));
+    settle(*fixture.maintenance);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).first().toString(), QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(fixture.log,
+        (QStringList{
+            "links", "postal", "attachments", "cleanup", "invoices", "expenses", "reminders", "search"}));
+
+    // A return to the window while the clean-up still looks queues behind it, each step once.
+    fixture.log.clear();
+    fixture.maintenance->refreshOnActivation(true);
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return bool(fixture.cleanupDone); }));
+    fixture.maintenance->refreshOnActivation(true);
+    tavolin::testing::spin(50);
+    EXPECT_EQ(fixture.log, (QStringList{"cleanup"}));
+    std::exchange(fixture.cleanupDone, {})(std::nullopt);
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return bool(fixture.cleanupDone); }));
+    std::exchange(fixture.cleanupDone, {})(std::nullopt);
+    settle(*fixture.maintenance);
+    EXPECT_EQ(fixture.log,
+        (QStringList{"cleanup", "invoices", "expenses", "reminders", "search", "cleanup", "invoices",
+            "expenses", "reminders", "search"}));
+
+    // The window closed meanwhile: the end of the clean-up finds no one to tell.
+    fixture.maintenance->refreshOnActivation(true);
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return bool(fixture.cleanupDone); }));
+    fixture.maintenance.reset();
+    fixture.cleanupDone(QStringLiteral("Le disque est plein."));
+    tavolin::testing::spin(20);
 }
 
 TEST(StartupMaintenance, OnboardingOpensOnlyForAnIncompleteCompanyWithoutDocuments)
@@ -230,4 +287,47 @@ TEST(StartupMaintenance, CompanyChangesReachTheNavigationAndReplanReminders)
     fixture.log.clear();
     fixture.maintenance->companyChanged();
     EXPECT_EQ(fixture.log, (QStringList{"reminders"}));
+}
+
+TEST(StartupTasks, AfterARestoreTheCleanUpReadsTheWholeStoreOnlyWhenARestoredRecordHasATwin)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    MemoryDefaults defaults;
+    const QUuid id = QUuid::createUuid();
+    {
+        auto context = std::move(*StoreContext::open(path));
+        context->create<Company>()->setName(QStringLiteral("Atelier"));
+        context->create<Client>(QStringLiteral("Là avant"))->setId(id);
+        context->create<Document>();
+        Client* restored = context->create<Client>(QStringLiteral("Restauré"));
+        ASSERT_TRUE(context->save());
+        SyncCleanup::setRestoredObjectIDs(defaults, {restored->persistentID()});
+    }
+    StoreShellStore store(std::move(*StoreContext::open(path)));
+    StoreContext& context = *store.storeContext();
+    const StartupTasks tasks = StartupTasks::standard(store, defaults);
+    std::optional<std::optional<QString>> outcome;
+    const auto clean = [&] {
+        outcome.reset();
+        tasks.removeSyncDuplicates([&](std::optional<QString> failure) { outcome = failure; });
+        ASSERT_TRUE(tavolin::testing::waitUntil([&] { return outcome.has_value(); }));
+        EXPECT_EQ(*outcome, std::nullopt);
+    };
+
+    // The restored client has no twin: the clean-up reads none of the documents.
+    clean();
+    EXPECT_EQ(context.revision(EntityKind::document), 0u);
+    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
+
+    // Another device brought the twin of the one that was there: it goes.
+    Client* duplicate = context.create<Client>(QStringLiteral("Restauré aussi"));
+    duplicate->setId(id);
+    ASSERT_TRUE(context.save());
+    SyncCleanup::setRestoredObjectIDs(
+        defaults, SyncCleanup::restoredObjectIDs(defaults) << duplicate->persistentID());
+    clean();
+    EXPECT_EQ(duplicate->state(), Entity::State::gone);
+    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
+    EXPECT_EQ(context.count<Client>(), 2);
 }

@@ -308,3 +308,111 @@ TEST(CleanupOfAStoreFile, NothingIsCleanedWhileAClassCannotBeRead)
     EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT count(*) FROM Document WHERE client = 2"), u"1");
     EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
 }
+
+TEST(CleanupOfAStoreFile, TheFileTellsWhetherARestoredRecordHasATwinAsTheCleanUpFindsIt)
+{
+    // Each case adds records to a small store and says which of them the restore inserted.
+    struct Case {
+        const char* name;
+        std::function<QList<Entity*>(StoreContext&)> add;
+        bool twins;
+    };
+    const auto twin = [](StoreContext& context, const QUuid& id, bool firstRestored) {
+        Client* first = context.create<Client>(QStringLiteral("Premier"));
+        first->setId(id);
+        Client* second = context.create<Client>(QStringLiteral("Second"));
+        second->setId(id);
+        return firstRestored ? QList<Entity*>{first, second} : QList<Entity*>{second};
+    };
+    const QList<Case> cases{
+        {"restored records of their own",
+            [](StoreContext& context) {
+                return QList<Entity*>{
+                    context.create<Client>(QStringLiteral("Restauré")), context.create<Document>()};
+            },
+            false},
+        {"a restored client whose twin was there",
+            [&](StoreContext& context) { return twin(context, QUuid::createUuid(), false); }, true},
+        {"two restored twins and none that was there",
+            [&](StoreContext& context) { return twin(context, QUuid::createUuid(), true); }, false},
+        {"a restored document whose twin was there",
+            [](StoreContext& context) {
+                const auto documents = context.fetch<Document>();
+                Document* restored = context.create<Document>();
+                restored->setId(documents.first()->id());
+                return QList<Entity*>{restored};
+            },
+            true},
+        {"the same id in another class only",
+            [](StoreContext& context) {
+                Client* restored = context.create<Client>(QStringLiteral("Restauré"));
+                restored->setId(context.fetch<Document>().first()->id());
+                return QList<Entity*>{restored};
+            },
+            false},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(path);
+        MemoryDefaults defaults;
+        {
+            auto context = std::move(*StoreContext::open(path));
+            context->create<Company>()->setName(QStringLiteral("Atelier"));
+            Client* client = context->create<Client>(QStringLiteral("Martin"));
+            for (int index = 0; index < 3; ++index)
+                context->create<Document>()->setClient(client);
+            context->create<Payment>()->setDocument(context->fetch<Document>().first());
+            const QList<Entity*> restored = test.add(*context);
+            ASSERT_TRUE(context->save());
+            QList<PersistentIdentifier> identifiers;
+            for (const Entity* entity : restored)
+                identifiers.append(entity->persistentID());
+            SyncCleanup::setRestoredObjectIDs(defaults, identifiers);
+        }
+        EXPECT_EQ(SyncCleanup::restoredTwinsStored(path, SyncCleanup::storedRestoredObjectIDs(defaults)),
+            test.twins);
+        if (!test.twins) {
+            // Told so, the clean-up reads none of the large classes.
+            auto context = std::move(*StoreContext::open(path));
+            EXPECT_EQ(SyncCleanup::runWithoutRestoredTwins(*context, defaults), 0);
+            EXPECT_EQ(context->revision(EntityKind::document), 0u);
+            EXPECT_EQ(context->revision(EntityKind::payment), 0u);
+        }
+        auto context = std::move(*StoreContext::open(path));
+        EXPECT_EQ(SyncCleanup::run(*context, defaults).value_or(-1) > 0, test.twins);
+    }
+    // A file that cannot be read cannot rule a twin out.
+    MemoryDefaults defaults;
+    SyncCleanup::setRestoredObjectIDs(defaults, {PersistentIdentifier{QStringLiteral("Client"), 1}});
+    EXPECT_TRUE(SyncCleanup::restoredTwinsStored(
+        folder.filePath(QStringLiteral("absent.store")), SyncCleanup::storedRestoredObjectIDs(defaults)));
+    EXPECT_FALSE(SyncCleanup::restoredTwinsStored(path, QVariant()));
+}
+
+TEST(CleanupOfAStoreFile, WithNothingToRemoveTheLargeClassesAreNotRead)
+{
+    // Read at every start and every return to the window, they would hold the window for a long moment.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    MemoryDefaults defaults;
+    {
+        auto context = std::move(*StoreContext::open(path));
+        context->create<Company>()->setName(QStringLiteral("Atelier"));
+        context->create<Document>()->setClient(context->create<Client>(QStringLiteral("Martin")));
+        context->create<ServiceLink>(QStringLiteral("Banque"), QStringLiteral("https://banque.fr"));
+        ASSERT_TRUE(context->save());
+    }
+    {
+        auto context = std::move(*StoreContext::open(path));
+        EXPECT_EQ(SyncCleanup::run(*context, defaults), 0);
+        for (EntityKind kind :
+            {EntityKind::client, EntityKind::document, EntityKind::payment, EntityKind::expense})
+            EXPECT_EQ(context->revision(kind), 0u) << Schema::entityName(kind).toStdString();
+        // A repeated link still goes.
+        context->create<ServiceLink>(QStringLiteral("Banque"), QStringLiteral("https://banque.fr"));
+        ASSERT_TRUE(context->save());
+        EXPECT_EQ(SyncCleanup::run(*context, defaults), 1);
+    }
+}
