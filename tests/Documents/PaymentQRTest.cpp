@@ -110,7 +110,9 @@ TEST(PaymentQR, VectorModulesDrawTheSameCodeAsTheBitmap)
     QImage drawn(bitmap->size(), QImage::Format_Grayscale8);
     drawn.fill(Qt::white);
     QPainter painter(&drawn);
-    painter.fillPath(modules->path(8), Qt::black);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRects(modules->runs(8));
     painter.end();
     EXPECT_EQ(drawn, *bitmap);
 }

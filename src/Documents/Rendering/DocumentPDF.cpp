@@ -141,16 +141,20 @@ std::expected<QByteArray, RenderError> render(const PrintModel& model)
         if (!line.netCents()) return std::unexpected(RenderError::amountOverflow);
     }
 
-    const double totalsRows = totalsRowCount(model);
-    QList<QList<int>> pages = paginate(model.lines, firstPageCapacity(model), totalsRows);
+    // One view measures every part once; the pages take its header, lower pieces, logo and figure
+    // columns rather than building them again.
+    const DocumentPageView measuring(model, {}, 0, 2);
+    using PageGeometry::contentWidth;
+    const std::vector<DocumentPageView::LowerPiece> pieces = measuring.lowerPieces();
+    const double totalsRows = totalsRowCount(measured(measuring.lowerPart()));
+    QList<QList<int>> pages = paginate(model.lines,
+        firstPageCapacity(measured(measuring.measuringHeader()), measured(measuring.footer())), totalsRows);
     // A lower part taller than a page is cut anyway: it starts under the lines rather than on a page of
     // its own.
     if (pages.size() > 1 && pages.last().isEmpty() && totalsRows > laterPageRows) pages.removeLast();
     // The lower part starts under the table of the last page and goes on over as many pages as its
     // texts need; the footer's height depends on whether page numbers show, so the flow is made for
     // the page count it leads to.
-    using PageGeometry::contentWidth;
-    const std::vector<DocumentPageView::LowerPiece> pieces = DocumentPageView(model, {}, 0, 1).lowerPieces();
     QList<double> heights;
     QList<bool> gaps;
     for (const DocumentPageView::LowerPiece& piece : pieces) {
@@ -163,8 +167,8 @@ std::expected<QByteArray, RenderError> render(const PrintModel& model)
     auto flowFor = [&](int count) {
         views.clear();
         for (int page = 0; page <= lastLinePage; ++page)
-            views.emplace_back(model, pages[page], page, count);
-        const DocumentPageView later(model, {}, lastLinePage + 1, count);
+            views.push_back(measuring.page(pages[page], page, count));
+        const DocumentPageView later = measuring.page({}, lastLinePage + 1, count);
         const double top = PageGeometry::topInset;
         slices = flowPieces(heights, gaps,
             views.back().contentBottom() - top - views.back().upperPart()->height(contentWidth),
@@ -179,7 +183,7 @@ std::expected<QByteArray, RenderError> render(const PrintModel& model)
         pageCount = lastLinePage + int(slices.size());
     }
     for (int page = lastLinePage + 1; page < pageCount; ++page)
-        views.emplace_back(model, QList<int>{}, page, pageCount);
+        views.push_back(measuring.page(QList<int>{}, page, pageCount));
     for (int page = lastLinePage; page < pageCount; ++page) {
         PrintLayout::Nodes slice;
         for (int index : slices[page - lastLinePage])

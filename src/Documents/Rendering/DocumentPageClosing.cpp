@@ -107,10 +107,17 @@ PrintLayout::NodePtr DocumentPageView::paymentBlocks() const
         // Drawn as vector modules: sharp at every zoom and on every printer, and far smaller than a bitmap.
         const std::optional<QRModules> code = qrModules(payload);
         if (!code) return nullptr;
-        const QPainterPath modules = code->path(qrSide / (code->side + 2));
+        const QList<QRectF> modules = code->runs(qrSide / (code->side + 2));
         const NodePtr picture = box(qrSide, qrSide, [modules](QPainter& painter, const QRectF& rect) {
+            painter.save();
             painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.fillPath(modules.translated(rect.topLeft()), Qt::black);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            QList<QRectF> placed = modules;
+            for (QRectF& module : placed)
+                module.translate(rect.topLeft());
+            painter.drawRects(placed);
+            painter.restore();
         });
         return hstack(
             {picture,

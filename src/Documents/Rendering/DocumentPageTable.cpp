@@ -37,7 +37,8 @@ PrintLayout::NodePtr DocumentPageView::cells(Nodes designation, Nodes numbers) c
 
 const std::vector<qreal>& DocumentPageView::figureColumnWidths() const
 {
-    if (!m_figureColumnWidths.empty()) return m_figureColumnWidths;
+    std::vector<qreal>& kept = m_shared->figureColumnWidths;
+    if (!kept.empty()) return kept;
     // Every page of a document, and the measuring ones, ask for the same widths: the last document's
     // are kept rather than measured again for each.
     struct Measured {
@@ -51,8 +52,8 @@ const std::vector<qreal>& DocumentPageView::figureColumnWidths() const
     thread_local std::optional<Measured> last;
     if (last && last->lines == m_model.lines && last->currency == m_model.currency
         && last->language == m_model.language && last->vatEnabled == m_model.vatEnabled && last->serif == m_serif) {
-        m_figureColumnWidths = last->widths;
-        return m_figureColumnWidths;
+        kept = last->widths;
+        return kept;
     }
     std::vector<qreal> widths{quantityWidth, unitPriceWidth};
     if (m_model.vatEnabled) widths.push_back(vatRateWidth);
@@ -72,8 +73,8 @@ const std::vector<qreal>& DocumentPageView::figureColumnWidths() const
             width *= room / wanted;
     }
     last = Measured{m_model.lines, m_model.currency, m_model.language, m_model.vatEnabled, m_serif, widths};
-    m_figureColumnWidths = widths;
-    return m_figureColumnWidths;
+    kept = widths;
+    return kept;
 }
 
 PrintLayout::Nodes DocumentPageView::lineFigures(const DocumentLine& line) const

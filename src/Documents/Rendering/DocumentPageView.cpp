@@ -31,7 +31,20 @@ DocumentPageView::DocumentPageView(
     , m_pageIndex(pageIndex)
     , m_pageCount(pageCount)
     , m_serif(model.documentTemplate == DocumentTemplate::elegant)
+    , m_shared(std::make_shared<SharedParts>())
 { }
+
+DocumentPageView DocumentPageView::page(QList<int> lineIndices, int pageIndex, int pageCount) const
+{
+    DocumentPageView other(*this);
+    other.m_lineIndices = std::move(lineIndices);
+    other.m_pageIndex = pageIndex;
+    other.m_pageCount = pageCount;
+    other.m_lowerSlice.reset();
+    other.m_upperPart.reset();
+    other.m_footer.reset();
+    return other;
+}
 
 QFont DocumentPageView::font(qreal size, Weight weight, qreal letterSpacing, bool italic) const
 {
@@ -126,12 +139,13 @@ QString DocumentPageView::uppercasedLabel(const QString& content) const
 
 const QImage& DocumentPageView::sellerLogoImage() const
 {
-    if (!m_logo) {
-        m_logo = QImage();
+    std::optional<QImage>& logo = m_shared->logo;
+    if (!logo) {
+        logo = QImage();
         if (m_model.seller.logoData && !m_model.seller.logoData->isEmpty())
-            m_logo = QImage::fromData(*m_model.seller.logoData);
+            logo = QImage::fromData(*m_model.seller.logoData);
     }
-    return *m_logo;
+    return *logo;
 }
 
 QString DocumentPageView::shownTradeName() const
@@ -170,7 +184,7 @@ PrintLayout::NodePtr DocumentPageView::upperPart() const
     if (m_upperPart) return m_upperPart;
     Nodes children;
     if (m_pageIndex == 0)
-        children.push_back(vstack(templateHeader(), 22));
+        children.push_back(vstack(sharedHeader(), 22));
     else
         children.push_back(continuationHeader());
     if (m_pageIndex == 0 || !m_lineIndices.isEmpty()) children.push_back(padded(linesTable(), 0, 18, 0, 0));
@@ -181,7 +195,7 @@ PrintLayout::NodePtr DocumentPageView::upperPart() const
 PrintLayout::NodePtr DocumentPageView::measuringHeader() const
 {
     // The title line belongs to the first page's header, so its height is reserved with it.
-    return vstack({vstack(templateHeader(), 22), padded(linesTable(), 0, 18, 0, 0)});
+    return vstack({vstack(sharedHeader(), 22), padded(linesTable(), 0, 18, 0, 0)});
 }
 
 PrintLayout::NodePtr DocumentPageView::lowerPart() const
@@ -195,6 +209,7 @@ PrintLayout::NodePtr DocumentPageView::lowerPart() const
 std::vector<DocumentPageView::LowerPiece> DocumentPageView::lowerPieces() const
 {
     using PageGeometry::contentWidth;
+    if (m_shared->lowerPieces) return *m_shared->lowerPieces;
     std::vector<LowerPiece> pieces{{gap(14), true}, {totalsBlock()}};
     qreal spaceAbove = 16;
     for (const NodePtr& item : closingBlock()) {
@@ -208,6 +223,7 @@ std::vector<DocumentPageView::LowerPiece> DocumentPageView::lowerPieces() const
                 pieces.push_back({line});
         }
     }
+    m_shared->lowerPieces = pieces;
     return pieces;
 }
 
@@ -246,7 +262,14 @@ QStringList DocumentPageView::footerParts() const
 
 PrintLayout::NodePtr DocumentPageView::footer() const
 {
-    return footerLines(footerParts());
+    if (!m_footer) m_footer = footerLines(footerParts());
+    return m_footer;
+}
+
+PrintLayout::Nodes DocumentPageView::sharedHeader() const
+{
+    if (!m_shared->header) m_shared->header = templateHeader();
+    return *m_shared->header;
 }
 
 void DocumentPageView::draw(QPainter& painter) const

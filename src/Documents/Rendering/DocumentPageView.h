@@ -30,6 +30,10 @@ QColor dark();
 class DocumentPageView {
 public:
     DocumentPageView(const PrintModel& model, QList<int> lineIndices, int pageIndex, int pageCount);
+    // Another page of the same document: the parts every page builds alike (the header, the lower
+    // part's pieces, the logo, the figure columns) are built once for all of them. The pages are built
+    // and drawn on one thread at a time.
+    DocumentPageView page(QList<int> lineIndices, int pageIndex, int pageCount) const;
 
     // Draws the whole page, the painter's unit being one point and its origin the sheet's top-left.
     void draw(QPainter& painter) const;
@@ -101,6 +105,9 @@ private:
     NodePtr typeTitle() const;
     NodePtr numberLineText() const;
 
+    // The first page's header, built once for the document's pages.
+    Nodes sharedHeader() const;
+
     // Template headers.
     Nodes classicHeader() const;
     Nodes bandHeader() const;
@@ -127,15 +134,22 @@ private:
     NodePtr signatureArea() const;
     NodePtr footerLines(const QStringList& parts) const;
 
+    struct SharedParts {
+        std::optional<QImage> logo;
+        std::vector<qreal> figureColumnWidths;
+        std::optional<Nodes> header;
+        std::optional<std::vector<LowerPiece>> lowerPieces;
+    };
+
     PrintModel m_model;
     QList<int> m_lineIndices;
     int m_pageIndex;
     int m_pageCount;
     bool m_serif;
-    mutable std::optional<QImage> m_logo;
-    mutable std::vector<qreal> m_figureColumnWidths;
+    std::shared_ptr<SharedParts> m_shared;
     std::optional<PrintLayout::Nodes> m_lowerSlice;
     mutable PrintLayout::NodePtr m_upperPart; // measured for the flow, then drawn
+    mutable PrintLayout::NodePtr m_footer; // measured for the room above it, then drawn
 };
 
 } // namespace tavolin

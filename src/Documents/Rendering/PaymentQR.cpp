@@ -75,10 +75,9 @@ std::optional<QRModules> qrModules(const QString& text)
     return modules;
 }
 
-QPainterPath QRModules::path(qreal moduleSize) const
+QList<QRectF> QRModules::runs(qreal moduleSize) const
 {
-    // One rectangle per run of dark modules in a row; the runs never overlap.
-    QPainterPath path;
+    QList<QRectF> runs;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side;) {
             if (!isDark(x, y)) {
@@ -88,11 +87,11 @@ QPainterPath QRModules::path(qreal moduleSize) const
             const int start = x;
             while (x < side && isDark(x, y))
                 ++x;
-            path.addRect(
+            runs.append(
                 QRectF((start + 1) * moduleSize, (y + 1) * moduleSize, (x - start) * moduleSize, moduleSize));
         }
     }
-    return path;
+    return runs;
 }
 
 std::optional<QImage> qrCodeImage(const QString& text, int scale)

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPainterPath>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -20,8 +21,9 @@ struct QRModules {
     std::vector<bool> dark; // row by row
 
     bool isDark(int x, int y) const { return dark[std::size_t(y) * std::size_t(side) + std::size_t(x)]; }
-    // The dark modules as one outline, `moduleSize` points each, after a one-module margin.
-    QPainterPath path(qreal moduleSize) const;
+    // The dark modules as rectangles, one per run of dark modules in a row (they never overlap),
+    // `moduleSize` points a module, after a one-module margin. A PDF writes each as one short operator.
+    QList<QRectF> runs(qreal moduleSize) const;
 };
 
 std::optional<QRModules> qrModules(const QString& text);

@@ -51,11 +51,13 @@ public:
         if (m_ideal < 0) {
             // Measured the way it is drawn (design metrics), so that a text given its ideal width never
             // wraps.
-            const auto layout = layoutOf(m_content, m_style.font, 1e6, false);
+            auto layout = layoutOf(m_content, m_style.font, 1e6, false);
             m_ideal = 0;
             for (int i = 0; i < layout->lineCount(); ++i)
                 m_ideal = std::max(m_ideal, layout->lineAt(i).naturalTextWidth());
             m_ideal = std::ceil(m_ideal * 100) / 100 + 0.01;
+            // A single line is most texts: it is drawn from this layout, given the width it gets.
+            if (layout->lineCount() == 1) m_singleLine = std::move(layout);
         }
         return m_ideal;
     }
@@ -111,7 +113,8 @@ private:
         QFont font = m_style.font;
         QString content = m_content;
         const bool oneLine = m_style.elided || m_style.minimumScale < 1;
-        if (m_style.minimumScale < 1 && idealWidth() > width && idealWidth() > 0) {
+        const bool shrunk = m_style.minimumScale < 1 && idealWidth() > width && idealWidth() > 0;
+        if (shrunk) {
             const qreal scale = std::max(m_style.minimumScale, width / idealWidth());
             font.setPointSizeF(font.pointSizeF() * scale);
             font.setLetterSpacing(QFont::AbsoluteSpacing, m_style.font.letterSpacing() * scale);
@@ -120,7 +123,16 @@ private:
             const QFontMetricsF metrics(font, measuringDevice());
             content = metrics.elidedText(content.section(QChar::LineSeparator, 0, 0), Qt::ElideRight, width);
         }
-        m_laidOut.layout = layoutOf(content, font, width, oneLine);
+        if (m_singleLine && !shrunk && content == m_content
+            && width >= m_singleLine->lineAt(0).naturalTextWidth()) {
+            // The text fits on its one line: a layout made for this width would break it the same way.
+            // The measuring layout takes the width (which places the line for its alignment) and keeps
+            // its shaped glyphs.
+            m_laidOut.layout = std::move(m_singleLine);
+            m_laidOut.layout->lineAt(0).setLineWidth(width);
+        } else {
+            m_laidOut.layout = layoutOf(content, font, width, oneLine);
+        }
         if (m_style.maxLines > 0 && m_laidOut.layout->lineCount() > m_style.maxLines) {
             // Keep the first lines as they wrap and cut the rest of the text to one last line.
             const QTextLine last = m_laidOut.layout->lineAt(m_style.maxLines - 1);
@@ -147,6 +159,8 @@ private:
         bool oneLine, QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere) const
     {
         auto layout = std::make_unique<QTextLayout>(content, font, measuringDevice());
+        // The shaped glyphs stay with the layout rather than being shaped again when it is drawn.
+        layout->setCacheEnabled(true);
         QTextOption option;
         option.setUseDesignMetrics(true);
         option.setWrapMode(oneLine ? QTextOption::NoWrap : wrap);
@@ -170,6 +184,7 @@ private:
     TextStyle m_style;
     mutable qreal m_ideal = -1;
     mutable qreal m_minimum = -1;
+    mutable std::unique_ptr<QTextLayout> m_singleLine; // the measuring layout of a one-line text
     mutable LaidOutText m_laidOut;
 };
 
