@@ -34,7 +34,26 @@ QString sizeKey(const QRectF& rect)
     return QString::number(rect.width(), 'f', 2) + u'x' + QString::number(rect.height(), 'f', 2);
 }
 
+// Raised by `clearCaches`: each cache empties itself when it sees a new generation.
+int cacheGeneration = 0;
+
+template <typename Cache>
+Cache& current(Cache& cache, int& seen)
+{
+    if (seen != cacheGeneration) {
+        cache.clear();
+        seen = cacheGeneration;
+    }
+    return cache;
+}
+
 } // namespace
+
+void clearCaches()
+{
+    ++cacheGeneration;
+    IntroShadows::clearCache();
+}
 
 QPainterPath capsulePath(const QRectF& rect)
 {
@@ -273,7 +292,9 @@ void paintPicture(QPainter& painter, const QString& key, const QRectF& bounds,
     const std::function<void(QPainter&)>& draw, double animatedScale)
 {
     if (bounds.isEmpty()) return;
-    static QHash<QString, QImage> pictures;
+    static QHash<QString, QImage> kept;
+    static int seen = 0;
+    QHash<QString, QImage>& pictures = current(kept, seen);
     const double scale = pixelsPerPoint(painter) / std::max(animatedScale, 0.05);
     const double bucket = std::clamp(std::round(scale * 20) / 20, 0.25, 8.0);
     const QString fullKey = key + u'@' + QString::number(bucket);
@@ -336,7 +357,9 @@ QString limitedToLines(const QString& text, const QFont& font, double width, int
 const LaidOut& laidOut(
     const QString& text, const QFont& font, double width, Qt::Alignment alignment, int maximumLines)
 {
-    static QHash<QString, LaidOut> cache;
+    static QHash<QString, LaidOut> kept;
+    static int seen = 0;
+    QHash<QString, LaidOut>& cache = current(kept, seen);
     const QString key = text + u'\x1f' + font.key() + u'\x1f' + QString::number(width, 'f', 2) + u'\x1f'
         + QString::number(int(alignment)) + u'\x1f' + QString::number(maximumLines);
     auto found = cache.constFind(key);
@@ -378,7 +401,9 @@ void drawText(QPainter& painter, QPointF topLeft, const QString& text, const QFo
 const TextPicture& textImage(const QString& text, const QFont& font, double width, Qt::Alignment alignment,
     const QColor& color, double pixelRatio, std::optional<bool> textGradientDark)
 {
-    static QHash<QString, TextPicture> cache;
+    static QHash<QString, TextPicture> kept;
+    static int seen = 0;
+    QHash<QString, TextPicture>& cache = current(kept, seen);
     const QString brushKey
         = textGradientDark ? QString::number(*textGradientDark) : color.name(QColor::HexArgb);
     const QString key = text + u'\x1f' + font.key() + u'\x1f' + QString::number(width, 'f', 2) + u'\x1f'
