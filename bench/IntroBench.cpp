@@ -8,18 +8,19 @@
 // Counters per step (frames of a change count for the step coming in): the median, the 99th
 // percentile and the slowest frame, in the painting thread's processor time (`cpu_`) and in wall
 // time (`wall_`); `change_max` is the slowest frame of the four changes; `prepare_ms` the pictures
-// made before the first frame. INTRO_FRAMES=<folder> saves every tenth frame of the first run there,
-// and the times of its frames (frames.csv).
+// made before the first frame; `pictures_mb` the memory of the pictures kept at the end.
+// INTRO_FRAMES=<folder> saves every tenth frame of the first run there, and the times of its frames
+// (frames.csv).
+#include "Foundation/UserDefaults.h"
 #include "Intro/IntroClock.h"
 #include "Intro/IntroMusicPlaying.h"
 #include "Intro/views/IntroPainting.h"
 #include "Intro/views/IntroView.h"
-#include "Foundation/UserDefaults.h"
 #include "UI/Fonts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -105,12 +106,16 @@ void playIntro(benchmark::State& state, QSize size)
     if (!saveTo.isEmpty()) QDir().mkpath(saveTo);
     std::array<std::vector<double>, 4> cpus, walls;
     std::vector<double> changes, preparing;
+    qint64 pictureBytes = 0;
     bool first = true;
     QFile trace(saveTo + QStringLiteral("/frames.csv"));
-    if (!saveTo.isEmpty() && trace.open(QIODevice::WriteOnly)) trace.write("frame,step,change,cpu_ms,wall_ms\n");
+    if (!saveTo.isEmpty() && trace.open(QIODevice::WriteOnly))
+        trace.write("frame,step,change,cpu_ms,wall_ms\n");
     for (auto _ : state) {
         IntroPaint::clearCaches();
+        // The window's buffer, in memory already: the shell's window is up before the intro shows.
         QImage target(size, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::black);
         Rig rig(size);
         QElapsedTimer timer;
         timer.start();
@@ -135,10 +140,12 @@ void playIntro(benchmark::State& state, QSize size)
                                 .arg(painted.wall, 0, 'f', 3)
                                 .toUtf8());
             if (first && !saveTo.isEmpty() && frame % 10 == 0)
-                target.save(QStringLiteral("%1/frame-%2.png").arg(saveTo).arg(frame, 4, 10, QLatin1Char('0')));
+                target.save(
+                    QStringLiteral("%1/frame-%2.png").arg(saveTo).arg(frame, 4, 10, QLatin1Char('0')));
             std::this_thread::sleep_until(deadline);
         }
         first = false;
+        pictureBytes = IntroPaint::keptPictureBytes();
     }
     const char* names[] = {"welcome", "documents", "regimes", "devices"};
     for (std::size_t step = 0; step < 4; ++step) {
@@ -150,6 +157,7 @@ void playIntro(benchmark::State& state, QSize size)
     }
     state.counters["change_max"] = at(changes, 1);
     state.counters["prepare_ms"] = at(preparing, 1);
+    state.counters["pictures_mb"] = double(pictureBytes) / (1 << 20);
 }
 
 void registerAll()

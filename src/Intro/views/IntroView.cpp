@@ -30,6 +30,10 @@ constexpr double progressMaximumWidth = 260;
 constexpr double primaryHeight = 54;
 constexpr double stageOffset = 46;
 constexpr double pressedScale = 0.96;
+// Room for what a stage draws beyond its pieces while it moves: the blur, the slide, the texts
+// rising into place; for the buttons, their shadows.
+constexpr double stageRoom = 100;
+constexpr double buttonRoom = 40;
 
 // A button that only takes clicks, keyboard-less, and names itself to assistive technologies: the
 // screen draws it.
@@ -90,7 +94,12 @@ IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* p
     for (auto [button, press] : {std::pair{m_skip, m_skipPress}, std::pair{m_primary, m_primaryPress}}) {
         connect(button, &QAbstractButton::pressed, press, [press] { press->setTarget(pressedScale); });
         connect(button, &QAbstractButton::released, press, [press] { press->setTarget(1); });
-        connect(press, &SpringValue::changed, this, qOverload<>(&QWidget::update));
+        // A press moves only its button (and its shadow).
+        connect(press, &SpringValue::changed, this, [this, button] {
+            update(QRectF(button->geometry())
+                       .adjusted(-buttonRoom, -buttonRoom, buttonRoom, buttonRoom)
+                       .toAlignedRect());
+        });
     }
 
     // An intro that makes its pictures first starts its timeline only once they are made.
@@ -103,7 +112,11 @@ IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* p
     });
 }
 
-IntroView::~IntroView() = default;
+IntroView::~IntroView()
+{
+    // The intro is seen once: its pictures go with it.
+    IntroPaint::clearCaches();
+}
 
 IntroSession& IntroView::session()
 {
@@ -115,7 +128,9 @@ IntroSession& IntroView::session()
             m_primary->setText(step == IntroStep::devices ? L("Commencer") : L("Suivant"));
             describeStep();
             updateAnimation();
-            update();
+            // Both stages, the header and the button; the background stays.
+            update(m_previousMoving.isEmpty() ? QRegion(rect())
+                                              : movingRegion(m_clock.now()) + m_previousMoving);
         });
     }
     return *m_session;
@@ -244,10 +259,6 @@ void IntroView::paintButtons(QPainter& painter, const Frame& current, double now
 
 QRegion IntroView::movingRegion(double now) const
 {
-    // Room for what a stage draws beyond its pieces while it moves: the blur, the slide, the texts
-    // rising into place; for the buttons, their shadows.
-    constexpr double stageRoom = 100;
-    constexpr double buttonRoom = 40;
     const Frame current = frame();
     QRegion region;
     const auto add = [&region](const QRectF& rect, double room) {
@@ -271,8 +282,8 @@ QRegion IntroView::nextFrameRegion()
     session();
     const QRegion moving = movingRegion(m_clock.now());
     QRegion region = m_previousMoving.isEmpty() ? QRegion(rect()) : moving + m_previousMoving;
-    region += m_background.advance(QSizeF(size()), devicePixelRatioF(), session().reduceMotion() ? 0 : m_clock.now(),
-        isDarkAppearance(this));
+    region += m_background.advance(QSizeF(size()), devicePixelRatioF(),
+        session().reduceMotion() ? 0 : m_clock.now(), isDarkAppearance(this));
     m_previousMoving = moving;
     return region;
 }
@@ -344,6 +355,17 @@ void IntroView::prepareFrames()
     IntroPaint::paintGlass(painter, current.skip, current.skip.height() / 2, false, dark);
     IntroPaint::paintGlass(painter, current.primary, primaryHeight / 2, false, dark);
     IntroPaint::paintPrimaryCapsule(painter, current.primary, std::nullopt);
+    // The header's and the button's texts and symbols, and the progress bar: their glyphs and
+    // pictures are made here rather than by the first frame.
+    IntroPaint::paintProgressBar(painter, current.progress, {1, 0.5, 0, 0}, dark);
+    IntroPaint::drawText(painter, current.skip.topLeft(), m_skip->text(), skipFont(), Palette::primary(dark));
+    IntroPaint::drawText(
+        painter, current.primary.topLeft(), L("Suivant"), nextFont(), Palette::primary(dark));
+    IntroPaint::drawText(painter, current.primary.topLeft(), L("Commencer"), startFont(), Qt::white);
+    paintSymbol(painter, QRectF(current.primary.topLeft(), QSizeF(14, 14)), QStringLiteral("chevron.right"),
+        Palette::primary(dark), true);
+    paintSymbol(painter, QRectF(current.primary.topLeft(), QSizeF(20, 20)),
+        QStringLiteral("arrow.right.circle.fill"), Qt::white, true);
     m_background.prepare((QSizeF(size()) * ratio).toSize(), calm ? 0 : m_clock.now(), dark);
 }
 
