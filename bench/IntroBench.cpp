@@ -112,7 +112,7 @@ void playIntro(benchmark::State& state, QSize size)
     if (!saveTo.isEmpty() && trace.open(QIODevice::WriteOnly))
         trace.write("frame,step,change,cpu_ms,wall_ms\n");
     for (auto _ : state) {
-        IntroPaint::clearCaches();
+        IntroView::clearPictures();
         // The window's buffer, in memory already: the shell's window is up before the intro shows.
         QImage target(size, QImage::Format_ARGB32_Premultiplied);
         target.fill(Qt::black);

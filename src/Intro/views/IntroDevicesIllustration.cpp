@@ -95,40 +95,63 @@ void paintComputer(QPainter& painter, double lit)
     painter.fillPath(baseShape(base), metal);
 }
 
-// A half of the ring as points evenly spaced along its length, made once: a half drawing itself
-// is the first points of its list.
-const QList<QPointF>& evenPoints(bool left)
+// A half of the ring as points evenly spaced along its length, made once.
+struct RingHalf {
+    QList<QPointF> points;
+    double step = 0; // points of length between two of them
+};
+const RingHalf& ringHalf(bool left)
 {
-    static const std::array<QList<QPointF>, 2> halves = [] {
-        std::array<QList<QPointF>, 2> made;
-        constexpr int samples = 96;
+    static const std::array<RingHalf, 2> halves = [] {
+        std::array<RingHalf, 2> made;
+        constexpr int samples = 160;
         for (bool side : {false, true}) {
             const QPainterPath path = introDataRingHalf(side);
+            RingHalf& half = made[std::size_t(side)];
+            half.step = path.length() / samples;
             for (int i = 0; i <= samples; ++i)
-                made[std::size_t(side)].append(
-                    path.pointAtPercent(path.percentAtLength(path.length() * i / samples)));
+                half.points.append(path.pointAtPercent(path.percentAtLength(half.step * i)));
         }
         return made;
     }();
     return halves[std::size_t(left)];
 }
 
-// The first `fraction` of a half's length, as a polyline close enough to it.
-QPainterPath trimmed(bool left, double fraction)
+// The ring's dots: one every 9 points along each half up to `fraction` of its length, moved along by
+// `phase`, coloured from blue at the top of the design space to magenta at its bottom. Each dot is a
+// small kept picture: many tiny dashes stroked along a curve would cost a frame far more.
+void paintRingDots(QPainter& painter, double fraction, double phase)
 {
-    QPainterPath result;
-    if (fraction <= 0) return result;
-    const QList<QPointF>& points = evenPoints(left);
-    const double end = std::min(fraction, 1.0) * double(points.size() - 1);
-    const int whole = int(end);
-    result.moveTo(points.first());
-    for (int i = 1; i <= whole; ++i)
-        result.lineTo(points[i]);
-    if (whole < points.size() - 1 && end > whole) {
-        const double part = end - whole;
-        result.lineTo(points[whole] + (points[whole + 1] - points[whole]) * part);
+    constexpr double spacing = 9;
+    constexpr double dot = lineWidth + 0.8;
+    constexpr int shades = 24;
+    if (fraction <= 0) return;
+    const double start = std::fmod(phase, spacing);
+    for (bool left : {true, false}) {
+        const RingHalf& half = ringHalf(left);
+        const double end = std::min(fraction, 1.0) * half.step * double(half.points.size() - 1);
+        for (double along = start < 0 ? start + spacing : start; along <= end; along += spacing) {
+            const double index = along / half.step;
+            const int whole = std::min(int(index), int(half.points.size()) - 2);
+            const QPointF at
+                = half.points[whole] + (half.points[whole + 1] - half.points[whole]) * (index - whole);
+            const int shade = std::clamp(int(at.y() / introIllustrationHeight * shades), 0, shades - 1);
+            const QRectF bounds(at.x() - dot / 2, at.y() - dot / 2, dot, dot);
+            painter.save();
+            painter.translate(bounds.topLeft());
+            IntroPaint::paintPicture(painter, u"ringDot:" + QString::number(shade),
+                QRectF(-1, -1, dot + 2, dot + 2), [shade](QPainter& picture) {
+                    const double mix = (shade + 0.5) / shades;
+                    const QColor top = Palette::blue(), bottom = IntroPalette::magenta();
+                    picture.setPen(Qt::NoPen);
+                    picture.setBrush(QColor::fromRgbF(float(top.redF() + (bottom.redF() - top.redF()) * mix),
+                        float(top.greenF() + (bottom.greenF() - top.greenF()) * mix),
+                        float(top.blueF() + (bottom.blueF() - top.blueF()) * mix)));
+                    picture.drawEllipse(QRectF(0, 0, dot, dot));
+                });
+            painter.restore();
+        }
     }
-    return result;
 }
 
 // The shield on the screen's corner: the data are kept here, safe.
@@ -218,22 +241,9 @@ void paintDevicesIllustration(QPainter& painter, double t, bool animated, bool d
     const IntroDevicesPose pose = introDevicesPose(t, animated);
 
     // The ring, behind the computer: dots going round from the top down both sides.
-    QLinearGradient lineFill(QPointF(0, 0), QPointF(0, introIllustrationHeight));
-    lineFill.setColorAt(0, Palette::blue());
-    lineFill.setColorAt(1, IntroPalette::magenta());
-    QPen linePen(QBrush(lineFill), lineWidth, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
-    linePen.setMiterLimit(10);
-    // Qt counts dashes in line widths: 2 on and 7 off, moving with the phase.
-    linePen.setDashPattern({2 / lineWidth, 7 / lineWidth});
-    const double period = 9 / lineWidth;
-    const double offset = std::fmod(pose.dashPhase / lineWidth, period);
-    linePen.setDashOffset(offset < 0 ? offset + period : offset);
     painter.save();
     painter.setOpacity(painter.opacity() * 0.9);
-    for (bool left : {true, false}) {
-        const QPainterPath line = trimmed(left, pose.ringTrim);
-        if (!line.isEmpty()) painter.strokePath(line, linePen);
-    }
+    paintRingDots(painter, pose.ringTrim, -pose.dashPhase);
     painter.restore();
 
     if (pose.computerOpacity > 0) {

@@ -8,8 +8,8 @@
 #include <QFuture>
 #include <QImage>
 #include <QPainterPath>
-#include <QRegion>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <array>
 #include <functional>

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <ctime>
 
 namespace tavolin {
 
@@ -34,6 +35,9 @@ constexpr double pressedScale = 0.96;
 // rising into place; for the buttons, their shadows.
 constexpr double stageRoom = 100;
 constexpr double buttonRoom = 40;
+// A frame makes, after it, the blurred stages the next change of step needs as long as it stays
+// within this much of the processor's time.
+constexpr double aheadBudgetMs = 6;
 
 // A button that only takes clicks, keyboard-less, and names itself to assistive technologies: the
 // screen draws it.
@@ -54,6 +58,14 @@ protected:
         return IntroPaint::roundedPath(QRectF(rect()), radius).contains(QPointF(position));
     }
 };
+
+// The painting thread's processor time, in milliseconds: a frame's own work, whatever else runs.
+double threadMilliseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 QFont skipFont()
 {
@@ -115,7 +127,13 @@ IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* p
 IntroView::~IntroView()
 {
     // The intro is seen once: its pictures go with it.
+    clearPictures();
+}
+
+void IntroView::clearPictures()
+{
     IntroPaint::clearCaches();
+    clearIntroStagePictures();
 }
 
 IntroSession& IntroView::session()
@@ -124,9 +142,11 @@ IntroSession& IntroView::session()
         m_session = std::make_unique<IntroSession>(
             m_clock, *m_options.music, *m_options.defaults, m_options.settings, std::move(m_onFinish));
         describeStep();
+        planAhead();
         connect(m_session.get(), &IntroSession::stepChanged, this, [this](IntroStep step) {
             m_primary->setText(step == IntroStep::devices ? L("Commencer") : L("Suivant"));
             describeStep();
+            planAhead();
             updateAnimation();
             // Both stages, the header and the button; the background stays.
             update(m_previousMoving.isEmpty() ? QRegion(rect())
@@ -288,8 +308,35 @@ QRegion IntroView::nextFrameRegion()
     return region;
 }
 
+void IntroView::planAhead()
+{
+    m_ahead = introChangeAhead(*m_session);
+    m_aheadDone = 0;
+}
+
+void IntroView::prepareAhead(double frameStart)
+{
+    if (m_aheadDone >= m_ahead.size() || session().changeInProgress(m_clock.now())) return;
+    const Frame current = frame();
+    const bool dark = isDarkAppearance(this);
+    const double ratio = devicePixelRatioF();
+    while (m_aheadDone < m_ahead.size()) {
+        const IntroStageAhead& ahead = m_ahead[m_aheadDone];
+        const int reduction = introStageReduction(ahead.progress);
+        // What a picture of this reduction took last time (the sharper, the larger).
+        double& cost = m_aheadCost[reduction == 8 ? 0 : reduction == 4 ? 1 : 2];
+        const double start = threadMilliseconds();
+        if (start - frameStart + cost > aheadBudgetMs) return;
+        ++m_aheadDone;
+        if (prepareIntroStageInMotion(
+                {ahead.step, ahead.t, false, dark}, current.stage, current.layout, ratio, ahead.progress))
+            cost = std::max(threadMilliseconds() - start, cost / 2);
+    }
+}
+
 void IntroView::paintFrame(QPainter& painter, const QRegion& area)
 {
+    const double frameStart = threadMilliseconds();
     const double now = m_clock.now();
     const bool dark = isDarkAppearance(this);
     const bool calm = session().reduceMotion();
@@ -315,12 +362,15 @@ void IntroView::paintFrame(QPainter& painter, const QRegion& area)
         paintIntroStage(painter, stageAt(step, session().stepStart()), current.stage, current.layout);
     }
     paintButtons(painter, current, now, dark);
+    if (!calm) prepareAhead(frameStart);
 }
 
 void IntroView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintFrame(painter, event->region());
+    // The screen has been drawn whole once: from now on a frame or a change repaints what moves.
+    if (m_previousMoving.isEmpty()) m_previousMoving = movingRegion(m_clock.now());
 }
 
 void IntroView::resizeEvent(QResizeEvent* event)
@@ -328,6 +378,7 @@ void IntroView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_previousMoving = {};
     placeButtons();
+    if (m_session) planAhead(); // the blurred stages of the new size
 }
 
 void IntroView::prepareFrames()
