@@ -9,8 +9,8 @@
 // percentile and the slowest frame, in the painting thread's processor time (`cpu_`) and in wall
 // time (`wall_`); `change_max` is the slowest frame of the four changes; `prepare_ms` the pictures
 // made before the first frame; `pictures_mb` the memory of the pictures kept at the end.
-// INTRO_FRAMES=<folder> saves every tenth frame of the first run there, and the times of its frames
-// (frames.csv).
+// INTRO_FRAMES=<folder> saves every tenth frame of the first run there, and the times of every
+// frame of every run (frames.csv).
 #include "Foundation/UserDefaults.h"
 #include "Intro/IntroClock.h"
 #include "Intro/IntroMusicPlaying.h"
@@ -108,9 +108,10 @@ void playIntro(benchmark::State& state, QSize size)
     std::vector<double> changes, preparing;
     qint64 pictureBytes = 0;
     bool first = true;
+    int run = 0;
     QFile trace(saveTo + QStringLiteral("/frames.csv"));
     if (!saveTo.isEmpty() && trace.open(QIODevice::WriteOnly))
-        trace.write("frame,step,change,cpu_ms,wall_ms\n");
+        trace.write("run,frame,step,change,cpu_ms,wall_ms\n");
     for (auto _ : state) {
         IntroView::clearPictures();
         // The window's buffer, in memory already: the shell's window is up before the intro shows.
@@ -131,8 +132,9 @@ void playIntro(benchmark::State& state, QSize size)
             cpus[step].push_back(painted.cpu);
             walls[step].push_back(painted.wall);
             if (rig.view->session().changeInProgress(rig.clock.now())) changes.push_back(painted.cpu);
-            if (first && trace.isOpen())
-                trace.write(QStringLiteral("%1,%2,%3,%4,%5\n")
+            if (trace.isOpen())
+                trace.write(QStringLiteral("%1,%2,%3,%4,%5,%6\n")
+                                .arg(run)
                                 .arg(frame)
                                 .arg(step)
                                 .arg(int(bool(rig.view->session().changeInProgress(rig.clock.now()))))
@@ -145,6 +147,7 @@ void playIntro(benchmark::State& state, QSize size)
             std::this_thread::sleep_until(deadline);
         }
         first = false;
+        ++run;
         pictureBytes = IntroPaint::keptPictureBytes();
     }
     const char* names[] = {"welcome", "documents", "regimes", "devices"};

@@ -260,8 +260,11 @@ TEST(IntroView, AChangeOfStepDrawsOnlyBlurredStagesMadeAheadEvenOffItsBeat)
     const IntroLayout layout = IntroLayout::of(size);
     const QRectF area(layout.horizontalPadding, 100, size.width() - 2 * layout.horizontalPadding, 560);
     clearIntroStagePictures();
-    for (const IntroStageAhead& ahead : introChangeAhead(session))
-        prepareIntroStageInMotion({ahead.step, ahead.t, false, false}, area, layout, 1, ahead.progress);
+    for (const IntroStageAhead& ahead : introChangeAhead(session)) {
+        const IntroStageFrame pose{ahead.step, ahead.t, false, false};
+        prepareIntroStageInMotion(pose, area, layout, 1, ahead.progress);
+        EXPECT_TRUE(introStageInMotionIsReady(pose, area, layout, 1, ahead.progress));
+    }
     const int made = introBlurredStageCount();
     EXPECT_GT(made, 30); // both stages, at the three reductions
 

@@ -90,18 +90,25 @@ double snappedTime(double t)
     return std::round(t * 60) / 60;
 }
 
+// The name a blurred stage is kept under, and where it goes.
+QString blurredStageKey(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
+    double ratio, const Reduction& reduction, QRectF& layer)
+{
+    const QRectF bounds = introStageGeometry(frame.step, area, layout, ratio).bounds();
+    layer = bounds.adjusted(-reduction.padding, -reduction.padding, reduction.padding, reduction.padding);
+    return QString::number(rawValue(frame.step)) + u':'
+        + QString::number(std::lround(snappedTime(frame.t) * 60)) + u':' + QString::number(reduction.factor)
+        + u':' + QString::number(ratio) + u':' + QString::number(frame.dark) + u':'
+        + QString::number(layout.scale) + u':' + QString::number(area.x()) + u',' + QString::number(area.y())
+        + u',' + QString::number(area.width()) + u',' + QString::number(area.height());
+}
+
 // The picture of the stage at `frame`, reduced, and where it goes: kept, made when missing.
 const QImage& blurredStage(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
     double ratio, const Reduction& reduction, QRectF& layer)
 {
     const IntroStageFrame snapped{frame.step, snappedTime(frame.t), frame.calm, frame.dark};
-    const QRectF bounds = introStageGeometry(frame.step, area, layout, ratio).bounds();
-    layer = bounds.adjusted(-reduction.padding, -reduction.padding, reduction.padding, reduction.padding);
-    const QString key = QString::number(rawValue(frame.step)) + u':'
-        + QString::number(std::lround(snapped.t * 60)) + u':' + QString::number(reduction.factor) + u':'
-        + QString::number(ratio) + u':' + QString::number(frame.dark) + u':' + QString::number(layout.scale)
-        + u':' + QString::number(area.x()) + u',' + QString::number(area.y()) + u','
-        + QString::number(area.width()) + u',' + QString::number(area.height());
+    const QString key = blurredStageKey(frame, area, layout, ratio, reduction, layer);
     IntroPictureCache& stages = blurredStages();
     if (const QImage* found = stages.find(key)) return *found;
     const double pixels = ratio / reduction.factor;
@@ -301,18 +308,37 @@ int introStageReduction(double progress)
     return reduction ? int(reduction->factor) : 1;
 }
 
-bool prepareIntroStageInMotion(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
+namespace {
+
+// The reduction a stage `progress` of the way in is drawn at on a device of `pixelRatio`, and that
+// ratio as the stage rounds it; none when it is drawn sharp.
+std::optional<Reduction> reductionInMotion(const IntroStageFrame& frame, double progress, double& ratio)
+{
+    ratio = std::clamp(std::round(ratio * 20) / 20, 0.2, 8.0);
+    if (progress <= 0 || frame.calm) return std::nullopt;
+    return reductionFor(IntroBlurFade::at(std::clamp(progress, 0.0, 1.0), 0).blurRadius);
+}
+
+} // namespace
+
+bool introStageInMotionIsReady(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
     double pixelRatio, double progress)
 {
-    const std::optional<Reduction> reduction
-        = reductionFor(IntroBlurFade::at(std::clamp(progress, 0.0, 1.0), 0).blurRadius);
-    if (!reduction || progress <= 0 || frame.calm) return false;
-    const double ratio = std::clamp(std::round(pixelRatio * 20) / 20, 0.2, 8.0);
-    const qint64 before = blurredStages().bytes();
-    const int count = blurredStages().count();
+    double ratio = pixelRatio;
+    const std::optional<Reduction> reduction = reductionInMotion(frame, progress, ratio);
     QRectF layer;
-    blurredStage(frame, area, layout, ratio, *reduction, layer);
-    return blurredStages().count() != count || blurredStages().bytes() != before;
+    return !reduction
+        || blurredStages().contains(blurredStageKey(frame, area, layout, ratio, *reduction, layer));
+}
+
+void prepareIntroStageInMotion(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
+    double pixelRatio, double progress)
+{
+    double ratio = pixelRatio;
+    if (const std::optional<Reduction> reduction = reductionInMotion(frame, progress, ratio)) {
+        QRectF layer;
+        blurredStage(frame, area, layout, ratio, *reduction, layer);
+    }
 }
 
 void clearIntroStagePictures()

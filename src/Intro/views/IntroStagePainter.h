@@ -58,10 +58,12 @@ struct IntroStageAhead {
 // the last step or under reduced motion (a plain fade).
 std::vector<IntroStageAhead> introChangeAhead(const IntroSession& session);
 
-// Makes, if it is not kept yet, the blurred picture that `paintIntroStageInMotion` draws for `frame`
-// at `progress` on a device of `pixelRatio`, so that a change of step only draws kept pictures.
-// True when it made one.
-bool prepareIntroStageInMotion(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
+// Whether the blurred picture that `paintIntroStageInMotion` draws for `frame` at `progress` on a
+// device of `pixelRatio` is kept already (or none is needed); makes it, if not, so that a change of
+// step only draws kept pictures.
+bool introStageInMotionIsReady(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
+    double pixelRatio, double progress);
+void prepareIntroStageInMotion(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
     double pixelRatio, double progress);
 void clearIntroStagePictures();
 int introBlurredStageCount();

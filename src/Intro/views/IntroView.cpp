@@ -37,7 +37,7 @@ constexpr double stageRoom = 100;
 constexpr double buttonRoom = 40;
 // A frame makes, after it, the blurred stages the next change of step needs as long as it stays
 // within this much of the processor's time.
-constexpr double aheadBudgetMs = 6;
+constexpr double aheadBudgetMs = 5;
 
 // A button that only takes clicks, keyboard-less, and names itself to assistive technologies: the
 // screen draws it.
@@ -320,17 +320,17 @@ void IntroView::prepareAhead(double frameStart)
     const Frame current = frame();
     const bool dark = isDarkAppearance(this);
     const double ratio = devicePixelRatioF();
-    while (m_aheadDone < m_ahead.size()) {
+    for (; m_aheadDone < m_ahead.size(); ++m_aheadDone) {
         const IntroStageAhead& ahead = m_ahead[m_aheadDone];
+        const IntroStageFrame pose{ahead.step, ahead.t, false, dark};
+        if (introStageInMotionIsReady(pose, current.stage, current.layout, ratio, ahead.progress)) continue;
         const int reduction = introStageReduction(ahead.progress);
         // What a picture of this reduction took last time (the sharper, the larger).
         double& cost = m_aheadCost[reduction == 8 ? 0 : reduction == 4 ? 1 : 2];
         const double start = threadMilliseconds();
         if (start - frameStart + cost > aheadBudgetMs) return;
-        ++m_aheadDone;
-        if (prepareIntroStageInMotion(
-                {ahead.step, ahead.t, false, dark}, current.stage, current.layout, ratio, ahead.progress))
-            cost = std::max(threadMilliseconds() - start, cost / 2);
+        prepareIntroStageInMotion(pose, current.stage, current.layout, ratio, ahead.progress);
+        cost = std::max(threadMilliseconds() - start, cost / 2);
     }
 }
 
@@ -394,7 +394,7 @@ void IntroView::prepareFrames()
     const bool calm = m_options.settings.reduceMotion;
     const bool dark = isDarkAppearance(this);
     for (IntroStep step : allIntroSteps()) {
-        for (double t : {0.05, 0.6, 1.4, 100.0})
+        for (double t : {0.05, 0.3, 0.6, 0.9, 1.13, 1.2, 1.3, 1.4, 1.7, 2.0, 100.0})
             paintIntroStage(painter, {step, calm ? 100 : t, calm, dark}, current.stage, current.layout);
         if (calm) continue;
         // The three reductions of a step blurring in (as it starts) and out (as it ends).
