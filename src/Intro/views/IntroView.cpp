@@ -394,8 +394,12 @@ void IntroView::prepareFrames()
     const bool calm = m_options.settings.reduceMotion;
     const bool dark = isDarkAppearance(this);
     for (IntroStep step : allIntroSteps()) {
-        for (double t : {0.05, 0.3, 0.6, 0.9, 1.13, 1.2, 1.3, 1.4, 1.7, 2.0, 100.0})
+        for (double t : {0.05, 0.6, 1.4, 100.0})
             paintIntroStage(painter, {step, calm ? 100 : t, calm, dark}, current.stage, current.layout);
+        // The welcome's burst: its glints' shadows at the sizes they pass through.
+        if (step == IntroStep::welcome && !calm)
+            for (double t : {1.13, 1.2, 1.3})
+                paintIntroStage(painter, {step, t, false, dark}, current.stage, current.layout);
         if (calm) continue;
         // The three reductions of a step blurring in (as it starts) and out (as it ends).
         for (double progress : {0.15, 0.5, 0.72})
