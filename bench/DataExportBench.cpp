@@ -2,6 +2,7 @@
 // lines, 2,000 clients, 5,000 payments and expenses. Target: the whole export (data file, 10,000 PDFs
 // rendered on every core, written) takes at most 1.3 times as long as rendering those PDFs alone, on
 // 2 threads and on all cores. The two figures are printed side by side (argument: threads).
+// TAVOLIN_EXPORT_DOCUMENTS=1000 makes a smaller store, for quick comparisons while working.
 #include "Data/Export/ExportService.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/PrintModel.h"
@@ -26,6 +27,13 @@ namespace {
 
 const Instant firstDay{725846400}; // 2024-01-01
 
+int documentCount()
+{
+    bool ok = false;
+    const int chosen = qEnvironmentVariableIntValue("TAVOLIN_EXPORT_DOCUMENTS", &ok);
+    return ok && chosen > 0 ? chosen : 10000;
+}
+
 QString storePath()
 {
     static QTemporaryDir folder;
@@ -46,11 +54,11 @@ QString storePath()
             client->setEmail(QStringLiteral("client%1@exemple.fr").arg(i));
             clients.append(client);
         }
-        for (int i = 0; i < 10000; ++i) {
+        for (int i = 0, count = documentCount(); i < count; ++i) {
             Document* document = context->create<Document>();
             document->setStatusRaw(QStringLiteral("issued"));
-            document->setIssueDate(firstDay.addingSeconds(double((i * 7919) % 10000) * 3600));
-            document->setDueDate(firstDay.addingSeconds(double((i * 7919) % 10000) * 3600 + 30 * 86400));
+            document->setIssueDate(firstDay.addingSeconds(double((i * 7919) % count) * 3600));
+            document->setDueDate(firstDay.addingSeconds(double((i * 7919) % count) * 3600 + 30 * 86400));
             document->setTitle(QStringLiteral("Prestation %1").arg(i));
             document->setNumber(QStringLiteral("F-2024-%1").arg(i, 5, 10, QLatin1Char('0')));
             document->setNumberSequence(i);

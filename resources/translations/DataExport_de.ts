@@ -115,5 +115,13 @@
             <source>Ouvrir un export chiffré…</source>
             <translation>Verschlüsselten Export öffnen…</translation>
         </message>
+        <message>
+            <source>Impossible de lire le justificatif « %1 » : l'export est abandonné.</source>
+            <translation>Der Beleg „%1“ kann nicht gelesen werden: der Export wurde abgebrochen.</translation>
+        </message>
+        <message>
+            <source>L'export a été annulé.</source>
+            <translation>Der Export wurde abgebrochen.</translation>
+        </message>
     </context>
 </TS>

@@ -115,5 +115,13 @@
             <source>Ouvrir un export chiffré…</source>
             <translation>Open an encrypted export…</translation>
         </message>
+        <message>
+            <source>Impossible de lire le justificatif « %1 » : l'export est abandonné.</source>
+            <translation>The receipt “%1” cannot be read: the export was stopped.</translation>
+        </message>
+        <message>
+            <source>L'export a été annulé.</source>
+            <translation>The export was cancelled.</translation>
+        </message>
     </context>
 </TS>

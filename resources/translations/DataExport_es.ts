@@ -115,5 +115,13 @@
             <source>Ouvrir un export chiffré…</source>
             <translation>Abrir una exportación cifrada…</translation>
         </message>
+        <message>
+            <source>Impossible de lire le justificatif « %1 » : l'export est abandonné.</source>
+            <translation>No se puede leer el justificante « %1 »: se ha interrumpido la exportación.</translation>
+        </message>
+        <message>
+            <source>L'export a été annulé.</source>
+            <translation>Se ha cancelado la exportación.</translation>
+        </message>
     </context>
 </TS>

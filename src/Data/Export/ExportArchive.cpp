@@ -240,11 +240,14 @@ QJsonObject bankAccountRecord(const BankAccountProfile& profile)
     return object;
 }
 
-template <typename T, typename Make> QJsonArray records(const QList<T*>& list, Make make)
+template <typename T, typename Make>
+QJsonArray records(const QList<T*>& list, Make make, const std::function<void()>& afterEach)
 {
     QJsonArray array;
-    for (const T* item : list)
+    for (const T* item : list) {
         array.append(make(*item));
+        if (afterEach) afterEach();
+    }
     return array;
 }
 
@@ -264,7 +267,8 @@ ExportCollections readCollections(StoreContext& context)
     collections.company = companies.isEmpty() ? nullptr : companies.first();
     collections.documents = context.fetch<Document>({}, ascending(&Document::issueDate));
     collections.expenses = context.fetch<Expense>({}, ascending(&Expense::date));
-    collections.bankAccounts = context.fetch<BankAccountProfile>({}, ascending(&BankAccountProfile::createdAt));
+    collections.bankAccounts
+        = context.fetch<BankAccountProfile>({}, ascending(&BankAccountProfile::createdAt));
     collections.clients = context.fetch<Client>();
     sortByName(collections.clients);
     return collections;
@@ -282,52 +286,65 @@ std::optional<QString> bankLogoPath(const BankAccountProfile& profile, const QSt
     return folder + u'/' + Coding::uuidText(profile.id()) + QStringLiteral(".png");
 }
 
-QJsonObject archive(StoreContext& context, const ExportCollections& collections, Instant exportedAt)
+QJsonObject archive(StoreContext& context, const ExportCollections& collections, Instant exportedAt,
+    const std::function<void()>& afterEach)
 {
     QJsonObject object;
     object.insert(QStringLiteral("exportedAt"), isoDateTime(exportedAt));
     if (collections.company) object.insert(QStringLiteral("company"), companyRecord(*collections.company));
-    object.insert(QStringLiteral("clients"), records(collections.clients, clientRecord));
-    object.insert(QStringLiteral("documents"), records(collections.documents, documentRecord));
+    object.insert(QStringLiteral("clients"), records(collections.clients, clientRecord, afterEach));
+    object.insert(QStringLiteral("documents"), records(collections.documents, documentRecord, afterEach));
     object.insert(QStringLiteral("payments"),
-        records(context.fetch<Payment>({}, ascending(&Payment::date)), paymentRecord));
-    object.insert(QStringLiteral("expenses"), records(collections.expenses, expenseRecord));
+        records(context.fetch<Payment>({}, ascending(&Payment::date)), paymentRecord, afterEach));
+    object.insert(QStringLiteral("expenses"), records(collections.expenses, expenseRecord, afterEach));
     object.insert(QStringLiteral("bankTransactions"),
-        records(context.fetch<BankTransaction>({}, ascending(&BankTransaction::date)), bankRecord));
+        records(
+            context.fetch<BankTransaction>({}, ascending(&BankTransaction::date)), bankRecord, afterEach));
     QList<Contact*> contacts = context.fetch<Contact>();
     sortByName(contacts);
-    object.insert(QStringLiteral("contacts"), records(contacts, contactRecord));
+    object.insert(QStringLiteral("contacts"), records(contacts, contactRecord, afterEach));
     object.insert(QStringLiteral("tasks"),
-        records(context.fetch<TaskItem>({}, ascending(&TaskItem::createdAt)), taskRecord));
+        records(context.fetch<TaskItem>({}, ascending(&TaskItem::createdAt)), taskRecord, afterEach));
     object.insert(QStringLiteral("memos"),
-        records(context.fetch<Memo>({}, ascending(&Memo::createdAt)), [](const Memo& memo) {
-            return QJsonObject{
-                {QStringLiteral("title"), memo.title()},
-                {QStringLiteral("body"), memo.body()},
-                {QStringLiteral("isPinned"), memo.isPinned()},
-                {QStringLiteral("updatedAt"), isoDateTime(memo.updatedAt())},
-            };
-        }));
+        records(
+            context.fetch<Memo>({}, ascending(&Memo::createdAt)),
+            [](const Memo& memo) {
+                return QJsonObject{
+                    {QStringLiteral("title"), memo.title()},
+                    {QStringLiteral("body"), memo.body()},
+                    {QStringLiteral("isPinned"), memo.isPinned()},
+                    {QStringLiteral("updatedAt"), isoDateTime(memo.updatedAt())},
+                };
+            },
+            afterEach));
     object.insert(QStringLiteral("links"),
-        records(context.fetch<ServiceLink>({}, ascending(&ServiceLink::order)), [](const ServiceLink& link) {
-            return QJsonObject{
-                {QStringLiteral("name"), link.name()},
-                {QStringLiteral("url"), link.url()},
-                {QStringLiteral("details"), link.details()},
-                {QStringLiteral("category"), link.category()},
-            };
-        }));
+        records(
+            context.fetch<ServiceLink>({}, ascending(&ServiceLink::order)),
+            [](const ServiceLink& link) {
+                return QJsonObject{
+                    {QStringLiteral("name"), link.name()},
+                    {QStringLiteral("url"), link.url()},
+                    {QStringLiteral("details"), link.details()},
+                    {QStringLiteral("category"), link.category()},
+                };
+            },
+            afterEach));
     object.insert(QStringLiteral("infos"),
-        records(context.fetch<InfoField>({}, ascending(&InfoField::order)), [](const InfoField& field) {
-            return QJsonObject{
-                {QStringLiteral("group"), field.group()},
-                {QStringLiteral("label"), field.label()},
-                {QStringLiteral("value"), field.value()},
-            };
-        }));
+        records(
+            context.fetch<InfoField>({}, ascending(&InfoField::order)),
+            [](const InfoField& field) {
+                return QJsonObject{
+                    {QStringLiteral("group"), field.group()},
+                    {QStringLiteral("label"), field.label()},
+                    {QStringLiteral("value"), field.value()},
+                };
+            },
+            afterEach));
     object.insert(QStringLiteral("fixedAssets"),
-        records(context.fetch<FixedAsset>({}, ascending(&FixedAsset::inServiceDate)), fixedAssetRecord));
-    object.insert(QStringLiteral("bankAccounts"), records(collections.bankAccounts, bankAccountRecord));
+        records(context.fetch<FixedAsset>({}, ascending(&FixedAsset::inServiceDate)), fixedAssetRecord,
+            afterEach));
+    object.insert(
+        QStringLiteral("bankAccounts"), records(collections.bankAccounts, bankAccountRecord, afterEach));
     return object;
 }
 

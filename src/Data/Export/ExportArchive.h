@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tavolin {
@@ -41,8 +42,10 @@ ExportCollections readCollections(StoreContext& context);
 std::optional<QString> clientPhotoPath(const Client& client, const QString& folder);
 std::optional<QString> bankLogoPath(const BankAccountProfile& profile, const QString& folder);
 
-// The archive object: the export's moment, the company and one list per kind of record.
-QJsonObject archive(StoreContext& context, const ExportCollections& collections, Instant exportedAt);
+// The archive object: the export's moment, the company and one list per kind of record. `afterEach` runs
+// after every record, so that the caller keeps other work going while a large store is read.
+QJsonObject archive(StoreContext& context, const ExportCollections& collections, Instant exportedAt,
+    const std::function<void()>& afterEach = {});
 // Pretty-printed UTF-8 with sorted keys, dates "2026-12-15T09:30:00Z", upper-case UUIDs, "/" as "\/".
 QByteArray encodeArchive(const QJsonObject& archive);
 

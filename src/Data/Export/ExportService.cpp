@@ -15,7 +15,9 @@
 #include "Store/StoreContext.h"
 #include "Store/StoreFiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -24,15 +26,20 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QUuid>
+#include <QWaitCondition>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 namespace tavolin::ExportService {
 
 namespace {
 
 constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+// How often the caller hears how far the PDFs have gone, and may cancel.
+constexpr int progressInterval = 100;
 
 ExportFailure failure(ExportError error, const QString& path = {})
 {
@@ -88,89 +95,142 @@ QString uniqueName(const QString& name, QSet<QString>& taken)
     return candidate;
 }
 
-// The numbered documents' PDFs, rendered on every core while the print models are read here.
-class PdfWriter {
+// The workers of one export. The numbered documents' PDFs are rendered there on every core, and the
+// data file is encoded and written there, while the calling thread (where the store lives) reads the
+// store: it reads print models a little ahead of the workers (32 each), so that they never run dry and
+// the models waiting stay few. The first failure anywhere, or a cancel, stops every worker after the file at hand.
+class ExportWorkers {
 public:
-    PdfWriter(const QString& folder, int threads)
+    ExportWorkers(const QString& folder, const ExportCollections& collections, int threads)
         : m_folder(folder)
+        , m_company(collections.company)
     {
-        m_pool.setMaxThreadCount(threads > 0 ? threads : QThread::idealThreadCount());
+        const int count = threads > 0 ? threads : QThread::idealThreadCount();
+        m_pool.setMaxThreadCount(count);
         m_pool.setExpiryTimeout(-1);
+        m_ahead = 32 * qsizetype(count);
+        if (!m_company) return;
+        for (const Document* document : collections.documents) {
+            if (document->number()) m_documents.append(document);
+        }
     }
 
-    ~PdfWriter()
+    ~ExportWorkers()
     {
         m_stop = true;
+        m_pool.clear();
         m_pool.waitForDone();
     }
 
-    void add(PrintModel model, const QString& fileName)
-    {
-        ++m_total;
-        const QString path = QDir(m_folder).filePath(fileName);
-        m_pool.start([this, model = std::move(model), path] {
-            if (m_stop) return;
-            const auto pdf = DocumentPDF::render(model);
-            Result<void> written = pdf ? writePrivateFile(path, *pdf)
-                                       : Result<void>(std::unexpected(failure(ExportError::renderFailed, path)));
-            if (!written) {
-                QMutexLocker lock(&m_mutex);
-                if (!m_failure) m_failure = written.error();
-                m_stop = true;
-            }
-            ++m_done;
-        });
-    }
+    int total() const { return int(m_documents.size()); }
+    int done() const { return m_done.load(); }
+    bool stopped() const { return m_stop.load(); }
+    bool fed() const { return m_next == m_documents.size(); }
 
-    Result<void> finish(const Progress& progress)
+    // Reads print models and hands them to the workers until enough wait; cheap when enough wait already.
+    void feed()
     {
-        // Waits in short steps so that the caller can show how far the PDFs have gone.
-        while (!m_pool.waitForDone(progress ? 100 : -1)) {
-            if (progress) progress(m_done.load(), m_total);
+        while (!m_stop && m_next < m_documents.size() && m_next - m_done.load() < m_ahead) {
+            const Document& document = *m_documents.at(m_next++);
+            // Each document prints in its own language; the model is read here, where the store lives.
+            const QString path
+                = QDir(m_folder).filePath(uniqueName(DocumentPDF::fileName(document), m_taken));
+            m_pool.start([this, model = PrintModel::of(document, *m_company), path] {
+                if (!m_stop) {
+                    const auto pdf = DocumentPDF::render(model);
+                    if (!pdf) {
+                        fail(failure(ExportError::renderFailed, path));
+                    } else if (auto written = writePrivateFile(path, *pdf); !written) {
+                        fail(written.error());
+                    }
+                }
+                finishOne();
+            });
         }
-        if (progress) progress(m_done.load(), m_total);
-        QMutexLocker lock(&m_mutex);
-        if (m_failure) return std::unexpected(*m_failure);
-        return {};
     }
 
-    bool failed() const { return m_stop.load(); }
+    // Runs a step of the export on the first worker free, before the PDFs still waiting.
+    void run(std::function<Result<void>()> step)
+    {
+        ++m_steps;
+        m_pool.start(
+            [this, step = std::move(step)] {
+                if (!m_stop) {
+                    if (auto done = step(); !done) fail(done.error());
+                }
+                --m_steps;
+                finishOne(false);
+            },
+            1);
+    }
+
+    // Every PDF and every step is done.
+    bool finished() const { return fed() && m_done.load() == total() && m_steps.load() == 0; }
+
+    // Waits at most `milliseconds` for a worker to finish something or for a stop.
+    void waitForProgress(int milliseconds)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!finished() && !m_stop) m_progressed.wait(&m_mutex, QDeadlineTimer(milliseconds));
+    }
+
+    void fail(const ExportFailure& what)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_failure) m_failure = what;
+        m_stop = true;
+        m_progressed.wakeAll();
+    }
+
+    std::optional<ExportFailure> firstFailure()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_failure;
+    }
+
+    // Waits for the workers; after a stop, what was not started is dropped and only the files at hand end.
+    void join()
+    {
+        if (m_stop) m_pool.clear();
+        m_pool.waitForDone();
+    }
 
 private:
+    void finishOne(bool pdf = true)
+    {
+        if (pdf) ++m_done;
+        QMutexLocker lock(&m_mutex);
+        m_progressed.wakeAll();
+    }
+
     QString m_folder;
+    const Company* m_company;
+    QList<const Document*> m_documents; // the numbered ones, by issue date
+    qsizetype m_next = 0;
+    qsizetype m_ahead = 64;
+    QSet<QString> m_taken;
     QThreadPool m_pool;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_done{0};
-    int m_total = 0;
+    std::atomic<int> m_steps{0};
     QMutex m_mutex;
+    QWaitCondition m_progressed;
     std::optional<ExportFailure> m_failure;
 };
 
-Result<void> writeDocuments(
-    const QString& exportFolder, const ExportCollections& collections, const WriteOptions& options)
-{
-    const QString folder = QDir(exportFolder).filePath(QString::fromUtf8(documentsFolderName));
-    if (auto made = makePrivateFolder(folder); !made) return made;
-    PdfWriter writer(folder, options.threads);
-    QSet<QString> taken;
-    for (const Document* document : collections.documents) {
-        if (!document->number()) continue;
-        if (writer.failed()) break;
-        // Each document prints in its own language; the model is read here, where the store lives.
-        writer.add(PrintModel::of(*document, *collections.company),
-            uniqueName(DocumentPDF::fileName(*document), taken));
-    }
-    return writer.finish(options.progress);
-}
+// Between two files written on this thread: keeps the workers fed, shows progress, and says false
+// once the export stops (a failure on a worker, or a cancel).
+using Between = std::function<bool()>;
 
 // Logos and photos, written under the relative paths the data file names.
 template <typename T>
 Result<void> writeImages(const QString& exportFolder, const QList<T*>& owners, const char* folderName,
     std::optional<QByteArray> (T::*data)() const,
-    std::optional<QString> (*relativePath)(const T&, const QString&))
+    std::optional<QString> (*relativePath)(const T&, const QString&), const Between& between)
 {
     bool made = false;
     for (const T* owner : owners) {
+        if (!between()) return {};
         const std::optional<QByteArray> bytes = (owner->*data)();
         if (!bytes) continue;
         if (!made) {
@@ -179,13 +239,15 @@ Result<void> writeImages(const QString& exportFolder, const QList<T*>& owners, c
                 return folder;
             made = true;
         }
-        const QString path = QDir(exportFolder).filePath(*relativePath(*owner, QString::fromUtf8(folderName)));
+        const QString path
+            = QDir(exportFolder).filePath(*relativePath(*owner, QString::fromUtf8(folderName)));
         if (auto written = writePrivateFile(path, *bytes); !written) return written;
     }
     return {};
 }
 
-Result<void> writeReceipts(const QString& exportFolder, const ExportCollections& collections, StoreContext& context)
+Result<void> writeReceipts(const QString& exportFolder, const ExportCollections& collections,
+    StoreContext& context, const Between& between)
 {
     QStringList names;
     for (const Expense* expense : collections.expenses) {
@@ -201,19 +263,22 @@ Result<void> writeReceipts(const QString& exportFolder, const ExportCollections&
     }
     const QString onDisk = StoreFiles::attachmentsFolder();
     for (const QString& name : names) {
+        if (!between()) return {};
         // A stored name is a bare file name that stays inside its folder, on reading and on writing.
         const std::optional<QString> target = AttachmentFiles::pathInside(folder, name);
         if (!target) continue;
         std::optional<QByteArray> bytes;
         if (const Attachment* attachment = first.value(name)) bytes = attachment->data();
         if (!bytes) {
-            if (const auto source = AttachmentFiles::pathInside(onDisk, name)) {
-                QFile file(*source);
-                if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-                if (file.error() != QFileDevice::NoError) bytes.reset();
-            }
+            const auto source = AttachmentFiles::pathInside(onDisk, name);
+            // A receipt that is gone is only named by the data file; one that is there but cannot be
+            // read would leave the export short without anyone knowing.
+            if (!source || !itemExists(*source)) continue;
+            QFile file(*source);
+            if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+            if (!bytes || file.error() != QFileDevice::NoError)
+                return std::unexpected(failure(ExportError::receiptUnreadable, *source));
         }
-        if (!bytes) continue; // the data file still names it
         if (auto written = writePrivateFile(*target, *bytes); !written) return written;
     }
     return {};
@@ -233,6 +298,10 @@ QString message(const ExportFailure& failure)
         return L("Impossible d'écrire le fichier « %1 » de l'export (disque plein ?).").arg(name);
     case ExportError::renderFailed:
         return L("Impossible de produire le PDF « %1 ».").arg(name);
+    case ExportError::receiptUnreadable:
+        return L("Impossible de lire le justificatif « %1 » : l'export est abandonné.").arg(name);
+    case ExportError::cancelled:
+        return L("L'export a été annulé.");
     case ExportError::presenterFailed:
         return L("Impossible de lire l'export terminé pour l'enregistrer.");
     case ExportError::archive:
@@ -274,24 +343,62 @@ Result<QString> writeExport(const QString& parent, StoreContext& context, const 
     if (auto made = makePrivateFolder(folder); !made) return std::unexpected(made.error());
 
     const ExportCollections collections = readCollections(context);
-    const QByteArray json = encodeArchive(archive(context, collections, options.now));
-    if (auto written = writePrivateFile(QDir(folder).filePath(QString::fromUtf8(dataFileName)), json); !written)
-        return std::unexpected(written.error());
-
     if (collections.company) {
-        if (auto written = writeDocuments(folder, collections, options); !written)
-            return std::unexpected(written.error());
+        if (auto made = makePrivateFolder(QDir(folder).filePath(QString::fromUtf8(documentsFolderName)));
+            !made)
+            return std::unexpected(made.error());
     }
-    if (auto written = writeImages<BankAccountProfile>(
-            folder, collections.bankAccounts, logosFolderName, &BankAccountProfile::logoData, &bankLogoPath);
+    ExportWorkers workers(
+        QDir(folder).filePath(QString::fromUtf8(documentsFolderName)), collections, options.threads);
+    workers.feed();
+
+    // The rest of the export is read and written here while the workers render the PDFs.
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    const auto showProgress = [&] {
+        if (options.progress) options.progress(workers.done(), workers.total());
+        if (options.cancelled && options.cancelled()) workers.fail(failure(ExportError::cancelled));
+        sinceProgress.restart();
+    };
+    const Between between = [&] {
+        workers.feed();
+        if (sinceProgress.hasExpired(progressInterval)) showProgress();
+        return !workers.stopped();
+    };
+    const auto ended = [&](const ExportFailure& what) -> Result<QString> {
+        workers.fail(what);
+        workers.join();
+        return std::unexpected(*workers.firstFailure());
+    };
+
+    QJsonObject data = archive(context, collections, options.now, [&] { (void)between(); });
+    if (!workers.stopped()) {
+        // The object goes as soon as it is encoded: the text alone is held while it is written.
+        workers.run([data = std::move(data),
+                        path = QDir(folder).filePath(QString::fromUtf8(dataFileName))]() mutable {
+            const QByteArray json = encodeArchive(std::exchange(data, {}));
+            return writePrivateFile(path, json);
+        });
+    }
+    if (auto written = writeImages<BankAccountProfile>(folder, collections.bankAccounts, logosFolderName,
+            &BankAccountProfile::logoData, &bankLogoPath, between);
         !written)
-        return std::unexpected(written.error());
+        return ended(written.error());
     if (auto written = writeImages<Client>(
-            folder, collections.clients, photosFolderName, &Client::photoData, &clientPhotoPath);
+            folder, collections.clients, photosFolderName, &Client::photoData, &clientPhotoPath, between);
         !written)
-        return std::unexpected(written.error());
-    if (auto written = writeReceipts(folder, collections, context); !written)
-        return std::unexpected(written.error());
+        return ended(written.error());
+    if (auto written = writeReceipts(folder, collections, context, between); !written)
+        return ended(written.error());
+
+    while (!workers.stopped() && !workers.finished()) {
+        workers.feed();
+        workers.waitForProgress(progressInterval);
+        if (sinceProgress.hasExpired(progressInterval)) showProgress();
+    }
+    workers.join();
+    if (const auto failed = workers.firstFailure()) return std::unexpected(*failed);
+    if (options.progress) options.progress(workers.done(), workers.total());
     return folder;
 }
 
@@ -346,7 +453,8 @@ Result<QByteArray> seal(const QByteArray& zip, const QString& password, quint32 
     return *sealed;
 }
 
-Result<QByteArray> encryptedExport(StoreContext& context, const QString& password, const WriteOptions& options)
+Result<QByteArray> encryptedExport(
+    StoreContext& context, const QString& password, const WriteOptions& options)
 {
     const Result<QByteArray> zip = zippedExport(context, password, options);
     if (!zip) return zip;
@@ -363,7 +471,8 @@ Result<QByteArray> decryptExport(const QByteArray& container, const QString& pas
 PayloadKind payloadKind(const QByteArray& bytes)
 {
     // A zip archive starts with a local entry, or with the end record when it is empty.
-    if (bytes.startsWith(QByteArrayLiteral("PK\x03\x04")) || bytes.startsWith(QByteArrayLiteral("PK\x05\x06")))
+    if (bytes.startsWith(QByteArrayLiteral("PK\x03\x04"))
+        || bytes.startsWith(QByteArrayLiteral("PK\x05\x06")))
         return PayloadKind::zipArchive;
     if (bytes.startsWith(QByteArrayLiteral("TAVOLIN-SAUVEGARDE-1\n"))) return PayloadKind::backup;
     return PayloadKind::other;

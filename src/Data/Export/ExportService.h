@@ -21,6 +21,8 @@ enum class ExportError {
     folderFailed, // the export folder or one of its folders cannot be made
     writeFailed, // a file of the export cannot be written
     renderFailed, // a document's PDF cannot be made
+    receiptUnreadable, // a receipt on the disk cannot be read
+    cancelled, // the user stopped the export
     presenterFailed, // the finished folder cannot be read for saving
     archive, // zipping, sealing or opening: see `archiveError`
 };
@@ -53,10 +55,14 @@ struct WriteOptions {
     Instant now = Instant::now();
     int threads = 0; // PDFs rendered at once; 0: one per core
     Progress progress;
+    // Asked on the calling thread with each progress; true stops the workers and ends with `cancelled`.
+    std::function<bool()> cancelled;
 };
 
 // Writes the export folder into `parent` (made unique there: "-2", "-3"...) and returns its path. Every
-// folder is made 0700 and every file 0600. On a failure, what was written stays for the caller to remove.
+// folder is made 0700 and every file 0600. The PDFs are rendered and the data file encoded on the workers
+// while the store is read here. The first failure (or a cancel) stops everything and is returned; what
+// was written then stays for the caller to remove.
 Result<QString> writeExport(const QString& parent, StoreContext& context, const WriteOptions& options = {});
 
 // The plain export: written in French in a private temporary folder, handed over (the export center
@@ -66,9 +72,11 @@ Result<void> exportAll(StoreContext& context, const std::function<bool(const QSt
 
 // The export folder as a zip archive, made in a private temporary folder that is removed whatever
 // happens. Refuses a password shorter than 8 characters as the user sees them before anything is written.
-Result<QByteArray> zippedExport(StoreContext& context, const QString& password, const WriteOptions& options = {});
+Result<QByteArray> zippedExport(
+    StoreContext& context, const QString& password, const WriteOptions& options = {});
 // Seals the zip bytes with the password (600,000 rounds); slow, runs on any thread.
-Result<QByteArray> seal(const QByteArray& zip, const QString& password, quint32 iterations = exportIterations);
+Result<QByteArray> seal(
+    const QByteArray& zip, const QString& password, quint32 iterations = exportIterations);
 // Both, in turn: the bytes of the protected export file.
 Result<QByteArray> encryptedExport(
     StoreContext& context, const QString& password, const WriteOptions& options = {});

@@ -250,20 +250,26 @@ namespace DataExportActions {
 void exportAll(QWidget* parent, StoreContext& context, std::function<void(const QString&)> failed)
 {
     (void)context.save(); // what cannot be saved is exported as the store holds it
-    QProgressDialog progress(L("Export des documents…"), QString(), 0, 0, parent);
-    progress.setWindowModality(Qt::WindowModal);
+    QProgressDialog progress(L("Export des documents…"), L("Annuler"), 0, 0, parent);
+    // The export runs here, where the store lives: only the shown dialog takes input meanwhile (its
+    // cancel button), so that nothing else reaches the store.
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
     ExportService::WriteOptions options;
     options.progress = [&progress](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
         progress.setLabelText(L("Export des documents… %1 sur %2").arg(done).arg(total));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(
+            progress.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     };
+    options.cancelled = [&progress] { return progress.wasCanceled(); };
     const auto done = ExportService::exportAll(
         context, [](const QString& folder) { return bool(ExportCenter::exportFolder(folder)); }, options);
     progress.close();
-    if (!done) {
+    if (!done && done.error().error != ExportService::ExportError::cancelled) {
         const QString text = L("Échec de l'export : %1").arg(ExportService::message(done.error()));
         if (failed) {
             failed(text);

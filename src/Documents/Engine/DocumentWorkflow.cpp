@@ -3,6 +3,7 @@
 #include "Documents/Engine/CompanyTexts.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/PrintedTexts.h"
+#include "Documents/Engine/QuoteVersions.h"
 #include "Documents/Engine/VATExemption.h"
 #include "Foundation/DocumentTemplate.h"
 #include "Foundation/Localization.h"
@@ -710,31 +711,12 @@ QHash<QUuid, QUuid> versionSourceMap(StoreContext& context)
 
 int versionNumber(const Document& document, StoreContext& context)
 {
-    if (tavolin::kind(document) != DocumentKind::quote || !document.number() || !document.sourceID())
-        return 1;
-    const QHash<QUuid, QUuid> map = versionSourceMap(context);
-    int count = 1;
-    QUuid current = document.id();
-    QSet<QUuid> seen{current};
-    for (auto next = map.constFind(current); next != map.cend(); next = map.constFind(current)) {
-        if (seen.contains(*next)) break;
-        seen.insert(*next);
-        current = *next;
-        ++count;
-    }
-    return count;
+    return QuoteVersions::of(context).number(document);
 }
 
 Document* previousVersion(const Document& document, StoreContext& context)
 {
-    if (tavolin::kind(document) != DocumentKind::quote || !document.number() || !document.sourceID())
-        return nullptr;
-    const QUuid sourceID = *document.sourceID();
-    const QString quoteRaw = rawValue(DocumentKind::quote);
-    const QList<Document*> found = context.fetch<Document>([&](const Document& candidate) {
-        return candidate.id() == sourceID && candidate.kindRaw() == quoteRaw;
-    });
-    return found.isEmpty() ? nullptr : found.first();
+    return QuoteVersions::of(context).previous(document);
 }
 
 Document* currentVersion(Document& document, StoreContext& context)
