@@ -1,24 +1,35 @@
-// The intro's frames: each step drawn frame by frame at 60 per second, from its change in (the
-// previous step still blurring out) to its last pose, through the screen's own painting, at the
-// largest window size of the layout examples (1200 × 800) and on a large desktop (2560 × 1600). Each
-// frame repaints what the screen asks for: what moved since the previous frame.
-// Target: every frame under 8 ms. The pictures an intro keeps (shadows, cards, texts, the background)
-// are made before its first frame, as the shell does for each screen (`prepare_ms`, the first benchmark
-// of a size pays for all steps); `first_pass_max` is the slowest frame of the first pass through the
-// step after that, the timings are the frames that follow.
+// The intro's frames as a user first sees them: a screen made from nothing (every kept picture,
+// text and shadow dropped first), its pictures prepared as the shell does before showing it, then the
+// whole intro played frame by frame at 60 per second in real time (the program's workers get the
+// time they would get between frames), from the welcome through each change of step to the end of
+// the last step, at the largest window size of the layout examples (1200 × 800) and on a large
+// desktop (2560 × 1600). Each frame repaints what the screen asks for: what moved since the previous
+// frame. Target: every frame under 8 ms, the first pass and the changes included.
+// Counters per step (frames of a change count for the step coming in): the median, the 99th
+// percentile and the slowest frame, in the painting thread's processor time (`cpu_`) and in wall
+// time (`wall_`); `change_max` is the slowest frame of the four changes; `prepare_ms` the pictures
+// made before the first frame; `pictures_mb` the memory of the pictures kept at the end.
+// INTRO_FRAMES=<folder> saves every tenth frame of the first run there, and the times of every
+// frame of every run (frames.csv).
 #include "Foundation/UserDefaults.h"
 #include "Intro/IntroClock.h"
 #include "Intro/IntroMusicPlaying.h"
+#include "Intro/views/IntroPainting.h"
 #include "Intro/views/IntroView.h"
 #include "UI/Fonts.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace tavolin;
@@ -32,32 +43,23 @@ public:
     void fadeOut() override { }
 };
 
-// One screen at the start of `step`.
+// One screen at the start of the intro.
 struct Rig {
-    Rig(IntroStep step, QSize size)
+    explicit Rig(QSize size)
     {
         IntroView::Options options;
         options.clock = &clock;
         options.music = &music;
         options.defaults = &defaults;
         options.settings.arguments = {QStringLiteral("tavolin")};
+        options.prepareOnShow = true; // as the shell shows it: the timeline starts once prepared
         view = std::make_unique<IntroView>(options, [] {});
         view->resize(size);
-        clock.advance(startTime(step));
-    }
-    // As the shell shows it: the pictures made before the first frame.
-    void prepare()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        view->prepareFrames();
-        preparing = double(timer.nsecsElapsed()) / 1e6;
     }
     ManualIntroClock clock;
     SilentMusic music;
     MemoryDefaults defaults;
     std::unique_ptr<IntroView> view;
-    double preparing = 0;
 };
 
 double threadMilliseconds()
@@ -74,8 +76,6 @@ struct Frame {
 
 Frame paintOne(Rig& rig, QImage& target)
 {
-    constexpr double frameSeconds = 1.0 / 60;
-    rig.clock.advance(frameSeconds);
     QElapsedTimer timer;
     timer.start();
     const double cpu = threadMilliseconds();
@@ -89,67 +89,89 @@ Frame paintOne(Rig& rig, QImage& target)
     return {double(timer.nsecsElapsed()) / 1e6, threadMilliseconds() - cpu};
 }
 
-void paintStep(benchmark::State& state, IntroStep step, QSize size)
+double at(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+void playIntro(benchmark::State& state, QSize size)
 {
     registerApplicationFonts();
-    const int framesPerPass = int(duration(step) * 60);
-    QImage target(size, QImage::Format_ARGB32_Premultiplied);
-    double firstPass = 0, preparing = 0;
-    {
-        Rig first(step, size);
-        first.prepare();
-        preparing = first.preparing;
-        for (int frame = 0; frame < framesPerPass; ++frame)
-            firstPass = std::max(firstPass, paintOne(first, target).wall);
-    }
-    std::unique_ptr<Rig> rig;
-    int frame = framesPerPass;
-    std::vector<double> walls, cpus;
+    constexpr double frameSeconds = 1.0 / 60;
+    // The last step's full length and a little more.
+    const int frames = int((IntroTimeline::end() + 0.5) * 60);
+    const QString saveTo = qEnvironmentVariable("INTRO_FRAMES");
+    if (!saveTo.isEmpty()) QDir().mkpath(saveTo);
+    std::array<std::vector<double>, 4> cpus, walls;
+    std::vector<double> changes, preparing;
+    qint64 pictureBytes = 0;
+    bool first = true;
+    int run = 0;
+    QFile trace(saveTo + QStringLiteral("/frames.csv"));
+    if (!saveTo.isEmpty() && trace.open(QIODevice::WriteOnly))
+        trace.write("run,frame,step,change,cpu_ms,wall_ms\n");
     for (auto _ : state) {
-        if (frame >= framesPerPass) {
-            state.PauseTiming();
-            rig = std::make_unique<Rig>(step, size);
-            rig->prepare();
-            frame = 0;
-            state.ResumeTiming();
+        IntroView::clearPictures();
+        // The window's buffer, in memory already: the shell's window is up before the intro shows.
+        QImage target(size, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::black);
+        Rig rig(size);
+        QElapsedTimer timer;
+        timer.start();
+        rig.view->prepareFrames();
+        rig.view->session(); // the timeline starts
+        preparing.push_back(double(timer.nsecsElapsed()) / 1e6);
+        auto deadline = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < frames; ++frame) {
+            deadline += std::chrono::microseconds(16667);
+            rig.clock.advance(frameSeconds);
+            const Frame painted = paintOne(rig, target);
+            const std::size_t step = std::size_t(rawValue(rig.view->session().step()));
+            cpus[step].push_back(painted.cpu);
+            walls[step].push_back(painted.wall);
+            if (rig.view->session().changeInProgress(rig.clock.now())) changes.push_back(painted.cpu);
+            if (trace.isOpen())
+                trace.write(QStringLiteral("%1,%2,%3,%4,%5,%6\n")
+                                .arg(run)
+                                .arg(frame)
+                                .arg(step)
+                                .arg(int(bool(rig.view->session().changeInProgress(rig.clock.now()))))
+                                .arg(painted.cpu, 0, 'f', 3)
+                                .arg(painted.wall, 0, 'f', 3)
+                                .toUtf8());
+            if (first && !saveTo.isEmpty() && frame % 10 == 0)
+                target.save(
+                    QStringLiteral("%1/frame-%2.png").arg(saveTo).arg(frame, 4, 10, QLatin1Char('0')));
+            std::this_thread::sleep_until(deadline);
         }
-        const Frame painted = paintOne(*rig, target);
-        walls.push_back(painted.wall);
-        cpus.push_back(painted.cpu);
-        ++frame;
+        first = false;
+        ++run;
+        pictureBytes = IntroPaint::keptPictureBytes();
     }
-    std::sort(walls.begin(), walls.end());
-    std::sort(cpus.begin(), cpus.end());
-    const auto at = [](const std::vector<double>& sorted, double share) {
-        return sorted.empty()
-            ? 0.0
-            : sorted[std::min(sorted.size() - 1, std::size_t(share * double(sorted.size())))];
-    };
-    // Wall times and the painting thread's own processor time: the median frame, the 99th percentile
-    // and the slowest.
-    state.counters["wall_p50"] = at(walls, 0.5);
-    state.counters["wall_p99"] = at(walls, 0.99);
-    state.counters["wall_max"] = walls.empty() ? 0 : walls.back();
-    state.counters["cpu_p50"] = at(cpus, 0.5);
-    state.counters["cpu_p99"] = at(cpus, 0.99);
-    state.counters["cpu_max"] = cpus.empty() ? 0 : cpus.back();
-    state.counters["first_pass_max"] = firstPass;
-    state.counters["prepare_ms"] = preparing;
+    const char* names[] = {"welcome", "documents", "regimes", "devices"};
+    for (std::size_t step = 0; step < 4; ++step) {
+        const std::string name = names[step];
+        state.counters[name + "_cpu_p50"] = at(cpus[step], 0.5);
+        state.counters[name + "_cpu_p99"] = at(cpus[step], 0.99);
+        state.counters[name + "_cpu_max"] = at(cpus[step], 1);
+        state.counters[name + "_wall_max"] = at(walls[step], 1);
+    }
+    state.counters["change_max"] = at(changes, 1);
+    state.counters["prepare_ms"] = at(preparing, 1);
+    state.counters["pictures_mb"] = double(pictureBytes) / (1 << 20);
 }
 
 void registerAll()
 {
     const std::pair<QSize, const char*> sizes[]
         = {{QSize(1200, 800), "1200x800"}, {QSize(2560, 1600), "2560x1600"}};
-    const std::pair<IntroStep, const char*> steps[]
-        = {{IntroStep::welcome, "welcome"}, {IntroStep::documents, "documents"},
-            {IntroStep::regimes, "regimes"}, {IntroStep::devices, "devices"}};
     for (const auto& [size, sizeName] : sizes)
-        for (const auto& [step, stepName] : steps)
-            benchmark::RegisterBenchmark((std::string("IntroFrame/") + stepName + "/" + sizeName).c_str(),
-                [step = step, size = size](benchmark::State& state) { paintStep(state, step, size); })
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(600);
+        benchmark::RegisterBenchmark((std::string("IntroFirstRun/") + sizeName).c_str(),
+            [size = size](benchmark::State& state) { playIntro(state, size); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
 }
 
 const bool registered = (registerAll(), true);

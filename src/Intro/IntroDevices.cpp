@@ -7,27 +7,56 @@
 
 namespace tavolin {
 
-const IntroDeviceGeometry& introDeviceGeometry(IntroDevice device)
+namespace {
+// How far the ring stands off the computer's outline.
+constexpr double ringMargin = 16;
+} // namespace
+
+QRectF IntroComputerGeometry::bezel() const
 {
-    static const std::array<IntroDeviceGeometry, 3> geometry{{
-        {QSizeF(70, 94), 11, 8, QPointF(52, 149), QPointF(52, 98)},
-        {QSizeF(128, 82), 7, 4, QPointF(172, 151), QPointF(172, 102)},
-        {QSizeF(40, 82), 11, 8, QPointF(290, 155), QPointF(290, 110)},
-    }};
-    return geometry[std::size_t(device)];
+    const QSizeF size = screen + QSizeF(8, 8);
+    return QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
-QList<IntroDevice> allIntroDevices()
+QRectF IntroComputerGeometry::screenRect() const
 {
-    return {IntroDevice::iPad, IntroDevice::mac, IntroDevice::iPhone};
+    return QRectF(centre - QPointF(screen.width() / 2, screen.height() / 2), screen);
 }
 
-QPainterPath introSyncLinePath(QPointF from, QPointF to)
+QRectF IntroComputerGeometry::base() const
 {
-    QPainterPath path(from);
-    const QPointF control(
-        (from.x() + to.x()) / 2 + 0.1 * (to.x() - from.x()), from.y() + 0.15 * (to.y() - from.y()));
-    path.quadTo(control, to);
+    const QRectF outline = bezel();
+    return QRectF(
+        outline.left() - baseOverhang, outline.bottom(), outline.width() + 2 * baseOverhang, baseHeight);
+}
+
+const IntroComputerGeometry& introComputerGeometry()
+{
+    static const IntroComputerGeometry geometry;
+    return geometry;
+}
+
+QRectF introDataRingRect()
+{
+    const IntroComputerGeometry& computer = introComputerGeometry();
+    return computer.bezel()
+        .united(computer.base())
+        .adjusted(-ringMargin, -ringMargin, ringMargin, ringMargin);
+}
+
+QPainterPath introDataRingHalf(bool left)
+{
+    // A rounded rectangle cut at the middles of its top and bottom edges.
+    const QRectF ring = introDataRingRect();
+    const double radius = 28;
+    const double side = left ? ring.left() : ring.right();
+    const double inward = left ? 1 : -1;
+    QPainterPath path(QPointF(ring.center().x(), ring.top()));
+    path.lineTo(side + inward * radius, ring.top());
+    path.quadTo(QPointF(side, ring.top()), QPointF(side, ring.top() + radius));
+    path.lineTo(side, ring.bottom() - radius);
+    path.quadTo(QPointF(side, ring.bottom()), QPointF(side + inward * radius, ring.bottom()));
+    path.lineTo(ring.center().x(), ring.bottom());
     return path;
 }
 
@@ -39,22 +68,13 @@ double introChipDelay(int index)
 IntroDevicesPose introDevicesPose(double t, bool animated)
 {
     IntroDevicesPose pose;
-    pose.hubScale = introSpring(t / 0.6);
-    if (animated) {
-        for (int k = 0; k < 2; ++k) {
-            const double cycle = 0.5 * k + 0.7 * t;
-            const double f = cycle - std::floor(cycle);
-            pose.ripples.append({58 + 46 * f, (1 - f) * 0.5});
-        }
-    }
+    pose.computerDrop = (1 - introSpring((t - 0.12) / 0.65)) * 40;
+    pose.computerOpacity = introEaseOut(4 * (t - 0.12));
+    pose.computerLit = introEaseOut((t - 0.9) / 0.4);
+    pose.ringTrim = introEaseOut(2 * (t - 0.55));
     pose.dashPhase = animated ? -22 * t : 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const double delay = 0.12 * double(i);
-        pose.lineTrim[i] = introEaseOut(2 * (t - 0.55 - 0.1 * double(i)));
-        pose.deviceLit[i] = introEaseOut((t - 0.9 - delay) / 0.4);
-        pose.deviceDrop[i] = (1 - introSpring((t - 0.12 - delay) / 0.65)) * 40;
-        pose.deviceOpacity[i] = introEaseOut(4 * (t - 0.12 - delay));
-    }
+    // The shield lands as the screen has lit up.
+    pose.shieldScale = introSpring((t - 1.1) / 0.6);
     for (std::size_t i = 0; i < 4; ++i) {
         const double delay = introChipDelay(int(i));
         pose.chipScale[i] = introSpring((t - delay) / 0.45, 0.75);

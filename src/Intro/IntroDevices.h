@@ -1,49 +1,49 @@
-// The devices step's poses: the cloud hub with its ripples, three devices rising and lighting up,
-// dotted sync lines drawing themselves down to them, and the row of language flags.
+// The last step's poses: this computer rising into place and lighting up, a dotted ring drawing
+// itself around it (the data going round inside, never leaving), a shield popping onto its screen,
+// and the row of language flags.
 #pragma once
 
-#include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <array>
-#include <optional>
 
 namespace tavolin {
 
-enum class IntroDevice { iPad, mac, iPhone };
+// The laptop, in the 340 × 250 design space: its screen, the bezel 4 points around it, the base
+// below the bezel.
+struct IntroComputerGeometry {
+    QSizeF screen{176, 110};
+    double bezelRadius = 9;
+    double screenRadius = 5;
+    QPointF centre{170, 104}; // of the bezel
+    double baseHeight = 8;
+    double baseOverhang = 17; // on each side of the bezel
 
-struct IntroDeviceGeometry {
-    QSizeF screen;
-    double bezelRadius;
-    double screenRadius;
-    QPointF centre; // of the bezel, in the 340 × 250 design space
-    QPointF lineEnd; // on the bezel's top edge
+    QRectF bezel() const;
+    QRectF screenRect() const;
+    QRectF base() const;
 };
-const IntroDeviceGeometry& introDeviceGeometry(IntroDevice device);
-QList<IntroDevice> allIntroDevices();
+const IntroComputerGeometry& introComputerGeometry();
 
-// The hub's centre and the lines' start.
-inline constexpr QPointF introHubCentre{170, 30};
-inline constexpr QPointF introLineStart{170, 58};
-inline constexpr double introHubDiameter = 58;
+// The shield's centre, on the screen's lower right corner, and its diameter.
+inline constexpr QPointF introShieldCentre{250, 150};
+inline constexpr double introShieldDiameter = 46;
 
-// A quadratic curve leaving `from` almost vertically and bending gently towards `to`.
-QPainterPath introSyncLinePath(QPointF from, QPointF to);
-
-struct IntroRipple {
-    double diameter;
-    double opacity;
-};
+// The dotted ring around the computer: one half of it from the top middle round the left side to
+// the bottom middle (`left`), the other round the right side, so that both draw themselves at once
+// from the top and close at the bottom.
+QPainterPath introDataRingHalf(bool left);
+QRectF introDataRingRect();
 
 struct IntroDevicesPose {
-    double hubScale = 0;
-    QList<IntroRipple> ripples; // none unless animated
-    std::array<double, 3> lineTrim{}; // drawn fraction of each line
+    double computerDrop = 0; // points below its place
+    double computerOpacity = 0;
+    double computerLit = 0;
+    double ringTrim = 0; // drawn fraction of each half of the ring
     double dashPhase = 0;
-    std::array<double, 3> deviceDrop{}; // points below its place
-    std::array<double, 3> deviceOpacity{};
-    std::array<double, 3> deviceLit{};
+    double shieldScale = 0;
     std::array<double, 4> chipScale{};
     std::array<double, 4> chipOpacity{};
 };

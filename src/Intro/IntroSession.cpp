@@ -45,7 +45,12 @@ double IntroSession::changeProgress(double now) const
 {
     const std::optional<Change> change = changeInProgress(now);
     if (!change) return 1;
-    const double elapsed = now - change->began;
+    return changeProgressAfter(now - change->began);
+}
+
+double IntroSession::changeProgressAfter(double elapsed) const
+{
+    if (elapsed >= changeLength()) return 1;
     return m_settings.reduceMotion ? easeInOutProgress(elapsed, fadeSeconds)
                                    : springProgress(elapsed, 0.7, 0.88);
 }

@@ -49,6 +49,8 @@ public:
     // How far the entrance of the current step has come (0 → 1, slightly past 1 while a spring
     // overshoots); 1 when no change is being drawn.
     double changeProgress(double now) const;
+    // The same, `elapsed` seconds into any change: what the screen prepares ahead for the next one.
+    double changeProgressAfter(double elapsed) const;
 
     // The next step, counted as begun at `at`; nothing on the last step or once finished.
     void advance(double at);

@@ -1,5 +1,7 @@
 #include "Intro/IntroShadows.h"
 
+#include "Intro/IntroPictureCache.h"
+
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
@@ -10,11 +12,13 @@ namespace tavolin::IntroShadows {
 
 namespace {
 
-constexpr int cacheLimit = 256;
+// The shadows of every shape of the four steps take a few megabytes: made at a reduced density,
+// they are small beside the pictures they fall from.
+constexpr qint64 cacheBytes = 16 << 20;
 
-QHash<QString, QImage>& cache()
+IntroPictureCache& cache()
 {
-    static QHash<QString, QImage> images;
+    static IntroPictureCache images(cacheBytes);
     return images;
 }
 
@@ -115,10 +119,10 @@ void paint(QPainter& painter, const QString& key, const QRectF& bounds,
     // The colour's opacity is applied when drawing, so a shadow that deepens reuses its image.
     const QString cacheKey = key + u'|' + color.name(QColor::HexRgb) + u'|' + QString::number(radius) + u'|'
         + QString::number(drawn);
-    QHash<QString, QImage>& images = cache();
-    auto found = images.constFind(cacheKey);
+    IntroPictureCache& images = cache();
+    const QImage* found = images.find(cacheKey);
     const QRectF area = bounds.adjusted(-pad, -pad, pad, pad);
-    if (found == images.constEnd()) {
+    if (!found) {
         const QSize pixels(int(std::ceil(area.width() * scale)), int(std::ceil(area.height() * scale)));
         QImage silhouette(pixels, QImage::Format_Alpha8);
         silhouette.fill(0);
@@ -129,10 +133,9 @@ void paint(QPainter& painter, const QString& key, const QRectF& bounds,
             silhouettePainter.translate(-area.topLeft());
             draw(silhouettePainter);
         }
-        if (images.size() >= cacheLimit) images.clear();
         QColor opaque = color;
         opaque.setAlphaF(1);
-        found = images.insert(cacheKey, tinted(blurredAlpha(silhouette, sigma * scale), opaque));
+        found = &images.insert(cacheKey, tinted(blurredAlpha(silhouette, sigma * scale), opaque));
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -151,7 +154,12 @@ void paint(QPainter& painter, const QString& key, const QPainterPath& shape, con
 
 int cachedCount()
 {
-    return int(cache().size());
+    return cache().count();
+}
+
+qint64 cachedBytes()
+{
+    return cache().bytes();
 }
 
 void clearCache()

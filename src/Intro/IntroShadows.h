@@ -27,6 +27,7 @@ QImage blurredAlpha(const QImage& alpha, double sigma);
 
 // How many shadow images are kept (for tests and benchmarks).
 int cachedCount();
+qint64 cachedBytes();
 void clearCache();
 
 } // namespace tavolin::IntroShadows

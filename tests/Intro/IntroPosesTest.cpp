@@ -3,6 +3,7 @@
 #include "Intro/IntroDocuments.h"
 #include "Intro/IntroFrame.h"
 #include "Intro/IntroPalette.h"
+#include "Intro/IntroPictureCache.h"
 #include "Intro/IntroRegimes.h"
 #include "Intro/IntroShadows.h"
 #include "Intro/IntroStep.h"
@@ -207,51 +208,59 @@ TEST(IntroRegimes, CardsRiseOneAfterTheOtherAndTheirAccessoriesFollow)
     EXPECT_NEAR(shut.padlockScale, 1.25, 1e-3);
 }
 
-TEST(IntroDevices, DevicesRiseLightUpAndTheChipsPopIn)
+TEST(IntroDevices, TheComputerRisesLightsUpAndTheRingClosesAroundIt)
 {
     const IntroDevicesPose start = introDevicesPose(0, true);
-    EXPECT_EQ(start.hubScale, 0);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(start.deviceOpacity[i], 0);
-        EXPECT_EQ(start.deviceDrop[i], 40);
-        EXPECT_EQ(start.lineTrim[i], 0);
-    }
+    EXPECT_EQ(start.computerOpacity, 0);
+    EXPECT_EQ(start.computerDrop, 40);
+    EXPECT_EQ(start.computerLit, 0);
+    EXPECT_EQ(start.ringTrim, 0);
+    EXPECT_EQ(start.shieldScale, 0);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(start.chipScale[i], 0);
         EXPECT_EQ(start.chipOpacity[i], 0);
     }
 
+    // Still: every piece in its final pose, the dots standing.
     const IntroDevicesPose still = introDevicesPose(100, false);
-    EXPECT_TRUE(still.ripples.isEmpty());
     EXPECT_EQ(still.dashPhase, 0);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(still.deviceLit[i], 1);
-        EXPECT_EQ(still.deviceDrop[i], 0);
-        EXPECT_EQ(still.lineTrim[i], 1);
-    }
+    EXPECT_EQ(still.computerLit, 1);
+    EXPECT_EQ(still.computerDrop, 0);
+    EXPECT_EQ(still.ringTrim, 1);
+    EXPECT_NEAR(still.shieldScale, 1, 1e-9);
     EXPECT_DOUBLE_EQ(introChipDelay(0), 1.25);
     EXPECT_DOUBLE_EQ(introChipDelay(3), 1.71875);
+    // Animated, the dots go round at 22 points a second.
+    EXPECT_DOUBLE_EQ(introDevicesPose(2, true).dashPhase, -44);
 
-    // A ring wraps from its widest and faintest back to the hub's size; the two never wrap together.
-    const double wrap = (1 - 1e-9) / 0.7;
-    const IntroDevicesPose before = introDevicesPose(wrap, true);
-    EXPECT_NEAR(before.ripples[0].diameter, 104, 1e-6);
-    EXPECT_NEAR(before.ripples[0].opacity, 0, 1e-6);
-    EXPECT_NEAR(before.ripples[1].diameter, 58 + 23, 1e-6);
-    const IntroDevicesPose after = introDevicesPose(1 / 0.7 + 1e-6, true);
-    EXPECT_NEAR(after.ripples[0].diameter, 58, 1e-4);
-    EXPECT_NEAR(after.ripples[0].opacity, 0.5, 1e-6);
+    // The ring draws itself from 0.55 s to 1.05 s, after the computer has started to rise; the shield
+    // lands once the screen is lit.
+    EXPECT_EQ(introDevicesPose(0.55, true).ringTrim, 0);
+    EXPECT_NEAR(introDevicesPose(1.05, true).ringTrim, 1, 1e-9);
+    EXPECT_EQ(introDevicesPose(1.1, true).shieldScale, 0);
+    EXPECT_NEAR(introDevicesPose(1.3, true).computerLit, 1, 1e-9);
+}
 
-    // Lines end on the top edge of each bezel.
-    for (IntroDevice device : allIntroDevices()) {
-        const IntroDeviceGeometry& geometry = introDeviceGeometry(device);
-        const QPainterPath line = introSyncLinePath(introLineStart, geometry.lineEnd);
-        EXPECT_NEAR(line.pointAtPercent(1).x(), geometry.lineEnd.x(), 1e-9);
-        EXPECT_NEAR(line.pointAtPercent(1).y(), geometry.lineEnd.y(), 1e-9);
-        if (device != IntroDevice::mac) {
-            EXPECT_DOUBLE_EQ(geometry.lineEnd.y(), geometry.centre.y() - geometry.screen.height() / 2 - 4);
-        }
-    }
+TEST(IntroDevices, TheRingsHalvesMeetAndLeaveTheComputerInside)
+{
+    const IntroComputerGeometry& computer = introComputerGeometry();
+    const QPainterPath left = introDataRingHalf(true), right = introDataRingHalf(false);
+    EXPECT_EQ(left.pointAtPercent(0), right.pointAtPercent(0));
+    EXPECT_EQ(left.pointAtPercent(1), right.pointAtPercent(1));
+    EXPECT_NEAR(left.length(), right.length(), 1e-6);
+
+    QPainterPath ring = left;
+    ring.connectPath(right.toReversed());
+    const QRectF laptop = computer.bezel().united(computer.base());
+    for (const QPointF corner :
+        {laptop.topLeft(), laptop.topRight(), laptop.bottomLeft(), laptop.bottomRight()})
+        EXPECT_TRUE(ring.contains(corner)) << corner.x() << ", " << corner.y();
+    // The screen sits in its bezel, the base under it; the shield on the screen's corner.
+    EXPECT_TRUE(computer.bezel().contains(computer.screenRect()));
+    EXPECT_DOUBLE_EQ(computer.base().top(), computer.bezel().bottom());
+    EXPECT_TRUE(computer.screenRect().contains(introShieldCentre));
+    // All of it within the 340 × 250 design space, above the row of flags.
+    EXPECT_TRUE(QRectF(0, 0, 340, 216).contains(introDataRingRect()));
 }
 
 TEST(IntroFrame, TheBackgroundGlowsRestAtTheirStartingPlaces)
@@ -329,4 +338,33 @@ TEST(IntroShadows, ASilhouetteIsBlurredOnceAndSpreadsSoftly)
     painter.scale(2, 2); // a sharper picture for a denser drawing
     IntroShadows::paint(painter, QStringLiteral("card"), card, QColor(60, 40, 200, 80), 10, QPointF(0, 4));
     EXPECT_EQ(IntroShadows::cachedCount(), 2);
+}
+
+TEST(IntroPictureCache, AFullCacheLetsGoOfTheLeastRecentlyUsedPictures)
+{
+    const auto picture = [](int side) { return QImage(side, side, QImage::Format_ARGB32_Premultiplied); };
+    const qint64 tile = picture(10).sizeInBytes();
+    IntroPictureCache cache(3 * tile);
+    cache.insert(QStringLiteral("a"), picture(10));
+    cache.insert(QStringLiteral("b"), picture(10));
+    cache.insert(QStringLiteral("c"), picture(10));
+    ASSERT_NE(cache.find(QStringLiteral("a")), nullptr); // "a" drawn again: "b" is now the oldest
+    cache.insert(QStringLiteral("d"), picture(10));
+    EXPECT_EQ(cache.count(), 3);
+    EXPECT_FALSE(cache.contains(QStringLiteral("b")));
+    EXPECT_TRUE(cache.contains(QStringLiteral("a")));
+
+    // A large picture pushes out as many as it needs, never the bound.
+    cache.insert(QStringLiteral("large"), picture(14));
+    EXPECT_LE(cache.bytes(), cache.byteLimit());
+    EXPECT_TRUE(cache.contains(QStringLiteral("large")));
+    EXPECT_TRUE(cache.contains(QStringLiteral("d")));
+    EXPECT_EQ(cache.count(), 2);
+
+    // Replacing a picture counts its memory once.
+    cache.insert(QStringLiteral("d"), picture(10));
+    EXPECT_EQ(cache.bytes(), picture(14).sizeInBytes() + tile);
+    cache.clear();
+    EXPECT_EQ(cache.bytes(), 0);
+    EXPECT_EQ(cache.find(QStringLiteral("d")), nullptr);
 }

@@ -5,6 +5,8 @@
 #include "App/RootView.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/IntroClock.h"
+#include "Intro/IntroLayout.h"
+#include "Intro/IntroSession.h"
 #include "Intro/views/IntroIllustrations.h"
 #include "Intro/views/IntroStagePainter.h"
 #include "IntroFakes.h"
@@ -198,6 +200,99 @@ TEST(IntroView, ClicksAndKeysGoOnOrLeave)
     QTest::keyClick(escaping.view.get(), Qt::Key_Escape);
     EXPECT_EQ(escaping.finishes, 1);
     EXPECT_EQ(escaping.view->session().step(), IntroStep::welcome);
+}
+
+namespace {
+
+// Collects what a widget is asked to repaint.
+class PaintedAreas final : public QObject {
+public:
+    explicit PaintedAreas(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(IntroView, APressOrANewStepRepaintsWhatChangesNotTheWholeScreen)
+{
+    // Still, so that no frame runs on its own: what is repainted comes from the press or the step.
+    ViewFixture fixture(QSize(1200, 800), true);
+    IntroView& view = *fixture.view;
+    PaintedAreas areas(view);
+    QApplication::processEvents();
+    const QPoint corner(2, view.height() - 2); // background only, whatever the step
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QRect mustRepaint;
+    };
+    const Case cases[] = {
+        {"press", [&] { QTest::mousePress(view.primaryButton(), Qt::LeftButton, {}, QPoint(10, 10)); },
+            view.primaryButton()->geometry()},
+        {"release", [&] { QTest::mouseRelease(view.primaryButton(), Qt::LeftButton, {}, QPoint(10, 10)); },
+            view.primaryButton()->geometry()},
+        {"new step", [&] { view.session().advance(); }, view.skipButton()->geometry()},
+    };
+    for (const Case& c : cases) {
+        areas.painted = {};
+        c.act();
+        QApplication::processEvents();
+        EXPECT_TRUE(areas.painted.contains(c.mustRepaint)) << c.name;
+        EXPECT_FALSE(areas.painted.contains(corner)) << c.name;
+    }
+    EXPECT_EQ(view.session().step(), IntroStep::regimes); // the click and the call each went on
+}
+
+TEST(IntroView, AChangeOfStepDrawsOnlyBlurredStagesMadeAheadEvenOffItsBeat)
+{
+    ManualIntroClock clock;
+    FakeMusic music;
+    MemoryDefaults defaults;
+    IntroSession session(clock, music, defaults, {}, {});
+    const QSizeF size(1200, 800);
+    const IntroLayout layout = IntroLayout::of(size);
+    const QRectF area(layout.horizontalPadding, 100, size.width() - 2 * layout.horizontalPadding, 560);
+    clearIntroStagePictures();
+    for (const IntroStageAhead& ahead : introChangeAhead(session)) {
+        const IntroStageFrame pose{ahead.step, ahead.t, false, false};
+        prepareIntroStageInMotion(pose, area, layout, 1, ahead.progress);
+        EXPECT_TRUE(introStageInMotionIsReady(pose, area, layout, 1, ahead.progress));
+    }
+    const int made = introBlurredStageCount();
+    EXPECT_GT(made, 30); // both stages, at the three reductions
+
+    // The change at the welcome's end, as a frame timer draws it: a few milliseconds late, or more.
+    clock.advance(duration(IntroStep::welcome));
+    ASSERT_EQ(session.step(), IntroStep::documents);
+    const IntroSession::Change change = *session.changeInProgress(clock.now());
+    QImage target(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    for (double late : {0.0, 0.003, 0.008, 0.0149})
+        for (int frame = 0; frame < 60; ++frame) {
+            const double now = change.began + frame / 60.0 + late;
+            const double progress = session.changeProgressAfter(now - change.began);
+            paintIntroStageInMotion(painter, {change.from, now - change.fromStart, false, false}, area,
+                layout, 1 - progress, -46, false);
+            paintIntroStageInMotion(painter, {session.step(), now - session.stepStart(), false, false}, area,
+                layout, progress, 46, false);
+        }
+    EXPECT_EQ(introBlurredStageCount(), made);
+
+    // None for the last step, nor for a still intro's plain fades.
+    clock.advanceTo(
+        session.stepStart() + startTime(IntroStep::devices) - startTime(IntroStep::documents) + 0.1);
+    ASSERT_EQ(session.step(), IntroStep::devices);
+    EXPECT_TRUE(introChangeAhead(session).empty());
+    IntroSession::Settings still;
+    still.reduceMotion = true;
+    EXPECT_TRUE(introChangeAhead(IntroSession(clock, music, defaults, still, {})).empty());
 }
 
 TEST(IntroView, TheShellShowsTheIntroAndRemovesItWhenItIsFinished)

@@ -15,8 +15,6 @@ namespace tavolin {
 
 namespace {
 
-constexpr double bezelInset = 4;
-constexpr double macBaseHeight = 7;
 constexpr double chipSize = 32;
 constexpr double chipSpacing = 10;
 constexpr QPointF chipRowCentre{170, 232};
@@ -31,23 +29,10 @@ QColor grey(double level)
     return QColor::fromRgbF(float(level), float(level), float(level));
 }
 
-// The outline of a device, its bezel and, for the laptop, its base, centred on the origin.
-QRectF bezelRect(IntroDevice device)
+QPainterPath baseShape(const QRectF& base)
 {
-    const IntroDeviceGeometry& geometry = introDeviceGeometry(device);
-    const QSizeF bezel = geometry.screen + QSizeF(2 * bezelInset, 2 * bezelInset);
-    const double height = bezel.height() + (device == IntroDevice::mac ? macBaseHeight : 0);
-    return QRectF(-bezel.width() / 2, -height / 2, bezel.width(), bezel.height());
-}
-
-QPainterPath macBase(IntroDevice device)
-{
-    QPainterPath path;
-    if (device != IntroDevice::mac) return path;
-    const QRectF bezel = bezelRect(device);
-    const double width = introDeviceGeometry(device).screen.width() + 30;
-    const QRectF base(-width / 2, bezel.bottom(), width, macBaseHeight);
     // Square top corners, rounded bottom ones.
+    QPainterPath path;
     path.moveTo(base.topLeft());
     path.lineTo(base.topRight());
     path.lineTo(base.right(), base.bottom() - 5);
@@ -58,24 +43,20 @@ QPainterPath macBase(IntroDevice device)
     return path;
 }
 
-QPainterPath silhouette(IntroDevice device)
+// The laptop, dark or with its screen lit: the intro's gradient, a few lines and a "€".
+void paintComputer(QPainter& painter, double lit)
 {
-    QPainterPath path = IntroPaint::roundedPath(bezelRect(device), introDeviceGeometry(device).bezelRadius);
-    path.addPath(macBase(device));
-    return path;
-}
-
-void paintDevice(QPainter& painter, IntroDevice device, double lit)
-{
-    const IntroDeviceGeometry& geometry = introDeviceGeometry(device);
-    const QRectF bezel = bezelRect(device);
-    IntroShadows::paint(painter, u"device:" + QString::number(int(device)), silhouette(device),
+    const IntroComputerGeometry& geometry = introComputerGeometry();
+    const QRectF bezel = geometry.bezel();
+    QPainterPath outline = IntroPaint::roundedPath(bezel, geometry.bezelRadius);
+    outline.addPath(baseShape(geometry.base()));
+    IntroShadows::paint(painter, QStringLiteral("computer"), outline,
         withOpacity(IntroPalette::violet(), 0.25 + 0.25 * lit), 10, QPointF(0, 6));
     painter.fillPath(IntroPaint::roundedPath(bezel, geometry.bezelRadius), grey(0.13));
     IntroPaint::innerBorder(painter, bezel, geometry.bezelRadius, white(0.18));
 
-    const double w = geometry.screen.width(), h = geometry.screen.height();
-    const QRectF screen(bezel.center().x() - w / 2, bezel.center().y() - h / 2, w, h);
+    const QRectF screen = geometry.screenRect();
+    const double w = screen.width(), h = screen.height();
     const QPainterPath shape = IntroPaint::roundedPath(screen, geometry.screenRadius);
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
@@ -84,13 +65,13 @@ void paintDevice(QPainter& painter, IntroDevice device, double lit)
         painter.save();
         painter.setOpacity(painter.opacity() * lit);
         painter.fillPath(shape, IntroPalette::gradient(screen));
-        double y = screen.top() + 7;
-        painter.fillPath(IntroPaint::capsulePath(QRectF(screen.left() + 7, y, 0.42 * w, 4)), white(0.55));
-        y += 4 + 4;
+        double y = screen.top() + 10;
+        painter.fillPath(IntroPaint::capsulePath(QRectF(screen.left() + 10, y, 0.42 * w, 5)), white(0.55));
+        y += 5 + 6;
         for (double fraction : {0.7, 0.5, 0.6}) {
             painter.fillPath(
-                IntroPaint::capsulePath(QRectF(screen.left() + 7, y, fraction * w, 3)), white(0.28));
-            y += 3 + 4;
+                IntroPaint::capsulePath(QRectF(screen.left() + 10, y, fraction * w, 4)), white(0.28));
+            y += 4 + 6;
         }
         const QFont euro = styleFont(0.34 * std::min(w, h), QFont::Black);
         const QSizeF euroSize = IntroPaint::textSize(QStringLiteral("€"), euro);
@@ -107,72 +88,88 @@ void paintDevice(QPainter& painter, IntroDevice device, double lit)
     painter.fillPath(shape, gloss);
     painter.restore();
 
-    const QPainterPath base = macBase(device);
-    if (!base.isEmpty()) {
-        const QRectF bounds = base.boundingRect();
-        QLinearGradient metal(bounds.topLeft(), bounds.bottomLeft());
-        metal.setColorAt(0, grey(0.75));
-        metal.setColorAt(1, grey(0.55));
-        painter.fillPath(base, metal);
-    }
+    const QRectF base = geometry.base();
+    QLinearGradient metal(base.topLeft(), base.bottomLeft());
+    metal.setColorAt(0, grey(0.75));
+    metal.setColorAt(1, grey(0.55));
+    painter.fillPath(baseShape(base), metal);
 }
 
-// A sync line as points evenly spaced along its length, made once: a line drawing itself is the
-// first points of its list.
-const QList<QPointF>& evenPoints(IntroDevice device)
+// A half of the ring as points evenly spaced along its length, made once.
+struct RingHalf {
+    QList<QPointF> points;
+    double step = 0; // points of length between two of them
+};
+const RingHalf& ringHalf(bool left)
 {
-    static const std::array<QList<QPointF>, 3> lines = [] {
-        std::array<QList<QPointF>, 3> made;
-        constexpr int samples = 64;
-        for (IntroDevice each : allIntroDevices()) {
-            const QPainterPath path = introSyncLinePath(introLineStart, introDeviceGeometry(each).lineEnd);
+    static const std::array<RingHalf, 2> halves = [] {
+        std::array<RingHalf, 2> made;
+        constexpr int samples = 160;
+        for (bool side : {false, true}) {
+            const QPainterPath path = introDataRingHalf(side);
+            RingHalf& half = made[std::size_t(side)];
+            half.step = path.length() / samples;
             for (int i = 0; i <= samples; ++i)
-                made[std::size_t(each)].append(
-                    path.pointAtPercent(path.percentAtLength(path.length() * i / samples)));
+                half.points.append(path.pointAtPercent(path.percentAtLength(half.step * i)));
         }
         return made;
     }();
-    return lines[std::size_t(device)];
+    return halves[std::size_t(left)];
 }
 
-// The first `fraction` of the line's length, as a polyline close enough to the curve.
-QPainterPath trimmed(IntroDevice device, double fraction)
+// The ring's dots: one every 9 points along each half up to `fraction` of its length, moved along by
+// `phase`, coloured from blue at the top of the design space to magenta at its bottom. Each dot is a
+// small kept picture: many tiny dashes stroked along a curve would cost a frame far more.
+void paintRingDots(QPainter& painter, double fraction, double phase)
 {
-    QPainterPath result;
-    if (fraction <= 0) return result;
-    const QList<QPointF>& points = evenPoints(device);
-    const double end = std::min(fraction, 1.0) * double(points.size() - 1);
-    const int whole = int(end);
-    result.moveTo(points.first());
-    for (int i = 1; i <= whole; ++i)
-        result.lineTo(points[i]);
-    if (whole < points.size() - 1 && end > whole) {
-        const double part = end - whole;
-        result.lineTo(points[whole] + (points[whole + 1] - points[whole]) * part);
+    constexpr double spacing = 9;
+    constexpr double dot = lineWidth + 0.8;
+    constexpr int shades = 24;
+    if (fraction <= 0) return;
+    const double start = std::fmod(phase, spacing);
+    for (bool left : {true, false}) {
+        const RingHalf& half = ringHalf(left);
+        const double end = std::min(fraction, 1.0) * half.step * double(half.points.size() - 1);
+        for (double along = start < 0 ? start + spacing : start; along <= end; along += spacing) {
+            const double index = along / half.step;
+            const int whole = std::min(int(index), int(half.points.size()) - 2);
+            const QPointF at
+                = half.points[whole] + (half.points[whole + 1] - half.points[whole]) * (index - whole);
+            const int shade = std::clamp(int(at.y() / introIllustrationHeight * shades), 0, shades - 1);
+            const QRectF bounds(at.x() - dot / 2, at.y() - dot / 2, dot, dot);
+            painter.save();
+            painter.translate(bounds.topLeft());
+            IntroPaint::paintPicture(painter, u"ringDot:" + QString::number(shade),
+                QRectF(-1, -1, dot + 2, dot + 2), [shade](QPainter& picture) {
+                    const double mix = (shade + 0.5) / shades;
+                    const QColor top = Palette::blue(), bottom = IntroPalette::magenta();
+                    picture.setPen(Qt::NoPen);
+                    picture.setBrush(QColor::fromRgbF(float(top.redF() + (bottom.redF() - top.redF()) * mix),
+                        float(top.greenF() + (bottom.greenF() - top.greenF()) * mix),
+                        float(top.blueF() + (bottom.blueF() - top.blueF()) * mix)));
+                    picture.drawEllipse(QRectF(0, 0, dot, dot));
+                });
+            painter.restore();
+        }
     }
-    return result;
 }
 
-void paintHub(QPainter& painter, const IntroDevicesPose& pose)
+// The shield on the screen's corner: the data are kept here, safe.
+void paintShield(QPainter& painter, double scale)
 {
-    if (pose.hubScale <= 0) return;
+    if (scale <= 0) return;
     painter.save();
-    painter.translate(introHubCentre);
-    painter.scale(pose.hubScale, pose.hubScale);
-    for (const IntroRipple& ripple : pose.ripples) {
-        painter.setPen(QPen(withOpacity(Palette::blue(), ripple.opacity), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QPointF(0, 0), ripple.diameter / 2, ripple.diameter / 2);
-    }
-    const double radius = introHubDiameter / 2;
+    painter.translate(introShieldCentre);
+    painter.scale(scale, scale);
+    const double radius = introShieldDiameter / 2;
     const QRectF disc(-radius, -radius, 2 * radius, 2 * radius);
     IntroPaint::paintPicture(
-        painter, QStringLiteral("hub"), disc.adjusted(-30, -30, 30, 30),
+        painter, QStringLiteral("shield"), disc.adjusted(-30, -30, 30, 30),
         [&](QPainter& picture) {
             QPainterPath circle;
             circle.addEllipse(disc);
-            IntroShadows::paint(
-                picture, QStringLiteral("hub"), circle, withOpacity(Palette::blue(), 0.5), 12, QPointF(0, 5));
+            IntroShadows::paint(picture, QStringLiteral("shield"), circle, withOpacity(Palette::blue(), 0.5),
+                12, QPointF(0, 5));
             QLinearGradient fill(disc.topLeft(), disc.bottomRight());
             fill.setColorAt(0, Palette::blue());
             fill.setColorAt(1, IntroPalette::indigo());
@@ -184,9 +181,10 @@ void paintHub(QPainter& painter, const IntroDevicesPose& pose)
             picture.fillPath(circle, gloss);
             picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
             IntroPaint::innerBorder(picture, disc, radius, white(0.45));
-            paintSymbol(picture, QRectF(-14, -14, 28, 28), QStringLiteral("icloud.fill"), Qt::white, true);
+            paintSymbol(
+                picture, QRectF(-12, -12, 24, 24), QStringLiteral("lock.shield.fill"), Qt::white, true);
         },
-        pose.hubScale);
+        scale);
     painter.restore();
 }
 
@@ -241,48 +239,33 @@ void paintFlag(QPainter& painter, AppLanguage language, const QRectF& rect)
 void paintDevicesIllustration(QPainter& painter, double t, bool animated, bool dark)
 {
     const IntroDevicesPose pose = introDevicesPose(t, animated);
-    const QList<IntroDevice> devices = allIntroDevices();
 
-    QLinearGradient lineFill(QPointF(0, 0), QPointF(0, introIllustrationHeight));
-    lineFill.setColorAt(0, Palette::blue());
-    lineFill.setColorAt(1, IntroPalette::magenta());
-    QPen linePen(QBrush(lineFill), lineWidth, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
-    linePen.setMiterLimit(10);
-    // Qt counts dashes in line widths: 2 on and 7 off, moving with the phase.
-    linePen.setDashPattern({2 / lineWidth, 7 / lineWidth});
-    const double period = 9 / lineWidth;
-    const double offset = std::fmod(pose.dashPhase / lineWidth, period);
-    linePen.setDashOffset(offset < 0 ? offset + period : offset);
+    // The ring, behind the computer: dots going round from the top down both sides.
     painter.save();
     painter.setOpacity(painter.opacity() * 0.9);
-    for (IntroDevice device : devices) {
-        const QPainterPath line = trimmed(device, pose.lineTrim[std::size_t(device)]);
-        if (!line.isEmpty()) painter.strokePath(line, linePen);
-    }
+    paintRingDots(painter, pose.ringTrim, -pose.dashPhase);
     painter.restore();
 
-    for (IntroDevice device : devices) {
-        const std::size_t i = std::size_t(device);
-        if (pose.deviceOpacity[i] <= 0) continue;
+    if (pose.computerOpacity > 0) {
         painter.save();
-        painter.setOpacity(painter.opacity() * pose.deviceOpacity[i]);
-        painter.translate(introDeviceGeometry(device).centre + QPointF(0, pose.deviceDrop[i]));
+        painter.setOpacity(painter.opacity() * pose.computerOpacity);
+        painter.translate(0, pose.computerDrop);
         // A screen lighting up is its dark picture with the lit one fading in over it.
-        const double lit = pose.deviceLit[i];
-        const QRectF bounds = silhouette(device).boundingRect().adjusted(-30, -30, 30, 30);
-        const QString key = QString::number(int(device));
+        const double lit = pose.computerLit;
+        const IntroComputerGeometry& geometry = introComputerGeometry();
+        const QRectF bounds = geometry.bezel().united(geometry.base()).adjusted(-30, -30, 30, 30);
         if (lit < 1)
-            IntroPaint::paintPicture(painter, u"deviceDark:" + key, bounds,
-                [device](QPainter& picture) { paintDevice(picture, device, 0); });
+            IntroPaint::paintPicture(painter, QStringLiteral("computerDark"), bounds,
+                [](QPainter& picture) { paintComputer(picture, 0); });
         if (lit > 0) {
             painter.setOpacity(painter.opacity() * lit);
-            IntroPaint::paintPicture(painter, u"deviceLit:" + key, bounds,
-                [device](QPainter& picture) { paintDevice(picture, device, 1); });
+            IntroPaint::paintPicture(painter, QStringLiteral("computerLit"), bounds,
+                [](QPainter& picture) { paintComputer(picture, 1); });
         }
         painter.restore();
     }
 
-    paintHub(painter, pose);
+    paintShield(painter, pose.shieldScale);
 
     const QList<AppLanguage> languages = AppLanguage::allCases();
     const double rowWidth = languages.size() * chipSize + (languages.size() - 1) * chipSpacing;

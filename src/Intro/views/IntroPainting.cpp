@@ -2,6 +2,7 @@
 
 #include "Intro/IntroFrame.h"
 #include "Intro/IntroPalette.h"
+#include "Intro/IntroPictureCache.h"
 #include "Intro/IntroShadows.h"
 #include "UI/Palette.h"
 
@@ -19,7 +20,11 @@ namespace tavolin::IntroPaint {
 namespace {
 
 constexpr double backgroundRefreshSeconds = 0.5;
-constexpr int pictureCacheLimit = 160;
+// Every picture of the four steps at 2560 × 1600 takes about 30 MB at one pixel per point (120 MB
+// at two): this bound keeps a whole intro's at one pixel per point and, on a denser screen, the
+// pictures of the steps around the one shown, without holding more than a photograph's worth of
+// memory for a screen seen once.
+constexpr qint64 pictureCacheBytes = 64 << 20;
 constexpr int backgroundReduction = 4;
 constexpr int backgroundBands = 8;
 constexpr int textCacheLimit = 512;
@@ -34,7 +39,37 @@ QString sizeKey(const QRectF& rect)
     return QString::number(rect.width(), 'f', 2) + u'x' + QString::number(rect.height(), 'f', 2);
 }
 
+// Raised by `clearCaches`: each cache empties itself when it sees a new generation.
+int cacheGeneration = 0;
+
+template <typename Cache> Cache& current(Cache& cache, int& seen)
+{
+    if (seen != cacheGeneration) {
+        cache.clear();
+        seen = cacheGeneration;
+    }
+    return cache;
+}
+
 } // namespace
+
+IntroPictureCache& pictureCache()
+{
+    static IntroPictureCache pictures(pictureCacheBytes);
+    return pictures;
+}
+
+void clearCaches()
+{
+    ++cacheGeneration;
+    pictureCache().clear();
+    IntroShadows::clearCache();
+}
+
+qint64 keptPictureBytes()
+{
+    return pictureCache().bytes() + IntroShadows::cachedBytes();
+}
 
 QPainterPath capsulePath(const QRectF& rect)
 {
@@ -273,13 +308,12 @@ void paintPicture(QPainter& painter, const QString& key, const QRectF& bounds,
     const std::function<void(QPainter&)>& draw, double animatedScale)
 {
     if (bounds.isEmpty()) return;
-    static QHash<QString, QImage> pictures;
+    IntroPictureCache& pictures = pictureCache();
     const double scale = pixelsPerPoint(painter) / std::max(animatedScale, 0.05);
     const double bucket = std::clamp(std::round(scale * 20) / 20, 0.25, 8.0);
     const QString fullKey = key + u'@' + QString::number(bucket);
-    auto found = pictures.constFind(fullKey);
-    if (found == pictures.constEnd()) {
-        if (pictures.size() >= pictureCacheLimit) pictures.clear();
+    const QImage* found = pictures.find(fullKey);
+    if (!found) {
         QImage image(QSize(int(std::ceil(bounds.width() * bucket)), int(std::ceil(bounds.height() * bucket))),
             QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -294,7 +328,7 @@ void paintPicture(QPainter& painter, const QString& key, const QRectF& bounds,
         }
         // Drawn at the scale it was made for, it is copied pixel for pixel rather than resampled.
         image.setDevicePixelRatio(bucket);
-        found = pictures.insert(fullKey, image);
+        found = &pictures.insert(fullKey, image);
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -336,7 +370,9 @@ QString limitedToLines(const QString& text, const QFont& font, double width, int
 const LaidOut& laidOut(
     const QString& text, const QFont& font, double width, Qt::Alignment alignment, int maximumLines)
 {
-    static QHash<QString, LaidOut> cache;
+    static QHash<QString, LaidOut> kept;
+    static int seen = 0;
+    QHash<QString, LaidOut>& cache = current(kept, seen);
     const QString key = text + u'\x1f' + font.key() + u'\x1f' + QString::number(width, 'f', 2) + u'\x1f'
         + QString::number(int(alignment)) + u'\x1f' + QString::number(maximumLines);
     auto found = cache.constFind(key);
@@ -378,7 +414,9 @@ void drawText(QPainter& painter, QPointF topLeft, const QString& text, const QFo
 const TextPicture& textImage(const QString& text, const QFont& font, double width, Qt::Alignment alignment,
     const QColor& color, double pixelRatio, std::optional<bool> textGradientDark)
 {
-    static QHash<QString, TextPicture> cache;
+    static QHash<QString, TextPicture> kept;
+    static int seen = 0;
+    QHash<QString, TextPicture>& cache = current(kept, seen);
     const QString brushKey
         = textGradientDark ? QString::number(*textGradientDark) : color.name(QColor::HexArgb);
     const QString key = text + u'\x1f' + font.key() + u'\x1f' + QString::number(width, 'f', 2) + u'\x1f'

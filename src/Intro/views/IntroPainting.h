@@ -8,8 +8,8 @@
 #include <QFuture>
 #include <QImage>
 #include <QPainterPath>
-#include <QRegion>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <array>
 #include <functional>
@@ -77,6 +77,12 @@ private:
 // left out of the picture's own scale so that a piece growing into place reuses one picture.
 void paintPicture(QPainter& painter, const QString& key, const QRectF& bounds,
     const std::function<void(QPainter&)>& draw, double animatedScale = 1);
+// Empties every kept picture, text and shadow: the intro is seen once, its memory is handed back
+// when it closes (and benchmarks start from nothing).
+void clearCaches();
+// The memory the kept pictures and shadows take.
+qint64 keptPictureBytes();
+
 // Device pixels per point of the painter's current transformation.
 double pixelsPerPoint(const QPainter& painter);
 

@@ -6,10 +6,13 @@
 #include "Intro/IntroStep.h"
 
 #include <QRectF>
+#include <vector>
 
 class QPainter;
 
 namespace tavolin {
+
+class IntroSession;
 
 struct IntroStageGeometry {
     QRectF illustration; // the scaled 340 × 250 design space
@@ -44,6 +47,29 @@ void paintIntroStage(
 // aside: blurred, faded, moved and slightly smaller until it is in; only faded under `plainFade`.
 void paintIntroStageInMotion(QPainter& painter, const IntroStageFrame& frame, const QRectF& area,
     const IntroLayout& layout, double progress, double offset, bool plainFade);
+
+// A blurred stage a change of step will draw: `step` at `t` seconds into it, `progress` of the way in.
+struct IntroStageAhead {
+    IntroStep step;
+    double t;
+    double progress;
+};
+// The ones of the change at the end of `session`'s current step, in the order it draws them; none on
+// the last step or under reduced motion (a plain fade).
+std::vector<IntroStageAhead> introChangeAhead(const IntroSession& session);
+
+// Whether the blurred picture that `paintIntroStageInMotion` draws for `frame` at `progress` on a
+// device of `pixelRatio` is kept already (or none is needed); makes it, if not, so that a change of
+// step only draws kept pictures.
+bool introStageInMotionIsReady(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
+    double pixelRatio, double progress);
+void prepareIntroStageInMotion(const IntroStageFrame& frame, const QRectF& area, const IntroLayout& layout,
+    double pixelRatio, double progress);
+void clearIntroStagePictures();
+int introBlurredStageCount();
+// How much smaller than the screen's density a stage `progress` of the way in is drawn: 8, 4 or 2
+// while blurred, 1 when sharp.
+int introStageReduction(double progress);
 
 void paintIntroIllustration(QPainter& painter, IntroStep step, double t, bool animated, bool dark);
 

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <ctime>
 
 namespace tavolin {
 
@@ -30,6 +31,13 @@ constexpr double progressMaximumWidth = 260;
 constexpr double primaryHeight = 54;
 constexpr double stageOffset = 46;
 constexpr double pressedScale = 0.96;
+// Room for what a stage draws beyond its pieces while it moves: the blur, the slide, the texts
+// rising into place; for the buttons, their shadows.
+constexpr double stageRoom = 100;
+constexpr double buttonRoom = 40;
+// A frame makes, after it, the blurred stages the next change of step needs as long as it stays
+// within this much of the processor's time.
+constexpr double aheadBudgetMs = 5;
 
 // A button that only takes clicks, keyboard-less, and names itself to assistive technologies: the
 // screen draws it.
@@ -50,6 +58,14 @@ protected:
         return IntroPaint::roundedPath(QRectF(rect()), radius).contains(QPointF(position));
     }
 };
+
+// The painting thread's processor time, in milliseconds: a frame's own work, whatever else runs.
+double threadMilliseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 QFont skipFont()
 {
@@ -90,7 +106,12 @@ IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* p
     for (auto [button, press] : {std::pair{m_skip, m_skipPress}, std::pair{m_primary, m_primaryPress}}) {
         connect(button, &QAbstractButton::pressed, press, [press] { press->setTarget(pressedScale); });
         connect(button, &QAbstractButton::released, press, [press] { press->setTarget(1); });
-        connect(press, &SpringValue::changed, this, qOverload<>(&QWidget::update));
+        // A press moves only its button (and its shadow).
+        connect(press, &SpringValue::changed, this, [this, button] {
+            update(QRectF(button->geometry())
+                       .adjusted(-buttonRoom, -buttonRoom, buttonRoom, buttonRoom)
+                       .toAlignedRect());
+        });
     }
 
     // An intro that makes its pictures first starts its timeline only once they are made.
@@ -103,7 +124,17 @@ IntroView::IntroView(Options options, std::function<void()> onFinish, QWidget* p
     });
 }
 
-IntroView::~IntroView() = default;
+IntroView::~IntroView()
+{
+    // The intro is seen once: its pictures go with it.
+    clearPictures();
+}
+
+void IntroView::clearPictures()
+{
+    IntroPaint::clearCaches();
+    clearIntroStagePictures();
+}
 
 IntroSession& IntroView::session()
 {
@@ -111,11 +142,15 @@ IntroSession& IntroView::session()
         m_session = std::make_unique<IntroSession>(
             m_clock, *m_options.music, *m_options.defaults, m_options.settings, std::move(m_onFinish));
         describeStep();
+        planAhead();
         connect(m_session.get(), &IntroSession::stepChanged, this, [this](IntroStep step) {
             m_primary->setText(step == IntroStep::devices ? L("Commencer") : L("Suivant"));
             describeStep();
+            planAhead();
             updateAnimation();
-            update();
+            // Both stages, the header and the button; the background stays.
+            update(m_previousMoving.isEmpty() ? QRegion(rect())
+                                              : movingRegion(m_clock.now()) + m_previousMoving);
         });
     }
     return *m_session;
@@ -244,10 +279,6 @@ void IntroView::paintButtons(QPainter& painter, const Frame& current, double now
 
 QRegion IntroView::movingRegion(double now) const
 {
-    // Room for what a stage draws beyond its pieces while it moves: the blur, the slide, the texts
-    // rising into place; for the buttons, their shadows.
-    constexpr double stageRoom = 100;
-    constexpr double buttonRoom = 40;
     const Frame current = frame();
     QRegion region;
     const auto add = [&region](const QRectF& rect, double room) {
@@ -271,14 +302,41 @@ QRegion IntroView::nextFrameRegion()
     session();
     const QRegion moving = movingRegion(m_clock.now());
     QRegion region = m_previousMoving.isEmpty() ? QRegion(rect()) : moving + m_previousMoving;
-    region += m_background.advance(QSizeF(size()), devicePixelRatioF(), session().reduceMotion() ? 0 : m_clock.now(),
-        isDarkAppearance(this));
+    region += m_background.advance(QSizeF(size()), devicePixelRatioF(),
+        session().reduceMotion() ? 0 : m_clock.now(), isDarkAppearance(this));
     m_previousMoving = moving;
     return region;
 }
 
+void IntroView::planAhead()
+{
+    m_ahead = introChangeAhead(*m_session);
+    m_aheadDone = 0;
+}
+
+void IntroView::prepareAhead(double frameStart)
+{
+    if (m_aheadDone >= m_ahead.size() || session().changeInProgress(m_clock.now())) return;
+    const Frame current = frame();
+    const bool dark = isDarkAppearance(this);
+    const double ratio = devicePixelRatioF();
+    for (; m_aheadDone < m_ahead.size(); ++m_aheadDone) {
+        const IntroStageAhead& ahead = m_ahead[m_aheadDone];
+        const IntroStageFrame pose{ahead.step, ahead.t, false, dark};
+        if (introStageInMotionIsReady(pose, current.stage, current.layout, ratio, ahead.progress)) continue;
+        const int reduction = introStageReduction(ahead.progress);
+        // What a picture of this reduction took last time (the sharper, the larger).
+        double& cost = m_aheadCost[reduction == 8 ? 0 : reduction == 4 ? 1 : 2];
+        const double start = threadMilliseconds();
+        if (start - frameStart + cost > aheadBudgetMs) return;
+        prepareIntroStageInMotion(pose, current.stage, current.layout, ratio, ahead.progress);
+        cost = std::max(threadMilliseconds() - start, cost / 2);
+    }
+}
+
 void IntroView::paintFrame(QPainter& painter, const QRegion& area)
 {
+    const double frameStart = threadMilliseconds();
     const double now = m_clock.now();
     const bool dark = isDarkAppearance(this);
     const bool calm = session().reduceMotion();
@@ -304,12 +362,15 @@ void IntroView::paintFrame(QPainter& painter, const QRegion& area)
         paintIntroStage(painter, stageAt(step, session().stepStart()), current.stage, current.layout);
     }
     paintButtons(painter, current, now, dark);
+    if (!calm) prepareAhead(frameStart);
 }
 
 void IntroView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintFrame(painter, event->region());
+    // The screen has been drawn whole once: from now on a frame or a change repaints what moves.
+    if (m_previousMoving.isEmpty()) m_previousMoving = movingRegion(m_clock.now());
 }
 
 void IntroView::resizeEvent(QResizeEvent* event)
@@ -317,6 +378,7 @@ void IntroView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_previousMoving = {};
     placeButtons();
+    if (m_session) planAhead(); // the blurred stages of the new size
 }
 
 void IntroView::prepareFrames()
@@ -334,6 +396,10 @@ void IntroView::prepareFrames()
     for (IntroStep step : allIntroSteps()) {
         for (double t : {0.05, 0.6, 1.4, 100.0})
             paintIntroStage(painter, {step, calm ? 100 : t, calm, dark}, current.stage, current.layout);
+        // The welcome's burst: its glints' shadows at the sizes they pass through.
+        if (step == IntroStep::welcome && !calm)
+            for (double t : {1.13, 1.2, 1.3})
+                paintIntroStage(painter, {step, t, false, dark}, current.stage, current.layout);
         if (calm) continue;
         // The three reductions of a step blurring in (as it starts) and out (as it ends).
         for (double progress : {0.15, 0.5, 0.72})
@@ -344,6 +410,17 @@ void IntroView::prepareFrames()
     IntroPaint::paintGlass(painter, current.skip, current.skip.height() / 2, false, dark);
     IntroPaint::paintGlass(painter, current.primary, primaryHeight / 2, false, dark);
     IntroPaint::paintPrimaryCapsule(painter, current.primary, std::nullopt);
+    // The header's and the button's texts and symbols, and the progress bar: their glyphs and
+    // pictures are made here rather than by the first frame.
+    IntroPaint::paintProgressBar(painter, current.progress, {1, 0.5, 0, 0}, dark);
+    IntroPaint::drawText(painter, current.skip.topLeft(), m_skip->text(), skipFont(), Palette::primary(dark));
+    IntroPaint::drawText(
+        painter, current.primary.topLeft(), L("Suivant"), nextFont(), Palette::primary(dark));
+    IntroPaint::drawText(painter, current.primary.topLeft(), L("Commencer"), startFont(), Qt::white);
+    paintSymbol(painter, QRectF(current.primary.topLeft(), QSizeF(14, 14)), QStringLiteral("chevron.right"),
+        Palette::primary(dark), true);
+    paintSymbol(painter, QRectF(current.primary.topLeft(), QSizeF(20, 20)),
+        QStringLiteral("arrow.right.circle.fill"), Qt::white, true);
     m_background.prepare((QSizeF(size()) * ratio).toSize(), calm ? 0 : m_clock.now(), dark);
 }
 

@@ -5,11 +5,13 @@
 #include "Intro/IntroLayout.h"
 #include "Intro/IntroSession.h"
 #include "Intro/views/IntroPainting.h"
+#include "Intro/views/IntroStagePainter.h"
 
 #include <QAbstractButton>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace tavolin {
 
@@ -55,6 +57,8 @@ public:
     // coming in blurred, building itself, at rest), so that no step waits for them on its first
     // appearance. A few tenths of a second, once.
     void prepareFrames();
+    // Lets go of every picture the intro keeps (the last screen going, benchmarks starting over).
+    static void clearPictures();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +84,8 @@ private:
     void updateAnimation();
     void paintButtons(QPainter& painter, const Frame& frame, double now, bool dark);
     QRegion movingRegion(double now) const;
+    void planAhead();
+    void prepareAhead(double frameStart);
 
     IntroClock& m_clock;
     Options m_options;
@@ -91,6 +97,11 @@ private:
     SpringValue* m_primaryPress = nullptr;
     IntroPaint::Background m_background;
     QRegion m_previousMoving; // empty: the next frame repaints everything
+    // The blurred stages the next change of step will draw, made in the spare time of the frames
+    // before it; the first `m_aheadDone` are made.
+    std::vector<IntroStageAhead> m_ahead;
+    std::size_t m_aheadDone = 0;
+    double m_aheadCost[3] = {1, 2, 4}; // milliseconds, by reduction: 8, 4, 2
     QTimer m_frames;
     bool m_prepareOnShow = false;
 };

@@ -53,8 +53,8 @@ void paintIconBack(QPainter& painter, double s)
     painter.fillPath(shape, shade);
 }
 
-// What builds itself: the ring's track, the ring with its travelling glow, the euro sign.
-void paintIconStrokes(QPainter& painter, double s, const IntroIconPose& pose)
+// The ring's track and the ring itself as far as it has come.
+void paintIconRing(QPainter& painter, double s, const IntroIconPose& pose)
 {
     const QRectF square(0, 0, s, s);
     const double grid = s / 1024;
@@ -73,25 +73,47 @@ void paintIconStrokes(QPainter& painter, double s, const IntroIconPose& pose)
         strokeArc(painter, square, IntroIconGrid::ringRadius, -90, 282, pose.ring, ring,
             IntroIconGrid::ringWidth * grid, Qt::RoundCap);
     }
-    if (pose.showsTravellingGlow()) {
-        const double angle = pose.travellingGlowAngle() * std::numbers::pi / 180;
-        const QPointF centre(s / 2 + std::cos(angle) * 300 * grid, s / 2 + std::sin(angle) * 300 * grid);
-        QRadialGradient glow(centre, 0.07 * s);
-        glow.setColorAt(0, Qt::white);
-        glow.setColorAt(1, white(0));
-        painter.save();
-        painter.setOpacity(painter.opacity() * (1 - pose.settle));
-        painter.setCompositionMode(QPainter::CompositionMode_Plus);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(glow);
-        painter.drawEllipse(centre, 0.07 * s, 0.07 * s);
-        painter.restore();
-    }
+}
+
+// The glow riding the ring's moving end, fading as the icon settles.
+void paintTravellingGlow(QPainter& painter, double s, const IntroIconPose& pose)
+{
+    if (!pose.showsTravellingGlow()) return;
+    const double grid = s / 1024;
+    const double angle = pose.travellingGlowAngle() * std::numbers::pi / 180;
+    const QPointF centre(s / 2 + std::cos(angle) * 300 * grid, s / 2 + std::sin(angle) * 300 * grid);
+    QRadialGradient glow(centre, 0.07 * s);
+    glow.setColorAt(0, Qt::white);
+    glow.setColorAt(1, white(0));
+    painter.save();
+    painter.setOpacity(painter.opacity() * (1 - pose.settle));
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(centre, 0.07 * s, 0.07 * s);
+    painter.restore();
+}
+
+void paintEuroCurve(QPainter& painter, double s, const IntroIconPose& pose)
+{
     if (pose.showsCurve())
-        strokeArc(painter, square, IntroIconGrid::euroRadius, -40, -280, pose.curve, euroGradient(s),
-            IntroIconGrid::euroWidth * grid, Qt::RoundCap);
-    const QPainterPath bars = introEuroBarsPath(square, pose.bar1, pose.bar2);
+        strokeArc(painter, QRectF(0, 0, s, s), IntroIconGrid::euroRadius, -40, -280, pose.curve,
+            euroGradient(s), IntroIconGrid::euroWidth * s / 1024, Qt::RoundCap);
+}
+
+void paintEuroBars(QPainter& painter, double s, const IntroIconPose& pose)
+{
+    const QPainterPath bars = introEuroBarsPath(QRectF(0, 0, s, s), pose.bar1, pose.bar2);
     if (!bars.isEmpty()) painter.fillPath(bars, euroGradient(s));
+}
+
+// What builds itself: the ring's track, the ring with its travelling glow, the euro sign.
+void paintIconStrokes(QPainter& painter, double s, const IntroIconPose& pose)
+{
+    paintIconRing(painter, s, pose);
+    paintTravellingGlow(painter, s, pose);
+    paintEuroCurve(painter, s, pose);
+    paintEuroBars(painter, s, pose);
 }
 
 void paintIconGloss(QPainter& painter, double s)
@@ -197,7 +219,21 @@ void paintIntroAppIcon(QPainter& painter, QPointF centre, double s, double t, bo
             pose.scale());
         IntroIconPose moving = pose;
         if (tracked) moving.track = 0;
-        paintIconStrokes(painter, s, moving);
+        if (tracked && pose.ring >= 1 && pose.curve >= 1) {
+            // The ring and the curve are complete: one picture of both; the bars grow and the glow
+            // fades (it rides the ring's end, clear of the euro sign, so it may come after it).
+            IntroPaint::paintPicture(
+                painter, u"iconArcs:" + size, square.adjusted(-room, -room, room, room),
+                [&](QPainter& picture) {
+                    paintIconRing(picture, s, moving);
+                    paintEuroCurve(picture, s, moving);
+                },
+                pose.scale());
+            paintTravellingGlow(painter, s, moving);
+            paintEuroBars(painter, s, moving);
+        } else {
+            paintIconStrokes(painter, s, moving);
+        }
         painter.setCompositionMode(QPainter::CompositionMode_Plus);
         IntroPaint::paintPicture(
             painter, u"iconGloss:" + size, square, [&](QPainter& picture) { paintIconGloss(picture, s); },
