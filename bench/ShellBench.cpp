@@ -8,6 +8,7 @@
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
+#include "FreezeMeter.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
 
@@ -116,30 +117,6 @@ std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QSt
     return app;
 }
 
-// Measures the longest stretch the main thread spends without coming back to its event loop: a timer
-// due every millisecond fires at each return, and the greatest gap between two firings is the longest
-// freeze (a millisecond over).
-class FreezeMeter {
-public:
-    FreezeMeter()
-    {
-        m_timer.setInterval(1);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.nsecsElapsed());
-            m_clock.restart();
-        });
-        m_clock.start();
-        m_timer.start();
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
-
 // Runs the event loop until the start-up upkeep (and anything it handed to other threads) is over,
 // waiting in it rather than spinning, so that the main thread's CPU time is its work alone.
 void settle(TavolinApp& app)
@@ -179,7 +156,7 @@ static void StartupUpkeep(benchmark::State& state)
     for (auto _ : state) {
         MemoryDefaults defaults;
         std::unique_ptr<TavolinApp> app = startApplication(defaults, store);
-        FreezeMeter meter;
+        bench::FreezeMeter meter;
         settle(*app);
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
