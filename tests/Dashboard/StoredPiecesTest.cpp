@@ -8,6 +8,7 @@
 #include "Dashboard/StoredPieces.h"
 #include "Dashboard/views/DashboardHome.h"
 #include "Dashboard/views/DashboardView.h"
+#include "Dashboard/views/ForecastView.h"
 #include "DashboardTestSupport.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
@@ -242,6 +243,29 @@ TEST(StoredPieces, TheScreenSaysItsFiguresAreComingThenShowsThemAndAScreenGoneRe
         EXPECT_FALSE(view.hero()->headlineText().isEmpty());
         EXPECT_EQ(view.kpiCards().size(), 3);
         EXPECT_TRUE(view.block(QStringLiteral("recentDocuments")));
+    }
+    {
+        const AppLanguage::Override english {AppLanguage::english};
+        auto fresh = *StoreContext::open(file.path());
+        DashboardView view(*fresh, navigation);
+        view.resize(620, 900);
+        view.show();
+        view.grab().save(tavolin::testing::galleryPath(QStringLiteral("dashboard-en-narrow-loading.png")));
+        ASSERT_TRUE(QTest::qWaitFor([&view] { return view.settled(); }, 10000));
+        EXPECT_EQ(view.kpiCards()[0]->figure().title, QStringLiteral("To collect"));
+
+        ForecastView forecast(*fresh, defaults);
+        forecast.setNow(june);
+        forecast.resize(1100, 900);
+        forecast.show();
+        EXPECT_FALSE(forecast.loaded());
+        EXPECT_EQ(forecast.figures()[0].value, QStringLiteral("…"));
+        forecast.grab().save(tavolin::testing::galleryPath(QStringLiteral("forecast-en-wide-loading.png")));
+        ASSERT_TRUE(QTest::qWaitFor([&forecast] { return forecast.loaded(); }, 10000));
+        EXPECT_FALSE(forecast.months().isEmpty());
+        EXPECT_TRUE(forecast.failure().isEmpty());
+        EXPECT_EQ(forecast.figures()[0].title, QStringLiteral("Expected inflows"));
+        forecast.grab().save(tavolin::testing::galleryPath(QStringLiteral("forecast-en-wide-from-file.png")));
     }
     // Gone while its worker reads: the worker ends alone and nothing reaches the screen.
     auto other = *StoreContext::open(file.path());
