@@ -103,7 +103,7 @@ void screenFreezeOnFirstShowing(benchmark::State& state)
         view->setHorizon(12);
         view->resize(1100, 900);
         view->show();
-        if (!bench::runUntil([&] { return view->loaded(); }) || view->months().isEmpty())
+        if (!bench::runUntil([&] { return view->settled(); }) || view->months().isEmpty())
             state.SkipWithError("the months never came");
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();

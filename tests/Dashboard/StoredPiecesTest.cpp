@@ -261,7 +261,7 @@ TEST(StoredPieces, TheScreenSaysItsFiguresAreComingThenShowsThemAndAScreenGoneRe
         EXPECT_FALSE(forecast.loaded());
         EXPECT_EQ(forecast.figures()[0].value, QStringLiteral("…"));
         forecast.grab().save(tavolin::testing::galleryPath(QStringLiteral("forecast-en-wide-loading.png")));
-        ASSERT_TRUE(QTest::qWaitFor([&forecast] { return forecast.loaded(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&forecast] { return forecast.settled(); }, 10000));
         EXPECT_FALSE(forecast.months().isEmpty());
         EXPECT_TRUE(forecast.failure().isEmpty());
         EXPECT_EQ(forecast.figures()[0].title, QStringLiteral("Expected inflows"));

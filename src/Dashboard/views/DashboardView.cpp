@@ -341,8 +341,9 @@ QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
     return list;
 }
 
-// One row of blocks per turn of the event loop: laying out a screen's worth of cards in one go would
-// hold the window up for longer than a frame.
+// One row of blocks per turn of the event loop (a timer, so that the painting and input queued
+// meanwhile go first): laying out a screen's worth of cards in one go would hold the window up for
+// longer than a frame.
 void DashboardView::rebuildBlocks()
 {
     retireItems(m_blocks);
@@ -350,7 +351,7 @@ void DashboardView::rebuildBlocks()
     m_overdueMore = nullptr;
     m_blocksBuilt = 0;
     const int generation = ++m_blocksGeneration;
-    QMetaObject::invokeMethod(this, [this, generation] { addBlocks(generation, false); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [this, generation] { addBlocks(generation, false); });
 }
 
 void DashboardView::addBlocks(int generation, bool all)
@@ -401,7 +402,7 @@ void DashboardView::addBlocks(int generation, bool all)
         showRebuilt(m_blocks);
     } while (all && m_blocksBuilt < blockRows);
     if (m_blocksBuilt < blockRows)
-        QMetaObject::invokeMethod(this, [this, generation] { addBlocks(generation, false); }, Qt::QueuedConnection);
+        QTimer::singleShot(0, this, [this, generation] { addBlocks(generation, false); });
 }
 
 QWidget* DashboardView::block(const QString& name) const

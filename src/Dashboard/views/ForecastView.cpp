@@ -24,6 +24,7 @@
 #include "UI/Surfaces.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,8 @@
 namespace tavolin {
 
 namespace {
+
+constexpr qint64 sectionsBudgetMs = 10;
 
 constexpr int sideInset = 22;
 constexpr int balanceBoxWidth = 280;
@@ -268,7 +271,7 @@ void ForecastView::refresh()
         if (months) outcome.months = std::move(*months);
         else outcome.failure = message(months.error());
     }
-    showOutcome(outcome);
+    showOutcome(outcome, false);
 }
 
 bool ForecastView::refreshFromFile(const ForecastInput::Settings& settings, const Instant& now, const Calendar& calendar)
@@ -308,7 +311,7 @@ bool ForecastView::refreshFromFile(const ForecastInput::Settings& settings, cons
         m_refreshAgain = false;
         if (outcome->unusable) m_fileUnusable = true;
         if (stale || outcome->unusable) refresh();
-        else showOutcome(*outcome);
+        else showOutcome(*outcome, true);
     });
     m_job->setFuture(future);
     return true;
@@ -324,7 +327,7 @@ void ForecastView::showLoading()
     m_chart->setMonths({}, Calendar::current());
 }
 
-void ForecastView::showOutcome(const Outcome& outcome)
+void ForecastView::showOutcome(const Outcome& outcome, bool staged)
 {
     const Calendar calendar = Calendar::current();
     const ForecastInput::Settings settings = ForecastInput::stored(m_defaults, m_horizon);
@@ -349,16 +352,32 @@ void ForecastView::showOutcome(const Outcome& outcome)
         ForecastPresentation::balanceDetail(summary->goesNegative),
         summary->goesNegative ? Palette::orange() : Palette::teal());
     m_chart->setMonths(m_months, calendar);
-    rebuildSections();
+    rebuildSections(staged);
     m_note->setText(ForecastPresentation::note(micro));
 }
 
-void ForecastView::rebuildSections()
+// A year of items laid out at once would hold the window up: figures from a worker come a few months
+// per turn of the event loop (a timer, so that the painting and input queued meanwhile go first).
+void ForecastView::rebuildSections(bool staged)
 {
-    const Calendar calendar = Calendar::current();
     retireItems(m_sections);
     m_shownSections.clear();
-    for (const CashForecast::Month& month : std::as_const(m_months)) {
+    m_sectionsBuilt = 0;
+    const int generation = ++m_sectionsGeneration;
+    if (staged)
+        QTimer::singleShot(0, this, [this, generation] { addSections(generation, false); });
+    else
+        addSections(generation, true);
+}
+
+void ForecastView::addSections(int generation, bool all)
+{
+    if (generation != m_sectionsGeneration) return;
+    const Calendar calendar = Calendar::current();
+    QElapsedTimer clock;
+    clock.start();
+    while (m_sectionsBuilt < m_months.size()) {
+        const CashForecast::Month& month = m_months[m_sectionsBuilt++];
         if (month.items.isEmpty()) continue; // shown in the chart only
         auto* section = new QWidget;
         auto* column = new QVBoxLayout(section);
@@ -376,8 +395,13 @@ void ForecastView::rebuildSections()
         column->addWidget(items);
         m_sections->addWidget(section);
         m_shownSections.append({title, balance, balanceColor, items});
+        // Each turn lays out what fits in a few milliseconds: a turn per month would paint the
+        // screen once more for each.
+        if (!all && clock.elapsed() >= sectionsBudgetMs) break;
     }
     showRebuilt(m_sections);
+    if (m_sectionsBuilt < m_months.size())
+        QTimer::singleShot(0, this, [this, generation] { addSections(generation, false); });
 }
 
 QList<ForecastView::Figure> ForecastView::figures() const

@@ -43,6 +43,8 @@ public:
     // Whether figures are shown: on a store read from the disk for the first time they come from a
     // worker, and the screen says until then that they are coming.
     bool loaded() const { return m_loaded; }
+    // Figures from a worker lay their month sections out a few per turn of the event loop: all there.
+    bool settled() const { return m_loaded && m_sectionsBuilt >= m_months.size(); }
     // What the screen shows, for tests.
     const QList<CashForecast::Month>& months() const { return m_months; }
     PremiumHeader* header() const { return m_header; }
@@ -75,9 +77,11 @@ private:
     // Reads the pieces from the file and works the months out on a worker; false when the context
     // must give them instead.
     bool refreshFromFile(const ForecastInput::Settings& settings, const Instant& now, const Calendar& calendar);
-    void showOutcome(const Outcome& outcome);
+    void showOutcome(const Outcome& outcome, bool staged);
     void showLoading();
-    void rebuildSections();
+    void rebuildSections(bool staged);
+    // Adds the next months' sections (every one left with `all`), unless newer months came since.
+    void addSections(int generation, bool all);
     std::array<quint64, 7> revisions() const;
 
     StoreContext& m_context;
@@ -88,6 +92,8 @@ private:
     QTimer* m_nextDay = nullptr; // a screen left open overnight starts from the new day
     QList<CashForecast::Month> m_months;
     bool m_loaded = false;
+    qsizetype m_sectionsBuilt = 0; // months gone through
+    int m_sectionsGeneration = 0;
     // The worker's job under way, the revisions it read and whether a refresh was asked meanwhile.
     QFutureWatcher<std::shared_ptr<const Outcome>>* m_job = nullptr;
     std::array<quint64, 7> m_jobRevisions {};
