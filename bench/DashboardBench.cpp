@@ -1,12 +1,14 @@
 // The home screen over the realistic store read from disk (10,000 documents of 10 lines, 20,000
 // payments and 20,000 expenses). Targets: the figures of every block from the rows the registers and
-// the lists keep under 50 ms; the screen's first paint on a store just opened under 150 ms. The first
-// read of the whole store that follows is measured too (no target: it is the registers' own reading).
+// the lists keep under 50 ms; the screen's first paint on a store just opened under 150 ms; the
+// window's longest freeze from the screen's creation to its figures under 50 ms. The first read of
+// the whole store is measured too (no target: a worker reads it while the window goes on).
 #include "App/AppNavigation.h"
 #include "Accounting/Registers/RegisterReader.h"
 #include "Dashboard/DashboardReader.h"
 #include "Dashboard/views/DashboardView.h"
 #include "Foundation/UserDefaults.h"
+#include "FreezeMeter.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
@@ -32,7 +34,8 @@ std::unique_ptr<StoreContext> openRealisticStore()
 } // namespace
 
 // Every figure of the screen gathered afresh (hero, key figures, thresholds, recent documents,
-// numbers given twice) from the receipts, expenses and documents already read, as after a change.
+// numbers given twice) from the receipts, expenses and documents already read, as after a change:
+// the kept rows copied on this thread, the figures worked out on a worker, waited for.
 static void DashboardFigures(benchmark::State& state)
 {
     std::unique_ptr<StoreContext> context = openRealisticStore();
@@ -41,7 +44,9 @@ static void DashboardFigures(benchmark::State& state)
     ListedDocumentReader::of(*context).read(paris);
     for (auto _ : state) {
         DashboardReader reader(*context);
-        const DashboardSnapshot& snapshot = reader.read(now, paris);
+        reader.request(now, paris);
+        reader.wait();
+        const DashboardSnapshot& snapshot = *reader.snapshot();
         benchmark::DoNotOptimize(snapshot.hero.grossCents);
         if (snapshot.inputs.allEntries.size() != bench::RealisticSize::payments)
             state.SkipWithError("the receipts are missing");
@@ -75,8 +80,8 @@ static void DashboardFirstPaint(benchmark::State& state)
 }
 BENCHMARK(DashboardFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// From a store just opened to every figure on screen: the receipts with their VAT shares, the
-// expenses and the documents read from the disk for the first time.
+// From a store just opened to every figure on screen, waited for: the receipts with their VAT shares,
+// the expenses and the documents read from the disk for the first time (by a worker).
 static void DashboardFiguresFromDisk(benchmark::State& state)
 {
     registerApplicationFonts();
@@ -102,3 +107,53 @@ static void DashboardFiguresFromDisk(benchmark::State& state)
 }
 BENCHMARK(DashboardFiguresFromDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+
+// The window's longest freeze from the screen's creation on a store just opened to every figure on
+// screen, as a user opening the program sees it. Target: under 50 ms (a frame, ideally). The CPU
+// column is the main thread's work over the whole wait.
+static void DashboardFreezeFromDisk(benchmark::State& state)
+{
+    registerApplicationFonts();
+    bench::realisticStorePath();
+    MemoryDefaults defaults;
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<StoreContext> context = openRealisticStore();
+        auto navigation = std::make_unique<AppNavigation>(QStringList {}, defaults);
+        state.ResumeTiming();
+        bench::FreezeMeter meter;
+        auto view = std::make_unique<DashboardView>(*context, *navigation);
+        view->resize(1180, 900);
+        view->show();
+        if (!bench::runUntil([&] { return view->settled(); }))
+            state.SkipWithError("the figures never came");
+        longest = std::max(longest, meter.longestMs());
+        state.PauseTiming();
+        view.reset();
+        context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longestFreezeMs"] = longest;
+}
+BENCHMARK(DashboardFreezeFromDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One picture of the whole window's worth of the screen with its figures, for comparison with the
+// freeze above: past the reading, what the window waits for is its own painting (the cards' shadows
+// mostly).
+static void DashboardRepaint(benchmark::State& state)
+{
+    registerApplicationFonts();
+    bench::realisticStorePath();
+    MemoryDefaults defaults;
+    std::unique_ptr<StoreContext> context = openRealisticStore();
+    AppNavigation navigation(QStringList {}, defaults);
+    DashboardView view(*context, navigation);
+    view.resize(1180, 900);
+    view.show();
+    if (!bench::runUntil([&] { return view.settled(); })) state.SkipWithError("the figures never came");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.grab());
+}
+BENCHMARK(DashboardRepaint)->Unit(benchmark::kMillisecond);

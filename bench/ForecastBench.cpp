@@ -5,7 +5,10 @@
 // which reads the store, is measured beside it.
 #include "Dashboard/CashForecast.h"
 #include "Dashboard/ForecastInput.h"
+#include "Dashboard/views/ForecastView.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/UserDefaults.h"
+#include "FreezeMeter.h"
 #include "Model/Document.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
@@ -82,5 +85,35 @@ void twelveMonthsOnFirstShowing(benchmark::State& state)
     }
 }
 BENCHMARK(twelveMonthsOnFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The window's longest freeze from the screen's creation on a store just opened to its months on
+// screen. Target: under 50 ms (a frame, ideally).
+void screenFreezeOnFirstShowing(benchmark::State& state)
+{
+    bench::realisticStorePath();
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<StoreContext> context = openStore();
+        MemoryDefaults defaults;
+        state.ResumeTiming();
+        bench::FreezeMeter meter;
+        auto view = std::make_unique<ForecastView>(*context, defaults);
+        view->setNow(now());
+        view->setHorizon(12);
+        view->resize(1100, 900);
+        view->show();
+        if (!bench::runUntil([&] { return view->settled(); }) || view->months().isEmpty())
+            state.SkipWithError("the months never came");
+        longest = std::max(longest, meter.longestMs());
+        state.PauseTiming();
+        view.reset();
+        context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longestFreezeMs"] = longest;
+}
+BENCHMARK(screenFreezeOnFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
+#include "FreezeMeter.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
 #include "Store/SyncCleanup.h"
@@ -119,30 +120,6 @@ std::unique_ptr<TavolinApp> startApplication(
     return app;
 }
 
-// Measures the longest stretch the main thread spends without coming back to its event loop: a timer
-// due every millisecond fires at each return, and the greatest gap between two firings is the longest
-// freeze (a millisecond over).
-class FreezeMeter {
-public:
-    FreezeMeter()
-    {
-        m_timer.setInterval(1);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_clock.nsecsElapsed());
-            m_clock.restart();
-        });
-        m_clock.start();
-        m_timer.start();
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
-
 // Runs the event loop until the start-up upkeep (and anything it handed to other threads) is over,
 // waiting in it rather than spinning, so that the main thread's CPU time is its work alone.
 void settle(TavolinApp& app)
@@ -193,7 +170,7 @@ static void startupUpkeep(benchmark::State& state, AppSection section, bool afte
         MemoryDefaults defaults;
         if (afterRestore) SyncCleanup::setRestoredObjectIDs(defaults, restored);
         std::unique_ptr<TavolinApp> app = startApplication(defaults, store, section);
-        FreezeMeter meter;
+        bench::FreezeMeter meter;
         settle(*app);
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();

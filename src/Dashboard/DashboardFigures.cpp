@@ -62,13 +62,18 @@ DashboardInputs DashboardInputs::gather(QList<ReceiptEntry> entries, const Liste
     return inputs;
 }
 
-std::expected<Payables::Summary, MoneyError> DashboardKPI::payablesSummary(
-    const QList<Expense*>& expenses, const Instant& now, const Calendar& calendar)
+QList<Payables::Item> DashboardKPI::payableItems(const QList<Expense*>& expenses)
 {
     QList<Payables::Item> items;
     for (const Expense* expense : expensesExcludingReplaced(expenses))
         items.append(Payables::Item::of(*expense));
-    return Payables::summary(items, now, calendar);
+    return items;
+}
+
+std::expected<Payables::Summary, MoneyError> DashboardKPI::payablesSummary(
+    const QList<Expense*>& expenses, const Instant& now, const Calendar& calendar)
+{
+    return Payables::summary(payableItems(expenses), now, calendar);
 }
 
 KPIFigure DashboardKPI::payablesCard(const Payables::Summary& summary)

@@ -49,6 +49,7 @@ struct KPIFigure {
 namespace DashboardKPI {
 
 // The bills to pay among the expenses: the unpaid ones, less those a later correction replaced.
+QList<Payables::Item> payableItems(const QList<Expense*>& expenses);
 std::expected<Payables::Summary, MoneyError> payablesSummary(
     const QList<Expense*>& expenses, const Instant& now, const Calendar& calendar);
 KPIFigure payablesCard(const Payables::Summary& summary);

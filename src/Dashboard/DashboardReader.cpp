@@ -1,60 +1,95 @@
 #include "Dashboard/DashboardReader.h"
 
 #include "Accounting/Registers/RegisterReader.h"
-#include "Foundation/Declarations.h"
+#include "Dashboard/StoredPieces.h"
+#include "Foundation/AppLanguage.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
+#include "Model/Expense.h"
 #include "Store/StoreContext.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tavolin {
 
-DashboardReader::DashboardReader(StoreContext& context)
-    : m_context(context)
-{
-}
+namespace {
 
-const DashboardSnapshot& DashboardReader::read(const Instant& now, const Calendar& calendar)
-{
-    const auto revisions = [this] {
-        return std::array<quint64, 5> {m_context.revision(EntityKind::payment),
-            m_context.revision(EntityKind::document), m_context.revision(EntityKind::client),
-            m_context.revision(EntityKind::expense), m_context.revision(EntityKind::company)};
-    };
-    if (m_revisions != revisions() || m_day != calendar.day(now)) {
-        gather(now, calendar);
-        m_revisions = revisions();
-        m_day = calendar.day(now);
-    }
-    return m_snapshot;
-}
+using Result = std::shared_ptr<const DashboardSnapshot>;
 
-void DashboardReader::gather(const Instant& now, const Calendar& calendar)
+// What the kept readers hold now, as values: they read only what changed since their last read.
+void readContext(StoreContext& context, const Calendar& calendar, DashboardSources& sources)
 {
-    ++m_gatherings;
-    DashboardSnapshot snapshot;
-    snapshot.company = m_context.fetch<Company>().value(0);
-    if (snapshot.company) {
-        const Company& company = *snapshot.company;
-        snapshot.heroCompany = HeroCompany::of(company);
-        snapshot.basis = accountingBasis(company);
-        snapshot.vatFranchise = company.vatFranchise();
-        snapshot.missingIdentification = missingIdentification(company);
-    }
-
-    RegisterReader& registers = RegisterReader::of(m_context);
-    QList<ReceiptEntry> entries;
-    if (auto receipts = registers.receiptEntries()) entries = std::move(*receipts);
-    else snapshot.failure = message(receipts.error());
+    RegisterReader& registers = RegisterReader::of(context);
+    sources.receipts = registers.receiptEntries();
     const QList<ListedExpense> listedExpenses = registers.expenses();
-    QList<ExpenseEntry> expenses;
     QList<Expense*> unpaid;
-    expenses.reserve(listedExpenses.size());
+    sources.expenses.reserve(listedExpenses.size());
     for (const ListedExpense& expense : listedExpenses) {
-        expenses.append(expense.entry);
+        sources.expenses.append(expense.entry);
         if (expense.isUnpaid && expense.expense) unpaid.append(expense.expense);
     }
-    const ListedDocuments documents = ListedDocumentReader::of(m_context).read(calendar);
-    snapshot.inputs = DashboardInputs::gather(std::move(entries), documents, expenses, now, calendar);
+    if (sources.company && sources.basis != AccountingBasis::micro) sources.payables = DashboardKPI::payableItems(unpaid);
+    const ListedDocuments documents = ListedDocumentReader::of(context).read(calendar);
+    sources.documents->reserve(size_t(documents.size()));
+    for (const ListedDocument* document : documents)
+        sources.documents->push_back(*document);
+}
+
+// The same from the file, on a worker.
+bool readFile(const QString& path, const Calendar& calendar, DashboardSources& sources)
+{
+    std::optional<StoredPieces> pieces = StoredPieces::read(path, calendar, false);
+    if (!pieces) return false;
+    sources.receipts = std::move(pieces->receipts);
+    sources.expenses.reserve(pieces->expenses.size());
+    for (const StoredExpense& expense : std::as_const(pieces->expenses))
+        sources.expenses.append(expense.entry);
+    if (sources.company && sources.basis != AccountingBasis::micro) {
+        QList<Payables::Item> items;
+        for (const StoredExpense& expense : payableExpenses(pieces->expenses, calendar))
+            items.append({expense.id, expense.entry.supplier, expense.entry.label, expense.entry.date,
+                expense.dueDate, expense.entry.amountCents});
+        sources.payables = std::move(items);
+    }
+    *sources.documents = std::move(pieces->documents);
+    return true;
+}
+
+} // namespace
+
+DashboardSources DashboardSources::ofCompany(Company* company)
+{
+    DashboardSources sources;
+    sources.company = company;
+    if (company) {
+        sources.heroCompany = HeroCompany::of(*company);
+        sources.basis = accountingBasis(*company);
+        sources.vatFranchise = company->vatFranchise();
+        sources.missingIdentification = tavolin::missingIdentification(*company);
+        sources.profile = regimeProfile(*company);
+    }
+    return sources;
+}
+
+DashboardSnapshot dashboardSnapshot(const DashboardSources& sources, const Instant& now, const Calendar& calendar)
+{
+    DashboardSnapshot snapshot;
+    snapshot.company = sources.company;
+    snapshot.heroCompany = sources.heroCompany;
+    snapshot.basis = sources.basis;
+    snapshot.vatFranchise = sources.vatFranchise;
+    snapshot.missingIdentification = sources.missingIdentification;
+    snapshot.documents = sources.documents;
+
+    QList<ReceiptEntry> entries;
+    if (sources.receipts) entries = *sources.receipts;
+    else snapshot.failure = message(sources.receipts.error());
+    ListedDocuments documents;
+    documents.reserve(qsizetype(sources.documents->size()));
+    for (const ListedDocument& document : *sources.documents)
+        documents.append(&document);
+    snapshot.inputs = DashboardInputs::gather(std::move(entries), documents, sources.expenses, now, calendar);
     snapshot.recent = recentDocuments(documents);
     snapshot.duplicateNumbers = duplicateNumbers(documents);
 
@@ -68,8 +103,8 @@ void DashboardReader::gather(const Instant& now, const Calendar& calendar)
         fail(hero.error());
 
     std::optional<Payables::Summary> payables;
-    if (snapshot.company && snapshot.basis != AccountingBasis::micro) {
-        const auto summary = DashboardKPI::payablesSummary(unpaid, now, calendar);
+    if (sources.payables) {
+        const auto summary = Payables::summary(*sources.payables, now, calendar);
         if (summary) {
             payables = *summary;
         } else {
@@ -80,16 +115,95 @@ void DashboardReader::gather(const Instant& now, const Calendar& calendar)
     if (const auto cards = DashboardKPI::cards(snapshot.inputs, payables)) snapshot.kpis = *cards;
     else fail(cards.error());
 
-    if (snapshot.company) {
+    if (sources.company && sources.profile) {
         const bool micro = snapshot.heroCompany->legalForm == LegalForm::ei;
         if (micro || snapshot.vatFranchise) {
-            const auto status = ThresholdStatus::compute(
-                year, snapshot.inputs.allEntries, regimeProfile(*snapshot.company), calendar);
+            const auto status = ThresholdStatus::compute(year, snapshot.inputs.allEntries, *sources.profile, calendar);
             if (status) snapshot.thresholds = thresholdCard(year, micro, snapshot.vatFranchise, *status);
             else fail(status.error());
         }
     }
-    m_snapshot = std::move(snapshot);
+    return snapshot;
+}
+
+DashboardReader::DashboardReader(StoreContext& context, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+{
+}
+
+// A job still running goes on alone: it holds only values, and its watcher goes with the reader.
+DashboardReader::~DashboardReader() = default;
+
+DashboardReader::Stamp DashboardReader::stamp(const Instant& now, const Calendar& calendar) const
+{
+    return {{m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document),
+                m_context.revision(EntityKind::client), m_context.revision(EntityKind::expense),
+                m_context.revision(EntityKind::company)},
+        calendar.day(now)};
+}
+
+void DashboardReader::request(const Instant& now, const Calendar& calendar)
+{
+    m_now = now;
+    m_calendar = calendar;
+    // The job under way is checked when it ends: figures of a store that changed meanwhile are dropped
+    // and worked out again then.
+    if (m_job || m_shown == stamp(now, calendar)) return;
+    ++m_gatherings;
+    DashboardSources sources = DashboardSources::ofCompany(m_context.fetch<Company>().value(0));
+    QFuture<Result> future;
+    // The cards' texts are written in the screen's language, whatever the worker's.
+    const AppLanguage language = AppLanguage::current();
+    if (!m_fileUnreadable && StoredPieces::applies(m_context)) {
+        m_working = stamp(now, calendar);
+        future = QtConcurrent::run([sources = std::move(sources), path = m_context.path(), now, calendar, language]() mutable {
+            const AppLanguage::Override speaking(language);
+            if (!readFile(path, calendar, sources)) return Result();
+            return Result(std::make_shared<const DashboardSnapshot>(dashboardSnapshot(sources, now, calendar)));
+        });
+    } else {
+        readContext(m_context, calendar, sources);
+        m_working = stamp(now, calendar);
+        future = QtConcurrent::run([sources = std::move(sources), now, calendar, language] {
+            const AppLanguage::Override speaking(language);
+            return Result(std::make_shared<const DashboardSnapshot>(dashboardSnapshot(sources, now, calendar)));
+        });
+    }
+    m_job = new QFutureWatcher<Result>(this);
+    connect(m_job, &QFutureWatcherBase::finished, this, &DashboardReader::finished);
+    m_job->setFuture(future);
+}
+
+void DashboardReader::wait()
+{
+    while (m_job) {
+        m_job->disconnect(this);
+        m_job->waitForFinished();
+        finished();
+    }
+}
+
+void DashboardReader::finished()
+{
+    if (!m_job) return;
+    const Result result = m_job->result();
+    m_job->deleteLater();
+    m_job = nullptr;
+    if (!result) {
+        // The file could not be read: the context reads the pieces instead.
+        m_fileUnreadable = true;
+        request(m_now, m_calendar);
+        return;
+    }
+    if (m_working != stamp(m_now, m_calendar)) {
+        ++m_dropped;
+        request(m_now, m_calendar);
+        return;
+    }
+    m_snapshot = result;
+    m_shown = m_working;
+    Q_EMIT ready();
 }
 
 } // namespace tavolin

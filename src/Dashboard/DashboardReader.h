@@ -1,14 +1,21 @@
-// The home screen's figures read from the store and kept until the pieces they come from change (or
-// the day does): a redraw never goes over a year of pieces again.
+// The home screen's figures, worked out away from the window's thread and kept until the pieces they
+// come from change (or the day does): a redraw never goes over a year of pieces again, and a store
+// read from the disk for the first time never freezes the window.
 #pragma once
 
 #include "Dashboard/DashboardFigures.h"
 #include "Dashboard/DashboardHero.h"
+#include "Foundation/Declarations.h"
 #include "Foundation/LegalForm.h"
 
+#include <QObject>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
+
+template <typename T> class QFutureWatcher;
 
 namespace tavolin {
 
@@ -29,26 +36,74 @@ struct DashboardSnapshot {
     QStringList missingIdentification; // empty without a company
     // A sum beyond the 64-bit range: said instead of the figures it spoils.
     std::optional<QString> failure;
+    // The copies of the documents the lists above point into.
+    std::shared_ptr<const std::vector<ListedDocument>> documents;
 };
 
-class DashboardReader {
-public:
-    explicit DashboardReader(StoreContext& context);
+// What the figures are worked out from, as values: the company's and the store's pieces.
+struct DashboardSources {
+    Company* company = nullptr; // handed through to the snapshot, never read off the window's thread
+    std::optional<HeroCompany> heroCompany;
+    AccountingBasis basis = AccountingBasis::micro;
+    bool vatFranchise = false;
+    QStringList missingIdentification;
+    std::optional<RegimeProfile> profile;
+    std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry> {}; // earliest first
+    QList<ExpenseEntry> expenses;
+    std::optional<QList<Payables::Item>> payables; // the bills to pay, where the books follow them
+    std::shared_ptr<std::vector<ListedDocument>> documents = std::make_shared<std::vector<ListedDocument>>();
 
-    // The snapshot of the store now; gathered again only when a payment, document, client, expense or
-    // the company changed since the last call, or the day did.
-    const DashboardSnapshot& read(const Instant& now, const Calendar& calendar);
-    // How many times the figures were gathered (tests check that a redraw reads nothing).
+    // The company's part, read from the context.
+    static DashboardSources ofCompany(Company* company);
+};
+
+// Every figure of the screen from its sources: any thread.
+DashboardSnapshot dashboardSnapshot(const DashboardSources& sources, const Instant& now, const Calendar& calendar);
+
+class DashboardReader : public QObject {
+    Q_OBJECT
+public:
+    explicit DashboardReader(StoreContext& context, QObject* parent = nullptr);
+    ~DashboardReader() override;
+
+    // Works the figures out again, on a worker, unless those held or under way are of the store and the
+    // day as they are now; they come through `ready`. A store on disk whose context holds none of the
+    // pieces is read from the file by the worker; otherwise the kept readers are read here (they then
+    // read only what changed) and the worker computes.
+    void request(const Instant& now, const Calendar& calendar);
+    // Waits for the figures under way, for a caller that needs them at once.
+    void wait();
+    // The figures last delivered; nullptr before the first.
+    std::shared_ptr<const DashboardSnapshot> snapshot() const { return m_snapshot; }
+    bool busy() const { return m_job != nullptr; }
+    // How many times the figures were worked out (tests check that a redraw reads nothing), and how
+    // many of those were dropped because the store changed meanwhile.
     int gatherings() const { return m_gatherings; }
+    int dropped() const { return m_dropped; }
+
+Q_SIGNALS:
+    void ready();
 
 private:
-    void gather(const Instant& now, const Calendar& calendar);
+    // The revisions of every kind the figures read, and the day.
+    struct Stamp {
+        std::array<quint64, 5> revisions {};
+        QDate day;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp(const Instant& now, const Calendar& calendar) const;
+    void finished();
 
     StoreContext& m_context;
-    DashboardSnapshot m_snapshot;
-    std::optional<std::array<quint64, 5>> m_revisions;
-    QDate m_day;
+    std::shared_ptr<const DashboardSnapshot> m_snapshot;
+    std::optional<Stamp> m_shown; // the stamp of m_snapshot
+    std::optional<Stamp> m_working; // the stamp of the job under way
+    QFutureWatcher<std::shared_ptr<const DashboardSnapshot>>* m_job = nullptr;
+    Instant m_now;
+    Calendar m_calendar;
+    bool m_fileUnreadable = false;
     int m_gatherings = 0;
+    int m_dropped = 0;
 };
 
 } // namespace tavolin

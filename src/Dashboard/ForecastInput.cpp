@@ -2,6 +2,7 @@
 
 #include "Accounting/Registers/RegisterReader.h"
 #include "Accounting/Registers/RegisterScreens.h"
+#include "Dashboard/StoredPieces.h"
 #include "Documents/Lists/ListedDocument.h"
 #include "Documents/Lists/StoredRows.h"
 #include "Foundation/DocumentLine.h"
@@ -93,12 +94,13 @@ std::expected<CashForecast::Recurrence, MoneyError> recurrence(const RecurringIn
     return recurrence;
 }
 
-std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
+std::expected<std::optional<Prepared>, MoneyError> prepare(
     StoreContext& context, const Settings& settings, const Instant& now, const Calendar& calendar)
 {
     const Company* company = context.fetch<Company>().value(0);
     if (!company) return std::nullopt;
-    CashForecast::Input input;
+    Prepared prepared;
+    CashForecast::Input& input = prepared.input;
     input.today = calendar.startOfDay(now);
     input.horizonMonths = settings.horizonMonths;
     input.startingBalanceCents = settings.startingBalanceCents;
@@ -106,25 +108,9 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
     const LegalForm form = legalForm(*company);
     input.includesContributions = form == LegalForm::ei;
     input.profile = regimeProfile(*company);
+    prepared.paymentTermDays = company->paymentTermDays();
+    prepared.followsBills = accountingBasis(*company) != AccountingBasis::micro;
     const bool vatApplies = !company->vatFranchise();
-
-    ListedDocumentReader& documents = ListedDocumentReader::of(context);
-    for (const ListedDocument* listed : documents.read(calendar)) {
-        if (!listed->inEuros) continue;
-        if (listed->kind == DocumentKind::invoice && listed->number && listed->status != DocumentStatus::paid
-            && listed->status != DocumentStatus::cancelled) {
-            qint64 remaining = 0;
-            TRY_ASSIGN(remaining, remainingOf(*listed, documents));
-            input.unpaidInvoices.append({*listed->number, listed->clientName, listed->dueDate, remaining});
-        } else if (listed->kind == DocumentKind::quote && listed->status == DocumentStatus::accepted) {
-            const Instant from = acceptedAtOf(*listed, documents, context).value_or(input.today);
-            const QDateTime expected = calendar.dateTime(from).addDays(company->paymentTermDays());
-            const std::optional<qint64> total = documents.totalOf(*listed);
-            if (!total) return std::unexpected(MoneyError::overflow);
-            input.acceptedQuotes.append({DocumentFields::displayNumber(listed->number), listed->clientName,
-                expected.isValid() ? Instant::fromDateTime(expected) : input.today, *total});
-        }
-    }
 
     for (const RecurringInvoice* invoice : context.fetch<RecurringInvoice>()) {
         if (!invoice->isActive()) continue;
@@ -134,9 +120,94 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
     }
     for (const RecurringExpense* expense : context.fetch<RecurringExpense>())
         input.recurringExpenses.append(recurrence(*expense));
+    return prepared;
+}
 
-    // Bills to pay count only where the books follow them; a reverse entry takes its bill away.
-    if (accountingBasis(*company) != AccountingBasis::micro) {
+namespace {
+
+bool isOpenInvoice(const ListedDocument& listed)
+{
+    return listed.kind == DocumentKind::invoice && listed.number && listed.status != DocumentStatus::paid
+        && listed.status != DocumentStatus::cancelled;
+}
+
+bool isAcceptedQuote(const ListedDocument& listed)
+{
+    return listed.kind == DocumentKind::quote && listed.status == DocumentStatus::accepted;
+}
+
+// When an accepted quote is expected to be paid: its acceptance (today when unknown) and the terms.
+Instant expectedPayment(std::optional<Instant> acceptedAt, const Prepared& prepared, const Calendar& calendar)
+{
+    const QDateTime expected
+        = calendar.dateTime(acceptedAt.value_or(prepared.input.today)).addDays(prepared.paymentTermDays);
+    return expected.isValid() ? Instant::fromDateTime(expected) : prepared.input.today;
+}
+
+} // namespace
+
+std::optional<std::expected<CashForecast::Input, MoneyError>> withStoredPieces(
+    Prepared prepared, const StoredPieces& pieces, const Calendar& calendar)
+{
+    CashForecast::Input& input = prepared.input;
+    for (const ListedDocument& listed : pieces.documents) {
+        if (!listed.inEuros) continue;
+        if (isOpenInvoice(listed)) {
+            // The file gives the amounts of the invoices waiting for their client; another status
+            // needs the document itself.
+            if (!listed.totalCents || !listed.paidCents) {
+                if (listed.status == DocumentStatus::issued || listed.status == DocumentStatus::sent
+                    || listed.status == DocumentStatus::partiallyPaid)
+                    return std::unexpected(MoneyError::overflow);
+                return std::nullopt;
+            }
+            const MoneyResult remaining = checkedSubtract(*listed.totalCents, *listed.paidCents);
+            if (!remaining) return std::unexpected(remaining.error());
+            input.unpaidInvoices.append({*listed.number, listed.clientName, listed.dueDate, *remaining});
+        } else if (isAcceptedQuote(listed)) {
+            const auto quote = pieces.acceptedQuotes.constFind(listed.row);
+            if (quote == pieces.acceptedQuotes.cend()) return std::nullopt;
+            if (!quote->totalCents) return std::unexpected(MoneyError::overflow);
+            input.acceptedQuotes.append({DocumentFields::displayNumber(listed.number), listed.clientName,
+                expectedPayment(quote->acceptedAt, prepared, calendar), *quote->totalCents});
+        }
+    }
+    if (prepared.followsBills) {
+        for (const StoredExpense& expense : payableExpenses(pieces.expenses, calendar))
+            input.payables.append({expense.id, expense.entry.supplier, expense.reference, expense.entry.date,
+                expense.dueDate, expense.entry.amountCents});
+    }
+    // The receipts serve the contribution estimate only.
+    if (input.includesContributions) {
+        if (!pieces.receipts) return std::unexpected(pieces.receipts.error());
+        input.pastReceipts = *pieces.receipts;
+    }
+    return std::move(input);
+}
+
+std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
+    StoreContext& context, const Settings& settings, const Instant& now, const Calendar& calendar)
+{
+    std::optional<Prepared> prepared;
+    TRY_ASSIGN(prepared, prepare(context, settings, now, calendar));
+    if (!prepared) return std::nullopt;
+    CashForecast::Input& input = prepared->input;
+
+    ListedDocumentReader& documents = ListedDocumentReader::of(context);
+    for (const ListedDocument* listed : documents.read(calendar)) {
+        if (!listed->inEuros) continue;
+        if (isOpenInvoice(*listed)) {
+            qint64 remaining = 0;
+            TRY_ASSIGN(remaining, remainingOf(*listed, documents));
+            input.unpaidInvoices.append({*listed->number, listed->clientName, listed->dueDate, remaining});
+        } else if (isAcceptedQuote(*listed)) {
+            const std::optional<qint64> total = documents.totalOf(*listed);
+            if (!total) return std::unexpected(MoneyError::overflow);
+            input.acceptedQuotes.append({DocumentFields::displayNumber(listed->number), listed->clientName,
+                expectedPayment(acceptedAtOf(*listed, documents, context), *prepared, calendar), *total});
+        }
+    }
+    if (prepared->followsBills) {
         for (const ListedExpense& listed :
             PurchasesRegister::payableExpenses(RegisterReader::of(context).expenses())) {
             input.payables.append({listed.id, listed.entry.supplier, listed.expense->reference(), listed.entry.date,
@@ -149,7 +220,7 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
         if (!receipts) return std::unexpected(receipts.error());
         input.pastReceipts = ForecastReads::of(context).receiptEntries(*receipts);
     }
-    return input;
+    return std::move(input);
 }
 
 } // namespace ForecastInput

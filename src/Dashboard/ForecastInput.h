@@ -14,6 +14,7 @@ namespace tavolin {
 
 class RecurringInvoice;
 class StoreContext;
+struct StoredPieces;
 class UserDefaults;
 
 namespace ForecastInput {
@@ -38,6 +39,20 @@ std::expected<CashForecast::Recurrence, MoneyError> recurrence(const RecurringIn
 // The snapshot as of `now`; none without a company. Amounts beyond the 64-bit range are the error.
 std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
     StoreContext& context, const Settings& settings, const Instant& now, const Calendar& calendar);
+
+// The same in two steps, so that the pieces may be read from the file away from the window's thread:
+// what the context gives at once (the company's rules and the recurring pieces, a handful), then the
+// documents, bills to pay and receipts read from the file.
+struct Prepared {
+    CashForecast::Input input;
+    int paymentTermDays = 0;
+    bool followsBills = false; // bills to pay count only where the books follow them
+};
+std::expected<std::optional<Prepared>, MoneyError> prepare(
+    StoreContext& context, const Settings& settings, const Instant& now, const Calendar& calendar);
+// None when a document needs its entity to be valued (the caller then assembles from the context).
+std::optional<std::expected<CashForecast::Input, MoneyError>> withStoredPieces(
+    Prepared prepared, const StoredPieces& pieces, const Calendar& calendar);
 
 } // namespace ForecastInput
 

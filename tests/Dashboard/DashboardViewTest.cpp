@@ -150,13 +150,19 @@ protected:
     {
         view.resize(width, 900);
         view.show();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents(); // the store is read once the frame has painted
-        EXPECT_TRUE(view.loaded());
+        // The store is read once the frame has painted, and the figures come from a worker.
+        EXPECT_TRUE(QTest::qWaitFor([&view] { return view.settled(); }, 10000));
         const int height = view.findChild<QWidget*>(QStringLiteral("dashboardHero"))->parentWidget()->sizeHint().height();
         view.resize(width, std::max(900, height + 120));
         QCoreApplication::processEvents();
         view.grab().save(galleryPath(name + QStringLiteral(".png")));
+    }
+
+    // Waits for the figures asked for by the changes made just before.
+    static void settle(DashboardView& view)
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&view] { return !view.reader().busy() && view.settled(); }, 10000));
     }
 
     std::unique_ptr<StoreContext> context = StoreContext::inMemory();
@@ -341,7 +347,7 @@ TEST_F(DashboardScreen, ChangesOfThePiecesRedrawItAndNothingElseDoes)
 
     context->create<Payment>(daysFromNow(0), 12345);
     ASSERT_TRUE(context->save());
-    QCoreApplication::processEvents();
+    settle(view);
     EXPECT_EQ(view.hero()->figures().grossCents, gross + 12345);
     EXPECT_EQ(view.reader().gatherings(), gatherings + 1);
 
@@ -350,13 +356,13 @@ TEST_F(DashboardScreen, ChangesOfThePiecesRedrawItAndNothingElseDoes)
     twin->setNumber(QStringLiteral("F-2026-0041"));
     twin->setStatusRaw(QStringLiteral("paid"));
     ASSERT_TRUE(context->save());
-    QCoreApplication::processEvents();
+    settle(view);
     ASSERT_TRUE(view.block(QStringLiteral("duplicateWarning")));
 
     // Marking the first task done from its row takes it off the card; the count drops.
     auto* tasks = static_cast<UpcomingTasks*>(view.block(QStringLiteral("upcomingTasks")));
     tasks->rows().first()->toggleDone();
-    QCoreApplication::processEvents();
+    settle(view);
     tasks = static_cast<UpcomingTasks*>(view.block(QStringLiteral("upcomingTasks")));
     ASSERT_TRUE(tasks);
     EXPECT_EQ(tasks->allButton()->text(), QStringLiteral("Tout voir (2)"));
@@ -366,11 +372,30 @@ TEST_F(DashboardScreen, ChangesOfThePiecesRedrawItAndNothingElseDoes)
     for (ServiceLink* link : context->fetch<ServiceLink>())
         link->setIsFavorite(false);
     ASSERT_TRUE(context->save());
-    QCoreApplication::processEvents();
+    settle(view);
     auto* links = static_cast<FavoriteLinks*>(view.block(QStringLiteral("favoriteLinks")));
     ASSERT_TRUE(links);
     EXPECT_TRUE(links->tiles().isEmpty());
     ASSERT_TRUE(links->emptyText());
+}
+
+TEST_F(DashboardScreen, ManyOverdueInvoicesShowTheFirstFewAndARowToTheRest)
+{
+    addCompany(*context, LegalForm::ei, false);
+    Client* client = context->create<Client>(QStringLiteral("Atelier Nord"));
+    for (int index = 0; index < 12; ++index)
+        addDocument(*context, "invoice", "issued", QStringLiteral("F-2026-%1").arg(100 + index), client,
+            daysFromNow(-60 - index), daysFromNow(-30 - index), 10000);
+    ASSERT_TRUE(context->save());
+    DashboardView view(*context, navigation);
+    shoot(view, 1180, QStringLiteral("dashboard-fr-many-overdue"));
+    EXPECT_EQ(view.kpiCards()[0]->figure().detail, QStringLiteral("dont 12 en retard"));
+    EXPECT_EQ(view.overdueRows().size(), DashboardView::overdueRowsShown);
+    ASSERT_TRUE(view.overdueMoreRow());
+    EXPECT_EQ(view.overdueMoreRow()->accessibleName(), QStringLiteral("7 autres factures en retard : voir les factures"));
+    navigation.setSection(AppSection::quotes);
+    QTest::mouseClick(view.overdueMoreRow(), Qt::LeftButton);
+    EXPECT_EQ(navigation.section(), AppSection::invoices);
 }
 
 TEST_F(DashboardScreen, FavoriteLinksOpenOnlyRealAddresses)

@@ -32,15 +32,19 @@ MoneyResult vatShare(qint64 amountCents, qint64 documentVATCents, qint64 documen
 
 std::expected<DocumentVAT, MoneyError> documentVAT(const Document& document)
 {
+    return documentVAT(document.lines(), document.vatEnabled());
+}
+
+std::expected<DocumentVAT, MoneyError> documentVAT(const QList<DocumentLine>& lines, bool vatEnabled)
+{
     // The lines are decoded once: the total is their net amount and, with VAT on, the VAT of each rate.
-    const QList<DocumentLine> lines = document.lines();
     DocumentVAT vat;
     QList<VATPart> parts;
     TRY_ASSIGN(parts, vatBreakdown(lines));
     for (const VATPart& part : parts)
         TRY_ASSIGN(vat.vatCents, checkedAdd(vat.vatCents, part.vatCents));
     TRY_ASSIGN(vat.totalCents, netTotalCents(lines));
-    if (document.vatEnabled()) TRY_ASSIGN(vat.totalCents, checkedAdd(vat.totalCents, vat.vatCents));
+    if (vatEnabled) TRY_ASSIGN(vat.totalCents, checkedAdd(vat.totalCents, vat.vatCents));
     return vat;
 }
 

@@ -13,6 +13,7 @@
 namespace tavolin {
 
 class Document;
+struct DocumentLine;
 class Expense;
 class Payment;
 
@@ -42,6 +43,8 @@ struct DocumentVAT {
     qint64 totalCents = 0;
 };
 std::expected<DocumentVAT, MoneyError> documentVAT(const Document& document);
+// The same from lines already read.
+std::expected<DocumentVAT, MoneyError> documentVAT(const QList<DocumentLine>& lines, bool vatEnabled);
 
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment);
 // The row of a payment whose document's VAT is already known (none: no document, or VAT off).

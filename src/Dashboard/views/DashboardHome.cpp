@@ -231,6 +231,7 @@ qreal DashboardHero::shownFraction() const
 
 QString DashboardHero::headlineText() const
 {
+    if (m_year == 0) return QString();
     const qreal appear = m_appearance->progress();
     if (appear < 1) return euros(between(0, m_figures.grossCents, appear));
     return euros(between(m_fromGross, m_figures.grossCents, shownFraction()));
@@ -333,6 +334,14 @@ void DashboardHero::paintEvent(QPaintEvent*)
         heroLabelFont(), white(0.85));
     y += layout.labelHeight + 10;
 
+    if (m_year == 0) {
+        // No figures yet: a quiet line where the amount goes, never a zero that would read as true.
+        painter.setFont(styleFont(16, QFont::DemiBold));
+        painter.setPen(white(0.75));
+        painter.drawText(QRectF(left.left(), y, left.width(), layout.headlineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            L("Chargement des chiffres…"));
+        return;
+    }
     QFont headline = heroHeadlineFont();
     const QString headlineText = this->headlineText();
     const qreal natural = QFontMetricsF(headline).horizontalAdvance(headlineText);

@@ -40,7 +40,7 @@ public:
     void setFigures(int year, const HeroFigures& figures);
     const HeroFigures& figures() const { return m_figures; }
     bool appeared() const { return m_appearance->appeared(); }
-    // The headline as drawn now (zero before the hero appears).
+    // The headline as drawn now (zero before the hero appears, empty before the figures come).
     QString headlineText() const;
     QStringList pillTexts() const;
     bool stacked() const;

@@ -69,7 +69,7 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
     : QWidget(parent)
     , m_context(context)
     , m_navigation(navigation)
-    , m_reader(context)
+    , m_reader(context, this)
 {
     setObjectName(QStringLiteral("screen-dashboard"));
     QVBoxLayout* column = screenColumn(this);
@@ -110,13 +110,13 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
     connect(&m_context, &StoreContext::rolledBack, this, changed);
     connect(&m_context, &StoreContext::reloaded, this, [this](const QStringList&) {
         m_officeChanged = true;
-        m_drawnGathering = -1;
         scheduleReload();
     });
+    connect(&m_reader, &DashboardReader::ready, this, &DashboardView::showFigures);
     m_dayWatch = new QTimer(this);
     m_dayWatch->setInterval(dayWatchMs);
     connect(m_dayWatch, &QTimer::timeout, this, [this] {
-        if (loaded()) reload();
+        if (loaded()) refresh();
     });
     m_dayWatch->start();
 }
@@ -137,7 +137,7 @@ void DashboardView::resizeEvent(QResizeEvent* event)
 void DashboardView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_reloadPending && loaded()) reload();
+    if (m_reloadPending && loaded()) refresh();
 }
 
 // The hero is the first thing painted; the store is read right after its first picture.
@@ -154,19 +154,36 @@ void DashboardView::scheduleReload()
     if (m_reloadPending) return;
     m_reloadPending = true;
     QMetaObject::invokeMethod(this, [this] {
-        if (m_reloadPending && isVisible()) reload();
+        if (m_reloadPending && isVisible()) refresh();
     }, Qt::QueuedConnection);
+}
+
+// The figures come through the reader's `ready`; a change of the tasks or links alone shows at once.
+void DashboardView::refresh()
+{
+    m_reloadPending = false;
+    m_reader.request(Instant::now(), Calendar::current());
+    if (!m_reader.busy()) showFigures();
 }
 
 void DashboardView::reload()
 {
     m_reloadPending = false;
-    m_snapshot = &m_reader.read(Instant::now(), Calendar::current());
-    const DashboardSnapshot& snapshot = *m_snapshot;
-    const bool figuresChanged = m_reader.gatherings() != m_drawnGathering;
-    if (!figuresChanged && !m_officeChanged) return;
-    m_drawnGathering = m_reader.gatherings();
+    m_reader.request(Instant::now(), Calendar::current());
+    m_reader.wait();
+    showFigures();
+    addBlocks(m_blocksGeneration, true);
+}
+
+void DashboardView::showFigures()
+{
+    const std::shared_ptr<const DashboardSnapshot> delivered = m_reader.snapshot();
+    if (!delivered) return;
+    if (delivered == m_shown && !m_officeChanged) return;
+    // Held while shown: the rows below point into its documents.
+    m_shown = delivered;
     m_officeChanged = false;
+    const DashboardSnapshot& snapshot = *m_shown;
 
     m_header->setSubtitle(snapshot.company ? legalName(*snapshot.company) : QString());
     retireItems(m_top);
@@ -193,7 +210,7 @@ void DashboardView::reload()
 
     m_hero->setFigures(snapshot.inputs.year, snapshot.hero);
     rebuildKPIs(snapshot);
-    rebuildBlocks(snapshot);
+    rebuildBlocks();
 }
 
 QWidget* DashboardView::makeWarning(const QString& name, const QString& icon, const QString& text,
@@ -288,7 +305,9 @@ QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(new SectionTitle(L("Factures en retard"), QStringLiteral("clock.badge.exclamationmark.fill"), Palette::red()));
-    for (const ListedDocument* invoice : snapshot.inputs.overdueInvoices) {
+    // A few rows: the rest are a click away in the invoices, whose list is made for thousands.
+    const ListedDocuments& overdue = snapshot.inputs.overdueInvoices;
+    for (const ListedDocument* invoice : overdue.first(std::min<qsizetype>(overdue.size(), overdueRowsShown))) {
         const QUuid id = invoice->id;
         auto* row = new ClickableCard(12, [this, id] {
             m_navigation.setSection(AppSection::invoices);
@@ -307,49 +326,83 @@ QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
         column->addWidget(row);
         m_overdueRows.append(row);
     }
+    if (overdue.size() > overdueRowsShown) {
+        auto* more = new ClickableCard(12, [this] { m_navigation.setSection(AppSection::invoices); }, Palette::red());
+        more->setObjectName(QStringLiteral("overdueMore"));
+        auto* line = new QHBoxLayout(more);
+        line->setContentsMargins(12, 10, 12, 10);
+        const QString text = L("%1 autres factures en retard : voir les factures").arg(overdue.size() - overdueRowsShown);
+        line->addWidget(makeLabel(text, 12.5, QFont::DemiBold, Palette::red()), 1);
+        line->addWidget(symbolLabel(QStringLiteral("chevron.right"), Palette::secondary(isDarkAppearance(nullptr)), 12));
+        more->setAccessibleName(text);
+        column->addWidget(more);
+        m_overdueMore = more;
+    }
     return list;
 }
 
-void DashboardView::rebuildBlocks(const DashboardSnapshot& snapshot)
+// One row of blocks per turn of the event loop (a timer, so that the painting and input queued
+// meanwhile go first): laying out a screen's worth of cards in one go would hold the window up for
+// longer than a frame.
+void DashboardView::rebuildBlocks()
 {
     retireItems(m_blocks);
     m_overdueRows.clear();
-    if (snapshot.company) {
-        QWidget* thresholds = snapshot.thresholds ? makeThresholdsCard(*snapshot.thresholds) : nullptr;
-        QWidget* deadlines = makeDeadlinesBlock(snapshot);
-        if (thresholds || deadlines) {
-            auto* row = new AdaptiveStack(rowSpacing, Qt::AlignTop);
-            if (thresholds) row->addWidget(thresholds);
-            if (deadlines) row->addWidget(deadlines);
-            m_blocks->addWidget(row);
+    m_overdueMore = nullptr;
+    m_blocksBuilt = 0;
+    const int generation = ++m_blocksGeneration;
+    QTimer::singleShot(0, this, [this, generation] { addBlocks(generation, false); });
+}
+
+void DashboardView::addBlocks(int generation, bool all)
+{
+    if (generation != m_blocksGeneration || !m_shown) return;
+    const DashboardSnapshot& snapshot = *m_shown;
+    do {
+        switch (m_blocksBuilt++) {
+        case 0:
+            if (snapshot.company) {
+                QWidget* thresholds = snapshot.thresholds ? makeThresholdsCard(*snapshot.thresholds) : nullptr;
+                QWidget* deadlines = makeDeadlinesBlock(snapshot);
+                auto* row = new AdaptiveStack(rowSpacing, Qt::AlignTop);
+                if (thresholds) row->addWidget(thresholds);
+                row->addWidget(deadlines);
+                m_blocks->insertWidget(0, row);
+            }
+            break;
+        case 1: {
+            auto* lower = new AdaptiveStack(rowSpacing, Qt::AlignTop);
+            PremiumCard* recentCard = blockCard(QStringLiteral("recentCard"));
+            auto* recentHolder = new QVBoxLayout(recentCard);
+            recentHolder->setContentsMargins(0, 0, 0, 0);
+            recentHolder->addWidget(new RecentDocuments(snapshot.recent, ListedDocumentReader::of(m_context), m_navigation));
+            recentHolder->addStretch(1);
+            lower->addWidget(recentCard);
+            auto* office = new QWidget;
+            auto* officeColumn = new QVBoxLayout(office);
+            officeColumn->setContentsMargins(0, 0, 0, 0);
+            officeColumn->setSpacing(rowSpacing);
+            for (QWidget* content : {static_cast<QWidget*>(new UpcomingTasks(m_context, m_navigation)),
+                     static_cast<QWidget*>(new FavoriteLinks(m_context, m_navigation))}) {
+                PremiumCard* card = blockCard(content->objectName() + QStringLiteral("Card"));
+                auto* holder = new QVBoxLayout(card);
+                holder->setContentsMargins(0, 0, 0, 0);
+                holder->addWidget(content);
+                officeColumn->addWidget(card);
+            }
+            officeColumn->addStretch(1);
+            lower->addWidget(office);
+            m_blocks->addWidget(lower);
+            break;
         }
-    }
-
-    auto* lower = new AdaptiveStack(rowSpacing, Qt::AlignTop);
-    PremiumCard* recentCard = blockCard(QStringLiteral("recentCard"));
-    auto* recentHolder = new QVBoxLayout(recentCard);
-    recentHolder->setContentsMargins(0, 0, 0, 0);
-    recentHolder->addWidget(new RecentDocuments(snapshot.recent, ListedDocumentReader::of(m_context), m_navigation));
-    recentHolder->addStretch(1);
-    lower->addWidget(recentCard);
-    auto* office = new QWidget;
-    auto* officeColumn = new QVBoxLayout(office);
-    officeColumn->setContentsMargins(0, 0, 0, 0);
-    officeColumn->setSpacing(rowSpacing);
-    for (QWidget* content : {static_cast<QWidget*>(new UpcomingTasks(m_context, m_navigation)),
-             static_cast<QWidget*>(new FavoriteLinks(m_context, m_navigation))}) {
-        PremiumCard* card = blockCard(content->objectName() + QStringLiteral("Card"));
-        auto* holder = new QVBoxLayout(card);
-        holder->setContentsMargins(0, 0, 0, 0);
-        holder->addWidget(content);
-        officeColumn->addWidget(card);
-    }
-    officeColumn->addStretch(1);
-    lower->addWidget(office);
-    m_blocks->addWidget(lower);
-
-    if (!snapshot.inputs.overdueInvoices.isEmpty()) m_blocks->addWidget(makeOverdueList(snapshot));
-    showRebuilt(m_blocks);
+        case 2:
+            if (!snapshot.inputs.overdueInvoices.isEmpty()) m_blocks->addWidget(makeOverdueList(snapshot));
+            break;
+        }
+        showRebuilt(m_blocks);
+    } while (all && m_blocksBuilt < blockRows);
+    if (m_blocksBuilt < blockRows)
+        QTimer::singleShot(0, this, [this, generation] { addBlocks(generation, false); });
 }
 
 QWidget* DashboardView::block(const QString& name) const

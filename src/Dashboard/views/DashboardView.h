@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QGridLayout;
 class QTimer;
@@ -26,14 +27,18 @@ public:
     DashboardView(StoreContext& context, AppNavigation& navigation, QWidget* parent = nullptr);
     ~DashboardView() override;
 
-    // Reads what changed in the store (nothing when nothing did) and lays the blocks out again. The
-    // screen reads the store first once it has painted its frame: a year of pieces read from the disk
-    // never holds back the window's first picture.
+    // Works out what changed in the store (nothing when nothing did), waits for the figures and lays
+    // the blocks out again. On its own the screen asks for its figures once it has painted its frame
+    // and after each change, and shows them when they come from the worker: a year of pieces read
+    // from the disk never holds back the window.
     void reload();
-    bool loaded() const { return m_snapshot != nullptr; }
+    // Whether figures are shown; until then the frame says that they are coming. The blocks under
+    // the key figures follow one row per turn of the event loop (`settled` once all are there).
+    bool loaded() const { return m_shown != nullptr; }
+    bool settled() const { return loaded() && m_blocksBuilt >= blockRows; }
 
     DashboardReader& reader() { return m_reader; }
-    const DashboardSnapshot& snapshot() const { return *m_snapshot; }
+    const DashboardSnapshot& snapshot() const { return *m_shown; }
     PremiumHeader* header() const { return m_header; }
     DashboardHero* hero() const { return m_hero; }
     QList<KPICard*> kpiCards() const { return m_kpiCards; }
@@ -41,7 +46,10 @@ public:
     // The blocks shown under the key figures, by object name ("thresholdsCard", "deadlinesCard", "recentDocuments",
     // "upcomingTasks", "favoriteLinks", "overdueInvoices", "profileWarning", "duplicateWarning").
     QWidget* block(const QString& name) const;
+    // The overdue invoices' rows shown (the first few), and the row opening the invoices for the rest.
     QList<QWidget*> overdueRows() const { return m_overdueRows; }
+    QWidget* overdueMoreRow() const { return m_overdueMore; }
+    static constexpr int overdueRowsShown = 5;
 
     // 0 at full width, 1 narrow, 2 very narrow: the shortcuts and key figures take fewer columns.
     int narrowness() const { return m_narrowness; }
@@ -53,9 +61,14 @@ protected:
 
 private:
     void scheduleReload();
+    void refresh();
+    // Lays the blocks out for the figures last delivered, when they or the tasks and links changed.
+    void showFigures();
     void rebuildKPIs(const DashboardSnapshot& snapshot);
     void arrangeKPIs();
-    void rebuildBlocks(const DashboardSnapshot& snapshot);
+    void rebuildBlocks();
+    // Adds the next row of blocks (every row left with `all`), unless newer figures started again.
+    void addBlocks(int generation, bool all);
     QWidget* makeWarning(const QString& name, const QString& icon, const QString& text, const QColor& color,
         std::function<void()> action = {});
     QWidget* makeThresholdsCard(const ThresholdCard& card);
@@ -66,7 +79,7 @@ private:
     StoreContext& m_context;
     AppNavigation& m_navigation;
     DashboardReader m_reader;
-    const DashboardSnapshot* m_snapshot = nullptr;
+    std::shared_ptr<const DashboardSnapshot> m_shown;
     PremiumHeader* m_header;
     QVBoxLayout* m_top; // the warnings
     DashboardHero* m_hero;
@@ -77,10 +90,13 @@ private:
     QList<KPICard*> m_kpiCards;
     int m_kpiColumns = 0;
     QVBoxLayout* m_blocks; // thresholds and below
+    static constexpr int blockRows = 3; // thresholds and deadlines, recent documents and tasks, overdue invoices
+    int m_blocksBuilt = 0;
+    int m_blocksGeneration = 0;
     QList<QWidget*> m_overdueRows;
+    QWidget* m_overdueMore = nullptr;
     QTimer* m_dayWatch;
     bool m_reloadPending = false;
-    int m_drawnGathering = -1;
     bool m_officeChanged = true;
 };
 

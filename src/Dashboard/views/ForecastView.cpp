@@ -2,6 +2,7 @@
 
 #include "Dashboard/ForecastInput.h"
 #include "Dashboard/ForecastPresentation.h"
+#include "Dashboard/StoredPieces.h"
 #include "Dashboard/views/ForecastChart.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
@@ -23,16 +24,21 @@
 #include "UI/Surfaces.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 namespace tavolin {
 
 namespace {
+
+constexpr qint64 sectionsBudgetMs = 10;
 
 constexpr int sideInset = 22;
 constexpr int balanceBoxWidth = 280;
@@ -218,16 +224,34 @@ void ForecastView::scheduleRefresh()
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
 
+// What a worker hands back: the months or the message saying why there are none; `unusable` when
+// the file could not be read or a document needs its entity (the context then gives the pieces).
+struct ForecastView::Outcome {
+    QList<CashForecast::Month> months;
+    QString failure;
+    bool unusable = false;
+};
+
+std::array<quint64, 7> ForecastView::revisions() const
+{
+    std::array<quint64, 7> revisions {};
+    const EntityKind kinds[] = {EntityKind::company, EntityKind::document, EntityKind::payment, EntityKind::expense,
+        EntityKind::client, EntityKind::recurringInvoice, EntityKind::recurringExpense};
+    for (size_t index = 0; index < revisions.size(); ++index)
+        revisions[index] = m_context.revision(kinds[index]);
+    return revisions;
+}
+
 void ForecastView::refresh()
 {
     m_refreshPending = false;
+    // The job under way is dropped when it ends, and the figures worked out again then.
+    if (m_job) {
+        m_refreshAgain = true;
+        return;
+    }
     const Calendar calendar = Calendar::current();
     const ForecastInput::Settings settings = ForecastInput::stored(m_defaults, m_horizon);
-    const Company* company = m_context.fetch<Company>().value(0);
-    const bool micro = ForecastPresentation::isMicro(company ? std::optional(legalForm(*company)) : std::nullopt);
-
-    QString failure;
-    m_months.clear();
     const Instant now = m_now.value_or(Instant::now());
     if (!m_now) {
         const Instant tomorrow = calendar.startOfDay(calendar.day(now).addDays(1));
@@ -236,14 +260,82 @@ void ForecastView::refresh()
     } else {
         m_nextDay->stop();
     }
+    if (!m_fileUnusable && StoredPieces::applies(m_context) && refreshFromFile(settings, now, calendar)) return;
+
+    Outcome outcome;
     const auto input = ForecastInput::assemble(m_context, settings, now, calendar);
     if (!input) {
-        failure = message(input.error());
+        outcome.failure = message(input.error());
     } else if (*input) {
         auto months = CashForecast::months(**input, calendar);
-        if (months) m_months = std::move(*months);
-        else failure = message(months.error());
+        if (months) outcome.months = std::move(*months);
+        else outcome.failure = message(months.error());
     }
+    showOutcome(outcome, false);
+}
+
+bool ForecastView::refreshFromFile(const ForecastInput::Settings& settings, const Instant& now, const Calendar& calendar)
+{
+    auto prepared = ForecastInput::prepare(m_context, settings, now, calendar);
+    if (!prepared || !*prepared) return false; // a failure or no company: nothing to read
+    if (!m_loaded) showLoading();
+    m_jobRevisions = revisions();
+    const QFuture<std::shared_ptr<const Outcome>> future
+        = QtConcurrent::run([prepared = std::move(**prepared), path = m_context.path(), calendar,
+                                language = AppLanguage::current()]() mutable {
+              // The items' and messages' texts in the screen's language, whatever the worker's.
+              const AppLanguage::Override speaking(language);
+              auto outcome = std::make_shared<Outcome>();
+              const std::optional<StoredPieces> pieces = StoredPieces::read(path, calendar, true);
+              const auto input
+                  = pieces ? ForecastInput::withStoredPieces(std::move(prepared), *pieces, calendar) : std::nullopt;
+              if (!input) {
+                  outcome->unusable = true;
+              } else if (!*input) {
+                  outcome->failure = message(input->error());
+              } else {
+                  auto months = CashForecast::months(**input, calendar);
+                  if (months) outcome->months = std::move(*months);
+                  else outcome->failure = message(months.error());
+              }
+              return std::shared_ptr<const Outcome>(std::move(outcome));
+          });
+    // The watcher goes with the screen: nothing arrives once it is gone.
+    m_job = new QFutureWatcher<std::shared_ptr<const Outcome>>(this);
+    connect(m_job, &QFutureWatcherBase::finished, this, [this] {
+        const std::shared_ptr<const Outcome> outcome = m_job->result();
+        m_job->deleteLater();
+        m_job = nullptr;
+        // A store or a setting that changed meanwhile makes figures that are no longer true.
+        const bool stale = m_refreshAgain || m_jobRevisions != revisions();
+        m_refreshAgain = false;
+        if (outcome->unusable) m_fileUnusable = true;
+        if (stale || outcome->unusable) refresh();
+        else showOutcome(*outcome, true);
+    });
+    m_job->setFuture(future);
+    return true;
+}
+
+void ForecastView::showLoading()
+{
+    const QString loading = L("Chargement des chiffres…");
+    m_figures[0]->show(L("Encaissements attendus"), QStringLiteral("…"), loading, Palette::green());
+    m_figures[1]->show(L("Décaissements prévus"), QStringLiteral("…"), loading, Palette::red());
+    m_figures[2]->show(L("Solde prévu"), QStringLiteral("…"), loading, Palette::teal());
+    m_failure->hide();
+    m_chart->setMonths({}, Calendar::current());
+}
+
+void ForecastView::showOutcome(const Outcome& outcome, bool staged)
+{
+    const Calendar calendar = Calendar::current();
+    const ForecastInput::Settings settings = ForecastInput::stored(m_defaults, m_horizon);
+    const Company* company = m_context.fetch<Company>().value(0);
+    const bool micro = ForecastPresentation::isMicro(company ? std::optional(legalForm(*company)) : std::nullopt);
+    m_loaded = true;
+    QString failure = outcome.failure;
+    m_months = outcome.months;
     auto summary = ForecastPresentation::summary(m_months, settings.startingBalanceCents, calendar);
     if (!summary) {
         failure = message(summary.error());
@@ -260,16 +352,32 @@ void ForecastView::refresh()
         ForecastPresentation::balanceDetail(summary->goesNegative),
         summary->goesNegative ? Palette::orange() : Palette::teal());
     m_chart->setMonths(m_months, calendar);
-    rebuildSections();
+    rebuildSections(staged);
     m_note->setText(ForecastPresentation::note(micro));
 }
 
-void ForecastView::rebuildSections()
+// A year of items laid out at once would hold the window up: figures from a worker come a few months
+// per turn of the event loop (a timer, so that the painting and input queued meanwhile go first).
+void ForecastView::rebuildSections(bool staged)
 {
-    const Calendar calendar = Calendar::current();
     retireItems(m_sections);
     m_shownSections.clear();
-    for (const CashForecast::Month& month : std::as_const(m_months)) {
+    m_sectionsBuilt = 0;
+    const int generation = ++m_sectionsGeneration;
+    if (staged)
+        QTimer::singleShot(0, this, [this, generation] { addSections(generation, false); });
+    else
+        addSections(generation, true);
+}
+
+void ForecastView::addSections(int generation, bool all)
+{
+    if (generation != m_sectionsGeneration) return;
+    const Calendar calendar = Calendar::current();
+    QElapsedTimer clock;
+    clock.start();
+    while (m_sectionsBuilt < m_months.size()) {
+        const CashForecast::Month& month = m_months[m_sectionsBuilt++];
         if (month.items.isEmpty()) continue; // shown in the chart only
         auto* section = new QWidget;
         auto* column = new QVBoxLayout(section);
@@ -287,8 +395,13 @@ void ForecastView::rebuildSections()
         column->addWidget(items);
         m_sections->addWidget(section);
         m_shownSections.append({title, balance, balanceColor, items});
+        // Each turn lays out what fits in a few milliseconds: a turn per month would paint the
+        // screen once more for each.
+        if (!all && clock.elapsed() >= sectionsBudgetMs) break;
     }
     showRebuilt(m_sections);
+    if (m_sectionsBuilt < m_months.size())
+        QTimer::singleShot(0, this, [this, generation] { addSections(generation, false); });
 }
 
 QList<ForecastView::Figure> ForecastView::figures() const

@@ -6,13 +6,20 @@
 #include "Dashboard/CashForecast.h"
 
 #include <QWidget>
+#include <array>
+#include <memory>
 
+template <typename T> class QFutureWatcher;
 class QCheckBox;
 class QLabel;
 class QTimer;
 class QVBoxLayout;
 
 namespace tavolin {
+
+namespace ForecastInput {
+struct Settings;
+}
 
 class AmountField;
 class ForecastChart;
@@ -33,6 +40,11 @@ public:
     int horizon() const { return m_horizon; }
     void setHorizon(int months);
 
+    // Whether figures are shown: on a store read from the disk for the first time they come from a
+    // worker, and the screen says until then that they are coming.
+    bool loaded() const { return m_loaded; }
+    // Figures from a worker lay their month sections out a few per turn of the event loop: all there.
+    bool settled() const { return m_loaded && m_sectionsBuilt >= m_months.size(); }
     // What the screen shows, for tests.
     const QList<CashForecast::Month>& months() const { return m_months; }
     PremiumHeader* header() const { return m_header; }
@@ -59,9 +71,18 @@ public:
     QString failure() const; // the message when the figures could not be worked out
 
 private:
+    struct Outcome;
     void scheduleRefresh();
     void refresh();
-    void rebuildSections();
+    // Reads the pieces from the file and works the months out on a worker; false when the context
+    // must give them instead.
+    bool refreshFromFile(const ForecastInput::Settings& settings, const Instant& now, const Calendar& calendar);
+    void showOutcome(const Outcome& outcome, bool staged);
+    void showLoading();
+    void rebuildSections(bool staged);
+    // Adds the next months' sections (every one left with `all`), unless newer months came since.
+    void addSections(int generation, bool all);
+    std::array<quint64, 7> revisions() const;
 
     StoreContext& m_context;
     UserDefaults& m_defaults;
@@ -70,6 +91,14 @@ private:
     bool m_refreshPending = false;
     QTimer* m_nextDay = nullptr; // a screen left open overnight starts from the new day
     QList<CashForecast::Month> m_months;
+    bool m_loaded = false;
+    qsizetype m_sectionsBuilt = 0; // months gone through
+    int m_sectionsGeneration = 0;
+    // The worker's job under way, the revisions it read and whether a refresh was asked meanwhile.
+    QFutureWatcher<std::shared_ptr<const Outcome>>* m_job = nullptr;
+    std::array<quint64, 7> m_jobRevisions {};
+    bool m_refreshAgain = false;
+    bool m_fileUnusable = false;
 
     PremiumHeader* m_header = nullptr;
     PremiumSegmented* m_horizonPicker = nullptr;

@@ -36,14 +36,6 @@ bool editable(const ListedDocument& listed)
     return DocumentFields::isEditable(listed.number.has_value(), listed.kind, listed.status, listed.sent);
 }
 
-// The total of stored lines, read as the entity reads them: unreadable lines count as none.
-std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled)
-{
-    const auto lines = EntityCoding::decode(ValueType::documentLines, json);
-    return amount(
-        totalInclVATCents(lines ? lines->value<QList<DocumentLine>>() : QList<DocumentLine>(), vatEnabled));
-}
-
 const char* const documentColumns
     = "SELECT d.pk, d.id, d.createdAt, d.kindRaw, d.statusRaw, d.number, d.numberSequence, d.issueDate, "
       "d.dueDate, d.brandID, d.currencyCode, d.languageCode, d.title, d.client, d.sentAt IS NOT NULL, "
@@ -52,7 +44,119 @@ const char* const documentColumns
       "CASE WHEN d.statusRaw IN ('issued', 'sent', 'partiallyPaid') THEN d.lines END, d.vatEnabled "
       "FROM \"Document\" AS d ORDER BY d.pk";
 
+// Converting through the time zone costs a microsecond a date: the year is found from the day in UTC,
+// one year off at most, and the first instants of the years around it, kept in `starts`.
+int yearIn(const Instant& instant, const Calendar& calendar, std::unordered_map<int, Instant>& starts)
+{
+    const auto yearStart = [&](int year) {
+        auto [start, isNew] = starts.try_emplace(year);
+        if (isNew) start->second = calendar.startOfDay(QDate(year, 1, 1));
+        return start->second;
+    };
+    const double days = std::floor(instant.secondsSinceReference / 86400.0);
+    if (!std::isfinite(days) || std::abs(days) > 1e7) return calendar.day(instant).year();
+    const int year = QDate::fromJulianDay(referenceJulianDay + qint64(days)).year();
+    if (instant < yearStart(year)) return year - 1;
+    if (instant >= yearStart(year + 1)) return year + 1;
+    return year;
+}
+
+std::optional<QHash<qint64, std::optional<qint64>>> readPaidAmounts(StoreReader& reader)
+{
+    if (!reader.isOpen()) return std::nullopt;
+    QHash<qint64, QList<DocumentFields::PaidAmount>> amounts;
+    StoredRows rows(reader,
+        "SELECT document, amountCents, documentCurrencyCents FROM \"Payment\" WHERE document IS NOT NULL");
+    while (rows.next())
+        amounts[rows.integer(0)].append({rows.integer(1), rows.optionalInteger(2)});
+    if (rows.failed()) return std::nullopt;
+    QHash<qint64, std::optional<qint64>> paid;
+    for (auto entry = amounts.cbegin(); entry != amounts.cend(); ++entry)
+        paid.insert(entry.key(), amount(DocumentFields::paidCents(entry.value())));
+    return paid;
+}
+
 } // namespace
+
+std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled)
+{
+    const auto lines = EntityCoding::decode(ValueType::documentLines, json);
+    return amount(
+        totalInclVATCents(lines ? lines->value<QList<DocumentLine>>() : QList<DocumentLine>(), vatEnabled));
+}
+
+std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar)
+{
+    StoredDocuments stored;
+    std::unordered_map<int, Instant> yearStarts;
+    // The amounts of the documents that wait for their client: their lines are decoded below by
+    // several threads at once.
+    struct Waiting {
+        qsizetype index;
+        QByteArray lines;
+        bool vatEnabled;
+    };
+    QList<Waiting> waiting;
+    // One pass over the table: a document's columns lie together in the file, lines and frozen
+    // parties included, so that each further query would read it all again.
+    // The clients' names, for the documents still edited (the live name) and those whose client has
+    // none frozen.
+    QHash<qint64, QString> clientNames;
+    {
+        StoredRows clients(reader, "SELECT pk, name FROM \"Client\"");
+        while (clients.next())
+            clientNames.insert(clients.integer(0), clients.text(1));
+    }
+    StoredRows rows(reader, documentColumns);
+    while (rows.next()) {
+        ListedDocument& listed = stored.rows.emplace_back();
+        listed.row = rows.integer(0);
+        listed.id = rows.uuid(1);
+        listed.createdAt = Instant{rows.real(2)};
+        listed.kind = DocumentFields::kind(rows.text(3));
+        listed.status = DocumentFields::status(rows.text(4));
+        listed.number = rows.optionalText(5);
+        listed.numberSequence = rows.optionalInteger(6).value_or(0);
+        listed.issueDate = Instant{rows.real(7)};
+        listed.dueDate = Instant{rows.real(8)};
+        listed.issueYear = yearIn(listed.issueDate, calendar, yearStarts);
+        listed.brandID = rows.optionalUuid(9);
+        listed.currencyCode = rows.text(10);
+        listed.inEuros = listed.currencyCode == u"EUR";
+        listed.printLanguage = languageOfLocaleCode(rows.text(11)).value_or(AppLanguage::french);
+        listed.title = rows.text(12);
+        listed.sent = rows.integer(14) != 0;
+        // The live name, when the client is there.
+        std::optional<QString> live;
+        if (!rows.isNull(13)) {
+            if (const auto name = clientNames.constFind(rows.integer(13)); name != clientNames.cend()) {
+                listed.clientRow = rows.integer(13);
+                live = *name;
+            }
+        }
+        // A frozen copy that is not a readable object with a text name reads as none.
+        std::optional<QString> frozen;
+        if (rows.integer(15) == 0 && !rows.isNull(16)) frozen = rows.text(16);
+        const bool edited = editable(listed);
+        if (!edited && (rows.integer(15) != 0 || frozen)) stored.frozenNames.insert(listed.row, frozen);
+        listed.clientName = DocumentFields::clientName(edited, live, frozen);
+        if (awaitsClient(listed.status))
+            waiting.append({qsizetype(stored.rows.size()) - 1, rows.bytes(17).toByteArray(), rows.integer(18) != 0});
+    }
+    if (rows.failed()) {
+        qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
+        return std::nullopt;
+    }
+    const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(waiting,
+        [](const Waiting& waiting) { return totalOfStoredLines(waiting.lines, waiting.vatEnabled); });
+    stored.paid = readPaidAmounts(reader);
+    for (qsizetype index = 0; index < waiting.size(); ++index) {
+        ListedDocument& listed = stored.rows[size_t(waiting[index].index)];
+        listed.totalCents = totals[index];
+        if (stored.paid) listed.paidCents = stored.paid->value(listed.row, 0);
+    }
+    return stored;
+}
 
 ListedDocumentReader::ListedDocumentReader(StoreContext& context)
     : QObject(&context)
@@ -76,19 +180,7 @@ ListedDocumentReader::Kept& ListedDocumentReader::newEntry()
 
 int ListedDocumentReader::yearOf(const Instant& instant, const Calendar& calendar)
 {
-    // Converting through the time zone costs a microsecond a date: the year is found from the day in
-    // UTC, one year off at most, and the few first instants of the years around it.
-    const auto yearStart = [&](int year) {
-        auto [start, isNew] = m_yearStarts.try_emplace(year);
-        if (isNew) start->second = calendar.startOfDay(QDate(year, 1, 1));
-        return start->second;
-    };
-    const double days = std::floor(instant.secondsSinceReference / 86400.0);
-    if (!std::isfinite(days) || std::abs(days) > 1e7) return calendar.day(instant).year();
-    const int year = QDate::fromJulianDay(referenceJulianDay + qint64(days)).year();
-    if (instant < yearStart(year)) return year - 1;
-    if (instant >= yearStart(year + 1)) return year + 1;
-    return year;
+    return yearIn(instant, calendar, m_yearStarts);
 }
 
 ListedDocuments ListedDocumentReader::read(const Calendar& calendar)
@@ -116,83 +208,19 @@ ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)
     if (!m_fileRead) {
         m_fileRead = true;
         StoreReader reader(m_context.path());
-        // Every query below sees the store as of the same save.
+        // Every query sees the store as of the same save.
         reader.begin();
-        m_frozenNames.emplace();
-        // The amounts of the documents that wait for their client: their lines are decoded below by
-        // several threads at once.
-        struct Waiting {
-            Kept* entry;
-            QByteArray lines;
-            bool vatEnabled;
-        };
-        QList<Waiting> waiting;
-        // One pass over the table: a document's columns lie together in the file, lines and frozen
-        // parties included, so that each further query would read it all again.
-        // The clients' names, for the documents still edited (the live name) and those whose client has
-        // none frozen.
-        QHash<qint64, QString> clientNames;
-        {
-            StoredRows clients(reader, "SELECT pk, name FROM \"Client\"");
-            while (clients.next())
-                clientNames.insert(clients.integer(0), clients.text(1));
-        }
-        StoredRows rows(reader, documentColumns);
-        while (rows.next()) {
+        std::optional<StoredDocuments> stored = readStoredDocuments(reader, calendar);
+        // The context reads them instead.
+        if (!stored) return readEntities(calendar);
+        m_frozenNames = std::move(stored->frozenNames);
+        m_storedPaid = std::move(stored->paid);
+        for (ListedDocument& row : stored->rows) {
             Kept& entry = newEntry();
-            ListedDocument& listed = entry.listed;
-            listed.row = rows.integer(0);
-            listed.id = rows.uuid(1);
-            listed.createdAt = Instant{rows.real(2)};
-            listed.kind = DocumentFields::kind(rows.text(3));
-            listed.status = DocumentFields::status(rows.text(4));
-            listed.number = rows.optionalText(5);
-            listed.numberSequence = rows.optionalInteger(6).value_or(0);
-            listed.issueDate = Instant{rows.real(7)};
-            listed.dueDate = Instant{rows.real(8)};
-            listed.issueYear = yearOf(listed.issueDate, calendar);
-            listed.brandID = rows.optionalUuid(9);
-            listed.currencyCode = rows.text(10);
-            listed.inEuros = listed.currencyCode == u"EUR";
-            listed.printLanguage = languageOfLocaleCode(rows.text(11)).value_or(AppLanguage::french);
-            listed.title = rows.text(12);
-            listed.sent = rows.integer(14) != 0;
-            // The live name, when the client is there.
-            std::optional<QString> live;
-            if (!rows.isNull(13)) {
-                if (const auto name = clientNames.constFind(rows.integer(13)); name != clientNames.cend()) {
-                    listed.clientRow = rows.integer(13);
-                    live = *name;
-                }
-            }
-            // A frozen copy that is not a readable object with a text name reads as none.
-            std::optional<QString> frozen;
-            if (rows.integer(15) == 0 && !rows.isNull(16)) frozen = rows.text(16);
-            const bool edited = editable(listed);
-            if (!edited && (rows.integer(15) != 0 || frozen)) m_frozenNames->insert(listed.row, frozen);
-            listed.clientName = DocumentFields::clientName(edited, live, frozen);
-            if (awaitsClient(listed.status))
-                waiting.append({&entry, rows.bytes(17).toByteArray(), rows.integer(18) != 0});
-            m_byRow.emplace(listed.row, &entry);
+            entry.listed = std::move(row);
+            if (awaitsClient(entry.listed.status)) m_storedTotals.insert(entry.listed.row, entry.listed.totalCents);
+            m_byRow.emplace(entry.listed.row, &entry);
             m_fileOrder.append(&entry);
-        }
-        if (rows.failed()) {
-            qWarning(
-                "document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
-            m_byRow.clear();
-            m_fileOrder.clear();
-            m_frozenNames.reset();
-            // The context reads them instead.
-            return readEntities(calendar);
-        }
-        const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(waiting,
-            [](const Waiting& stored) { return totalOfStoredLines(stored.lines, stored.vatEnabled); });
-        readPayments(reader);
-        for (qsizetype index = 0; index < waiting.size(); ++index) {
-            ListedDocument& listed = waiting[index].entry->listed;
-            listed.totalCents = totals[index];
-            m_storedTotals.insert(listed.row, totals[index]);
-            if (m_storedPaid) listed.paidCents = m_storedPaid->value(listed.row, 0);
         }
     }
     if (clientsChanged) {
@@ -348,25 +376,11 @@ std::optional<qint64> ListedDocumentReader::paidOf(const Document& document)
     if (m_context.revision(Payment::staticKind) == 0 && row > 0) {
         if (!m_storedPaid) {
             StoreReader reader(m_context.path());
-            readPayments(reader);
+            m_storedPaid = readPaidAmounts(reader);
         }
         if (m_storedPaid) return m_storedPaid->value(row, 0);
     }
     return amount(paidCents(document));
-}
-
-void ListedDocumentReader::readPayments(StoreReader& reader)
-{
-    if (!reader.isOpen()) return;
-    QHash<qint64, QList<DocumentFields::PaidAmount>> amounts;
-    StoredRows rows(reader,
-        "SELECT document, amountCents, documentCurrencyCents FROM \"Payment\" WHERE document IS NOT NULL");
-    while (rows.next())
-        amounts[rows.integer(0)].append({rows.integer(1), rows.optionalInteger(2)});
-    if (rows.failed()) return;
-    m_storedPaid.emplace();
-    for (auto entry = amounts.cbegin(); entry != amounts.cend(); ++entry)
-        m_storedPaid->insert(entry.key(), amount(DocumentFields::paidCents(entry.value())));
 }
 
 Document* ListedDocumentReader::documentOf(const ListedDocument& listed)

@@ -54,6 +54,20 @@ struct ListedDocument {
 
 using ListedDocuments = QList<const ListedDocument*>;
 
+// The documents as the lists read them, straight from the store file: the rows in the file's order
+// (the totals and paid amounts of those that wait for their client filled in), the frozen client
+// names of the documents no longer edited, and the paid amounts by document row (none when the
+// payments could not be read). Any thread may read them through a reader of its own.
+struct StoredDocuments {
+    std::vector<ListedDocument> rows;
+    QHash<qint64, std::optional<QString>> frozenNames;
+    std::optional<QHash<qint64, std::optional<qint64>>> paid;
+};
+// None when the file could not be read.
+std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar);
+// The total with VAT of stored lines as a document reads them: unreadable lines count as none.
+std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled);
+
 // Reads the store's documents once and then only what changed: a document edited or put back by a
 // rollback since the last read, every client name after a client changed, every paid amount after a
 // payment changed. One reader serves every list of a store, so that opening a list again reads
@@ -103,7 +117,6 @@ private:
     QString clientNameOf(const Document& document);
     std::optional<qint64> paidOf(const Document& document);
     void readFrozenNames(StoreReader& reader);
-    void readPayments(StoreReader& reader);
     Kept& newEntry();
 
     StoreContext& m_context;

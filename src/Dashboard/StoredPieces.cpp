@@ -1,0 +1,195 @@
+#include "Dashboard/StoredPieces.h"
+
+#include "Accounting/Registers/Payables.h"
+#include "Documents/Lists/StoredRows.h"
+#include "Foundation/ClosureCorrections.h"
+#include "Foundation/DocumentLine.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/Payment.h"
+#include "Store/StoreContext.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+
+namespace tavolin {
+
+namespace {
+
+struct StoredLines {
+    qint64 row = 0;
+    QByteArray lines;
+};
+
+// Each invoice's VAT and total as Registers::documentVAT reads the entity: lines that cannot be read
+// count as none. Decoded by several threads at once.
+QHash<qint64, std::expected<Registers::DocumentVAT, MoneyError>> invoiceVATs(StoreReader& reader, bool& failed)
+{
+    QList<StoredLines> stored;
+    StoredRows rows(reader,
+        "SELECT pk, lines FROM \"Document\" WHERE vatEnabled AND pk IN (SELECT document FROM \"Payment\")");
+    while (rows.next())
+        stored.append({rows.integer(0), rows.bytes(1).toByteArray()});
+    failed = rows.failed();
+    const QList<std::expected<Registers::DocumentVAT, MoneyError>> vats
+        = QtConcurrent::blockingMapped(stored, [](const StoredLines& document) {
+              const auto decoded = EntityCoding::decode(ValueType::documentLines, document.lines);
+              return Registers::documentVAT(
+                  decoded ? decoded->value<QList<DocumentLine>>() : QList<DocumentLine>(), true);
+          });
+    QHash<qint64, std::expected<Registers::DocumentVAT, MoneyError>> byRow;
+    byRow.reserve(stored.size());
+    for (qsizetype index = 0; index < stored.size(); ++index)
+        byRow.insert(stored[index].row, vats[index]);
+    return byRow;
+}
+
+std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(StoreReader& reader)
+{
+    bool failed = false;
+    const auto vats = invoiceVATs(reader, failed);
+    if (failed) return std::nullopt;
+    StoredRows rows(reader,
+        "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number "
+        "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
+    QList<ReceiptEntry> entries;
+    std::optional<MoneyError> failure;
+    while (rows.next()) {
+        ReceiptEntry& entry = entries.emplace_back();
+        entry.date = Instant {rows.real(0)};
+        entry.payer = rows.text(1);
+        entry.nature = rows.text(2);
+        entry.amountCents = rows.integer(3);
+        entry.method = PaymentFields::method(rows.text(4));
+        entry.reference = rows.text(5);
+        if (rows.isNull(6)) continue;
+        entry.invoiceNumber = rows.optionalText(7).value_or(QString());
+        const auto vat = vats.constFind(rows.integer(6));
+        if (vat == vats.cend()) continue; // VAT off
+        const MoneyResult share = *vat ? Registers::vatShare(entry.amountCents, (*vat)->vatCents, (*vat)->totalCents)
+                                       : MoneyResult(std::unexpected(vat->error()));
+        if (share) entry.vatCents = *share;
+        else failure = share.error();
+    }
+    if (rows.failed()) return std::nullopt;
+    if (failure) return std::unexpected(*failure);
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const ReceiptEntry& a, const ReceiptEntry& b) { return a.date < b.date; });
+    return entries;
+}
+
+std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader)
+{
+    StoredRows rows(reader,
+        "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, attachmentFileName IS NOT NULL, "
+        "isUnpaid, dueDate, reference, createdAt FROM \"Expense\" ORDER BY pk");
+    QList<StoredExpense> expenses;
+    while (rows.next()) {
+        StoredExpense& expense = expenses.emplace_back();
+        expense.id = rows.uuid(0);
+        expense.entry.date = Instant {rows.real(1)};
+        expense.entry.supplier = rows.text(2);
+        expense.entry.label = rows.text(3);
+        expense.entry.category = ExpenseFields::category(rows.text(4));
+        expense.entry.amountCents = rows.integer(5);
+        expense.entry.method = PaymentFields::method(rows.text(6));
+        expense.entry.hasAttachment = rows.integer(7) != 0;
+        expense.isUnpaid = rows.integer(8) != 0;
+        if (!rows.isNull(9)) expense.dueDate = Instant {rows.real(9)};
+        expense.reference = rows.text(10);
+        expense.createdAt = Instant {rows.real(11)};
+    }
+    if (rows.failed()) return std::nullopt;
+    return expenses;
+}
+
+std::optional<QHash<qint64, StoredQuote>> readAcceptedQuotes(StoreReader& reader)
+{
+    struct Stored {
+        qint64 row;
+        std::optional<Instant> acceptedAt;
+        QByteArray lines;
+        bool vatEnabled;
+    };
+    QList<Stored> stored;
+    StoredRows rows(reader,
+        "SELECT pk, acceptedAt, lines, vatEnabled FROM \"Document\" "
+        "WHERE kindRaw = 'quote' AND statusRaw = 'accepted'");
+    while (rows.next())
+        stored.append({rows.integer(0), rows.isNull(1) ? std::nullopt : std::optional(Instant {rows.real(1)}),
+            rows.bytes(2).toByteArray(), rows.integer(3) != 0});
+    if (rows.failed()) return std::nullopt;
+    QHash<qint64, StoredQuote> quotes;
+    for (const Stored& quote : stored)
+        quotes.insert(quote.row, {quote.acceptedAt, totalOfStoredLines(quote.lines, quote.vatEnabled)});
+    return quotes;
+}
+
+} // namespace
+
+bool StoredPieces::applies(const StoreContext& context)
+{
+    for (const EntityKind kind : {Payment::staticKind, Document::staticKind, Expense::staticKind})
+        if (context.revision(kind) != 0) return false;
+    const QString path = context.path();
+    return path != u":memory:" && QFileInfo::exists(path);
+}
+
+std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    // Every query sees the store as of one save.
+    reader.begin();
+    StoredPieces pieces;
+    std::optional<StoredDocuments> documents = readStoredDocuments(reader, calendar);
+    if (!documents) return std::nullopt;
+    pieces.documents = std::move(documents->rows);
+    auto receipts = readReceipts(reader);
+    if (!receipts) return std::nullopt;
+    pieces.receipts = std::move(*receipts);
+    auto expenses = readExpenses(reader);
+    if (!expenses) return std::nullopt;
+    pieces.expenses = std::move(*expenses);
+    if (acceptedQuotes) {
+        auto quotes = readAcceptedQuotes(reader);
+        if (!quotes) return std::nullopt;
+        pieces.acceptedQuotes = std::move(*quotes);
+    }
+    return pieces;
+}
+
+QList<StoredExpense> payableExpenses(const QList<StoredExpense>& expenses, const Calendar& calendar)
+{
+    QList<const StoredExpense*> unpaid;
+    QList<ClosureCorrections::Piece> pieces;
+    for (const StoredExpense& expense : expenses) {
+        if (!expense.isUnpaid) continue;
+        unpaid.append(&expense);
+        pieces.append(ClosureCorrections::Piece::fromExpense(expense.id, expense.entry.supplier, expense.reference,
+            expense.entry.date, expense.entry.amountCents, expense.createdAt, calendar));
+    }
+    // A reverse entry and the bill it cancels both leave the bills to pay.
+    QSet<QUuid> paired;
+    const auto matches = ClosureCorrections::matchReversals(pieces);
+    for (auto match = matches.cbegin(); match != matches.cend(); ++match) {
+        paired.insert(match.key());
+        paired.insert(match->id);
+    }
+    QList<StoredExpense> kept;
+    for (const StoredExpense* expense : unpaid)
+        if (!paired.contains(expense->id)) kept.append(*expense);
+    // In the bills' own order, as the purchases register lists them.
+    const auto item = [](const StoredExpense& expense) {
+        return Payables::Item {expense.id, expense.entry.supplier, expense.entry.label, expense.entry.date,
+            expense.dueDate, expense.entry.amountCents};
+    };
+    std::stable_sort(kept.begin(), kept.end(), [&item](const StoredExpense& a, const StoredExpense& b) {
+        return Payables::Item::sortsBefore(item(a), item(b));
+    });
+    return kept;
+}
+
+} // namespace tavolin

@@ -1,0 +1,53 @@
+// The payments, documents and expenses the home screen and the cash forecast work on, read straight
+// from the store file through a connection of their own: any thread may read them, so that years of
+// pieces are read and decoded away from the window's thread. They are the store as it is only while
+// the context has read or made none of these pieces (`applies`).
+#pragma once
+
+#include "Accounting/Registers/RegisterRows.h"
+#include "Documents/Lists/ListedDocument.h"
+
+#include <QHash>
+#include <QUuid>
+#include <optional>
+#include <vector>
+
+namespace tavolin {
+
+class StoreContext;
+
+// An expense as the register and the bills to pay read it.
+struct StoredExpense {
+    QUuid id;
+    ExpenseEntry entry;
+    bool isUnpaid = false;
+    std::optional<Instant> dueDate;
+    QString reference;
+    Instant createdAt;
+};
+
+// An accepted quote's acceptance date and total with VAT (none when its lines do not add up).
+struct StoredQuote {
+    std::optional<Instant> acceptedAt;
+    std::optional<qint64> totalCents;
+};
+
+struct StoredPieces {
+    std::vector<ListedDocument> documents; // as the lists read them, in the file's order
+    // Every receipt, earliest first (same instants in the file's order), with its share of its
+    // invoice's VAT; a share beyond the 64-bit range is the error.
+    std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry> {};
+    QList<StoredExpense> expenses; // in the file's order
+    QHash<qint64, StoredQuote> acceptedQuotes; // by document row, when asked for
+
+    // Whether the file holds these pieces as they are: a store on disk whose context holds no
+    // payment, document or expense.
+    static bool applies(const StoreContext& context);
+    // None when the file cannot be read.
+    static std::optional<StoredPieces> read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes);
+};
+
+// The unpaid expenses, less those a later correction replaced: the bills still to pay.
+QList<StoredExpense> payableExpenses(const QList<StoredExpense>& expenses, const Calendar& calendar);
+
+} // namespace tavolin
