@@ -4,6 +4,7 @@
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Brand.h"
 #include "Model/BrandChoice.h"
@@ -285,7 +286,7 @@ QSize FilterPill::sizeHint() const
 {
     const QFontMetrics title(styleFont(12, QFont::DemiBold));
     const QFontMetrics badge(styleFont(10.5, QFont::Bold));
-    const int badgeWidth = badge.horizontalAdvance(QString::number(m_count)) + 10;
+    const int badgeWidth = badge.horizontalAdvance(countText(m_count)) + 10;
     return {10 + title.horizontalAdvance(m_title) + 5 + badgeWidth + 10, title.height() + 12};
 }
 
@@ -308,8 +309,8 @@ void FilterPill::paintEvent(QPaintEvent*)
     const QFont titleFont = styleFont(12, QFont::DemiBold);
     const QFont badgeFont = styleFont(10.5, QFont::Bold);
     const QFontMetrics titleMetrics(titleFont);
-    const QString countText = QString::number(m_count);
-    const int badgeWidth = QFontMetrics(badgeFont).horizontalAdvance(countText) + 10;
+    const QString count = countText(m_count);
+    const int badgeWidth = QFontMetrics(badgeFont).horizontalAdvance(count) + 10;
 
     painter.setFont(titleFont);
     painter.setPen(textColor);
@@ -321,7 +322,7 @@ void FilterPill::paintEvent(QPaintEvent*)
     badgePath.addRoundedRect(badge, badge.height() / 2, badge.height() / 2);
     painter.fillPath(badgePath, m_isOn ? QColor(255, 255, 255, 64) : withOpacity(m_color, 0.14));
     painter.setFont(badgeFont);
-    painter.drawText(badge, Qt::AlignCenter, countText);
+    painter.drawText(badge, Qt::AlignCenter, count);
 }
 
 DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* parent)
