@@ -217,10 +217,12 @@ public:
         row->addWidget(
             new ClientLineChip(client.photo, client.isCompany, kindLook.symbol, kindLook.color, chipSize));
 
+        // Texts in the appearance the row is made in: black on a dark card cannot be read.
+        const bool dark = isDarkAppearance(this);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
         texts->addWidget(
-            new ElidingLabel(document.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary()));
+            new ElidingLabel(document.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary(dark)));
         QStringList parts{DocumentFields::displayNumber(document.number),
             formattedDate(document.issueDate.toDateTime(), DateStyle::medium)};
         if (!brandName.isEmpty()) parts << brandName;
@@ -231,17 +233,17 @@ public:
         flag->setAccessibleName(document.printLanguage.displayName());
         detailLine->addWidget(flag);
         detailLine->addWidget(
-            new ElidingLabel(parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary()), 1);
+            new ElidingLabel(parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary(dark)), 1);
         texts->addLayout(detailLine);
         if (!document.title.isEmpty())
-            texts->addWidget(new ElidingLabel(document.title, styleFont(11), Palette::secondary()));
+            texts->addWidget(new ElidingLabel(document.title, styleFont(11), Palette::secondary(dark)));
         row->addLayout(texts, 1);
         row->addSpacing(4);
 
         auto* trailing = new QVBoxLayout;
         trailing->setSpacing(4);
         QLabel* amount
-            = textLabel(amountText(document, total), styleFont(13, QFont::DemiBold), Palette::primary());
+            = textLabel(amountText(document, total), styleFont(13, QFont::DemiBold), Palette::primary(dark));
         amount->setAlignment(Qt::AlignRight);
         trailing->addWidget(amount, 0, Qt::AlignRight);
         const DocumentStatus shown = DocumentList::displayStatus(document, Instant::now());
