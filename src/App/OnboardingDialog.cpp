@@ -338,7 +338,7 @@ void OnboardingDialog::rebuildForm()
     if (company) {
         const QLocale& locale = AppLanguage::current().locale();
         QLineEdit* capital = textField(QStringLiteral("capitalField"), plainAmountText(100000, locale),
-            m_company.shareCapitalCents ? plainAmountText(m_company.shareCapitalCents, locale) : QString());
+            m_company.shareCapitalCents ? groupedAmountText(m_company.shareCapitalCents, locale) : QString());
         connect(capital, &QLineEdit::textEdited, this, [this, locale](const QString& text) {
             if (const std::optional<qint64> cents = parseCents(text, locale))
                 edit([&](CompanyProfile& profile) { profile.shareCapitalCents = *cents; });

@@ -15,6 +15,8 @@ QString rawValue(CompanyField field)
         return QStringLiteral("siret");
     case CompanyField::address:
         return QStringLiteral("address");
+    case CompanyField::registration:
+        return QStringLiteral("registrationMention");
     case CompanyField::vatNumber:
         return QStringLiteral("vatNumber");
     case CompanyField::iban:
@@ -30,7 +32,7 @@ QString rawValue(CompanyField field)
 template <> QList<CompanyField> allCases<CompanyField>()
 {
     using enum CompanyField;
-    return {name, shareCapital, siren, siret, address, vatNumber, iban, email, logo};
+    return {name, shareCapital, siren, siret, address, registration, vatNumber, iban, email, logo};
 }
 
 template <> std::optional<CompanyField> fromRaw<CompanyField>(const QString& raw)

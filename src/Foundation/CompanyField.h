@@ -12,6 +12,7 @@ enum class CompanyField {
     siren,
     siret,
     address,
+    registration,
     vatNumber,
     iban,
     email,

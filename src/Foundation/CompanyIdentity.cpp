@@ -2,6 +2,9 @@
 
 #include "Foundation/Localization.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace tavolin {
 
 QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2, const QString& postalCode,
@@ -41,6 +44,14 @@ QList<CompanyField> missingIdentificationFields(const CompanyIdentity& company)
     return missing;
 }
 
+bool namesRegistryTown(const QString& registrationMention)
+{
+    static const QRegularExpression registerWord(
+        QStringLiteral("\\bR\\.?C\\.?S\\b\\.?"), QRegularExpression::CaseInsensitiveOption);
+    const QString rest = QString(registrationMention).remove(registerWord);
+    return std::any_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isLetter(); });
+}
+
 QString missingItemName(CompanyField field, LegalForm form)
 {
     const bool companyForm = isCompany(form);
@@ -53,6 +64,8 @@ QString missingItemName(CompanyField field, LegalForm form)
         return companyForm ? L("siège social") : L("adresse");
     case CompanyField::shareCapital:
         return L("capital social");
+    case CompanyField::registration:
+        return L("immatriculation au RCS");
     case CompanyField::vatNumber:
         return L("n° de TVA");
     case CompanyField::siret:

@@ -80,6 +80,9 @@ QString legalName(const QString& name, LegalForm form, const QString& legalSuffi
 // The mandatory items still missing for a legal invoice, in a fixed order: name, SIREN (nine digits),
 // address (street and town), and a company's share capital.
 QList<CompanyField> missingIdentificationFields(const CompanyIdentity& company);
+// Whether a company's registration mention names the town of its registry ("RCS Lyon"): an empty
+// mention, the register's name alone or a number without a town does not.
+bool namesRegistryTown(const QString& registrationMention);
 // The short name of a missing item in the current language ("nom", "SIREN", "siège social"...).
 QString missingItemName(CompanyField field, LegalForm form);
 // The names of the missing items.

@@ -220,6 +220,11 @@ QString plainAmountText(qint64 cents, const QLocale& locale)
     return NumberFormats::decimalText(cents, 2, {2, 2, false}, locale);
 }
 
+QString groupedAmountText(qint64 cents, const QLocale& locale)
+{
+    return NumberFormats::decimalText(cents, 2, {2, 2, true}, locale);
+}
+
 QString percentText(qint64 basisPoints, const QLocale& locale)
 {
     return NumberFormats::percentText(basisPoints, 4, {0, 2, true}, locale);

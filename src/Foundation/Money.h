@@ -48,6 +48,9 @@ std::optional<qint64> parseMilli(const QString& text, const QLocale& locale);
 std::optional<qint64> parseFileCents(const QString& text);
 
 QString plainAmountText(qint64 cents, const QLocale& locale);
+// Two decimals with the language's thousands separator ("1 000,00", "1,000.00", "1.000,00"), for large
+// round amounts such as a share capital; parseCents reads it back.
+QString groupedAmountText(qint64 cents, const QLocale& locale);
 QString percentText(qint64 basisPoints, const QLocale& locale);
 QString quantityText(qint64 milli, const QLocale& locale);
 // A count of things ("4 612 clients") grouped as the locale groups thousands.

@@ -103,6 +103,9 @@ QList<CompanyField> missingIdentificationFields(const Company& company)
 QList<CompanyField> missingForIssuing(const Company& company, bool documentChargesVAT)
 {
     QList<CompanyField> missing = missingIdentificationFields(company);
+    // A company's invoices carry its registry town after "RCS" (the number is its SIREN).
+    if (isCompany(legalForm(company)) && !namesRegistryTown(company.registrationMention()))
+        missing.append(CompanyField::registration);
     if (documentChargesVAT && trimmedSpacesAndTabs(company.vatNumber()).isEmpty())
         missing.append(CompanyField::vatNumber);
     return missing;

@@ -30,8 +30,8 @@ CompanyIdentity identity(const Company& company);
 QString legalName(const Company& company);
 QStringList missingIdentification(const Company& company);
 QList<CompanyField> missingIdentificationFields(const Company& company);
-// What issuing a document still needs of the company: the identification, and the VAT number when
-// the document charges VAT.
+// What issuing a document still needs of the company: the identification, a company's registration
+// (register and registry town), and the VAT number when the document charges VAT.
 QList<CompanyField> missingForIssuing(const Company& company, bool documentChargesVAT);
 PartySnapshot snapshot(const Company& company);
 // The seller identity under a brand (none: the company's own).

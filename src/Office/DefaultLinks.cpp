@@ -1,5 +1,7 @@
 #include "Office/DefaultLinks.h"
 
+#include "Accounting/Declarations/OfficialSites.h"
+
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/ServiceLink.h"
@@ -13,6 +15,12 @@ constexpr int sirenLength = 9;
 
 // The public company directory: its home page, and a company's own page under "/entreprise/".
 const QString directoryHome = QStringLiteral("https://annuaire-entreprises.data.gouv.fr");
+
+// A public site's address as a link stores it: the scheme and the host, without a trailing slash.
+QString homeOf(OfficialSite site)
+{
+    return QStringLiteral("https://") + OfficialSites::host(site);
+}
 
 // Digits of any script, written as ASCII digits so that the address stays plain.
 QString digitsOf(const QString& text)
@@ -34,7 +42,7 @@ QList<Entry> entries(const QString& siren)
     const QString administration = QStringLiteral("Administration");
     const QString tools = QStringLiteral("Outils");
     return {
-        {QStringLiteral("URSSAF auto-entrepreneur"), QStringLiteral("https://www.autoentrepreneur.urssaf.fr"),
+        {QStringLiteral("URSSAF auto-entrepreneur"), homeOf(OfficialSite::selfEmployedContributions),
             QStringLiteral("Déclaration du chiffre d'affaires et paiement des cotisations"),
             QStringLiteral("building.columns.fill"), NamedColor::red, administration, true},
         {QStringLiteral("Impôts — espace professionnel"), QStringLiteral("https://cfspro.impots.gouv.fr"),
@@ -49,8 +57,7 @@ QList<Entry> entries(const QString& siren)
         {QStringLiteral("Fiche publique de l'entreprise"), directory,
             QStringLiteral("Annuaire des entreprises : SIREN, SIRET, état administratif"),
             QStringLiteral("magnifyingglass.circle.fill"), NamedColor::teal, administration, false},
-        {QStringLiteral("Entreprendre.service-public.fr"),
-            QStringLiteral("https://entreprendre.service-public.fr"),
+        {QStringLiteral("Entreprendre.service-public.fr"), homeOf(OfficialSite::publicServiceInformation),
             QStringLiteral("Fiches officielles : CFE, déclarations, fermeture"), QStringLiteral("book.fill"),
             NamedColor::gray, administration, false},
         {QStringLiteral("App Store Connect"), QStringLiteral("https://appstoreconnect.apple.com"),

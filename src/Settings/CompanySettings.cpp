@@ -1,5 +1,6 @@
 #include "Settings/CompanySettings.h"
 
+#include "Accounting/Declarations/OfficialSites.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
@@ -20,10 +21,10 @@ bool isLiberal(ActivityCategory activity)
     return activity == ActivityCategory::bncSSI || activity == ActivityCategory::bncCIPAV;
 }
 
-// The official sites the texts cite, written as their domain names.
+// The official sites the texts cite, written as their domain names (the general ones, not a site's
+// own host as OfficialSites opens it).
 constexpr const char16_t* contributionsSite = u"urssaf.fr";
 constexpr const char16_t* taxSite = u"impots.gouv.fr";
-constexpr const char16_t* businessInformationSite = u"entreprendre.service-public.fr";
 
 } // namespace
 
@@ -316,7 +317,7 @@ QString tooLongWarning()
 {
     // clang-format off
     return L("Le premier exercice ne peut pas dépasser 24 mois : choisissez une clôture plus proche du début d'activité (%1, fiche F32069).")
-        .arg(QString::fromUtf16(businessInformationSite));
+        .arg(OfficialSites::host(OfficialSite::publicServiceInformation));
     // clang-format on
 }
 

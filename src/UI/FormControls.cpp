@@ -44,6 +44,12 @@ public:
         , m_color(color)
         , m_size(size)
     { }
+    QString name() const { return m_name; }
+    void setName(const QString& name)
+    {
+        m_name = name;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -94,6 +100,16 @@ PremiumFieldBox::PremiumFieldBox(const QString& label, std::optional<QString> ic
     content->setParent(m_box);
     row->addWidget(content, 1);
     column->addWidget(m_box);
+}
+
+QString PremiumFieldBox::iconName() const
+{
+    return m_icon ? static_cast<SymbolLabel*>(m_icon)->name() : QString();
+}
+
+void PremiumFieldBox::setIcon(const QString& icon)
+{
+    if (m_icon) static_cast<SymbolLabel*>(m_icon)->setName(icon);
 }
 
 PremiumPicker::PremiumPicker(const QVariant& selection, const QString& label, bool boxed,

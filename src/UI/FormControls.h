@@ -26,6 +26,9 @@ public:
     QWidget* box() const { return m_box; }
     QWidget* content() const { return m_content; }
     QWidget* iconWidget() const { return m_icon; }
+    // The symbol beside the content; a box made without one stays without.
+    QString iconName() const;
+    void setIcon(const QString& icon);
 
 private:
     QLabel* m_caption;

@@ -19,6 +19,13 @@ IconChip::IconChip(const QString& systemName, const QColor& color, qreal size, Q
     setDropShadow(this, withOpacity(color, 0.4), 8, 3);
 }
 
+void IconChip::setSystemName(const QString& systemName)
+{
+    if (systemName == m_systemName) return;
+    m_systemName = systemName;
+    update();
+}
+
 void IconChip::paint(QPainter& painter, const QRectF& rect, const QString& systemName, const QColor& color)
 {
     const qreal size = qMin(rect.width(), rect.height());

@@ -12,6 +12,7 @@ public:
     IconChip(const QString& systemName, const QColor& color, qreal size, QWidget* parent = nullptr);
 
     QString systemName() const { return m_systemName; }
+    void setSystemName(const QString& systemName);
     QColor color() const { return m_color; }
     qreal chipSize() const { return m_size; }
     qreal cornerRadius() const { return 0.3 * m_size; }

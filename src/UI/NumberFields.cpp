@@ -14,6 +14,10 @@ QString amountText(qint64 cents)
 {
     return plainAmountText(cents, AppLanguage::current().locale());
 }
+QString groupedAmount(qint64 cents)
+{
+    return groupedAmountText(cents, AppLanguage::current().locale());
+}
 std::optional<qint64> amountRead(const QString& text)
 {
     return parseCents(text, AppLanguage::current().locale());
@@ -72,7 +76,12 @@ void NumberTextField::focusOutEvent(QFocusEvent* event)
 }
 
 AmountField::AmountField(const QString& placeholder, qint64 cents, QWidget* parent)
-    : NumberTextField(placeholder, cents, &amountRead, &amountText, parent)
+    : AmountField(placeholder, cents, Grouping::none, parent)
+{ }
+
+AmountField::AmountField(const QString& placeholder, qint64 cents, Grouping grouping, QWidget* parent)
+    : NumberTextField(
+        placeholder, cents, &amountRead, grouping == Grouping::thousands ? &groupedAmount : &amountText, parent)
 { }
 
 void AmountField::setCents(qint64 cents)

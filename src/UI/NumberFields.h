@@ -36,7 +36,12 @@ private:
 class AmountField : public NumberTextField {
     Q_OBJECT
 public:
+    // How the amount is written: plainly ("1000,00") or with the language's thousands separator
+    // ("1 000,00"); either way any of them is read back, spaces or not.
+    enum class Grouping { none, thousands };
+
     AmountField(const QString& placeholder, qint64 cents, QWidget* parent = nullptr);
+    AmountField(const QString& placeholder, qint64 cents, Grouping grouping, QWidget* parent = nullptr);
     qint64 cents() const { return value(); }
     // The screen changed the amount: shown at once unless the user is typing in the field.
     void setCents(qint64 cents);

@@ -171,7 +171,8 @@ WindowToolbarHeader::WindowToolbarHeader(const QString& title, const QString& su
         QPalette::Window, withOpacity(Palette::secondary(isDarkAppearance(nullptr)), 0.3));
     divider->setPalette(dividerPalette);
     leading->addWidget(divider);
-    leading->addWidget(new IconChip(icon, color, toolbarChip, m_leading));
+    m_chip = new IconChip(icon, color, toolbarChip, m_leading);
+    leading->addWidget(m_chip);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     texts->addWidget(makeLabel(
@@ -202,6 +203,11 @@ void WindowToolbarHeader::setSubtitle(const QString& subtitle)
     m_subtitle->setText(subtitle);
     m_subtitle->setVisible(!subtitle.isEmpty());
     m_leading->setAccessibleName(subtitle.isEmpty() ? m_title : m_title + QStringLiteral(", ") + subtitle);
+}
+
+void WindowToolbarHeader::setIcon(const QString& icon)
+{
+    m_chip->setSystemName(icon);
 }
 
 PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, const QString& icon,
@@ -280,6 +286,15 @@ void PremiumHeader::setSubtitle(const QString& subtitle)
     m_subtitle->setText(subtitle);
     m_subtitle->setVisible(!subtitle.isEmpty());
     if (m_toolbarHeader) m_toolbarHeader->setSubtitle(subtitle);
+}
+
+void PremiumHeader::setIcon(const QString& icon)
+{
+    m_icon = icon;
+    if (m_customChip) return;
+    for (QWidget* chip : {m_rowChip, m_stackedChip})
+        static_cast<IconChip*>(chip)->setSystemName(icon);
+    if (m_toolbarHeader) m_toolbarHeader->setIcon(icon);
 }
 
 PremiumHeader::~PremiumHeader()

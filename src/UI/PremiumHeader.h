@@ -20,6 +20,8 @@ class QToolBar;
 
 namespace tavolin {
 
+class IconChip;
+
 // The add control of a header, drawn at the size the header asks for.
 struct HeaderAdd {
     std::function<QWidget*(qreal size)> content;
@@ -76,9 +78,11 @@ public:
     QWidget* leading() const { return m_leading; }
     QWidget* trailing() const { return m_trailing; }
     void setSubtitle(const QString& subtitle);
+    void setIcon(const QString& icon);
 
 private:
     QString m_title;
+    IconChip* m_chip;
     QLabel* m_subtitle;
     QWidget* m_leading;
     QWidget* m_trailing = nullptr;
@@ -104,6 +108,8 @@ public:
     void setTitle(const QString& title);
     // Changes the subtitle wherever the header is drawn, in place or in the window toolbar.
     void setSubtitle(const QString& subtitle);
+    // Changes the chip's symbol wherever the header is drawn (a header with a chip of its own keeps it).
+    void setIcon(const QString& icon);
     QWidget* actionsRow() const { return m_actions; }
     QScrollArea* actionsScroller() const { return m_scroller; }
     // The toolbar form while the header sits in the window toolbar; none otherwise.

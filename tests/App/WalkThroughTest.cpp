@@ -95,6 +95,7 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
     company->setAddressLine1(QStringLiteral("12 rue des Tanneurs"));
     company->setPostalCode(QStringLiteral("69002"));
     company->setCity(QStringLiteral("Lyon"));
+    company->setRegistrationMention(QStringLiteral("RCS Lyon"));
     company->setVatNumber(QStringLiteral("FR44732829320"));
     company->setVatFranchise(false);
     company->setDefaultVATRateBP(2000);

@@ -60,6 +60,9 @@ protected:
         view->setTransferBase(base.path());
         view->setLauncher(launcher);
         view->resize(1100, 780);
+        // The days to or past the due date are counted from a fixed day, after the documents' due dates.
+        if (IssuedContent* issued = view->issuedContent())
+            issued->setClock([] { return day(2026, 3, 20); }, Calendar::current());
         view->show();
         QCoreApplication::processEvents();
         return view;

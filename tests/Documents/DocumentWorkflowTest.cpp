@@ -1,6 +1,7 @@
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Engine/VATExemption.h"
 #include "EngineFixture.h"
+#include "Model/CompanyRules.h"
 #include "Model/RecurringInvoice.h"
 
 namespace tavolin::testing {
@@ -168,6 +169,20 @@ TEST_F(DocumentWorkflowTest, IssuingRefusesIncompleteDrafts)
             WorkflowError::incomplete({QStringLiteral("n° de TVA")})},
         {"no SIREN", [this](Document&) { company->setSiren(QStringLiteral("1234")); },
             WorkflowError::incomplete({QStringLiteral("SIREN")})},
+        // A company's invoices name its share capital and its registry town.
+        {"a company without capital",
+            [this](Document&) {
+                setLegalForm(*company, LegalForm::sasu);
+                company->setRegistrationMention(QStringLiteral("RCS Lyon"));
+            },
+            WorkflowError::incomplete({QStringLiteral("capital social")})},
+        {"a company without its registry town",
+            [this](Document&) {
+                setLegalForm(*company, LegalForm::eurl);
+                company->setShareCapitalCents(100000);
+                company->setRegistrationMention(QStringLiteral("RCS"));
+            },
+            WorkflowError::incomplete({QStringLiteral("immatriculation au RCS")})},
         // A number given to a future day would refuse every earlier-dated document until that day.
         {"dated tomorrow",
             [](Document& d) {

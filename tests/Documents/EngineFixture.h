@@ -35,11 +35,15 @@ protected:
         return Calendar::current().startOfDay(QDate(year, month, dayOfMonth));
     }
 
-    // A draft with one line of `priceCents` excluding VAT at 20 %, dated `issueDate`.
+    // A draft with one line of `priceCents` excluding VAT at 20 %, dated `issueDate` and due after the
+    // company's term from that day, as if made then: nothing about it depends on the day the test runs.
     Document* draft(DocumentKind kind, const Instant& issueDate, qint64 priceCents = 100000)
     {
         Document* document = DocumentWorkflow::make(kind, client, std::nullopt, std::nullopt, *context);
+        const Calendar calendar = Calendar::current();
+        const qint64 term = calendar.day(document->issueDate()).daysTo(calendar.day(document->dueDate()));
         document->setIssueDate(issueDate);
+        document->setDueDate(calendar.startOfDay(calendar.day(issueDate).addDays(term)));
         DocumentLine line;
         line.label = QStringLiteral("Prestation de conseil");
         line.unitPriceCents = priceCents;

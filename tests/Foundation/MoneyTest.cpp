@@ -135,6 +135,26 @@ TEST(AmountTexts, FollowTheLocale)
     EXPECT_EQ(plainAmountText(0, french), QStringLiteral("0,00"));
 }
 
+// A share capital is shown with the thousands separator of the language and read back however the
+// user types the spaces, or with none.
+TEST(AmountTexts, GroupedAmountsReadBackInEveryLanguage)
+{
+    EXPECT_EQ(groupedAmountText(100000, french), QStringLiteral("1\u202F000,00"));
+    EXPECT_EQ(groupedAmountText(123456789, english), QStringLiteral("1,234,567.89"));
+    EXPECT_EQ(groupedAmountText(123456789, QLocale(QStringLiteral("de_DE"))), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(groupedAmountText(5, french), QStringLiteral("0,05"));
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        const QLocale locale = language.locale();
+        for (const qint64 cents : {qint64(0), qint64(100000), qint64(150050), qint64(123456789), qint64(-750000)}) {
+            const QString shown = groupedAmountText(cents, locale);
+            EXPECT_EQ(parseCents(shown, locale), cents)
+                << language.rawValue().toStdString() << " " << shown.toStdString();
+        }
+    }
+    for (const char* typed : {"1000,00", "1 000,00", "1\u00A0000,00", "1\u202F000,00", "1 000", " 1000 "})
+        EXPECT_EQ(parseCents(QString::fromUtf8(typed), french), 100000) << typed;
+}
+
 TEST(PercentTexts, ShowAtMostTwoFractionDigits)
 {
     EXPECT_EQ(percentText(2000, french), QStringLiteral("20\u00A0%"));

@@ -40,6 +40,7 @@ TEST(DefaultLinks, EightPublicServiceLinksAreOfferedOncePerInstallationToAStoreW
     EXPECT_EQ(links[1]->name(), QStringLiteral("Impôts — espace professionnel"));
     EXPECT_EQ(
         links[4]->url(), QStringLiteral("https://annuaire-entreprises.data.gouv.fr/entreprise/123456789"));
+    EXPECT_EQ(links[5]->url(), QStringLiteral("https://entreprendre.service-public.fr"));
     EXPECT_EQ(links[5]->colorRaw(), QStringLiteral("gray"));
     EXPECT_EQ(links[7]->colorRaw(), QStringLiteral("violet"));
     EXPECT_EQ(links[7]->category(), QStringLiteral("Outils"));

@@ -123,7 +123,10 @@ TEST(CompanyFormCards, TheMissingLineListsWhatALegalInvoiceLacks)
     company.setShareCapitalCents(100000);
     EXPECT_EQ(missingIdentificationLine(missingIdentification(company)), std::nullopt);
 
-    // Issuing a document that charges VAT also needs the VAT number.
+    // Issuing also needs a company's registration with its registry town, and the VAT number of a
+    // document that charges VAT.
+    EXPECT_EQ(missingForIssuing(company, false), QList<CompanyField>{CompanyField::registration});
+    company.setRegistrationMention(QStringLiteral("RCS Lille"));
     EXPECT_TRUE(missingForIssuing(company, false).isEmpty());
     EXPECT_EQ(missingForIssuing(company, true), QList<CompanyField>{CompanyField::vatNumber});
     EXPECT_EQ(missingItemName(CompanyField::vatNumber, LegalForm::sasu), QStringLiteral("n° de TVA"));
@@ -131,6 +134,49 @@ TEST(CompanyFormCards, TheMissingLineListsWhatALegalInvoiceLacks)
     EXPECT_EQ(focusTarget(CompanyField::address, QString()), QStringLiteral("addressLine1"));
     EXPECT_EQ(focusTarget(CompanyField::address, QStringLiteral("3 rue des Lilas")), QStringLiteral("city"));
     EXPECT_EQ(focusTarget(CompanyField::siren, QString()), QStringLiteral("siren"));
+    EXPECT_EQ(focusTarget(CompanyField::registration, QString()), QStringLiteral("registrationMention"));
+}
+
+TEST(CompanyFormCards, ACompanyIssuesOnlyWithItsRegistryTown)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    Company company;
+    setLegalForm(company, LegalForm::eurl);
+    company.setName(QStringLiteral("Norvane"));
+    company.setSiren(QStringLiteral("123 456 789"));
+    company.setAddressLine1(QStringLiteral("3 rue des Lilas"));
+    company.setCity(QStringLiteral("Lille"));
+    company.setShareCapitalCents(100000);
+    const struct {
+        const char* mention;
+        bool missing;
+    } cases[] = {
+        {"", true},
+        {"  ", true},
+        {"RCS", true},
+        {" rcs ", true},
+        {"R.C.S.", true},
+        {"RCS 123 456 789", true}, // the number is the SIREN; the town is what is lacking
+        {"RCS Lille", false},
+        {"RCS de Compiègne", false},
+        {"R.C.S. Lyon", false},
+        {"Lille", false},
+        {"RCS Lille 123 456 789", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.mention);
+        company.setRegistrationMention(QString::fromUtf8(each.mention));
+        EXPECT_EQ(missingForIssuing(company, false).contains(CompanyField::registration), each.missing);
+    }
+    company.setRegistrationMention(QString());
+    EXPECT_EQ(missingIdentificationLine(QStringList{missingItemName(CompanyField::registration, LegalForm::eurl)}),
+        QStringLiteral("À compléter avant d'émettre une facture : immatriculation au RCS."));
+    // The identification itself is complete: only issuing asks for the registration.
+    EXPECT_TRUE(missingIdentification(company).isEmpty());
+
+    // A sole trader may not be registered at all.
+    setLegalForm(company, LegalForm::eiReal);
+    EXPECT_TRUE(missingForIssuing(company, false).isEmpty());
 }
 
 TEST(CompanyFormActivity, TextsAndSwitchesOfTheRegime)

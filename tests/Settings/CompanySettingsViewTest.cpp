@@ -123,8 +123,8 @@ TEST_F(CompanyScreen, AChangeOfStatusWaitsForItsConfirmation)
     EXPECT_NE(form->control(QStringLiteral("shareCapitalCents")), nullptr);
     EXPECT_EQ(form->control(QStringLiteral("legalSuffix")), nullptr);
     EXPECT_EQ(form->missingLine()->text(),
-        QStringLiteral(
-            "À compléter avant d'émettre une facture : dénomination, SIREN, siège social, capital social."));
+        QStringLiteral("À compléter avant d'émettre une facture : dénomination, SIREN, siège social, capital "
+                       "social, immatriculation au RCS."));
     // Only the legal form changed.
     EXPECT_EQ(company->legalSuffix(), QStringLiteral("EI"));
 }
@@ -210,6 +210,9 @@ TEST_F(CompanyScreen, ARequestToCompleteAFieldBringsItForward)
     navigation.openCompanyField(CompanyField::address);
     settle();
     EXPECT_EQ(QApplication::focusWidget(), view->form()->control(QStringLiteral("addressLine1")));
+    navigation.openCompanyField(CompanyField::registration);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), view->form()->control(QStringLiteral("registrationMention")));
 }
 
 TEST(CompanyScreenOnDisk, LeavingSavesAndAFailedSaveIsShownWithTheInputKept)
@@ -255,6 +258,54 @@ TEST(CompanyScreenOnDisk, LeavingSavesAndAFailedSaveIsShownWithTheInputKept)
 
 // The accounting card opens the chart of accounts over the window; once it is closed, saved, the
 // card counts the replacement.
+namespace {
+// The cards' places and the column's height as the first paint of the screen finds them.
+struct FirstFrame : QObject {
+    FirstFrame() { qApp->installEventFilter(this); }
+    ~FirstFrame() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() || geometries) return false;
+        for (QWidget* up = static_cast<QWidget*>(watched); up; up = up->parentWidget())
+            if (auto* view = qobject_cast<CompanySettingsView*>(up)) geometries = of(*view);
+        return false;
+    }
+    static QList<QRect> of(const CompanySettingsView& view)
+    {
+        QList<QRect> places{view.scrollArea()->widget()->rect()};
+        if (view.form())
+            for (const CompanyFormCard* card : view.form()->cards())
+                places.append(card->geometry());
+        return places;
+    }
+    std::optional<QList<QRect>> geometries;
+};
+} // namespace
+
+// A screen put in a window already on screen (as the sections are) paints its cards where they stay,
+// never first squeezed into the window's height.
+TEST_F(CompanyScreen, TheFirstFrameIsAlreadyLaidOut)
+{
+    setLegalForm(*company, LegalForm::sasu);
+    ASSERT_TRUE(context->save());
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* before = new QLabel(QStringLiteral("Tableau de bord"));
+    window.place(before);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.window));
+    settle();
+    // As the window changes section: the screen before goes, which asks for a repaint at once.
+    FirstFrame first;
+    before->hide();
+    before->deleteLater();
+    auto* view = new CompanySettingsView(*context);
+    window.place(view);
+    settle();
+    ASSERT_TRUE(first.geometries);
+    const QList<QRect> settled = FirstFrame::of(*view);
+    EXPECT_GT(settled.first().height(), view->scrollArea()->viewport()->height());
+    EXPECT_EQ(*first.geometries, settled);
+}
+
 TEST_F(CompanyScreen, TheAccountingCardOpensTheChartOfAccounts)
 {
     setLegalForm(*company, LegalForm::sasu);
@@ -299,6 +350,7 @@ TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)
     company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
     company->setPostalCode(QStringLiteral("69001"));
     company->setCity(QStringLiteral("Lyon"));
+    company->setRegistrationMention(QStringLiteral("RCS Lyon"));
     company->setVatFranchise(false);
     company->setVatNumber(QStringLiteral("FR12123456789"));
     company->setIban(QStringLiteral("FR76 3000 6000 0112 3456 7890 189"));
@@ -319,6 +371,12 @@ TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)
             ASSERT_NE(form, nullptr);
             // Nothing is cut: the form is no wider than the screen.
             EXPECT_LE(form->width(), width) << language.rawValue().toStdString();
+            // The capital is written as the language writes large amounts.
+            const QHash<QString, QString> capitals{{QStringLiteral("fr"), QStringLiteral("1\u202F000,00")},
+                {QStringLiteral("en"), QStringLiteral("1,000.00")}, {QStringLiteral("es"), QStringLiteral("1000,00")},
+                {QStringLiteral("de"), QStringLiteral("1.000,00")}};
+            EXPECT_EQ(qobject_cast<QLineEdit*>(form->control(QStringLiteral("shareCapitalCents")))->text(),
+                capitals.value(language.rawValue()));
             if (language == AppLanguage::french)
                 window.window.grab().save(tavolin::testing::galleryPath(
                     QStringLiteral("settings-company-window-%1.png").arg(width)));

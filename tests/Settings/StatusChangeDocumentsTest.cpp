@@ -28,6 +28,7 @@ struct StatusChange : ::testing::Test {
         company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
         company->setPostalCode(QStringLiteral("69001"));
         company->setCity(QStringLiteral("Lyon"));
+        company->setRegistrationMention(QStringLiteral("RCS Lyon"));
         company->setIban(QStringLiteral("FR76 3000 6000 0112 3456 7890 189"));
         client = context->create<Client>(QStringLiteral("Société Martin"), true);
         ASSERT_TRUE(context->save());
@@ -37,7 +38,11 @@ struct StatusChange : ::testing::Test {
     {
         Document* document
             = DocumentWorkflow::make(DocumentKind::invoice, client, brand, std::nullopt, *context);
-        document->setIssueDate(Calendar::current().startOfDay(day));
+        // Due after the company's term from its own day, so that the printed pages never depend on today.
+        const Calendar calendar = Calendar::current();
+        const qint64 term = calendar.day(document->issueDate()).daysTo(calendar.day(document->dueDate()));
+        document->setIssueDate(calendar.startOfDay(day));
+        document->setDueDate(calendar.startOfDay(day.addDays(term)));
         DocumentLine line;
         line.label = QStringLiteral("Accompagnement");
         line.unitPriceCents = 100000;
@@ -80,10 +85,12 @@ TEST_F(StatusChange, DocumentsIssuedBeforeKeepTheSellerTheyWereIssuedBy)
     company->setIban(QStringLiteral("FR14 2004 1010 0505 0001 3M02 606"));
     ASSERT_TRUE(context->save());
 
-    // Issuing asks for the VAT number first, and names the field.
+    // Issuing asks for the registry town and the VAT number first, and names the fields.
+    company->setRegistrationMention(QStringLiteral("RCS"));
     Document* refused
         = DocumentWorkflow::make(DocumentKind::invoice, client, std::nullopt, std::nullopt, *context);
     refused->setIssueDate(Calendar::current().startOfDay(QDate(2026, 4, 1)));
+    refused->setDueDate(Calendar::current().startOfDay(QDate(2026, 5, 1)));
     DocumentLine line;
     line.label = QStringLiteral("Accompagnement");
     line.unitPriceCents = 100000;
@@ -91,13 +98,19 @@ TEST_F(StatusChange, DocumentsIssuedBeforeKeepTheSellerTheyWereIssuedBy)
     refused->setLines({line});
     const auto refusal = DocumentWorkflow::issue(*refused, Instant::now(), *context);
     ASSERT_FALSE(refusal);
-    EXPECT_EQ(refusal.error().missingFields, QList<CompanyField>{CompanyField::vatNumber});
+    EXPECT_EQ(refusal.error().missingFields,
+        (QList<CompanyField>{CompanyField::registration, CompanyField::vatNumber}));
+    EXPECT_EQ(refusal.error().message(),
+        QStringLiteral("Le profil de l'entreprise est incomplet (immatriculation au RCS, n° de TVA). Complétez-le "
+                       "dans les Réglages."));
+    company->setRegistrationMention(QStringLiteral("RCS Lyon"));
     company->setVatNumber(QStringLiteral("FR12123456789"));
     ASSERT_TRUE(DocumentWorkflow::issue(*refused, Instant::now(), *context));
 
     const QString after = printed(*refused, QStringLiteral("settings-invoice-eurl.pdf"));
     EXPECT_TRUE(after.contains(QStringLiteral("Durand Conseil")));
     EXPECT_TRUE(after.contains(QStringLiteral("EURL au capital de 5 000")));
+    EXPECT_TRUE(after.contains(QStringLiteral("RCS Lyon")));
     EXPECT_TRUE(after.contains(QStringLiteral("FR12123456789")));
     EXPECT_FALSE(after.contains(QStringLiteral("TVA non applicable")));
     EXPECT_TRUE(

@@ -100,6 +100,26 @@ TEST_F(Fields, AmountTextFollowsTheInterfaceLanguage)
     EXPECT_EQ(field->text(), QStringLiteral("12.50"));
 }
 
+TEST_F(Fields, AGroupedAmountFieldShowsThousandsAndReadsAnySpacing)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    auto* field = new AmountField(QStringLiteral("1000,00"), 100000, AmountField::Grouping::thousands);
+    QList<qint64> edits;
+    QObject::connect(field, &NumberTextField::valueEdited, [&](qint64 value) { edits.append(value); });
+    show(field);
+    EXPECT_EQ(field->text(), QStringLiteral("1\u202F000,00"));
+    EXPECT_TRUE(edits.isEmpty());
+    for (const auto& [typed, cents] : {std::pair{"2500", 250000}, {"2 500,5", 250050}, {"12\u00A0000", 1200000}}) {
+        focus(field);
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(typed));
+        EXPECT_EQ(field->cents(), cents) << typed;
+        EXPECT_EQ(edits.last(), cents) << typed;
+        focus(other);
+    }
+    EXPECT_EQ(field->text(), QStringLiteral("12\u202F000,00"));
+}
+
 TEST_F(Fields, QuantityFieldShowsItsValueOnlyWhenItAppearsOrIsLeft)
 {
     AppLanguage::Override french(AppLanguage::french);

@@ -134,9 +134,9 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     connect(m_kind, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         setKind(fromRaw<FixedAssetKind>(value.toString()).value_or(FixedAssetKind::other));
     });
-    auto* kindBox = new PremiumFieldBox(L("Nature"), AssetTexts::symbol(current), Palette::teal(), m_kind);
-    kindBox->setEnabled(!m_editing.isLocked());
-    designation->addWidget(new RegularWidth(230, kindBox));
+    m_kindBox = new PremiumFieldBox(L("Nature"), AssetTexts::symbol(current), Palette::teal(), m_kind);
+    m_kindBox->setEnabled(!m_editing.isLocked());
+    designation->addWidget(new RegularWidth(230, m_kindBox));
     form->addWidget(designation);
 
     m_figures = buildFigures();
@@ -269,6 +269,9 @@ void FixedAssetEditor::refresh()
     const FixedAsset& asset = m_editing.asset();
     m_header->setTitle(title(asset));
     m_header->setSubtitle(subtitle(asset));
+    // The kind's symbol, in the header and beside the kind.
+    m_header->setIcon(AssetTexts::symbol(kind(asset)));
+    m_kindBox->setIcon(AssetTexts::symbol(kind(asset)));
     m_save->setEnabled(m_editing.canSave());
     {
         // Days before the acquisition are not offered; one stored before it stays shown until saving refuses it.

@@ -21,6 +21,7 @@ class FixedAsset;
 class GrowingTextField;
 class LateEntryNote;
 class PremiumAlertModifier;
+class PremiumFieldBox;
 class PremiumHeader;
 class PremiumPicker;
 class StoreContext;
@@ -36,6 +37,7 @@ public:
     CircleIconButton* saveButton() const { return m_save; }
     CircleIconButton* deleteButton() const { return m_delete; }
     QLineEdit* labelField() const { return m_label; }
+    PremiumFieldBox* kindBox() const { return m_kindBox; }
     AmountField* costField() const { return m_cost; }
     QDateEdit* acquisitionField() const { return m_acquisition; }
     QDateEdit* inServiceField() const { return m_inService; }
@@ -70,6 +72,7 @@ private:
     QLabel* m_error = nullptr;
     QLineEdit* m_label = nullptr;
     PremiumPicker* m_kind = nullptr;
+    PremiumFieldBox* m_kindBox = nullptr;
     QWidget* m_figures = nullptr;
     QDateEdit* m_acquisition = nullptr;
     QDateEdit* m_inService = nullptr;

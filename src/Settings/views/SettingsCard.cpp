@@ -6,6 +6,7 @@
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -79,6 +80,16 @@ void SettingsScreen::addCard(QWidget* card)
 {
     // Before the closing stretch.
     m_column->insertWidget(m_column->count() - 1, card);
+}
+
+void SettingsScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The scroll area sized the column while its cards were still hidden, as if it were empty, and
+    // would size it again only at the layout request the cards post: after the first frame is painted,
+    // which then shows every card squeezed into the height of the window. The cards are visible now.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_scroll, &request);
 }
 
 void SettingsScreen::reveal(QWidget* widget)

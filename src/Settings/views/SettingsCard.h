@@ -58,6 +58,9 @@ public:
     // Scrolls so that `widget` (inside the column) is in view.
     void reveal(QWidget* widget);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     PremiumHeader* m_header;
     QScrollArea* m_scroll;

@@ -9,6 +9,8 @@
 #include "App/Platform/ExportCenter.h"
 #include "Model/FixedAsset.h"
 #include "UI/CircleIconButton.h"
+#include "UI/FormControls.h"
+#include "UI/IconChip.h"
 #include "UI/NumberFields.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumHeader.h"
@@ -153,6 +155,31 @@ TEST_F(FixedAssetScreensTest, AnAssetAddedAndLeftBlankGoesAwayWhateverClosesItsS
     EXPECT_FALSE(view->editor());
     EXPECT_EQ(context->count<FixedAsset>(), 1);
     EXPECT_FALSE(context->hasChanges());
+}
+
+// The header and the "Nature" box show the symbol of the kind chosen, not of the kind the sheet opened on.
+TEST_F(FixedAssetScreensTest, TheSheetShowsTheSymbolOfTheChosenKind)
+{
+    fillRegister();
+    auto* view = new FixedAssetsView(*context);
+    show(view);
+    view->edit(*laptop);
+    FixedAssetEditor* editor = view->editor();
+    ASSERT_TRUE(editor);
+    const auto symbols = [editor] {
+        auto* chip = qobject_cast<IconChip*>(editor->header()->chip());
+        return QStringList{chip ? chip->systemName() : QString(), editor->kindBox()->iconName()};
+    };
+    EXPECT_EQ(symbols(), (QStringList{QStringLiteral("laptopcomputer"), QStringLiteral("laptopcomputer")}));
+    for (const auto& [kind, symbol] : {std::pair{FixedAssetKind::vehicle, "car.fill"},
+             {FixedAssetKind::furniture, "chair.fill"}, {FixedAssetKind::software, "app.badge.fill"}}) {
+        editor->setKind(kind);
+        EXPECT_EQ(symbols(), (QStringList{QString::fromLatin1(symbol), QString::fromLatin1(symbol)}));
+    }
+    QTest::qWait(20);
+    editor->grab().save(galleryPath(QStringLiteral("asset-editor-kind-changed.png")));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::qWait(10);
 }
 
 TEST_F(FixedAssetScreensTest, TheSheetWithItsDisposalAndPlanAndLockedByAClosure)
