@@ -1,5 +1,6 @@
 #include "Foundation/Money.h"
 
+#include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Foundation/Try.h"
@@ -232,6 +233,16 @@ QString percentText(qint64 basisPoints, const QLocale& locale)
 QString quantityText(qint64 milli, const QLocale& locale)
 {
     return NumberFormats::decimalText(milli, 3, {0, 3, true}, locale);
+}
+
+QString countText(qint64 count, const QLocale& locale)
+{
+    return NumberFormats::decimalText(count, 0, {0, 0, true}, locale);
+}
+
+QString countText(qint64 count)
+{
+    return countText(count, AppLanguage::current().locale());
 }
 
 } // namespace tavolin

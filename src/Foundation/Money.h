@@ -53,5 +53,9 @@ QString plainAmountText(qint64 cents, const QLocale& locale);
 QString groupedAmountText(qint64 cents, const QLocale& locale);
 QString percentText(qint64 basisPoints, const QLocale& locale);
 QString quantityText(qint64 milli, const QLocale& locale);
+// A count of things ("4 612 clients") grouped as the locale groups thousands.
+QString countText(qint64 count, const QLocale& locale);
+// The same in the interface language, for counts shown on screen.
+QString countText(qint64 count);
 
 } // namespace tavolin

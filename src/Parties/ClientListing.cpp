@@ -1,6 +1,7 @@
 #include "Parties/ClientListing.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 
 namespace tavolin::ClientListing {
 
@@ -33,12 +34,12 @@ std::optional<QString> documentCountText(qint64 count)
 {
     if (count < 1)
         return std::nullopt;
-    return L("%1 document(s)").arg(count);
+    return L("%1 document(s)").arg(countText(count));
 }
 
 QString clientCountText(qint64 count)
 {
-    return L("%1 client(s)").arg(count);
+    return L("%1 client(s)").arg(countText(count));
 }
 
 } // namespace tavolin::ClientListing

@@ -1,6 +1,7 @@
 #include "Parties/ContactDirectory.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 
 namespace tavolin::ContactDirectory {
 
@@ -21,7 +22,7 @@ QString rowSubtitle(const QString& name, const QString& organization, const QStr
 
 QString contactCountText(qint64 count)
 {
-    return L("%1 contact(s)").arg(count);
+    return L("%1 contact(s)").arg(countText(count));
 }
 
 } // namespace tavolin::ContactDirectory

@@ -13,6 +13,7 @@
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -111,6 +112,40 @@ TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
     DocumentsView quotes(DocumentKind::quote, *store);
     EXPECT_EQ(quotes.rows().size(), 1);
     EXPECT_EQ(quotes.header()->subtitleLabel()->fullText(), QStringLiteral("1 en attente · 99,00\u00A0€"));
+}
+
+// On a dark desktop the rows' cards turn dark: their client, amount and details must turn light with them.
+TEST(DocumentsView, RowsAreReadableInTheDarkAppearance)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 32));
+    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
+    QApplication::setPalette(dark);
+    auto store = StoreContext::inMemory();
+    Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+    addInvoice(*store, nord, "invoice", "issued", QStringLiteral("F-2026-0001"), day(2026, 2, 3), 120000,
+        QStringLiteral("Refonte du site"));
+    ASSERT_TRUE(store->save());
+    {
+        DocumentsView view(DocumentKind::invoice, *store);
+        view.resize(1000, 640);
+        view.show();
+        ASSERT_EQ(view.rows().size(), 1);
+        int checked = 0;
+        for (QLabel* label : view.findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (text != u"Atelier Nord" && text != u"Refonte du site" && !text.startsWith(u"F-2026-0001")
+                && (!text.endsWith(u"€") || text.contains(u"·")))
+                continue;
+            EXPECT_GT(label->palette().color(QPalette::WindowText).lightnessF(), 0.5) << qPrintable(text);
+            ++checked;
+        }
+        EXPECT_EQ(checked, 4); // client, number and date, subject, amount
+    }
+    QApplication::setPalette(light);
 }
 
 TEST(SendMailSheet, PreviewsTheMailInTheChosenLanguageAndHandsItBackOnce)

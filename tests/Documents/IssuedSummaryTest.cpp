@@ -152,6 +152,8 @@ TEST_F(IssuedSummaryTest, DayCountsFollowTheCalendarDayNotTheTimeOfDay)
             Summary::Tone::secondary, 3},
         {"weeks late", paris.startOfDay(QDate(2026, 5, 12)), QStringLiteral("en retard de 42 j"),
             Summary::Tone::red, -42},
+        {"years late, thousands grouped", paris.startOfDay(QDate(2030, 3, 31)),
+            QStringLiteral("en retard de 1\u202F461 j"), Summary::Tone::red, -1461},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

@@ -173,3 +173,27 @@ TEST(QuantityTexts, GroupThousandsAndTrimFractions)
     EXPECT_EQ(quantityText(1234567, french), QStringLiteral("1\u202F234,567"));
     EXPECT_EQ(quantityText(1234567, english), QStringLiteral("1,234.567"));
 }
+
+// Counts shown on screen ("4 612 clients", a filter's badge) read as the language groups thousands.
+TEST(CountTexts, GroupThousandsAsTheLanguageDoes)
+{
+    const QLocale german(QStringLiteral("de_DE"));
+    const struct {
+        qint64 count;
+        const char16_t* french;
+        const char16_t* english;
+        const char16_t* german;
+    } cases[] = {
+        {0, u"0", u"0", u"0"},
+        {999, u"999", u"999", u"999"},
+        {4612, u"4\u202F612", u"4,612", u"4.612"},
+        {-1234567, u"-1\u202F234\u202F567", u"-1,234,567", u"-1.234.567"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(countText(c.count, french), QString::fromUtf16(c.french)) << c.count;
+        EXPECT_EQ(countText(c.count, english), QString::fromUtf16(c.english)) << c.count;
+        EXPECT_EQ(countText(c.count, german), QString::fromUtf16(c.german)) << c.count;
+    }
+    AppLanguage::Override englishInterface(AppLanguage::english);
+    EXPECT_EQ(countText(7207), QStringLiteral("7,207"));
+}

@@ -78,6 +78,8 @@ TEST(ClientRows, ShowDetailsAndCountOnlyNumberedCurrentDocuments)
         counted += ClientListing::countsInDocumentTotal(number, status);
     EXPECT_EQ(counted, 4);
     EXPECT_EQ(ClientListing::documentCountText(3), "3 document(s)");
+    // A real client base runs into thousands: the header groups them as French does.
+    EXPECT_EQ(ClientListing::clientCountText(4612), QStringLiteral("4\u202F612 client(s)"));
     EXPECT_FALSE(ClientListing::documentCountText(0));
 }
 

@@ -4,6 +4,7 @@
 #include "Documents/Lists/ListedDocument.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
@@ -230,7 +231,7 @@ int toProcessCount(const ListedMovements& movements)
 
 QString toProcessText(int count)
 {
-    return L("%1 mouvement(s) à traiter").arg(count);
+    return L("%1 mouvement(s) à traiter").arg(countText(count));
 }
 
 QStringList accountNames(

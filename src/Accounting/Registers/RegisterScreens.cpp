@@ -6,6 +6,7 @@
 #include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -80,7 +81,7 @@ QList<int> yearChoices(int selected, int current, const QList<int>& years)
 
 QString subtitle(qsizetype count, qint64 totalCents)
 {
-    return L("%1 encaissement(s) · %2").arg(count).arg(euros(totalCents));
+    return L("%1 encaissement(s) · %2").arg(countText(count), euros(totalCents));
 }
 
 QString reverseEntryPrompt(const Payment& payment)
@@ -190,7 +191,7 @@ QString subtitle(const QList<ListedExpense>& displayed, bool payables, const Ins
         for (const ListedExpense& listed : displayed) {
             if (total) total = checkedAdd(*total, listed.entry.amountCents);
         }
-        return L("%1 dépense(s) · %2").arg(displayed.size()).arg(total ? euros(*total) : message(total.error()));
+        return L("%1 dépense(s) · %2").arg(countText(displayed.size()), total ? euros(*total) : message(total.error()));
     }
     QList<Payables::Item> items;
     for (const ListedExpense& listed : displayed)

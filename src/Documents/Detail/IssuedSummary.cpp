@@ -6,6 +6,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/PaymentMethod.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
@@ -88,9 +89,9 @@ DayCount dayCount(const Instant& date, const Instant& now, const Calendar& calen
     const QDate target = calendar.day(date);
     // A day the calendar cannot place counts as today.
     const int days = today.isValid() && target.isValid() ? int(today.daysTo(target)) : 0;
-    if (days < 0) return {L("en retard de %1 j").arg(-days), Tone::red, days};
+    if (days < 0) return {L("en retard de %1 j").arg(countText(-qint64(days))), Tone::red, days};
     if (days == 0) return {L("aujourd'hui"), Tone::secondary, 0};
-    return {L("dans %1 j").arg(days), Tone::secondary, days};
+    return {L("dans %1 j").arg(countText(days)), Tone::secondary, days};
 }
 
 QString dateText(const Instant& date, const Calendar& calendar)

@@ -4,6 +4,7 @@
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
 #include "Foundation/Try.h"
 #include "Model/Brand.h"
@@ -180,8 +181,8 @@ QString summaryHeader(const ListedDocuments& visible, DocumentKind listKind)
     }
     const QString amount
         = NumberFormats::currencyText(amountCents, QStringLiteral("EUR"), AppLanguage::current().locale());
-    return listKind == DocumentKind::quote ? L("%1 en attente · %2").arg(QString::number(pending), amount)
-                                           : L("%1 à encaisser · %2").arg(QString::number(pending), amount);
+    return listKind == DocumentKind::quote ? L("%1 en attente · %2").arg(countText(pending), amount)
+                                           : L("%1 à encaisser · %2").arg(countText(pending), amount);
 }
 
 WorkflowResult<Document*> createDocument(

@@ -4,6 +4,7 @@
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Brand.h"
 #include "Model/BrandChoice.h"
@@ -216,10 +217,12 @@ public:
         row->addWidget(
             new ClientLineChip(client.photo, client.isCompany, kindLook.symbol, kindLook.color, chipSize));
 
+        // Texts in the appearance the row is made in: black on a dark card cannot be read.
+        const bool dark = isDarkAppearance(this);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
         texts->addWidget(
-            new ElidingLabel(document.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary()));
+            new ElidingLabel(document.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary(dark)));
         QStringList parts{DocumentFields::displayNumber(document.number),
             formattedDate(document.issueDate.toDateTime(), DateStyle::medium)};
         if (!brandName.isEmpty()) parts << brandName;
@@ -230,17 +233,17 @@ public:
         flag->setAccessibleName(document.printLanguage.displayName());
         detailLine->addWidget(flag);
         detailLine->addWidget(
-            new ElidingLabel(parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary()), 1);
+            new ElidingLabel(parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary(dark)), 1);
         texts->addLayout(detailLine);
         if (!document.title.isEmpty())
-            texts->addWidget(new ElidingLabel(document.title, styleFont(11), Palette::secondary()));
+            texts->addWidget(new ElidingLabel(document.title, styleFont(11), Palette::secondary(dark)));
         row->addLayout(texts, 1);
         row->addSpacing(4);
 
         auto* trailing = new QVBoxLayout;
         trailing->setSpacing(4);
         QLabel* amount
-            = textLabel(amountText(document, total), styleFont(13, QFont::DemiBold), Palette::primary());
+            = textLabel(amountText(document, total), styleFont(13, QFont::DemiBold), Palette::primary(dark));
         amount->setAlignment(Qt::AlignRight);
         trailing->addWidget(amount, 0, Qt::AlignRight);
         const DocumentStatus shown = DocumentList::displayStatus(document, Instant::now());
@@ -285,7 +288,7 @@ QSize FilterPill::sizeHint() const
 {
     const QFontMetrics title(styleFont(12, QFont::DemiBold));
     const QFontMetrics badge(styleFont(10.5, QFont::Bold));
-    const int badgeWidth = badge.horizontalAdvance(QString::number(m_count)) + 10;
+    const int badgeWidth = badge.horizontalAdvance(countText(m_count)) + 10;
     return {10 + title.horizontalAdvance(m_title) + 5 + badgeWidth + 10, title.height() + 12};
 }
 
@@ -308,8 +311,8 @@ void FilterPill::paintEvent(QPaintEvent*)
     const QFont titleFont = styleFont(12, QFont::DemiBold);
     const QFont badgeFont = styleFont(10.5, QFont::Bold);
     const QFontMetrics titleMetrics(titleFont);
-    const QString countText = QString::number(m_count);
-    const int badgeWidth = QFontMetrics(badgeFont).horizontalAdvance(countText) + 10;
+    const QString count = countText(m_count);
+    const int badgeWidth = QFontMetrics(badgeFont).horizontalAdvance(count) + 10;
 
     painter.setFont(titleFont);
     painter.setPen(textColor);
@@ -321,7 +324,7 @@ void FilterPill::paintEvent(QPaintEvent*)
     badgePath.addRoundedRect(badge, badge.height() / 2, badge.height() / 2);
     painter.fillPath(badgePath, m_isOn ? QColor(255, 255, 255, 64) : withOpacity(m_color, 0.14));
     painter.setFont(badgeFont);
-    painter.drawText(badge, Qt::AlignCenter, countText);
+    painter.drawText(badge, Qt::AlignCenter, count);
 }
 
 DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Model/Memo.h"
 #include "Office/MemoListing.h"
 #include "Office/views/ColorChoice.h"
@@ -319,7 +320,7 @@ void MemosView::reloadList()
 {
     retireItems(m_rows);
     m_rowWidgets.clear();
-    m_header->setSubtitle(L("%1 mémo(s)").arg(m_context.count<Memo>()));
+    m_header->setSubtitle(L("%1 mémo(s)").arg(countText(m_context.count<Memo>())));
     const QList<Memo*> memos = filteredMemos();
     if (memos.isEmpty()) {
         m_rows->addWidget(
