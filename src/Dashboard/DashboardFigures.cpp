@@ -4,6 +4,7 @@
 #include "Documents/Engine/PrintedTexts.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/Try.h"
 #include "Model/Expense.h"
 
@@ -81,9 +82,9 @@ KPIFigure DashboardKPI::payablesCard(const Payables::Summary& summary)
     KPIFigure card {L("À payer"), summary.totalCents, {}, QStringLiteral("cart.badge.minus"), NamedColor::orange, true};
     if (summary.overdueCount == 0) {
         card.detail = summary.count == 0 ? L("aucune facture fournisseur")
-                                         : L("%1 facture(s) fournisseur").arg(summary.count);
+                                         : L("%1 facture(s) fournisseur").arg(countText(summary.count));
     } else {
-        card.detail = L("dont %1 en retard (%2)").arg(summary.overdueCount).arg(euros(summary.overdueCents));
+        card.detail = L("dont %1 en retard (%2)").arg(countText(summary.overdueCount), euros(summary.overdueCents));
         card.color = NamedColor::red;
     }
     return card;
@@ -100,22 +101,22 @@ std::expected<QList<KPIFigure>, MoneyError> DashboardKPI::cards(
     }
     KPIFigure collect {L("À encaisser"), toCollect, {}, QStringLiteral("hourglass"), NamedColor::blue};
     if (!inputs.overdueInvoices.isEmpty()) {
-        collect.detail = L("dont %1 en retard").arg(inputs.overdueInvoices.size());
+        collect.detail = L("dont %1 en retard").arg(countText(inputs.overdueInvoices.size()));
         collect.color = NamedColor::red;
     } else {
-        collect.detail = L("%1 facture(s)").arg(inputs.unpaidInvoices.size());
+        collect.detail = L("%1 facture(s)").arg(countText(inputs.unpaidInvoices.size()));
     }
 
     qint64 quoted = 0;
     for (const ListedDocument* quote : inputs.pendingQuotes)
         TRY_ASSIGN(quoted, checkedAdd(quoted, quote->totalCents.value_or(0)));
-    const KPIFigure quotes {L("Devis en attente"), quoted, L("%1 devis").arg(inputs.pendingQuotes.size()),
+    const KPIFigure quotes {L("Devis en attente"), quoted, L("%1 devis").arg(countText(inputs.pendingQuotes.size())),
         QStringLiteral("doc.text.magnifyingglass"), NamedColor::violet};
 
     qint64 spent = 0;
     TRY_ASSIGN(spent, Registers::amountTotal(inputs.yearExpenses));
     const KPIFigure expenses {L("Dépenses %1").arg(QString::number(inputs.year)), spent,
-        L("%1 dépense(s)").arg(inputs.yearExpenses.size()), QStringLiteral("cart.fill"), NamedColor::orange};
+        L("%1 dépense(s)").arg(countText(inputs.yearExpenses.size())), QStringLiteral("cart.fill"), NamedColor::orange};
 
     QList<KPIFigure> cards {collect};
     if (payables) cards.append(payablesCard(*payables));

@@ -2,6 +2,7 @@
 
 #include "Foundation/ExpenseCategory.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
@@ -193,10 +194,10 @@ QString reportText(const ShopImportReport& report)
     if (report.sales != 0 || report.refunds != 0) {
         const QString net = NumberFormats::currencyText(report.netCents, QStringLiteral("EUR"), AppLanguage::current().locale());
         lines.append(L("%1 vente(s) et %2 remboursement(s) inscrits (%3 au total), %4 frais Stripe en dépense, %5 déjà présent(s).")
-                         .arg(QString::number(report.sales), QString::number(report.refunds), net,
-                             QString::number(report.fees), QString::number(report.duplicates)));
+                         .arg(countText(report.sales), countText(report.refunds), net, countText(report.fees),
+                             countText(report.duplicates)));
     } else {
-        lines.append(L("Rien de nouveau : %1 écriture(s) déjà importée(s).").arg(QString::number(report.duplicates)));
+        lines.append(L("Rien de nouveau : %1 écriture(s) déjà importée(s).").arg(countText(report.duplicates)));
     }
     // By the reasons' raw values, which is alphabetical; unpaid and earlier orders are expected.
     QList<std::pair<QString, ShopSkipReason>> reasons;
@@ -204,7 +205,7 @@ QString reportText(const ShopImportReport& report)
         reasons.append({rawValue(entry.key()), entry.key()});
     std::sort(reasons.begin(), reasons.end());
     for (const auto& [raw, reason] : reasons) {
-        const QString count = QString::number(report.skipped.value(reason));
+        const QString count = countText(report.skipped.value(reason));
         switch (reason) {
         case ShopSkipReason::coveredByStripePayout:
             lines.append(L("%1 vente(s) Stripe non importée(s) : un versement Stripe déjà importé les contient sans doute. Choisissez qui compte ces ventes dans la fiche de la boutique.").arg(count));
@@ -225,7 +226,7 @@ QString reportText(const ShopImportReport& report)
     }
     if (report.reachedPageLimit)
         lines.append(L("La boutique a plus de commandes qu'un import n'en lit (%1) : les suivantes n'ont pas été lues. Avancez la date de début dans la fiche de la boutique, puis importez de nouveau.")
-                         .arg(QString::number(WooCommerceClient::defaultMaxPages * 100)));
+                         .arg(countText(WooCommerceClient::defaultMaxPages * 100)));
     return lines.join(u'\n');
 }
 

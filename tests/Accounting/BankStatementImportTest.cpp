@@ -46,6 +46,8 @@ TEST_F(BankStatementImportTest, ALatin1StatementImportedTwiceStoresEachLineOnce)
     EXPECT_EQ(*first, (BankImportSummary{8, 0, 2}));
     EXPECT_EQ(first->message(),
         QStringLiteral("8 mouvement(s) importé(s), 0 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."));
+    EXPECT_EQ((BankImportSummary{12500, 1040, 0}).message(),
+        QStringLiteral("12\u202F500 mouvement(s) importé(s), 1\u202F040 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s)."));
     EXPECT_FALSE(context->hasChanges());
 
     const QList<BankTransaction*> movements = stored();

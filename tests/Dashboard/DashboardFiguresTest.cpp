@@ -193,6 +193,11 @@ TEST(DashboardKPI, PayablesCountUndatedBillsButNeverAsOverdue)
     const KPIFigure onTime = DashboardKPI::payablesCard({3000, 2, 0, 0});
     EXPECT_EQ(onTime.color, NamedColor::orange);
     EXPECT_EQ(onTime.detail, QStringLiteral("2 facture(s) fournisseur"));
+    // Large counts are grouped by thousands, as amounts are.
+    EXPECT_EQ(DashboardKPI::payablesCard({3000, 4882, 0, 0}).detail,
+        QStringLiteral("4\u202F882 facture(s) fournisseur"));
+    EXPECT_TRUE(DashboardKPI::payablesCard({3000, 4882, 1200, 1500}).detail.startsWith(
+        QStringLiteral("dont 1\u202F200 en retard")));
 }
 
 TEST(DashboardThresholds, LevelsAndAdviceFollowTheMostUrgentRule)

@@ -1,6 +1,7 @@
 #include "Accounting/Bank/BankStatementImport.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/Try.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
@@ -14,9 +15,7 @@ namespace tavolin {
 QString BankImportSummary::message() const
 {
     return L("%1 mouvement(s) importé(s), %2 déjà présent(s), %3 ligne(s) illisible(s) ignorée(s).")
-        .arg(imported)
-        .arg(duplicates)
-        .arg(unreadable);
+        .arg(countText(imported), countText(duplicates), countText(unreadable));
 }
 
 namespace BankStatementImport {

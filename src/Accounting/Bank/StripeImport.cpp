@@ -37,17 +37,15 @@ QStringList StripeImportSummary::messageLines(bool readNetOnly) const
     QStringList lines;
     lines.append(readNetOnly
             ? L("%1 versement(s) importé(s), %2 déjà présent(s). Attention : montants nets, frais inconnus.")
-                  .arg(imported)
-                  .arg(alreadyPresent)
-            : L("%1 versement(s) importé(s), %2 déjà présent(s).").arg(imported).arg(alreadyPresent));
+                  .arg(countText(imported), countText(alreadyPresent))
+            : L("%1 versement(s) importé(s), %2 déjà présent(s).").arg(countText(imported), countText(alreadyPresent)));
     if (removedWhole + removedPartly > 0)
         lines.append(
             L("Ventes déjà comptées par une boutique connectée retirées : %1 versement(s) entièrement, %2 en partie.")
-                .arg(removedWhole)
-                .arg(removedPartly));
+                .arg(countText(removedWhole), countText(removedPartly)));
     if (withheld > 0)
         lines.append(L("%1 versement(s) non importé(s) : ils peuvent contenir des ventes déjà comptées par une boutique. Importez le rapport détaillé « Rapprochement des versements ».")
-                         .arg(withheld));
+                         .arg(countText(withheld)));
     return lines;
 }
 

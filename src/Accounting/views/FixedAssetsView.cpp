@@ -10,6 +10,7 @@
 #include "Documents/Rendering/TablePDF.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -166,7 +167,7 @@ void FixedAssetsView::reload()
     const QList<AssetRegister::Row> rows = AssetRegister::rows(m_visible);
     const MoneyResult deductible = AssetRegister::deductibleTotal(rows, m_year, calendar);
     m_header->setSubtitle(L("%1 bien(s) · dotation %2 : %3")
-                              .arg(QString::number(m_visible.size()), QString::number(m_year),
+                              .arg(countText(m_visible.size()), QString::number(m_year),
                                   deductible ? euros(*deductible) : message(deductible.error())));
     const bool accrual = usesAccrualBasis(m_context);
     m_explanation->setText(accrual
