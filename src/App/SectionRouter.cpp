@@ -144,31 +144,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         return new AboutView(&context.navigation,
             [store](QWidget* over) { StatusGuideView::present(over, store); });
     }
-    // Each case names the screen that takes its place; until then the section shows a placeholder.
-    switch (section) {
-    case AppSection::dashboard: // DashboardView
-    case AppSection::forecast: // ForecastView
-    case AppSection::tasks: // TasksView (consumes pendingNewTask)
-    case AppSection::links: // LinksInfoView
-    case AppSection::contacts: // ContactsView (consumes pendingNewContact)
-    case AppSection::memos: // MemosView (consumes pendingNewMemo)
-    case AppSection::quotes: // DocumentsView(quote), with a store (consumes pendingNewDocument == quote)
-    case AppSection::invoices: // DocumentsView(invoice), with a store (consumes pendingNewDocument ==
-                               // invoice)
-    case AppSection::time: // TimeView
-    case AppSection::clients: // ClientsView
-    case AppSection::catalog: // CatalogView
-    case AppSection::receipts: // ReceiptsView
-    case AppSection::expenses: // ExpensesView (consumes pendingNewExpense, pendingPayablesFilter)
-    case AppSection::assets: // FixedAssetsView
-    case AppSection::bank: // BankView, with a store
-    case AppSection::sales: // SalesImportView, with a store
-    case AppSection::declarations: // DeclarationsView
-    case AppSection::settings: // CompanySettingsView, with a store
-    case AppSection::preferences: // PreferencesView, with a store
-    case AppSection::about: // AboutView, made above
-        return makePlaceholderScreen(section, context);
-    }
+    // Every other section needs an open store: without one (the store failed to open, or is being
+    // replaced) it shows a stand-in until a store is there.
     return makePlaceholderScreen(section, context);
 }
 

@@ -21,7 +21,8 @@ struct ScreenContext {
 
 QWidget* makeSectionScreen(AppSection section, const ScreenContext& context);
 
-// The stand-in of a screen still to come: its symbol, title and a short line.
+// The stand-in of a section that cannot show its screen (no store is open): its symbol, title and a
+// short line.
 QWidget* makePlaceholderScreen(AppSection section, const ScreenContext& context);
 
 } // namespace tavolin
