@@ -70,9 +70,7 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     lockLayout->addWidget(m_button, 0, Qt::AlignHCenter);
     m_error = new QLabel;
     m_error->setObjectName(QStringLiteral("lockError"));
-    QPalette errorPalette = m_error->palette();
-    errorPalette.setColor(QPalette::WindowText, Palette::red());
-    m_error->setPalette(errorPalette);
+    setTextColor(m_error, Palette::red());
     QFont errorFont = m_error->font();
     errorFont.setPixelSize(12);
     m_error->setFont(errorFont);

@@ -79,9 +79,7 @@ PremiumFieldBox::PremiumFieldBox(const QString& label, std::optional<QString> ic
     column->setSpacing(6);
     m_caption = new QLabel(label, this);
     m_caption->setFont(styleFont(11.5, QFont::DemiBold));
-    QPalette captionPalette = m_caption->palette();
-    captionPalette.setColor(QPalette::WindowText, Palette::secondary(isDarkAppearance(this)));
-    m_caption->setPalette(captionPalette);
+    setTextColor(m_caption, Palette::secondary(isDarkAppearance(this)));
     column->addWidget(m_caption);
 
     m_box = new FieldBoxFrame(this);

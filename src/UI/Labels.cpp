@@ -15,9 +15,7 @@ QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& col
 {
     auto* label = new QLabel(text, parent);
     label->setFont(styleFont(size, QFont::Weight(weight)));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 
@@ -27,9 +25,7 @@ ElidingLabel::ElidingLabel(const QString& text, const QFont& font, const QColor&
 {
     setTextFormat(Qt::PlainText);
     setFont(font);
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, color);
-    setPalette(colors);
+    setTextColor(this, color);
     QLabel::setText(text);
 }
 

@@ -3,6 +3,9 @@
 #include "Foundation/NamedColor.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPalette>
+#include <QVariant>
 #include <QWidget>
 
 namespace tavolin {
@@ -90,6 +93,86 @@ bool isDarkAppearance(const QWidget* widget)
 {
     const QPalette palette = widget ? widget->palette() : QApplication::palette();
     return palette.color(QPalette::Window).lightnessF() < 0.5;
+}
+
+QColor inAppearance(const QColor& color, bool dark)
+{
+    const QRgb rgba = color.rgba();
+    if (rgba == Palette::primary(false).rgba() || rgba == Palette::primary(true).rgba())
+        return Palette::primary(dark);
+    if (rgba == Palette::secondary(false).rgba() || rgba == Palette::secondary(true).rgba())
+        return Palette::secondary(dark);
+    return color;
+}
+
+namespace {
+
+// The text tone a widget follows, kept on the widget: 1 primary, 2 secondary.
+constexpr const char* toneProperty = "tavolinTextTone";
+
+void applyTone(QWidget* widget, int tone)
+{
+    const bool dark = isDarkAppearance(widget);
+    const QColor shown = tone == 1 ? Palette::primary(dark) : Palette::secondary(dark);
+    const QPalette current = widget->palette();
+    if (current.isBrushSet(QPalette::Active, QPalette::WindowText)
+        && current.color(QPalette::WindowText) == shown)
+        return;
+    QPalette palette = current;
+    palette.setColor(QPalette::WindowText, shown);
+    widget->setPalette(palette);
+}
+
+// Keeps the text colour of the widgets given a tone in step with their appearance: a palette change
+// (the desktop's, or a parent's) resolves the colour again. One filter serves every such widget.
+class AppearanceText : public QObject {
+public:
+    static AppearanceText* instance()
+    {
+        static AppearanceText* shared = new AppearanceText(qApp);
+        return shared;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::ParentChange:
+        case QEvent::Polish:
+            if (const int tone = watched->property(toneProperty).toInt(); tone != 0)
+                applyTone(static_cast<QWidget*>(watched), tone);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    const QRgb rgba = color.rgba();
+    int tone = 0;
+    if (rgba == Palette::primary(false).rgba() || rgba == Palette::primary(true).rgba())
+        tone = 1;
+    else if (rgba == Palette::secondary(false).rgba() || rgba == Palette::secondary(true).rgba())
+        tone = 2;
+    const bool following = widget->property(toneProperty).toInt() != 0;
+    widget->setProperty(toneProperty, tone == 0 ? QVariant() : QVariant(tone));
+    if (tone != 0) {
+        if (!following && qApp) widget->installEventFilter(AppearanceText::instance());
+        applyTone(widget, tone);
+        return;
+    }
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
 }
 
 } // namespace tavolin

@@ -47,9 +47,7 @@ EmptyStateView::EmptyStateView(
     m_message->setAlignment(Qt::AlignHCenter);
     m_messageWidth = qMin(messageWidthLimit, m_message->fontMetrics().horizontalAdvance(message) + 2);
     fitMessage(m_messageWidth);
-    QPalette palette = m_message->palette();
-    palette.setColor(QPalette::WindowText, Palette::secondary(isDarkAppearance(this)));
-    m_message->setPalette(palette);
+    setTextColor(m_message, Palette::secondary(isDarkAppearance(this)));
     stack->addWidget(m_message, 0, Qt::AlignHCenter);
     outer->addLayout(stack);
     outer->addStretch(1);

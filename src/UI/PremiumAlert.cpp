@@ -153,9 +153,7 @@ PremiumAlertCard::PremiumAlertCard(const PremiumAlertRequest& request, QWidget* 
         message->setFont(styleFont(12.5));
         message->setAlignment(Qt::AlignHCenter);
         message->setWordWrap(true);
-        QPalette palette = message->palette();
-        palette.setColor(QPalette::WindowText, Palette::secondary(dark));
-        message->setPalette(palette);
+        setTextColor(message, Palette::secondary(dark));
         texts->addWidget(message);
     }
     stack->addLayout(texts);

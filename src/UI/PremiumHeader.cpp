@@ -33,9 +33,7 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, b
 {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     label->setWordWrap(wraps);
     label->setTextFormat(Qt::PlainText);
     return label;

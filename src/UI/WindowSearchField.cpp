@@ -20,14 +20,50 @@
 namespace tavolin {
 
 namespace {
-const QString fieldStyle = QStringLiteral("QLineEdit { border: 1px solid rgba(0, 0, 0, 28); border-radius: "
-                                          "9px; padding: 5px 8px; background: white; }"
-                                          "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 150); }");
+const QString lightFieldStyle = QStringLiteral("QLineEdit { border: 1px solid rgba(0, 0, 0, 28); border-radius: "
+                                               "9px; padding: 5px 8px; background: white; }"
+                                               "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 150); }");
+const QString darkFieldStyle
+    = QStringLiteral("QLineEdit { border: 1px solid rgba(255, 255, 255, 46); border-radius: 9px; padding: 5px "
+                     "8px; background: rgba(255, 255, 255, 20); color: rgba(255, 255, 255, 217); }"
+                     "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 200); }");
+
+// Gives the field the look of its appearance again whenever the palette around it changes. The field's
+// own palette takes its style sheet's background: the appearance is read from its parent's.
+class RoundedFieldLook : public QObject {
+public:
+    explicit RoundedFieldLook(QLineEdit* field)
+        : QObject(field)
+    {
+        setObjectName(QStringLiteral("tavolin-rounded-field"));
+        field->installEventFilter(this);
+    }
+
+    static void apply(QLineEdit* field)
+    {
+        const QWidget* around = field->parentWidget();
+        const bool dark = around ? isDarkAppearance(around) : isDarkAppearance(nullptr);
+        const QString& style = dark ? darkFieldStyle : lightFieldStyle;
+        if (field->styleSheet() != style) field->setStyleSheet(style);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ParentChange || type == QEvent::Polish || type == QEvent::ApplicationPaletteChange
+            || type == QEvent::PaletteChange)
+            apply(static_cast<QLineEdit*>(watched));
+        return false;
+    }
+};
 } // namespace
 
 void styleRoundedField(QLineEdit* field)
 {
-    field->setStyleSheet(fieldStyle);
+    if (!field->findChild<QObject*>(QStringLiteral("tavolin-rounded-field"), Qt::FindDirectChildrenOnly))
+        new RoundedFieldLook(field);
+    RoundedFieldLook::apply(field);
 }
 
 WindowSearchField::WindowSearchField(const QString& prompt, QMargins margins, QWidget* parent)

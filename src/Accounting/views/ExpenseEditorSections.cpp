@@ -432,9 +432,7 @@ void ExpenseEditor::refreshAsset()
         !m_asset.enabled && assetCostBase() >= 50001 && suggestsFixedAsset(category(m_expense)));
     m_exclVAT->setText(euros(checkedSubtract(m_expense.amountCents(), m_expense.vatCents()).value_or(0)));
     const bool excessive = std::abs(double(m_expense.amountCents())) < std::abs(double(m_expense.vatCents()));
-    QPalette palette = m_exclVAT->palette();
-    palette.setColor(QPalette::WindowText, excessive ? Palette::red() : Palette::primary());
-    m_exclVAT->setPalette(palette);
+    setTextColor(m_exclVAT, excessive ? Palette::red() : Palette::primary());
     m_shareLabel->setText(percent(m_expense.professionalShareBP()));
 }
 

@@ -25,9 +25,7 @@ LateEntryNote::LateEntryNote(const Instant& bookingDate, QWidget* parent)
     m_text = new QLabel;
     m_text->setWordWrap(true);
     m_text->setFont(styleFont(11.5, QFont::Medium));
-    QPalette palette = m_text->palette();
-    palette.setColor(QPalette::WindowText, Palette::violet());
-    m_text->setPalette(palette);
+    setTextColor(m_text, Palette::violet());
     row->addWidget(m_text, 1);
     setBookingDate(bookingDate);
 }

@@ -38,11 +38,14 @@ QString euros(qint64 cents)
     return NumberFormats::currencyText(cents, QStringLiteral("EUR"), AppLanguage::current().locale());
 }
 
-void paintCard(QPainter& painter, const QRectF& card, std::optional<QColor> highlight)
+// The row's card, in the kit's card colours of the appearance.
+void paintCard(QPainter& painter, const QRectF& card, std::optional<QColor> highlight, bool dark)
 {
     const QRectF shadow = card.translated(0, 1);
     painter.fillPath(roundedPath(shadow, 13), QColor(0, 0, 0, 10));
-    paintSurface(painter, card, 13, Qt::white, highlight ? *highlight : QColor(0, 0, 0, 22), highlight ? 1.6 : 1.0);
+    const QColor fill = dark ? QColor(255, 255, 255, 26) : QColor(Qt::white);
+    const QColor border = highlight ? *highlight : dark ? QColor(255, 255, 255, 56) : QColor(0, 0, 0, 22);
+    paintSurface(painter, card, 13, fill, border, highlight ? 1.6 : 1.0);
 }
 
 void paintCircleButton(QPainter& painter, const QRectF& circle, const QString& symbol, const QColor& color, bool hot)
@@ -321,7 +324,8 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = RowGeometry::card(option.rect);
-    paintCard(*painter, card, hovered ? std::optional(Palette::green()) : std::nullopt);
+    const bool dark = isDarkAppearance(m_view);
+    paintCard(*painter, card, hovered ? std::optional(Palette::green()) : std::nullopt, dark);
     const QRectF inner = card.adjusted(padding, padding, -padding, -padding);
 
     const QRectF chip(inner.left(), inner.center().y() - chipSize / 2, chipSize, chipSize);
@@ -361,7 +365,7 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QString amount = euros(payment->amountCents());
     const qreal amountWidth = QFontMetricsF(amountFont).horizontalAdvance(amount);
     painter->setFont(amountFont);
-    painter->setPen(payment->amountCents() < 0 ? Palette::red() : Palette::primary());
+    painter->setPen(payment->amountCents() < 0 ? Palette::red() : Palette::primary(dark));
     painter->drawText(QRectF(right - amountWidth, inner.top(), amountWidth, inner.height()),
         Qt::AlignRight | Qt::AlignVCenter, amount);
     right -= amountWidth + 12;
@@ -372,13 +376,13 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QFont detailFont = styleFont(11.5);
     const QString title = payment->label().isEmpty() ? L("Recette") : payment->label();
     painter->setFont(titleFont);
-    painter->setPen(Palette::primary());
+    painter->setPen(Palette::primary(dark));
     const QFontMetricsF titleMetrics(titleFont);
     painter->drawText(QRectF(texts.left(), texts.center().y() - titleMetrics.height() - 1, texts.width(),
                           titleMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter, titleMetrics.elidedText(title, Qt::ElideRight, texts.width()));
     painter->setFont(detailFont);
-    painter->setPen(Palette::secondary());
+    painter->setPen(Palette::secondary(dark));
     const QFontMetricsF detailMetrics(detailFont);
     painter->drawText(QRectF(texts.left(), texts.center().y() + 2, texts.width(), detailMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter,
@@ -405,7 +409,8 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = RowGeometry::card(option.rect);
-    paintCard(*painter, card, hovered ? std::optional(withOpacity(Palette::orange(), 0.7)) : std::nullopt);
+    const bool dark = isDarkAppearance(m_view);
+    paintCard(*painter, card, hovered ? std::optional(withOpacity(Palette::orange(), 0.7)) : std::nullopt, dark);
     const ExpenseLayout layout = expenseLayout(*expense, *model, option.rect);
     IconChip::paint(*painter, layout.chip, symbolName(category(*expense)), Palette::orange());
 
@@ -418,14 +423,14 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const qreal titleHeight = titleMetrics.lineSpacing() * (twoLines ? 2 : 1);
     const qreal top = layout.texts.center().y() - (titleHeight + 3 + detailMetrics.height()) / 2;
     painter->setFont(titleFont);
-    painter->setPen(Palette::primary());
+    painter->setPen(Palette::primary(dark));
     painter->save();
     painter->setClipRect(QRectF(layout.texts.left(), top, layout.texts.width(), titleHeight));
     painter->drawText(QRectF(layout.texts.left(), top, layout.texts.width(), titleHeight),
         Qt::AlignLeft | Qt::AlignTop | (twoLines ? Qt::TextWrapAnywhere : 0), title);
     painter->restore();
     painter->setFont(detailFont);
-    painter->setPen(Palette::secondary());
+    painter->setPen(Palette::secondary(dark));
     painter->drawText(QRectF(layout.texts.left(), top + titleHeight + 3, layout.texts.width(), detailMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter,
         detailMetrics.elidedText(
@@ -449,12 +454,12 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const qreal vatHeight = vat.isEmpty() ? 0 : QFontMetricsF(styleFont(11)).height() + 1;
     const qreal amountTop = layout.amounts.center().y() - (amountHeight + vatHeight) / 2;
     painter->setFont(amountFont);
-    painter->setPen(Palette::primary());
+    painter->setPen(Palette::primary(dark));
     painter->drawText(QRectF(layout.amounts.left(), amountTop, layout.amounts.width(), amountHeight),
         Qt::AlignRight | Qt::AlignVCenter, euros(expense->amountCents()));
     if (!vat.isEmpty()) {
         painter->setFont(styleFont(11));
-        painter->setPen(Palette::secondary());
+        painter->setPen(Palette::secondary(dark));
         painter->drawText(QRectF(layout.amounts.left(), amountTop + amountHeight + 1, layout.amounts.width(), vatHeight),
             Qt::AlignRight | Qt::AlignVCenter, vat);
     }

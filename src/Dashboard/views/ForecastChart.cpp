@@ -97,7 +97,7 @@ void ForecastChart::paintEvent(QPaintEvent*)
     const auto yOf = [&](double cents) { return plot.bottom() - (cents - low) / (high - low) * plot.height(); };
 
     // Value marks, their grid lines and labels.
-    const QColor secondary = Palette::secondary();
+    const QColor secondary = Palette::secondary(isDarkAppearance(this));
     for (qsizetype index = 0; index < m_marks.size(); ++index) {
         const qreal y = yOf(double(m_marks[index]));
         painter.setPen(QPen(withOpacity(secondary, 0.18), 1));
@@ -130,7 +130,7 @@ void ForecastChart::paintEvent(QPaintEvent*)
     painter.setPen(QPen(Qt::white, 1.5));
     for (const QPointF& point : std::as_const(balance)) painter.drawEllipse(point, 4.2, 4.2);
     // The zero rule last, over the bars.
-    painter.setPen(QPen(withOpacity(Palette::primary(), 0.2), 1.2));
+    painter.setPen(QPen(withOpacity(Palette::primary(isDarkAppearance(this)), 0.2), 1.2));
     painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
 
     // The legend below the axis.

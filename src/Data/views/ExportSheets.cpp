@@ -38,9 +38,7 @@ QLabel* textLine(const QColor& color)
     auto* label = new QLabel;
     label->setWordWrap(true);
     label->setFont(styleFont(12));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 

@@ -26,9 +26,7 @@ QLabel* text(const QString& content, qreal size, const QColor& color = {})
     auto* label = new QLabel(content);
     label->setFont(styleFont(size));
     if (color.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color);
-        label->setPalette(palette);
+        setTextColor(label, color);
     }
     return label;
 }

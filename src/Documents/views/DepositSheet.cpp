@@ -26,9 +26,7 @@ QLabel* noteLabel(const QString& text)
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     label->setFont(styleFont(12));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Palette::secondary());
-    label->setPalette(palette);
+    setTextColor(label, Palette::secondary());
     return label;
 }
 

@@ -151,9 +151,7 @@ DocumentDetailView::DocumentDetailView(
     m_errorLine->setWordWrap(true);
     m_errorLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_errorLine->setFont(styleFont(errorFontSize, QFont::DemiBold));
-    QPalette errorPalette = m_errorLine->palette();
-    errorPalette.setColor(QPalette::WindowText, Palette::red());
-    m_errorLine->setPalette(errorPalette);
+    setTextColor(m_errorLine, Palette::red());
     errorRow->addWidget(m_errorLine, 1);
     m_errorAction = new QPushButton;
     PremiumButtonStyle::apply(m_errorAction, Palette::red(), false, false);

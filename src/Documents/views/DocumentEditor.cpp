@@ -93,9 +93,7 @@ QLabel* noteLabel(const QString& text, const QColor& color, QFont::Weight weight
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     label->setFont(styleFont(noteSize, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 
@@ -506,9 +504,7 @@ QWidget* DocumentEditor::makeColumnHeads()
         auto* label = new QLabel(column.head);
         label->setFont(styleFont(LineEditorRow::headFontSize, QFont::DemiBold));
         label->setAlignment(column.alignment | Qt::AlignVCenter);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Palette::secondary());
-        label->setPalette(palette);
+        setTextColor(label, Palette::secondary());
         if (column.width > 0) label->setFixedWidth(column.width);
         // The amount is plain text; every other head stands over the text inside a field's frame.
         if (LineEditorRow::headOverField(column.slot)) label->setIndent(LineEditorRow::textInset);
@@ -701,9 +697,7 @@ void DocumentEditor::refreshTotals()
             } else {
                 text->setFont(styleFont(13));
                 if (row.kind == EditorTotals::Row::Kind::vat) {
-                    QPalette palette = text->palette();
-                    palette.setColor(QPalette::WindowText, Palette::secondary());
-                    text->setPalette(palette);
+                    setTextColor(text, Palette::secondary());
                 }
             }
             line->addWidget(text);

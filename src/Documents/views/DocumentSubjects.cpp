@@ -38,9 +38,7 @@ QLabel* note(const QString& text, const QColor& color, qreal size)
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     label->setFont(styleFont(size));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 

@@ -99,9 +99,7 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
     auto* result = new QLabel(text);
     result->setTextFormat(Qt::PlainText);
     result->setFont(font);
-    QPalette palette = result->palette();
-    palette.setColor(QPalette::WindowText, color);
-    result->setPalette(palette);
+    setTextColor(result, color);
     return result;
 }
 

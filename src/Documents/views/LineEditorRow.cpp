@@ -256,9 +256,7 @@ void LineEditorRow::arrangeStacked()
             captioned->setSpacing(3);
             auto* caption = new QLabel(cell.caption, this);
             caption->setFont(styleFont(11, QFont::DemiBold));
-            QPalette palette = caption->palette();
-            palette.setColor(QPalette::WindowText, Palette::secondary());
-            caption->setPalette(palette);
+            setTextColor(caption, Palette::secondary());
             caption->show();
             m_captions.append(caption);
             captioned->addWidget(caption);

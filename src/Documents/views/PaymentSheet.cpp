@@ -112,9 +112,7 @@ PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* pa
     m_error = new QLabel;
     m_error->setWordWrap(true);
     m_error->setFont(styleFont(12));
-    QPalette errorPalette = m_error->palette();
-    errorPalette.setColor(QPalette::WindowText, Palette::red());
-    m_error->setPalette(errorPalette);
+    setTextColor(m_error, Palette::red());
     m_error->hide();
     items->addWidget(m_error);
     items->addStretch(1);

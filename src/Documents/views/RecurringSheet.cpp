@@ -37,9 +37,7 @@ QLabel* textLabel(const QString& text, const QFont& font, const QColor& color)
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 

@@ -39,9 +39,7 @@ QLabel* wrappingLabel(const QString& text, const QFont& font, const QColor& colo
     // label takes the width the sheet gives.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumWidth(1);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 

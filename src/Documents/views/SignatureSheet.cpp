@@ -35,9 +35,7 @@ QLabel* wrapped(const QString& text, qreal size, const QColor& color = {})
     label->setWordWrap(true);
     label->setFont(styleFont(size));
     if (color.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color);
-        label->setPalette(palette);
+        setTextColor(label, color);
     }
     return label;
 }

@@ -99,9 +99,7 @@ void CopyRow::refresh()
     // At rest the hint is drawn fully transparent: it keeps its room, so the value never moves.
     const QColor color = !showsHint() ? QColor(Qt::transparent) : m_copied ? Palette::green() : m_tint;
     m_hint->setText(hintText());
-    QPalette palette = m_hint->palette();
-    palette.setColor(QPalette::WindowText, color);
-    m_hint->setPalette(palette);
+    setTextColor(m_hint, color);
     m_symbol->setPixmap(symbolPixmap(m_copied ? QStringLiteral("checkmark.circle.fill") : m_icon, color,
         symbolSize, devicePixelRatioF(), m_copied));
     update();

@@ -8,6 +8,7 @@
 #include "UI/EditorToolbar.h"
 #include "UI/IconChip.h"
 #include "UI/PremiumAlert.h"
+#include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Sheets.h"
 #include "UI/Surfaces.h"
@@ -229,7 +230,7 @@ QSize ClampedText::minimumSizeHint() const
 void ClampedText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(m_color);
+    painter.setPen(inAppearance(m_color, isDarkAppearance(this)));
     painter.setFont(font());
     const QFontMetrics metrics(font());
     int y = 0;

@@ -162,6 +162,12 @@ void CardDelegate::updateEditorGeometry(
     editor->setGeometry(m_list.cardRect(option.rect, cardHeight(index)).toRect());
 }
 
+bool CardDelegate::darkAppearance() const
+{
+    // The list itself is transparent: the window says whether the appearance is dark.
+    return isDarkAppearance(m_list.window());
+}
+
 void CardDelegate::paint(
     QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -173,8 +179,7 @@ void CardDelegate::paint(
         painter->restore();
         return;
     }
-    // The list itself is transparent: the window says whether the appearance is dark.
-    const bool dark = isDarkAppearance(m_list.window());
+    const bool dark = darkAppearance();
     const qreal lift = m_list.lift(index);
     const std::optional<QColor> highlighted = highlight(index);
     SurfaceLook surface;

@@ -45,6 +45,8 @@ public:
 
 protected:
     CardListView& list() const { return m_list; }
+    // Whether the cards are drawn in the dark appearance, their texts then light.
+    bool darkAppearance() const;
 
 private:
     CardListView& m_list;

@@ -137,7 +137,7 @@ private:
         const QString title = label(*row.category);
         const qreal left = band.left() + 16 + 6;
         painter.setFont(m_heading);
-        painter.setPen(Palette::primary());
+        painter.setPen(Palette::primary(darkAppearance()));
         painter.drawText(QRectF(left, band.top(), band.width() - 22, band.height()),
             Qt::AlignLeft | Qt::AlignVCenter, title);
         if (row.outOfMenu) {
@@ -160,7 +160,7 @@ private:
         const QFontMetricsF priceMetrics(m_price);
         right -= priceMetrics.horizontalAdvance(price);
         painter.setFont(m_price);
-        painter.setPen(Palette::primary());
+        painter.setPen(Palette::primary(darkAppearance()));
         painter.drawText(QRectF(right, rect.top(), rect.right() - right + 1, rect.height()),
             Qt::AlignRight | Qt::AlignVCenter, price);
         if (item.isArchived()) {
@@ -178,13 +178,13 @@ private:
         const qreal height = label.height() + (item.details().isEmpty() ? 0 : 3 + details.height());
         const qreal top = rect.center().y() - height / 2;
         painter.setFont(m_label);
-        painter.setPen(Palette::primary());
+        painter.setPen(Palette::primary(darkAppearance()));
         painter.drawText(QRectF(left, top, width, label.height()), Qt::AlignLeft | Qt::AlignVCenter,
             label.elidedText(
                 item.label().isEmpty() ? L("Sans libellé") : item.label(), Qt::ElideRight, width));
         if (item.details().isEmpty()) return;
         painter.setFont(m_details);
-        painter.setPen(Palette::secondary());
+        painter.setPen(Palette::secondary(darkAppearance()));
         painter.drawText(QRectF(left, top + label.height() + 3, width, details.height()),
             Qt::AlignLeft | Qt::AlignVCenter, details.elidedText(detailLine, Qt::ElideRight, width));
     }

@@ -104,7 +104,7 @@ public:
         qreal right = rect.right();
         const qreal ratio = painter.device()->devicePixelRatioF();
         const QPixmap chevron
-            = symbolPixmap(QStringLiteral("chevron.right"), Palette::secondary(), chevronSize, ratio);
+            = symbolPixmap(QStringLiteral("chevron.right"), Palette::secondary(darkAppearance()), chevronSize, ratio);
         right -= chevronSize;
         painter.drawPixmap(QPointF(right, rect.center().y() - chevronSize / 2.0), chevron);
         const auto pill = [&](const QString& text, const QColor& color) {
@@ -126,12 +126,12 @@ public:
         const qreal textHeight = title.height() + (detailed ? lineSpacing + detail.height() : 0);
         const qreal top = rect.center().y() - textHeight / 2;
         painter.setFont(m_title);
-        painter.setPen(Palette::primary());
+        painter.setPen(Palette::primary(darkAppearance()));
         painter.drawText(QRectF(left, top, width, title.height()), Qt::AlignLeft | Qt::AlignVCenter,
             title.elidedText(client.title, Qt::ElideRight, width));
         if (!detailed) return;
         painter.setFont(m_detail);
-        painter.setPen(Palette::secondary());
+        painter.setPen(Palette::secondary(darkAppearance()));
         painter.drawText(QRectF(left, top + title.height() + lineSpacing, width, detail.height()),
             Qt::AlignLeft | Qt::AlignVCenter, detail.elidedText(client.detail, Qt::ElideRight, width));
     }

@@ -336,7 +336,7 @@ public:
         const qreal starSpace = contact->isFavorite() ? 4 + 9 : 0;
         const QString shownName = name.elidedText(contact->displayName(), Qt::ElideRight, width - starSpace);
         painter.setFont(m_name);
-        painter.setPen(Palette::primary());
+        painter.setPen(Palette::primary(darkAppearance()));
         painter.drawText(
             QRectF(left, top, width, name.height()), Qt::AlignLeft | Qt::AlignVCenter, shownName);
         if (contact->isFavorite()) {
@@ -346,7 +346,7 @@ public:
                 QPointF(left + name.horizontalAdvance(shownName) + 4, top + (name.height() - 9) / 2), star);
         }
         painter.setFont(m_subtitle);
-        painter.setPen(Palette::secondary());
+        painter.setPen(Palette::secondary(darkAppearance()));
         const QString line = ContactDirectory::rowSubtitle(
             contact->name(), contact->organization(), contact->role(), contact->category());
         painter.drawText(QRectF(left, top + name.height() + rowTextGap, width, subtitle.height()),

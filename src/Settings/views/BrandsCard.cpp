@@ -36,9 +36,7 @@ public:
         : m_text(text)
     {
         setFont(styleFont(size));
-        QPalette colours = palette();
-        colours.setColor(QPalette::WindowText, color);
-        setPalette(colours);
+        setTextColor(this, color);
         setToolTip(text);
         setMinimumWidth(40);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -308,9 +308,7 @@ void ShopConnectionSheet::refresh()
             form.statusIsError() ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("checkmark.seal.fill"),
             color, 14, devicePixelRatioF()));
         m_statusText->setText(*form.status());
-        QPalette palette = m_statusText->palette();
-        palette.setColor(QPalette::WindowText, color);
-        m_statusText->setPalette(palette);
+        setTextColor(m_statusText, color);
     }
 
     m_typed->setVisible(form.manualKey());

@@ -1,0 +1,229 @@
+// The screens read well on a dark desktop: texts light on the dark cards, cards dark in the dark
+// window, also when the desktop switches its appearance while the screen shows.
+#include "Accounting/Bank/views/SalesImportView.h"
+#include "Accounting/views/ExpensesView.h"
+#include "Accounting/views/ReceiptsView.h"
+#include "App/AppNavigation.h"
+#include "Dashboard/views/ForecastView.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/Instant.h"
+#include "Foundation/UserDefaults.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Expense.h"
+#include "Model/Payment.h"
+#include "Office/views/LinksInfoView.h"
+#include "Office/views/OfficeViewSupport.h"
+#include "Parties/views/ClientsView.h"
+#include "Settings/views/AboutView.h"
+#include "Store/StoreContext.h"
+#include "TestSupport.h"
+#include "UI/Fonts.h"
+#include "UI/SpringValue.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+
+#include <functional>
+
+using namespace tavolin;
+using namespace tavolin::testing;
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 32));
+    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
+    dark.setColor(QPalette::Base, QColor(40, 40, 42));
+    dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
+    dark.setColor(QPalette::Button, QColor(50, 50, 52));
+    dark.setColor(QPalette::ButtonText, QColor(255, 255, 255, 217));
+    return dark;
+}
+
+double luminance(QRgb pixel)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a part of the picture shows: its background (the commonest colour), the grey ink that stands out
+// most from it, and how many near-black pixels it holds.
+struct Region {
+    QRgb background = 0;
+    std::optional<QRgb> ink;
+    int blackPixels = 0;
+};
+
+Region measure(const QImage& image, const QRect& rect)
+{
+    Region region;
+    const QRect inside = rect.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            region.background = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QColor color(it.key());
+        if (color.lightnessF() < 0.05) region.blackPixels += it.value();
+        // Coloured accents (links, statuses) are not body text.
+        if (color.hsvSaturationF() > 0.2) continue;
+        const double ratio = contrast(it.key(), region.background);
+        if (ratio > best) {
+            best = ratio;
+            region.ink = it.key();
+        }
+    }
+    return region;
+}
+
+QString describe(QRgb pixel)
+{
+    return QColor(pixel).name();
+}
+
+struct Screen {
+    const char* name;
+    std::function<QWidget*(StoreContext&, UserDefaults&, AppNavigation&)> make;
+    // Shown light first, then the desktop turns dark.
+    bool switchesWhileShown = false;
+};
+
+class DarkAppearance : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override
+    {
+        registerApplicationFonts();
+        SpringValue::setAnimationsEnabled(false);
+        company = context->create<Company>();
+        company->setName(QStringLiteral("Claire Dumas"));
+        Client* client = context->create<Client>(QStringLiteral("Atelier Nord"), true);
+        client->setEmail(QStringLiteral("contact@nord.example"));
+        client->setCity(QStringLiteral("Lille"));
+        const Instant day = Calendar::current().startOfDay(QDate(QDate::currentDate().year(), 1, 14));
+        auto* sale = context->create<Payment>(day, 4990);
+        sale->setLabel(QStringLiteral("Vente au comptoir"));
+        auto* purchase = context->create<Expense>(day, 1999);
+        purchase->setSupplier(QStringLiteral("OVHcloud"));
+        purchase->setLabel(QStringLiteral("Hébergement VPS"));
+        purchase->setCategoryRaw(QStringLiteral("hosting"));
+        ASSERT_TRUE(context->save());
+    }
+    void TearDown() override { QApplication::setPalette(light); }
+
+    AppLanguage::Override french{AppLanguage::french};
+    const QPalette light = QApplication::palette();
+    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    Company* company = nullptr;
+    MemoryDefaults defaults;
+};
+
+TEST_P(DarkAppearance, TextsAndCardsReadWellOnADarkDesktop)
+{
+    const Screen& screen = GetParam();
+    if (!screen.switchesWhileShown) QApplication::setPalette(darkPalette());
+    AppNavigation navigation({}, defaults);
+    ShellLikeWindow shell(QSize(1100, 820));
+    QWidget* view = screen.make(*context, defaults, navigation);
+    shell.place(view);
+    QApplication::processEvents();
+    if (screen.switchesWhileShown) {
+        shell.window.grab().save(galleryPath(QStringLiteral("appearance-%1-light.png").arg(screen.name)));
+        QApplication::setPalette(darkPalette());
+        QApplication::processEvents();
+    }
+    const QImage image = shell.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.save(galleryPath(QStringLiteral("appearance-%1-dark.png").arg(screen.name)));
+    const auto place = [&](QWidget* widget) {
+        const QRect shown = widget->visibleRegion().boundingRect();
+        return QRect(widget->mapTo(&shell.window, shown.topLeft()), shown.size());
+    };
+
+    // Every text shown, drawn by a label or by a widget of its own: its grey ink stands out from what
+    // lies behind it as body text must (a contrast ratio of 4.5).
+    int texts = 0;
+    for (QWidget* widget : view->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const auto* clamped = qobject_cast<ClampedText*>(widget);
+        if (!(label && !label->text().trimmed().isEmpty()) && !(clamped && !clamped->text().isEmpty())) continue;
+        if (!widget->isVisibleTo(&shell.window) || widget->visibleRegion().isEmpty()) continue;
+        const QString text = label ? label->text() : clamped->text();
+        const Region region = measure(image, place(widget));
+        if (!region.ink) continue; // all of it in colour
+        ++texts;
+        EXPECT_LT(QColor(region.background).lightnessF(), 0.45)
+            << screen.name << ": a light surface behind « " << qPrintable(text) << " »";
+        EXPECT_GE(contrast(*region.ink, region.background), 4.5)
+            << screen.name << ": « " << qPrintable(text) << " » in " << qPrintable(describe(*region.ink))
+            << " on " << qPrintable(describe(region.background));
+    }
+
+    // The rows a list paints itself: a dark card, and no black ink on it.
+    int rows = 0;
+    for (QAbstractItemView* list : view->findChildren<QAbstractItemView*>()) {
+        if (!list->isVisibleTo(&shell.window) || !list->model()) continue;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QRect rect = list->visualRect(list->model()->index(row, 0));
+            if (rect.isEmpty() || !list->viewport()->rect().intersects(rect)) continue;
+            ++rows;
+            const QRect inWindow(list->viewport()->mapTo(&shell.window, rect.topLeft()), rect.size());
+            const Region region = measure(image, inWindow);
+            EXPECT_LT(QColor(region.background).lightnessF(), 0.45) << screen.name << ": row " << row;
+            EXPECT_LT(region.blackPixels, 12) << screen.name << ": black ink on row " << row;
+        }
+    }
+    EXPECT_GT(texts + rows, 0) << screen.name << ": nothing was checked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DarkAppearance,
+    ::testing::Values(
+        Screen{"clients",
+            [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* { return new ClientsView(context); }},
+        Screen{"links",
+            [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
+                return new LinksInfoView(context, nullptr);
+            }},
+        Screen{"about", [](StoreContext&, UserDefaults&, AppNavigation&) -> QWidget* { return new AboutView(nullptr); }},
+        Screen{"sales-import",
+            [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
+                return new SalesImportView(context);
+            }},
+        Screen{"forecast",
+            [](StoreContext& context, UserDefaults& defaults, AppNavigation&) -> QWidget* {
+                return new ForecastView(context, defaults);
+            }},
+        Screen{"receipts",
+            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
+                return new ReceiptsView(context, &navigation);
+            }},
+        Screen{"expenses",
+            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
+                return new ExpensesView(context, &navigation);
+            },
+            true}),
+    [](const ::testing::TestParamInfo<Screen>& info) {
+        return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
+    });
+
+} // namespace
