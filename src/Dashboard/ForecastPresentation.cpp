@@ -78,6 +78,11 @@ QString euroText(qint64 cents)
     return NumberFormats::currencyText(cents, QStringLiteral("EUR"), AppLanguage::current().locale());
 }
 
+QString markText(qint64 cents)
+{
+    return formattedEuros(cents, AppLanguage::current().locale());
+}
+
 QString monthBalanceText(qint64 balanceCents)
 {
     return L("Solde fin de mois : %1").arg(euroText(balanceCents));

@@ -41,5 +41,7 @@ QString symbol(CashForecast::Kind kind);
 
 // Round value marks covering [minimum, maximum] (in cents, zero always inside), about `wanted` of them.
 QList<qint64> valueMarks(qint64 minimumCents, qint64 maximumCents, int wanted = 5);
+// A value mark's label: whole euros ("40 000 €"), cents only for a mark that falls between euros.
+QString markText(qint64 cents);
 
 } // namespace tavolin::ForecastPresentation

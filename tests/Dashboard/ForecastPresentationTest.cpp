@@ -65,5 +65,9 @@ TEST(ForecastPresentation, ValueMarksAreRoundAndSpanZeroAndEveryFigure)
     for (const auto& example : cases) {
         const QList<qint64> marks = valueMarks(example.low, example.high);
         EXPECT_EQ(marks, example.marks) << example.low << ".." << example.high;
-    }
+    }    // The axis reads in whole euros; a mark between two euros keeps its cents.
+    AppLanguage::Override french(AppLanguage::french);
+    EXPECT_EQ(markText(4000000000), QStringLiteral("40\u202F000\u202F000\u00A0€"));
+    EXPECT_EQ(markText(-500000), QStringLiteral("-5\u202F000\u00A0€"));
+    EXPECT_EQ(markText(250), QStringLiteral("2,50\u00A0€"));
 }

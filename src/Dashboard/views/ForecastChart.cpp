@@ -66,7 +66,7 @@ void ForecastChart::setMonths(const QList<CashForecast::Month>& months, const Ca
 QStringList ForecastChart::valueLabels() const
 {
     QStringList labels;
-    for (qint64 mark : m_marks) labels.append(ForecastPresentation::euroText(mark));
+    for (qint64 mark : m_marks) labels.append(ForecastPresentation::markText(mark));
     return labels;
 }
 
