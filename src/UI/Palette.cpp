@@ -91,6 +91,8 @@ QColor withOpacity(const QColor& color, qreal opacity)
 
 bool isDarkAppearance(const QWidget* widget)
 {
+    // A see-through window colour (lists, scroll areas) says nothing: what lies behind it decides.
+    while (widget && widget->palette().color(QPalette::Window).alpha() < 255) widget = widget->parentWidget();
     const QPalette palette = widget ? widget->palette() : QApplication::palette();
     return palette.color(QPalette::Window).lightnessF() < 0.5;
 }

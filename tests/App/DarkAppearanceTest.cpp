@@ -19,6 +19,7 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/Fonts.h"
+#include "UI/Palette.h"
 #include "UI/SpringValue.h"
 
 #include <QAbstractItemView>
@@ -84,17 +85,26 @@ Region measure(const QImage& image, const QRect& rect)
             region.background = it.key();
         }
     double best = 1;
+    double bestOfAll = 1;
+    QRgb strongest = region.background;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const QColor color(it.key());
         if (color.lightnessF() < 0.05) region.blackPixels += it.value();
-        // Coloured accents (links, statuses) are not body text.
-        if (color.hsvSaturationF() > 0.2) continue;
         const double ratio = contrast(it.key(), region.background);
+        if (ratio > bestOfAll) {
+            bestOfAll = ratio;
+            strongest = it.key();
+        }
+        if (color.hsvSaturationF() > 0.2) continue;
         if (ratio > best) {
             best = ratio;
             region.ink = it.key();
         }
     }
+    // A text in one of the named colours (an address in its category's colour, a status) is an accent,
+    // not body text: its edges blend into greys that say nothing of its contrast.
+    if (QColor(strongest).hsvSaturationF() > 0.2 || (strongest | 0xff000000) == (Palette::gray().rgb() | 0xff000000))
+        region.ink.reset();
     return region;
 }
 

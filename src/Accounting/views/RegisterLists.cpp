@@ -324,7 +324,7 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = RowGeometry::card(option.rect);
-    const bool dark = isDarkAppearance(m_view);
+    const bool dark = isDarkAppearance(m_view->window()); // the list itself is transparent
     paintCard(*painter, card, hovered ? std::optional(Palette::green()) : std::nullopt, dark);
     const QRectF inner = card.adjusted(padding, padding, -padding, -padding);
 
@@ -409,7 +409,7 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = RowGeometry::card(option.rect);
-    const bool dark = isDarkAppearance(m_view);
+    const bool dark = isDarkAppearance(m_view->window()); // the list itself is transparent
     paintCard(*painter, card, hovered ? std::optional(withOpacity(Palette::orange(), 0.7)) : std::nullopt, dark);
     const ExpenseLayout layout = expenseLayout(*expense, *model, option.rect);
     IconChip::paint(*painter, layout.chip, symbolName(category(*expense)), Palette::orange());
