@@ -269,5 +269,5 @@ TEST(ShopImportReport, Text)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("3 vente(s) Stripe non importée(s)")));
     EXPECT_EQ(lines[2], QStringLiteral("1 commande(s) gratuite(s), sans recette."));
-    EXPECT_TRUE(lines[3].contains(QStringLiteral("10000")));
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("(10\u202F000)")));
 }
