@@ -296,9 +296,11 @@ QSize DashboardHero::sizeHint() const
     return {900, heightForWidth(900)};
 }
 
+// The lower of the two arrangements' heights: a scroll area takes the minimum as a floor for its page,
+// and the stacked height there would leave an empty band to scroll under a wide screen.
 QSize DashboardHero::minimumSizeHint() const
 {
-    return {320, heightForWidth(320)};
+    return {320, std::min(heightForWidth(320), heightForWidth(900))};
 }
 
 // The headline counts up once the figures are there to count to.
