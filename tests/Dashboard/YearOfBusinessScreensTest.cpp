@@ -367,6 +367,7 @@ TEST_F(YearOfBusinessScreens, MicroEntrepreneurWithReliefSeesTheYearsFiguresOnTh
             << "the quote sent last";
         ASSERT_EQ(view.overdueRows().size(), 1);
 
+        shootDashboard(view, 860, QStringLiteral("year-dashboard-%1-medium.png").arg(code));
         shootDashboard(view, 640, QStringLiteral("year-dashboard-%1-narrow.png").arg(code));
         EXPECT_TRUE(view.hero()->stacked());
     }
@@ -417,6 +418,7 @@ TEST_F(YearOfBusinessScreens, MicroEntrepreneurWithReliefSeesItsForecast)
         for (const CashForecast::Month& month : view.months())
             balance += month.inflowCents - month.outflowCents;
         EXPECT_EQ(view.months().last().balanceCents, balance);
+        shootForecast(view, 860, QStringLiteral("year-forecast-%1-medium.png").arg(code));
         shootForecast(view, 620, QStringLiteral("year-forecast-%1-narrow.png").arg(code));
     }
 }
