@@ -129,18 +129,6 @@ void fillBusiness(StoreContext& context)
     ASSERT_TRUE(context.save());
 }
 
-QPalette darkPalette()
-{
-    QPalette dark = QApplication::palette();
-    dark.setColor(QPalette::Window, QColor(30, 30, 32));
-    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
-    dark.setColor(QPalette::Base, QColor(44, 44, 46));
-    dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
-    dark.setColor(QPalette::Button, QColor(58, 58, 60));
-    dark.setColor(QPalette::ButtonText, QColor(255, 255, 255, 217));
-    return dark;
-}
-
 class DashboardScreen : public ::testing::Test {
 protected:
     void SetUp() override { SpringValue::setAnimationsEnabled(false); }
@@ -224,7 +212,7 @@ TEST_F(DashboardScreen, OtherLanguagesAndTheDarkAppearance)
     addCompany(*context, LegalForm::ei, false);
     fillBusiness(*context);
     const QPalette light = QApplication::palette();
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(tavolin::testing::darkPalette());
     {
         const AppLanguage::Override english {AppLanguage::english};
         DashboardView view(*context, navigation);

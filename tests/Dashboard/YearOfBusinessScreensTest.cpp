@@ -9,6 +9,7 @@
 #include "Dashboard/views/DashboardHome.h"
 #include "Dashboard/views/DashboardView.h"
 #include "Dashboard/views/ForecastView.h"
+#include "DashboardTestSupport.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
@@ -281,18 +282,6 @@ protected:
         shoot(view, width, name);
     }
 
-    static QPalette darkPalette()
-    {
-        QPalette dark = QApplication::palette();
-        dark.setColor(QPalette::Window, QColor(30, 30, 32));
-        dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
-        dark.setColor(QPalette::Base, QColor(44, 44, 46));
-        dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
-        dark.setColor(QPalette::Button, QColor(58, 58, 60));
-        dark.setColor(QPalette::ButtonText, QColor(255, 255, 255, 217));
-        return dark;
-    }
-
     QPalette light = QApplication::palette();
     MemoryDefaults defaults;
     AppNavigation navigation{{}, defaults};
@@ -371,7 +360,7 @@ TEST_F(YearOfBusinessScreens, MicroEntrepreneurWithReliefSeesTheYearsFiguresOnTh
         shootDashboard(view, 640, QStringLiteral("year-dashboard-%1-narrow.png").arg(code));
         EXPECT_TRUE(view.hero()->stacked());
     }
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(tavolin::testing::darkPalette());
     DashboardView dark(*context, navigation);
     shootDashboard(dark, 1180, QStringLiteral("year-dashboard-fr-dark-wide.png"));
     EXPECT_EQ(dark.hero()->figures().grossCents, received);
