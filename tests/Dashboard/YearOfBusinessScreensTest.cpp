@@ -101,7 +101,7 @@ struct YearOfBusiness {
         const QDate started = thisMonth.addMonths(-11);
         company->setActivityStart(on(started, 0));
         if (!vat) {
-            company->setAcreEnd(on(started.addYears(1).addDays(-1), 0));
+            company->setAcreEnd(on(started.addYears(1), 0)); // twelve months: always running today
             company->setAcreReductionBP(5000);
         }
 
