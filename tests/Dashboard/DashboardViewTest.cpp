@@ -435,3 +435,34 @@ TEST_F(DashboardScreen, IncomeTaxCardGivesLastYearAndThisYearWithTheirBox)
     EXPECT_EQ(inEnglish.rowTexts()[1].first, QStringLiteral("Income %1 — box 5HQ").arg(year));
     EXPECT_EQ(inEnglish.rowTexts()[1].second, QStringLiteral("€0.00"));
 }
+
+TEST_F(DashboardScreen, HeroBarsGoBelowZeroForAMonthOfRefunds)
+{
+    const struct {
+        qint64 lowest;
+        qint64 highest;
+        QList<qint64> marks;
+    } cases[] = {
+        {0, 0, {0}},
+        {0, 3100, {0, 2000, 4000}},
+        {-120, 900, {-500, 0, 500, 1000}},
+        {-300, 0, {-300, -200, -100, 0}},
+        {-1, 1, {-1, 0, 1}},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(DashboardHero::axisMarks(example.lowest, example.highest), example.marks)
+            << example.lowest << " " << example.highest;
+
+    // March refunded more than it received: its bar hangs under the zero line.
+    HeroFigures figures;
+    figures.monthNetCents = {180000, 95000, -45000, 120000, 0, 0, 0, 0, 0, 0, 0, 0};
+    figures.grossCents = figures.netCents = 350000;
+    figures.currentMonth = 4;
+    DashboardHero hero;
+    hero.setFigures(2026, figures);
+    hero.resize(900, hero.heightForWidth(900));
+    hero.show();
+    QCoreApplication::processEvents();
+    const QImage picture = hero.grab().toImage();
+    picture.save(galleryPath(QStringLiteral("dashboard-hero-refund-month.png")));
+}
