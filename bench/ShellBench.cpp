@@ -21,8 +21,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 using namespace tavolin;
 
@@ -202,8 +204,42 @@ static void StartupUpkeepOnAQuietScreenAfterARestore(benchmark::State& state)
 }
 BENCHMARK(StartupUpkeepOnAQuietScreenAfterARestore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A return to the window after the upkeep: the main thread's work is the CPU time column (the wait
-// for the index's worker costs it nothing).
+namespace {
+double cpuMs(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Runs the event loop until the window is at rest after the start-up: no worker busy (the home screen's
+// figures come from one) and nothing painted for a while (their animations are over). Otherwise what
+// the start-up still has going would be counted as the work of the first returns to the window.
+void waitForRest(TavolinApp& app)
+{
+    struct PaintWatch final : QObject {
+        QElapsedTimer sincePaint;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) sincePaint.restart();
+            return QObject::eventFilter(watched, event);
+        }
+    } watch;
+    watch.sincePaint.start();
+    qApp->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    bench::runUntil([&] {
+        return (!app.upkeepRunning() && QThreadPool::globalInstance()->activeThreadCount() == 0
+                   && watch.sincePaint.elapsed() >= 500)
+            || clock.elapsed() > 30000;
+    });
+    qApp->removeEventFilter(&watch);
+}
+} // namespace
+
+// A return to the window, nothing having changed, after the start-up is over: the main thread's work is
+// the CPU time column (the wait for a worker costs it nothing); what the workers spent is the counter.
 static void Activation(benchmark::State& state)
 {
     ProgramHome home;
@@ -211,10 +247,15 @@ static void Activation(benchmark::State& state)
     std::unique_ptr<TavolinApp> app
         = startApplication(defaults, home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store")));
     settle(*app);
+    waitForRest(*app);
+    double workers = 0;
     for (auto _ : state) {
+        const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID), thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         app->maintenance()->refreshOnActivation(true);
         settle(*app);
+        workers += (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) - (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread);
     }
+    state.counters["workerCpuMs"] = benchmark::Counter(std::max(0.0, workers), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Activation)->Unit(benchmark::kMillisecond);
 

@@ -4,9 +4,43 @@
 #include "Foundation/AppLanguage.h"
 #include "Store/StoreContext.h"
 
+#include <QFile>
+#include <QTimeZone>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <sys/stat.h>
+
 namespace tavolin {
+
+namespace {
+// What moves with each write to the store file: every commit goes to its write-ahead log first (the
+// file itself changes only when the log is copied into it, which changes nothing a reader sees), and a
+// restore puts another file in its place. Empty for a store held in memory, which only this program
+// writes; none without a context, when nothing tells what changed.
+std::optional<QByteArray> storeFileStamp(const StoreContext* context)
+{
+    if (!context) return std::nullopt;
+    const QString path = context->path();
+    if (path == u":memory:") return QByteArray();
+    QByteArray stamp;
+    const QByteArray file = QFile::encodeName(path);
+    for (const QByteArray& name : {file, QByteArray(file + "-wal")}) {
+        struct stat status {};
+        if (::stat(name.constData(), &status) != 0) {
+            stamp += "none;";
+            continue;
+        }
+        stamp += QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
+        if (name.size() > file.size()) {
+            stamp += ':' + QByteArray::number(qint64(status.st_size)) + ':'
+                + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
+                + QByteArray::number(qint64(status.st_mtim.tv_nsec));
+        }
+        stamp += ';';
+    }
+    return stamp;
+}
+} // namespace
 
 SearchIndexKeeper::SearchIndexKeeper(ShellStore& store, SearchIndexBackend& index,
     const UserDefaults& defaults, std::function<bool()> lockEnabled, QObject* parent)
@@ -22,10 +56,16 @@ SearchIndexKeeper::SearchIndexKeeper(ShellStore& store, SearchIndexBackend& inde
     connect(&m_watcher, &QFutureWatcher<std::shared_ptr<Published>>::finished, this,
         &SearchIndexKeeper::passEnded);
     if (StoreContext* context = store.storeContext()) {
-        connect(context, &StoreContext::saved, this, [this](const QStringList& names) {
-            if (names.contains(QStringLiteral("Document")) || names.contains(QStringLiteral("Client")))
+        connect(context, &StoreContext::saved, this, [this, context](const QStringList& names) {
+            if (names.contains(QStringLiteral("Document")) || names.contains(QStringLiteral("Client"))) {
                 m_pause.start();
+                return;
+            }
+            // A save of other records leaves every entry as it is: the file as it is now is the one
+            // they were read from. A pass under way started before the save and keeps its own basis.
+            if (m_readBasis && !passPending()) m_readBasis->storeFile = storeFileStamp(context);
         });
+        connect(context, &StoreContext::reloaded, this, [this] { m_readBasis.reset(); });
     }
 }
 
@@ -36,7 +76,13 @@ SearchIndexKeeper::~SearchIndexKeeper()
 
 bool SearchIndexKeeper::isBusy() const
 {
-    return m_watcher.isRunning() || m_pause.isActive() || m_again;
+    return passPending() || m_pause.isActive() || m_again;
+}
+
+bool SearchIndexKeeper::passPending() const
+{
+    // A pass that has ended is over once its values are taken back.
+    return m_watcher.isRunning() || m_watcher.future().resultCount() > 0;
 }
 
 void SearchIndexKeeper::refresh()
@@ -47,6 +93,32 @@ void SearchIndexKeeper::refresh()
         return;
     }
     start();
+}
+
+void SearchIndexKeeper::refreshIfChanged()
+{
+    if (m_pause.isActive() || m_replaceAll) {
+        refresh();
+        return;
+    }
+    const Basis now = basis();
+    // A pass under way that reads the store as it is now needs no other.
+    if (passPending()) {
+        if (!m_again && now.storeFile && now == m_passBasis) return;
+    } else if (now.storeFile && m_readBasis == now) {
+        return;
+    }
+    refresh();
+}
+
+SearchIndexKeeper::Basis SearchIndexKeeper::basis() const
+{
+    Basis basis;
+    basis.storeFile = storeFileStamp(m_store.storeContext());
+    basis.language = int(AppLanguage::current());
+    basis.timeZone = QTimeZone::systemTimeZoneId();
+    basis.publish = SearchIndex::isEnabled(m_defaults) && !m_lockEnabled();
+    return basis;
 }
 
 void SearchIndexKeeper::languageChanged()
@@ -60,6 +132,7 @@ void SearchIndexKeeper::clear()
     m_watcher.waitForFinished();
     m_index.deleteDomain(SearchIndex::domain);
     m_replaceAll = true;
+    m_readBasis.reset();
 }
 
 bool SearchIndexKeeper::collect()
@@ -68,6 +141,10 @@ bool SearchIndexKeeper::collect()
     if (m_watcher.isRunning() || m_watcher.future().resultCount() == 0) return false;
     m_published = m_watcher.result();
     m_watcher.setFuture(QFuture<std::shared_ptr<Published>>());
+    if (m_published->unread)
+        m_readBasis.reset();
+    else
+        m_readBasis = m_passBasis;
     return true;
 }
 
@@ -78,7 +155,8 @@ void SearchIndexKeeper::start()
     std::shared_ptr<const Published> before
         = m_replaceAll || !m_published ? std::make_shared<Published>() : std::move(m_published);
     m_replaceAll = false;
-    const bool publish = SearchIndex::isEnabled(m_defaults) && !m_lockEnabled();
+    m_passBasis = basis();
+    const bool publish = m_passBasis.publish;
     // The reading is set up here, on the main thread; it runs on the worker with the rest.
     std::function<std::optional<SearchableValues>()> read;
     if (publish) read = m_store.searchableReader();
@@ -109,7 +187,11 @@ std::shared_ptr<SearchIndexKeeper::Published> SearchIndexKeeper::pass(
         return std::make_shared<Published>();
     }
     const std::optional<SearchableValues> values = read();
-    if (!values) return std::make_shared<Published>(*before);
+    if (!values) {
+        auto kept = std::make_shared<Published>(*before);
+        kept->unread = true;
+        return kept;
+    }
     auto made = std::make_shared<Published>();
     Published& now = *made;
     now.complete = true;

@@ -12,6 +12,7 @@
 #include <QUuid>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavolin {
 
@@ -30,9 +31,13 @@ public:
     // Waits for a pass under way: it writes to the index.
     ~SearchIndexKeeper() override;
 
-    // Brings the index in line with the store now (start-up, a return to the window, a change of the
-    // publication setting). A pass under way is followed by another.
+    // Brings the index in line with the store now (a restore, a change of the publication setting). A
+    // pass under way is followed by another.
     void refresh();
+    // The same at start-up and at each return to the window, where most often nothing changed: no pass
+    // when the store file, the language, the time zone and the publication are as the last pass that
+    // read the store found them (the program's own saves start their passes themselves).
+    void refreshIfChanged();
     // Every entry again, in the interface language of now.
     void languageChanged();
     // Empties the domain before returning (the application lock was turned on).
@@ -49,6 +54,7 @@ public:
         QHash<QUuid, SearchableDocument> documents;
         QHash<QUuid, SearchableClient> clients;
         bool complete = false; // false: the domain's entries are not known, the next pass replaces them
+        bool unread = false; // the store could not be read: the entries are those of the pass before
     };
     // One pass, on any thread: the values read, compared with what was published, and the entries
     // that changed stored in the index in one write. Unpublished (disabled or locked): the domain is
@@ -57,6 +63,16 @@ public:
         std::shared_ptr<const Published> before, SearchIndexBackend& index, bool publish);
 
 private:
+    // What a pass reads the store with and from: a pass is needed when it moved.
+    struct Basis {
+        std::optional<QByteArray> storeFile; // unknown without a store file or context
+        int language = 0;
+        QByteArray timeZone;
+        bool publish = false;
+        bool operator==(const Basis&) const = default;
+    };
+    Basis basis() const;
+    bool passPending() const;
     void start();
     void passEnded();
     bool collect();
@@ -71,6 +87,8 @@ private:
     QTimer m_pause;
     bool m_again = false;
     bool m_replaceAll = false; // the next pass replaces the domain (another language, a cleared index)
+    Basis m_passBasis; // of the pass under way
+    std::optional<Basis> m_readBasis; // of the last pass that read the store, while nothing else changed it
 };
 
 } // namespace tavolin

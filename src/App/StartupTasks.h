@@ -34,7 +34,7 @@ struct StartupTasks {
     std::function<void()> rescheduleReminders;
     // Loads the postal-code directory in the background (parties).
     std::function<void()> preloadPostalCodes;
-    // Rebuilds the search index (shell).
+    // Brings the search index in line with the store, reading nothing when nothing changed (shell).
     std::function<void()> reindexSearch;
     // Time tracking for the command-line verbs (office): starts an entry titled as given, ending the
     // running one; stops the running entry.

@@ -74,7 +74,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
             : std::make_unique<StartupTasks>(StartupTasks::standard(*m_store, m_defaults));
         m_searchKeeper = std::make_unique<SearchIndexKeeper>(
             *m_store, *m_searchIndex, m_defaults, [this] { return m_lock->isEnabled(); });
-        m_tasks->reindexSearch = [this] { m_searchKeeper->refresh(); };
+        m_tasks->reindexSearch = [this] { m_searchKeeper->refreshIfChanged(); };
         m_maintenance = std::make_unique<StartupMaintenance>(*m_store, *m_navigation, m_defaults, *m_tasks);
         IntentContext& intents = IntentContext::shared();
         intents.navigation = m_navigation.get();

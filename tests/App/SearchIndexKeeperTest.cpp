@@ -9,9 +9,11 @@
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "Model/Expense.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -191,4 +193,69 @@ TEST(SearchIndexKeeper, EachSaveStoresOnlyTheEntriesThatChangedInOneWrite)
     EXPECT_EQ(index.items().size(), 3);
     EXPECT_EQ(
         FileSearchIndex(disk.folder.filePath(QStringLiteral("Index/recherche.json"))).items(), index.items());
+}
+
+// At each return to the window the store is read again only when what the index shows may have changed:
+// the program's own save of records the index does not show changes nothing, a write by another program
+// to the file and the publication setting do.
+TEST(SearchIndexKeeper, AReturnToTheWindowReadsTheStoreOnlyWhenItMayHaveChanged)
+{
+    StoreOnDisk disk;
+    auto opened = StoreContext::open(disk.path());
+    StoreContext& context = **opened;
+    StoreShellStore store(std::move(*opened));
+    FileSearchIndex index(disk.folder.filePath(QStringLiteral("Index/recherche.json")));
+    MemoryDefaults defaults;
+    SearchIndexKeeper keeper(store, index, defaults, [] { return false; });
+    QSignalSpy passes(&keeper, &SearchIndexKeeper::refreshed);
+    Client* dupuis
+        = context.fetch<Client>([](const Client& c) { return c.name() == u"Atelier Dupuis"; }).first();
+    const QString client = SearchIndex::clientIdentifier(dupuis->id());
+
+    // The start-up reads the store: nothing was read before.
+    keeper.refreshIfChanged();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(passes.count(), 1);
+    EXPECT_EQ(index.items().size(), 4);
+    keeper.refreshIfChanged();
+    EXPECT_FALSE(keeper.isBusy()) << "nothing changed: nothing read";
+
+    context.create<Expense>(Instant::now(), 1200);
+    ASSERT_TRUE(context.save().has_value());
+    keeper.refreshIfChanged();
+    EXPECT_FALSE(keeper.isBusy()) << "an expense shows nowhere in the index";
+
+    {
+        tavolin::testing::Database other(disk.path());
+        ASSERT_TRUE(other.execute(QStringLiteral("UPDATE Client SET city = 'Villeurbanne' WHERE city = 'Lyon'")));
+    }
+    keeper.refreshIfChanged();
+    EXPECT_TRUE(keeper.isBusy()) << "another program wrote to the store";
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(passes.count(), 2);
+    EXPECT_TRUE(descriptionOf(index, client).endsWith(u"Villeurbanne"));
+    keeper.refreshIfChanged();
+    EXPECT_FALSE(keeper.isBusy());
+
+    // Publication off: the domain empties at the next return, once; back on, it is filled again.
+    defaults.setValue(QStringLiteral("spotlightEnabled"), false);
+    keeper.refreshIfChanged();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_TRUE(index.items().isEmpty());
+    keeper.refreshIfChanged();
+    EXPECT_FALSE(keeper.isBusy());
+    defaults.setValue(QStringLiteral("spotlightEnabled"), true);
+    keeper.refreshIfChanged();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(index.items().size(), 4);
+    EXPECT_EQ(passes.count(), 4);
+
+    // A save of a client the index shows starts its own pass after a pause; the return that comes
+    // meanwhile does not wait for the pause.
+    dupuis->setEmail(QStringLiteral("contact@dupuis.fr"));
+    ASSERT_TRUE(context.save().has_value());
+    keeper.refreshIfChanged();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(passes.count(), 5);
+    EXPECT_TRUE(descriptionOf(index, client).endsWith(u"contact@dupuis.fr"));
 }

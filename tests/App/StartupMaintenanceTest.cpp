@@ -7,6 +7,9 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Model/RecurringInvoice.h"
+#include "Model/Schema.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "Store/SyncCleanup.h"
@@ -330,4 +333,56 @@ TEST(StartupTasks, AfterARestoreTheCleanUpReadsTheWholeStoreOnlyWhenARestoredRec
     EXPECT_EQ(duplicate->state(), Entity::State::gone);
     EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
     EXPECT_EQ(context.count<Client>(), 2);
+}
+
+// A return to the window where nothing is due reads none of the large classes into the program's context
+// (the home screen's figures then keep coming from the file, on a worker) and saves nothing; an invoice
+// that fell due is drafted and saved once, without reading the expenses.
+TEST(StartupTasks, AReturnToTheWindowWorksOnlyOnWhatIsDue)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    const Calendar calendar = Calendar::current();
+    QUuid templateID;
+    {
+        auto context = std::move(*StoreContext::open(path));
+        context->create<Company>()->setName(QStringLiteral("Atelier"));
+        Client* client = context->create<Client>(QStringLiteral("Société Martin"), true);
+        context->create<Document>()->setClient(client);
+        context->create<Expense>(calendar.startOfDay(QDate(2026, 2, 2)), 1999);
+        auto* recurring = context->create<RecurringInvoice>(
+            QStringLiteral("Maintenance"), 1, calendar.startOfDay(QDate(2026, 3, 15)));
+        recurring->setClient(client);
+        templateID = recurring->id();
+        ASSERT_TRUE(context->save());
+    }
+    StoreShellStore store(std::move(*StoreContext::open(path)));
+    StoreContext& context = *store.storeContext();
+    MemoryDefaults defaults;
+    AppNavigation navigation({}, defaults);
+    StartupMaintenance shell(store, navigation, defaults, StartupTasks::standard(store, defaults));
+    shell.testHarness = true;
+    QDateTime clock(QDate(2026, 3, 1), QTime(9, 0));
+    shell.now = [&clock] { return clock; };
+    QSignalSpy saves(&context, &StoreContext::saved);
+    const auto activate = [&] {
+        shell.refreshOnActivation(true);
+        settle(shell);
+    };
+
+    activate();
+    EXPECT_EQ(saves.count(), 0);
+    for (const EntityKind kind : {EntityKind::client, EntityKind::document, EntityKind::payment, EntityKind::expense})
+        EXPECT_EQ(context.revision(kind), 0u) << qPrintable(Schema::entityName(kind));
+
+    clock = QDateTime(QDate(2026, 3, 16), QTime(9, 0));
+    activate();
+    activate(); // nothing twice
+    EXPECT_EQ(saves.count(), 1);
+    const QList<Document*> made
+        = context.fetch<Document>([&](const Document& document) { return document.recurringID() == templateID; });
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(calendar.day(made.first()->issueDate()), QDate(2026, 3, 15));
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_EQ(context.revision(EntityKind::expense), 0u);
 }
