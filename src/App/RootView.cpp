@@ -19,6 +19,7 @@
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SymbolIconEngine.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHeaderView>
@@ -76,11 +77,7 @@ private:
 // A row's symbol in the section's colour, and in white on the selection, which may be of that colour.
 QIcon sidebarIcon(const QString& symbol, const QColor& color)
 {
-    QIcon icon = paletteSymbolImage(symbol, color);
-    for (int size : {16, 24, 32})
-        for (qreal ratio : {1.0, 2.0})
-            icon.addPixmap(symbolPixmap(symbol, Qt::white, size, ratio), QIcon::Selected);
-    return icon;
+    return selectableSymbolIcon(symbol, color, Qt::white);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Instant.h"
 #include "Foundation/Localization.h"
+#include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -40,7 +41,14 @@ StoreShellStore::StoreShellStore(
     });
 }
 
-StoreShellStore::~StoreShellStore() = default;
+StoreShellStore::~StoreShellStore()
+{
+    // A store that SQLite found damaged during the run is checked again at the next start.
+    if (!m_closeNotes || m_context->isDamaged()) return;
+    const QString path = m_context->path();
+    m_context.reset();
+    noteCleanClose(*m_closeNotes, path);
+}
 
 Company& StoreShellStore::currentCompany()
 {
@@ -198,7 +206,9 @@ std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool
     auto container = StoreContainer::make(inMemory);
     if (!container) return std::unexpected(container.error());
     const SyncStatus status = (*container)->syncStatus();
-    return std::make_unique<StoreShellStore>((*container)->releaseContext(), status);
+    auto store = std::make_unique<StoreShellStore>((*container)->releaseContext(), status);
+    if (!inMemory) store->noteCleanCloseIn(UserDefaults::standard());
+    return store;
 }
 
 } // namespace tavolin

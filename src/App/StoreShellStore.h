@@ -11,6 +11,7 @@ namespace tavolin {
 class Company;
 class StoreContext;
 class StoreSearchables;
+class UserDefaults;
 
 class StoreShellStore final : public ShellStore {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
     explicit StoreShellStore(
         std::unique_ptr<StoreContext> context, SyncStatus syncStatus = {}, QObject* parent = nullptr);
     ~StoreShellStore() override;
+
+    // The program's own store: its clean close is noted in these settings, for the next start's checks.
+    void noteCleanCloseIn(UserDefaults& defaults) { m_closeNotes = &defaults; }
 
     StoreContext& context() const { return *m_context; }
     StoreContext* storeContext() override { return m_context.get(); }
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<StoreContext> m_context;
     SyncStatus m_syncStatus;
     std::shared_ptr<StoreSearchables> m_searchables;
+    UserDefaults* m_closeNotes = nullptr;
     LegalForm m_knownForm = LegalForm::ei;
     AccountingBasis m_knownBasis = AccountingBasis::micro;
 };

@@ -8,12 +8,36 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace tavolin {
 
 namespace {
 
 const QString lastOpenedKey = QStringLiteral("lastOpenedSchemaVersion");
+const QString closedStateKey = QStringLiteral("storeClosedState");
+
+// What any write leaves its mark on: the file's identity, size, and modification and change times to
+// the nanosecond (the change time cannot be set back by another program).
+QString fileState(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return QStringLiteral("-");
+    return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
+        .arg(info.st_dev)
+        .arg(info.st_ino)
+        .arg(info.st_size)
+        .arg(info.st_mtim.tv_sec)
+        .arg(info.st_mtim.tv_nsec)
+        .arg(info.st_ctim.tv_sec)
+        .arg(info.st_ctim.tv_nsec);
+}
+
+// The store file with its write-ahead log, as they stand.
+QString storeState(const QString& path)
+{
+    return fileState(path) + u'|' + fileState(path + QStringLiteral("-wal"));
+}
 
 void restrictStoreFiles(const QString& path)
 {
@@ -77,13 +101,24 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     int version = Schema::currentVersion;
     // A file with nothing in it holds nothing to lose: the new store is made in it.
     const bool existing = file.exists() && file.size() > 0;
+    // The state this program left the store in when it last closed it cleanly: good for this opening only.
+    const QString closedState = options.defaults ? options.defaults->string(closedStateKey) : QString();
+    if (options.defaults && !closedState.isEmpty()) options.defaults->remove(closedStateKey);
+    // Taken before the version is read: a read-only connection to the store leaves its log behind.
+    const bool untouched = existing && !closedState.isEmpty() && closedState == storeState(path);
     if (existing) {
         const auto checked = SchemaMigration::inspect(path);
         if (!checked) return std::unexpected(checked.error());
         version = *checked;
+        // The quick check reads the whole file (a fifth of a second at a real business's size): it is
+        // spared when nothing has touched the store since this program closed it cleanly, unless a copy
+        // is to be made, so that every day's copy is of a file checked then.
+        const bool copyDue = version < Schema::currentVersion
+            || (options.defaults && StoreCopies::schemaChangeCopyDue(*options.defaults))
+            || StoreCopies::dailyCopyDue(options.copiesFolder, options.now);
         // A damaged file is neither copied (its copy would push a good one out of the sixty) nor
         // opened for writing; the window offers the newest good copy instead.
-        if (const auto found = damage(path)) {
+        if (const auto found = copyDue || !untouched ? damage(path) : std::nullopt) {
             qWarning("store: %s is damaged: %s", qUtf8Printable(path), qUtf8Printable(*found));
             return std::unexpected(StoreOpenFailure{StoreOpenError::damaged, *found,
                 StoreCopies::latestGoodCopy(options.copiesFolder).value_or(QString()), path});
@@ -134,6 +169,11 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
             = reason ? SyncStatus{SyncStatus::unavailable, *reason} : SyncStatus{SyncStatus::active, {}};
     }
     return container;
+}
+
+void noteCleanClose(UserDefaults& defaults, const QString& storePath)
+{
+    defaults.setValue(closedStateKey, storeState(storePath));
 }
 
 std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer::make(bool inMemory)

@@ -32,7 +32,7 @@ public:
 
     // Opens the store file at a path of any version: refuses (unchanged) a file that is not a store of
     // version 1 to the current one, or that SQLite's quick check finds damaged (before any copy is
-    // made); removes copies a crash left unfinished; copies and updates an older one; creates a new
+    // made; spared when no copy is due and the file is as the last noteCleanClose left it); removes copies a crash left unfinished; copies and updates an older one; creates a new
     // one when absent.
     static std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> open(const Options& options);
     static std::unique_ptr<StoreContainer> inMemory();
@@ -54,6 +54,11 @@ private:
     SyncStatus m_syncStatus;
     int m_openedVersion = Schema::currentVersion;
 };
+
+// After the program's own clean close of the store at `storePath` (no connection left open): records the
+// state the file and its log are left in, so that the next opening that finds them so need not check the
+// whole file for damage.
+void noteCleanClose(UserDefaults& defaults, const QString& storePath);
 
 // "iCloudSyncEnabled": on unless the setting holds the boolean false.
 bool syncEnabledSetting(const UserDefaults& defaults);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace tavolin {
@@ -236,11 +237,24 @@ std::expected<QString, StoreCopyError> replaceWithCopy(
     return aside;
 }
 
+bool schemaChangeCopyDue(const UserDefaults& defaults)
+{
+    return defaults.string(lastOpenedKey) != Schema::versionIdentifier(Schema::currentVersion);
+}
+
+bool dailyCopyDue(const QString& copiesFolder, const QDateTime& now)
+{
+    const QString day = dateText(now);
+    const QStringList names
+        = QDir(copiesFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return std::none_of(names.begin(), names.end(), [&](const QString& name) { return name.startsWith(day); });
+}
+
 std::expected<void, StoreCopyError> backupBeforeSchemaChange(
     UserDefaults& defaults, const QString& storePath, const QString& copiesFolder, const QDateTime& now)
 {
     const QString current = Schema::versionIdentifier(Schema::currentVersion);
-    if (defaults.string(lastOpenedKey) == current) return {};
+    if (!schemaChangeCopyDue(defaults)) return {};
     if (QFileInfo::exists(storePath)) {
         const auto copied = backupStore(storePath, copiesFolder, dateText(now) + beforeSchemaChangeSuffix());
         if (!copied) return std::unexpected(copied.error());
@@ -252,14 +266,8 @@ std::expected<void, StoreCopyError> backupBeforeSchemaChange(
 std::expected<void, StoreCopyError> dailyBackup(
     const QString& storePath, const QString& copiesFolder, const QDateTime& now)
 {
-    if (!QFileInfo::exists(storePath)) return {};
-    const QString day = dateText(now);
-    const QStringList names
-        = QDir(copiesFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& name : names) {
-        if (name.startsWith(day)) return {};
-    }
-    const auto copied = backupStore(storePath, copiesFolder, day);
+    if (!QFileInfo::exists(storePath) || !dailyCopyDue(copiesFolder, now)) return {};
+    const auto copied = backupStore(storePath, copiesFolder, dateText(now));
     if (!copied) return std::unexpected(copied.error());
     pruneBackups(copiesFolder, keptCopies);
     return {};

@@ -61,6 +61,11 @@ std::expected<QString, StoreCopyError> replaceWithCopy(
 std::expected<void, StoreCopyError> backupBeforeSchemaChange(
     UserDefaults& defaults, const QString& storePath, const QString& copiesFolder, const QDateTime& now);
 
+// Whether this opening copies the store first: under a schema version other than the one last opened,
+// or as the first opening of the day.
+bool schemaChangeCopyDue(const UserDefaults& defaults);
+bool dailyCopyDue(const QString& copiesFolder, const QDateTime& now);
+
 // One copy a day, unless any copy of that day exists; then keeps the 60 newest entries.
 std::expected<void, StoreCopyError> dailyBackup(
     const QString& storePath, const QString& copiesFolder, const QDateTime& now);

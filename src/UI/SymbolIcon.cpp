@@ -1,11 +1,16 @@
 #include "UI/SymbolIcon.h"
+#include "UI/SymbolIconEngine.h"
 
 #include "UI/Fonts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <QtMath>
 
@@ -106,14 +111,76 @@ QPixmap symbolPixmap(
     return pixmap;
 }
 
+namespace {
+
+// Draws the symbol only when it is shown, at the size asked: the menus and the sidebar make dozens of
+// these icons before the window first appears, and most sizes and states are never shown.
+class SymbolIconEngine final : public QIconEngine {
+public:
+    SymbolIconEngine(QString systemName, QColor color, QColor selectedColor)
+        : m_systemName(std::move(systemName))
+        , m_color(std::move(color))
+        , m_selectedColor(std::move(selectedColor))
+    { }
+
+    QIconEngine* clone() const override { return new SymbolIconEngine(*this); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pixmap = scaledPixmap(rect.size(), mode, state, ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        const QSize shown = pixmap.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(QPoint(), shown).translated(rect.center() - QRect(QPoint(), shown).center()),
+            pixmap);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const int side = qMin(size.width(), size.height());
+        if (side <= 0) return QPixmap();
+        const int pixels = qCeil(side * scale);
+        if (mode == QIcon::Selected && m_selectedColor.isValid())
+            return symbolPixmap(m_systemName, m_selectedColor, pixels);
+        const QPixmap normal = symbolPixmap(m_systemName, m_color, pixels);
+        if (mode == QIcon::Normal) return normal;
+        // Dimmed when disabled, tinted when selected, as the style does with any icon of pixmaps.
+        auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (!application) return normal;
+        QStyleOption option(0);
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, normal, &option);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QString key() const override { return QStringLiteral("tavolin.symbol"); }
+
+private:
+    QString m_systemName;
+    QColor m_color;
+    QColor m_selectedColor;
+};
+
+} // namespace
+
 QIcon paletteSymbolImage(const QString& systemName, const QColor& color)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        icon.addPixmap(symbolPixmap(systemName, color, size, 1.0), QIcon::Normal);
-        icon.addPixmap(symbolPixmap(systemName, color, size, 2.0), QIcon::Normal);
-    }
-    return icon;
+    return QIcon(new SymbolIconEngine(systemName, color, QColor()));
+}
+
+QIcon selectableSymbolIcon(const QString& systemName, const QColor& color, const QColor& selectedColor)
+{
+    return QIcon(new SymbolIconEngine(systemName, color, selectedColor));
 }
 
 } // namespace tavolin

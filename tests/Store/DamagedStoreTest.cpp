@@ -1,6 +1,7 @@
 // A damaged store file: found at start before anything is copied or written, never counted as a good
 // copy, refused by the context that meets it, and replaced on request by the newest good copy; copies
-// that a crash cut short are cleared at the next start.
+// that a crash cut short are cleared at the next start; a clean close spares the next start's check
+// only while the file is untouched and no copy is due.
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "RawStore.h"
@@ -11,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -141,4 +143,37 @@ TEST_F(DamagedStore, ACopyCutShortByACrashIsRemovedAtTheNextStart)
     EXPECT_EQ(entries(),
         (QStringList{
             QStringLiteral(".autre-dossier"), QStringLiteral("2025-05-02"), QStringLiteral("2025-05-03")}));
+}
+
+// After a clean close the next start may skip reading the whole file, but only while the file is as
+// that close left it and no copy is due.
+TEST_F(DamagedStore, IsFoundAfterACleanCloseOnceAnotherProgramChangedTheFile)
+{
+    noteCleanClose(defaults, store());
+    // Another program's write, later than the close by more than a tick of the file times' clock.
+    QThread::msleep(30);
+    tavolin::testing::zeroPageOf(store(), "Document");
+    const auto opened = openOn(2);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().error, StoreOpenError::damaged);
+}
+
+TEST_F(DamagedStore, TheDaysFirstOpeningChecksEvenAFileAsItsCleanCloseLeftIt)
+{
+    // Damage that no write of another program made (the disk itself): the note cannot tell.
+    tavolin::testing::zeroPageOf(store(), "Document");
+    noteCleanClose(defaults, store());
+    const auto beforeTheCopy = openOn(3);
+    ASSERT_FALSE(beforeTheCopy);
+    EXPECT_EQ(beforeTheCopy.error().error, StoreOpenError::damaged);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("2025-05-02")});
+
+    // Later the same day, the copy made, the note spares the check; it is good for one opening only, so
+    // that a run that ends without a clean close has the next start check the file again.
+    noteCleanClose(defaults, store());
+    EXPECT_TRUE(openOn(2));
+    EXPECT_FALSE(defaults.contains(QStringLiteral("storeClosedState")));
+    const auto afterAnUncleanEnd = openOn(2);
+    ASSERT_FALSE(afterAnUncleanEnd);
+    EXPECT_EQ(afterAnUncleanEnd.error().error, StoreOpenError::damaged);
 }

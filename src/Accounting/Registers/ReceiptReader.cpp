@@ -7,10 +7,12 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <omp.h>
 #include <poppler-qt6.h>
-#include <tesseract/baseapi.h>
+#include <tesseract/capi.h>
+#include <tesseract/version.h>
 
 #include <algorithm>
 #include <cmath>
@@ -136,37 +138,101 @@ QImage renderFirstPage(const QByteArray& pdf)
     return page->renderToImage(resolution, resolution);
 }
 
+// Text recognition through its C interface, from the library opened when the first receipt is read:
+// linked to the program, it would be loaded and bound, with the dozens of libraries it needs (image
+// formats, archives, network), at every start.
+struct Recognition {
+    decltype(&TessBaseAPICreate) create = nullptr;
+    decltype(&TessBaseAPIDelete) destroy = nullptr;
+    decltype(&TessBaseAPIInit2) init = nullptr;
+    decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
+    decltype(&TessBaseAPISetImage) setImage = nullptr;
+    decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
+    decltype(&TessBaseAPIRecognize) recognize = nullptr;
+    decltype(&TessBaseAPIGetIterator) iterator = nullptr;
+    decltype(&TessResultIteratorGetUTF8Text) text = nullptr;
+    decltype(&TessResultIteratorGetPageIteratorConst) pageIterator = nullptr;
+    decltype(&TessPageIteratorBoundingBox) boundingBox = nullptr;
+    decltype(&TessResultIteratorNext) next = nullptr;
+    decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
+    decltype(&TessDeleteText) deleteText = nullptr;
+    decltype(&TessBaseAPIEnd) end = nullptr;
+    bool usable = false;
+};
+
+const Recognition& recognition()
+{
+    static const Recognition loaded = [] {
+        Recognition api;
+        QLibrary library(QStringLiteral("tesseract"), TESSERACT_MAJOR_VERSION);
+        if (!library.load()) {
+            qWarning("receipts: text recognition is not available: %s", qUtf8Printable(library.errorString()));
+            return api;
+        }
+        bool all = true;
+        const auto resolve = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            all = all && function;
+        };
+        resolve(api.create, "TessBaseAPICreate");
+        resolve(api.destroy, "TessBaseAPIDelete");
+        resolve(api.init, "TessBaseAPIInit2");
+        resolve(api.setPageSegMode, "TessBaseAPISetPageSegMode");
+        resolve(api.setImage, "TessBaseAPISetImage");
+        resolve(api.setSourceResolution, "TessBaseAPISetSourceResolution");
+        resolve(api.recognize, "TessBaseAPIRecognize");
+        resolve(api.iterator, "TessBaseAPIGetIterator");
+        resolve(api.text, "TessResultIteratorGetUTF8Text");
+        resolve(api.pageIterator, "TessResultIteratorGetPageIteratorConst");
+        resolve(api.boundingBox, "TessPageIteratorBoundingBox");
+        resolve(api.next, "TessResultIteratorNext");
+        resolve(api.deleteIterator, "TessResultIteratorDelete");
+        resolve(api.deleteText, "TessDeleteText");
+        resolve(api.end, "TessBaseAPIEnd");
+        if (!all) qWarning("receipts: the text recognition library lacks functions of its C interface");
+        api.usable = all;
+        return api;
+    }();
+    return loaded;
+}
+
 QList<QString> recognizeText(const QImage& image)
 {
     if (image.isNull()) return {};
+    const Recognition& api = recognition();
+    if (!api.usable) return {};
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     // Recognition runs its loops on several threads that spin while they wait: on a busy machine that
     // turns seconds into minutes. Let the runtime take fewer threads when the load is high.
     omp_set_dynamic(1);
-    tesseract::TessBaseAPI api;
-    if (api.Init(nullptr, "fra+eng", tesseract::OEM_LSTM_ONLY) != 0) return {};
-    api.SetPageSegMode(tesseract::PSM_AUTO);
-    api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
-    api.SetSourceResolution(144);
-    if (api.Recognize(nullptr) != 0) return {};
+    const std::unique_ptr<TessBaseAPI, decltype(api.destroy)> handle(api.create(), api.destroy);
+    if (!handle || api.init(handle.get(), nullptr, "fra+eng", tesseract::OEM_LSTM_ONLY) != 0) return {};
+    api.setPageSegMode(handle.get(), tesseract::PSM_AUTO);
+    api.setImage(handle.get(), gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
+    api.setSourceResolution(handle.get(), 144);
+    if (api.recognize(handle.get(), nullptr) != 0) return {};
     struct Line {
         int middle;
         QString text;
     };
     QList<Line> found;
-    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+    const std::unique_ptr<TessResultIterator, decltype(api.deleteIterator)> it(
+        api.iterator(handle.get()), api.deleteIterator);
     if (it) {
         do {
-            std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
+            char* text = api.text(it.get(), tesseract::RIL_TEXTLINE);
+            const std::unique_ptr<char, decltype(api.deleteText)> owned(text, api.deleteText);
             int left = 0, top = 0, right = 0, bottom = 0;
-            if (!text || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom)) continue;
-            QString line = QString::fromUtf8(text.get());
+            if (!text
+                || !api.boundingBox(api.pageIterator(it.get()), tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+                continue;
+            QString line = QString::fromUtf8(text);
             while (!line.isEmpty() && isLineBreak(line.back()))
                 line.chop(1);
             found.append({(top + bottom) / 2, line});
-        } while (it->Next(tesseract::RIL_TEXTLINE));
+        } while (api.next(it.get(), tesseract::RIL_TEXTLINE));
     }
-    api.End();
+    api.end(handle.get());
     std::stable_sort(found.begin(), found.end(), [](const Line& a, const Line& b) { return a.middle < b.middle; });
     QList<QString> lines;
     for (const Line& line : found)
