@@ -79,21 +79,24 @@ public:
     }
     RealAccountsData data()
     {
-        const std::array<quint64, 2> sales {
-            m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document)};
-        if (!m_receiptsRead || sales != m_salesRevisions) {
+        // The revisions are taken after the reading, which moves them from 0 on a class read first.
+        const auto sales = [this] {
+            return std::array<quint64, 2> {m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document)};
+        };
+        if (!m_receiptsRead || sales() != m_salesRevisions) {
             m_receipts = RealAccountsData::load(m_context.fetch<Payment>(), {}, {}).receipts;
-            m_salesRevisions = sales;
+            m_salesRevisions = sales();
             m_receiptsRead = true;
         }
-        const std::array<quint64, 2> purchases {
-            m_context.revision(EntityKind::expense), m_context.revision(EntityKind::fixedAsset)};
-        if (!m_expensesRead || purchases != m_purchasesRevisions) {
+        const auto purchases = [this] {
+            return std::array<quint64, 2> {m_context.revision(EntityKind::expense), m_context.revision(EntityKind::fixedAsset)};
+        };
+        if (!m_expensesRead || purchases() != m_purchasesRevisions) {
             const RealAccountsData read
                 = RealAccountsData::load({}, m_context.fetch<Expense>(), m_context.fetch<FixedAsset>());
             m_expenses = read.expenses;
             m_assets = read.assets;
-            m_purchasesRevisions = purchases;
+            m_purchasesRevisions = purchases();
             m_expensesRead = true;
         }
         return RealAccountsData {m_receipts, m_expenses, m_assets};
