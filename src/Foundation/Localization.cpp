@@ -109,21 +109,25 @@ public:
         for (const Kept& kept : m_kept)
             udat_close(kept.format);
     }
-    UDateFormat* find(const QByteArray& locale, const std::u16string& zone, DateStyle date, DateStyle time) const
+    // A formatter of the styles, or of the skeleton when one is given (the styles then unused).
+    UDateFormat* find(const QByteArray& locale, const std::u16string& zone, DateStyle date, DateStyle time,
+        const QString& skeleton = {}) const
     {
         for (const Kept& kept : m_kept) {
-            if (kept.date == date && kept.time == time && kept.locale == locale && kept.zone == zone)
+            if (kept.date == date && kept.time == time && kept.skeleton == skeleton && kept.locale == locale
+                && kept.zone == zone)
                 return kept.format;
         }
         return nullptr;
     }
-    void keep(const QByteArray& locale, const std::u16string& zone, DateStyle date, DateStyle time, UDateFormat* format)
+    void keep(const QByteArray& locale, const std::u16string& zone, DateStyle date, DateStyle time,
+        UDateFormat* format, const QString& skeleton = {})
     {
         if (m_kept.size() >= 16) {
             udat_close(m_kept.front().format);
             m_kept.erase(m_kept.begin());
         }
-        m_kept.push_back(Kept{locale, zone, date, time, format});
+        m_kept.push_back(Kept{locale, zone, date, time, skeleton, format});
     }
 
 private:
@@ -132,6 +136,7 @@ private:
         std::u16string zone;
         DateStyle date;
         DateStyle time;
+        QString skeleton;
         UDateFormat* format;
     };
     std::vector<Kept> m_kept;
@@ -166,6 +171,11 @@ QString formattedDate(const QDateTime& date, DateStyle dateStyle, DateStyle time
 QString formattedInAppLocale(const QDateTime& date, const QString& skeleton)
 {
     const QByteArray locale = AppLanguage::current().localeIdentifier().toLatin1();
+    const std::u16string zone = zoneId();
+    // Finding the best pattern for a skeleton loads the locale's patterns too: kept like the styles.
+    thread_local KeptFormats kept;
+    if (UDateFormat* format = kept.find(locale, zone, DateStyle::omitted, DateStyle::omitted, skeleton))
+        return formatWith(format, date, false);
     UErrorCode status = U_ZERO_ERROR;
     UDateTimePatternGenerator* generator = udatpg_open(locale.constData(), &status);
     if (U_FAILURE(status))
@@ -176,12 +186,14 @@ QString formattedInAppLocale(const QDateTime& date, const QString& skeleton)
     udatpg_close(generator);
     if (U_FAILURE(status))
         return date.toString(Qt::ISODate);
-    const std::u16string zone = zoneId();
     UDateFormat* format = udat_open(UDAT_PATTERN, UDAT_PATTERN, locale.constData(), zone.c_str(), int32_t(zone.size()),
                                     pattern, length, &status);
-    if (U_FAILURE(status))
+    if (U_FAILURE(status)) {
+        udat_close(format);
         return date.toString(Qt::ISODate);
-    return formatWith(format, date);
+    }
+    kept.keep(locale, zone, DateStyle::omitted, DateStyle::omitted, format, skeleton);
+    return formatWith(format, date, false);
 }
 
 QString monthTitle(const QDateTime& date)

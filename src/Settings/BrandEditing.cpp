@@ -1,10 +1,10 @@
 #include "Settings/BrandEditing.h"
 
+#include "Documents/Lists/ListedDocument.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Trimming.h"
 #include "Model/Brand.h"
 #include "Model/BrandChoice.h"
-#include "Model/Document.h"
 #include "Store/StoreContext.h"
 
 namespace tavolin::BrandEditing {
@@ -58,9 +58,11 @@ QString detailsLine(const QString& website, const QString& email, std::optional<
 
 QHash<QUuid, qsizetype> documentCounts(StoreContext& context)
 {
+    // The lists' kept entries: counting again after a change reads only what changed, and a store just
+    // opened is counted from its file rather than by reading every document.
     QHash<QUuid, qsizetype> counts;
-    for (const Document* document : context.fetch<Document>()) {
-        if (const std::optional<QUuid> brand = document->brandID()) ++counts[*brand];
+    for (const ListedDocument* document : ListedDocumentReader::of(context).read()) {
+        if (document->brandID) ++counts[*document->brandID];
     }
     return counts;
 }

@@ -132,6 +132,19 @@ PremiumPicker::PremiumPicker(const QVariant& selection, const QString& label, bo
 void PremiumPicker::setOptions(const QList<Option>& options)
 {
     m_options = options;
+    m_menuFilled = false;
+}
+
+QMenu* PremiumPicker::menu() const
+{
+    if (!m_menuFilled) fillMenu();
+    return m_menu;
+}
+
+void PremiumPicker::fillMenu() const
+{
+    m_menuFilled = true;
+    auto* self = const_cast<PremiumPicker*>(this);
     // The old entries go later: a choice may replace the options from within its own signal.
     for (QAction* old : m_menu->actions()) {
         m_menu->removeAction(old);
@@ -151,18 +164,19 @@ void PremiumPicker::setOptions(const QList<Option>& options)
         QAction* action = m_menu->addAction(QString(option.text).replace(u'&', QStringLiteral("&&")));
         action->setCheckable(true);
         action->setData(option.value);
+        action->setChecked(option.value == m_selection);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, value = option.value] {
-            setSelection(value);
-            Q_EMIT selectionChanged(value);
+        connect(action, &QAction::triggered, self, [self, value = option.value] {
+            self->setSelection(value);
+            Q_EMIT self->selectionChanged(value);
         });
     }
-    setSelection(m_selection);
 }
 
 void PremiumPicker::setSelection(const QVariant& value)
 {
     m_selection = value;
+    if (!m_menuFilled) return; // marked when the entries are made
     for (QAction* action : m_menu->actions()) {
         if (!action->isSeparator()) action->setChecked(action->data() == value);
     }
@@ -268,7 +282,7 @@ void PremiumPicker::refresh()
 
 void PremiumPicker::openMenu()
 {
-    if (isEnabled()) m_menu->popup(mapToGlobal(QPoint(0, height())));
+    if (isEnabled()) menu()->popup(mapToGlobal(QPoint(0, height())));
 }
 
 void PremiumPicker::paintEvent(QPaintEvent*)

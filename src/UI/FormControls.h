@@ -65,7 +65,8 @@ public:
     void setLabelRoom(std::optional<int> points);
     bool boxed() const { return m_boxed; }
     bool hovering() const { return m_hovering; }
-    QMenu* menu() const { return m_menu; }
+    // The menu of the choices, its entries made now if the choices changed since.
+    QMenu* menu() const;
 
     // Colours of the current state.
     QColor iconColor() const;
@@ -86,6 +87,7 @@ protected:
 
 private:
     void openMenu();
+    void fillMenu() const;
     void refresh();
     QRectF labelRect() const;
     QFont labelFont() const;
@@ -95,6 +97,9 @@ private:
     std::optional<QString> m_icon;
     QList<Option> m_options;
     QMenu* m_menu;
+    // The entries are made when the menu is first asked for: a picker of five thousand clients costs
+    // nothing until it opens.
+    mutable bool m_menuFilled = false;
     bool m_hovering = false;
     std::optional<int> m_labelRoom;
 };

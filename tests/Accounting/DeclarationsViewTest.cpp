@@ -263,3 +263,56 @@ TEST_F(DeclarationsViewTest, AStoreWithoutCompanyShowsNothingAndTheFiguresFollow
     view->showError(QStringLiteral("Le PDF n'a pas pu être créé"));
     EXPECT_EQ(view->errorText(), QStringLiteral("Le PDF n'a pas pu être créé"));
 }
+
+// The screen keeps the store's figures between openings and reads again only the side that changed:
+// after each kind of change, a screen opened anew shows what a reading of the whole store gives.
+TEST_F(DeclarationsViewTest, KeptFiguresFollowEachKindOfChange)
+{
+    const AppLanguage::Override french(AppLanguage::french);
+    Company* company = makeCompany(LegalForm::eiReal, ActivityCategory::bncSSI, false);
+    addPieces();
+    Document* invoice = context->create<Document>(QStringLiteral("invoice"));
+    invoice->setStatusRaw(QStringLiteral("paid"));
+    invoice->setNumber(QStringLiteral("F-2025-0009"));
+    invoice->setIssueDate(day(2025, 6, 2));
+    invoice->setLines({documentLine(50000)});
+    invoice->setVatEnabled(true);
+    invoice->setCurrencyCode(QStringLiteral("EUR"));
+    context->create<Payment>(at(2025, 6, 20), 60000)->setDocument(invoice);
+    ASSERT_TRUE(context->save());
+
+    const auto expectFresh = [&](const char* step) {
+        const auto view = show();
+        const auto* card = view->content()->findChild<Form2035Card*>();
+        if (!card) {
+            ADD_FAILURE() << "no 2035 card: " << step;
+            return Form2035::Summary {};
+        }
+        const Form2035Card fresh(*company,
+            RealAccountsData::load(context->fetch<Payment>(), context->fetch<Expense>(), context->fetch<FixedAsset>()),
+            nullptr, now);
+        EXPECT_EQ(card->summary(), fresh.summary()) << step;
+        return card->summary();
+    };
+    const Form2035::Summary before = expectFresh("first opening");
+
+    Expense* rent = context->create<Expense>(at(2025, 4, 1), 90000);
+    rent->setCategoryRaw(QStringLiteral("rent"));
+    ASSERT_TRUE(context->save());
+    EXPECT_GT(expectFresh("an expense added").totalExpenses(), before.totalExpenses());
+
+    // Only the invoice changes: the VAT its payment carries follows it.
+    invoice->setLines({documentLine(50000, 550)});
+    ASSERT_TRUE(context->save());
+    EXPECT_NE(expectFresh("the invoice's rate changed").vatOnReceiptsCents, before.vatOnReceiptsCents);
+
+    // An asset bought through an expense takes it out of the year's expenses.
+    auto* asset = context->create<FixedAsset>(QStringLiteral("Ordinateur"), 90000, at(2025, 4, 1));
+    asset->setExpenseID(rent->id());
+    ASSERT_TRUE(context->save());
+    expectFresh("an asset made of the expense");
+
+    context->remove(rent);
+    ASSERT_TRUE(context->save());
+    expectFresh("the expense removed");
+}

@@ -134,3 +134,24 @@ TEST(DateFormatting, FollowsTheBoundLanguage)
         EXPECT_EQ(formattedInAppLocale(date, QStringLiteral("MMMMy")), QStringLiteral("mars 2026"));
     }
 }
+
+// Formatters of a skeleton are kept per language and skeleton: each call still formats in the bound
+// language, whatever was formatted before.
+TEST(DateFormatting, SkeletonsFollowTheBoundLanguageInTurn)
+{
+    const QDateTime date(QDate(2026, 3, 5), QTime(14, 5), QTimeZone("Europe/Paris"));
+    const struct {
+        AppLanguage language;
+        const char* skeleton;
+        const char* expected;
+    } cases[] = {{AppLanguage::french, "MMMMy", "mars 2026"}, {AppLanguage::german, "MMMMy", "März 2026"},
+        {AppLanguage::french, "MMMMy", "mars 2026"}, {AppLanguage::french, "dMMMMy", "5 mars 2026"},
+        {AppLanguage::english, "MMMMy", "March 2026"}, {AppLanguage::german, "MMMMy", "März 2026"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& test : cases) {
+            AppLanguage::Override bound(test.language);
+            EXPECT_EQ(formattedInAppLocale(date, QString::fromLatin1(test.skeleton)), QString::fromUtf8(test.expected))
+                << test.skeleton << " in " << test.language.rawValue().toStdString();
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -111,4 +112,45 @@ TEST(BrandEditing, TheSnapshotChangesWithEachEditedValueAndBackAgain)
     EXPECT_EQ(BrandEditing::snapshot(brand), first);
     brand.setIsArchived(true);
     EXPECT_NE(BrandEditing::snapshot(brand), first);
+}
+
+// Counted from the lists' entries: a store just opened from its file, then after each change.
+TEST(BrandEditing, CountsReadAStoreFileAndFollowItsChanges)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    QUuid norvane;
+    QUuid atelier;
+    {
+        auto made = StoreContext::open(path);
+        ASSERT_TRUE(made);
+        StoreContext& context = **made;
+        norvane = context.create<Brand>(QStringLiteral("Norvane"))->id();
+        atelier = context.create<Brand>(QStringLiteral("Atelier"))->id();
+        for (int index = 0; index < 4; ++index) {
+            Document* document = context.create<Document>(index % 2 ? QStringLiteral("invoice") : QStringLiteral("quote"));
+            if (index < 3) document->setBrandID(norvane);
+        }
+        ASSERT_TRUE(context.save());
+    }
+    auto opened = StoreContext::open(path);
+    ASSERT_TRUE(opened);
+    StoreContext& context = **opened;
+    auto counts = BrandEditing::documentCounts(context);
+    EXPECT_EQ(counts.value(norvane), 3);
+    EXPECT_EQ(counts.value(atelier), 0);
+
+    const QList<Document*> documents
+        = context.fetch<Document>([&](const Document& document) { return document.brandID() == norvane; });
+    ASSERT_EQ(documents.size(), 3);
+    documents[0]->setBrandID(atelier);
+    context.create<Document>(QStringLiteral("invoice"))->setBrandID(atelier); // not saved yet
+    counts = BrandEditing::documentCounts(context);
+    EXPECT_EQ(counts.value(norvane), 2);
+    EXPECT_EQ(counts.value(atelier), 2);
+    ASSERT_TRUE(context.save());
+    context.remove(documents[1]);
+    counts = BrandEditing::documentCounts(context);
+    EXPECT_EQ(counts.value(norvane), 1);
+    EXPECT_EQ(counts.value(atelier), 2);
 }

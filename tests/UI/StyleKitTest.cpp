@@ -538,3 +538,46 @@ TEST_F(StyleKit, StatusPillKeepsItsTextOnOneLine)
     EXPECT_EQ(pill.minimumSizeHint(), pill.sizeHint());
     EXPECT_EQ(pill.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 }
+
+// The picker's menu is made when it is first asked for; until then and after, it shows the current
+// choices with the selection marked, whatever the order of the changes.
+TEST_F(StyleKit, PickerMenuShowsTheCurrentChoicesAndSelection)
+{
+    const auto checked = [](const PremiumPicker& picker) {
+        QStringList marked;
+        for (const QAction* action : picker.menu()->actions())
+            if (action->isChecked()) marked << action->text();
+        return marked;
+    };
+    const auto texts = [](const PremiumPicker& picker) {
+        QStringList shown;
+        for (const QAction* action : picker.menu()->actions())
+            shown << (action->isSeparator() ? QStringLiteral("—") : action->text());
+        return shown;
+    };
+    PremiumPicker picker(2, QStringLiteral("B"), false, std::nullopt,
+        {{1, QStringLiteral("A & fils")}, PremiumPicker::divider(), {2, QStringLiteral("B")}});
+    picker.setSelection(1); // before the menu exists
+    EXPECT_EQ(texts(picker), (QStringList {QStringLiteral("A && fils"), QStringLiteral("—"), QStringLiteral("B")}));
+    EXPECT_EQ(checked(picker), QStringList {QStringLiteral("A && fils")});
+    picker.setSelection(2); // once it exists
+    EXPECT_EQ(checked(picker), QStringList {QStringLiteral("B")});
+
+    // New choices replace the entries, the selection marked among them.
+    picker.setOptions({{2, QStringLiteral("B")}, {3, QStringLiteral("C")}});
+    picker.setSelection(3);
+    EXPECT_EQ(texts(picker), (QStringList {QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(checked(picker), QStringList {QStringLiteral("C")});
+
+    // A choice that replaces the choices from within its own signal.
+    QVariant chosen;
+    QObject::connect(&picker, &PremiumPicker::selectionChanged, &picker, [&](const QVariant& value) {
+        chosen = value;
+        picker.setOptions({{value, QStringLiteral("Gardé")}});
+    });
+    picker.menu()->actions().first()->trigger();
+    EXPECT_EQ(chosen, QVariant(2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(texts(picker), QStringList {QStringLiteral("Gardé")});
+    EXPECT_EQ(checked(picker), QStringList {QStringLiteral("Gardé")});
+}

@@ -126,9 +126,10 @@ BrandsCard::BrandsCard(StoreContext& context, QWidget* parent)
 
 void BrandsCard::showCounts()
 {
-    const QHash<QUuid, qsizetype> counts = BrandEditing::documentCounts(m_context);
     const QList<Brand*> brands = fetchBrands(&m_context);
-    if (brands.size() != m_brandRows.size()) return; // the rows were laid out again, counts and all
+    // Without brands there is nothing to count; the rows laid out again came with their counts.
+    if (brands.isEmpty() || brands.size() != m_brandRows.size()) return;
+    const QHash<QUuid, qsizetype> counts = BrandEditing::documentCounts(m_context);
     for (qsizetype index = 0; index < brands.size(); ++index) {
         const Brand& brand = *brands[index];
         if (auto* details = m_brandRows[index]->findChild<ElidedLabel*>(QStringLiteral("brandDetails")))

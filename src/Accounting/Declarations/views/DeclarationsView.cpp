@@ -29,6 +29,7 @@
 #include "UI/SymbolIcon.h"
 
 #include <QLabel>
+#include <array>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -61,6 +62,60 @@ Heading heading(const Company& company)
         return {L("Déclarations"), L("Déclaration 2035, TVA, CFE et export pour l'expert-comptable")};
     return {L("Déclarations"), L("Export pour l'expert-comptable, TVA et CFE")};
 }
+
+// The real regime's snapshot of the store, kept with it between openings of the screen: the receipts
+// are read again only when payments or documents (their VAT) changed, the expenses and assets only
+// when expenses or fixed assets did, so that saving an expense does not read every receipt again.
+class KeptRealAccounts : public QObject {
+public:
+    static KeptRealAccounts& of(StoreContext& context)
+    {
+        const QString name = QStringLiteral("keptRealAccounts");
+        if (auto* kept = dynamic_cast<KeptRealAccounts*>(context.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
+            return *kept;
+        auto* kept = new KeptRealAccounts(context);
+        kept->setObjectName(name);
+        return *kept;
+    }
+    RealAccountsData data()
+    {
+        // The revisions are taken after the reading, which moves them from 0 on a class read first.
+        const auto sales = [this] {
+            return std::array<quint64, 2> {m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document)};
+        };
+        if (!m_receiptsRead || sales() != m_salesRevisions) {
+            m_receipts = RealAccountsData::load(m_context.fetch<Payment>(), {}, {}).receipts;
+            m_salesRevisions = sales();
+            m_receiptsRead = true;
+        }
+        const auto purchases = [this] {
+            return std::array<quint64, 2> {m_context.revision(EntityKind::expense), m_context.revision(EntityKind::fixedAsset)};
+        };
+        if (!m_expensesRead || purchases() != m_purchasesRevisions) {
+            const RealAccountsData read
+                = RealAccountsData::load({}, m_context.fetch<Expense>(), m_context.fetch<FixedAsset>());
+            m_expenses = read.expenses;
+            m_assets = read.assets;
+            m_purchasesRevisions = purchases();
+            m_expensesRead = true;
+        }
+        return RealAccountsData {m_receipts, m_expenses, m_assets};
+    }
+
+private:
+    explicit KeptRealAccounts(StoreContext& context)
+        : QObject(&context)
+        , m_context(context)
+    { }
+    StoreContext& m_context;
+    QList<RealReceipt> m_receipts;
+    QList<RealExpense> m_expenses;
+    QList<Depreciation::Asset> m_assets;
+    bool m_receiptsRead = false;
+    bool m_expensesRead = false;
+    std::array<quint64, 2> m_salesRevisions {};
+    std::array<quint64, 2> m_purchasesRevisions {};
+};
 
 } // namespace
 
@@ -180,7 +235,7 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
     // franchise has neither.
     const bool needsRealData = form != LegalForm::ei || !company.vatFranchise();
     m_data = needsRealData
-        ? RealAccountsData::load(m_context.fetch<Payment>(), m_context.fetch<Expense>(), m_context.fetch<FixedAsset>())
+        ? KeptRealAccounts::of(m_context).data()
         : RealAccountsData {};
 
     if (basis == AccountingBasis::cash) {
