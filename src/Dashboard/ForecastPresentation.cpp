@@ -59,13 +59,10 @@ QString note(bool isMicro)
 
 QString monthTitle(const Instant& start, const Calendar& calendar)
 {
+    // The month's name takes a capital; the words around it keep their case ("Diciembre de 2026").
     const QString text = formattedInAppLocale(calendar.dateTime(start), QStringLiteral("MMMMy"));
-    const QLocale& locale = AppLanguage::current().locale();
-    QStringList words = text.split(u' ');
-    for (QString& word : words) {
-        if (!word.isEmpty()) word = locale.toUpper(word.left(1)) + word.mid(1);
-    }
-    return words.join(u' ');
+    if (text.isEmpty()) return text;
+    return AppLanguage::current().locale().toUpper(text.left(1)) + text.mid(1);
 }
 
 QString axisLabel(const Instant& start, const Calendar& calendar)
