@@ -190,7 +190,13 @@ TEST(DocumentsViewFilterBar, BrandMenuShowsNamesAsWrittenAndStacksUnderTheYearWh
     view.grab().save(galleryFolder() + QStringLiteral("/documents-menus-side-by-side.png"));
 
     view.setBrandFilter(long1->id());
-    QTest::qWait(20);
+    // The row turns into a column over a few layout passes: on a busy machine they outlast a fixed wait.
+    const auto stacked = [&] {
+        const QList<PremiumPicker*> shown = view.menus();
+        return shown.size() == 2 && shown.at(1)->y() >= shown.at(0)->geometry().bottom();
+    };
+    for (QDeadlineTimer deadline(2000); !stacked() && !deadline.hasExpired();)
+        QTest::qWait(10);
     menus = view.menus();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_GE(menus.at(1)->y(), menus.at(0)->geometry().bottom()) << "a long brand goes under the year";
