@@ -23,6 +23,7 @@
 #include "Settings/views/CompanySettingsView.h"
 #include "Settings/views/PreferencesView.h"
 #include "Store/StoreContext.h"
+#include "DarkPalette.h"
 #include "TestSupport.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
@@ -42,18 +43,6 @@ using namespace tavolin;
 using namespace tavolin::testing;
 
 namespace {
-
-QPalette darkPalette()
-{
-    QPalette dark = QApplication::palette();
-    dark.setColor(QPalette::Window, QColor(30, 30, 32));
-    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
-    dark.setColor(QPalette::Base, QColor(40, 40, 42));
-    dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
-    dark.setColor(QPalette::Button, QColor(50, 50, 52));
-    dark.setColor(QPalette::ButtonText, QColor(255, 255, 255, 217));
-    return dark;
-}
 
 double luminance(QRgb pixel)
 {
@@ -163,7 +152,7 @@ class DarkAppearance : public DarkAppearanceScreens, public ::testing::WithParam
 TEST_P(DarkAppearance, TextsAndCardsReadWellOnADarkDesktop)
 {
     const auto& [screen, width] = GetParam();
-    if (!screen.switchesWhileShown) QApplication::setPalette(darkPalette());
+    if (!screen.switchesWhileShown) QApplication::setPalette(darkDesktopPalette());
     AppNavigation navigation({}, defaults);
     ShellLikeWindow shell(QSize(width, 820));
     QWidget* view = screen.make(*context, defaults, navigation);
@@ -172,7 +161,7 @@ TEST_P(DarkAppearance, TextsAndCardsReadWellOnADarkDesktop)
     const QString picture = QStringLiteral("appearance-%1-%2-%3.png").arg(QLatin1String(screen.name)).arg(width);
     if (screen.switchesWhileShown) {
         shell.window.grab().save(galleryPath(picture.arg(QStringLiteral("light"))));
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(darkDesktopPalette());
         QApplication::processEvents();
     }
     const QImage image = shell.window.grab().toImage().convertToFormat(QImage::Format_RGB32);

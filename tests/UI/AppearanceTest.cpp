@@ -1,6 +1,7 @@
 // What the style kit draws in a text colour follows the desktop when it turns dark while it shows:
 // labels, faded tones, symbols, hairlines, and widgets styled by a style sheet or lying in a
 // see-through scroll area.
+#include "DarkPalette.h"
 #include "UI/AppearanceFollower.h"
 #include "UI/Divider.h"
 #include "UI/Labels.h"
@@ -17,18 +18,9 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using namespace tavolin::testing;
 
 namespace {
-
-QPalette darkPalette()
-{
-    QPalette dark = QApplication::palette();
-    dark.setColor(QPalette::Window, QColor(30, 30, 32));
-    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
-    dark.setColor(QPalette::Base, QColor(40, 40, 42));
-    dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
-    return dark;
-}
 
 // The lightest pixel of a symbol: dark ink on a light desktop, light ink on a dark one.
 int lightestInk(const QLabel& label)
@@ -90,7 +82,7 @@ TEST_F(Appearance, EverythingInATextColourFollowsALiveSwitch)
     const int lightInk = lightestInk(*symbol);
     ASSERT_LT(lightInk, 100);
 
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(darkDesktopPalette());
     QApplication::processEvents();
 
     EXPECT_TRUE(isDarkAppearance(inside));
