@@ -59,10 +59,7 @@ QString note(bool isMicro)
 
 QString monthTitle(const Instant& start, const Calendar& calendar)
 {
-    // The month's name takes a capital; the words around it keep their case ("Diciembre de 2026").
-    const QString text = formattedInAppLocale(calendar.dateTime(start), QStringLiteral("MMMMy"));
-    if (text.isEmpty()) return text;
-    return AppLanguage::current().locale().toUpper(text.left(1)) + text.mid(1);
+    return tavolin::monthTitle(calendar.dateTime(start));
 }
 
 QString axisLabel(const Instant& start, const Calendar& calendar)
