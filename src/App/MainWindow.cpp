@@ -6,6 +6,7 @@
 #include "App/Platform/ExportPresenter.h"
 #include "App/RootView.h"
 #include "Foundation/Localization.h"
+#include "Store/StoreFiles.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
 #include "UI/Palette.h"
@@ -14,6 +15,7 @@
 #include "UI/PremiumHeader.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,8 +26,10 @@ namespace tavolin {
 
 QWidget* makeLoadErrorScreen(const QString& detail)
 {
+    // The folder is named in full: a user who cannot open the program cannot look it up in it.
     auto* screen = new EmptyStateView(L("Impossible d'ouvrir les données"),
-        L("Rien n'a été modifié. Vos sauvegardes sont dans le dossier Sauvegardes. Détail : %1").arg(detail),
+        L("Rien n'a été modifié. Vos sauvegardes sont dans le dossier %1. Détail : %2")
+            .arg(QDir::toNativeSeparators(StoreFiles::copiesFolder()), detail),
         QStringLiteral("exclamationmark.triangle.fill"), Palette::red());
     screen->setObjectName(QStringLiteral("loadError"));
     screen->titleLabel()->setObjectName(QStringLiteral("loadErrorTitle"));

@@ -12,6 +12,7 @@
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
@@ -243,8 +244,6 @@ QWidget* OnboardingDialog::makeCompanyStep()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The form lies on the wizard's background, as the button row under it does.
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > "
-                                         "QWidget { background: transparent; }"));
     m_scroll = scroll;
     layout->addWidget(scroll, 1);
 
@@ -483,6 +482,7 @@ void OnboardingDialog::rebuildForm()
 
     m_formLayout->addStretch();
     m_scroll->setWidget(m_formHost);
+    showBackgroundThrough(m_scroll);
 }
 
 bool OnboardingDialog::finish()

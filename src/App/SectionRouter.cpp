@@ -153,7 +153,7 @@ QWidget* makePlaceholderScreen(AppSection section, const ScreenContext& context)
 {
     const CompanyProfile company = context.store.company();
     auto* screen = new EmptyStateView(title(section, company.legalForm(), company.accountingBasis()),
-        L("Cet écran arrive dans une prochaine version."), icon(section), color(section));
+        L("Cet écran s'affiche dès que vos données sont ouvertes."), icon(section), color(section));
     screen->setObjectName(QStringLiteral("screen-") + rawValue(section));
     screen->titleLabel()->setObjectName(QStringLiteral("placeholderTitle"));
     return screen;

@@ -51,6 +51,21 @@ bool isValid(const QString& text)
     return remainder == 1;
 }
 
+QString grouped(const QString& text)
+{
+    const QString iban = normalized(text);
+    const bool shaped = iban.size() >= shortest && iban.size() <= longest && isAsciiLetter(iban[0])
+        && isAsciiLetter(iban[1]) && isAsciiDigit(iban[2]) && isAsciiDigit(iban[3]);
+    if (!shaped) return text.trimmed();
+    QString result;
+    result.reserve(iban.size() + iban.size() / 4);
+    for (qsizetype i = 0; i < iban.size(); i += 4) {
+        if (i > 0) result.append(u' ');
+        result.append(QStringView(iban).mid(i, 4));
+    }
+    return result;
+}
+
 bool showsKeyWarning(const QString& text)
 {
     return normalized(text).size() >= warningFrom && !isValid(text);

@@ -3,6 +3,7 @@
 #include "Foundation/ActivityCategory.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DayFormats.h"
+#include "Foundation/IBAN.h"
 #include "Foundation/LegalForm.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
@@ -36,7 +37,7 @@ QList<Row> rows(const Company& company)
         all.append({L("Régime"), L("Micro-entreprise · %1").arg(label(activityCategory(company)))});
     }
     all.append({L("TVA"), company.vatFranchise() ? company.vatMention() : L("Assujetti à la TVA")});
-    all.append({QStringLiteral("IBAN"), company.iban()});
+    all.append({QStringLiteral("IBAN"), IBAN::grouped(company.iban())});
     all.append({QStringLiteral("BIC"), company.bic()});
     all.append({L("E-mail"), company.email()});
     all.append({L("Téléphone"), company.phone()});

@@ -1,5 +1,6 @@
 #include "UI/GrowingTextField.h"
 
+#include "UI/AppearanceFollower.h"
 #include "UI/Palette.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -89,6 +90,16 @@ void GrowingTextField::setText(const QString& text)
 }
 
 void GrowingTextField::setTextColor(const QColor& color)
+{
+    const bool first = !m_textColor.isValid();
+    m_textColor = color;
+    if (first)
+        followAppearance(this, [this](bool dark) { applyTextColor(inAppearance(m_textColor, dark)); });
+    else
+        applyTextColor(inAppearance(color, isDarkAppearance(this)));
+}
+
+void GrowingTextField::applyTextColor(const QColor& color)
 {
     // A style sheet's colours win over the palette, so the framed box says it in its sheet.
     if (m_framed) setStyleSheet(framedStyle(color));

@@ -46,6 +46,8 @@ private:
     int m_shownLines = 0;
     bool m_framed;
     bool m_settingText = false;
+    QColor m_textColor; // as given: a text colour is drawn in the appearance's own
+    void applyTextColor(const QColor& color);
 };
 
 } // namespace tavolin

@@ -1,15 +1,40 @@
 #include "UI/LayoutHelpers.h"
 
+#include "UI/Divider.h"
 #include "UI/Environment.h"
-#include "UI/Palette.h"
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFrame>
+#include <QPalette>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace tavolin {
+
+void showBackgroundThrough(QScrollArea* scroller)
+{
+    scroller->setAutoFillBackground(false);
+    scroller->viewport()->setAutoFillBackground(false);
+    // The scroll bars keep their light look on a transparent track.
+    const QString track = QStringLiteral("QScrollBar { background: transparent; }");
+    if (scroller->verticalScrollBar()->styleSheet() != track) {
+        scroller->verticalScrollBar()->setStyleSheet(track);
+        scroller->horizontalScrollBar()->setStyleSheet(track);
+    }
+    // setWidget() turns the content's own fill on.
+    if (QWidget* content = scroller->widget()) content->setAutoFillBackground(false);
+}
+
+void clearFieldBackground(QWidget* field)
+{
+    // Only the base is set: the other colours still come from the desktop.
+    QPalette clear = field->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    field->setPalette(clear);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(field)) area->viewport()->setAutoFillBackground(false);
+}
 
 void retireItems(QLayout* layout)
 {
@@ -162,13 +187,8 @@ MasterDetail::MasterDetail(qreal masterWidth, QWidget* master, QWidget* detail, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     master->setFixedWidth(qRound(masterWidth));
-    auto* divider = new QFrame(this);
+    auto* divider = new Divider(0.12, Qt::Vertical, this);
     divider->setObjectName(QStringLiteral("masterDetailDivider"));
-    divider->setFixedWidth(1);
-    divider->setAutoFillBackground(true);
-    QPalette palette = divider->palette();
-    palette.setColor(QPalette::Window, withOpacity(Palette::primary(isDarkAppearance(this)), 0.12));
-    divider->setPalette(palette);
     detail->setSizePolicy(QSizePolicy::Expanding, detail->sizePolicy().verticalPolicy());
     Environment::setHeaderInNavigationBar(detail, false);
     layout->addWidget(master);

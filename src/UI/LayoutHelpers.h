@@ -6,12 +6,22 @@
 
 class QBoxLayout;
 class QLayout;
+class QScrollArea;
 
 namespace tavolin {
 
 // Empties the layout. Its widgets are hidden at once, so that they are not drawn under what replaces
 // them, and deleted once the event being handled is over, since one of them may be handling it.
 void retireItems(QLayout* layout);
+
+// The scroll area and its content (call it after setWidget()) show what lies behind them. Fills are
+// turned off rather than made transparent by a style sheet: a style sheet fixes the palette of the
+// area and of all it holds, which then keep the appearance they had when it was set (and every row's
+// widgets would be matched against its rules each time a list is built).
+void showBackgroundThrough(QScrollArea* scroller);
+// A text field (line or plain text) drawing no background of its own, its text still in the colour of
+// the appearance it shows in (for the same reason, without a style sheet).
+void clearFieldBackground(QWidget* field);
 
 // A row with `alignment` (vertical) and `spacing`; a column where the region is narrow or where the
 // row does not fit its width. In the column, children that may grow take the whole width and the

@@ -1,5 +1,7 @@
 #include "UI/MenuButton.h"
 
+#include "UI/AppearanceFollower.h"
+#include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
 #include <QToolButton>
@@ -11,7 +13,12 @@ QToolButton* menuButton(const QString& objectName, const QString& symbol, const 
 {
     auto* button = new QToolButton;
     button->setObjectName(objectName);
-    button->setIcon(paletteSymbolImage(symbol, tint));
+    if (isTextTone(tint))
+        followAppearance(button, [button, symbol, tint](bool dark) {
+            button->setIcon(paletteSymbolImage(symbol, inAppearance(tint, dark)));
+        });
+    else
+        button->setIcon(paletteSymbolImage(symbol, tint));
     button->setIconSize(QSize(side, side));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);

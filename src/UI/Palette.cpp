@@ -67,7 +67,7 @@ QColor primary(bool dark)
 }
 QColor secondary(bool dark)
 {
-    return dark ? QColor(255, 255, 255, 140) : QColor(0, 0, 0, 128);
+    return dark ? QColor(255, 255, 255, 153) : QColor(0, 0, 0, 128);
 }
 
 QColor statusColor(QStringView statusRaw)
@@ -97,6 +97,12 @@ bool isDarkAppearance(const QWidget* widget)
     return palette.color(QPalette::Window).lightnessF() < 0.5;
 }
 
+bool isTextTone(const QColor& color)
+{
+    const QRgb rgb = color.rgb() & 0xffffff;
+    return color.alpha() < 255 && (rgb == 0 || rgb == 0xffffff);
+}
+
 QColor inAppearance(const QColor& color, bool dark)
 {
     const QRgb rgba = color.rgba();
@@ -104,18 +110,18 @@ QColor inAppearance(const QColor& color, bool dark)
         return Palette::primary(dark);
     if (rgba == Palette::secondary(false).rgba() || rgba == Palette::secondary(true).rgba())
         return Palette::secondary(dark);
+    if (isTextTone(color)) return dark ? QColor(255, 255, 255, color.alpha()) : QColor(0, 0, 0, color.alpha());
     return color;
 }
 
 namespace {
 
-// The text tone a widget follows, kept on the widget: 1 primary, 2 secondary.
+// The text colour a widget follows (a text tone, as given), kept on the widget.
 constexpr const char* toneProperty = "tavolinTextTone";
 
-void applyTone(QWidget* widget, int tone)
+void applyTone(QWidget* widget, const QColor& tone)
 {
-    const bool dark = isDarkAppearance(widget);
-    const QColor shown = tone == 1 ? Palette::primary(dark) : Palette::secondary(dark);
+    const QColor shown = inAppearance(tone, isDarkAppearance(widget));
     const QPalette current = widget->palette();
     if (current.isBrushSet(QPalette::Active, QPalette::WindowText)
         && current.color(QPalette::WindowText) == shown)
@@ -142,8 +148,8 @@ protected:
         case QEvent::PaletteChange:
         case QEvent::ParentChange:
         case QEvent::Polish:
-            if (const int tone = watched->property(toneProperty).toInt(); tone != 0)
-                applyTone(static_cast<QWidget*>(watched), tone);
+            if (const QVariant tone = watched->property(toneProperty); tone.isValid())
+                applyTone(static_cast<QWidget*>(watched), tone.value<QColor>());
             break;
         default:
             break;
@@ -159,17 +165,12 @@ private:
 
 void setTextColor(QWidget* widget, const QColor& color)
 {
-    const QRgb rgba = color.rgba();
-    int tone = 0;
-    if (rgba == Palette::primary(false).rgba() || rgba == Palette::primary(true).rgba())
-        tone = 1;
-    else if (rgba == Palette::secondary(false).rgba() || rgba == Palette::secondary(true).rgba())
-        tone = 2;
-    const bool following = widget->property(toneProperty).toInt() != 0;
-    widget->setProperty(toneProperty, tone == 0 ? QVariant() : QVariant(tone));
-    if (tone != 0) {
+    const bool tone = isTextTone(color);
+    const bool following = widget->property(toneProperty).isValid();
+    widget->setProperty(toneProperty, tone ? QVariant(color) : QVariant());
+    if (tone) {
         if (!following && qApp) widget->installEventFilter(AppearanceText::instance());
-        applyTone(widget, tone);
+        applyTone(widget, color);
         return;
     }
     QPalette palette = widget->palette();

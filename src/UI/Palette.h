@@ -36,11 +36,16 @@ QColor statusColor(QStringView statusRaw);
 QColor withOpacity(const QColor& color, qreal opacity);
 // True when the widget is drawn in the dark appearance (its window colour is dark).
 bool isDarkAppearance(const QWidget* widget);
+// Whether the colour is a text colour of either appearance, possibly faded: black or white of partial
+// opacity (`withOpacity(Palette::secondary(), 0.6)`).
+bool isTextTone(const QColor& color);
 // The colour to draw `color` with in the given appearance: the primary and secondary text colours of
-// either appearance become that appearance's own; any other colour stays as it is.
+// either appearance become that appearance's own, a faded one the appearance's ink at the same
+// opacity; any other colour stays as it is.
 QColor inAppearance(const QColor& color, bool dark);
-// Writes the widget's text (its WindowText) in `color`. A primary or secondary text colour then follows
-// the widget's appearance, also when the desktop switches between light and dark while it shows.
+// Writes the widget's text (its WindowText) in `color`. A text colour (primary, secondary, or one of
+// them faded) then follows the widget's appearance, also when the desktop switches between light and
+// dark while it shows.
 void setTextColor(QWidget* widget, const QColor& color);
 
 } // namespace tavolin

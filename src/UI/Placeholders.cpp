@@ -82,7 +82,8 @@ void EmptyStateView::fitMessage(int availableWidth)
     const int width = qMax(1, qMin(m_messageWidth, availableWidth));
     if (m_message->width() == width && m_message->minimumHeight() > 0) return;
     m_message->setFixedWidth(width);
-    m_message->setMinimumHeight(m_message->heightForWidth(width));
+    // An empty message (one given later) has no height for a width: QLabel answers -1.
+    m_message->setMinimumHeight(qMax(0, m_message->heightForWidth(width)));
 }
 
 } // namespace tavolin

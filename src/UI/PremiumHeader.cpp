@@ -1,6 +1,7 @@
 #include "UI/PremiumHeader.h"
 
 #include "UI/CircleIconButton.h"
+#include "UI/Divider.h"
 #include "UI/Drawing.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
@@ -161,13 +162,8 @@ WindowToolbarHeader::WindowToolbarHeader(const QString& title, const QString& su
     leading->setContentsMargins(6, 0, 6, 0);
     leading->setSpacing(10);
     leading->addWidget(new BrandMark(26, true, {}, m_leading));
-    auto* divider = new QWidget(m_leading);
+    auto* divider = new Divider(0.18, Qt::Vertical, m_leading);
     divider->setFixedSize(2, 21);
-    divider->setAutoFillBackground(true);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(
-        QPalette::Window, withOpacity(Palette::secondary(isDarkAppearance(nullptr)), 0.3));
-    divider->setPalette(dividerPalette);
     leading->addWidget(divider);
     m_chip = new IconChip(icon, color, toolbarChip, m_leading);
     leading->addWidget(m_chip);

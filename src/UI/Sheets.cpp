@@ -1,6 +1,7 @@
 #include "UI/Sheets.h"
 
 #include "UI/Environment.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Surfaces.h"
 
 #include <QDialog>
@@ -36,10 +37,8 @@ QScrollArea* transparentScroller(QWidget* content)
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroller->viewport()->setAutoFillBackground(false);
     scroller->setWidget(content);
-    content->setAutoFillBackground(false); // setWidget fills it
+    showBackgroundThrough(scroller);
     return scroller;
 }
 

@@ -5,18 +5,25 @@
 #include "Accounting/views/ReceiptsView.h"
 #include "App/AppNavigation.h"
 #include "Dashboard/views/ForecastView.h"
+#include "Documents/Lists/DocumentList.h"
+#include "Documents/views/DocumentsView.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Instant.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Expense.h"
+#include "Model/Memo.h"
 #include "Model/Payment.h"
 #include "Office/views/LinksInfoView.h"
+#include "Office/views/MemosView.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/ClientsView.h"
 #include "Settings/views/AboutView.h"
+#include "Settings/views/CompanySettingsView.h"
+#include "Settings/views/PreferencesView.h"
 #include "Store/StoreContext.h"
+#include "DarkPalette.h"
 #include "TestSupport.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
@@ -27,6 +34,8 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <functional>
 
@@ -34,18 +43,6 @@ using namespace tavolin;
 using namespace tavolin::testing;
 
 namespace {
-
-QPalette darkPalette()
-{
-    QPalette dark = QApplication::palette();
-    dark.setColor(QPalette::Window, QColor(30, 30, 32));
-    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
-    dark.setColor(QPalette::Base, QColor(40, 40, 42));
-    dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
-    dark.setColor(QPalette::Button, QColor(50, 50, 52));
-    dark.setColor(QPalette::ButtonText, QColor(255, 255, 255, 217));
-    return dark;
-}
 
 double luminance(QRgb pixel)
 {
@@ -120,7 +117,7 @@ struct Screen {
     bool switchesWhileShown = false;
 };
 
-class DarkAppearance : public ::testing::TestWithParam<Screen> {
+class DarkAppearanceScreens : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -149,36 +146,45 @@ protected:
     MemoryDefaults defaults;
 };
 
+// Each screen at the narrow width of a window with the sidebar and at a wide one.
+class DarkAppearance : public DarkAppearanceScreens, public ::testing::WithParamInterface<std::tuple<Screen, int>> { };
+
 TEST_P(DarkAppearance, TextsAndCardsReadWellOnADarkDesktop)
 {
-    const Screen& screen = GetParam();
-    if (!screen.switchesWhileShown) QApplication::setPalette(darkPalette());
+    const auto& [screen, width] = GetParam();
+    if (!screen.switchesWhileShown) QApplication::setPalette(darkDesktopPalette());
     AppNavigation navigation({}, defaults);
-    ShellLikeWindow shell(QSize(1100, 820));
+    ShellLikeWindow shell(QSize(width, 820));
     QWidget* view = screen.make(*context, defaults, navigation);
     shell.place(view);
     QApplication::processEvents();
+    const QString picture = QStringLiteral("appearance-%1-%2-%3.png").arg(QLatin1String(screen.name)).arg(width);
     if (screen.switchesWhileShown) {
-        shell.window.grab().save(galleryPath(QStringLiteral("appearance-%1-light.png").arg(screen.name)));
-        QApplication::setPalette(darkPalette());
+        shell.window.grab().save(galleryPath(picture.arg(QStringLiteral("light"))));
+        QApplication::setPalette(darkDesktopPalette());
         QApplication::processEvents();
     }
     const QImage image = shell.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    image.save(galleryPath(QStringLiteral("appearance-%1-dark.png").arg(screen.name)));
+    image.save(galleryPath(picture.arg(QStringLiteral("dark"))));
     const auto place = [&](QWidget* widget) {
         const QRect shown = widget->visibleRegion().boundingRect();
         return QRect(widget->mapTo(&shell.window, shown.topLeft()), shown.size());
     };
 
-    // Every text shown, drawn by a label or by a widget of its own: its grey ink stands out from what
-    // lies behind it as body text must (a contrast ratio of 4.5).
+    // Every text shown, drawn by a label, a text field or a widget of its own: its grey ink stands out
+    // from what lies behind it as body text must (a contrast ratio of 4.5).
+    const auto shownText = [](QWidget* widget) -> QString {
+        if (const auto* label = qobject_cast<QLabel*>(widget)) return label->text().trimmed();
+        if (const auto* clamped = qobject_cast<ClampedText*>(widget)) return clamped->text();
+        if (const auto* line = qobject_cast<QLineEdit*>(widget)) return line->text();
+        if (const auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return plain->toPlainText();
+        return {};
+    };
     int texts = 0;
     for (QWidget* widget : view->findChildren<QWidget*>()) {
-        const auto* label = qobject_cast<QLabel*>(widget);
-        const auto* clamped = qobject_cast<ClampedText*>(widget);
-        if (!(label && !label->text().trimmed().isEmpty()) && !(clamped && !clamped->text().isEmpty())) continue;
+        const QString text = shownText(widget);
+        if (text.isEmpty()) continue;
         if (!widget->isVisibleTo(&shell.window) || widget->visibleRegion().isEmpty()) continue;
-        const QString text = label ? label->text() : clamped->text();
         const Region region = measure(image, place(widget));
         if (!region.ink) continue; // all of it in colour
         ++texts;
@@ -207,7 +213,7 @@ TEST_P(DarkAppearance, TextsAndCardsReadWellOnADarkDesktop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DarkAppearance,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         Screen{"clients",
             [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* { return new ClientsView(context); }},
         Screen{"links",
@@ -231,9 +237,43 @@ INSTANTIATE_TEST_SUITE_P(Screens, DarkAppearance,
             [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
                 return new ExpensesView(context, &navigation);
             },
+            true},
+        // The company is missing its identification: the form says what to complete.
+        Screen{"company",
+            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
+                return new CompanySettingsView(context, &navigation);
+            },
+            true},
+        Screen{"preferences",
+            [](StoreContext& context, UserDefaults& defaults, AppNavigation& navigation) -> QWidget* {
+                PreferencesServices services;
+                services.defaults = &defaults;
+                return new PreferencesView(context, &navigation, services);
+            }},
+        Screen{"links-switch",
+            [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
+                return new LinksInfoView(context, nullptr);
+            },
+            true},
+        Screen{"memos",
+            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
+                context.create<Memo>(QStringLiteral("Salon de mars"), QStringLiteral("Stand B12, badge à retirer."));
+                EXPECT_TRUE(context.save());
+                return new MemosView(context, &navigation);
+            },
+            true},
+        Screen{"invoices",
+            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
+                EXPECT_TRUE(DocumentList::createDocument(DocumentKind::invoice, std::nullopt, context));
+                auto* view = new DocumentsView(DocumentKind::invoice, context);
+                view->setNavigation(&navigation);
+                return view;
+            },
             true}),
-    [](const ::testing::TestParamInfo<Screen>& info) {
-        return QString::fromLatin1(info.param.name).remove(u'-').toStdString();
+        ::testing::Values(820, 1200)),
+    [](const ::testing::TestParamInfo<std::tuple<Screen, int>>& info) {
+        return QString::fromLatin1(std::get<0>(info.param).name).remove(u'-').toStdString()
+            + std::to_string(std::get<1>(info.param));
     });
 
 } // namespace

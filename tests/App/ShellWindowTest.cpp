@@ -15,6 +15,7 @@
 #include "Model/Document.h"
 #include "Settings/views/LegalFormPicker.h"
 #include "../Store/RawStore.h"
+#include "Store/StoreFiles.h"
 #include "Model/Client.h"
 #include "ShellFakes.h"
 #include "UI/PremiumAlert.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -232,8 +234,8 @@ TEST(ShellWindow, AStoreThatCannotOpenShowsTheErrorScreen)
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorTitle"))->text(),
         QStringLiteral("Impossible d'ouvrir les données"));
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorMessage"))->text(),
-        QStringLiteral(
-            "Rien n'a été modifié. Vos sauvegardes sont dans le dossier Sauvegardes. Détail : disque plein"));
+        QStringLiteral("Rien n'a été modifié. Vos sauvegardes sont dans le dossier %1. Détail : disque plein")
+            .arg(QDir::toNativeSeparators(StoreFiles::copiesFolder())));
     delete screen;
     MainWindow window([] { return nullptr; },
         StoreOpenFailure{StoreOpenError::cannotOpen, QStringLiteral("disque plein")}, {});

@@ -37,3 +37,23 @@ TEST(IBAN, TheWarningWaitsUntilMoreThanTheStartIsTyped)
     EXPECT_TRUE(IBAN::showsKeyWarning(QStringLiteral("FR76 3000 6000 0112 3456 7890 188")));
     EXPECT_FALSE(IBAN::showsKeyWarning(QStringLiteral("FR76 3000 6000 0112 3456 7890 189")));
 }
+
+TEST(IBAN, IsShownInGroupsOfFourOnlyWhenShapedAsOne)
+{
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"FR7630006000011234567890189", "FR76 3000 6000 0112 3456 7890 189"},
+        {" fr76-3000 6000 0112 3456 7890 189 ", "FR76 3000 6000 0112 3456 7890 189"},
+        {"FR76 3000 6000 0112 3456 7890 188", "FR76 3000 6000 0112 3456 7890 188"}, // a wrong key still reads grouped
+        {"DE89370400440532013000", "DE89 3704 0044 0532 0130 00"},
+        {"GB82WEST12345698765432", "GB82 WEST 1234 5698 7654 32"},
+        {"FR76 3000", "FR76 3000"}, // too short to be one: as written
+        {"  voir le RIB joint  ", "voir le RIB joint"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IBAN::grouped(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
+}

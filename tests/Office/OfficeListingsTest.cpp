@@ -220,6 +220,7 @@ TEST(CompanyCardRows, TheCardListsTheFilledItemsOfASoleTraderOrACompany)
     sasu.setShareCapitalCents(100000);
     sasu.setVatFranchise(false);
     sasu.setCountry(QStringLiteral("france"));
+    sasu.setIban(QStringLiteral("fr7630006000011234567890189"));
     const QList<CompanyCardRows::Row> companyRows = CompanyCardRows::rows(sasu);
     const auto value = [&](const QString& label) {
         for (const auto& row : companyRows) {
@@ -231,6 +232,7 @@ TEST(CompanyCardRows, TheCardListsTheFilledItemsOfASoleTraderOrACompany)
     EXPECT_EQ(value(QStringLiteral("Forme juridique")), QStringLiteral("SASU"));
     EXPECT_EQ(value(QStringLiteral("Capital social")), QStringLiteral("1\u202f000\u00a0€"));
     EXPECT_EQ(value(QStringLiteral("TVA")), QStringLiteral("Assujetti à la TVA"));
+    EXPECT_EQ(value(QStringLiteral("IBAN")), QStringLiteral("FR76 3000 6000 0112 3456 7890 189")); // as on a RIB
     EXPECT_EQ(value(QStringLiteral("Régime")), QString());
     sasu.setShareCapitalCents(0);
     for (const auto& row : CompanyCardRows::rows(sasu))

@@ -207,10 +207,19 @@ TEST(MenuItemsAndEmptyStates, KeepTheirLook)
     EXPECT_NEAR(center.x(), 400, 2);
 
     // A message given after the view was made is wrapped to its own length too, not to the first one's.
+    // Made without one, the view sizes nothing to a negative height (Qt would warn of it).
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler former = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg) warnings.append(text);
+        });
     EmptyStateView later(QStringLiteral("Aucune dépense"), QString(), QStringLiteral("cart.fill"), Palette::orange());
     later.resize(800, 600);
     later.show();
     QCoreApplication::processEvents();
+    qInstallMessageHandler(former);
+    EXPECT_EQ(warnings.filter(QStringLiteral("Negative sizes")), QStringList());
     later.setMessage(QStringLiteral("Notez chaque dépense avec son justificatif : le registre des achats s'en sert."));
     QCoreApplication::processEvents();
     EXPECT_GT(later.messageLabel()->width(), 200);

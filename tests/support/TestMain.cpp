@@ -1,6 +1,7 @@
 // Entry of every test program: an offscreen application in test mode, then GoogleTest.
 #include "Foundation/TestHarness.h"
 #include "UI/Fonts.h"
+#include "UI/StyleKit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     // Text measures the same in every test program and on every machine: the embedded Noto fonts.
     tavolin::registerApplicationFonts();
+    tavolin::refreshStyleSheetsOnPaletteChange(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -171,7 +171,9 @@ void MonthBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSurface(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, Qt::white, QColor(0, 0, 0, 20));
+    const bool dark = isDarkAppearance(this);
+    paintSurface(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14,
+        dark ? QColor(255, 255, 255, 26) : QColor(Qt::white), dark ? QColor(255, 255, 255, 56) : QColor(0, 0, 0, 20));
     const qint64 top = scale(m_totals);
     const QLocale locale = AppLanguage::current().locale();
     painter.setFont(styleFont(10, QFont::DemiBold));
@@ -182,7 +184,7 @@ void MonthBar::paintEvent(QPaintEvent*)
         const QPainterPath shape = roundedPath(bar, 4);
         if (m_totals[month] <= 0) painter.fillPath(shape, withOpacity(m_color, 0.12));
         else painter.fillPath(shape, diagonalGradient(bar, m_color));
-        painter.setPen(Palette::secondary());
+        painter.setPen(Palette::secondary(dark));
         painter.drawText(QRectF(column.left() - 4, column.bottom() - labelHeight, column.width() + 8, labelHeight),
             Qt::AlignCenter, locale.standaloneMonthName(month + 1, QLocale::NarrowFormat));
     }

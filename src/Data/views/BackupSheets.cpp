@@ -13,6 +13,7 @@
 #include "UI/FormControls.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
@@ -50,7 +51,7 @@ QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const Q
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(styleFont(size, weight));
-    label->setStyleSheet(QStringLiteral("color: %1").arg(color.name(QColor::HexArgb)));
+    setTextColor(label, color);
     return label;
 }
 
@@ -93,13 +94,13 @@ QVBoxLayout* scrollingColumn(QVBoxLayout* sheetLayout, QWidget** content)
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     *content = new QWidget;
     auto* column = new QVBoxLayout(*content);
     column->setContentsMargins(inset, inset, inset, inset);
     column->setSpacing(spacing);
     column->setAlignment(Qt::AlignTop);
     scroll->setWidget(*content);
+    showBackgroundThrough(scroll);
     sheetLayout->addWidget(scroll, 1);
     return column;
 }

@@ -2,6 +2,7 @@
 
 #include "Documents/Editor/CatalogCategoriesChoice.h"
 #include "Foundation/Localization.h"
+#include "UI/AppearanceFollower.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
@@ -107,10 +108,8 @@ void CatalogCategoriesCard::refresh()
         line->setContentsMargins(0, 5, 0, 5);
         line->setSpacing(10);
         auto* mark = new QLabel;
-        mark->setPixmap(row.visible
-                ? symbolPixmap(
-                    QStringLiteral("checkmark.circle.fill"), Palette::pink(), 16, devicePixelRatioF())
-                : symbolPixmap(QStringLiteral("circle"), Palette::secondary(), 16, devicePixelRatioF()));
+        setSymbolPixmap(mark, row.visible ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
+            row.visible ? Palette::pink() : Palette::secondary(), 16);
         line->addWidget(mark);
         line->addWidget(text(label(row.category), 13.5));
         line->addStretch(1);

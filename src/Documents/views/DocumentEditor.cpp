@@ -17,6 +17,7 @@
 #include "Parties/views/ClientEditor.h"
 #include "Settings/views/BrandPicker.h"
 #include "Store/StoreContext.h"
+#include "UI/AppearanceFollower.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
@@ -309,8 +310,7 @@ QWidget* DocumentEditor::makeHeader()
             row->addWidget(
                 new QLabel(formattedDate(m_document->issueDate().toDateTime(), DateStyle::medium)));
             auto* lock = new QLabel;
-            lock->setPixmap(
-                symbolPixmap(QStringLiteral("lock.fill"), Palette::secondary(), 10, devicePixelRatioF()));
+            setSymbolPixmap(lock, QStringLiteral("lock.fill"), Palette::secondary(), 10);
             // clang-format off
             lock->setToolTip(L("La date d'émission d'un devis numéroté ne change plus : la chronologie des numéros en dépend."));
             // clang-format on

@@ -2,6 +2,7 @@
 
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "UI/Divider.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
@@ -154,13 +155,7 @@ DocumentSummaryCard::DocumentSummaryCard(Document& document, DocumentStatus stat
     paid->addWidget(m_paidLine);
     column->addWidget(m_paidBlock);
 
-    auto* divider = new QFrame;
-    divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::Window, withOpacity(Palette::primary(), separatorOpacity * 0.5));
-    divider->setPalette(dividerPalette);
-    column->addWidget(divider);
+    column->addWidget(new Divider(separatorOpacity * 0.5));
 
     m_dates = new QWidget;
     m_datesLayout = new QVBoxLayout(m_dates);

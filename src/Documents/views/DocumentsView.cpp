@@ -24,6 +24,7 @@
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -32,16 +33,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace tavolin {
 
 namespace {
 
 constexpr int listColumnWidth = 380;
+constexpr qreal pillFadeWidth = 28;
 constexpr int sidePadding = 18;
 constexpr int rowSpacing = 8;
 constexpr int rowPadding = 12;
@@ -50,23 +54,6 @@ constexpr qreal chipSize = 34;
 // Rows are built as they scroll into view: a batch fills a window of the usual height.
 constexpr int rowsPerBatch = 15;
 constexpr int editReloadMs = 300;
-// Scroll areas show the column's background through them and their content. Fills are turned off
-// rather than set by a style sheet, which would have every row's widgets matched against its rules
-// each time the list is built.
-void showBackgroundThrough(QScrollArea* scroller)
-{
-    scroller->setAutoFillBackground(false);
-    scroller->viewport()->setAutoFillBackground(false);
-    // The scroll bars keep their light look on a transparent track.
-    const QString track = QStringLiteral("QScrollBar { background: transparent; }");
-    if (scroller->verticalScrollBar()->styleSheet() != track) {
-        scroller->verticalScrollBar()->setStyleSheet(track);
-        scroller->horizontalScrollBar()->setStyleSheet(track);
-    }
-    // setWidget() turns the content's own fill on.
-    if (QWidget* content = scroller->widget()) content->setAutoFillBackground(false);
-}
-
 struct KindLook {
     QColor color;
     QString symbol;
@@ -124,9 +111,29 @@ QPixmap flagPicture(AppLanguage language, const QFont& font, qreal ratio)
     return picture;
 }
 
-// The status pills' strip: it has no height to scroll, so the wheel moves it sideways.
+// The status pills' strip: it has no height to scroll, so the wheel moves it sideways. Where pills go
+// on beyond an edge, the strip fades out there: a pill cut by the column's edge would read as a
+// clipped label, a fading one as more to scroll.
 class PillScroller : public QScrollArea {
+public:
+    PillScroller()
+        : m_fade(new QGraphicsOpacityEffect)
+    {
+        m_fade->setOpacity(1); // the mask alone fades (the effect's own opacity is 0.7)
+        m_fade->setEnabled(false);
+        viewport()->setGraphicsEffect(m_fade);
+        QScrollBar* bar = horizontalScrollBar();
+        connect(bar, &QScrollBar::valueChanged, this, &PillScroller::updateFade);
+        connect(bar, &QScrollBar::rangeChanged, this, &PillScroller::updateFade);
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        updateFade();
+    }
+
     void wheelEvent(QWheelEvent* event) override
     {
         QScrollBar* bar = horizontalScrollBar();
@@ -142,6 +149,29 @@ protected:
         bar->setValue(bar->value() - step);
         event->accept();
     }
+
+private:
+    void updateFade()
+    {
+        const QScrollBar* bar = horizontalScrollBar();
+        const bool before = bar->value() > bar->minimum();
+        const bool after = bar->value() < bar->maximum();
+        const qreal width = viewport()->width();
+        if ((!before && !after) || width <= 0) {
+            m_fade->setEnabled(false);
+            return;
+        }
+        const qreal edge = std::min(pillFadeWidth / width, 0.5);
+        QLinearGradient mask(0, 0, width, 0);
+        mask.setColorAt(0, before ? Qt::transparent : Qt::black);
+        mask.setColorAt(edge, Qt::black);
+        mask.setColorAt(1 - edge, Qt::black);
+        mask.setColorAt(1, after ? Qt::transparent : Qt::black);
+        m_fade->setOpacityMask(mask);
+        m_fade->setEnabled(true);
+    }
+
+    QGraphicsOpacityEffect* m_fade;
 };
 
 // The year and brand menus: side by side when both fit at their natural width, else one under the

@@ -56,7 +56,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         painter.drawImage(QPointF(0, 0), m_image);
-        painter.setPen(QPen(withOpacity(Palette::primary(), 0.12), 1));
+        painter.setPen(QPen(withOpacity(Palette::primary(isDarkAppearance(this)), 0.12), 1));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 

@@ -11,6 +11,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Sheets.h"
@@ -120,8 +121,6 @@ RecurringListSheet::RecurringListSheet(StoreContext& context, QWidget* parent)
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > "
-                                           "QWidget { background: transparent; }"));
     auto* content = new QWidget;
     m_items = new QVBoxLayout(content);
     m_items->setContentsMargins(contentPadding, contentPadding, contentPadding, contentPadding);
@@ -133,6 +132,7 @@ RecurringListSheet::RecurringListSheet(StoreContext& context, QWidget* parent)
     m_items->addWidget(m_empty);
     m_items->addStretch(1);
     scroller->setWidget(content);
+    showBackgroundThrough(scroller);
     m_column->addWidget(scroller, 1);
 
     // The list follows the store: templates made or changed elsewhere show at once.

@@ -10,6 +10,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
@@ -93,8 +94,6 @@ SendMailSheet::SendMailSheet(
     auto* scroller = new QScrollArea;
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > "
-                                           "QWidget { background: transparent; }"));
     auto* content = new QWidget;
     auto* items = new QVBoxLayout(content);
     items->setContentsMargins(contentPadding, contentPadding, contentPadding, contentPadding);
@@ -135,6 +134,7 @@ SendMailSheet::SendMailSheet(
     items->addWidget(wrappingLabel(afterwards, styleFont(12), Palette::secondary()));
     items->addStretch(1);
     scroller->setWidget(content);
+    showBackgroundThrough(scroller);
     column->addWidget(scroller, 1);
     refresh();
 }

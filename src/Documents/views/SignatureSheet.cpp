@@ -68,7 +68,8 @@ void SignaturePad::paintEvent(QPaintEvent*)
     painter.setPen(dashes);
     painter.drawPath(roundedPath(area, padRadius));
     if (m_strokes.isEmpty()) {
-        painter.setPen(withOpacity(Palette::secondary(), 0.5));
+        // The pad is white in either appearance: its hint takes the light appearance's ink.
+        painter.setPen(withOpacity(Palette::secondary(false), 0.5));
         painter.setFont(styleFont(15, QFont::Medium));
         painter.drawText(rect(), Qt::AlignCenter, L("Signez ici"));
         return;

@@ -3,6 +3,7 @@
 #include "Documents/Rendering/TemplateSample.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
+#include "UI/AppearanceFollower.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
@@ -38,7 +39,7 @@ QLabel* secondaryText(const QString& text, qreal size)
     auto* label = new QLabel(text);
     label->setFont(styleFont(size));
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1").arg(Palette::secondary().name(QColor::HexArgb)));
+    setTextColor(label, Palette::secondary());
     return label;
 }
 } // namespace
@@ -139,9 +140,8 @@ void TemplateTile::setSelected(bool selected)
     if (m_selected == selected) return;
     m_selected = selected;
     m_thumbnail->setSelected(selected);
-    m_mark->setPixmap(
-        symbolPixmap(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-            selected ? Palette::violet() : Palette::secondary(), markSize, devicePixelRatioF()));
+    setSymbolPixmap(m_mark, selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
+        selected ? Palette::violet() : Palette::secondary(), markSize);
     // The selected tile keeps the arrow: there is nothing more to choose there.
     setCursor(selected ? Qt::ArrowCursor : Qt::PointingHandCursor);
     setAccessibleDescription(selected ? L("Sélectionné") : QString());
@@ -243,7 +243,7 @@ EmailTemplatesLanguageNote::EmailTemplatesLanguageNote(QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     auto* globe = new QLabel;
-    globe->setPixmap(symbolPixmap(QStringLiteral("globe"), Palette::secondary(), 12, devicePixelRatioF()));
+    setSymbolPixmap(globe, QStringLiteral("globe"), Palette::secondary(), 12);
     globe->setAlignment(Qt::AlignTop);
     row->addWidget(globe, 0, Qt::AlignTop);
     // clang-format off

@@ -46,18 +46,22 @@ LinkTile::LinkTile(StoreContext& context, ServiceLink& link, std::function<void(
     texts->setSpacing(2);
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(4);
+    // A service's name takes a second line rather than losing its end ("Impôts — espace professionnel").
     m_name = new ClampedText(link.name().isEmpty() ? L("Sans nom") : link.name(),
-        styleFont(13, QFont::DemiBold), Palette::primary(), 1);
+        styleFont(13, QFont::DemiBold), Palette::primary(), 2);
     nameLine->addWidget(m_name, 1);
     if (link.isFavorite()) {
         m_star = symbolLabel(QStringLiteral("star.fill"), Palette::orange(), 9);
-        nameLine->addWidget(m_star, 0, Qt::AlignVCenter);
+        nameLine->addWidget(m_star, 0, Qt::AlignTop);
     }
     texts->addLayout(nameLine);
     m_address = new ClampedText(DefaultLinks::displayAddress(link.url()), styleFont(11), color, 1);
     texts->addWidget(m_address);
     if (!link.details().isEmpty())
         texts->addWidget(new ClampedText(link.details(), styleFont(11), Palette::secondary(), 2));
+    // A tile as high as a taller neighbour keeps its lines together, centred beside the chip.
+    texts->insertStretch(0, 1);
+    texts->addStretch(1);
     row->addLayout(texts, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "Store/StoreContext.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Drawing.h"
+#include "UI/FlowRow.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr qreal masterWidth = 340;
 constexpr int listInset = 18;
 constexpr int editorInset = 22;
+constexpr int titleMinimumWidth = 200;
 constexpr int barWidth = 5;
 
 // The memo's colour as a thin rounded bar down the side of its row.
@@ -99,7 +101,7 @@ MemoRow::MemoRow(Memo& memo, bool isSelected, std::function<void()> select, QWid
     texts->addWidget(m_excerpt);
     texts->addWidget(
         makeLabel(formattedDate(memo.updatedAt().toDateTime(), DateStyle::medium, DateStyle::shortStyle), 10,
-            QFont::Normal, withOpacity(Palette::secondary(), 0.75)));
+            QFont::Normal, Palette::secondary()));
     row->addLayout(texts, 1);
 }
 
@@ -118,40 +120,45 @@ MemoEditor::MemoEditor(StoreContext& context, Memo& memo, bool createdHere, QWid
     column->setContentsMargins(editorInset, editorInset, editorInset, editorInset);
     column->setSpacing(12);
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(10);
+    // The title beside its colours and buttons; above them, whole, where the editor is too narrow for
+    // the row, the colours and buttons then wrapping onto a second line if they must.
+    auto* top = new AdaptiveStack(10, Qt::AlignVCenter);
+    auto* controls = new QWidget;
+    auto* tools = new FlowRow(10, controls);
     m_title = new QLineEdit(memo.title());
+    m_title->setMinimumWidth(titleMinimumWidth);
     m_title->setFrame(false);
     m_title->setPlaceholderText(L("Titre"));
     m_title->setFont(styleFont(22, QFont::Bold));
-    m_title->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    clearFieldBackground(m_title);
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_memo.setTitle(text);
         touch();
     });
-    top->addWidget(m_title, 1);
+    top->addWidget(m_title);
     m_colors = new ColorChoice(memo.colorRaw());
     connect(m_colors, &ColorChoice::selectionChanged, this, [this](const QString& colorRaw) {
         m_memo.setColorRaw(colorRaw);
         m_autosave->start();
         Q_EMIT changed();
     });
-    top->addWidget(m_colors);
+    tools->addWidget(m_colors);
     // Pinned and unpinned, the button shows another symbol: one button for each, only one shown.
     m_pin = new CircleIconButton(QStringLiteral("pin.fill"), Palette::orange(), 30, L("Épingler en haut"));
     connect(m_pin, &QAbstractButton::clicked, this, &MemoEditor::togglePin);
-    top->addWidget(m_pin);
+    tools->addWidget(m_pin);
     m_unpin = new CircleIconButton(QStringLiteral("pin.slash.fill"), Palette::orange(), 30, L("Désépingler"));
     connect(m_unpin, &QAbstractButton::clicked, this, &MemoEditor::togglePin);
-    top->addWidget(m_unpin);
+    tools->addWidget(m_unpin);
     auto* copy
         = new CircleIconButton(QStringLiteral("doc.on.doc"), Palette::indigo(), 30, L("Copier le texte"));
     connect(copy, &QAbstractButton::clicked, this, &MemoEditor::copyText);
-    top->addWidget(copy);
+    tools->addWidget(copy);
     auto* remove = new CircleIconButton(QStringLiteral("trash"), Palette::red(), 30, L("Supprimer le mémo"));
     connect(remove, &QAbstractButton::clicked, this, &MemoEditor::requestDelete);
-    top->addWidget(remove);
-    column->addLayout(top);
+    tools->addWidget(remove);
+    top->addWidget(controls);
+    column->addWidget(top);
 
     auto* card = new PremiumCard(14);
     auto* cardLayout = new QVBoxLayout(card);
@@ -159,8 +166,7 @@ MemoEditor::MemoEditor(StoreContext& context, Memo& memo, bool createdHere, QWid
     m_body = new QPlainTextEdit(memo.body());
     m_body->setFrameShape(QFrame::NoFrame);
     m_body->setFont(styleFont(14));
-    m_body->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
-    m_body->viewport()->setAutoFillBackground(false);
+    clearFieldBackground(m_body);
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = m_body->toPlainText();
         if (text == m_memo.body()) return;

@@ -5,6 +5,7 @@
 #include "Model/Entity.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
+#include "UI/AppearanceFollower.h"
 #include "UI/EditorToolbar.h"
 #include "UI/IconChip.h"
 #include "UI/PremiumAlert.h"
@@ -136,7 +137,12 @@ QLineEdit* plainField(const QString& text, const QString& placeholder)
 QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help)
 {
     auto* button = new QToolButton;
-    button->setIcon(paletteSymbolImage(symbol, color));
+    if (isTextTone(color))
+        followAppearance(button, [button, symbol, color](bool dark) {
+            button->setIcon(paletteSymbolImage(symbol, inAppearance(color, dark)));
+        });
+    else
+        button->setIcon(paletteSymbolImage(symbol, color));
     button->setIconSize(QSize(size, size));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -149,7 +155,9 @@ QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, 
 QLabel* symbolLabel(const QString& symbol, const QColor& color, int size)
 {
     auto* label = new QLabel;
-    label->setPixmap(symbolPixmap(symbol, color, size, label->devicePixelRatioF()));
+    followAppearance(label, [label, symbol, color, size](bool dark) {
+        label->setPixmap(symbolPixmap(symbol, inAppearance(color, dark), size, label->devicePixelRatioF()));
+    });
     label->setFixedSize(size, size);
     return label;
 }

@@ -2,6 +2,7 @@
 
 #include "Foundation/Localization.h"
 #include "Parties/views/PartiesViewSupport.h"
+#include "UI/AppearanceFollower.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
@@ -38,8 +39,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF rect = QRectF(this->rect()).adjusted(1, 1, -1, -1);
-        painter.fillPath(roundedPath(rect, 12), Qt::white);
-        strokeInside(painter, rect, 12, QColor(0, 0, 0, 26));
+        const bool dark = isDarkAppearance(this);
+        painter.fillPath(roundedPath(rect, 12), dark ? QColor(255, 255, 255, 26) : QColor(Qt::white));
+        strokeInside(painter, rect, 12, dark ? QColor(255, 255, 255, 56) : QColor(0, 0, 0, 26));
     }
 };
 } // namespace
@@ -167,7 +169,9 @@ void CityFieldBox::updateList()
         header->addWidget(m_header, 1);
         auto* close = new QToolButton;
         close->setAutoRaise(true);
-        close->setIcon(QIcon(symbolPixmap(QStringLiteral("xmark"), Palette::secondary(), 10, devicePixelRatioF())));
+        followAppearance(close, [close](bool dark) {
+            close->setIcon(QIcon(symbolPixmap(QStringLiteral("xmark"), Palette::secondary(dark), 10, close->devicePixelRatioF())));
+        });
         close->setToolTip(L("Fermer la liste"));
         close->setFocusPolicy(Qt::NoFocus);
         pointingHandCursor(close, true);

@@ -70,9 +70,10 @@ void ProgressSpinner::paintEvent(QPaintEvent*)
     const QRectF wheel = disc.adjusted(spinnerPadding, spinnerPadding, -spinnerPadding, -spinnerPadding);
     const qreal stroke = qMax(2.0, m_wheel / 7);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(withOpacity(Palette::secondary(), 0.25), stroke));
+    // The disc is white in either appearance: the wheel takes the light appearance's ink.
+    painter.setPen(QPen(withOpacity(Palette::secondary(false), 0.25), stroke));
     painter.drawEllipse(wheel.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
-    QPen arc(Palette::secondary(), stroke);
+    QPen arc(Palette::secondary(false), stroke);
     arc.setCapStyle(Qt::RoundCap);
     painter.setPen(arc);
     painter.drawArc(

@@ -125,8 +125,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidgetResizable(true);
-        setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-        viewport()->setAutoFillBackground(false);
+        showBackgroundThrough(this);
     }
 
 protected:
@@ -420,7 +419,7 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
             m_address = new QPlainTextEdit(f.value);
             m_address->setFrameShape(QFrame::NoFrame);
             m_address->setTabChangesFocus(true);
-            m_address->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+            clearFieldBackground(m_address);
             m_address->document()->setDocumentMargin(0);
             const auto fit = [this] {
                 const int lines = qBound(1, m_address->document()->blockCount(), 3);

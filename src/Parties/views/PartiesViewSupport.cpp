@@ -2,6 +2,7 @@
 
 #include "Foundation/Localization.h"
 #include "UI/Fonts.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/WindowSearchField.h"
@@ -59,9 +60,6 @@ QScrollArea* makeScrollColumn(
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The screen background shows through the scroll area and its content.
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     column = new QVBoxLayout(content);
     column->setContentsMargins(left, top, right, bottom);
@@ -69,8 +67,8 @@ QScrollArea* makeScrollColumn(
     // The content keeps the height its rows need, so a long list scrolls instead of squeezing.
     column->setSizeConstraint(QLayout::SetMinimumSize);
     scroll->setWidget(content);
-    // setWidget() turns the content's own fill on; the list must lie on the screen background.
-    content->setAutoFillBackground(false);
+    // The list lies on the screen background.
+    showBackgroundThrough(scroll);
     return scroll;
 }
 

@@ -3,6 +3,7 @@
 #include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
 #include "Settings/AboutInfo.h"
+#include "UI/AppearanceFollower.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/DesktopOpening.h"
@@ -70,9 +71,8 @@ AboutRow::AboutRow(const QString& title, const QString& subtitle, const QString&
     if (!subtitle.isEmpty()) texts->addWidget(makeLabel(subtitle, 12, QFont::Normal, Palette::secondary()));
     layout->addLayout(texts, 1);
     auto* trailing = new QLabel;
-    trailing->setPixmap(
-        symbolPixmap(isLink ? QStringLiteral("arrow.up.right") : QStringLiteral("chevron.right"),
-            withOpacity(Palette::secondary(), 0.6), 14, devicePixelRatioF()));
+    setSymbolPixmap(trailing, isLink ? QStringLiteral("arrow.up.right") : QStringLiteral("chevron.right"),
+        withOpacity(Palette::secondary(), 0.6), 14);
     layout->addWidget(trailing, 0, Qt::AlignVCenter);
     // Children of a button would otherwise draw in the button's text role, not in their own colour.
     for (QLabel* label : findChildren<QLabel*>()) {

@@ -10,6 +10,7 @@
 #include "Settings/views/BrandEditor.h"
 #include "Settings/views/BrandLogo.h"
 #include "Store/StoreContext.h"
+#include "UI/AppearanceFollower.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
@@ -85,8 +86,7 @@ QWidget* brandRow(
     if (brand.isArchived()) layout->addWidget(new StatusPill(L("Archivée"), Palette::gray()));
     if (isDefault) layout->addWidget(new StatusPill(L("Par défaut"), Palette::violet()));
     auto* chevron = new QLabel;
-    chevron->setPixmap(symbolPixmap(QStringLiteral("chevron.right"), withOpacity(Palette::secondary(), 0.6),
-        11, chevron->devicePixelRatioF(), true));
+    setSymbolPixmap(chevron, QStringLiteral("chevron.right"), withOpacity(Palette::secondary(), 0.6), 11, true);
     layout->addWidget(chevron);
     return row;
 }

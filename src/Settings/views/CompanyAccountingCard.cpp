@@ -8,6 +8,7 @@
 #include "Settings/views/CompanyCards.h"
 #include "Settings/views/CompanyForm.h"
 #include "UI/ButtonStyles.h"
+#include "UI/Divider.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
@@ -205,13 +206,7 @@ protected:
         if (CompanySettings::showsFiscalYearSection(form, activity)) {
             m_fiscalYear = new FiscalYearSection(m_form);
             rows()->addWidget(m_fiscalYear);
-            auto* divider = new QWidget;
-            divider->setFixedHeight(1);
-            divider->setAutoFillBackground(true);
-            QPalette palette = divider->palette();
-            palette.setColor(QPalette::Window, withOpacity(Palette::primary(), dividerOpacity));
-            divider->setPalette(palette);
-            rows()->addWidget(divider);
+            rows()->addWidget(new Divider(dividerOpacity));
         }
         QLabel* caption = settingsCaption(
             // clang-format off

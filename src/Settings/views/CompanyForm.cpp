@@ -10,6 +10,7 @@
 #include "Settings/views/CompanyCards.h"
 #include "Settings/views/LegalFormPicker.h"
 #include "Store/StoreContext.h"
+#include "UI/AppearanceFollower.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
@@ -180,7 +181,7 @@ QWidget* symbolLabel(const QString& icon, const QString& text, const QColor& col
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     auto* symbol = new QLabel;
-    symbol->setPixmap(symbolPixmap(icon, color, qRound(size + 1), row->devicePixelRatioF(), true));
+    setSymbolPixmap(symbol, icon, color, qRound(size + 1), true);
     layout->addWidget(symbol, 0, Qt::AlignTop);
     QLabel* label = makeLabel(text, size, weight, color);
     label->setObjectName(QStringLiteral("text"));

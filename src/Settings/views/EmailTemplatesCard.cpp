@@ -6,6 +6,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 
 #include <QHBoxLayout>
@@ -75,10 +76,7 @@ EmailTemplatesCard::EmailTemplatesCard(Company& company, QWidget* parent)
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setMinimumHeight(editorMinimumHeight);
     // The wash behind shows through: the editor draws no background of its own.
-    QPalette clear = m_editor->palette();
-    clear.setColor(QPalette::Base, Qt::transparent);
-    m_editor->setPalette(clear);
-    m_editor->viewport()->setAutoFillBackground(false);
+    clearFieldBackground(m_editor);
     rows()->addWidget(new EditorWash(m_editor));
 
     m_unknown = makeLabel(QString(), 12, QFont::DemiBold, Palette::orange());

@@ -4,6 +4,7 @@
 #include "Parties/views/PartiesViewSupport.h"
 #include "Settings/CompanySettings.h"
 #include "Settings/views/SettingsCard.h"
+#include "UI/AppearanceFollower.h"
 #include "UI/ButtonStyles.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
@@ -53,10 +54,8 @@ QWidget* familyCard(LegalForm family, bool selected, std::function<void()> actio
     texts->addWidget(settingsCaption(CompanySettings::familyDescription(family), 11.5));
     row->addLayout(texts, 1);
     auto* mark = new QLabel;
-    mark->setPixmap(
-        symbolPixmap(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-            selected ? Palette::violet() : withOpacity(Palette::secondary(), 0.6), markSize,
-            card->devicePixelRatioF(), true));
+    setSymbolPixmap(mark, selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
+        selected ? Palette::violet() : withOpacity(Palette::secondary(), 0.6), markSize, true);
     row->addWidget(mark, 0, Qt::AlignTop);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     cards.append(card);

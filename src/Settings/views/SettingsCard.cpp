@@ -1,5 +1,6 @@
 #include "Settings/views/SettingsCard.h"
 
+#include "UI/Divider.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
@@ -106,13 +107,7 @@ QLabel* settingsCaption(const QString& text, qreal size, QWidget* parent)
 
 QWidget* settingsDivider()
 {
-    auto* divider = new QWidget;
-    divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    QPalette palette = divider->palette();
-    palette.setColor(QPalette::Window, withOpacity(Palette::primary(), 0.08));
-    divider->setPalette(palette);
-    return divider;
+    return new Divider(0.08);
 }
 
 } // namespace tavolin

@@ -12,6 +12,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
@@ -108,14 +109,13 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The screen background shows through.
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; } QScrollArea > QWidget > "
-                                         "QWidget { background: transparent; }"));
     auto* content = new QWidget;
     auto* items = new QVBoxLayout(content);
     items->setContentsMargins(contentPadding, 8, contentPadding, contentPadding);
     items->setSpacing(itemSpacing);
     scroll->setWidget(content);
+    // The screen background shows through.
+    showBackgroundThrough(scroll);
     column->addWidget(scroll, 1);
 
     // The address.

@@ -24,9 +24,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -112,6 +114,25 @@ TEST(DocumentsViewFilterBar, PillStripScrollsWithTheWheelAndKeepsItsPlaceOnReloa
     ASSERT_EQ(view.pills().size(), 8);
     QScrollBar* sideways = view.pillsScroller()->horizontalScrollBar();
     ASSERT_GT(sideways->maximum(), 0);
+    // Where pills go on beyond the column the strip fades out to the background, rather than showing
+    // a pill cut at the column's edge; the edge at the strip's start stays sharp.
+    const auto edgeDrawn = [&](bool trailing) {
+        const QImage image = view.grab().toImage();
+        QScrollArea* strip = view.pillsScroller();
+        const QRect place(strip->mapTo(&view, QPoint(0, 0)), strip->size());
+        const int x = trailing ? place.right() : place.left();
+        const QRgb background = image.pixel(x, place.top() - 4);
+        int drawn = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            drawn += std::abs(qRed(pixel) - qRed(background)) + std::abs(qGreen(pixel) - qGreen(background))
+                    + std::abs(qBlue(pixel) - qBlue(background))
+                > 12;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(edgeDrawn(true), 0);
+    EXPECT_GT(edgeDrawn(false), 4);
     wheelDown(view.pillsScroller()->viewport(), 1);
     const int scrolled = sideways->value();
     EXPECT_GT(scrolled, 0);
@@ -169,7 +190,13 @@ TEST(DocumentsViewFilterBar, BrandMenuShowsNamesAsWrittenAndStacksUnderTheYearWh
     view.grab().save(galleryFolder() + QStringLiteral("/documents-menus-side-by-side.png"));
 
     view.setBrandFilter(long1->id());
-    QTest::qWait(20);
+    // The row turns into a column over a few layout passes: on a busy machine they outlast a fixed wait.
+    const auto stacked = [&] {
+        const QList<PremiumPicker*> shown = view.menus();
+        return shown.size() == 2 && shown.at(1)->y() >= shown.at(0)->geometry().bottom();
+    };
+    for (QDeadlineTimer deadline(2000); !stacked() && !deadline.hasExpired();)
+        QTest::qWait(10);
     menus = view.menus();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_GE(menus.at(1)->y(), menus.at(0)->geometry().bottom()) << "a long brand goes under the year";

@@ -231,9 +231,8 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
     page->addStretch(1);
 
     scroller->setWidget(content);
-    // setWidget() turns the content's own fill on; the page lies on the sheet's background.
-    content->setAutoFillBackground(false);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // The page lies on the sheet's background.
+    showBackgroundThrough(scroller);
     column->addWidget(scroller, 1);
 
     if (!loader) {

@@ -5,6 +5,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
@@ -120,9 +121,8 @@ BankAccountStrip::BankAccountStrip(const QStringList& accounts, const QHash<QStr
     }
     layout->addStretch(1);
     setWidget(row);
-    // setWidget() turns the row's own fill on; the chips lie on the screen background.
-    row->setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // The chips lie on the screen background.
+    showBackgroundThrough(this);
     setFixedHeight(row->sizeHint().height());
 }
 

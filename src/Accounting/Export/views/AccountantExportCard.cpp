@@ -182,7 +182,7 @@ void AccountantExportCard::refresh()
 void AccountantExportCard::showStatus(const QString& text, bool failed)
 {
     m_status->setText(text);
-    m_status->setStyleSheet(QStringLiteral("color: %1;").arg((failed ? Palette::red() : Palette::secondary()).name()));
+    setTextColor(m_status, failed ? Palette::red() : Palette::secondary());
     m_status->setVisible(!text.isEmpty());
 }
 
