@@ -200,7 +200,7 @@ DashboardHero::DashboardHero(QWidget* parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setDropShadow(this, withOpacity(Palette::indigo(), 0.35), 18, 10);
+    setDropShadow(this, withOpacity(Palette::indigo(), 0.35), 18, 10, heroRadius);
     m_change.setStartValue(0.0);
     m_change.setEndValue(1.0);
     m_change.setDuration(changeMs);
