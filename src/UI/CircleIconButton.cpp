@@ -76,7 +76,7 @@ void CircleIconButton::changeEvent(QEvent* event)
 void CircleIconButton::refresh()
 {
     m_hot->setTarget(isHot() ? 1 : 0);
-    setDropShadow(this, shadowColor(), shadowRadius(), 2);
+    setDropShadow(this, shadowColor(), shadowRadius(), 2, m_size / 2);
     pointingHandCursor(this, isEnabled());
     update();
 }

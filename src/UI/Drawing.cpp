@@ -2,9 +2,7 @@
 
 #include "UI/Palette.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
-#include <QWidget>
 
 namespace tavolin {
 
@@ -43,23 +41,6 @@ void paintSurface(QPainter& painter, const QRectF& rect, qreal radius, const QCo
     painter.fillPath(roundedPath(rect, radius), fill);
     painter.restore();
     strokeInside(painter, rect, radius, border, borderWidth);
-}
-
-void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY)
-{
-    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(widget->graphicsEffect());
-    if (color.alpha() == 0 || radius <= 0) {
-        if (effect) widget->setGraphicsEffect(nullptr);
-        return;
-    }
-    if (!effect) {
-        effect = new QGraphicsDropShadowEffect(widget);
-        widget->setGraphicsEffect(effect);
-    }
-    // The platform's shadow radius reads as about twice Qt's blur radius.
-    effect->setBlurRadius(radius * 2);
-    effect->setColor(color);
-    effect->setOffset(0, offsetY);
 }
 
 } // namespace tavolin

@@ -23,8 +23,16 @@ void strokeInside(
 void paintSurface(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
     const QColor& border, qreal borderWidth = 1.0);
 
-// Gives the widget a drop shadow drawn outside its bounds (radius and offset in points), or removes it
-// when `color` is fully transparent; an existing shadow is updated in place.
-void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY);
+// Gives the widget the soft shadow of its rounded shape (corners of `cornerRadius`, half the side for a
+// circle), `radius` and offset in points, or removes it when `color` is fully transparent; an existing
+// shadow is updated in place. The widget's parent paints it beneath the widget from a kept picture
+// (see SoftShadow.h): a widget without a parent casts none until it has one.
+void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY, qreal cornerRadius);
+// The colour of the widget's drop shadow; transparent when it casts none.
+QColor dropShadowColor(const QWidget* widget);
+
+// The same soft shadow under a rounded shape that a painter draws itself (list rows, avatars).
+void paintSoftShadow(
+    QPainter& painter, const QRectF& shape, qreal radius, qreal blur, qreal offsetY, const QColor& color);
 
 } // namespace tavolin

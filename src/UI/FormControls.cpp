@@ -276,7 +276,7 @@ void PremiumPicker::changeEvent(QEvent* event)
 void PremiumPicker::refresh()
 {
     pointingHandCursor(this, isEnabled());
-    setDropShadow(this, m_boxed ? QColor::fromRgbF(0, 0, 0, 0.05f) : QColor(Qt::transparent), 3, 1);
+    setDropShadow(this, m_boxed ? QColor::fromRgbF(0, 0, 0, 0.05f) : QColor(Qt::transparent), 3, 1, 9);
     update();
 }
 

@@ -16,7 +16,7 @@ IconChip::IconChip(const QString& systemName, const QColor& color, qreal size, Q
 {
     setFixedSize(qCeil(size), qCeil(size));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setDropShadow(this, withOpacity(color, 0.4), 8, 3);
+    setDropShadow(this, withOpacity(color, 0.4), 8, 3, cornerRadius());
 }
 
 void IconChip::setSystemName(const QString& systemName)

@@ -175,7 +175,7 @@ PremiumAlertCard::PremiumAlertCard(const PremiumAlertRequest& request, QWidget* 
     buttons->addWidget(m_confirm, 1);
     stack->addLayout(buttons);
     m_panel->setFixedWidth(cardWidth);
-    setDropShadow(m_panel, QColor::fromRgbF(0, 0, 0, isDarkAppearance(over) ? 0.55f : 0.22f), 36, 18);
+    setDropShadow(m_panel, QColor::fromRgbF(0, 0, 0, isDarkAppearance(over) ? 0.55f : 0.22f), 36, 18, cardRadius);
 
     over->installEventFilter(this);
     place();

@@ -6,7 +6,6 @@
 #include "UI/WindowProbe.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -68,24 +67,38 @@ void PremiumCard::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+QColor PremiumCard::restingShadowColor() const
+{
+    return QColor::fromRgbF(0, 0, 0, (isDarkAppearance(this) ? 0.42f : 0.10f) * fillColor().alphaF());
+}
+
+QColor PremiumCard::liftedShadowColor(const QColor& tint, qreal lift) const
+{
+    return withOpacity(tint, 0.4 * qMin<qreal>(1, lift) * fillColor().alphaF());
+}
+
 void PremiumCard::updateShadow()
 {
     // A card under a hover lift keeps the lift's shadow.
-    if (findChild<PremiumHoverModifier*>(QString(), Qt::FindDirectChildrenOnly)) return;
-    const bool dark = isDarkAppearance(this);
-    setDropShadow(this, QColor::fromRgbF(0, 0, 0, dark ? 0.42f : 0.10f), 10, 3);
+    if (auto* lift = findChild<PremiumHoverModifier*>(QString(), Qt::FindDirectChildrenOnly)) {
+        lift->refreshShadow();
+        return;
+    }
+    setDropShadow(this, restingShadowColor(), 10, 3, m_cornerRadius);
 }
 
-PremiumHoverModifier* PremiumHoverModifier::apply(QWidget* target, const QColor& tint, qreal scale)
+PremiumHoverModifier* PremiumHoverModifier::apply(
+    QWidget* target, const QColor& tint, qreal scale, qreal cornerRadius)
 {
-    return new PremiumHoverModifier(target, tint, scale);
+    return new PremiumHoverModifier(target, tint, scale, cornerRadius);
 }
 
-PremiumHoverModifier::PremiumHoverModifier(QWidget* target, const QColor& tint, qreal scale)
+PremiumHoverModifier::PremiumHoverModifier(QWidget* target, const QColor& tint, qreal scale, qreal cornerRadius)
     : QObject(target)
     , m_target(target)
     , m_tint(tint)
     , m_scale(scale)
+    , m_cornerRadius(cornerRadius)
     , m_lift(new SpringValue(0, 0.25, 0.7, this))
 {
     target->setAttribute(Qt::WA_Hover);
@@ -123,17 +136,22 @@ bool PremiumHoverModifier::eventFilter(QObject* watched, QEvent* event)
 
 void PremiumHoverModifier::refresh()
 {
-    const qreal lift = m_lift->value();
     pointingHandCursor(m_target, m_target->isEnabled());
+    refreshShadow();
+}
+
+void PremiumHoverModifier::refreshShadow()
+{
+    const qreal lift = m_lift->value();
+    auto* card = qobject_cast<PremiumCard*>(m_target);
     if (lift <= 0.001) {
         // At rest a card keeps its own resting shadow.
-        if (auto* card = qobject_cast<PremiumCard*>(m_target))
-            setDropShadow(card, QColor::fromRgbF(0, 0, 0, isDarkAppearance(card) ? 0.42f : 0.10f), 10, 3);
-        else
-            setDropShadow(m_target, Qt::transparent, 0, 0);
+        if (card) setDropShadow(card, card->restingShadowColor(), 10, 3, card->cornerRadius());
+        else setDropShadow(m_target, Qt::transparent, 0, 0, 0);
         return;
     }
-    setDropShadow(m_target, withOpacity(m_tint, 0.4 * qMin<qreal>(1, lift)), 12 * lift, 4 * lift);
+    const QColor color = card ? card->liftedShadowColor(m_tint, lift) : withOpacity(m_tint, 0.4 * qMin<qreal>(1, lift));
+    setDropShadow(m_target, color, 12 * lift, 4 * lift, card ? card->cornerRadius() : m_cornerRadius);
 }
 
 PremiumCard* premiumCard(QWidget* content, qreal cornerRadius, std::optional<QColor> highlighted)
@@ -145,9 +163,9 @@ PremiumCard* premiumCard(QWidget* content, qreal cornerRadius, std::optional<QCo
     return card;
 }
 
-PremiumHoverModifier* premiumHover(QWidget* target, const QColor& tint, qreal scale)
+PremiumHoverModifier* premiumHover(QWidget* target, const QColor& tint, qreal scale, qreal cornerRadius)
 {
-    return PremiumHoverModifier::apply(target, tint, scale);
+    return PremiumHoverModifier::apply(target, tint, scale, cornerRadius);
 }
 
 } // namespace tavolin

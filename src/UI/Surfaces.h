@@ -34,6 +34,10 @@ public:
 
     QColor fillColor() const;
     QColor borderColor() const;
+    // The shadow at rest, as light through the surface lets it show (hardly at all in the dark
+    // appearance, whose surfaces are nearly clear), and under a lift tinted `tint` (`lift` 0 to 1).
+    QColor restingShadowColor() const;
+    QColor liftedShadowColor(const QColor& tint, qreal lift) const;
     qreal borderWidth() const { return m_highlighted ? 1.6 : 1.0; }
 
 protected:
@@ -48,11 +52,15 @@ private:
 
 // Lifts `target` while the pointer is over it and it is enabled: a tinted shadow and, where the target
 // is a PremiumCard or paints through this object, a slight brightening. Widgets cannot be scaled
-// in place, so the lift is the shadow and the brightness alone.
+// in place, so the lift is the shadow and the brightness alone. The shadow takes a card's own corners,
+// else `cornerRadius` (more than half the target's height for a capsule).
 class PremiumHoverModifier : public QObject {
     Q_OBJECT
 public:
-    static PremiumHoverModifier* apply(QWidget* target, const QColor& tint, qreal scale);
+    static PremiumHoverModifier* apply(
+        QWidget* target, const QColor& tint, qreal scale, qreal cornerRadius = defaultCornerRadius);
+    static constexpr qreal defaultCornerRadius = 10;
+    static constexpr qreal capsuleRadius = 1000;
     bool hovering() const { return m_hovering; }
     bool lifted() const;
     qreal scale() const { return m_scale; }
@@ -61,11 +69,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PremiumHoverModifier(QWidget* target, const QColor& tint, qreal scale);
+    PremiumHoverModifier(QWidget* target, const QColor& tint, qreal scale, qreal cornerRadius);
     void refresh();
+    // The shadow for the lift now (a card's changes of appearance come through here too).
+    void refreshShadow();
+    friend class PremiumCard;
     QWidget* m_target;
     QColor m_tint;
     qreal m_scale;
+    qreal m_cornerRadius;
     bool m_hovering = false;
     SpringValue* m_lift;
 };
@@ -73,6 +85,7 @@ private:
 // premiumCard(content, ...): `content` laid on a card (the content's own layout gives the padding).
 PremiumCard* premiumCard(QWidget* content, qreal cornerRadius, std::optional<QColor> highlighted = {});
 // premiumHover(target, ...): the hover lift of a clickable card or tile.
-PremiumHoverModifier* premiumHover(QWidget* target, const QColor& tint, qreal scale);
+PremiumHoverModifier* premiumHover(QWidget* target, const QColor& tint, qreal scale,
+    qreal cornerRadius = PremiumHoverModifier::defaultCornerRadius);
 
 } // namespace tavolin

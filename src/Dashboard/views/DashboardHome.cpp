@@ -16,9 +16,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 namespace tavolin {
 
@@ -94,10 +97,25 @@ void paintSymbolLabel(QPainter& painter, const QPointF& topLeft, const QString& 
 
 } // namespace
 
+namespace {
+// -1 until the desktop has answered, then 1 when it asks for calm.
+std::atomic<int> desktopReducesMotion {-1};
+} // namespace
+
+void askDesktopMotion()
+{
+    static std::once_flag asked;
+    std::call_once(asked, [] {
+        // A round trip to the desktop portal (or its time-out) on the window's thread would hold up
+        // the screen's first paint.
+        QThreadPool::globalInstance()->start([] { desktopReducesMotion = desktopPrefersReducedMotion() ? 1 : 0; });
+    });
+}
+
 bool dashboardAnimates()
 {
-    static const bool reduced = desktopPrefersReducedMotion();
-    return SpringValue::animationsEnabled() && !reduced;
+    askDesktopMotion();
+    return SpringValue::animationsEnabled() && desktopReducesMotion.load() == 0;
 }
 
 QColor namedColor(NamedColor color)
@@ -208,7 +226,7 @@ DashboardHero::DashboardHero(QWidget* parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setDropShadow(this, withOpacity(Palette::indigo(), 0.35), 18, 10);
+    setDropShadow(this, withOpacity(Palette::indigo(), 0.35), 18, 10, heroRadius);
     m_change.setStartValue(0.0);
     m_change.setEndValue(1.0);
     m_change.setDuration(changeMs);

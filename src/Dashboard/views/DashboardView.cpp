@@ -72,6 +72,7 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
     , m_reader(context, this)
 {
     setObjectName(QStringLiteral("screen-dashboard"));
+    askDesktopMotion();
     QVBoxLayout* column = screenColumn(this);
     m_header = new PremiumHeader(L("Tableau de bord"), QString(), QStringLiteral("chart.bar.xaxis"), Palette::indigo());
     column->addWidget(m_header);

@@ -309,7 +309,7 @@ FilterPill::FilterPill(const QString& title, int count, const QColor& color, boo
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
-    premiumHover(this, color, 1.04);
+    premiumHover(this, color, 1.04, PremiumHoverModifier::capsuleRadius);
 }
 
 QSize FilterPill::sizeHint() const

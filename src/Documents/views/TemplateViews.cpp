@@ -4,6 +4,7 @@
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 #include "UI/AppearanceFollower.h"
+#include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
@@ -11,7 +12,6 @@
 #include "UI/SymbolIcon.h"
 
 #include <QCheckBox>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -51,11 +51,7 @@ TemplateThumbnail::TemplateThumbnail(DocumentTemplate look, const Company& compa
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(sizeHint());
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, qRound(0.08 * 255)));
-    shadow->setBlurRadius(12); // a radius of 6 points, as Qt's blur counts the whole spread
-    shadow->setOffset(0, 2);
-    setGraphicsEffect(shadow);
+    setDropShadow(this, QColor(0, 0, 0, qRound(0.08 * 255)), 6, 2, thumbnailRadius);
     refresh();
 }
 

@@ -2,17 +2,16 @@
 
 #include "UI/Drawing.h"
 #include "UI/Palette.h"
+#include "UI/SoftShadow.h"
 #include "UI/SpringValue.h"
 
 #include <QApplication>
-#include <QCache>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVariantAnimation>
-#include <qdrawutil.h>
 
 namespace tavolin {
 
@@ -25,123 +24,7 @@ constexpr qreal liftedBlur = 12;
 constexpr qreal liftedOffset = 4;
 constexpr int liftMs = 180;
 
-// Three box blurs in a row come close to a Gaussian blur of about the total radius.
-void boxBlurAlpha(QImage& image, int radius)
-{
-    if (radius < 1) return;
-    const int width = image.width();
-    const int height = image.height();
-    std::vector<int> line(size_t(std::max(width, height)));
-    const auto pass = [&](bool horizontal) {
-        const int count = horizontal ? height : width;
-        const int length = horizontal ? width : height;
-        for (int index = 0; index < count; ++index) {
-            const auto at = [&](int position) -> uchar& {
-                return horizontal ? image.scanLine(index)[position] : image.scanLine(position)[index];
-            };
-            for (int position = 0; position < length; ++position)
-                line[size_t(position)] = at(position);
-            int sum = 0;
-            for (int position = -radius; position <= radius; ++position)
-                sum += position >= 0 && position < length ? line[size_t(position)] : 0;
-            for (int position = 0; position < length; ++position) {
-                at(position) = uchar(sum / (2 * radius + 1));
-                const int leaving = position - radius;
-                const int entering = position + radius + 1;
-                if (leaving >= 0) sum -= line[size_t(leaving)];
-                if (entering < length) sum += line[size_t(entering)];
-            }
-        }
-    };
-    for (int round = 0; round < 3; ++round) {
-        pass(true);
-        pass(false);
-    }
-}
-
-// A rounded shape with its soft shadow (and, for a card, its surface and border) as a nine-part
-// picture made once per look: its corners stay, its sides stretch to the shape's size. Cards are drawn
-// at every scroll step, and filling, stroking and blurring each time would cost many times more.
-struct NinePicture {
-    QPixmap pixmap;
-    int margin = 0; // of the picture around the shape, each side
-    int corner = 0; // of the part that does not stretch
-};
-
-struct SurfaceLook {
-    qreal radius = 0;
-    qreal blur = 0;
-    qreal offset = 0;
-    QColor shadow;
-    QColor fill = Qt::transparent;
-    QColor border = Qt::transparent;
-    qreal borderWidth = 0;
-};
-
-const NinePicture& ninePicture(const SurfaceLook& look, qreal ratio)
-{
-    static QCache<QString, NinePicture> cache(64);
-    const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
-                            .arg(look.radius)
-                            .arg(look.blur)
-                            .arg(look.offset)
-                            .arg(look.shadow.rgba())
-                            .arg(look.fill.rgba())
-                            .arg(look.border.rgba())
-                            .arg(look.borderWidth)
-                            .arg(ratio);
-    if (NinePicture* known = cache.object(key)) return *known;
-    const int margin = int(std::ceil(look.blur + std::abs(look.offset)));
-    // No wider than half a circle's picture, so that a round shape's corners never overlap.
-    const int corner = int(std::ceil(look.radius)) + margin;
-    const int side = 2 * corner + 1;
-    const int pixels = int(std::ceil(side * ratio));
-    const QRectF shape(margin, margin, side - 2 * margin, side - 2 * margin);
-    QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    if (look.shadow.alpha() > 0) {
-        QImage alpha(pixels, pixels, QImage::Format_Alpha8);
-        alpha.fill(0);
-        {
-            QPainter painter(&alpha);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(ratio, ratio);
-            painter.fillPath(roundedPath(shape.translated(0, look.offset), look.radius), Qt::black);
-        }
-        boxBlurAlpha(alpha, std::max(1, int(std::round(look.blur * ratio / 3))));
-        picture.fill(look.shadow);
-        QPainter painter(&picture);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.drawImage(0, 0, alpha);
-    }
-    if (look.fill.alpha() > 0 || look.border.alpha() > 0) {
-        QPainter painter(&picture);
-        painter.scale(ratio, ratio);
-        paintSurface(painter, shape, look.radius, look.fill, look.border, look.borderWidth);
-    }
-    auto* made = new NinePicture{QPixmap::fromImage(picture), margin, corner};
-    made->pixmap.setDevicePixelRatio(ratio);
-    cache.insert(key, made);
-    return *cache.object(key);
-}
-
-void paintNine(QPainter& painter, const QRectF& shape, const SurfaceLook& look)
-{
-    const NinePicture& picture = ninePicture(look, painter.device()->devicePixelRatioF());
-    const QRect target
-        = shape.adjusted(-picture.margin, -picture.margin, picture.margin, picture.margin).toAlignedRect();
-    const QMargins corners(picture.corner, picture.corner, picture.corner, picture.corner);
-    qDrawBorderPixmap(&painter, target, corners, picture.pixmap);
-}
-
 } // namespace
-
-void paintSoftShadow(
-    QPainter& painter, const QRectF& shape, qreal radius, qreal blur, qreal offset, const QColor& color)
-{
-    if (color.alpha() == 0) return;
-    paintNine(painter, shape, SurfaceLook{radius, blur, offset, color});
-}
 
 CardDelegate::CardDelegate(CardListView& list)
     : QStyledItemDelegate(&list)
@@ -199,7 +82,7 @@ void CardDelegate::paint(
         surface.offset = restingOffset;
         surface.shadow = QColor::fromRgbF(0, 0, 0, dark ? 0.42f : 0.10f);
     }
-    paintNine(*painter, card, surface);
+    paintSurfaceLook(*painter, card, surface);
     painter->setRenderHint(QPainter::Antialiasing);
     paintContent(*painter, card.adjusted(look.padding, look.padding, -look.padding, -look.padding), index);
     painter->restore();

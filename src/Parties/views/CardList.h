@@ -13,11 +13,6 @@ namespace tavolin {
 
 class CardListView;
 
-// A soft shadow under a rounded shape (a circle when the radius is half its side), as the kit's drop
-// shadows look (blur and offset in points); painted from a picture made once per look.
-void paintSoftShadow(
-    QPainter& painter, const QRectF& shape, qreal radius, qreal blur, qreal offsetY, const QColor& color);
-
 // Paints one row: a card (surface, resting shadow, the tinted lift under the pointer, the highlight
 // of a selected row) and its content, or a row of another kind (a heading) drawn whole by the screen.
 class CardDelegate : public QStyledItemDelegate {

@@ -69,7 +69,7 @@ public:
         , m_size(size)
     {
         setFixedSize(int(size), int(size));
-        setDropShadow(this, withOpacity(m_color, 0.35), 5, 2);
+        setDropShadow(this, withOpacity(m_color, 0.35), 5, 2, size / 2);
     }
 
 protected:

@@ -43,7 +43,7 @@ BankAccountChip::BankAccountChip(
     setAccessibleName(text());
     setCheckable(false);
     pointingHandCursor(this, true);
-    premiumHover(this, Palette::indigo(), 1.02);
+    premiumHover(this, Palette::indigo(), 1.02, chipRadius);
 }
 
 QString BankAccountChip::text() const

@@ -1,0 +1,149 @@
+// The kit's soft shadows: painted beneath a widget by its parent from pictures made once per look,
+// following the widget as it moves, hides and changes appearance, and never in the way of the pointer.
+#include "TestSupport.h"
+#include "UI/Drawing.h"
+#include "UI/Palette.h"
+#include "UI/SoftShadow.h"
+#include "UI/SpringValue.h"
+#include "UI/Surfaces.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+struct SoftShadows : ::testing::Test {
+    static void SetUpTestSuite() { SpringValue::setAnimationsEnabled(false); }
+};
+
+// A plain white parent with one card laid at (40, 40), 200 × 100.
+struct Stage {
+    QWidget parent;
+    PremiumCard* card;
+    Stage()
+    {
+        parent.resize(320, 220);
+        parent.setAutoFillBackground(true);
+        QPalette palette = parent.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        parent.setPalette(palette);
+        card = new PremiumCard(14, std::nullopt, &parent);
+        card->setGeometry(40, 40, 200, 100);
+    }
+    QImage picture() { return parent.grab().toImage(); }
+};
+
+int darkness(const QImage& image, QPoint at)
+{
+    return 255 - qGray(image.pixel(at));
+}
+
+} // namespace
+
+TEST_F(SoftShadows, ACardCastsItsShadowOnItsParentWhereverItIs)
+{
+    Stage stage;
+    EXPECT_EQ(stage.card->graphicsEffect(), nullptr) << "no effect renders the card off screen";
+    EXPECT_EQ(dropShadowColor(stage.card), QColor::fromRgbF(0, 0, 0, 0.10f));
+    QImage picture = stage.picture();
+    // Below the card (the shadow falls 3 points down), fading out, and nothing far away.
+    const int near = darkness(picture, QPoint(140, 142));
+    EXPECT_GT(near, 6);
+    EXPECT_LT(darkness(picture, QPoint(140, 150)), near);
+    EXPECT_EQ(darkness(picture, QPoint(140, 200)), 0);
+    EXPECT_EQ(darkness(picture, QPoint(300, 90)), 0);
+    EXPECT_EQ(darkness(picture, QPoint(140, 90)), 0) << "the opaque card covers its own shadow";
+
+    stage.card->move(40, 100);
+    picture = stage.picture();
+    EXPECT_EQ(darkness(picture, QPoint(140, 142)), 0) << "the shadow left with the card";
+    EXPECT_GT(darkness(picture, QPoint(140, 202)), 6);
+
+    stage.card->hide();
+    EXPECT_EQ(darkness(stage.picture(), QPoint(140, 202)), 0);
+    stage.card->show();
+    setDropShadow(stage.card, Qt::transparent, 0, 0, 0);
+    EXPECT_EQ(dropShadowColor(stage.card).alpha(), 0);
+    EXPECT_EQ(darkness(stage.picture(), QPoint(140, 202)), 0);
+}
+
+// A card made before it is laid in a layout casts its shadow once it has a parent, and the layer
+// painting the shadows neither takes the pointer nor moves the layout.
+TEST_F(SoftShadows, CardsLaidLaterCastTooAndThePointerPassesThrough)
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    auto* column = new QVBoxLayout(&parent);
+    column->setContentsMargins(30, 30, 30, 30);
+    auto* card = new PremiumCard(12);
+    column->addWidget(card);
+    parent.show();
+    QCoreApplication::processEvents();
+    const QImage picture = parent.grab().toImage();
+    const QRect geometry = card->geometry();
+    EXPECT_EQ(geometry, QRect(30, 30, 240, 140));
+    EXPECT_GT(darkness(picture, QPoint(150, geometry.bottom() + 3)), darkness(picture, QPoint(150, 195)));
+    EXPECT_EQ(parent.childAt(10, 10), nullptr) << "outside the card the parent takes the pointer";
+    EXPECT_EQ(parent.childAt(150, 100), card);
+}
+
+// Many cards of one look and every later paint reuse the pictures: no paint blurs.
+TEST_F(SoftShadows, PicturesAreMadeOncePerLook)
+{
+    QWidget parent;
+    parent.resize(700, 700);
+    for (int index = 0; index < 30; ++index) {
+        auto* card = new PremiumCard(16, std::nullopt, &parent);
+        card->setGeometry(20 + (index % 5) * 130, 20 + (index / 5) * 110, 110 + index, 90);
+    }
+    parent.grab();
+    const int made = softShadowPicturesMade();
+    for (int paint = 0; paint < 3; ++paint)
+        parent.grab();
+    EXPECT_EQ(softShadowPicturesMade(), made);
+
+    // A shadow alone keeps one picture whatever its opacity and move (a hover lift runs through many).
+    QImage canvas(200, 200, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    paintSoftShadow(painter, QRectF(50, 50, 100, 100), 12, 12, 4, withOpacity(Palette::blue(), 0.1));
+    const int lifted = softShadowPicturesMade();
+    for (qreal lift : {0.2, 0.5, 0.9})
+        paintSoftShadow(painter, QRectF(50, 50, 100, 100), 12, 12, 4 * lift, withOpacity(Palette::blue(), 0.4 * lift));
+    EXPECT_EQ(softShadowPicturesMade(), lifted);
+}
+
+// The dark appearance's surfaces are nearly clear: their shadow is as faint as the light through them,
+// and a switch of appearance while the card shows changes it.
+TEST_F(SoftShadows, TheShadowFollowsALiveSwitchOfAppearance)
+{
+    Stage stage;
+    const QImage lightPicture = stage.picture();
+    EXPECT_EQ(stage.card->restingShadowColor(), QColor::fromRgbF(0, 0, 0, 0.10f));
+
+    QPalette dark = stage.parent.palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 32));
+    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
+    stage.parent.setPalette(dark);
+    EXPECT_NEAR(dropShadowColor(stage.card).alphaF(), 0.42 * 26 / 255, 0.01);
+    // Just below the card the dark window shows through a faint shadow.
+    const QImage switched = stage.picture();
+    EXPECT_NEAR(qGray(switched.pixel(140, 142)), 30, 2);
+    EXPECT_LT(qGray(lightPicture.pixel(140, 142)), 250);
+
+    // Under the pointer the lift's tinted shadow takes its place, as faint in the dark.
+    PremiumHoverModifier::apply(stage.card, Palette::blue(), 1.01);
+    QHoverEvent enter(QEvent::HoverEnter, QPointF(1, 1), QPointF(1, 1), QPointF(-1, -1));
+    QApplication::sendEvent(stage.card, &enter);
+    EXPECT_EQ(dropShadowColor(stage.card).rgb(), Palette::blue().rgb());
+    EXPECT_NEAR(dropShadowColor(stage.card).alphaF(), 0.4 * 26 / 255, 0.01);
+    QPalette light = stage.parent.palette();
+    light.setColor(QPalette::Window, Qt::white);
+    light.setColor(QPalette::WindowText, Qt::black);
+    stage.parent.setPalette(light);
+    EXPECT_NEAR(dropShadowColor(stage.card).alphaF(), 0.4, 0.01) << "a switch under the pointer keeps the lift";
+}
