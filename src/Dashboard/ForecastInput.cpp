@@ -207,18 +207,36 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
                 expectedPayment(acceptedAtOf(*listed, documents, context), *prepared, calendar), *total});
         }
     }
+    // Where the registers keep no rows yet, the file gives the bills and receipts as saved: the registers'
+    // first read would make and decode every payment, invoice and expense.
+    const bool fromFile = StoredPieces::readOffThread(context);
     if (prepared->followsBills) {
-        for (const ListedExpense& listed :
-            PurchasesRegister::payableExpenses(RegisterReader::of(context).expenses())) {
-            input.payables.append({listed.id, listed.entry.supplier, listed.expense->reference(), listed.entry.date,
-                listed.dueDate, listed.entry.amountCents});
+        std::optional<QList<StoredExpense>> stored;
+        if (fromFile) stored = StoredPieces::expensesOf(context.path());
+        if (stored) {
+            for (const StoredExpense& expense : payableExpenses(*stored, calendar))
+                input.payables.append({expense.id, expense.entry.supplier, expense.reference, expense.entry.date,
+                    expense.dueDate, expense.entry.amountCents});
+        } else {
+            for (const ListedExpense& listed :
+                PurchasesRegister::payableExpenses(RegisterReader::of(context).expenses())) {
+                input.payables.append({listed.id, listed.entry.supplier, listed.expense->reference(),
+                    listed.entry.date, listed.dueDate, listed.entry.amountCents});
+            }
         }
     }
     // The receipts serve the contribution estimate only.
     if (input.includesContributions) {
-        const auto receipts = RegisterReader::of(context).receipts();
-        if (!receipts) return std::unexpected(receipts.error());
-        input.pastReceipts = ForecastReads::of(context).receiptEntries(*receipts);
+        std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> stored;
+        if (fromFile) stored = StoredPieces::receiptsOf(context.path());
+        if (stored) {
+            if (!*stored) return std::unexpected(stored->error());
+            input.pastReceipts = std::move(**stored);
+        } else {
+            const auto receipts = RegisterReader::of(context).receipts();
+            if (!receipts) return std::unexpected(receipts.error());
+            input.pastReceipts = ForecastReads::of(context).receiptEntries(*receipts);
+        }
     }
     return std::move(input);
 }

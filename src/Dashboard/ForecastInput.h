@@ -1,7 +1,8 @@
 // The forecast's snapshot read from the store and the two stored settings: open invoices, active
 // recurring invoices, accepted quotes, recurring expenses, bills to pay, past receipts and the regime.
 // It reads through the documents' and registers' kept readers, so that a redraw after one change reads
-// only what changed; it never changes an entity.
+// only what changed, and takes the receipts and bills from the file while the registers keep no rows;
+// it never changes an entity.
 #pragma once
 
 #include "Accounting/Registers/RegisterReader.h"
