@@ -181,8 +181,9 @@ static void DashboardPaymentRecorded(benchmark::State& state)
         view->show();
         if (!bench::runUntil([&] { return view->settled(); })) state.SkipWithError("the figures never came");
         const qsizetype before = view->reader().snapshot()->inputs.allEntries.size();
+        Document& invoice = bench::invoiceToPay(*context);
         state.ResumeTiming();
-        const bench::FollowedChange followed = bench::recordPaymentWhileShown(*context, [&] {
+        const bench::FollowedChange followed = bench::recordPaymentWhileShown(*context, invoice, [&] {
             const auto snapshot = view->reader().snapshot();
             return view->settled() && snapshot->inputs.allEntries.size() == before + 1;
         });

@@ -140,9 +140,10 @@ void paymentRecordedWhileShown(benchmark::State& state)
         if (!bench::runUntil([&] { return view->settled(); }) || view->months().isEmpty())
             state.SkipWithError("the months never came");
         const QList<CashForecast::Month> before = view->months();
+        Document& invoice = bench::invoiceToPay(*context);
         state.ResumeTiming();
         const bench::FollowedChange followed = bench::recordPaymentWhileShown(
-            *context, [&] { return view->settled() && view->months() != before; });
+            *context, invoice, [&] { return view->settled() && view->months() != before; });
         if (!followed.shown) state.SkipWithError("the payment never showed");
         longest = std::max(longest, followed.longestFreezeMs);
         until = std::max(until, followed.untilShownMs);

@@ -522,24 +522,28 @@ QString busyYearStorePath()
     return path;
 }
 
-FollowedChange recordPaymentWhileShown(StoreContext& context, const std::function<bool()>& shown)
+Document& invoiceToPay(StoreContext& context)
 {
     ListedDocumentReader& documents = ListedDocumentReader::of(context);
-    Document* invoice = nullptr;
     for (const ListedDocument* listed : documents.read()) {
         if (listed->kind != DocumentKind::invoice || !listed->number || !listed->inEuros) continue;
         if (listed->status != DocumentStatus::issued && listed->status != DocumentStatus::sent) continue;
         if (!listed->totalCents || !listed->paidCents || *listed->totalCents - *listed->paidCents < 2) continue;
-        invoice = documents.documentOf(*listed);
-        break;
+        Document* invoice = documents.documentOf(*listed);
+        if (!invoice) break;
+        // The sheet shows the invoice's payments before one is added.
+        invoice->payments();
+        return *invoice;
     }
-    if (!invoice) std::abort();
-    // The sheet shows the invoice's payments before one is added.
-    invoice->payments();
+    std::abort();
+}
+
+FollowedChange recordPaymentWhileShown(StoreContext& context, Document& invoice, const std::function<bool()>& shown)
+{
     FollowedChange followed;
     QElapsedTimer clock;
     clock.start();
-    if (!DocumentWorkflow::recordPayment(*invoice, 1, Instant::now(), PaymentMethod::transfer, QStringLiteral("BENCH"), std::nullopt,
+    if (!DocumentWorkflow::recordPayment(invoice, 1, Instant::now(), PaymentMethod::transfer, QStringLiteral("BENCH"), std::nullopt,
             context))
         std::abort();
     followed.recordMs = double(clock.nsecsElapsed()) / 1e6;

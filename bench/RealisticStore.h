@@ -11,6 +11,7 @@
 class QWidget;
 
 namespace tavolin {
+class Document;
 class StoreContext;
 }
 
@@ -53,16 +54,19 @@ Instant busyYearDay(int index);
 // rather than painting it a second time into a picture.
 void paintOnScreen(QWidget& widget);
 
-// A payment recorded on an invoice of the store that still waits for part of its amount, as the payment
-// sheet records it (the invoice opened first, outside the measure), while a screen is shown: how long
-// the recording took, the window's longest freeze from the save until `shown` holds (the screen's
-// figures include the payment) and the time until then, in milliseconds. `shown` false: it never came.
+// An issued invoice of the store that still waits for part of its amount, opened as the payment sheet
+// opens it (the documents and its payments read).
+Document& invoiceToPay(StoreContext& context);
+// A payment of a cent recorded on the invoice as the payment sheet records it while a screen is shown:
+// how long the recording took, the window's longest freeze from the save until `shown` holds (the
+// screen's figures include the payment) and the time until then, in milliseconds. `shown` false: it
+// never came.
 struct FollowedChange {
     double recordMs = 0;
     double longestFreezeMs = 0;
     double untilShownMs = 0;
     bool shown = false;
 };
-FollowedChange recordPaymentWhileShown(StoreContext& context, const std::function<bool()>& shown);
+FollowedChange recordPaymentWhileShown(StoreContext& context, Document& invoice, const std::function<bool()>& shown);
 
 } // namespace tavolin::bench

@@ -211,8 +211,7 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
     // first read would make and decode every payment, invoice and expense.
     const bool fromFile = StoredPieces::readOffThread(context);
     if (prepared->followsBills) {
-        std::optional<QList<StoredExpense>> stored;
-        if (fromFile) stored = StoredPieces::expensesOf(context.path());
+        const QList<StoredExpense>* stored = fromFile ? ForecastReads::of(context).expensesFromFile() : nullptr;
         if (stored) {
             for (const StoredExpense& expense : payableExpenses(*stored, calendar))
                 input.payables.append({expense.id, expense.entry.supplier, expense.reference, expense.entry.date,
@@ -227,11 +226,10 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
     }
     // The receipts serve the contribution estimate only.
     if (input.includesContributions) {
-        std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> stored;
-        if (fromFile) stored = StoredPieces::receiptsOf(context.path());
+        const auto* stored = fromFile ? ForecastReads::of(context).receiptsFromFile() : nullptr;
         if (stored) {
             if (!*stored) return std::unexpected(stored->error());
-            input.pastReceipts = std::move(**stored);
+            input.pastReceipts = **stored;
         } else {
             const auto receipts = RegisterReader::of(context).receipts();
             if (!receipts) return std::unexpected(receipts.error());
@@ -246,7 +244,35 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
 ForecastReads::ForecastReads(StoreContext& context)
     : QObject(&context)
     , m_context(context)
-{ }
+{
+    // Another program changed the file: the revisions may start again from where they were.
+    connect(&context, &StoreContext::reloaded, this, [this] {
+        m_fileReceiptsRead.reset();
+        m_fileExpensesRead.reset();
+        m_datesRead = false;
+        m_dates.reset();
+    });
+}
+
+const std::expected<QList<ReceiptEntry>, MoneyError>* ForecastReads::receiptsFromFile()
+{
+    const std::pair revisions {m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document)};
+    if (m_fileReceiptsRead != revisions) {
+        m_fileReceipts = StoredPieces::receiptsOf(m_context.path());
+        m_fileReceiptsRead = revisions;
+    }
+    return m_fileReceipts ? &*m_fileReceipts : nullptr;
+}
+
+const QList<StoredExpense>* ForecastReads::expensesFromFile()
+{
+    const quint64 revision = m_context.revision(EntityKind::expense);
+    if (m_fileExpensesRead != revision) {
+        m_fileExpenses = StoredPieces::expensesOf(m_context.path());
+        m_fileExpensesRead = revision;
+    }
+    return m_fileExpenses ? &*m_fileExpenses : nullptr;
+}
 
 ForecastReads& ForecastReads::of(StoreContext& context)
 {

@@ -140,8 +140,10 @@ TEST(StoredPiecesAfterAChange, TheWorkerReadsTheSavedFileAndItsFiguresAreThoseOf
             ASSERT_TRUE(after && expected);
             EXPECT_NE(digest(*after), digest(*before)) << "the figures hold the change";
             expectSameFigures(digest(*after), digest(*expected));
-            if (after->thresholds && expected->thresholds)
+            ASSERT_EQ(after->thresholds.has_value(), expected->thresholds.has_value());
+            if (after->thresholds) {
                 EXPECT_EQ(after->thresholds->microRing, expected->thresholds->microRing);
+            }
 
             // The forecast's snapshot from the saved file, as its screen's worker assembles it.
             const auto prepared = ForecastInput::prepare(*context, sixMonths(), june, paris());
