@@ -149,11 +149,11 @@
         </message>
         <message>
             <source>dont %1 en retard (%2)</source>
-            <translation>de ellas %1 vencidas (%2)</translation>
+            <translation>de ellas, %1 vencida(s) (%2)</translation>
         </message>
         <message>
             <source>dont %1 en retard</source>
-            <translation>de ellas %1 vencidas</translation>
+            <translation>de ellas, %1 vencida(s)</translation>
         </message>
         <message>
             <source>sur %1</source>

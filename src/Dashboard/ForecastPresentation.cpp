@@ -59,13 +59,7 @@ QString note(bool isMicro)
 
 QString monthTitle(const Instant& start, const Calendar& calendar)
 {
-    const QString text = formattedInAppLocale(calendar.dateTime(start), QStringLiteral("MMMMy"));
-    const QLocale& locale = AppLanguage::current().locale();
-    QStringList words = text.split(u' ');
-    for (QString& word : words) {
-        if (!word.isEmpty()) word = locale.toUpper(word.left(1)) + word.mid(1);
-    }
-    return words.join(u' ');
+    return tavolin::monthTitle(calendar.dateTime(start));
 }
 
 QString axisLabel(const Instant& start, const Calendar& calendar)

@@ -101,16 +101,7 @@ QString DeclarationSlot::label(const Instant& start, DeclarationPeriod period, c
             return L("4e trimestre %1").arg(year);
         }
     }
-    const QLocale& locale = AppLanguage::current().locale();
-    const QString text = formattedInAppLocale(QDateTime(day, QTime(12, 0)), QStringLiteral("MMMMy"));
-    QString capitalised;
-    bool atWordStart = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        capitalised += atWordStart && c.isLetter() ? locale.toUpper(QString(c)) : QString(c);
-        atWordStart = !c.isLetterOrNumber();
-    }
-    return capitalised;
+    return monthTitle(QDateTime(day, QTime(12, 0)));
 }
 
 RegimeProfile regimeProfile(const QString& activityCategoryRaw, const QString& declarationPeriodRaw,

@@ -184,4 +184,11 @@ QString formattedInAppLocale(const QDateTime& date, const QString& skeleton)
     return formatWith(format, date);
 }
 
+QString monthTitle(const QDateTime& date)
+{
+    const QString text = formattedInAppLocale(date, QStringLiteral("MMMMy"));
+    if (text.isEmpty()) return text;
+    return AppLanguage::current().locale().toUpper(text.left(1)) + text.mid(1);
+}
+
 } // namespace tavolin

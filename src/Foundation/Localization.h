@@ -29,5 +29,8 @@ enum class DateStyle { omitted, shortStyle, medium, longStyle, full };
 QString formattedDate(const QDateTime& date, DateStyle dateStyle, DateStyle timeStyle = DateStyle::omitted);
 // A date written with an ICU skeleton ("MMMMy", "dMMM"...) in the current language's locale.
 QString formattedInAppLocale(const QDateTime& date, const QString& skeleton);
+// A month and its year as a title: the month's name takes a capital, the words around it keep their case
+// ("Août 2025", "Diciembre de 2026").
+QString monthTitle(const QDateTime& date);
 
 } // namespace tavolin

@@ -81,6 +81,7 @@ TEST(DashboardHero, ContributionRateTakesCustomRateTrainingAndRunningRelief)
         {"relief ending now still runs, on the whole total", company(std::nullopt, now), 1075},
         {"relief ended a second ago", company(std::nullopt, now.addingSeconds(-1)), 2150},
         {"relief rounds away from zero", company(2001, now.addingSeconds(3600)), 1015}, // 2031 - 1016 (1015.5)
+        {"relief on a total of 2461", company(2431, now.addingSeconds(3600)), 1230}, // 2461 - 1231 (1230.5)
         {"another activity", unknownActivity, 1240},
     };
     for (const Case& test : cases) {
@@ -289,6 +290,7 @@ TEST(DashboardThresholds, RingFractionPercentAndArc)
         EXPECT_EQ(RingGauge::arc(RingGauge::fraction(test.value, test.limit), false), 0);
     }
     EXPECT_EQ(RingGauge::percentText(4560, 10000), QStringLiteral("46\u00a0%"));
+    EXPECT_TRUE(RingGauge::percentText(-500, 10000).startsWith(QStringLiteral("-5"))) << "minus five percent";
     EXPECT_EQ(RingGauge::color(ThresholdLevel::ok), NamedColor::green);
     EXPECT_EQ(RingGauge::color(ThresholdLevel::approaching), NamedColor::orange);
     EXPECT_EQ(RingGauge::color(ThresholdLevel::exceeded), NamedColor::red);

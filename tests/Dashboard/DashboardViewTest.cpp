@@ -129,18 +129,6 @@ void fillBusiness(StoreContext& context)
     ASSERT_TRUE(context.save());
 }
 
-QPalette darkPalette()
-{
-    QPalette dark = QApplication::palette();
-    dark.setColor(QPalette::Window, QColor(30, 30, 32));
-    dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
-    dark.setColor(QPalette::Base, QColor(44, 44, 46));
-    dark.setColor(QPalette::Text, QColor(255, 255, 255, 217));
-    dark.setColor(QPalette::Button, QColor(58, 58, 60));
-    dark.setColor(QPalette::ButtonText, QColor(255, 255, 255, 217));
-    return dark;
-}
-
 class DashboardScreen : public ::testing::Test {
 protected:
     void SetUp() override { SpringValue::setAnimationsEnabled(false); }
@@ -224,7 +212,7 @@ TEST_F(DashboardScreen, OtherLanguagesAndTheDarkAppearance)
     addCompany(*context, LegalForm::ei, false);
     fillBusiness(*context);
     const QPalette light = QApplication::palette();
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(tavolin::testing::darkPalette());
     {
         const AppLanguage::Override english {AppLanguage::english};
         DashboardView view(*context, navigation);
@@ -446,4 +434,35 @@ TEST_F(DashboardScreen, IncomeTaxCardGivesLastYearAndThisYearWithTheirBox)
     IncomeTaxCard inEnglish({}, ActivityCategory::bncCIPAV);
     EXPECT_EQ(inEnglish.rowTexts()[1].first, QStringLiteral("Income %1 — box 5HQ").arg(year));
     EXPECT_EQ(inEnglish.rowTexts()[1].second, QStringLiteral("€0.00"));
+}
+
+TEST_F(DashboardScreen, HeroBarsGoBelowZeroForAMonthOfRefunds)
+{
+    const struct {
+        qint64 lowest;
+        qint64 highest;
+        QList<qint64> marks;
+    } cases[] = {
+        {0, 0, {0}},
+        {0, 3100, {0, 2000, 4000}},
+        {-120, 900, {-500, 0, 500, 1000}},
+        {-300, 0, {-300, -200, -100, 0}},
+        {-1, 1, {-1, 0, 1}},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(DashboardHero::axisMarks(example.lowest, example.highest), example.marks)
+            << example.lowest << " " << example.highest;
+
+    // March refunded more than it received: its bar hangs under the zero line.
+    HeroFigures figures;
+    figures.monthNetCents = {180000, 95000, -45000, 120000, 0, 0, 0, 0, 0, 0, 0, 0};
+    figures.grossCents = figures.netCents = 350000;
+    figures.currentMonth = 4;
+    DashboardHero hero;
+    hero.setFigures(2026, figures);
+    hero.resize(900, hero.heightForWidth(900));
+    hero.show();
+    QCoreApplication::processEvents();
+    const QImage picture = hero.grab().toImage();
+    picture.save(galleryPath(QStringLiteral("dashboard-hero-refund-month.png")));
 }

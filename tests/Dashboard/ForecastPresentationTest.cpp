@@ -23,6 +23,7 @@ TEST(ForecastPresentation, AmountsCarryTheirSignAndMonthsTheirLanguage)
         {AppLanguage::french, 0, u"+0,00\u00a0€", u"Juin 2025", u"juin"},
         {AppLanguage::english, 123456, u"+€1,234.56", u"June 2025", u"Jun"},
         {AppLanguage::german, -100, u"\u22121,00\u00a0€", u"Juni 2025", u"Jun"},
+        {AppLanguage::spanish, 12345, u"+123,45\u00a0€", u"Junio de 2025", u"jun"},
     };
     for (const auto& example : cases) {
         AppLanguage::Override language(example.language);
@@ -31,7 +32,7 @@ TEST(ForecastPresentation, AmountsCarryTheirSignAndMonthsTheirLanguage)
         EXPECT_EQ(axisLabel(at(2025, 6, 1), paris()), QString::fromUtf16(example.axis));
     }
     AppLanguage::Override french(AppLanguage::french);
-    EXPECT_EQ(monthTitle(at(2025, 8, 1), paris()), QStringLiteral("Août 2025")) << "every word capitalised";
+    EXPECT_EQ(monthTitle(at(2025, 8, 1), paris()), QStringLiteral("Août 2025")) << "the month's name capitalised";
     const CashForecast::Item item{QStringLiteral("x"), at(2025, 6, 15), QStringLiteral("Orange"), QString(), -1,
         CashForecast::Kind::payable, false};
     EXPECT_EQ(itemSubtitle(item, paris()), QStringLiteral("15/06/2025 · ")) << "the separator stays";

@@ -160,6 +160,10 @@ TEST(DeclarationSlots, Labels)
         QStringLiteral("Q2 2025"));
     EXPECT_EQ(DeclarationSlot::label(at(2025, 3, 15), DeclarationPeriod::monthly, paris),
         QStringLiteral("March 2025"));
+    AppLanguage::Override spanish(AppLanguage::spanish);
+    EXPECT_EQ(DeclarationSlot::label(at(2025, 3, 15), DeclarationPeriod::monthly, paris),
+        QStringLiteral("Marzo de 2025"))
+        << "only the month's name takes a capital";
 }
 
 TEST(CFEReminders, FromTheCreationYearUpToTheDate)

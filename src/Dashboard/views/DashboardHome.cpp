@@ -48,11 +48,16 @@ qint64 between(qint64 from, qint64 to, qreal progress)
     return from + qint64(std::llround(double(to - from) * progress));
 }
 
-// The chart's marks: a round step so that three or four lines cover the highest bar.
-QList<qint64> chartMarks(qint64 maxEuros)
+} // namespace
+
+// A round step so that three or four lines cover the bars, from the lowest (a month whose refunds
+// exceed its receipts goes below zero) to the highest; zero is always a mark.
+QList<qint64> DashboardHero::axisMarks(qint64 lowestEuros, qint64 highestEuros)
 {
-    if (maxEuros <= 0) return {0};
-    const double raw = double(maxEuros) / 3.0;
+    const qint64 low = std::min<qint64>(0, lowestEuros);
+    const qint64 high = std::max<qint64>(0, highestEuros);
+    if (low == high) return {0};
+    const double raw = double(high - low) / 3.0;
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     double step = magnitude;
     for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
@@ -61,10 +66,13 @@ QList<qint64> chartMarks(qint64 maxEuros)
     }
     const qint64 whole = std::max<qint64>(1, qint64(step));
     QList<qint64> marks;
-    for (qint64 mark = 0; marks.isEmpty() || marks.last() < maxEuros; mark += whole)
+    const qint64 first = low < 0 ? -((-low + whole - 1) / whole) * whole : 0;
+    for (qint64 mark = first; marks.isEmpty() || marks.last() < high; mark += whole)
         marks.append(mark);
     return marks;
 }
+
+namespace {
 
 // A label drawn with its symbol before it, as one line.
 qreal symbolLabelWidth(const QString& text, const QFont& font)
@@ -296,9 +304,11 @@ QSize DashboardHero::sizeHint() const
     return {900, heightForWidth(900)};
 }
 
+// The lower of the two arrangements' heights: a scroll area takes the minimum as a floor for its page,
+// and the stacked height there would leave an empty band to scroll under a wide screen.
 QSize DashboardHero::minimumSizeHint() const
 {
-    return {320, heightForWidth(320)};
+    return {320, std::min(heightForWidth(320), heightForWidth(900))};
 }
 
 // The headline counts up once the figures are there to count to.
@@ -379,10 +389,13 @@ void DashboardHero::paintEvent(QPaintEvent*)
     // The bars of the months, net of VAT, with their marks on the trailing side.
     const QRectF chart = layout.chart;
     const qreal grow = m_appearance->progress();
-    qint64 maxCents = 0;
-    for (const qint64 month : m_figures.monthNetCents)
+    qint64 maxCents = 0, minCents = 0;
+    for (const qint64 month : m_figures.monthNetCents) {
         maxCents = std::max(maxCents, month);
-    const QList<qint64> marks = chartMarks((maxCents + 99) / 100);
+        minCents = std::min(minCents, month);
+    }
+    // Whole euros outward: up for the highest bar, down for the lowest.
+    const QList<qint64> marks = axisMarks(-((-minCents + 99) / 100), (maxCents + 99) / 100);
     const QLocale& locale = AppLanguage::current().locale();
     QFont axisFont = styleFont(10, QFont::Medium);
     const QFontMetricsF axis(axisFont);
@@ -394,10 +407,14 @@ void DashboardHero::paintEvent(QPaintEvent*)
     }
     const QRectF plot(chart.left(), chart.top() + axis.height() / 2, chart.width() - labelsWidth - 8,
         chart.height() - axis.height() / 2 - axis.height() - 6);
-    const double top = double(std::max<qint64>(1, marks.last())) * 100;
+    const double bottom = double(marks.first()) * 100;
+    const double top = std::max(double(marks.last()) * 100, bottom + 100);
+    const auto yOf = [&plot, bottom, top](double cents) {
+        return plot.bottom() - plot.height() * (cents - bottom) / (top - bottom);
+    };
     painter.setFont(axisFont);
     for (int index = 0; index < marks.size(); ++index) {
-        const qreal markY = plot.bottom() - plot.height() * (double(marks[index]) * 100 / top);
+        const qreal markY = yOf(double(marks[index]) * 100);
         painter.setPen(QPen(white(0.18), 1));
         painter.drawLine(QPointF(plot.left(), markY), QPointF(plot.right(), markY));
         painter.setPen(white(0.75));
@@ -409,10 +426,10 @@ void DashboardHero::paintEvent(QPaintEvent*)
     const qreal barWidth = std::max<qreal>(4, slot * 0.62);
     for (int index = 0; index < 12; ++index) {
         const qreal centre = plot.left() + slot * (index + 0.5);
-        const double value = double(std::max<qint64>(0, m_figures.monthNetCents[size_t(index)]));
-        const qreal height = plot.height() * (value / top) * grow;
-        if (height > 0.5) {
-            const QRectF bar(centre - barWidth / 2, plot.bottom() - height, barWidth, height);
+        const qreal zero = yOf(0);
+        const qreal reach = (yOf(double(m_figures.monthNetCents[size_t(index)])) - zero) * grow;
+        if (std::abs(reach) > 0.5) {
+            const QRectF bar = QRectF(centre - barWidth / 2, zero, barWidth, reach).normalized();
             painter.setPen(Qt::NoPen);
             painter.setBrush(index + 1 == m_figures.currentMonth ? white(1) : white(0.55));
             painter.drawPath(roundedPath(bar, std::min<qreal>(5, std::min(bar.width(), bar.height()) / 2)));

@@ -44,6 +44,8 @@ public:
     QString headlineText() const;
     QStringList pillTexts() const;
     bool stacked() const;
+    // The chart's value marks in whole euros for the lowest and highest month.
+    static QList<qint64> axisMarks(qint64 lowestEuros, qint64 highestEuros);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
