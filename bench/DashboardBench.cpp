@@ -14,6 +14,7 @@
 #include "UI/Fonts.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
@@ -157,3 +158,47 @@ static void DashboardRepaint(benchmark::State& state)
         benchmark::DoNotOptimize(view.grab());
 }
 BENCHMARK(DashboardRepaint)->Unit(benchmark::kMillisecond);
+
+// A payment recorded on an open invoice while the home screen of a store just opened shows its
+// figures: the window's longest freeze from the save until the figures include the payment (target:
+// under 50 ms) and the time until then. The CPU column is the window thread's work over both.
+static void DashboardPaymentRecorded(benchmark::State& state)
+{
+    registerApplicationFonts();
+    bench::realisticStorePath();
+    MemoryDefaults defaults;
+    double longest = 0, until = 0, record = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir folder;
+        const QString home = bench::copyOfRealisticDataHome(folder.path());
+        auto opened = StoreContext::open(home + QStringLiteral("/Tavolin/Zurevi.store"));
+        if (!opened) std::abort();
+        std::unique_ptr<StoreContext> context = std::move(*opened);
+        auto navigation = std::make_unique<AppNavigation>(QStringList {}, defaults);
+        auto view = std::make_unique<DashboardView>(*context, *navigation);
+        view->resize(1180, 900);
+        view->show();
+        if (!bench::runUntil([&] { return view->settled(); })) state.SkipWithError("the figures never came");
+        const qsizetype before = view->reader().snapshot()->inputs.allEntries.size();
+        Document& invoice = bench::invoiceToPay(*context);
+        state.ResumeTiming();
+        const bench::FollowedChange followed = bench::recordPaymentWhileShown(*context, invoice, [&] {
+            const auto snapshot = view->reader().snapshot();
+            return view->settled() && snapshot->inputs.allEntries.size() == before + 1;
+        });
+        if (!followed.shown) state.SkipWithError("the payment never showed");
+        longest = std::max(longest, followed.longestFreezeMs);
+        until = std::max(until, followed.untilShownMs);
+        record = std::max(record, followed.recordMs);
+        state.PauseTiming();
+        view.reset();
+        context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longestFreezeMs"] = longest;
+    state.counters["untilShownMs"] = until;
+    state.counters["recordMs"] = record;
+}
+BENCHMARK(DashboardPaymentRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);

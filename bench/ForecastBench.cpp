@@ -15,6 +15,7 @@
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
@@ -115,5 +116,48 @@ void screenFreezeOnFirstShowing(benchmark::State& state)
     state.counters["longestFreezeMs"] = longest;
 }
 BENCHMARK(screenFreezeOnFirstShowing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A payment recorded on an open invoice while the forecast of a store just opened is shown: the
+// window's longest freeze from the save until the months include the payment (target: under 50 ms) and
+// the time until then. The CPU column is the window thread's work over both.
+void paymentRecordedWhileShown(benchmark::State& state)
+{
+    bench::realisticStorePath();
+    double longest = 0, until = 0, record = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir folder;
+        const QString home = bench::copyOfRealisticDataHome(folder.path());
+        auto opened = StoreContext::open(home + QStringLiteral("/Tavolin/Zurevi.store"));
+        if (!opened) std::abort();
+        std::unique_ptr<StoreContext> context = std::move(*opened);
+        MemoryDefaults defaults;
+        auto view = std::make_unique<ForecastView>(*context, defaults);
+        view->setNow(now());
+        view->setHorizon(12);
+        view->resize(1100, 900);
+        view->show();
+        if (!bench::runUntil([&] { return view->settled(); }) || view->months().isEmpty())
+            state.SkipWithError("the months never came");
+        const QList<CashForecast::Month> before = view->months();
+        Document& invoice = bench::invoiceToPay(*context);
+        state.ResumeTiming();
+        const bench::FollowedChange followed = bench::recordPaymentWhileShown(
+            *context, invoice, [&] { return view->settled() && view->months() != before; });
+        if (!followed.shown) state.SkipWithError("the payment never showed");
+        longest = std::max(longest, followed.longestFreezeMs);
+        until = std::max(until, followed.untilShownMs);
+        record = std::max(record, followed.recordMs);
+        state.PauseTiming();
+        view.reset();
+        context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longestFreezeMs"] = longest;
+    state.counters["untilShownMs"] = until;
+    state.counters["recordMs"] = record;
+}
+BENCHMARK(paymentRecordedWhileShown)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

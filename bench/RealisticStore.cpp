@@ -1,5 +1,7 @@
 #include "RealisticStore.h"
 
+#include "Documents/Lists/ListedDocument.h"
+#include "FreezeMeter.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/DocumentLine.h"
@@ -518,6 +520,39 @@ QString busyYearStorePath()
         return file;
     }();
     return path;
+}
+
+Document& invoiceToPay(StoreContext& context)
+{
+    ListedDocumentReader& documents = ListedDocumentReader::of(context);
+    for (const ListedDocument* listed : documents.read()) {
+        if (listed->kind != DocumentKind::invoice || !listed->number || !listed->inEuros) continue;
+        if (listed->status != DocumentStatus::issued && listed->status != DocumentStatus::sent) continue;
+        if (!listed->totalCents || !listed->paidCents || *listed->totalCents - *listed->paidCents < 2) continue;
+        Document* invoice = documents.documentOf(*listed);
+        if (!invoice) break;
+        // The sheet shows the invoice's payments before one is added.
+        invoice->payments();
+        return *invoice;
+    }
+    std::abort();
+}
+
+FollowedChange recordPaymentWhileShown(StoreContext& context, Document& invoice, const std::function<bool()>& shown)
+{
+    FollowedChange followed;
+    QElapsedTimer clock;
+    clock.start();
+    if (!DocumentWorkflow::recordPayment(invoice, 1, Instant::now(), PaymentMethod::transfer, QStringLiteral("BENCH"), std::nullopt,
+            context))
+        std::abort();
+    followed.recordMs = double(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    FreezeMeter meter;
+    followed.shown = runUntil(shown);
+    followed.untilShownMs = double(clock.nsecsElapsed()) / 1e6;
+    followed.longestFreezeMs = meter.longestMs();
+    return followed;
 }
 
 } // namespace tavolin::bench

@@ -6,8 +6,14 @@
 #include "Foundation/Instant.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
+
+namespace tavolin {
+class Document;
+class StoreContext;
+}
 
 namespace tavolin::bench {
 
@@ -47,5 +53,20 @@ Instant busyYearDay(int index);
 // Runs the event loop until the widget's window has painted it on screen once more (what a user sees),
 // rather than painting it a second time into a picture.
 void paintOnScreen(QWidget& widget);
+
+// An issued invoice of the store that still waits for part of its amount, opened as the payment sheet
+// opens it (the documents and its payments read).
+Document& invoiceToPay(StoreContext& context);
+// A payment of a cent recorded on the invoice as the payment sheet records it while a screen is shown:
+// how long the recording took, the window's longest freeze from the save until `shown` holds (the
+// screen's figures include the payment) and the time until then, in milliseconds. `shown` false: it
+// never came.
+struct FollowedChange {
+    double recordMs = 0;
+    double longestFreezeMs = 0;
+    double untilShownMs = 0;
+    bool shown = false;
+};
+FollowedChange recordPaymentWhileShown(StoreContext& context, Document& invoice, const std::function<bool()>& shown);
 
 } // namespace tavolin::bench

@@ -155,7 +155,7 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
     QFuture<Result> future;
     // The cards' texts are written in the screen's language, whatever the worker's.
     const AppLanguage language = AppLanguage::current();
-    if (!m_fileUnreadable && StoredPieces::applies(m_context)) {
+    if (!m_fileUnreadable && StoredPieces::readOffThread(m_context)) {
         m_working = stamp(now, calendar);
         future = QtConcurrent::run([sources = std::move(sources), path = m_context.path(), now, calendar, language]() mutable {
             const AppLanguage::Override speaking(language);

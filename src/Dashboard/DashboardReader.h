@@ -67,9 +67,10 @@ public:
     ~DashboardReader() override;
 
     // Works the figures out again, on a worker, unless those held or under way are of the store and the
-    // day as they are now; they come through `ready`. A store on disk whose context holds none of the
-    // pieces is read from the file by the worker; otherwise the kept readers are read here (they then
-    // read only what changed) and the worker computes.
+    // day as they are now; they come through `ready`. The worker reads the pieces from the file where
+    // it holds them as saved and the registers' rows are not kept yet (`StoredPieces::readOffThread`),
+    // also after a change; otherwise the kept readers are read here (they then read only what changed,
+    // or the unsaved changes the file lacks) and the worker computes.
     void request(const Instant& now, const Calendar& calendar);
     // Waits for the figures under way, for a caller that needs them at once.
     void wait();

@@ -207,18 +207,34 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
                 expectedPayment(acceptedAtOf(*listed, documents, context), *prepared, calendar), *total});
         }
     }
+    // Where the registers keep no rows yet, the file gives the bills and receipts as saved: the registers'
+    // first read would make and decode every payment, invoice and expense.
+    const bool fromFile = StoredPieces::readOffThread(context);
     if (prepared->followsBills) {
-        for (const ListedExpense& listed :
-            PurchasesRegister::payableExpenses(RegisterReader::of(context).expenses())) {
-            input.payables.append({listed.id, listed.entry.supplier, listed.expense->reference(), listed.entry.date,
-                listed.dueDate, listed.entry.amountCents});
+        const QList<StoredExpense>* stored = fromFile ? ForecastReads::of(context).expensesFromFile() : nullptr;
+        if (stored) {
+            for (const StoredExpense& expense : payableExpenses(*stored, calendar))
+                input.payables.append({expense.id, expense.entry.supplier, expense.reference, expense.entry.date,
+                    expense.dueDate, expense.entry.amountCents});
+        } else {
+            for (const ListedExpense& listed :
+                PurchasesRegister::payableExpenses(RegisterReader::of(context).expenses())) {
+                input.payables.append({listed.id, listed.entry.supplier, listed.expense->reference(),
+                    listed.entry.date, listed.dueDate, listed.entry.amountCents});
+            }
         }
     }
     // The receipts serve the contribution estimate only.
     if (input.includesContributions) {
-        const auto receipts = RegisterReader::of(context).receipts();
-        if (!receipts) return std::unexpected(receipts.error());
-        input.pastReceipts = ForecastReads::of(context).receiptEntries(*receipts);
+        const auto* stored = fromFile ? ForecastReads::of(context).receiptsFromFile() : nullptr;
+        if (stored) {
+            if (!*stored) return std::unexpected(stored->error());
+            input.pastReceipts = **stored;
+        } else {
+            const auto receipts = RegisterReader::of(context).receipts();
+            if (!receipts) return std::unexpected(receipts.error());
+            input.pastReceipts = ForecastReads::of(context).receiptEntries(*receipts);
+        }
     }
     return std::move(input);
 }
@@ -228,7 +244,35 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
 ForecastReads::ForecastReads(StoreContext& context)
     : QObject(&context)
     , m_context(context)
-{ }
+{
+    // Another program changed the file: the revisions may start again from where they were.
+    connect(&context, &StoreContext::reloaded, this, [this] {
+        m_fileReceiptsRead.reset();
+        m_fileExpensesRead.reset();
+        m_datesRead = false;
+        m_dates.reset();
+    });
+}
+
+const std::expected<QList<ReceiptEntry>, MoneyError>* ForecastReads::receiptsFromFile()
+{
+    const std::pair revisions {m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document)};
+    if (m_fileReceiptsRead != revisions) {
+        m_fileReceipts = StoredPieces::receiptsOf(m_context.path());
+        m_fileReceiptsRead = revisions;
+    }
+    return m_fileReceipts ? &*m_fileReceipts : nullptr;
+}
+
+const QList<StoredExpense>* ForecastReads::expensesFromFile()
+{
+    const quint64 revision = m_context.revision(EntityKind::expense);
+    if (m_fileExpensesRead != revision) {
+        m_fileExpenses = StoredPieces::expensesOf(m_context.path());
+        m_fileExpensesRead = revision;
+    }
+    return m_fileExpenses ? &*m_fileExpenses : nullptr;
+}
 
 ForecastReads& ForecastReads::of(StoreContext& context)
 {

@@ -1,11 +1,13 @@
 // The forecast's snapshot read from the store and the two stored settings: open invoices, active
 // recurring invoices, accepted quotes, recurring expenses, bills to pay, past receipts and the regime.
 // It reads through the documents' and registers' kept readers, so that a redraw after one change reads
-// only what changed; it never changes an entity.
+// only what changed, and takes the receipts and bills from the file while the registers keep no rows;
+// it never changes an entity.
 #pragma once
 
 #include "Accounting/Registers/RegisterReader.h"
 #include "Dashboard/CashForecast.h"
+#include "Dashboard/StoredPieces.h"
 
 #include <QObject>
 #include <QHash>
@@ -14,7 +16,6 @@ namespace tavolin {
 
 class RecurringInvoice;
 class StoreContext;
-struct StoredPieces;
 class UserDefaults;
 
 namespace ForecastInput {
@@ -67,9 +68,17 @@ public:
     // By stored row; none when the context holds documents or the file could not be read.
     const QHash<qint64, std::optional<Instant>>* quoteDatesFromFile();
     QList<ReceiptEntry> receiptEntries(const QList<ListedReceipt>& receipts);
+    // The receipts and the expenses as saved in the file, read again only when their classes (and
+    // the invoices, for the receipts' VAT) changed; none when the file could not be read.
+    const std::expected<QList<ReceiptEntry>, MoneyError>* receiptsFromFile();
+    const QList<StoredExpense>* expensesFromFile();
 
 private:
     StoreContext& m_context;
+    std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> m_fileReceipts;
+    std::optional<std::pair<quint64, quint64>> m_fileReceiptsRead; // the payments' and documents' revisions
+    std::optional<QList<StoredExpense>> m_fileExpenses;
+    std::optional<quint64> m_fileExpensesRead; // the expenses' revision
     std::optional<QHash<qint64, std::optional<Instant>>> m_dates;
     bool m_datesRead = false;
     QList<ListedReceipt> m_receipts; // held, so that an unchanged list is recognised by its storage

@@ -1,9 +1,11 @@
 #include "Dashboard/StoredPieces.h"
 
 #include "Accounting/Registers/Payables.h"
+#include "Accounting/Registers/RegisterReader.h"
 #include "Documents/Lists/StoredRows.h"
 #include "Foundation/ClosureCorrections.h"
 #include "Foundation/DocumentLine.h"
+#include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
@@ -131,10 +133,15 @@ std::optional<QHash<qint64, StoredQuote>> readAcceptedQuotes(StoreReader& reader
 
 bool StoredPieces::applies(const StoreContext& context)
 {
-    for (const EntityKind kind : {Payment::staticKind, Document::staticKind, Expense::staticKind})
-        if (context.revision(kind) != 0) return false;
+    for (const EntityKind kind : {Payment::staticKind, Document::staticKind, Expense::staticKind, Client::staticKind})
+        if (context.hasChanges(kind)) return false;
     const QString path = context.path();
     return path != u":memory:" && QFileInfo::exists(path);
+}
+
+bool StoredPieces::readOffThread(StoreContext& context)
+{
+    return applies(context) && !RegisterReader::of(context).holdsRows();
 }
 
 std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes)
@@ -159,6 +166,21 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
         pieces.acceptedQuotes = std::move(*quotes);
     }
     return pieces;
+}
+
+std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> StoredPieces::receiptsOf(const QString& storePath)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    reader.begin();
+    return readReceipts(reader);
+}
+
+std::optional<QList<StoredExpense>> StoredPieces::expensesOf(const QString& storePath)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    return readExpenses(reader);
 }
 
 QList<StoredExpense> payableExpenses(const QList<StoredExpense>& expenses, const Calendar& calendar)

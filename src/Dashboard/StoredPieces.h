@@ -40,11 +40,19 @@ struct StoredPieces {
     QList<StoredExpense> expenses; // in the file's order
     QHash<qint64, StoredQuote> acceptedQuotes; // by document row, when asked for
 
-    // Whether the file holds these pieces as they are: a store on disk whose context holds no
-    // payment, document or expense.
+    // Whether the file holds these pieces as they are: a store on disk whose context holds no unsaved
+    // change of a payment, document, expense or client (a save reaches the file before it returns).
     static bool applies(const StoreContext& context);
+    // Whether a screen reads its pieces from the file on a worker rather than through the context's
+    // kept readers: where the file holds them and the registers' rows are not kept yet (their first
+    // read would make and decode every payment, invoice and expense on the window's thread; once kept,
+    // they read only what changed).
+    static bool readOffThread(StoreContext& context);
     // None when the file cannot be read.
     static std::optional<StoredPieces> read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes);
+    // Only the receipts, or only the expenses, as `read` gives them.
+    static std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> receiptsOf(const QString& storePath);
+    static std::optional<QList<StoredExpense>> expensesOf(const QString& storePath);
 };
 
 // The unpaid expenses, less those a later correction replaced: the bills still to pay.

@@ -518,6 +518,17 @@ bool StoreContext::hasChanges() const
     return false;
 }
 
+bool StoreContext::hasChanges(EntityKind kind) const
+{
+    const Journal& journal = m_journals.front();
+    for (auto snapshot = journal.snapshots.cbegin(); snapshot != journal.snapshots.cend(); ++snapshot) {
+        if (snapshot.key()->m_kind != kind) continue;
+        if (snapshot->state != Entity::State::detached || snapshot.key()->m_state != Entity::State::detached)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 bool bindRaw(sqlite3_stmt* statement, int position, const QVariant& raw)

@@ -118,6 +118,8 @@ public:
     quint64 revision(EntityKind kind) const;
 
     bool hasChanges() const;
+    // Whether an entity of that class has a change the store file does not hold yet.
+    bool hasChanges(EntityKind kind) const;
     // Writes every insert, change and deletion in one transaction. On failure nothing is written and
     // the context keeps its unsaved changes. A successful save ends every open change scope.
     std::expected<void, StoreError> save();

@@ -46,6 +46,9 @@ public:
     std::expected<QList<ReceiptEntry>, MoneyError> receiptEntries();
     // Every expense of the store, latest first.
     QList<ListedExpense> expenses();
+    // Whether both lists were read already: a read after a change then goes only over what changed,
+    // where a first read makes and decodes every payment, invoice and expense.
+    bool holdsRows() const { return m_receiptsRevision != ~quint64(0) && m_expensesRevision != ~quint64(0); }
 
 private:
     struct KeptReceipt {

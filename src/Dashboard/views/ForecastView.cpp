@@ -260,7 +260,8 @@ void ForecastView::refresh()
     } else {
         m_nextDay->stop();
     }
-    if (!m_fileUnusable && StoredPieces::applies(m_context) && refreshFromFile(settings, now, calendar)) return;
+    if (!m_fileUnusable && StoredPieces::readOffThread(m_context) && refreshFromFile(settings, now, calendar))
+        return;
 
     Outcome outcome;
     const auto input = ForecastInput::assemble(m_context, settings, now, calendar);

@@ -395,6 +395,12 @@ Document* ListedDocumentReader::documentOf(const ListedDocument& listed)
 std::optional<qint64> ListedDocumentReader::totalOf(const ListedDocument& listed)
 {
     if (listed.document) return amount(totalCents(*listed.document));
+    // A copy read from the file by a worker after a change (the home screen's) asks for the total
+    // as saved now: the totals kept from before the change may be gone by.
+    if (const quint64 documents = m_context.revision(Document::staticKind); documents != m_totalsRevision) {
+        m_storedTotals.clear();
+        m_totalsRevision = documents;
+    }
     if (const auto known = m_storedTotals.constFind(listed.row); known != m_storedTotals.cend())
         return *known;
     // The rows shown ask one by one: the connection stays open for them.

@@ -136,6 +136,7 @@ private:
     std::optional<QHash<qint64, std::optional<qint64>>> m_storedPaid;
     // By document row, the totals read from the file for the rows shown.
     QHash<qint64, std::optional<qint64>> m_storedTotals;
+    quint64 m_totalsRevision = 0; // the documents' revision m_storedTotals holds for
     std::unique_ptr<StoreReader> m_file;
 };
 
