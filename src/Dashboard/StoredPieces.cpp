@@ -4,6 +4,7 @@
 #include "Accounting/Registers/RegisterReader.h"
 #include "Documents/Lists/StoredRows.h"
 #include "Foundation/ClosureCorrections.h"
+#include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentLine.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -36,7 +37,7 @@ QHash<qint64, std::expected<Registers::DocumentVAT, MoneyError>> invoiceVATs(Sto
         stored.append({rows.integer(0), rows.bytes(1).toByteArray()});
     failed = rows.failed();
     const QList<std::expected<Registers::DocumentVAT, MoneyError>> vats
-        = QtConcurrent::blockingMapped(stored, [](const StoredLines& document) {
+        = QtConcurrent::blockingMapped(decodingPool(), stored, [](const StoredLines& document) {
               const auto decoded = EntityCoding::decode(ValueType::documentLines, document.lines);
               return Registers::documentVAT(
                   decoded ? decoded->value<QList<DocumentLine>>() : QList<DocumentLine>(), true);

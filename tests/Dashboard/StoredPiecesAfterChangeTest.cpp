@@ -9,7 +9,11 @@
 #include "StoreFileFixture.h"
 #include "UI/SpringValue.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -258,4 +262,26 @@ TEST(StoredPiecesAfterAChange, TheRecentDocumentsReadFromTheFileShowTheirTotalsA
     documentNumbered(*context, QStringLiteral("I-2025-0006"))->setLines({line(1000, 9000, 0, 2000)});
     ASSERT_TRUE(context->save());
     EXPECT_EQ(totalOf(*figures(*context)), 10800);
+}
+
+// On a two-core machine the shared pool holds two threads; readers running there that hand their
+// decoding to the same pool would wait for it forever.
+TEST(StoredPiecesAfterAChange, AReaderOnAFullSharedPoolStillFinishes)
+{
+    StoreFile file(LegalForm::ei);
+    QThreadPool* shared = QThreadPool::globalInstance();
+    const int threads = shared->maxThreadCount();
+    shared->setMaxThreadCount(1);
+    QFuture<bool> read = QtConcurrent::run(shared, [path = file.path()] {
+        const std::optional<StoredPieces> pieces = StoredPieces::read(path, paris(), true);
+        return pieces && !pieces->documents.empty();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!read.isFinished() && waited.elapsed() < 60000)
+        QThread::msleep(20);
+    const bool finished = read.isFinished();
+    shared->setMaxThreadCount(threads); // lets a stuck reader's decoding run, so the test can end
+    EXPECT_TRUE(finished) << "the reader waited for decoding that had no thread to run on";
+    EXPECT_TRUE(read.result());
 }

@@ -2,6 +2,7 @@
 
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Lists/StoredRows.h"
+#include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentEditability.h"
 #include "Foundation/DocumentLine.h"
 #include "Model/Client.h"
@@ -147,7 +148,7 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
         return std::nullopt;
     }
-    const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(waiting,
+    const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(decodingPool(), waiting,
         [](const Waiting& waiting) { return totalOfStoredLines(waiting.lines, waiting.vatEnabled); });
     stored.paid = readPaidAmounts(reader);
     for (qsizetype index = 0; index < waiting.size(); ++index) {
