@@ -26,9 +26,15 @@ struct StoredLines {
     QByteArray lines;
 };
 
-// Each invoice's VAT and total as Registers::documentVAT reads the entity: lines that cannot be read
-// count as none. Decoded by several threads at once.
-QHash<qint64, std::expected<Registers::DocumentVAT, MoneyError>> invoiceVATs(StoreReader& reader, bool& failed)
+// Each invoice's VAT and total as Registers::documentVAT reads the entity, and where asked its VAT
+// rate by rate as the real regime's receipts read it: lines that cannot be read count as none.
+struct InvoiceVAT {
+    std::expected<Registers::DocumentVAT, MoneyError> vat = Registers::DocumentVAT {};
+    std::optional<DocumentVATParts> parts;
+};
+
+// Decoded by several threads at once.
+QHash<qint64, InvoiceVAT> invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
 {
     QList<StoredLines> stored;
     StoredRows rows(reader,
@@ -36,23 +42,28 @@ QHash<qint64, std::expected<Registers::DocumentVAT, MoneyError>> invoiceVATs(Sto
     while (rows.next())
         stored.append({rows.integer(0), rows.bytes(1).toByteArray()});
     failed = rows.failed();
-    const QList<std::expected<Registers::DocumentVAT, MoneyError>> vats
-        = QtConcurrent::blockingMapped(decodingPool(), stored, [](const StoredLines& document) {
+    const QList<InvoiceVAT> vats
+        = QtConcurrent::blockingMapped(decodingPool(), stored, [withParts](const StoredLines& document) {
               const auto decoded = EntityCoding::decode(ValueType::documentLines, document.lines);
-              return Registers::documentVAT(
-                  decoded ? decoded->value<QList<DocumentLine>>() : QList<DocumentLine>(), true);
+              const QList<DocumentLine> lines = decoded ? decoded->value<QList<DocumentLine>>() : QList<DocumentLine>();
+              InvoiceVAT vat {Registers::documentVAT(lines, true), std::nullopt};
+              if (withParts) vat.parts = DocumentVATParts::of(lines);
+              return vat;
           });
-    QHash<qint64, std::expected<Registers::DocumentVAT, MoneyError>> byRow;
+    QHash<qint64, InvoiceVAT> byRow;
     byRow.reserve(stored.size());
     for (qsizetype index = 0; index < stored.size(); ++index)
         byRow.insert(stored[index].row, vats[index]);
     return byRow;
 }
 
-std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(StoreReader& reader)
+// The receipts, earliest first; with `realReceipts`, the same rows as the real regime reads them
+// (each payment's share of its invoice's VAT rate by rate), in the file's order.
+std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
+    StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
 {
     bool failed = false;
-    const auto vats = invoiceVATs(reader, failed);
+    const auto vats = invoiceVATs(reader, realReceipts != nullptr, failed);
     if (failed) return std::nullopt;
     StoredRows rows(reader,
         "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number "
@@ -67,12 +78,23 @@ std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(Store
         entry.amountCents = rows.integer(3);
         entry.method = PaymentFields::method(rows.text(4));
         entry.reference = rows.text(5);
+        const auto vat = rows.isNull(6) ? vats.cend() : vats.constFind(rows.integer(6));
+        if (realReceipts) {
+            RealReceipt& receipt = realReceipts->emplace_back();
+            receipt.date = entry.date;
+            receipt.payer = entry.payer;
+            receipt.nature = entry.nature;
+            receipt.method = entry.method;
+            receipt.amountCents = entry.amountCents;
+            receipt.reference = rows.optionalText(7).value_or(entry.reference);
+            if (vat != vats.cend() && vat->parts)
+                receipt.vat = proratedVAT(vat->parts->parts, vat->parts->totalCents, receipt.amountCents);
+        }
         if (rows.isNull(6)) continue;
         entry.invoiceNumber = rows.optionalText(7).value_or(QString());
-        const auto vat = vats.constFind(rows.integer(6));
         if (vat == vats.cend()) continue; // VAT off
-        const MoneyResult share = *vat ? Registers::vatShare(entry.amountCents, (*vat)->vatCents, (*vat)->totalCents)
-                                       : MoneyResult(std::unexpected(vat->error()));
+        const MoneyResult share = vat->vat ? Registers::vatShare(entry.amountCents, vat->vat->vatCents, vat->vat->totalCents)
+                                           : MoneyResult(std::unexpected(vat->vat.error()));
         if (share) entry.vatCents = *share;
         else failure = share.error();
     }
@@ -175,6 +197,18 @@ std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> StoredPieces::rece
     if (!reader.isOpen()) return std::nullopt;
     reader.begin();
     return readReceipts(reader);
+}
+
+std::optional<StoredSales> StoredPieces::salesOf(const QString& storePath)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    reader.begin();
+    StoredSales sales;
+    auto entries = readReceipts(reader, &sales.receipts);
+    if (!entries) return std::nullopt;
+    sales.entries = std::move(*entries);
+    return sales;
 }
 
 std::optional<QList<StoredExpense>> StoredPieces::expensesOf(const QString& storePath)

@@ -4,6 +4,7 @@
 // the context has read or made none of these pieces (`applies`).
 #pragma once
 
+#include "Accounting/Declarations/RealAccounts.h"
 #include "Accounting/Registers/RegisterRows.h"
 #include "Documents/Lists/ListedDocument.h"
 
@@ -32,6 +33,12 @@ struct StoredQuote {
     std::optional<qint64> totalCents;
 };
 
+// The receipts as the registers list them, with the same payments as the real regime reads them.
+struct StoredSales {
+    std::expected<QList<ReceiptEntry>, MoneyError> entries = QList<ReceiptEntry> {}; // as `receiptsOf` gives them
+    QList<RealReceipt> receipts; // each payment's share of its invoice's VAT by rate, in the file's order
+};
+
 struct StoredPieces {
     std::vector<ListedDocument> documents; // as the lists read them, in the file's order
     // Every receipt, earliest first (same instants in the file's order), with its share of its
@@ -53,6 +60,7 @@ struct StoredPieces {
     // Only the receipts, or only the expenses, as `read` gives them.
     static std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> receiptsOf(const QString& storePath);
     static std::optional<QList<StoredExpense>> expensesOf(const QString& storePath);
+    static std::optional<StoredSales> salesOf(const QString& storePath);
 };
 
 // The unpaid expenses, less those a later correction replaced: the bills still to pay.

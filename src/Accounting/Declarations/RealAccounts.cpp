@@ -41,15 +41,21 @@ RealReceipt RealReceipt::from(const Payment& payment)
     if (!document) return receipt;
     if (const auto number = document->number()) receipt.reference = *number;
     if (!document->vatEnabled()) return receipt;
-    const QList<DocumentLine> lines = document->lines();
+    if (const auto vat = DocumentVATParts::of(document->lines()))
+        receipt.vat = proratedVAT(vat->parts, vat->totalCents, receipt.amountCents);
+    return receipt;
+}
+
+std::optional<DocumentVATParts> DocumentVATParts::of(const QList<DocumentLine>& lines)
+{
     const auto parts = vatBreakdown(lines);
     MoneyResult total = netTotalCents(lines);
-    if (!parts || !total) return receipt; // a document whose sums overflow carries no VAT share
+    if (!parts || !total) return std::nullopt;
     for (const VATPart& part : *parts) {
         if (total) total = checkedAdd(*total, part.vatCents);
     }
-    if (total) receipt.vat = proratedVAT(*parts, *total, receipt.amountCents);
-    return receipt;
+    if (!total) return std::nullopt;
+    return DocumentVATParts {*parts, *total};
 }
 
 RealExpense RealExpense::from(const Expense& expense, const QSet<QUuid>& assetExpenseIDs)

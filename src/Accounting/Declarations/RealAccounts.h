@@ -22,6 +22,15 @@ class Expense;
 class FixedAsset;
 class Payment;
 
+// A document's VAT rate by rate and its total with VAT, as a payment's share of it is read.
+struct DocumentVATParts {
+    QList<VATPart> parts;
+    qint64 totalCents = 0;
+
+    // None when the lines' sums leave the 64-bit range: the document then carries no VAT share.
+    static std::optional<DocumentVATParts> of(const QList<DocumentLine>& lines);
+};
+
 // One encashment, with the VAT it carries rate by rate (parts of zero VAT are never kept).
 struct RealReceipt {
     Instant date;

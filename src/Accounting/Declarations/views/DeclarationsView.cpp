@@ -9,15 +9,11 @@
 #include "Accounting/Declarations/views/Form2035Card.h"
 #include "Accounting/Export/views/AccountantExportCard.h"
 #include "Accounting/views/ClosureCard.h"
-#include "Accounting/Registers/RegisterReader.h"
 #include "Dashboard/views/DashboardCards.h"
 #include "Documents/views/PDFExportSheet.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
-#include "Model/Expense.h"
-#include "Model/FixedAsset.h"
-#include "Model/Payment.h"
 #include "Settings/CompanySettings.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
@@ -29,7 +25,6 @@
 #include "UI/SymbolIcon.h"
 
 #include <QLabel>
-#include <array>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -63,60 +58,6 @@ Heading heading(const Company& company)
     return {L("Déclarations"), L("Export pour l'expert-comptable, TVA et CFE")};
 }
 
-// The real regime's snapshot of the store, kept with it between openings of the screen: the receipts
-// are read again only when payments or documents (their VAT) changed, the expenses and assets only
-// when expenses or fixed assets did, so that saving an expense does not read every receipt again.
-class KeptRealAccounts : public QObject {
-public:
-    static KeptRealAccounts& of(StoreContext& context)
-    {
-        const QString name = QStringLiteral("keptRealAccounts");
-        if (auto* kept = dynamic_cast<KeptRealAccounts*>(context.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
-            return *kept;
-        auto* kept = new KeptRealAccounts(context);
-        kept->setObjectName(name);
-        return *kept;
-    }
-    RealAccountsData data()
-    {
-        // The revisions are taken after the reading, which moves them from 0 on a class read first.
-        const auto sales = [this] {
-            return std::array<quint64, 2> {m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document)};
-        };
-        if (!m_receiptsRead || sales() != m_salesRevisions) {
-            m_receipts = RealAccountsData::load(m_context.fetch<Payment>(), {}, {}).receipts;
-            m_salesRevisions = sales();
-            m_receiptsRead = true;
-        }
-        const auto purchases = [this] {
-            return std::array<quint64, 2> {m_context.revision(EntityKind::expense), m_context.revision(EntityKind::fixedAsset)};
-        };
-        if (!m_expensesRead || purchases() != m_purchasesRevisions) {
-            const RealAccountsData read
-                = RealAccountsData::load({}, m_context.fetch<Expense>(), m_context.fetch<FixedAsset>());
-            m_expenses = read.expenses;
-            m_assets = read.assets;
-            m_purchasesRevisions = purchases();
-            m_expensesRead = true;
-        }
-        return RealAccountsData {m_receipts, m_expenses, m_assets};
-    }
-
-private:
-    explicit KeptRealAccounts(StoreContext& context)
-        : QObject(&context)
-        , m_context(context)
-    { }
-    StoreContext& m_context;
-    QList<RealReceipt> m_receipts;
-    QList<RealExpense> m_expenses;
-    QList<Depreciation::Asset> m_assets;
-    bool m_receiptsRead = false;
-    bool m_expensesRead = false;
-    std::array<quint64, 2> m_salesRevisions {};
-    std::array<quint64, 2> m_purchasesRevisions {};
-};
-
 } // namespace
 
 DeclarationsView::DeclarationsView(StoreContext& context, QWidget* parent, std::optional<Instant> now)
@@ -128,6 +69,10 @@ DeclarationsView::DeclarationsView(StoreContext& context, QWidget* parent, std::
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
+    // Figures asked for and not yet worked out come later: the screen is then laid out again.
+    connect(&DeclarationsReader::of(context), &DeclarationsReader::ready, this, [this] {
+        if (!m_figures && m_content) rebuild();
+    });
     rebuild();
     // The figures follow every change of the pieces they are made of (or of the company).
     connect(&context, &StoreContext::saved, this, [this](const QStringList& names) {
@@ -193,6 +138,10 @@ void DeclarationsView::rebuild()
     m_error->setObjectName(QStringLiteral("declarationsError"));
     m_column->addWidget(m_error);
 
+    const Instant now = m_fixedNow.value_or(Instant::now());
+    m_figures = DeclarationsReader::of(m_context).figures(
+        {legalForm(*company), regimeProfile(*company), now, Calendar::current()});
+
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
@@ -203,7 +152,8 @@ void DeclarationsView::rebuild()
     auto* stack = new QVBoxLayout(m_content);
     stack->setContentsMargins(22, 16, 22, 22);
     stack->setSpacing(14);
-    fillCards(*company, stack);
+    if (m_figures) fillCards(*company, stack);
+    else showLoading(stack);
     stack->addStretch(1);
     scroller->setWidget(m_content);
     m_column->addWidget(scroller, 1);
@@ -220,13 +170,10 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
 
     QList<ReceiptEntry> receipts;
     if (form == LegalForm::ei) {
-        if (const auto entries = RegisterReader::of(m_context).receiptEntries()) receipts = *entries;
+        if (const auto& entries = m_figures->receipts) receipts = *entries;
         else showError(message(entries.error()));
-        if (const auto results = ContributionDeclarations::results(form, profile, receipts, now, calendar)) {
-            m_results = *results;
-        } else {
-            showError(message(results.error()));
-        }
+        if (const auto& results = m_figures->results) m_results = *results;
+        else showError(message(results.error()));
         stack->addWidget(declarationNote(L("Montants à déclarer : recettes encaissées sur la période. Cotisations estimées avec les barèmes intégrés ; le montant exact est calculé par l'URSSAF."), m_content));
         for (auto it = m_results.crbegin(); it != m_results.crend(); ++it)
             stack->addWidget(new DeclarationCard(*it, profile.period, now, m_content));
@@ -234,9 +181,7 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
     // The real regime's snapshot serves the 2035 and VAT cards; a micro-entrepreneur under the
     // franchise has neither.
     const bool needsRealData = form != LegalForm::ei || !company.vatFranchise();
-    m_data = needsRealData
-        ? KeptRealAccounts::of(m_context).data()
-        : RealAccountsData {};
+    m_data = needsRealData ? m_figures->data : RealAccountsData {};
 
     if (basis == AccountingBasis::cash) {
         auto* card = new Form2035Card(company, m_data, m_content, m_fixedNow);
@@ -268,6 +213,18 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
         stack->addWidget(card);
     }
     stack->addWidget(declarationNote(CompanySettings::scalesCaption(), m_content, 11));
+}
+
+// The cards wait for their figures; a zero shown meanwhile would read as true.
+void DeclarationsView::showLoading(QVBoxLayout* stack)
+{
+    m_results.clear();
+    auto* card = new PremiumCard(14, std::nullopt, m_content);
+    card->setObjectName(QStringLiteral("declarationsLoading"));
+    auto* padding = new QVBoxLayout(card);
+    padding->setContentsMargins(14, 14, 14, 14);
+    padding->addWidget(declarationNote(L("Chargement des chiffres…"), card, 13));
+    stack->addWidget(card);
 }
 
 void DeclarationsView::exportDeclarationsPDF()

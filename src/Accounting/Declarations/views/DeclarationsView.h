@@ -1,10 +1,11 @@
 // The declarations section: a micro-entrepreneur's turnover declarations, or the real regime's cards
 // (form 2035, accountant export), then for everybody the VAT returns, the CFE reminders and the
-// note on the built-in rate tables. Everything is read again from the store after each save.
+// note on the built-in rate tables. The figures come from the store's declarations reader, worked out
+// away from the window's thread; until those of the store as it is now arrive, the screen says they
+// are coming.
 #pragma once
 
-#include "Accounting/Declarations/RealAccounts.h"
-#include "Foundation/Declarations.h"
+#include "Accounting/Declarations/DeclarationsReader.h"
 
 #include <QWidget>
 
@@ -27,15 +28,19 @@ public:
     QString errorText() const;
     // The turnover declarations shown, oldest first.
     const QList<DeclarationResult>& results() const { return m_results; }
+    // Whether the figures of the store as it is now are shown (not yet while they are being read).
+    bool showsFigures() const { return m_figures != nullptr; }
     void exportDeclarationsPDF();
     void showError(const QString& text);
 
 private:
     void rebuild();
     void fillCards(Company& company, QVBoxLayout* stack);
+    void showLoading(QVBoxLayout* stack);
 
     StoreContext& m_context;
     std::optional<Instant> m_fixedNow;
+    std::shared_ptr<const DeclarationFigures> m_figures; // held while shown: the cards read its snapshot
     RealAccountsData m_data;
     QList<DeclarationResult> m_results;
     PremiumHeader* m_header = nullptr;
