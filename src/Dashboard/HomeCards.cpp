@@ -1,5 +1,6 @@
 #include "Dashboard/HomeCards.h"
 
+#include "Foundation/Try.h"
 #include "Model/TaskItem.h"
 #include "Office/TaskOrdering.h"
 
@@ -48,7 +49,16 @@ QString IncomeTax::boxCode(ActivityCategory category)
 
 MoneyResult IncomeTax::yearAmount(const QList<ReceiptEntry>& entries, int year, const Calendar& calendar)
 {
-    return ReceiptEntry::netTotal(ReceiptEntry::filter(entries, DateInterval::year(year, calendar)));
+    // Added up in place: a copy of the year's rows would cost more than the sum.
+    const DateInterval span = DateInterval::year(year, calendar);
+    qint64 total = 0;
+    for (const ReceiptEntry& entry : entries) {
+        if (!span.contains(entry.date)) continue;
+        qint64 net = 0;
+        TRY_ASSIGN(net, entry.netCents());
+        TRY_ASSIGN(total, checkedAdd(total, net));
+    }
+    return total;
 }
 
 } // namespace tavolin

@@ -4,7 +4,6 @@
 #include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/Localization.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace tavolin::VATReturnCardModel {
@@ -37,10 +36,22 @@ bool isActive(const VATReturn::Summary& summary)
 
 QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar)
 {
-    QSet<int> years;
-    for (const RealReceipt& receipt : data.receipts) years.insert(calendar.day(receipt.date).year());
-    QList<int> sorted(years.begin(), years.end());
-    std::sort(sorted.begin(), sorted.end());
+    // The bounds of each year met are worked out once: reading every receipt's date in the time
+    // zone would cost more than the rest of the card.
+    struct Year {
+        DateInterval span;
+        int number = 0;
+    };
+    QList<Year> years; // by start
+    for (const RealReceipt& receipt : data.receipts) {
+        const auto after = std::upper_bound(years.cbegin(), years.cend(), receipt.date,
+            [](const Instant& at, const Year& year) { return at < year.span.start; });
+        if (after != years.cbegin() && std::prev(after)->span.contains(receipt.date)) continue;
+        const int number = calendar.day(receipt.date).year();
+        years.insert(after - years.cbegin(), Year {DateInterval::year(number, calendar), number});
+    }
+    QList<int> sorted;
+    for (const Year& year : std::as_const(years)) sorted.append(year.number);
     return sorted;
 }
 

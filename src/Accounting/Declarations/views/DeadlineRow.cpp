@@ -4,6 +4,7 @@
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
+#include "UI/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,10 +70,14 @@ DeadlineRow::DeadlineRow(const Instant& date, const QString& title, const QStrin
     row->addWidget(new DateBadge(date, color, this), 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
-    m_title = makeLabel(title, 13, QFont::DemiBold, Palette::primary(dark), this);
-    m_title->setWordWrap(true);
-    m_details = makeLabel(details, 11.5, QFont::Normal, Palette::secondary(dark), this);
-    m_details->setWordWrap(true);
+    const auto wrapping = [this](const QString& text, qreal size, QFont::Weight weight, const QColor& color) {
+        auto* label = new WrappingLabel(text, this);
+        label->setFont(styleFont(size, weight));
+        setTextColor(label, color);
+        return label;
+    };
+    m_title = wrapping(title, 13, QFont::DemiBold, Palette::primary(dark));
+    m_details = wrapping(details, 11.5, QFont::Normal, Palette::secondary(dark));
     const Calendar calendar = Calendar::current();
     m_relative = makeLabel(NextDeadlines::relativeText(date, now.value_or(Instant::now()), calendar), 11,
         QFont::DemiBold, color, this);

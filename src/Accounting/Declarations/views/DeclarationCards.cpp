@@ -10,6 +10,7 @@
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/Surfaces.h"
+#include "UI/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +31,15 @@ QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const Q
 {
     QLabel* label = makeLabel(text, size, weight, color, parent);
     label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* wrappingLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color, QWidget* parent)
+{
+    auto* label = new WrappingLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(styleFont(size, weight));
+    setTextColor(label, color);
     return label;
 }
 
@@ -86,9 +96,7 @@ QString lastDayText(const DeclarationSlot& slot, const Calendar& calendar)
 
 QLabel* declarationNote(const QString& text, QWidget* parent, qreal size)
 {
-    QLabel* label = textLabel(text, size, QFont::Normal, Palette::secondary(isDarkAppearance(parent)), parent);
-    label->setWordWrap(true);
-    return label;
+    return wrappingLabel(text, size, QFont::Normal, Palette::secondary(isDarkAppearance(parent)), parent);
 }
 
 YearCardFrame makeYearCardFrame(QWidget* owner, const QString& title, const QString& symbol, const QColor& color,
@@ -158,8 +166,7 @@ DeclarationCard::DeclarationCard(const DeclarationResult& result, DeclarationPer
     if (m_state == S::coming || (m_state == S::done && now < slot.start)) state << L("à venir");
     m_labels << textLabel(L("Du %1 au %2").arg(NextDeadlines::numericDate(slot.start, calendar), lastDayText(slot, calendar)),
         13, QFont::DemiBold, Palette::primary(dark), card);
-    m_labels << textLabel(state.join(QStringLiteral(" · ")), 11.5, QFont::Normal, Palette::secondary(dark), card);
-    m_labels.last()->setWordWrap(true);
+    m_labels << wrappingLabel(state.join(QStringLiteral(" · ")), 11.5, QFont::Normal, Palette::secondary(dark), card);
     left->addWidget(m_labels[0]);
     left->addWidget(m_labels[1]);
     left->addStretch(1);
