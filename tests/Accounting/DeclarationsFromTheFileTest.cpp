@@ -11,6 +11,7 @@
 #include "UI/SpringValue.h"
 #include "TestSupport.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 
@@ -73,7 +74,9 @@ QStringList lines(const std::expected<QList<DeclarationResult>, MoneyError>& res
 void expectSameFigures(const DeclarationFigures& a, const DeclarationFigures& b)
 {
     ASSERT_EQ(a.receipts.has_value(), b.receipts.has_value());
-    if (a.receipts) EXPECT_EQ(*a.receipts, *b.receipts);
+    if (a.receipts) {
+        EXPECT_EQ(*a.receipts, *b.receipts);
+    }
     EXPECT_EQ(a.data.receipts, b.data.receipts);
     EXPECT_EQ(a.data.expenses, b.data.expenses);
     EXPECT_EQ(a.data.assets, b.data.assets);
@@ -224,8 +227,9 @@ TEST(DeclarationsFromTheFile, TheScreenSaysItsFiguresAreComingThenShowsThemAndFo
         return sum;
     };
     const auto expectedTurnover = [&file] {
+        const DeclarationFigures expected = fromEntities(file);
         qint64 sum = 0;
-        for (const DeclarationResult& result : *fromEntities(file).results) sum += result.turnoverCents;
+        for (const DeclarationResult& result : expected.results.value()) sum += result.turnoverCents;
         return sum;
     };
     const auto picture = [](DeclarationsView& view, const char* name) {
@@ -240,12 +244,18 @@ TEST(DeclarationsFromTheFile, TheScreenSaysItsFiguresAreComingThenShowsThemAndFo
     EXPECT_FALSE(view->showsFigures());
     EXPECT_TRUE(view->content()->findChild<QWidget*>(QStringLiteral("declarationsLoading")));
     EXPECT_TRUE(view->content()->findChildren<DeclarationCard*>().isEmpty()) << "no zero shown as a figure";
+    const auto exportEnabled = [&view] {
+        const auto* button = view->findChild<QPushButton*>(QStringLiteral("declarationsExport"));
+        return button && button->isEnabled();
+    };
+    EXPECT_FALSE(exportEnabled()) << "no declaration to export yet";
     picture(*view, "declarations-loading.png");
     ASSERT_TRUE(QTest::qWaitFor([&view] { return view->showsFigures(); }, 10000));
     QApplication::processEvents();
     EXPECT_FALSE(view->content()->findChild<QWidget*>(QStringLiteral("declarationsLoading")));
     EXPECT_FALSE(view->content()->findChildren<DeclarationCard*>().isEmpty());
     EXPECT_EQ(shownTurnover(*view), expectedTurnover());
+    EXPECT_TRUE(exportEnabled());
     picture(*view, "declarations-from-file.png");
 
     // A save: the screen shows the figures with the change once they are read, never those before it.

@@ -109,6 +109,9 @@ void DeclarationsView::rebuild()
     // Without a company there is nothing to declare: the screen stays empty.
     if (!company) return;
 
+    m_figures = DeclarationsReader::of(m_context).figures(
+        {legalForm(*company), regimeProfile(*company), m_fixedNow.value_or(Instant::now()), Calendar::current()});
+
     const Heading words = heading(*company);
     QList<QWidget*> actions;
     if (legalForm(*company) == LegalForm::ei) {
@@ -116,6 +119,7 @@ void DeclarationsView::rebuild()
             L("Exporter les déclarations en PDF"));
         exporter->setObjectName(QStringLiteral("declarationsExport"));
         connect(exporter, &QPushButton::clicked, this, &DeclarationsView::exportDeclarationsPDF);
+        exporter->setEnabled(m_figures != nullptr); // nothing to export before the declarations are known
         const QString site = OfficialSites::host(OfficialSite::selfEmployedContributions);
         auto* urssaf = headerButton(L("Autoentrepreneur"), QStringLiteral("safari.fill"), Palette::blue(), L("Ouvrir %1").arg(site));
         connect(urssaf, &QPushButton::clicked, this,
@@ -137,10 +141,6 @@ void DeclarationsView::rebuild()
     m_error->setVisible(!keptError.isEmpty());
     m_error->setObjectName(QStringLiteral("declarationsError"));
     m_column->addWidget(m_error);
-
-    const Instant now = m_fixedNow.value_or(Instant::now());
-    m_figures = DeclarationsReader::of(m_context).figures(
-        {legalForm(*company), regimeProfile(*company), now, Calendar::current()});
 
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
