@@ -43,6 +43,8 @@ void retireItems(QLayout* layout)
             widget->hide();
             widget->deleteLater();
         }
+        // The widgets of an inner layout belong to the outer one's widget: they go too.
+        if (QLayout* inner = item->layout()) retireItems(inner);
         delete item;
     }
 }

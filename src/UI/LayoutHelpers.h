@@ -10,8 +10,9 @@ class QScrollArea;
 
 namespace tavolin {
 
-// Empties the layout. Its widgets are hidden at once, so that they are not drawn under what replaces
-// them, and deleted once the event being handled is over, since one of them may be handling it.
+// Empties the layout, inner layouts included. Its widgets are hidden at once, so that they are not drawn
+// under what replaces them, and deleted once the event being handled is over, since one of them may be
+// handling it.
 void retireItems(QLayout* layout);
 
 // The scroll area and its content (call it after setWidget()) show what lies behind them. Fills are
