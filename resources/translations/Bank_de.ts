@@ -268,10 +268,6 @@
             <translation>Bankangaben…</translation>
         </message>
         <message>
-            <source>La connexion d'une boutique WooCommerce arrive dans une prochaine version.</source>
-            <translation>Die Anbindung eines WooCommerce-Shops kommt in einer späteren Version.</translation>
-        </message>
-        <message>
             <source>Le logo n'a pas pu être enregistré</source>
             <translation>Das Logo konnte nicht gespeichert werden</translation>
         </message>

@@ -268,10 +268,6 @@
             <translation>Bank details…</translation>
         </message>
         <message>
-            <source>La connexion d'une boutique WooCommerce arrive dans une prochaine version.</source>
-            <translation>Connecting a WooCommerce shop comes in a future version.</translation>
-        </message>
-        <message>
             <source>Le logo n'a pas pu être enregistré</source>
             <translation>The logo could not be saved</translation>
         </message>

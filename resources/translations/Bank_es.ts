@@ -268,10 +268,6 @@
             <translation>Datos bancarios…</translation>
         </message>
         <message>
-            <source>La connexion d'une boutique WooCommerce arrive dans une prochaine version.</source>
-            <translation>La conexión de una tienda WooCommerce llegará en una próxima versión.</translation>
-        </message>
-        <message>
             <source>Le logo n'a pas pu être enregistré</source>
             <translation>No se pudo guardar el logotipo</translation>
         </message>

@@ -1,5 +1,6 @@
 #include "UI/LayoutHelpers.h"
 
+#include "UI/AppearanceFollower.h"
 #include "UI/Divider.h"
 #include "UI/Environment.h"
 
@@ -17,14 +18,24 @@ void showBackgroundThrough(QScrollArea* scroller)
 {
     scroller->setAutoFillBackground(false);
     scroller->viewport()->setAutoFillBackground(false);
-    // The scroll bars keep their light look on a transparent track.
-    const QString track = QStringLiteral("QScrollBar { background: transparent; }");
-    if (scroller->verticalScrollBar()->styleSheet() != track) {
-        scroller->verticalScrollBar()->setStyleSheet(track);
-        scroller->horizontalScrollBar()->setStyleSheet(track);
-    }
+    followScrollBarAppearance(scroller);
     // setWidget() turns the content's own fill on.
     if (QWidget* content = scroller->widget()) content->setAutoFillBackground(false);
+}
+
+void followScrollBarAppearance(QAbstractScrollArea* scroller)
+{
+    constexpr const char* followedKey = "tavolinScrollBarsFollow";
+    if (scroller->property(followedKey).toBool()) return;
+    scroller->setProperty(followedKey, true);
+    followAppearance(scroller, [scroller](bool dark) {
+        // In the light appearance the scroll bars keep their look on a transparent track. A style sheet
+        // draws them in light bevels whatever the palette: in the dark one the style draws them from
+        // the dark palette instead.
+        const QString sheet = dark ? QString() : QStringLiteral("QScrollBar { background: transparent; }");
+        for (QScrollBar* bar : {scroller->verticalScrollBar(), scroller->horizontalScrollBar()})
+            if (bar->styleSheet() != sheet) bar->setStyleSheet(sheet);
+    });
 }
 
 void clearFieldBackground(QWidget* field)
@@ -43,6 +54,8 @@ void retireItems(QLayout* layout)
             widget->hide();
             widget->deleteLater();
         }
+        // The widgets of an inner layout belong to the outer one's widget: they go too.
+        if (QLayout* inner = item->layout()) retireItems(inner);
         delete item;
     }
 }

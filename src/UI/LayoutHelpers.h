@@ -5,13 +5,15 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QAbstractScrollArea;
 class QLayout;
 class QScrollArea;
 
 namespace tavolin {
 
-// Empties the layout. Its widgets are hidden at once, so that they are not drawn under what replaces
-// them, and deleted once the event being handled is over, since one of them may be handling it.
+// Empties the layout, inner layouts included. Its widgets are hidden at once, so that they are not drawn
+// under what replaces them, and deleted once the event being handled is over, since one of them may be
+// handling it.
 void retireItems(QLayout* layout);
 
 // The scroll area and its content (call it after setWidget()) show what lies behind them. Fills are
@@ -19,6 +21,8 @@ void retireItems(QLayout* layout);
 // area and of all it holds, which then keep the appearance they had when it was set (and every row's
 // widgets would be matched against its rules each time a list is built).
 void showBackgroundThrough(QScrollArea* scroller);
+// The area's scroll bars drawn in the appearance it shows in, also after a switch while it shows.
+void followScrollBarAppearance(QAbstractScrollArea* scroller);
 // A text field (line or plain text) drawing no background of its own, its text still in the colour of
 // the appearance it shows in (for the same reason, without a style sheet).
 void clearFieldBackground(QWidget* field);

@@ -2,6 +2,7 @@
 
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "Shop/views/ShopConnectionsSection.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/PremiumHeader.h"
@@ -27,7 +28,7 @@ TEST(SalesImportScreen, AStripePayoutReportBecomesReceiptsAndFees)
     ASSERT_TRUE(context->save());
 
     ShellLikeWindow shell(QSize(1100, 820));
-    auto* view = new SalesImportView(*context);
+    auto* view = new SalesImportView(*context, new ShopConnectionsSection(*context));
     view->pickStripeFile = [] { return fixturePath(QStringLiteral("stripe-rapprochement.csv")); };
     shell.place(view);
     QApplication::processEvents();
@@ -67,7 +68,6 @@ TEST(SalesImportScreen, TheShopSectionStandsBetweenTheCardsAndTheReceipts)
     QApplication::processEvents();
     EXPECT_EQ(view->shopSection(), shops);
     EXPECT_TRUE(view->isAncestorOf(shops));
-    EXPECT_FALSE(view->findChild<QWidget*>(QStringLiteral("shopsPlaceholder")));
     const auto top = [view](QWidget* widget) { return widget->mapTo(view, QPoint()).y(); };
     const QList<QLabel*> labels = view->findChildren<QLabel*>();
     int cardsBottom = 0;
@@ -78,8 +78,4 @@ TEST(SalesImportScreen, TheShopSectionStandsBetweenTheCardsAndTheReceipts)
     }
     EXPECT_GT(top(shops), cardsBottom);
     EXPECT_LT(top(shops), emptyLine);
-
-    auto* plain = new SalesImportView(*context);
-    EXPECT_TRUE(plain->findChild<QWidget*>(QStringLiteral("shopsPlaceholder")));
-    delete plain;
 }

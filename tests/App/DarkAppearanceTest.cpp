@@ -4,6 +4,7 @@
 #include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "App/AppNavigation.h"
+#include "Dashboard/views/DashboardView.h"
 #include "Dashboard/views/ForecastView.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
@@ -22,6 +23,7 @@
 #include "Settings/views/AboutView.h"
 #include "Settings/views/CompanySettingsView.h"
 #include "Settings/views/PreferencesView.h"
+#include "Shop/views/ShopConnectionsSection.h"
 #include "Store/StoreContext.h"
 #include "DarkPalette.h"
 #include "TestSupport.h"
@@ -36,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -210,6 +213,20 @@ TEST_P(DarkAppearance, TextsAndCardsReadWellOnADarkDesktop)
         }
     }
     EXPECT_GT(texts + rows, 0) << screen.name << ": nothing was checked";
+
+    // The scroll bars are dark too: no light track or bevel beside the dark cards.
+    for (QScrollBar* bar : view->findChildren<QScrollBar*>()) {
+        if (!bar->isVisibleTo(&shell.window) || bar->visibleRegion().isEmpty()) continue;
+        const QRect shown = place(bar);
+        const Region region = measure(image, shown);
+        int light = 0;
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x)
+                if (QColor(image.pixel(x, y)).lightnessF() > 0.6) ++light;
+        EXPECT_LT(QColor(region.background).lightnessF(), 0.45) << screen.name << ": a light scroll bar";
+        EXPECT_LT(light, shown.width() * shown.height() / 20)
+            << screen.name << ": light patches in a scroll bar " << shown.width() << "×" << shown.height();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DarkAppearance,
@@ -223,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DarkAppearance,
         Screen{"about", [](StoreContext&, UserDefaults&, AppNavigation&) -> QWidget* { return new AboutView(nullptr); }},
         Screen{"sales-import",
             [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
-                return new SalesImportView(context);
+                return new SalesImportView(context, new ShopConnectionsSection(context));
             }},
         Screen{"forecast",
             [](StoreContext& context, UserDefaults& defaults, AppNavigation&) -> QWidget* {
@@ -260,6 +277,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, DarkAppearance,
                 context.create<Memo>(QStringLiteral("Salon de mars"), QStringLiteral("Stand B12, badge à retirer."));
                 EXPECT_TRUE(context.save());
                 return new MemosView(context, &navigation);
+            },
+            true},
+        // Taller than the window: its scroll bar shows, and follows the switch.
+        Screen{"dashboard",
+            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
+                return new DashboardView(context, navigation);
             },
             true},
         Screen{"invoices",

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -237,4 +238,41 @@ TEST_F(LinksScreen, TheCompanyCardCopiesOneRowOrTheWholeCard)
         QTest::qWaitFor([&] { return !card.showsCopiedAll(); }, CompanyCard::copiedAllMilliseconds * 3));
     EXPECT_EQ(card.copyAllButton()->text(), QStringLiteral("Copier la fiche complète"));
     EXPECT_FALSE(rows.first()->showsCopied());
+}
+
+// Each tile's shadow fades out around it: below the last row and beside the outer columns it is not cut
+// off at the edge of the grid.
+TEST_F(LinksScreen, TheTilesShadowsShowWholeAroundTheGrid)
+{
+    tavolin::testing::ShellLikeWindow shell(QSize(820, 1400));
+    auto* view = new LinksInfoView(*context, nullptr);
+    shell.place(view);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->tiles().size(), 8);
+    const QImage picture = shell.window.grab().toImage();
+    const auto darkness = [&](QPoint at) { return 255 - qGray(picture.pixel(at)); };
+    int checked = 0;
+    for (LinkTile* tile : view->tiles()) {
+        const QRect shown(tile->mapTo(&shell.window, QPoint()), tile->size());
+        const int middle = shown.center().x();
+        const bool lastRow = std::ranges::none_of(view->tiles(), [&](LinkTile* other) {
+            return other != tile && other->x() == tile->x() && other->y() > tile->y();
+        });
+        const bool firstColumn = std::ranges::none_of(
+            view->tiles(), [&](LinkTile* other) { return other->x() < tile->x(); });
+        if (lastRow) {
+            ++checked;
+            // Darker just below the tile than a little further down.
+            const int near = darkness(QPoint(middle, shown.bottom() + 2));
+            EXPECT_GT(near, 3) << qPrintable(tile->accessibleName());
+            EXPECT_GT(near, darkness(QPoint(middle, shown.bottom() + 9))) << qPrintable(tile->accessibleName());
+        }
+        if (firstColumn) {
+            ++checked;
+            const QPoint beside(shown.left() - 2, shown.center().y());
+            EXPECT_GT(darkness(beside), 1) << qPrintable(tile->accessibleName());
+            EXPECT_GT(darkness(beside), darkness(beside - QPoint(12, 0))) << qPrintable(tile->accessibleName());
+        }
+    }
+    EXPECT_GE(checked, 4);
 }

@@ -167,7 +167,8 @@ LinkEditor::LinkEditor(StoreContext& context, ServiceLink& link, bool createdHer
     form()->addWidget(new PremiumFieldBox(
         L("À quoi ça sert"), QStringLiteral("text.alignleft"), Palette::violet(), m_details));
 
-    auto* grid = new AdaptiveGrid(symbolCell, symbolCellMaximum, 6);
+    m_symbolGrid = new QWidget;
+    auto* grid = new AdaptiveGrid(symbolCell, symbolCellMaximum, 6, m_symbolGrid);
     for (const QString& symbol : symbolChoices()) {
         auto* cell = new SymbolCell(
             symbol, [this] { return m_link.symbol(); }, [this] { return displayColor(m_link.colorRaw()); });
@@ -175,8 +176,7 @@ LinkEditor::LinkEditor(StoreContext& context, ServiceLink& link, bool createdHer
         connect(cell, &QAbstractButton::clicked, this, [this, symbol] { chooseSymbol(symbol); });
         grid->addWidget(cell);
     }
-    m_symbolGrid = grid;
-    form()->addWidget(grid);
+    form()->addWidget(m_symbolGrid);
 
     m_colors = new ColorChoice(link.colorRaw());
     connect(m_colors, &ColorChoice::selectionChanged, this, [this](const QString& colorRaw) {
@@ -199,7 +199,7 @@ void LinkEditor::changed()
 {
     m_warning->setVisible(showsAddressWarning());
     m_symbolGrid->update();
-    for (QWidget* cell : static_cast<AdaptiveGrid*>(m_symbolGrid)->items())
+    for (QWidget* cell : static_cast<AdaptiveGrid*>(m_symbolGrid->layout())->items())
         cell->update();
     refresh();
 }

@@ -40,15 +40,15 @@ constexpr int blockSpacing = 18;
 constexpr int tileMinimumWidth = 250;
 constexpr int tileSpacing = 12;
 
-QWidget* block(const QString& title, const QString& icon, const QColor& color, int spacing, QWidget* content)
+// A titled block of the page as a layout, not a widget: its cards belong to the page, whose margins
+// leave their shadows room.
+QVBoxLayout* block(const QString& title, const QString& icon, const QColor& color, int spacing)
 {
-    auto* widget = new QWidget;
-    auto* column = new QVBoxLayout(widget);
+    auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
     column->addWidget(new SectionTitle(title, icon, color));
-    column->addWidget(content);
-    return widget;
+    return column;
 }
 } // namespace
 
@@ -131,6 +131,11 @@ void LinksInfoView::reload()
     }
     for (const QString& category : LinkDirectory::categories(shownLinks)) {
         auto* grid = new AdaptiveGrid(tileMinimumWidth, std::nullopt, tileSpacing);
+        const QString title = category.isEmpty() ? L("Autres liens") : category;
+        m_categoryTitles.append(title);
+        QVBoxLayout* tiles = block(title, QStringLiteral("square.grid.2x2.fill"), Palette::teal(), 10);
+        m_page->addLayout(tiles);
+        tiles->addLayout(grid);
         for (ServiceLink* link : shownLinks) {
             if (link->category() != category) continue;
             auto* tile = new LinkTile(
@@ -139,9 +144,6 @@ void LinksInfoView::reload()
             grid->addWidget(tile);
             m_tiles.append(tile);
         }
-        const QString title = category.isEmpty() ? L("Autres liens") : category;
-        m_categoryTitles.append(title);
-        m_page->addWidget(block(title, QStringLiteral("square.grid.2x2.fill"), Palette::teal(), 10, grid));
     }
 
     const QList<InfoField*> shownInfos = LinkDirectory::filteredInfos(
@@ -156,7 +158,9 @@ void LinksInfoView::reload()
         }
         const QString title = group.isEmpty() ? L("Infos utiles") : group;
         m_groupTitles.append(title);
-        m_page->addWidget(block(title, QStringLiteral("info.circle.fill"), Palette::indigo(), 6, card));
+        QVBoxLayout* infos = block(title, QStringLiteral("info.circle.fill"), Palette::indigo(), 6);
+        infos->addWidget(card);
+        m_page->addLayout(infos);
     }
 
     auto* note = makeLabel(

@@ -103,14 +103,23 @@ QDateTimeEdit* momentPicker(const QDateTime& moment)
     return picker;
 }
 
-void showRebuilt(QLayout* layout)
+namespace {
+void showAdded(QLayout* layout)
 {
     for (int i = 0; i < layout->count(); ++i) {
-        QWidget* widget = layout->itemAt(i)->widget();
+        QLayoutItem* item = layout->itemAt(i);
+        if (QLayout* inner = item->layout()) showAdded(inner);
+        QWidget* widget = item->widget();
         // Widgets hidden on purpose stay hidden.
         if (widget && widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
             widget->show();
     }
+}
+} // namespace
+
+void showRebuilt(QLayout* layout)
+{
+    showAdded(layout);
     layout->activate();
 }
 
@@ -249,22 +258,39 @@ void ClampedText::paintEvent(QPaintEvent*)
 }
 
 AdaptiveGrid::AdaptiveGrid(int minimumWidth, std::optional<int> maximumWidth, int spacing, QWidget* parent)
-    : QWidget(parent)
+    : QLayout(parent)
     , m_minimumWidth(minimumWidth)
     , m_maximumWidth(maximumWidth)
     , m_spacing(spacing)
 {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setContentsMargins(0, 0, 0, 0);
 }
 
-void AdaptiveGrid::addWidget(QWidget* child)
+AdaptiveGrid::~AdaptiveGrid()
 {
-    child->setParent(this);
-    m_items.append(child);
-    child->show();
-    updateGeometry();
+    qDeleteAll(m_items);
+}
+
+void AdaptiveGrid::addItem(QLayoutItem* item)
+{
+    m_items.append(item);
+    invalidate();
+}
+
+QLayoutItem* AdaptiveGrid::takeAt(int index)
+{
+    if (index < 0 || index >= m_items.size()) return nullptr;
+    QLayoutItem* item = m_items.takeAt(index);
+    invalidate();
+    return item;
+}
+
+QList<QWidget*> AdaptiveGrid::items() const
+{
+    QList<QWidget*> widgets;
+    for (QLayoutItem* item : m_items)
+        if (QWidget* widget = item->widget()) widgets.append(widget);
+    return widgets;
 }
 
 int AdaptiveGrid::columnCount(int width) const
@@ -272,9 +298,10 @@ int AdaptiveGrid::columnCount(int width) const
     return std::max(1, (width + m_spacing) / (m_minimumWidth + m_spacing));
 }
 
-int AdaptiveGrid::arrange(int width, bool apply)
+int AdaptiveGrid::arrange(const QRect& rect, bool apply) const
 {
     if (m_items.isEmpty()) return 0;
+    const int width = rect.width();
     // As many columns as fit, even when fewer items fill them: tiles keep one width across the page.
     // A grid of small centred cells balances its rows instead (ten and ten rather than nineteen and one).
     int columns = columnCount(width);
@@ -286,47 +313,53 @@ int AdaptiveGrid::arrange(int width, bool apply)
     if (m_maximumWidth) cellWidth = std::min(cellWidth, *m_maximumWidth);
     const int usedColumns = std::min<int>(columns, int(m_items.size()));
     const int rowWidth = usedColumns * cellWidth + (usedColumns - 1) * m_spacing;
-    const int left = m_maximumWidth ? std::max(0, (width - rowWidth) / 2) : 0;
-    int y = 0;
+    const int left = rect.left() + (m_maximumWidth ? std::max(0, (width - rowWidth) / 2) : 0);
+    int y = rect.top();
     for (qsizetype start = 0; start < m_items.size(); start += columns) {
+        const qsizetype end = std::min<qsizetype>(start + columns, m_items.size());
         int rowHeight = 0;
-        for (qsizetype i = start; i < std::min<qsizetype>(start + columns, m_items.size()); ++i) {
-            QWidget* item = m_items[i];
-            const int height
-                = item->hasHeightForWidth() ? item->heightForWidth(cellWidth) : item->sizeHint().height();
-            rowHeight = std::max({rowHeight, height, item->minimumHeight()});
+        for (qsizetype i = start; i < end; ++i) {
+            const QLayoutItem* item = m_items[i];
+            const int height = item->hasHeightForWidth() ? item->heightForWidth(cellWidth) : item->sizeHint().height();
+            rowHeight = std::max({rowHeight, height, item->minimumSize().height()});
         }
         if (apply) {
-            for (qsizetype i = start; i < std::min<qsizetype>(start + columns, m_items.size()); ++i) {
+            for (qsizetype i = start; i < end; ++i) {
                 const int column = int(i - start);
-                m_items[i]->setGeometry(left + column * (cellWidth + m_spacing), y, cellWidth, rowHeight);
+                m_items[i]->setGeometry(QRect(left + column * (cellWidth + m_spacing), y, cellWidth, rowHeight));
             }
         }
         y += rowHeight + m_spacing;
     }
-    return y - m_spacing;
+    return y - m_spacing - rect.top();
 }
 
 int AdaptiveGrid::heightForWidth(int width) const
 {
-    return const_cast<AdaptiveGrid*>(this)->arrange(width, false);
+    const QMargins margins = contentsMargins();
+    return arrange(QRect(0, 0, width - margins.left() - margins.right(), 0), false) + margins.top()
+        + margins.bottom();
 }
 
 QSize AdaptiveGrid::sizeHint() const
 {
-    const int width = std::max(m_minimumWidth, this->width());
+    const QMargins margins = contentsMargins();
+    const int width = std::max(m_minimumWidth + margins.left() + margins.right(), geometry().width());
     return QSize(width, heightForWidth(width));
 }
 
-QSize AdaptiveGrid::minimumSizeHint() const
+QSize AdaptiveGrid::minimumSize() const
 {
-    return QSize(std::min(m_minimumWidth, m_maximumWidth.value_or(m_minimumWidth)), 0);
+    const QMargins margins = contentsMargins();
+    return QSize(std::min(m_minimumWidth, m_maximumWidth.value_or(m_minimumWidth)) + margins.left()
+            + margins.right(),
+        0);
 }
 
-void AdaptiveGrid::resizeEvent(QResizeEvent* event)
+void AdaptiveGrid::setGeometry(const QRect& rect)
 {
-    QWidget::resizeEvent(event);
-    arrange(width(), true);
+    QLayout::setGeometry(rect);
+    arrange(contentsRect(), true);
 }
 
 AreaButton::AreaButton(QWidget* parent)

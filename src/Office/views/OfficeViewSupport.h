@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QDialog>
+#include <QLayout>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -17,7 +18,6 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class QLayout;
 class QVBoxLayout;
 
 namespace tavolin {
@@ -86,32 +86,37 @@ private:
     int m_maxLines;
 };
 
-// Children in as many columns of at least `minimumWidth` as fit the width (each column at most
-// `maximumWidth` wide when given, the grid then centred), row after row.
-class AdaptiveGrid : public QWidget {
+// Widgets in as many columns of at least `minimumWidth` as fit the width (each column at most
+// `maximumWidth` wide when given, the grid then centred), row after row. A layout rather than a widget
+// of its own: its widgets belong to the widget it lays out, so the shadows they cast reach into that
+// widget's margins instead of being cut at the grid's edge.
+class AdaptiveGrid : public QLayout {
     Q_OBJECT
 public:
     AdaptiveGrid(int minimumWidth, std::optional<int> maximumWidth, int spacing, QWidget* parent = nullptr);
-    void addWidget(QWidget* child);
-    QList<QWidget*> items() const { return m_items; }
+    ~AdaptiveGrid() override;
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem* takeAt(int index) override;
+    QList<QWidget*> items() const;
     int columnCount(int width) const;
 
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
 
 private:
-    // Lays the children out at that width (when `apply`) and returns the height they take.
-    int arrange(int width, bool apply);
+    // Lays the items out in that rectangle (when `apply`) and returns the height they take.
+    int arrange(const QRect& rect, bool apply) const;
 
     int m_minimumWidth;
     std::optional<int> m_maximumWidth;
     int m_spacing;
-    QList<QWidget*> m_items;
+    QList<QLayoutItem*> m_items;
 };
 
 // A button without chrome whose face is the widgets laid out in it: a click anywhere on it counts.

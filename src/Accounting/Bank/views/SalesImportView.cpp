@@ -51,25 +51,6 @@ QWidget* explanationCard(const QString& symbol, const QColor& color, const QStri
     return card;
 }
 
-QWidget* shopsPlaceholder()
-{
-    auto* card = new PremiumCard(16);
-    card->setObjectName(QStringLiteral("shopsPlaceholder"));
-    auto* layout = new QHBoxLayout(card);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(12);
-    layout->addWidget(new IconChip(QStringLiteral("storefront.fill"), Palette::teal(), 32), 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(3);
-    texts->addWidget(makeLabel(L("Boutiques en ligne"), 14, QFont::Bold, Palette::primary()));
-    QLabel* line = makeLabel(L("La connexion d'une boutique WooCommerce arrive dans une prochaine version."), 12,
-        QFont::Normal, Palette::secondary());
-    line->setWordWrap(true);
-    texts->addWidget(line);
-    layout->addLayout(texts, 1);
-    return card;
-}
-
 QWidget* paymentRow(const Payment& payment)
 {
     auto* card = new PremiumCard(12);
@@ -98,7 +79,7 @@ QWidget* paymentRow(const Payment& payment)
 SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_shopSection(shopSection ? shopSection : shopsPlaceholder())
+    , m_shopSection(shopSection)
 {
     pickStripeFile = [this] {
         return QFileDialog::getOpenFileName(

@@ -19,8 +19,8 @@ class SalesImportView : public QWidget {
     Q_OBJECT
 public:
     // `shopSection` is the section of connected online shops, placed below the two explanation cards
-    // (the screen takes it over); without one, a card tells that shops cannot be connected yet.
-    explicit SalesImportView(StoreContext& context, QWidget* shopSection = nullptr, QWidget* parent = nullptr);
+    // (the screen takes it over).
+    SalesImportView(StoreContext& context, QWidget* shopSection, QWidget* parent = nullptr);
 
     // The payments listed: Stripe or App Store receipts, and those of the shop import, newest first.
     static QList<Payment*> onlinePayments(StoreContext& context);
