@@ -60,6 +60,18 @@ void retireItems(QLayout* layout)
     }
 }
 
+void replaceItem(QBoxLayout* layout, QWidget* old, QWidget* made, int position)
+{
+    if (old && made) delete layout->replaceWidget(old, made);
+    else if (old) layout->removeWidget(old);
+    else if (made) layout->insertWidget(position, made);
+    if (made) made->show();
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
+}
+
 AdaptiveStack::AdaptiveStack(qreal spacing, Qt::Alignment alignment, QWidget* parent)
     : QWidget(parent)
     , m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))

@@ -15,6 +15,9 @@ namespace tavolin {
 // under what replaces them, and deleted once the event being handled is over, since one of them may be
 // handling it.
 void retireItems(QLayout* layout);
+// Puts `made` in the place of `old` in the layout (either may be none; a new widget without an old
+// one goes at `position`), in one go: no frame shows the layout without either. `old` is retired.
+void replaceItem(QBoxLayout* layout, QWidget* old, QWidget* made, int position);
 
 // The scroll area and its content (call it after setWidget()) show what lies behind them. Fills are
 // turned off rather than made transparent by a style sheet: a style sheet fixes the palette of the

@@ -333,11 +333,26 @@ TEST_F(DashboardScreen, ChangesOfThePiecesRedrawItAndNothingElseDoes)
     view.reload();
     EXPECT_EQ(view.reader().gatherings(), gatherings);
 
+    // A receipt on no document changes the figures and the thresholds, not the documents: their
+    // blocks stay as they are, and no turn of the event loop shows the page without them.
+    QWidget* recent = view.block(QStringLiteral("recentDocuments"));
+    QWidget* tasksBefore = view.block(QStringLiteral("upcomingTasks"));
+    QWidget* ringsBefore = view.block(QStringLiteral("thresholdsCard"));
+    ASSERT_TRUE(recent && tasksBefore && ringsBefore);
     context->create<Payment>(daysFromNow(0), 12345);
     ASSERT_TRUE(context->save());
+    for (int turn = 0; turn < 1000 && (view.reader().busy() || !view.settled() || view.hero()->figures().grossCents == gross);
+         ++turn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        for (const char* name : {"thresholdsCard", "deadlinesCard", "recentDocuments", "upcomingTasks", "overdueInvoices"})
+            ASSERT_TRUE(view.block(QString::fromLatin1(name))) << name << " missing at turn " << turn;
+    }
     settle(view);
     EXPECT_EQ(view.hero()->figures().grossCents, gross + 12345);
     EXPECT_EQ(view.reader().gatherings(), gatherings + 1);
+    EXPECT_EQ(view.block(QStringLiteral("recentDocuments")), recent);
+    EXPECT_EQ(view.block(QStringLiteral("upcomingTasks")), tasksBefore);
+    EXPECT_NE(view.block(QStringLiteral("thresholdsCard")), ringsBefore);
 
     // A number given twice shows the warning.
     Document* twin = context->create<Document>(QStringLiteral("invoice"));

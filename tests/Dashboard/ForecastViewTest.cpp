@@ -3,6 +3,7 @@
 #include "App/AppNavigation.h"
 #include "App/SectionRouter.h"
 #include "App/StoreShellStore.h"
+#include "Dashboard/ForecastPresentation.h"
 #include "Dashboard/views/ForecastChart.h"
 #include "DashboardTestSupport.h"
 #include "Foundation/AppLanguage.h"
@@ -192,10 +193,18 @@ TEST_F(ForecastScreen, FollowsTheStoreAsItChanges)
 {
     ForecastView* view = show();
     const qint64 before = view->months().at(1).inflowCents;
+    const QList<ForecastView::Section> sectionsBefore = view->sections();
     invoice(QStringLiteral("F-2025-0008"), nullptr, 10000, at(2025, 7, 20));
     ASSERT_TRUE(context().save());
     QApplication::processEvents();
     EXPECT_EQ(view->months().at(1).inflowCents, before + 12000);
+    // June keeps its section as it was; July's and the balances after it are made anew.
+    const QList<ForecastView::Section> sectionsAfter = view->sections();
+    ASSERT_EQ(sectionsAfter.size(), sectionsBefore.size());
+    ASSERT_GE(sectionsAfter.size(), 2);
+    EXPECT_EQ(sectionsAfter[0].items, sectionsBefore[0].items);
+    EXPECT_NE(sectionsAfter[1].items, sectionsBefore[1].items);
+    EXPECT_EQ(sectionsAfter[1].balance, ForecastPresentation::monthBalanceText(view->months().at(1).balanceCents));
 }
 
 TEST_F(ForecastScreen, ACompanyOnTheRealRegimeCountsItsBillsToPay)

@@ -162,6 +162,14 @@ qreal Appearance::progress() const
     return m_animation.currentTime() == 0 && dashboardAnimates() ? 0 : 1;
 }
 
+void Appearance::appearAtOnce()
+{
+    m_appeared = true;
+    m_animation.stop();
+    m_animation.setCurrentTime(m_animation.duration());
+    m_owner->update();
+}
+
 void Appearance::appear()
 {
     if (m_appeared) return;

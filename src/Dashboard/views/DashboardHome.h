@@ -28,6 +28,8 @@ public:
     bool appeared() const { return m_appeared; }
     qreal progress() const;
     void appear();
+    // Shown as appeared already: a piece put in place of one the user saw appear.
+    void appearAtOnce();
 
 private:
     QWidget* m_owner;
@@ -76,6 +78,8 @@ class ThresholdRing : public QWidget {
 public:
     explicit ThresholdRing(const RingFigure& figure, QWidget* parent = nullptr);
     const RingFigure& figure() const { return m_figure; }
+    // Drawn whole from the start, without the sweep.
+    void skipAppearance() { m_appearance->appearAtOnce(); }
     double arcDrawn() const;
     QColor ringColor() const;
     QSize sizeHint() const override;

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -181,33 +182,45 @@ void DashboardView::showFigures()
     const std::shared_ptr<const DashboardSnapshot> delivered = m_reader.snapshot();
     if (!delivered) return;
     if (delivered == m_shown && !m_officeChanged) return;
-    // Held while shown: the rows below point into its documents.
-    m_shown = delivered;
+    // Held while shown. The figures before go on a worker: a year of receipts and ten thousand
+    // documents take longer to free than a frame.
+    if (std::shared_ptr<const DashboardSnapshot> previous = std::exchange(m_shown, delivered); previous && previous != m_shown)
+        QThreadPool::globalInstance()->start([previous = std::move(previous)]() mutable { previous.reset(); });
+    if (m_officeChanged) ++m_officeGeneration;
     m_officeChanged = false;
     const DashboardSnapshot& snapshot = *m_shown;
 
     m_header->setSubtitle(snapshot.company ? legalName(*snapshot.company) : QString());
-    retireItems(m_top);
-    if (snapshot.failure)
-        m_top->addWidget(makeWarning(QStringLiteral("failureWarning"), QStringLiteral("exclamationmark.octagon.fill"),
-            *snapshot.failure, Palette::red()));
-    if (snapshot.company && !snapshot.missingIdentification.isEmpty()) {
-        Company* company = snapshot.company;
-        m_top->addWidget(makeWarning(QStringLiteral("profileWarning"), QStringLiteral("exclamationmark.triangle.fill"),
-            L("Complétez le profil de l'entreprise (%1) pour émettre vos factures.")
-                .arg(snapshot.missingIdentification.join(QStringLiteral(", "))),
-            Palette::orange(), [this, company] {
-                const QList<CompanyField> fields = missingIdentificationFields(*company);
-                if (fields.isEmpty()) m_navigation.setSection(AppSection::settings);
-                else m_navigation.openCompanyField(fields.first());
-            }));
+    const QString missing = snapshot.company && !snapshot.missingIdentification.isEmpty()
+        ? L("Complétez le profil de l'entreprise (%1) pour émettre vos factures.")
+              .arg(snapshot.missingIdentification.join(QStringLiteral(", ")))
+        : QString();
+    const QString duplicates = snapshot.duplicateNumbers.isEmpty()
+        ? QString()
+        : L("Numéros attribués deux fois (émission simultanée sur deux appareils) : %1. Annulez le doublon par un avoir et réémettez-le.")
+              .arg(snapshot.duplicateNumbers.join(QStringLiteral(", ")));
+    const QString warningsKey = QStringList {snapshot.failure.value_or(QString()), missing, duplicates}.join(QChar(0x1f));
+    // The same warnings stay: made again, they would blink.
+    if (warningsKey != m_warningsKey) {
+        m_warningsKey = warningsKey;
+        retireItems(m_top);
+        if (snapshot.failure)
+            m_top->addWidget(makeWarning(QStringLiteral("failureWarning"), QStringLiteral("exclamationmark.octagon.fill"),
+                *snapshot.failure, Palette::red()));
+        if (!missing.isEmpty()) {
+            Company* company = snapshot.company;
+            m_top->addWidget(makeWarning(QStringLiteral("profileWarning"), QStringLiteral("exclamationmark.triangle.fill"),
+                missing, Palette::orange(), [this, company] {
+                    const QList<CompanyField> fields = missingIdentificationFields(*company);
+                    if (fields.isEmpty()) m_navigation.setSection(AppSection::settings);
+                    else m_navigation.openCompanyField(fields.first());
+                }));
+        }
+        if (!duplicates.isEmpty())
+            m_top->addWidget(makeWarning(QStringLiteral("duplicateWarning"), QStringLiteral("exclamationmark.octagon.fill"),
+                duplicates, Palette::red()));
+        showRebuilt(m_top);
     }
-    if (!snapshot.duplicateNumbers.isEmpty())
-        m_top->addWidget(makeWarning(QStringLiteral("duplicateWarning"), QStringLiteral("exclamationmark.octagon.fill"),
-            L("Numéros attribués deux fois (émission simultanée sur deux appareils) : %1. Annulez le doublon par un avoir et réémettez-le.")
-                .arg(snapshot.duplicateNumbers.join(QStringLiteral(", "))),
-            Palette::red()));
-    showRebuilt(m_top);
 
     m_hero->setFigures(snapshot.inputs.year, snapshot.hero);
     rebuildKPIs(snapshot);
@@ -264,16 +277,20 @@ void DashboardView::arrangeKPIs()
         m_kpiGrid->setColumnStretch(column, column < columns ? 1 : 0);
 }
 
-QWidget* DashboardView::makeThresholdsCard(const ThresholdCard& model)
+QWidget* DashboardView::makeThresholdsCard(const ThresholdCard& model, bool sweep)
 {
     PremiumCard* card = blockCard(QStringLiteral("thresholdsCard"));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(14);
     column->addWidget(new SectionTitle(model.title, QStringLiteral("gauge.with.dots.needle.67percent"), Palette::indigo()));
-    if (model.microRing) column->addWidget(new ThresholdRing(*model.microRing));
+    for (const std::optional<RingFigure>& figure : {model.microRing, model.vatRing}) {
+        if (!figure) continue;
+        auto* ring = new ThresholdRing(*figure);
+        if (!sweep) ring->skipAppearance();
+        column->addWidget(ring);
+    }
     if (model.vatRing) {
-        column->addWidget(new ThresholdRing(*model.vatRing));
         column->addWidget(makeLabel(model.vatMajorText, 11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr))));
     }
     if (!model.note.isEmpty()) {
@@ -288,12 +305,12 @@ QWidget* DashboardView::makeThresholdsCard(const ThresholdCard& model)
     return card;
 }
 
-QWidget* DashboardView::makeDeadlinesBlock(const DashboardSnapshot& snapshot)
+QWidget* DashboardView::makeDeadlinesBlock(const QList<DeadlineEntry>& deadlines)
 {
     PremiumCard* card = blockCard(QStringLiteral("deadlinesCard"));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(new NextDeadlinesView(*snapshot.company, snapshot.inputs.allEntries));
+    column->addWidget(new NextDeadlinesView(deadlines));
     column->addStretch(1);
     return card;
 }
@@ -342,66 +359,143 @@ QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
     return list;
 }
 
-// One row of blocks per turn of the event loop (a timer, so that the painting and input queued
+// One changed row of blocks per turn of the event loop (a timer, so that the painting and input queued
 // meanwhile go first): laying out a screen's worth of cards in one go would hold the window up for
-// longer than a frame.
+// longer than a frame. The rows shown stay until their replacement is there: no blank blocks.
 void DashboardView::rebuildBlocks()
 {
-    retireItems(m_blocks);
-    m_overdueRows.clear();
-    m_overdueMore = nullptr;
     m_blocksBuilt = 0;
     const int generation = ++m_blocksGeneration;
     QTimer::singleShot(0, this, [this, generation] { addBlocks(generation, false); });
+}
+
+namespace {
+
+QString keyOf(const QStringList& parts)
+{
+    return parts.join(QChar(0x1f));
+}
+
+QString ringKey(const std::optional<RingFigure>& ring)
+{
+    if (!ring) return QString();
+    return keyOf({ring->title, QString::number(ring->valueCents), QString::number(ring->limitCents),
+        QString::number(int(ring->level))});
+}
+
+QString documentKey(const ListedDocument& document)
+{
+    return keyOf({document.id.toString(), rawValue(document.kind), rawValue(document.status),
+        document.number.value_or(QString()), document.clientName, QString::number(document.clientRow),
+        QString::number(document.issueDate.secondsSinceReference, 'g', 17),
+        QString::number(document.dueDate.secondsSinceReference, 'g', 17),
+        document.totalCents ? QString::number(*document.totalCents) : QString(),
+        document.paidCents ? QString::number(*document.paidCents) : QString()});
+}
+
+} // namespace
+
+QString DashboardView::rowKey(int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines) const
+{
+    // The rows word their dates against today.
+    QStringList parts {Calendar::current().day(Instant::now()).toString(Qt::ISODate)};
+    switch (row) {
+    case 0:
+        if (!snapshot.company) return QString();
+        if (const std::optional<ThresholdCard>& card = snapshot.thresholds) {
+            parts << card->title << ringKey(card->microRing) << ringKey(card->vatRing) << card->vatMajorText
+                  << card->note << (card->advice ? card->advice->text + rawValue(card->advice->color) : QString());
+        }
+        for (const DeadlineEntry& entry : deadlines)
+            parts << QString::number(entry.date.secondsSinceReference, 'g', 17) << entry.title << entry.details
+                  << QString::number(int(entry.tint));
+        break;
+    case 1:
+        parts << QString::number(m_officeGeneration);
+        for (const ListedDocument* document : snapshot.recent)
+            parts << documentKey(*document);
+        break;
+    case 2: {
+        const ListedDocuments& overdue = snapshot.inputs.overdueInvoices;
+        parts << QString::number(overdue.size());
+        for (const ListedDocument* invoice : overdue.first(std::min<qsizetype>(overdue.size(), overdueRowsShown)))
+            parts << documentKey(*invoice);
+        break;
+    }
+    }
+    return keyOf(parts);
+}
+
+QWidget* DashboardView::makeRow(int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines)
+{
+    switch (row) {
+    case 0: {
+        if (!snapshot.company) return nullptr;
+        // Gauges put in place of those the user saw sweep in show at once.
+        QWidget* thresholds = snapshot.thresholds ? makeThresholdsCard(*snapshot.thresholds, !m_rows[0]) : nullptr;
+        auto* made = new AdaptiveStack(rowSpacing, Qt::AlignTop);
+        if (thresholds) made->addWidget(thresholds);
+        made->addWidget(makeDeadlinesBlock(deadlines));
+        return made;
+    }
+    case 1: {
+        auto* lower = new AdaptiveStack(rowSpacing, Qt::AlignTop);
+        PremiumCard* recentCard = blockCard(QStringLiteral("recentCard"));
+        auto* recentHolder = new QVBoxLayout(recentCard);
+        recentHolder->setContentsMargins(0, 0, 0, 0);
+        recentHolder->addWidget(new RecentDocuments(snapshot.recent, ListedDocumentReader::of(m_context), m_navigation));
+        recentHolder->addStretch(1);
+        lower->addWidget(recentCard);
+        auto* office = new QWidget;
+        auto* officeColumn = new QVBoxLayout(office);
+        officeColumn->setContentsMargins(0, 0, 0, 0);
+        officeColumn->setSpacing(rowSpacing);
+        for (QWidget* content : {static_cast<QWidget*>(new UpcomingTasks(m_context, m_navigation)),
+                 static_cast<QWidget*>(new FavoriteLinks(m_context, m_navigation))}) {
+            PremiumCard* card = blockCard(content->objectName() + QStringLiteral("Card"));
+            auto* holder = new QVBoxLayout(card);
+            holder->setContentsMargins(0, 0, 0, 0);
+            holder->addWidget(content);
+            officeColumn->addWidget(card);
+        }
+        officeColumn->addStretch(1);
+        lower->addWidget(office);
+        return lower;
+    }
+    case 2:
+        m_overdueRows.clear();
+        m_overdueMore = nullptr;
+        return snapshot.inputs.overdueInvoices.isEmpty() ? nullptr : makeOverdueList(snapshot);
+    }
+    return nullptr;
+}
+
+// The new row takes the old one's place in the same turn, so that no frame shows the page without it.
+void DashboardView::placeRow(int row, QWidget* made)
+{
+    QWidget* old = std::exchange(m_rows[size_t(row)], made);
+    int position = 0;
+    for (int before = 0; before < row; ++before)
+        if (m_rows[size_t(before)]) ++position;
+    replaceItem(m_blocks, old, made, position);
+    m_blocks->activate();
 }
 
 void DashboardView::addBlocks(int generation, bool all)
 {
     if (generation != m_blocksGeneration || !m_shown) return;
     const DashboardSnapshot& snapshot = *m_shown;
-    do {
-        switch (m_blocksBuilt++) {
-        case 0:
-            if (snapshot.company) {
-                QWidget* thresholds = snapshot.thresholds ? makeThresholdsCard(*snapshot.thresholds) : nullptr;
-                QWidget* deadlines = makeDeadlinesBlock(snapshot);
-                auto* row = new AdaptiveStack(rowSpacing, Qt::AlignTop);
-                if (thresholds) row->addWidget(thresholds);
-                row->addWidget(deadlines);
-                m_blocks->insertWidget(0, row);
-            }
-            break;
-        case 1: {
-            auto* lower = new AdaptiveStack(rowSpacing, Qt::AlignTop);
-            PremiumCard* recentCard = blockCard(QStringLiteral("recentCard"));
-            auto* recentHolder = new QVBoxLayout(recentCard);
-            recentHolder->setContentsMargins(0, 0, 0, 0);
-            recentHolder->addWidget(new RecentDocuments(snapshot.recent, ListedDocumentReader::of(m_context), m_navigation));
-            recentHolder->addStretch(1);
-            lower->addWidget(recentCard);
-            auto* office = new QWidget;
-            auto* officeColumn = new QVBoxLayout(office);
-            officeColumn->setContentsMargins(0, 0, 0, 0);
-            officeColumn->setSpacing(rowSpacing);
-            for (QWidget* content : {static_cast<QWidget*>(new UpcomingTasks(m_context, m_navigation)),
-                     static_cast<QWidget*>(new FavoriteLinks(m_context, m_navigation))}) {
-                PremiumCard* card = blockCard(content->objectName() + QStringLiteral("Card"));
-                auto* holder = new QVBoxLayout(card);
-                holder->setContentsMargins(0, 0, 0, 0);
-                holder->addWidget(content);
-                officeColumn->addWidget(card);
-            }
-            officeColumn->addStretch(1);
-            lower->addWidget(office);
-            m_blocks->addWidget(lower);
-            break;
-        }
-        case 2:
-            if (!snapshot.inputs.overdueInvoices.isEmpty()) m_blocks->addWidget(makeOverdueList(snapshot));
-            break;
-        }
-        showRebuilt(m_blocks);
-    } while (all && m_blocksBuilt < blockRows);
+    while (m_blocksBuilt < blockRows) {
+        const int row = m_blocksBuilt++;
+        const QList<DeadlineEntry> deadlines = row == 0 && snapshot.company
+            ? NextDeadlines::rows(*snapshot.company, snapshot.inputs.allEntries, Instant::now(), Calendar::current())
+            : QList<DeadlineEntry> {};
+        const QString key = rowKey(row, snapshot, deadlines);
+        if (m_rowKeys[size_t(row)] == key) continue;
+        m_rowKeys[size_t(row)] = key;
+        placeRow(row, makeRow(row, snapshot, deadlines));
+        if (!all) break;
+    }
     if (m_blocksBuilt < blockRows)
         QTimer::singleShot(0, this, [this, generation] { addBlocks(generation, false); });
 }

@@ -3,9 +3,12 @@
 // and favourite links, and the overdue invoices. It writes nothing but through the task rows.
 #pragma once
 
+#include "Accounting/Declarations/NextDeadlines.h"
 #include "Dashboard/DashboardReader.h"
 
 #include <QWidget>
+#include <array>
+#include <optional>
 #include <functional>
 #include <memory>
 
@@ -67,13 +70,20 @@ private:
     void rebuildKPIs(const DashboardSnapshot& snapshot);
     void arrangeKPIs();
     void rebuildBlocks();
-    // Adds the next row of blocks (every row left with `all`), unless newer figures started again.
+    // Goes on through the rows of blocks (every row left with `all`), unless newer figures started
+    // again: a row whose content did not change stays as it is, a changed one is made anew and takes
+    // the place of the old one, one per turn of the event loop.
     void addBlocks(int generation, bool all);
+    // What the row shows, to compare with the row shown.
+    QString rowKey(int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines) const;
+    QWidget* makeRow(int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines);
+    void placeRow(int row, QWidget* made);
     QWidget* makeWarning(const QString& name, const QString& icon, const QString& text, const QColor& color,
         std::function<void()> action = {});
-    QWidget* makeThresholdsCard(const ThresholdCard& card);
+    // `sweep`: the gauges sweep in as they appear (not when they replace gauges already seen).
+    QWidget* makeThresholdsCard(const ThresholdCard& card, bool sweep);
     // The company's next declaration, CFE and 2035 deadlines, beside the thresholds.
-    QWidget* makeDeadlinesBlock(const DashboardSnapshot& snapshot);
+    QWidget* makeDeadlinesBlock(const QList<DeadlineEntry>& deadlines);
     QWidget* makeOverdueList(const DashboardSnapshot& snapshot);
 
     StoreContext& m_context;
@@ -91,8 +101,12 @@ private:
     int m_kpiColumns = 0;
     QVBoxLayout* m_blocks; // thresholds and below
     static constexpr int blockRows = 3; // thresholds and deadlines, recent documents and tasks, overdue invoices
-    int m_blocksBuilt = 0;
+    int m_blocksBuilt = 0; // rows gone through for the figures shown
     int m_blocksGeneration = 0;
+    std::array<QWidget*, blockRows> m_rows {}; // none: the row has nothing to show
+    std::array<std::optional<QString>, blockRows> m_rowKeys {}; // none: the row was never made
+    QString m_warningsKey;
+    int m_officeGeneration = 0; // counts the changes of the tasks and links
     QList<QWidget*> m_overdueRows;
     QWidget* m_overdueMore = nullptr;
     QTimer* m_dayWatch;

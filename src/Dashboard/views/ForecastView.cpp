@@ -358,11 +358,10 @@ void ForecastView::showOutcome(const Outcome& outcome, bool staged)
 }
 
 // A year of items laid out at once would hold the window up: figures from a worker come a few months
-// per turn of the event loop (a timer, so that the painting and input queued meanwhile go first).
+// per turn of the event loop (a timer, so that the painting and input queued meanwhile go first). The
+// sections shown stay until their replacement is there, and those of unchanged months stay as they are.
 void ForecastView::rebuildSections(bool staged)
 {
-    retireItems(m_sections);
-    m_shownSections.clear();
     m_sectionsBuilt = 0;
     const int generation = ++m_sectionsGeneration;
     if (staged)
@@ -378,8 +377,14 @@ void ForecastView::addSections(int generation, bool all)
     QElapsedTimer clock;
     clock.start();
     while (m_sectionsBuilt < m_months.size()) {
-        const CashForecast::Month& month = m_months[m_sectionsBuilt++];
-        if (month.items.isEmpty()) continue; // shown in the chart only
+        const qsizetype index = m_sectionsBuilt++;
+        const CashForecast::Month& month = m_months[index];
+        if (index < m_shown.size() && m_shown[index].month == month) continue;
+        if (month.items.isEmpty()) { // shown in the chart only
+            placeSection(index, nullptr, {});
+            m_shown[index].month = month;
+            continue;
+        }
         auto* section = new QWidget;
         auto* column = new QVBoxLayout(section);
         column->setContentsMargins(0, 0, 0, 0);
@@ -394,15 +399,34 @@ void ForecastView::addSections(int generation, bool all)
         column->addLayout(header);
         auto* items = new ForecastMonthItems(month.items, calendar);
         column->addWidget(items);
-        m_sections->addWidget(section);
-        m_shownSections.append({title, balance, balanceColor, items});
+        placeSection(index, section, {title, balance, balanceColor, items});
+        m_shown[index].month = month;
         // Each turn lays out what fits in a few milliseconds: a turn per month would paint the
         // screen once more for each.
         if (!all && clock.elapsed() >= sectionsBudgetMs) break;
     }
-    showRebuilt(m_sections);
-    if (m_sectionsBuilt < m_months.size())
+    if (m_sectionsBuilt < m_months.size()) {
         QTimer::singleShot(0, this, [this, generation] { addSections(generation, false); });
+    } else {
+        // A shorter horizon: the months past it go.
+        while (m_shown.size() > m_months.size()) {
+            placeSection(m_shown.size() - 1, nullptr, {});
+            m_shown.removeLast();
+        }
+    }
+    m_sections->activate();
+}
+
+void ForecastView::placeSection(qsizetype index, QWidget* made, const Section& section)
+{
+    // A month never shown holds one that matches none (no start).
+    if (m_shown.size() <= index) m_shown.resize(index + 1);
+    QWidget* old = std::exchange(m_shown[index].widget, made);
+    m_shown[index].section = section;
+    int position = 0;
+    for (qsizetype before = 0; before < index; ++before)
+        if (m_shown[before].widget) ++position;
+    replaceItem(m_sections, old, made, position);
 }
 
 QList<ForecastView::Figure> ForecastView::figures() const
@@ -414,7 +438,10 @@ QList<ForecastView::Figure> ForecastView::figures() const
 
 QList<ForecastView::Section> ForecastView::sections() const
 {
-    return m_shownSections;
+    QList<Section> sections;
+    for (const ShownMonth& shown : m_shown)
+        if (shown.widget) sections.append(shown.section);
+    return sections;
 }
 
 QString ForecastView::note() const

@@ -80,8 +80,11 @@ private:
     void showOutcome(const Outcome& outcome, bool staged);
     void showLoading();
     void rebuildSections(bool staged);
-    // Adds the next months' sections (every one left with `all`), unless newer months came since.
+    // Goes on through the months (every one left with `all`), unless newer months came since: the
+    // section of a month that did not change stays, a changed one takes the place of the old one.
     void addSections(int generation, bool all);
+    // Puts `made` (none for a month without items) in the place of the month's section.
+    void placeSection(qsizetype index, QWidget* made, const Section& section);
     std::array<quint64, 7> revisions() const;
 
     StoreContext& m_context;
@@ -108,7 +111,13 @@ private:
     QLabel* m_failure = nullptr;
     ForecastChart* m_chart = nullptr;
     QVBoxLayout* m_sections = nullptr;
-    QList<Section> m_shownSections;
+    // The months shown, each with its section (none for a month without items).
+    struct ShownMonth {
+        CashForecast::Month month;
+        QWidget* widget = nullptr;
+        Section section;
+    };
+    QList<ShownMonth> m_shown;
     QLabel* m_note = nullptr;
 };
 

@@ -99,6 +99,12 @@ QString DeadlineRow::relativeText() const { return m_relative->text(); }
 
 NextDeadlinesView::NextDeadlinesView(
     const Company& company, const QList<ReceiptEntry>& entries, QWidget* parent, std::optional<Instant> now)
+    : NextDeadlinesView(NextDeadlines::rows(company, entries, now.value_or(Instant::now()), Calendar::current()),
+          parent, now)
+{
+}
+
+NextDeadlinesView::NextDeadlinesView(const QList<DeadlineEntry>& entries, QWidget* parent, std::optional<Instant> now)
     : QWidget(parent)
 {
     const Instant instant = now.value_or(Instant::now());
@@ -106,7 +112,7 @@ NextDeadlinesView::NextDeadlinesView(
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(12);
     stack->addWidget(new SectionTitle(L("Prochaines échéances"), QStringLiteral("calendar.badge.clock"), Palette::red(), this));
-    for (const DeadlineEntry& entry : NextDeadlines::rows(company, entries, instant, Calendar::current())) {
+    for (const DeadlineEntry& entry : entries) {
         auto* row = new DeadlineRow(entry, this, instant);
         m_rows << row;
         stack->addWidget(row);

@@ -39,6 +39,9 @@ class NextDeadlinesView : public QWidget {
 public:
     NextDeadlinesView(const Company& company, const QList<ReceiptEntry>& entries, QWidget* parent = nullptr,
         std::optional<Instant> now = std::nullopt);
+    // The rows already worked out (a screen that compares them with those it shows).
+    explicit NextDeadlinesView(const QList<DeadlineEntry>& entries, QWidget* parent = nullptr,
+        std::optional<Instant> now = std::nullopt);
 
     QList<DeadlineRow*> rows() const { return m_rows; }
 
