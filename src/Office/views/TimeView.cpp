@@ -10,6 +10,7 @@
 #include "Office/TimeTracking.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TimeEntryEditor.h"
+#include "Parties/ListedClients.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
@@ -115,14 +116,15 @@ QWidget* TimeView::makeStartForm()
     stack->addWidget(
         new PremiumFieldBox(L("Tâche"), QStringLiteral("text.quote"), Palette::orange(), m_newTitle));
 
-    // The clients still in business; an archived client keeps its entries but takes no new timer.
-    const QList<Client*> clients = m_context.fetch<Client>({}, ascending(&Client::name));
+    // The clients still in business, from the reader kept with the store (sorted once, read again
+    // only when clients change); an archived client keeps its entries but takes no new timer.
     QList<PremiumPicker::Option> options{{QVariant(), L("Sans client")}};
-    for (const Client* client : clients) {
-        if (!client->isArchived()) options.append({QVariant(client->id()), client->name()});
+    for (const ListedClient* listed : ListedClientReader::of(m_context).read()) {
+        if (!listed->isArchived()) options.append({QVariant(listed->client->id()), listed->name()});
     }
     m_clientPicker = new PremiumPicker(m_newClientID ? QVariant(*m_newClientID) : QVariant(),
-        TimeListing::clientName(m_newClientID, clients), false, std::nullopt, options);
+        TimeListing::clientName(m_newClientID, m_newClientID ? m_context.fetch<Client>() : QList<Client*>()),
+        false, std::nullopt, options);
     connect(m_clientPicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         chooseClient(value.isValid() ? std::optional<QUuid>(value.toUuid()) : std::nullopt);
     });
@@ -242,7 +244,8 @@ void TimeView::reload()
 
     const Instant now = Instant::now();
     const QList<TimeEntry*> entries = m_context.fetch<TimeEntry>({}, descending(&TimeEntry::start));
-    const QList<Client*> clients = m_context.fetch<Client>({}, ascending(&Client::name));
+    // The clients name the groups (which keep their own order): none are read without entries.
+    const QList<Client*> clients = entries.isEmpty() ? QList<Client*>() : m_context.fetch<Client>();
     m_header->setSubtitle(TimeListing::summary(TimeListing::invoiceableTotals(entries, now)));
 
     m_running = TimeListing::runningEntry(entries);
