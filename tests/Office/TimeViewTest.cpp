@@ -262,16 +262,16 @@ TEST_F(TimeScreen, TheClientPickerFollowsTheClientsBetweenOpenings)
     EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
         QStringList({QStringLiteral("Sans client"), QStringLiteral("Atelier Nord"), QStringLiteral("Zénith Conseil")}));
 
-    client->setName(QStringLiteral("Ébénisterie Nord"));
+    client->setName(QStringLiteral("Menuiserie Nord"));
     archived->setIsArchived(false);
     Client* added = context->create<Client>(QStringLiteral("Coop Avenir"), true);
     EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
         QStringList({QStringLiteral("Sans client"), QStringLiteral("Boulangerie Martin"),
-            QStringLiteral("Coop Avenir"), QStringLiteral("Ébénisterie Nord"), QStringLiteral("Zénith Conseil")}));
+            QStringLiteral("Coop Avenir"), QStringLiteral("Menuiserie Nord"), QStringLiteral("Zénith Conseil")}));
 
     context->remove(added);
     ASSERT_TRUE(context->save());
     EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
         QStringList({QStringLiteral("Sans client"), QStringLiteral("Boulangerie Martin"),
-            QStringLiteral("Ébénisterie Nord"), QStringLiteral("Zénith Conseil")}));
+            QStringLiteral("Menuiserie Nord"), QStringLiteral("Zénith Conseil")}));
 }

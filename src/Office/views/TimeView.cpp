@@ -10,7 +10,6 @@
 #include "Office/TimeTracking.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TimeEntryEditor.h"
-#include "Parties/ListedClients.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
@@ -49,6 +48,39 @@ QPushButton* actionButton(const QString& title, const QString& symbol, const QCo
     auto* button = new QPushButton(paletteSymbolImage(symbol, Qt::white), title);
     PremiumButtonStyle::apply(button, color, true);
     return button;
+}
+
+// The client picker's choices, kept with the store until a client changes: sorting thousands of
+// clients by name at each opening of the section cost more than the rest of the screen.
+class KeptClientOptions : public QObject {
+public:
+    explicit KeptClientOptions(QObject* store)
+        : QObject(store)
+    {
+        setObjectName(QStringLiteral("timeClientOptions"));
+    }
+    quint64 revision = 0;
+    AppLanguage language = AppLanguage::french;
+    QList<PremiumPicker::Option> options;
+};
+
+// The clients still in business; an archived client keeps its entries but takes no new timer.
+QList<PremiumPicker::Option> clientOptions(StoreContext& context)
+{
+    auto* kept = dynamic_cast<KeptClientOptions*>(
+        context.findChild<QObject*>(QStringLiteral("timeClientOptions"), Qt::FindDirectChildrenOnly));
+    if (!kept) kept = new KeptClientOptions(&context);
+    const quint64 revision = context.revision(Client::staticKind);
+    if (revision != 0 && kept->revision == revision && kept->language == AppLanguage::current())
+        return kept->options;
+    QList<PremiumPicker::Option> options{{QVariant(), L("Sans client")}};
+    for (const Client* client : context.fetch<Client>({}, ascending(&Client::name))) {
+        if (!client->isArchived()) options.append({QVariant(client->id()), client->name()});
+    }
+    kept->options = options;
+    kept->revision = context.revision(Client::staticKind);
+    kept->language = AppLanguage::current();
+    return options;
 }
 
 QString dayOf(const Instant& instant)
@@ -116,15 +148,9 @@ QWidget* TimeView::makeStartForm()
     stack->addWidget(
         new PremiumFieldBox(L("Tâche"), QStringLiteral("text.quote"), Palette::orange(), m_newTitle));
 
-    // The clients still in business, from the reader kept with the store (sorted once, read again
-    // only when clients change); an archived client keeps its entries but takes no new timer.
-    QList<PremiumPicker::Option> options{{QVariant(), L("Sans client")}};
-    for (const ListedClient* listed : ListedClientReader::of(m_context).read()) {
-        if (!listed->isArchived()) options.append({QVariant(listed->client->id()), listed->name()});
-    }
     m_clientPicker = new PremiumPicker(m_newClientID ? QVariant(*m_newClientID) : QVariant(),
         TimeListing::clientName(m_newClientID, m_newClientID ? m_context.fetch<Client>() : QList<Client*>()),
-        false, std::nullopt, options);
+        false, std::nullopt, clientOptions(m_context));
     connect(m_clientPicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         chooseClient(value.isValid() ? std::optional<QUuid>(value.toUuid()) : std::nullopt);
     });
