@@ -2,6 +2,7 @@
 
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "Office/views/OfficeViewSupport.h"
 #include "Shop/views/ShopConnectionsSection.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -78,4 +80,80 @@ TEST(SalesImportScreen, TheShopSectionStandsBetweenTheCardsAndTheReceipts)
     }
     EXPECT_GT(top(shops), cardsBottom);
     EXPECT_LT(top(shops), emptyLine);
+}
+
+namespace {
+Payment* payment(StoreContext& context, int day, qint64 cents, const char* method, const char* source, const char* label)
+{
+    Payment* made = context.create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 3, day), QTime(12, 0))), cents);
+    made->setMethodRaw(QString::fromLatin1(method));
+    made->setSourceRaw(QString::fromLatin1(source));
+    made->setLabel(QString::fromUtf8(label));
+    return made;
+}
+
+QStringList labels(const QList<OnlineSale>& sales)
+{
+    QStringList result;
+    for (const OnlineSale& sale : sales)
+        result.append(sale.label);
+    return result;
+}
+} // namespace
+
+// The list read from the file, before any payment is read into the context, is the one the payments
+// give once read; and after an edit, a save or a new payment, the screen shows what is there now.
+TEST(SalesImportScreen, TheOnlineReceiptsReadFromTheFileAreTheStoresOwnAndFollowEachSave)
+{
+    SpringValue::setAnimationsEnabled(false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto written = StoreContext::open(path);
+        ASSERT_TRUE(written);
+        payment(**written, 3, 31245, "appStore", "appStoreImport", "Ventes App Store — mars")
+            ->setNotes(QStringLiteral("Relevé Apple"));
+        payment(**written, 9, 42000, "stripe", "stripeImport", "Versement Stripe po_1");
+        payment(**written, 7, 5600, "card", "shopImport", "Commande n° 1042");
+        payment(**written, 8, 9900, "transfer", "manual", "Virement client");
+        ASSERT_TRUE((*written)->save());
+    }
+    const QStringList newestFirst{QStringLiteral("Versement Stripe po_1"), QStringLiteral("Commande n° 1042"),
+        QStringLiteral("Ventes App Store — mars")};
+
+    auto fromFile = StoreContext::open(path);
+    ASSERT_TRUE(fromFile);
+    ASSERT_EQ((*fromFile)->revision(Payment::staticKind), 0u);
+    const QList<OnlineSale> read = SalesImportView::listedSales(**fromFile);
+    EXPECT_EQ(labels(read), newestFirst);
+    auto fromEntities = StoreContext::open(path);
+    ASSERT_TRUE(fromEntities);
+    (*fromEntities)->fetch<Payment>();
+    ASSERT_NE((*fromEntities)->revision(Payment::staticKind), 0u);
+    EXPECT_EQ(SalesImportView::listedSales(**fromEntities), read);
+    EXPECT_EQ(read.last().notes, QStringLiteral("Relevé Apple"));
+    EXPECT_EQ(read.last().amountCents, 31245);
+
+    StoreContext& context = **fromFile;
+    ShellLikeWindow shell(QSize(1100, 820));
+    auto* view = new SalesImportView(context, new ShopConnectionsSection(context));
+    shell.place(view);
+    QApplication::processEvents();
+    EXPECT_EQ(view->listedRows(), 3);
+
+    Payment* stripe = SalesImportView::onlinePayments(context).first();
+    stripe->setLabel(QStringLiteral("Versement Stripe po_1 (corrigé)"));
+    payment(context, 10, 1500, "appStore", "appStoreImport", "Ventes App Store — avoir");
+    ASSERT_TRUE(context.save());
+    QApplication::processEvents();
+    EXPECT_EQ(view->listedRows(), 4);
+    EXPECT_EQ(labels(SalesImportView::listedSales(context)),
+        QStringList({QStringLiteral("Ventes App Store — avoir"), QStringLiteral("Versement Stripe po_1 (corrigé)"),
+            QStringLiteral("Commande n° 1042"), QStringLiteral("Ventes App Store — mars")}));
+    QStringList shown;
+    for (const ClampedText* text : view->findChildren<ClampedText*>()) {
+        if (text->isVisibleTo(view)) shown.append(text->text());
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Versement Stripe po_1 (corrigé)")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Versement Stripe po_1")));
 }

@@ -239,3 +239,39 @@ TEST_F(TimeScreen, AManualEntryClosedUntouchedGoesAwayAndAnEditedOneStays)
     EXPECT_EQ(context->count<TimeEntry>(), 0);
     EXPECT_EQ(view.emptyStateTitle(), QStringLiteral("Aucun temps saisi"));
 }
+
+namespace {
+QStringList pickerTexts(const TimeView& view)
+{
+    QStringList texts;
+    for (const PremiumPicker::Option& option : view.clientPicker()->options())
+        texts.append(option.text);
+    return texts;
+}
+} // namespace
+
+// The client picker of the start form offers the clients still in business in alphabetical order,
+// and each new opening of the section offers them as they are now: renamed, archived, added or
+// removed since, saved or not.
+TEST_F(TimeScreen, TheClientPickerFollowsTheClientsBetweenOpenings)
+{
+    context->create<Client>(QStringLiteral("Zénith Conseil"), true);
+    Client* archived = context->create<Client>(QStringLiteral("Boulangerie Martin"), true);
+    archived->setIsArchived(true);
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
+        QStringList({QStringLiteral("Sans client"), QStringLiteral("Atelier Nord"), QStringLiteral("Zénith Conseil")}));
+
+    client->setName(QStringLiteral("Menuiserie Nord"));
+    archived->setIsArchived(false);
+    Client* added = context->create<Client>(QStringLiteral("Coop Avenir"), true);
+    EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
+        QStringList({QStringLiteral("Sans client"), QStringLiteral("Boulangerie Martin"),
+            QStringLiteral("Coop Avenir"), QStringLiteral("Menuiserie Nord"), QStringLiteral("Zénith Conseil")}));
+
+    context->remove(added);
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
+        QStringList({QStringLiteral("Sans client"), QStringLiteral("Boulangerie Martin"),
+            QStringLiteral("Menuiserie Nord"), QStringLiteral("Zénith Conseil")}));
+}

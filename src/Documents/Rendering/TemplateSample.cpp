@@ -5,6 +5,7 @@
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 
+#include <QMutex>
 #include <QPainter>
 
 namespace tavolin::TemplateSample {
@@ -12,10 +13,11 @@ namespace tavolin::TemplateSample {
 namespace {
 
 DocumentLine sampleLine(
-    const QString& label, qint64 quantityMilli, const QString& unit, qint64 unitPriceCents)
+    int index, const QString& label, qint64 quantityMilli, const QString& unit, qint64 unitPriceCents)
 {
     DocumentLine line;
-    line.id = QUuid::createUuid();
+    // Fixed, so that the same company and template give the same model (the miniatures are kept by it).
+    line.id = QUuid(uint(index + 1), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     line.label = label;
     line.quantityMilli = quantityMilli;
     line.unit = unit;
@@ -35,8 +37,13 @@ PrintModel samplePrintModel(DocumentTemplate look, const Company& company)
     setPrintLanguage(sample, AppLanguage::current());
     sample.setNumber(QStringLiteral("F-2026-0042"));
     sample.setTitle(L("Exemple de facture"));
-    sample.setLines({sampleLine(L("Développement d'application"), 3000, L("jours"), 45000),
-        sampleLine(L("Maintenance mensuelle"), 1000, L("mois"), 9000)});
+    // Dated today, to the day: the dates print as days, and a model made again today is the same.
+    const Calendar calendar = Calendar::current();
+    const Instant today = calendar.startOfDay(calendar.day(Instant::now()));
+    sample.setIssueDate(today);
+    sample.setDueDate(today);
+    sample.setLines({sampleLine(0, L("Développement d'application"), 3000, L("jours"), 45000),
+        sampleLine(1, L("Maintenance mensuelle"), 1000, L("mois"), 9000)});
     PartySnapshot client;
     client.name = L("Client exemple SAS");
     client.isCompany = true;
@@ -51,7 +58,9 @@ PrintModel samplePrintModel(DocumentTemplate look, const Company& company)
     return model;
 }
 
-QImage thumbnail(const PrintModel& model, qreal devicePixelRatio)
+namespace {
+
+QImage drawnThumbnail(const PrintModel& model, qreal devicePixelRatio)
 {
     const qreal scale = thumbnailWidth / 595;
     QImage image(QSize(qRound(thumbnailWidth * devicePixelRatio), qRound(thumbnailHeight * devicePixelRatio)),
@@ -67,6 +76,36 @@ QImage thumbnail(const PrintModel& model, qreal devicePixelRatio)
     for (int i = 0; i < model.lines.size(); ++i)
         indices.append(i);
     DocumentPageView(model, indices, 0, 1).draw(painter);
+    return image;
+}
+
+struct KeptThumbnail {
+    PrintModel model;
+    qreal devicePixelRatio;
+    QImage image;
+};
+
+} // namespace
+
+QImage thumbnail(const PrintModel& model, qreal devicePixelRatio)
+{
+    // The chooser shows every template at each opening of its section and again after each edit of the
+    // company: a miniature is drawn again only when something printed on it changed.
+    static QMutex lock;
+    static QList<KeptThumbnail> kept;
+    static const qsizetype keptCount = 2 * allCases<DocumentTemplate>().size();
+    {
+        const QMutexLocker locker(&lock);
+        for (qsizetype index = 0; index < kept.size(); ++index) {
+            if (kept[index].devicePixelRatio != devicePixelRatio || !(kept[index].model == model)) continue;
+            kept.move(index, 0);
+            return kept.first().image;
+        }
+    }
+    QImage image = drawnThumbnail(model, devicePixelRatio);
+    const QMutexLocker locker(&lock);
+    kept.prepend({model, devicePixelRatio, image});
+    if (kept.size() > keptCount) kept.resize(keptCount);
     return image;
 }
 

@@ -187,6 +187,8 @@ void ClampedText::setText(const QString& text)
 {
     if (text == m_text) return;
     m_text = text;
+    m_linesWidth = -1;
+    m_naturalWidth.reset();
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -198,9 +200,19 @@ void ClampedText::setColor(const QColor& color)
     update();
 }
 
+void ClampedText::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_linesWidth = -1;
+        m_naturalWidth.reset();
+    }
+    QWidget::changeEvent(event);
+}
+
 QStringList ClampedText::shownLines(int width) const
 {
     if (m_text.isEmpty() || width <= 0) return {};
+    if (width == m_linesWidth) return m_lines;
     QString text = m_text;
     text.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(text, font());
@@ -220,6 +232,8 @@ QStringList ClampedText::shownLines(int width) const
             = QFontMetrics(font()).elidedText(lines.last().trimmed() + QChar(0x2026), Qt::ElideRight, width);
     }
     layout.endLayout();
+    m_linesWidth = width;
+    m_lines = lines;
     return lines;
 }
 
@@ -231,11 +245,14 @@ int ClampedText::heightForWidth(int width) const
 
 QSize ClampedText::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    int natural = 0;
-    for (const QString& paragraph : m_text.split(u'\n'))
-        natural = std::max(natural, metrics.horizontalAdvance(paragraph));
-    const int width = std::min(natural + 1, 480);
+    if (!m_naturalWidth) {
+        const QFontMetrics metrics(font());
+        int natural = 0;
+        for (const QString& paragraph : m_text.split(u'\n'))
+            natural = std::max(natural, metrics.horizontalAdvance(paragraph));
+        m_naturalWidth = natural;
+    }
+    const int width = std::min(*m_naturalWidth + 1, 480);
     return QSize(width, heightForWidth(width));
 }
 

@@ -79,11 +79,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString m_text;
     QColor m_color;
     int m_maxLines;
+    // The lines at the last width asked: a layout asks the same width again and again while it
+    // settles, and each answer shapes the whole text.
+    mutable int m_linesWidth = -1;
+    mutable QStringList m_lines;
+    mutable std::optional<int> m_naturalWidth;
 };
 
 // Widgets in as many columns of at least `minimumWidth` as fit the width (each column at most

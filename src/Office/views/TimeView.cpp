@@ -50,6 +50,39 @@ QPushButton* actionButton(const QString& title, const QString& symbol, const QCo
     return button;
 }
 
+// The client picker's choices, kept with the store until a client changes: sorting thousands of
+// clients by name at each opening of the section cost more than the rest of the screen.
+class KeptClientOptions : public QObject {
+public:
+    explicit KeptClientOptions(QObject* store)
+        : QObject(store)
+    {
+        setObjectName(QStringLiteral("timeClientOptions"));
+    }
+    quint64 revision = 0;
+    AppLanguage language = AppLanguage::french;
+    QList<PremiumPicker::Option> options;
+};
+
+// The clients still in business; an archived client keeps its entries but takes no new timer.
+QList<PremiumPicker::Option> clientOptions(StoreContext& context)
+{
+    auto* kept = dynamic_cast<KeptClientOptions*>(
+        context.findChild<QObject*>(QStringLiteral("timeClientOptions"), Qt::FindDirectChildrenOnly));
+    if (!kept) kept = new KeptClientOptions(&context);
+    const quint64 revision = context.revision(Client::staticKind);
+    if (revision != 0 && kept->revision == revision && kept->language == AppLanguage::current())
+        return kept->options;
+    QList<PremiumPicker::Option> options{{QVariant(), L("Sans client")}};
+    for (const Client* client : context.fetch<Client>({}, ascending(&Client::name))) {
+        if (!client->isArchived()) options.append({QVariant(client->id()), client->name()});
+    }
+    kept->options = options;
+    kept->revision = context.revision(Client::staticKind);
+    kept->language = AppLanguage::current();
+    return options;
+}
+
 QString dayOf(const Instant& instant)
 {
     return numericDayText(Calendar::current().day(instant));
@@ -115,14 +148,9 @@ QWidget* TimeView::makeStartForm()
     stack->addWidget(
         new PremiumFieldBox(L("Tâche"), QStringLiteral("text.quote"), Palette::orange(), m_newTitle));
 
-    // The clients still in business; an archived client keeps its entries but takes no new timer.
-    const QList<Client*> clients = m_context.fetch<Client>({}, ascending(&Client::name));
-    QList<PremiumPicker::Option> options{{QVariant(), L("Sans client")}};
-    for (const Client* client : clients) {
-        if (!client->isArchived()) options.append({QVariant(client->id()), client->name()});
-    }
     m_clientPicker = new PremiumPicker(m_newClientID ? QVariant(*m_newClientID) : QVariant(),
-        TimeListing::clientName(m_newClientID, clients), false, std::nullopt, options);
+        TimeListing::clientName(m_newClientID, m_newClientID ? m_context.fetch<Client>() : QList<Client*>()),
+        false, std::nullopt, clientOptions(m_context));
     connect(m_clientPicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         chooseClient(value.isValid() ? std::optional<QUuid>(value.toUuid()) : std::nullopt);
     });
@@ -242,7 +270,8 @@ void TimeView::reload()
 
     const Instant now = Instant::now();
     const QList<TimeEntry*> entries = m_context.fetch<TimeEntry>({}, descending(&TimeEntry::start));
-    const QList<Client*> clients = m_context.fetch<Client>({}, ascending(&Client::name));
+    // The clients name the groups (which keep their own order): none are read without entries.
+    const QList<Client*> clients = entries.isEmpty() ? QList<Client*>() : m_context.fetch<Client>();
     m_header->setSubtitle(TimeListing::summary(TimeListing::invoiceableTotals(entries, now)));
 
     m_running = TimeListing::runningEntry(entries);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -74,6 +75,39 @@ TEST(TemplateSample, ThumbnailIsTheWholePageScaledDown)
     // The contrast template's dark header fills the top of the page.
     EXPECT_LT(qGray(image.pixel(image.width() / 2, 20)), 80);
     EXPECT_EQ(image.pixel(image.width() / 2, image.height() - 40), qRgb(255, 255, 255));
+}
+
+// The chooser's miniatures are drawn again only when something printed on them changed: each change
+// of the company shows on them at once, and going back to what was shown before shows it again.
+TEST(TemplateSample, ThumbnailShowsEveryChangeOfTheCompany)
+{
+    const struct {
+        const char* name;
+        std::function<void(Company&)> change;
+    } changes[] = {
+        {"name", [](Company& company) { company.setName(QStringLiteral("Atelier Lumière et Fils")); }},
+        {"logo", [](Company& company) { company.setLogoData(pngLogo()); }},
+        {"address", [](Company& company) { company.setAddressLine1(QStringLiteral("3 rue des Lilas")); }},
+    };
+    for (const auto& scenario : changes) {
+        SCOPED_TRACE(scenario.name);
+        Company company;
+        company.setName(QStringLiteral("Marie Durand"));
+        const auto drawn = [&company] {
+            return TemplateSample::thumbnail(TemplateSample::samplePrintModel(DocumentTemplate::modern, company));
+        };
+        const QImage before = drawn();
+        EXPECT_EQ(drawn(), before);
+        const QString name = company.name();
+        const std::optional<QByteArray> logo = company.logoData();
+        const QString address = company.addressLine1();
+        scenario.change(company);
+        EXPECT_NE(drawn(), before);
+        company.setName(name);
+        company.setLogoData(logo);
+        company.setAddressLine1(address);
+        EXPECT_EQ(drawn(), before);
+    }
 }
 
 TEST(TemplateChooser, TheStoredTemplateIsMarkedAndAClickStoresAnother)

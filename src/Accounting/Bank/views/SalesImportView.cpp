@@ -2,7 +2,9 @@
 
 #include "Accounting/Bank/BankMovementListing.h"
 #include "Accounting/Bank/StripeImport.h"
+#include "Documents/Lists/StoredRows.h"
 #include "Foundation/Localization.h"
+#include "Foundation/PaymentMethod.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
 #include "Office/views/OfficeViewSupport.h"
@@ -51,26 +53,26 @@ QWidget* explanationCard(const QString& symbol, const QColor& color, const QStri
     return card;
 }
 
-QWidget* paymentRow(const Payment& payment)
+QWidget* paymentRow(const OnlineSale& payment)
 {
     auto* card = new PremiumCard(12);
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
     QString symbol = QStringLiteral("apple.logo");
-    if (source(payment) == PaymentSource::shopImport)
+    if (PaymentFields::source(payment.sourceRaw) == PaymentSource::shopImport)
         symbol = QStringLiteral("storefront.fill");
-    else if (payment.methodRaw() == u"stripe")
+    else if (payment.methodRaw == u"stripe")
         symbol = QStringLiteral("creditcard.fill");
     row->addWidget(symbolLabel(symbol, Palette::pink(), 18));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(new ClampedText(payment.label(), styleFont(12.5, QFont::DemiBold), Palette::primary(), 1));
-    QString meta = formattedDate(payment.date().toDateTime(), DateStyle::medium);
-    if (!payment.notes().isEmpty()) meta += QStringLiteral(" · ") + payment.notes();
+    texts->addWidget(new ClampedText(payment.label, styleFont(12.5, QFont::DemiBold), Palette::primary(), 1));
+    QString meta = formattedDate(payment.date.toDateTime(), DateStyle::medium);
+    if (!payment.notes.isEmpty()) meta += QStringLiteral(" · ") + payment.notes;
     texts->addWidget(new ClampedText(meta, styleFont(11), Palette::secondary(), 2));
     row->addLayout(texts, 1);
-    row->addWidget(makeLabel(BankListing::euros(payment.amountCents()), 13, QFont::Bold, Palette::primary()));
+    row->addWidget(makeLabel(BankListing::euros(payment.amountCents), 13, QFont::Bold, Palette::primary()));
     return card;
 }
 
@@ -138,17 +140,42 @@ QList<Payment*> SalesImportView::onlinePayments(StoreContext& context)
         descending(&Payment::date));
 }
 
+QList<OnlineSale> SalesImportView::listedSales(StoreContext& context)
+{
+    QList<OnlineSale> sales;
+    // Nothing of the payments was read or made in the context: the file holds them as they are.
+    if (context.revision(Payment::staticKind) == 0) {
+        StoreReader reader(context.path());
+        if (reader.isOpen()) {
+            StoredRows rows(reader,
+                "SELECT label, date, notes, amountCents, methodRaw, sourceRaw FROM \"Payment\" "
+                "WHERE methodRaw IN ('stripe', 'appStore') OR sourceRaw = 'shopImport' ORDER BY date DESC, pk");
+            while (rows.next()) {
+                sales.append({rows.text(0), Instant{rows.real(1)}, rows.text(2), rows.integer(3), rows.text(4),
+                    rows.text(5)});
+            }
+            if (!rows.failed()) return sales;
+            sales.clear();
+        }
+    }
+    for (const Payment* payment : onlinePayments(context)) {
+        sales.append({payment->label(), payment->date(), payment->notes(), payment->amountCents(),
+            payment->methodRaw(), payment->sourceRaw()});
+    }
+    return sales;
+}
+
 void SalesImportView::rebuildList()
 {
     retireItems(m_list);
-    const QList<Payment*> payments = onlinePayments(m_context);
-    m_listedRows = int(payments.size());
-    if (payments.isEmpty()) {
+    const QList<OnlineSale> sales = listedSales(m_context);
+    m_listedRows = int(sales.size());
+    if (sales.isEmpty()) {
         m_list->addWidget(makeLabel(L("Aucune pour l'instant."), 12, QFont::Normal, Palette::secondary()));
         return;
     }
-    for (const Payment* payment : payments)
-        m_list->addWidget(paymentRow(*payment));
+    for (const OnlineSale& sale : sales)
+        m_list->addWidget(paymentRow(sale));
     showRebuilt(m_list);
 }
 

@@ -2,6 +2,8 @@
 // shops, the online receipts recorded, and the import of a Stripe payout export.
 #pragma once
 
+#include "Foundation/Instant.h"
+
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -15,6 +17,17 @@ class Payment;
 class PremiumHeader;
 class StoreContext;
 
+// What the list shows of one online receipt.
+struct OnlineSale {
+    QString label;
+    Instant date;
+    QString notes;
+    qint64 amountCents = 0;
+    QString methodRaw;
+    QString sourceRaw;
+    bool operator==(const OnlineSale&) const = default;
+};
+
 class SalesImportView : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +37,9 @@ public:
 
     // The payments listed: Stripe or App Store receipts, and those of the shop import, newest first.
     static QList<Payment*> onlinePayments(StoreContext& context);
+    // The same as the list shows them. While the context has read or made no payment, they come
+    // straight from the file, without making the store's thousands of payments to keep a few.
+    static QList<OnlineSale> listedSales(StoreContext& context);
     void importStripeFile(const QString& path);
     std::optional<QString> message() const { return m_message; }
 
