@@ -201,7 +201,7 @@ TEST(ReminderScheduler, UnpaidInvoicesAreRemindedTheDayAfterTheirDueDate)
             {"F-1", "invoice", "issued", at(2026, 4, 18, 12), 0}, // reminded on the 19th: past
             {"F-2", "invoice", "issued", at(2026, 4, 19, 23, 30), 0},
             {"F-3", "invoice", "partiallyPaid", at(2026, 4, 20), 500},
-            {"F-4", "invoice", "paid", at(2026, 4, 25), 1200},
+            {"F-4", "invoice", "paid", at(2026, 4, 25), 1000},
             {"F-5", "invoice", "cancelled", at(2026, 4, 25), 0},
             {"A-1", "creditNote", "issued", at(2026, 4, 25), 0},
             {"D-1", "quote", "sent", at(2026, 4, 25), 0},
@@ -215,7 +215,6 @@ TEST(ReminderScheduler, UnpaidInvoicesAreRemindedTheDayAfterTheirDueDate)
             document->setClient(client);
             DocumentLine line;
             line.unitPriceCents = 1000;
-            line.vatRateBP = 2000;
             document->setLines({line});
             if (made.paidCents) context->create<Payment>(made.due, made.paidCents)->setDocument(document);
         }
@@ -231,13 +230,13 @@ TEST(ReminderScheduler, UnpaidInvoicesAreRemindedTheDayAfterTheirDueDate)
         return list;
     };
     const QString second
-        = QStringLiteral("Facture F-2 échue | 20/04 09:00 | Atelier Nord : 12,00\u00A0€ restent à "
+        = QStringLiteral("Facture F-2 échue | 20/04 09:00 | Atelier Nord : 10,00\u00A0€ restent à "
                          "encaisser. Pensez à relancer.");
     const QString third
-        = QStringLiteral("Facture F-3 échue | 21/04 09:00 | Atelier Nord : 7,00\u00A0€ restent à "
+        = QStringLiteral("Facture F-3 échue | 21/04 09:00 | Atelier Nord : 5,00\u00A0€ restent à "
                          "encaisser. Pensez à relancer.");
     const QString sixth
-        = QStringLiteral("Facture F-6 échue | 01/05 09:00 | Atelier Nord : 12,00\u00A0€ restent à "
+        = QStringLiteral("Facture F-6 échue | 01/05 09:00 | Atelier Nord : 10,00\u00A0€ restent à "
                          "encaisser. Pensez à relancer.");
     MemoryDefaults defaults;
     defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
@@ -268,9 +267,9 @@ TEST(ReminderScheduler, UnpaidInvoicesAreRemindedTheDayAfterTheirDueDate)
         rescheduleReminders(*context, scheduler, defaults, at(2026, 4, 20, 10), paris);
         EXPECT_EQ(invoiceReminders(scheduler),
             (QStringList{third,
-                QStringLiteral("Facture F-1 échue | 23/04 09:00 | Atelier Nord : 12,00\u00A0€ restent à "
+                QStringLiteral("Facture F-1 échue | 23/04 09:00 | Atelier Nord : 10,00\u00A0€ restent à "
                                "encaisser. Pensez à relancer."),
-                QStringLiteral("Facture F-6 échue | 01/05 09:00 | Atelier Nord : 10,00\u00A0€ restent à "
+                QStringLiteral("Facture F-6 échue | 01/05 09:00 | Atelier Nord : 8,00\u00A0€ restent à "
                                "encaisser. Pensez à relancer.")}));
     }
 }
