@@ -1,14 +1,19 @@
 // The whole program over the realistic store on disk. Targets: the first painted window of the program,
 // measured as a process, under 0.5 s; the start-up upkeep never freezing the window; a return to the
-// window under 16 ms of main-thread work; a section switch under 50 ms.
+// window under 16 ms of main-thread work, also with the reminders on and a recurring expense due; a
+// section switch under 50 ms.
 #include "App/AppLock.h"
 #include "App/AppNavigation.h"
+#include "App/ReminderPlanning.h"
 #include "App/RootView.h"
 #include "App/StartupMaintenance.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
+#include "Documents/Lists/StoredRows.h"
+#include "Documents/Messaging/ReminderScheduler.h"
 #include "Foundation/UserDefaults.h"
 #include "FreezeMeter.h"
+#include "Model/RecurringExpense.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
 #include "Store/SyncCleanup.h"
@@ -103,8 +108,9 @@ double firstPaintSeconds(const ProgramHome& home)
     return seconds;
 }
 
-std::unique_ptr<TavolinApp> startApplication(
-    MemoryDefaults& defaults, const QString& storePath, AppSection section = AppSection::dashboard)
+// With `planReminders`, the reminders are planned as the program plans them (test mode only clears them).
+std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QString& storePath,
+    AppSection section = AppSection::dashboard, bool planReminders = false)
 {
     defaults.setValue(QStringLiteral("introSeen"), true);
     defaults.setValue(QStringLiteral("onboardingDone"), true);
@@ -112,6 +118,12 @@ std::unique_ptr<TavolinApp> startApplication(
     auto context = StoreContext::open(storePath);
     if (!context) std::abort();
     services.store = std::make_unique<StoreShellStore>(std::move(*context));
+    if (planReminders) {
+        services.tasks = std::make_unique<StartupTasks>(StartupTasks::standard(*services.store, defaults));
+        auto planning = makeDesktopReminderPlanning(*services.store->storeContext(), defaults);
+        planning->testHarness = false;
+        installReminderPlanning(*services.tasks, planning);
+    }
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
     services.searchIndex = std::make_unique<FileSearchIndex>(
         QFileInfo(storePath).absolutePath() + QStringLiteral("/Index/recherche.json"));
@@ -258,6 +270,51 @@ static void Activation(benchmark::State& state)
     state.counters["workerCpuMs"] = benchmark::Counter(std::max(0.0, workers), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Activation)->Unit(benchmark::kMillisecond);
+
+// The same return with the reminders on and a monthly expense due today, as at the first return of a
+// day: the reminders are planned again, the expense is made and saved, the screens see the save.
+static void ActivationWithRemindersAndADueExpense(benchmark::State& state)
+{
+    ProgramHome home;
+    MemoryDefaults defaults;
+    defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+    const QString path = home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store"));
+    std::unique_ptr<TavolinApp> app = startApplication(defaults, path, AppSection::dashboard, true);
+    settle(*app);
+    StoreContext& context = *app->store()->storeContext();
+    // The series of the store's last expense, as the expenses screen makes it.
+    QUuid lastExpense;
+    {
+        StoreReader reader(path);
+        StoredRows rows(reader, "SELECT id FROM \"Expense\" ORDER BY pk DESC LIMIT 1");
+        if (!rows.next()) std::abort();
+        lastExpense = rows.uuid(0);
+    }
+    auto* series = context.create<RecurringExpense>(1, Instant::now());
+    series->setLabel(QStringLiteral("Hébergement"));
+    series->setAmountCents(4999);
+    series->setExpenseIDs({lastExpense});
+    double workers = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Instant today = Calendar::current().startOfDay(QDate::currentDate());
+        series->setNextDate(today);
+        if (!context.save()) std::abort();
+        waitForRest(*app);
+        state.ResumeTiming();
+        const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID), thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        app->maintenance()->refreshOnActivation(true);
+        settle(*app);
+        workers += (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) - (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread);
+        if (!(today < series->nextDate())) {
+            fprintf(stderr, "the due expense was not made\n");
+            std::abort();
+        }
+    }
+    state.counters["workerCpuMs"]
+        = benchmark::Counter(std::max(0.0, workers), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(ActivationWithRemindersAndADueExpense)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 namespace {
 void switchSections(benchmark::State& state, const QList<AppSection>& sections)

@@ -1,12 +1,16 @@
 #include "Accounting/Registers/Recurring.h"
 
 #include "../Documents/EngineFixture.h"
+#include "../Store/RawStore.h"
+#include "Foundation/Coding.h"
 #include "Model/CompanyRules.h"
 #include "Model/Expense.h"
 #include "Model/PieceRules.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
 #include "TestSupport.h"
+
+#include <QTemporaryDir>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -201,4 +205,81 @@ TEST_F(RecurringTest, DeletingTheLastExpenseEndsItsSeriesButALockedOneStays)
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().message(), ClosureError::of(ClosureError::locked).message());
     EXPECT_EQ(context->count<Expense>(), 1);
+}
+
+// What an occurrence takes from the latest expense of its series, whether the expenses are read from the
+// store file (the context holds none unsaved) or by the context (it holds one unsaved).
+TEST(RecurringExpenses, AnOccurrenceTakesOverFromTheLatestExpenseHoweverTheExpensesAreRead)
+{
+    struct Member {
+        QDate day;
+        qint64 amountCents;
+        qint64 vatCents;
+        qint64 shareBP;
+    };
+    const Member january{QDate(2025, 1, 5), 1500, 300, 7000};
+    const Member december{QDate(2024, 12, 5), 1500, 100, 4000};
+    const struct {
+        const char* name;
+        QList<Member> members; // in the order they are stored
+        bool strangerListed; // the series also lists an expense that is gone
+        const char* raw; // run on the file before the run, "%1" the first member's identifier
+        qint64 vatCents;
+        qint64 shareBP;
+    } cases[]{
+        {"the same amount: its VAT", {january}, false, nullptr, 300, 7000},
+        {"another amount: no VAT", {{QDate(2025, 1, 5), 1200, 200, 5000}}, false, nullptr, 0, 5000},
+        {"the latest stored first", {january, december}, false, nullptr, 300, 7000},
+        {"the latest stored last", {december, january}, true, nullptr, 300, 7000},
+        {"the same day: the first stored", {january, {QDate(2025, 1, 5), 1500, 100, 4000}}, false, nullptr,
+            300, 7000},
+        {"no expense left: a new one's values", {}, true, nullptr, 0, 10000},
+        {"an unreadable amount reads as none", {january}, false,
+            "UPDATE \"Expense\" SET amountCents = 'douze' WHERE id = '%1'", 0, 7000},
+        {"an unreadable date reads as the oldest", {january, december}, false,
+            "UPDATE \"Expense\" SET date = 'hier' WHERE id = '%1'", 100, 4000},
+    };
+    for (const auto& test : cases) {
+        for (const bool fromFile : {true, false}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2")
+                    .arg(QString::fromLatin1(test.name),
+                        fromFile ? QStringLiteral("from the file") : QStringLiteral("by the context"))
+                    .toStdString());
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+            QList<QUuid> ids;
+            {
+                auto context = std::move(*StoreContext::open(path));
+                for (const Member& member : test.members) {
+                    Expense* expense
+                        = context->create<Expense>(paris.startOfDay(member.day), member.amountCents);
+                    expense->setVatCents(member.vatCents);
+                    expense->setProfessionalShareBP(member.shareBP);
+                    ids.append(expense->id());
+                }
+                // An expense of no series, later than all.
+                context->create<Expense>(at(2025, 1, 20), 1500)->setVatCents(999);
+                if (test.strangerListed) ids.prepend(QUuid::createUuid());
+                auto* recurring = context->create<RecurringExpense>(1, at(2025, 2, 5));
+                recurring->setAmountCents(1500);
+                recurring->setExpenseIDs(ids);
+                ASSERT_TRUE(context->save());
+            }
+            if (test.raw)
+                executeRaw(path,
+                    QString::fromLatin1(test.raw).arg(Coding::uuidText(ids.first())).toUtf8().constData());
+            auto context = std::move(*StoreContext::open(path));
+            if (!fromFile) context->create<Expense>(at(2020, 1, 1), 1); // unsaved: the context reads them all
+
+            ASSERT_EQ(Recurring::runDueExpenses(*context, at(2025, 2, 6), paris), 1);
+            const QList<Expense*> made = context->fetch<Expense>(
+                [](const Expense& expense) { return paris.day(expense.date()) == QDate(2025, 2, 5); });
+            ASSERT_EQ(made.size(), 1);
+            EXPECT_EQ(made.first()->amountCents(), 1500);
+            EXPECT_EQ(made.first()->vatCents(), test.vatCents);
+            EXPECT_EQ(made.first()->professionalShareBP(), test.shareBP);
+            EXPECT_EQ(context->fetch<RecurringExpense>().first()->expenseIDs().last(), made.first()->id());
+        }
+    }
 }

@@ -1,13 +1,16 @@
 #include "App/StartupMaintenance.h"
 
+#include "../Store/RawStore.h"
 #include "App/AppNavigation.h"
 #include "App/ShellStore.h"
 #include "App/StoreShellStore.h"
+#include "Foundation/Coding.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
+#include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
 #include "Model/Schema.h"
 #include "ShellFakes.h"
@@ -80,6 +83,21 @@ void settle(StartupMaintenance& maintenance)
 {
     ASSERT_TRUE(tavolin::testing::waitUntil([&] { return !maintenance.isBusy(); }));
 }
+
+// The program's own upkeep over a store file, the wizard kept closed.
+struct ShellOnFile {
+    explicit ShellOnFile(const QString& path)
+        : store(std::move(*StoreContext::open(path)))
+        , navigation({}, defaults)
+        , shell(store, navigation, defaults, StartupTasks::standard(store, defaults))
+    {
+        shell.testHarness = true;
+    }
+    StoreShellStore store;
+    MemoryDefaults defaults;
+    AppNavigation navigation;
+    StartupMaintenance shell;
+};
 
 void runStartup(MaintenanceFixture& fixture)
 {
@@ -356,12 +374,9 @@ TEST(StartupTasks, AReturnToTheWindowWorksOnlyOnWhatIsDue)
         templateID = recurring->id();
         ASSERT_TRUE(context->save());
     }
-    StoreShellStore store(std::move(*StoreContext::open(path)));
-    StoreContext& context = *store.storeContext();
-    MemoryDefaults defaults;
-    AppNavigation navigation({}, defaults);
-    StartupMaintenance shell(store, navigation, defaults, StartupTasks::standard(store, defaults));
-    shell.testHarness = true;
+    ShellOnFile program(path);
+    StoreContext& context = *program.store.storeContext();
+    StartupMaintenance& shell = program.shell;
     QDateTime clock(QDate(2026, 3, 1), QTime(9, 0));
     shell.now = [&clock] { return clock; };
     QSignalSpy saves(&context, &StoreContext::saved);
@@ -385,4 +400,67 @@ TEST(StartupTasks, AReturnToTheWindowWorksOnlyOnWhatIsDue)
     EXPECT_EQ(calendar.day(made.first()->issueDate()), QDate(2026, 3, 15));
     EXPECT_FALSE(context.hasChanges());
     EXPECT_EQ(context.revision(EntityKind::expense), 0u);
+}
+
+// A recurring expense that fell due is made at the next return to the window that can save it, once
+// even when two returns follow each other, from its series alone: the other expenses stay unread (one
+// holds a value the program cannot read, which reading it would report).
+TEST(StartupTasks, ARecurringExpenseThatFellDueIsMadeOnceFromItsSeriesAlone)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    const Calendar calendar = Calendar::current();
+    QUuid latestID;
+    QUuid otherID;
+    {
+        auto context = std::move(*StoreContext::open(path));
+        context->create<Company>()->setName(QStringLiteral("Atelier"));
+        Expense* latest = context->create<Expense>(calendar.startOfDay(QDate(2026, 2, 2)), 1999);
+        latest->setVatCents(333);
+        latest->setProfessionalShareBP(6000);
+        latestID = latest->id();
+        otherID = context->create<Expense>(calendar.startOfDay(QDate(2026, 2, 20)), 500)->id();
+        auto* recurring = context->create<RecurringExpense>(1, calendar.startOfDay(QDate(2026, 3, 2)));
+        recurring->setAmountCents(1999);
+        recurring->setExpenseIDs({latestID});
+        ASSERT_TRUE(context->save());
+    }
+    tavolin::testing::executeRaw(path,
+        QStringLiteral("UPDATE \"Expense\" SET vatCents = 'beaucoup' WHERE id = '%1'")
+            .arg(Coding::uuidText(otherID))
+            .toUtf8()
+            .constData());
+    ShellOnFile program(path);
+    StoreContext& context = *program.store.storeContext();
+    StartupMaintenance& shell = program.shell;
+    shell.now = [] { return QDateTime(QDate(2026, 3, 3), QTime(9, 0)); };
+    QSignalSpy saves(&context, &StoreContext::saved);
+    QSignalSpy unreadable(&context, &StoreContext::readFailed);
+    const auto series = [&] { return context.fetch<RecurringExpense>().first(); };
+
+    // A save that fails (a document of a client outside the store) makes nothing and moves nothing.
+    Client stranger{QStringLiteral("Hors du magasin")};
+    Document* broken = context.create<Document>();
+    broken->setClient(&stranger);
+    shell.refreshOnActivation(true);
+    settle(shell);
+    EXPECT_EQ(saves.count(), 0);
+    EXPECT_EQ(series()->expenseIDs(), QList<QUuid>{latestID});
+    EXPECT_EQ(calendar.day(series()->nextDate()), QDate(2026, 3, 2));
+
+    context.remove(broken);
+    shell.refreshOnActivation(true);
+    shell.refreshOnActivation(true);
+    settle(shell);
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_EQ(unreadable.count(), 0);
+    const QList<Expense*> made = context.fetch<Expense>(
+        [&](const Expense& expense) { return calendar.day(expense.date()) == QDate(2026, 3, 2); });
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made.first()->amountCents(), 1999);
+    EXPECT_EQ(made.first()->vatCents(), 333);
+    EXPECT_EQ(made.first()->professionalShareBP(), 6000);
+    EXPECT_EQ(series()->expenseIDs(), (QList<QUuid>{latestID, made.first()->id()}));
+    EXPECT_EQ(calendar.day(series()->nextDate()), QDate(2026, 4, 2));
+    EXPECT_FALSE(context.hasChanges());
 }

@@ -3,14 +3,17 @@
 #include "Documents/Messaging/ReminderScheduler.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
+#include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
+#include "Model/Payment.h"
 #include "Model/TaskItem.h"
 #include "ReminderFakes.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -173,4 +176,100 @@ TEST(ReminderScheduler, TheLocalSchedulerShowsEachReminderOnceWhenDue)
     now = at(2026, 4, 22);
     scheduler.deliverDue();
     EXPECT_EQ(shown.size(), 1);
+}
+
+// An invoice waiting for its payment is reminded at 09:00 the day after its due date while that is still
+// to come; the same whether the documents are read from the store file or held by the context, and what
+// changed since the last planning shows in the next one.
+TEST(ReminderScheduler, UnpaidInvoicesAreRemindedTheDayAfterTheirDueDate)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto context = std::move(*StoreContext::open(path));
+        Company* company = context->create<Company>();
+        setLegalForm(*company, LegalForm::sasu);
+        Client* client = context->create<Client>(QStringLiteral("Atelier Nord"), true);
+        const struct {
+            const char* number;
+            const char* kind;
+            const char* status;
+            Instant due;
+            qint64 paidCents;
+        } documents[]{
+            {"F-1", "invoice", "issued", at(2026, 4, 18, 12), 0}, // reminded on the 19th: past
+            {"F-2", "invoice", "issued", at(2026, 4, 19, 23, 30), 0},
+            {"F-3", "invoice", "partiallyPaid", at(2026, 4, 20), 500},
+            {"F-4", "invoice", "paid", at(2026, 4, 25), 1000},
+            {"F-5", "invoice", "cancelled", at(2026, 4, 25), 0},
+            {"A-1", "creditNote", "issued", at(2026, 4, 25), 0},
+            {"D-1", "quote", "sent", at(2026, 4, 25), 0},
+            {"F-6", "invoice", "issued", at(2026, 4, 30), 0},
+        };
+        for (const auto& made : documents) {
+            Document* document = context->create<Document>(QString::fromLatin1(made.kind));
+            document->setNumber(QString::fromLatin1(made.number));
+            document->setStatusRaw(QString::fromLatin1(made.status));
+            document->setDueDate(made.due);
+            document->setClient(client);
+            DocumentLine line;
+            line.unitPriceCents = 1000;
+            document->setLines({line});
+            if (made.paidCents) context->create<Payment>(made.due, made.paidCents)->setDocument(document);
+        }
+        ASSERT_TRUE(context->save());
+    }
+    const auto invoiceReminders = [](const FakeScheduler& scheduler) {
+        QStringList list;
+        for (const Reminder& reminder : scheduler.pending)
+            if (reminder.id.startsWith(QStringLiteral("facture-")))
+                list << QStringLiteral("%1 | %2 | %3")
+                            .arg(reminder.title, paris.dateTime(reminder.date).toString(u"dd/MM HH:mm"),
+                                reminder.body);
+        return list;
+    };
+    const QString second
+        = QStringLiteral("Facture F-2 échue | 20/04 09:00 | Atelier Nord : 10,00\u00A0€ restent à "
+                         "encaisser. Pensez à relancer.");
+    const QString third
+        = QStringLiteral("Facture F-3 échue | 21/04 09:00 | Atelier Nord : 5,00\u00A0€ restent à "
+                         "encaisser. Pensez à relancer.");
+    const QString sixth
+        = QStringLiteral("Facture F-6 échue | 01/05 09:00 | Atelier Nord : 10,00\u00A0€ restent à "
+                         "encaisser. Pensez à relancer.");
+    MemoryDefaults defaults;
+    defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+    for (const bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile ? "read from the file" : "held by the context");
+        auto context = std::move(*StoreContext::open(path));
+        if (!fromFile) context->fetch<Document>();
+        FakeScheduler scheduler;
+        const struct {
+            Instant now;
+            QStringList expected;
+        } moments[]{
+            {at(2026, 4, 20, 8), {second, third, sixth}},
+            {at(2026, 4, 20, 10), {third, sixth}}, // F-2's reminder has just gone by
+        };
+        for (const auto& moment : moments) {
+            rescheduleReminders(*context, scheduler, defaults, moment.now, paris);
+            EXPECT_EQ(invoiceReminders(scheduler), moment.expected);
+        }
+
+        // Unsaved changes: a payment, a due date moved later.
+        Document* first
+            = context->fetch<Document>([](const Document& d) { return d.number() == u"F-1"; }).first();
+        first->setDueDate(at(2026, 4, 22));
+        Document* last
+            = context->fetch<Document>([](const Document& d) { return d.number() == u"F-6"; }).first();
+        context->create<Payment>(at(2026, 4, 20), 200)->setDocument(last);
+        rescheduleReminders(*context, scheduler, defaults, at(2026, 4, 20, 10), paris);
+        EXPECT_EQ(invoiceReminders(scheduler),
+            (QStringList{third,
+                QStringLiteral("Facture F-1 échue | 23/04 09:00 | Atelier Nord : 10,00\u00A0€ restent à "
+                               "encaisser. Pensez à relancer."),
+                QStringLiteral("Facture F-6 échue | 01/05 09:00 | Atelier Nord : 8,00\u00A0€ restent à "
+                               "encaisser. Pensez à relancer.")}));
+    }
 }

@@ -3,6 +3,8 @@
 #include "Accounting/Closure/ClosureActions.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Engine/PrintedTexts.h"
+#include "Documents/Lists/StoredRows.h"
+#include "Foundation/Coding.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
@@ -11,6 +13,7 @@
 #include "Model/RecurringInvoice.h"
 #include "Store/StoreContext.h"
 
+#include <QSet>
 #include <QUuid>
 
 namespace tavolin::Recurring {
@@ -52,28 +55,154 @@ int generateInvoices(StoreContext& context, const Instant& now, const UserDefaul
     return count;
 }
 
+// What an occurrence takes over from the latest expense of its series.
+struct Previous {
+    qint64 amountCents = 0;
+    qint64 vatCents = 0;
+    qint64 professionalShareBP = 0;
+};
+
+Previous previousOf(const Expense& expense)
+{
+    return {expense.amountCents(), expense.vatCents(), expense.professionalShareBP()};
+}
+
+// A reader of the store file kept with the context: a new one would read the file's schema and map its
+// pages again, which costs more than the read itself. It holds no transaction between two runs.
+StoreReader& keptReader(StoreContext& context)
+{
+    static const QString name = QStringLiteral("recurringExpensesReader");
+    struct Kept final : QObject {
+        explicit Kept(StoreContext& context)
+            : QObject(&context)
+            , reader(context.path())
+        {
+            setObjectName(name);
+            // A restore may have put another file in its place: the next run opens it afresh.
+            connect(&context, &StoreContext::reloaded, this, [this] {
+                setObjectName({});
+                deleteLater();
+            });
+            // Read through its own cache rather than mapped: each save of the context maps the grown file
+            // again, and touching every mapped page again costs more than copying it.
+            for (const char* pragma : {"PRAGMA mmap_size = 0", "PRAGMA cache_size = -16000"}) {
+                StoredRows set(reader, pragma);
+                set.next();
+            }
+        }
+        StoreReader reader;
+    };
+    auto* kept = static_cast<Kept*>(context.findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
+    if (!kept) kept = new Kept(context);
+    return kept->reader;
+}
+
+// The latest expense of each series (the first of equal dates), read from the store file: while the
+// context holds no unsaved expense, the file has them as the context would read them, and only the
+// series' rows are read, so that a return to the window does not read every expense into the context
+// to find one. Values that do not hold their column's type read as the plain getters read them. None
+// when the file cannot answer.
+std::optional<QList<std::optional<Previous>>> storedLatest(
+    StoreContext& context, const QList<const RecurringExpense*>& series)
+{
+    if (context.hasChanges(EntityKind::expense) || context.path() == u":memory:") return std::nullopt;
+    QSet<QUuid> members;
+    for (const RecurringExpense* recurring : series)
+        for (const QUuid& id : recurring->expenseIDs())
+            members.insert(id);
+    // An identifier the store cannot read is the null one: leave such a series to the context.
+    if (members.contains(QUuid())) return std::nullopt;
+    StoreReader& reader = keptReader(context);
+    if (!reader.isOpen()) return std::nullopt;
+    // Identifiers are compared as this program writes them: text compared as it is stored costs the
+    // scan almost nothing, where any function applied to each row would cost more than the whole read.
+    QByteArray literals;
+    for (const QUuid& id : std::as_const(members))
+        literals += (literals.isEmpty() ? "'" : ",'") + Coding::uuidText(id).toLatin1() + '\'';
+    const QByteArray sql
+        = "SELECT id, CASE WHEN typeof(date) IN ('real', 'integer') THEN date END, "
+          "CASE WHEN typeof(amountCents) = 'integer' THEN amountCents ELSE 0 END, "
+          "CASE WHEN typeof(vatCents) = 'integer' THEN vatCents ELSE 0 END, "
+          "CASE WHEN typeof(professionalShareBP) = 'integer' THEN professionalShareBP ELSE 0 END "
+          "FROM \"Expense\" WHERE id IN ("
+        + literals + ") ORDER BY pk";
+    struct Row {
+        QUuid id;
+        Instant date;
+        Previous values;
+    };
+    QList<Row> rows; // in the order the context reads them
+    QSet<QUuid> found;
+    StoredRows stored(reader, sql.constData());
+    while (stored.next()) {
+        const Instant date{stored.isNull(1) ? 0.0 : stored.real(1)};
+        rows.append({stored.uuid(0), date.isValid() ? date : Instant{},
+            {stored.integer(2), stored.integer(3), stored.integer(4)}});
+        found.insert(rows.last().id);
+    }
+    if (!stored.valid() || stored.failed()) return std::nullopt;
+    // A listed expense not found so may be gone, or stored in another spelling: the context decides.
+    if (found != members) return std::nullopt;
+
+    QList<std::optional<Previous>> result;
+    for (const RecurringExpense* recurring : series) {
+        const QList<QUuid> ids = recurring->expenseIDs();
+        const QSet<QUuid> own(ids.begin(), ids.end());
+        const Row* latest = nullptr;
+        for (const Row& row : std::as_const(rows)) {
+            if (own.contains(row.id) && (!latest || latest->date < row.date)) latest = &row;
+        }
+        result.append(latest ? std::optional(latest->values) : std::nullopt);
+    }
+    return result;
+}
+
+// The latest expense of each series, before any occurrence is made.
+QList<std::optional<Previous>> latestOfEach(
+    StoreContext& context, const QList<const RecurringExpense*>& series)
+{
+    if (series.isEmpty()) return {};
+    if (auto stored = storedLatest(context, series)) return *stored;
+    QList<std::optional<Previous>> result;
+    for (const RecurringExpense* recurring : series) {
+        const Expense* latest = latestExpense(*recurring, nullptr, context);
+        result.append(latest ? std::optional(previousOf(*latest)) : std::nullopt);
+    }
+    return result;
+}
+
 // Makes the due expenses of every series; nothing is saved.
 int generateExpenses(StoreContext& context, const Instant& now, const Calendar& calendar)
 {
+    const QList<RecurringExpense*> templates = context.fetch<RecurringExpense>();
+    QList<Occurrences> occurrences;
+    QList<const RecurringExpense*> due;
+    for (const RecurringExpense* recurring : templates) {
+        occurrences.append(
+            dueOccurrences(recurring->nextDate(), step(recurring->intervalMonths()), now, calendar));
+        if (!occurrences.last().dates.isEmpty()) due.append(recurring);
+    }
+    // Read before any occurrence is made: a series' own new expenses are none of its previous ones.
+    const QList<std::optional<Previous>> previous = latestOfEach(context, due);
     int count = 0;
-    for (RecurringExpense* recurring : context.fetch<RecurringExpense>()) {
-        const Occurrences due = dueOccurrences(recurring->nextDate(), step(recurring->intervalMonths()), now, calendar);
-        if (!due.dates.isEmpty()) {
-            const Expense* previous = latestExpense(*recurring, nullptr, context);
-            const qint64 previousVAT = previous ? previous->vatCents() : 0;
-            const bool sameAmount = previous && previous->amountCents() == recurring->amountCents();
-            const qint64 share = previous ? previous->professionalShareBP() : 10000;
+    qsizetype dueIndex = 0;
+    for (qsizetype index = 0; index < templates.size(); ++index) {
+        RecurringExpense* recurring = templates.at(index);
+        const Occurrences& occurrence = occurrences.at(index);
+        if (!occurrence.dates.isEmpty()) {
+            const std::optional<Previous>& latest = previous.at(dueIndex++);
+            const bool sameAmount = latest && latest->amountCents == recurring->amountCents();
             QList<QUuid> ids = recurring->expenseIDs();
-            for (const Instant& date : due.dates) {
+            for (const Instant& date : occurrence.dates) {
                 auto* expense = context.create<Expense>(calendar.startOfDay(date), recurring->amountCents());
                 expense->setSupplier(recurring->supplier());
                 expense->setLabel(recurring->label());
                 expense->setCategoryRaw(recurring->categoryRaw());
                 expense->setMethodRaw(recurring->methodRaw());
                 expense->setBrandID(recurring->brandID());
-                if (previous) {
-                    expense->setVatCents(sameAmount ? previousVAT : 0);
-                    expense->setProfessionalShareBP(share);
+                if (latest) {
+                    expense->setVatCents(sameAmount ? latest->vatCents : 0);
+                    expense->setProfessionalShareBP(latest->professionalShareBP);
                 }
                 ids.append(expense->id());
                 ++count;
@@ -81,7 +210,7 @@ int generateExpenses(StoreContext& context, const Instant& now, const Calendar& 
             recurring->setExpenseIDs(ids);
         }
         // Written only when it moves: a run with nothing due leaves the store with nothing to save.
-        if (recurring->nextDate() != due.next) recurring->setNextDate(due.next);
+        if (recurring->nextDate() != occurrence.next) recurring->setNextDate(occurrence.next);
     }
     return count;
 }

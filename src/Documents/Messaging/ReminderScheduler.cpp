@@ -1,13 +1,12 @@
 #include "Documents/Messaging/ReminderScheduler.h"
 
+#include "Documents/Lists/ListedDocument.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Rules.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
-#include "Model/Document.h"
-#include "Model/DocumentRules.h"
 #include "Model/TaskItem.h"
 #include "Store/StoreContext.h"
 
@@ -107,14 +106,21 @@ void rescheduleReminders(StoreContext& context, NotificationScheduler& scheduler
         }
     }
 
-    for (const Document* document : context.fetch<Document>()) {
-        const DocumentStatus state = status(*document);
-        if (kind(*document) != DocumentKind::invoice
-            || (state != DocumentStatus::issued && state != DocumentStatus::partiallyPaid))
+    // An invoice's reminder comes the day after its due date: one due before yesterday has none left
+    // to come. The invoices come from what the lists keep of each document (read once, then only what
+    // changed), so that a return to the window neither reads the documents again nor words the
+    // reminders of years of invoices.
+    const Instant earliestDue = calendar.startOfDay(calendar.day(now).addDays(-1));
+    for (const ListedDocument* document : ListedDocumentReader::of(context).read(calendar)) {
+        if (document->dueDate < earliestDue) continue;
+        if (document->kind != DocumentKind::invoice
+            || (document->status != DocumentStatus::issued
+                && document->status != DocumentStatus::partiallyPaid))
             continue;
-        const qint64 remaining = totalCents(*document).value_or(0) - paidCents(*document).value_or(0);
-        inputs.invoices << ReminderPlanner::UnpaidInvoice{document->id(), displayNumber(*document),
-            clientName(*document), document->dueDate(), remaining, document->currencyCode()};
+        const qint64 remaining = document->totalCents.value_or(0) - document->paidCents.value_or(0);
+        inputs.invoices << ReminderPlanner::UnpaidInvoice{document->id,
+            DocumentFields::displayNumber(document->number), document->clientName, document->dueDate,
+            remaining, document->currencyCode};
     }
     for (const TaskItem* task : context.fetch<TaskItem>())
         if (!task->isDone() && task->dueDate())
