@@ -527,5 +527,9 @@
             <source>Échéance le %1</source>
             <translation>Fällig am %1</translation>
         </message>
+        <message>
+            <source>Chargement des encaissements…</source>
+            <translation>Einnahmen werden geladen…</translation>
+        </message>
     </context>
 </TS>

@@ -527,5 +527,9 @@
             <source>Échéance le %1</source>
             <translation>Due on %1</translation>
         </message>
+        <message>
+            <source>Chargement des encaissements…</source>
+            <translation>Loading receipts…</translation>
+        </message>
     </context>
 </TS>

@@ -527,5 +527,9 @@
             <source>Échéance le %1</source>
             <translation>Vence el %1</translation>
         </message>
+        <message>
+            <source>Chargement des encaissements…</source>
+            <translation>Cargando cobros…</translation>
+        </message>
     </context>
 </TS>

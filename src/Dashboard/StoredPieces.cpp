@@ -49,27 +49,35 @@ QHash<qint64, std::expected<Registers::DocumentVAT, MoneyError>> invoiceVATs(Sto
     return byRow;
 }
 
-std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(StoreReader& reader)
+std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(StoreReader& reader)
 {
     bool failed = false;
     const auto vats = invoiceVATs(reader, failed);
     if (failed) return std::nullopt;
     StoredRows rows(reader,
-        "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number "
+        "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number, "
+        "p.pk, p.createdAt, d.id, d.kindRaw, d.client "
         "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
-    QList<ReceiptEntry> entries;
+    QList<StoredReceipt> receipts;
     std::optional<MoneyError> failure;
     while (rows.next()) {
-        ReceiptEntry& entry = entries.emplace_back();
+        StoredReceipt& receipt = receipts.emplace_back();
+        ReceiptEntry& entry = receipt.entry;
         entry.date = Instant {rows.real(0)};
         entry.payer = rows.text(1);
         entry.nature = rows.text(2);
         entry.amountCents = rows.integer(3);
         entry.method = PaymentFields::method(rows.text(4));
         entry.reference = rows.text(5);
+        receipt.paymentRow = rows.integer(8);
+        receipt.createdAt = Instant {rows.real(9)};
         if (rows.isNull(6)) continue;
+        receipt.documentRow = rows.integer(6);
+        receipt.documentID = rows.uuid(10);
+        receipt.documentKind = DocumentFields::kind(rows.text(11));
+        receipt.clientRow = rows.optionalInteger(12).value_or(0);
         entry.invoiceNumber = rows.optionalText(7).value_or(QString());
-        const auto vat = vats.constFind(rows.integer(6));
+        const auto vat = vats.constFind(receipt.documentRow);
         if (vat == vats.cend()) continue; // VAT off
         const MoneyResult share = *vat ? Registers::vatShare(entry.amountCents, (*vat)->vatCents, (*vat)->totalCents)
                                        : MoneyResult(std::unexpected(vat->error()));
@@ -78,8 +86,20 @@ std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(Store
     }
     if (rows.failed()) return std::nullopt;
     if (failure) return std::unexpected(*failure);
-    std::stable_sort(
-        entries.begin(), entries.end(), [](const ReceiptEntry& a, const ReceiptEntry& b) { return a.date < b.date; });
+    std::stable_sort(receipts.begin(), receipts.end(),
+        [](const StoredReceipt& a, const StoredReceipt& b) { return a.entry.date < b.entry.date; });
+    return receipts;
+}
+
+std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(StoreReader& reader)
+{
+    auto receipts = readReceiptRows(reader);
+    if (!receipts) return std::nullopt;
+    if (!*receipts) return std::unexpected(receipts->error());
+    QList<ReceiptEntry> entries;
+    entries.reserve((*receipts)->size());
+    for (StoredReceipt& receipt : **receipts)
+        entries.append(std::move(receipt.entry));
     return entries;
 }
 
@@ -175,6 +195,14 @@ std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> StoredPieces::rece
     if (!reader.isOpen()) return std::nullopt;
     reader.begin();
     return readReceipts(reader);
+}
+
+std::optional<std::expected<QList<StoredReceipt>, MoneyError>> StoredPieces::receiptRowsOf(const QString& storePath)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    reader.begin();
+    return readReceiptRows(reader);
 }
 
 std::optional<QList<StoredExpense>> StoredPieces::expensesOf(const QString& storePath)

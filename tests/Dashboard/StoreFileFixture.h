@@ -6,6 +6,7 @@
 #include "Accounting/Registers/RegisterReader.h"
 #include "Dashboard/DashboardReader.h"
 #include "DashboardTestSupport.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/DocumentLine.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -16,6 +17,7 @@
 #include "Store/StoreContext.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tavolin::testing {
@@ -120,6 +122,45 @@ struct StoreFile {
 };
 
 const Instant june = at(2025, 6, 30, 10);
+
+inline Document* documentNumbered(StoreContext& context, const QString& number)
+{
+    const auto found
+        = context.fetch<Document>([&number](const Document& document) { return document.number() == number; });
+    EXPECT_EQ(found.size(), 1) << number.toStdString();
+    return found.value(0);
+}
+
+// A change made and saved on the store file.
+struct StoreChange {
+    const char* name;
+    std::function<void(StoreContext&)> apply;
+};
+
+// Changes that move the receipts.
+inline QList<StoreChange> receiptChanges()
+{
+    return {
+        {"a payment recorded on an open invoice",
+            [](StoreContext& context) {
+                Document* invoice = documentNumbered(context, QStringLiteral("I-2025-0006"));
+                ASSERT_TRUE(DocumentWorkflow::recordPayment(*invoice, 8400, at(2025, 6, 28, 10),
+                    PaymentMethod::transfer, QStringLiteral("VIR-77"), std::nullopt, context));
+            }},
+        // Its payment's share of the VAT follows the new rate.
+        {"the lines of a partly paid invoice changed",
+            [](StoreContext& context) {
+                documentNumbered(context, QStringLiteral("I-2025-0004"))->setLines({line(2000, 45050, 500, 550)});
+                ASSERT_TRUE(context.save());
+            }},
+        {"a payment deleted",
+            [](StoreContext& context) {
+                for (Payment* payment : context.fetch<Payment>())
+                    if (payment->amountCents() == 48000) context.remove(payment);
+                ASSERT_TRUE(context.save());
+            }},
+    };
+}
 
 inline std::shared_ptr<const DashboardSnapshot> figures(StoreContext& context)
 {

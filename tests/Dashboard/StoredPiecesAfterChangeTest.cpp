@@ -23,38 +23,7 @@ using namespace tavolin::testing;
 
 namespace {
 
-Document* documentNumbered(StoreContext& context, const QString& number)
-{
-    const auto found
-        = context.fetch<Document>([&number](const Document& document) { return document.number() == number; });
-    EXPECT_EQ(found.size(), 1) << number.toStdString();
-    return found.value(0);
-}
-
-struct Change {
-    const char* name;
-    std::function<void(StoreContext&)> apply;
-};
-
-const QList<Change> changes {
-    {"a payment recorded on an open invoice",
-        [](StoreContext& context) {
-            Document* invoice = documentNumbered(context, QStringLiteral("I-2025-0006"));
-            ASSERT_TRUE(DocumentWorkflow::recordPayment(*invoice, 8400, at(2025, 6, 28, 10), PaymentMethod::transfer,
-                QStringLiteral("VIR-77"), std::nullopt, context));
-        }},
-    // Its payment's share of the VAT follows the new rate.
-    {"the lines of a partly paid invoice changed",
-        [](StoreContext& context) {
-            documentNumbered(context, QStringLiteral("I-2025-0004"))->setLines({line(2000, 45050, 500, 550)});
-            ASSERT_TRUE(context.save());
-        }},
-    {"a payment deleted",
-        [](StoreContext& context) {
-            for (Payment* payment : context.fetch<Payment>())
-                if (payment->amountCents() == 48000) context.remove(payment);
-            ASSERT_TRUE(context.save());
-        }},
+const QList<StoreChange> changes = receiptChanges() + QList<StoreChange> {
     {"a bill to pay recorded",
         [](StoreContext& context) {
             auto* bill = context.create<Expense>(at(2025, 6, 3), 33000);
@@ -127,7 +96,7 @@ ForecastInput::Settings sixMonths()
 TEST(StoredPiecesAfterAChange, TheWorkerReadsTheSavedFileAndItsFiguresAreThoseOfTheEntities)
 {
     for (const LegalForm form : {LegalForm::ei, LegalForm::sasu}) {
-        for (const Change& change : changes) {
+        for (const StoreChange& change : changes) {
             SCOPED_TRACE(rawValue(form).toStdString() + ": " + change.name);
             StoreFile file(form);
             auto context = *StoreContext::open(file.path());

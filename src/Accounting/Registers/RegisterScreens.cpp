@@ -118,12 +118,10 @@ QString invoiceOptionLabel(const Document& invoice)
     return L("%1 — %2 — reste %3").arg(displayNumber(invoice), clientName(invoice), restText);
 }
 
-QString rowDetail(const Payment& payment)
+QString rowDetail(const ReceiptEntry& entry)
 {
-    const Document* invoice = payment.document();
-    const QString piece = invoice && invoice->number() ? *invoice->number() : payment.reference();
-    return joined({formattedDate(payment.date().toDateTime(), DateStyle::medium), payment.payerName(),
-        label(method(payment)), piece});
+    const QString piece = entry.invoiceNumber.isEmpty() ? entry.reference : entry.invoiceNumber;
+    return joined({formattedDate(entry.date.toDateTime(), DateStyle::medium), entry.payer, label(entry.method), piece});
 }
 
 } // namespace ReceiptsBook

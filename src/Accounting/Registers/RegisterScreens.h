@@ -51,7 +51,7 @@ QString reverseEntryPrompt(const Payment& payment);
 QList<Document*> invoicesAwaitingPayment(const QList<Document*>& documents);
 QString invoiceOptionLabel(const Document& invoice);
 // The detail line of a receipt row: date · payer · method · invoice number or reference.
-QString rowDetail(const Payment& payment);
+QString rowDetail(const ReceiptEntry& entry);
 
 } // namespace ReceiptsBook
 
