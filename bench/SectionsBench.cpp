@@ -258,7 +258,7 @@ void recordSheet(benchmark::State& state, AppSection section)
 {
     RunningProgram program;
     program.open(section);
-    runEventsFor(settleMs);
+    settle(program.context());
     double longest = 0;
     for (auto _ : state) {
         bench::FreezeMeter meter;
