@@ -531,5 +531,9 @@
             <source>Chargement des encaissements…</source>
             <translation>Einnahmen werden geladen…</translation>
         </message>
+        <message>
+            <source>Cette facture a été supprimée entre-temps : choisissez-en une autre.</source>
+            <translation>Diese Rechnung wurde inzwischen gelöscht: Wählen Sie eine andere.</translation>
+        </message>
     </context>
 </TS>

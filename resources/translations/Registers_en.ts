@@ -531,5 +531,9 @@
             <source>Chargement des encaissements…</source>
             <translation>Loading receipts…</translation>
         </message>
+        <message>
+            <source>Cette facture a été supprimée entre-temps : choisissez-en une autre.</source>
+            <translation>This invoice has been deleted in the meantime: choose another one.</translation>
+        </message>
     </context>
 </TS>

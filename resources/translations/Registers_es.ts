@@ -531,5 +531,9 @@
             <source>Chargement des encaissements…</source>
             <translation>Cargando cobros…</translation>
         </message>
+        <message>
+            <source>Cette facture a été supprimée entre-temps : choisissez-en une autre.</source>
+            <translation>Esta factura se ha eliminado mientras tanto: elija otra.</translation>
+        </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "Accounting/Registers/Recurring.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/PrintedTexts.h"
+#include "Documents/Lists/ListedDocument.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
@@ -116,6 +117,31 @@ QString invoiceOptionLabel(const Document& invoice)
     const MoneyResult rest = total && paid ? checkedSubtract(*total, *paid) : total;
     const QString restText = rest ? moneyText(*rest, invoice.currencyCode(), AppLanguage::current()) : QStringLiteral("—");
     return L("%1 — %2 — reste %3").arg(displayNumber(invoice), clientName(invoice), restText);
+}
+
+QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>& documents)
+{
+    QList<const ListedDocument*> open;
+    for (const ListedDocument* document : documents) {
+        if (document->kind == DocumentKind::invoice
+            && (document->status == DocumentStatus::issued || document->status == DocumentStatus::partiallyPaid)
+            && document->currencyCode == u"EUR")
+            open.append(document);
+    }
+    std::stable_sort(open.begin(), open.end(),
+        [](const ListedDocument* a, const ListedDocument* b) { return a->issueDate > b->issueDate; });
+    return open;
+}
+
+QString invoiceOptionLabel(const ListedDocument& invoice)
+{
+    std::optional<qint64> rest = invoice.totalCents;
+    if (rest && invoice.paidCents) {
+        const MoneyResult left = checkedSubtract(*rest, *invoice.paidCents);
+        rest = left ? std::optional(*left) : std::nullopt;
+    }
+    const QString restText = rest ? moneyText(*rest, invoice.currencyCode, AppLanguage::current()) : QStringLiteral("—");
+    return L("%1 — %2 — reste %3").arg(DocumentFields::displayNumber(invoice.number), invoice.clientName, restText);
 }
 
 QString rowDetail(const ReceiptEntry& entry)

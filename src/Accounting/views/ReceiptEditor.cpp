@@ -7,6 +7,7 @@
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Lists/ListedDocument.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
@@ -70,7 +71,9 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     , m_locked(tavolin::isLocked(m_ledger, payment))
 {
     setObjectName(QStringLiteral("receiptEditor"));
-    m_openInvoices = DocumentWorkflow::openEuroInvoices(context.fetch<Document>());
+    // From the documents' list entries: on a store file whose documents are not read yet, making and
+    // decoding every document would freeze the window when the sheet opens.
+    m_openInvoices = ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(context).read());
     const bool offersInvoices = !m_openInvoices.isEmpty() && !m_locked;
     const int height = (m_openInvoices.isEmpty() ? 440 : 510) + (m_locked ? 90 : 0);
     QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, height));
@@ -112,8 +115,8 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     fieldColumn->setSpacing(14);
     if (offersInvoices) {
         QList<PremiumPicker::Option> options {{QVariant(), L("Aucune (recette sans facture)")}, PremiumPicker::divider()};
-        for (const Document* invoice : std::as_const(m_openInvoices))
-            options.append({invoice->id(), ReceiptsBook::invoiceOptionLabel(*invoice)});
+        for (const ListedDocument* invoice : std::as_const(m_openInvoices))
+            options.append({invoice->id, ReceiptsBook::invoiceOptionLabel(*invoice)});
         m_invoicePicker = new PremiumPicker(QVariant(), L("Aucune (recette sans facture)"), false, std::nullopt, options);
         connect(m_invoicePicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             selectInvoice(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
@@ -208,15 +211,21 @@ QVariantList ReceiptEditor::snapshot() const
 bool ReceiptEditor::canSave() const
 {
     return !m_locked && m_baseline.isChanged(snapshot()) && m_payment.amountCents() != 0
-        && (!m_payment.label().isEmpty() || selectedInvoice());
+        && (!m_payment.label().isEmpty() || selectedEntry());
+}
+
+const ListedDocument* ReceiptEditor::selectedEntry() const
+{
+    if (!m_invoiceID) return nullptr;
+    for (const ListedDocument* invoice : m_openInvoices)
+        if (invoice->id == *m_invoiceID) return invoice;
+    return nullptr;
 }
 
 Document* ReceiptEditor::selectedInvoice() const
 {
-    if (!m_invoiceID) return nullptr;
-    for (Document* invoice : m_openInvoices)
-        if (invoice->id() == *m_invoiceID) return invoice;
-    return nullptr;
+    const ListedDocument* entry = selectedEntry();
+    return entry ? ListedDocumentReader::of(m_context).documentOf(*entry) : nullptr;
 }
 
 void ReceiptEditor::selectInvoice(const std::optional<QUuid>& id)
@@ -224,7 +233,7 @@ void ReceiptEditor::selectInvoice(const std::optional<QUuid>& id)
     m_invoiceID = id;
     if (m_invoicePicker) {
         m_invoicePicker->setSelection(id ? QVariant(*id) : QVariant());
-        const Document* invoice = selectedInvoice();
+        const ListedDocument* invoice = selectedEntry();
         m_invoicePicker->setLabel(invoice ? ReceiptsBook::invoiceOptionLabel(*invoice) : L("Aucune (recette sans facture)"));
     }
     refresh();
@@ -251,13 +260,13 @@ void ReceiptEditor::dateChanged(const QDate& day)
 void ReceiptEditor::rebuildHeader()
 {
     // The header's chip tells a payment of an invoice from a receipt without one.
-    const Document* invoice = selectedInvoice();
+    const ListedDocument* invoice = selectedEntry();
     m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(m_save, &QAbstractButton::clicked, this, &ReceiptEditor::save);
     connect(closeButton, &QAbstractButton::clicked, this, &ReceiptEditor::close);
     auto* header = invoice
-        ? new PremiumHeader(L("Paiement d'une facture"), L("Reliée à la facture %1").arg(displayNumber(*invoice)),
+        ? new PremiumHeader(L("Paiement d'une facture"), L("Reliée à la facture %1").arg(DocumentFields::displayNumber(invoice->number)),
             QStringLiteral("doc.richtext"), Palette::green(), {m_save, closeButton})
         : new PremiumHeader(L("Recette sans facture"), L("Ventes en ligne, remboursements…"), QStringLiteral("bag.fill"),
             Palette::pink(), {m_save, closeButton});
@@ -275,7 +284,7 @@ void ReceiptEditor::rebuildHeader()
 
 void ReceiptEditor::refresh()
 {
-    const Document* invoice = selectedInvoice();
+    const ListedDocument* invoice = selectedEntry();
     if ((invoice != nullptr) != m_headerShowsInvoice) rebuildHeader();
     m_nature->setPlaceholderText(invoice ? L("Facultatif : libellé de la facture") : L("Ex. : Ventes App Store — octobre 2026"));
     if (m_brandBox) m_brandBox->setVisible(!invoice);
@@ -289,7 +298,13 @@ void ReceiptEditor::save()
 {
     if (!canSave()) return;
     if (!m_locked) restampIfLocked(m_ledger, m_payment, Instant::now());
-    if (Document* invoice = selectedInvoice()) {
+    if (const ListedDocument* entry = selectedEntry()) {
+        Document* invoice = ListedDocumentReader::of(m_context).documentOf(*entry);
+        // Deleted elsewhere since the sheet opened: saving without it would drop the user's choice.
+        if (!invoice) {
+            showError(L("Cette facture a été supprimée entre-temps : choisissez-en une autre."));
+            return;
+        }
         if (auto linked = DocumentWorkflow::linkPayment(m_payment, *invoice, m_context); !linked) {
             showError(linked.error().message());
             return;

@@ -19,6 +19,7 @@ class AmountField;
 class CircleIconButton;
 class Document;
 class LateEntryNote;
+struct ListedDocument;
 class Payment;
 class PremiumAlertModifier;
 class PremiumHeader;
@@ -35,6 +36,7 @@ public:
     bool isLocked() const { return m_locked; }
     bool canSave() const;
     QVariantList snapshot() const;
+    // The chosen invoice (the context then reads every document: only a choice asks for it).
     Document* selectedInvoice() const;
     void selectInvoice(const std::optional<QUuid>& id);
     QString errorText() const;
@@ -58,6 +60,7 @@ private:
     void refresh();
     void showError(const QString& text);
     void dateChanged(const QDate& day);
+    const ListedDocument* selectedEntry() const;
 
     Payment& m_payment;
     StoreContext& m_context;
@@ -66,7 +69,7 @@ private:
     bool m_locked;
     EditBaseline m_baseline;
     std::optional<QUuid> m_invoiceID;
-    QList<Document*> m_openInvoices;
+    QList<const ListedDocument*> m_openInvoices;
     bool m_deleted = false;
 
     QVBoxLayout* m_column = nullptr;

@@ -2,12 +2,15 @@
 // coming, and after a change saved they are those the entities give.
 #include "../../Dashboard/StoreFileFixture.h"
 #include "Accounting/Registers/ReceiptsBookReader.h"
+#include "Accounting/Registers/RegisterScreens.h"
 #include "Accounting/views/ReceiptEditor.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "Accounting/views/RegisterLists.h"
+#include "Model/DocumentRules.h"
 #include "App/AppNavigation.h"
 #include "Foundation/UserDefaults.h"
 #include "TestSupport.h"
+#include "UI/FormControls.h"
 #include "UI/NumberFields.h"
 #include "UI/PremiumHeader.h"
 
@@ -79,7 +82,112 @@ const QList<StoreChange> changes = receiptChanges() + QList<StoreChange> {
         }},
 };
 
+// An invoice a receipt's sheet offers: its id and its label.
+using Offered = QList<std::pair<QUuid, QString>>;
+
+Offered offeredByTheEntities(const StoreFile& file)
+{
+    const auto entities = file.withEntities();
+    Offered offered;
+    for (const Document* invoice : DocumentWorkflow::openEuroInvoices(entities->fetch<Document>()))
+        offered.append({invoice->id(), ReceiptsBook::invoiceOptionLabel(*invoice)});
+    return offered;
+}
+
+// The sheet of the book's receipt without invoice, opened as a click on its row does.
+ReceiptEditor* sheetOfTheSale(ReceiptsView& view)
+{
+    const QList<StoredReceipt> receipts = view.shownReceipts();
+    const auto sale = std::find_if(receipts.cbegin(), receipts.cend(),
+        [](const StoredReceipt& receipt) { return receipt.documentID.isNull() && receipt.entry.amountCents == 15000; });
+    EXPECT_NE(sale, receipts.cend());
+    Q_EMIT view.list()->rowActivated(int(std::distance(receipts.cbegin(), sale)), RowPart::edit);
+    return qobject_cast<ReceiptEditor*>(view.sheet());
+}
+
+Offered offered(const ReceiptEditor& sheet)
+{
+    Offered offered;
+    if (!sheet.invoicePicker()) return offered;
+    for (const PremiumPicker::Option& option : sheet.invoicePicker()->options())
+        if (!option.divider && option.value.isValid()) offered.append({option.value.toUuid(), option.text});
+    return offered;
+}
+
 } // namespace
+
+TEST(ReceiptsBookFromFile, AReceiptsSheetOffersTheOpenInvoicesOfTheEntitiesWithoutMakingThem)
+{
+    // Not the lines of a numbered invoice changed: the program never changes them, and its lists read
+    // them once.
+    QList<StoreChange> sheetChanges;
+    for (const StoreChange& change : changes)
+        if (QByteArray(change.name) != "the lines of a partly paid invoice changed") sheetChanges.append(change);
+    sheetChanges += QList<StoreChange> {
+        {"an open invoice billed in dollars",
+            [](StoreContext& context) {
+                documentNumbered(context, QStringLiteral("I-2025-0005"))->setCurrencyCode(QStringLiteral("USD"));
+                ASSERT_TRUE(context.save());
+            }},
+        {"an open invoice paid off",
+            [](StoreContext& context) {
+                Document* invoice = documentNumbered(context, QStringLiteral("I-2025-0004"));
+                const qint64 rest = *totalCents(*invoice) - *paidCents(*invoice);
+                ASSERT_TRUE(DocumentWorkflow::recordPayment(*invoice, rest, at(2025, 6, 28, 10),
+                    PaymentMethod::transfer, QString(), std::nullopt, context));
+            }},
+        // Invoices of the same day keep the order the entities give them.
+        {"two open invoices issued the same day",
+            [](StoreContext& context) {
+                documentNumbered(context, QStringLiteral("I-2025-0005"))->setIssueDate(at(2025, 6, 20, 9));
+                documentNumbered(context, QStringLiteral("I-2025-0004"))->setIssueDate(at(2025, 6, 20, 9));
+                ASSERT_TRUE(context.save());
+            }},
+    };
+    for (const StoreChange& change : sheetChanges) {
+        SCOPED_TRACE(change.name);
+        StoreFile file(LegalForm::ei);
+        auto context = *StoreContext::open(file.path());
+        ReceiptsView view(*context, nullptr);
+        view.setYear(2025);
+        ReceiptsBookReader::of(*context).wait();
+        ReceiptEditor* sheet = sheetOfTheSale(view);
+        ASSERT_TRUE(sheet);
+        const Offered before = offered(*sheet);
+        EXPECT_EQ(before, offeredByTheEntities(file));
+        EXPECT_EQ(before.size(), 3) << "the partly paid invoice and the two issued ones";
+        EXPECT_EQ(context->revision(Document::staticKind), 0u) << "no document was made to list them";
+        EXPECT_EQ(context->revision(Payment::staticKind), 0u) << "only the receipt's own payment was read";
+        sheet->reject();
+
+        change.apply(*context);
+        ASSERT_FALSE(context->hasChanges());
+        ReceiptsBookReader::of(*context).wait();
+        sheet = sheetOfTheSale(view);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(offered(*sheet), offeredByTheEntities(file)) << "in the context that saved the change";
+        sheet->reject();
+
+        auto reopened = *StoreContext::open(file.path());
+        ReceiptsView fresh(*reopened, nullptr);
+        fresh.setYear(2025);
+        ReceiptsBookReader::of(*reopened).wait();
+        sheet = sheetOfTheSale(fresh);
+        ASSERT_TRUE(sheet);
+        const Offered after = offered(*sheet);
+        EXPECT_EQ(after, offeredByTheEntities(file)) << "read from the changed file";
+        if (after.isEmpty()) continue;
+
+        // The invoice chosen is the one the payment is then linked to.
+        sheet->selectInvoice(after[0].first);
+        EXPECT_TRUE(sheet->header()->titleLabel()->fullText().contains(QStringLiteral("facture")));
+        ASSERT_TRUE(sheet->canSave());
+        sheet->save();
+        EXPECT_TRUE(sheet->errorText().isEmpty()) << sheet->errorText().toStdString();
+        const auto entities = file.withEntities();
+        EXPECT_EQ(paymentOf(*entities, 15000)->document()->id(), after[0].first);
+    }
+}
 
 TEST(ReceiptsBookFromFile, TheRowsShownAfterASaveAreThoseOfTheEntities)
 {
