@@ -8,6 +8,7 @@
 #include "Documents/Detail/RecurringEntry.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Lists/ListedDocument.h"
+#include "Documents/Lists/StoredRows.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
@@ -34,6 +35,9 @@
 #include "UI/Sheets.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,12 +75,16 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     , m_locked(tavolin::isLocked(m_ledger, payment))
 {
     setObjectName(QStringLiteral("receiptEditor"));
-    // From the documents' list entries: on a store file whose documents are not read yet, making and
-    // decoding every document would freeze the window when the sheet opens.
-    m_openInvoices = ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(context).read());
-    const bool offersInvoices = !m_openInvoices.isEmpty() && !m_locked;
-    const int height = (m_openInvoices.isEmpty() ? 440 : 510) + (m_locked ? 90 : 0);
-    QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, height));
+    // The open invoices come from the documents' list entries. While the context holds no document,
+    // a worker reads them from the store file: making and decoding every document, or even reading
+    // the lists' entries of a large file, would freeze the window as the sheet opens.
+    const QString path = context.path();
+    m_listing = !m_locked && context.revision(Document::staticKind) == 0 && path != u":memory:"
+        && QFileInfo::exists(path);
+    if (!m_listing) m_openInvoices = ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(context).read());
+    const bool offersInvoices = m_listing || (!m_openInvoices.isEmpty() && !m_locked);
+    m_height = (offersInvoices || !m_openInvoices.isEmpty() ? 510 : 440) + (m_locked ? 90 : 0);
+    QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, m_height));
     Environment::setNarrow(this, false);
     Environment::setHeaderInNavigationBar(this, false);
 
@@ -105,9 +113,11 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
             }
         }
     }
-    m_reversal = premiumAlert(this, L("Corriger par une écriture inverse ?"), ReceiptsBook::reverseEntryPrompt(payment),
-        L("Créer l'écriture inverse"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
-        [this] { reverse(); });
+    // Only a locked receipt is reversed; its prompt names the invoice, which would make every document.
+    if (m_locked)
+        m_reversal = premiumAlert(this, L("Corriger par une écriture inverse ?"), ReceiptsBook::reverseEntryPrompt(payment),
+            L("Créer l'écriture inverse"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
+            [this] { reverse(); });
 
     auto* fields = new QWidget;
     auto* fieldColumn = new QVBoxLayout(fields);
@@ -121,8 +131,31 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
         connect(m_invoicePicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             selectInvoice(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
         });
-        fieldColumn->addWidget(new PremiumFieldBox(
-            L("Facture réglée par cette recette"), QStringLiteral("doc.richtext"), Palette::green(), m_invoicePicker));
+        m_invoiceBox = new PremiumFieldBox(
+            L("Facture réglée par cette recette"), QStringLiteral("doc.richtext"), Palette::green(), m_invoicePicker);
+        fieldColumn->addWidget(m_invoiceBox);
+    }
+    if (m_listing) {
+        using Rows = std::shared_ptr<const std::vector<ListedDocument>>;
+        auto* job = new QFutureWatcher<Rows>(this);
+        connect(job, &QFutureWatcherBase::finished, this, [this, job] {
+            m_listing = false;
+            m_fileDocuments = job->result();
+            job->deleteLater();
+            if (!m_fileDocuments) return offerInvoices(ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(m_context).read()));
+            QList<const ListedDocument*> documents;
+            documents.reserve(qsizetype(m_fileDocuments->size()));
+            for (const ListedDocument& document : *m_fileDocuments)
+                documents.append(&document);
+            offerInvoices(ReceiptsBook::openEuroInvoices(documents));
+        });
+        job->setFuture(QtConcurrent::run([path, calendar = Calendar::current()]() -> Rows {
+            StoreReader reader(path);
+            reader.begin();
+            std::optional<StoredDocuments> stored = readStoredDocuments(reader, calendar);
+            if (!stored) return nullptr;
+            return std::make_shared<const std::vector<ListedDocument>>(std::move(stored->rows));
+        }));
     }
     m_nature = lineField(payment.label(), L("Ex. : Ventes App Store — octobre 2026"));
     connect(m_nature, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -214,6 +247,21 @@ bool ReceiptEditor::canSave() const
         && (!m_payment.label().isEmpty() || selectedEntry());
 }
 
+void ReceiptEditor::offerInvoices(QList<const ListedDocument*> open)
+{
+    m_openInvoices = std::move(open);
+    if (!m_invoicePicker) return;
+    QList<PremiumPicker::Option> options {{QVariant(), L("Aucune (recette sans facture)")}, PremiumPicker::divider()};
+    for (const ListedDocument* invoice : std::as_const(m_openInvoices))
+        options.append({invoice->id, ReceiptsBook::invoiceOptionLabel(*invoice)});
+    m_invoicePicker->setOptions(options);
+    if (m_openInvoices.isEmpty()) {
+        m_invoiceBox->hide();
+        m_height -= 70;
+        setFixedSize(sheetWidth, m_height);
+    }
+}
+
 const ListedDocument* ReceiptEditor::selectedEntry() const
 {
     if (!m_invoiceID) return nullptr;
@@ -225,7 +273,12 @@ const ListedDocument* ReceiptEditor::selectedEntry() const
 Document* ReceiptEditor::selectedInvoice() const
 {
     const ListedDocument* entry = selectedEntry();
-    return entry ? ListedDocumentReader::of(m_context).documentOf(*entry) : nullptr;
+    if (!entry) return nullptr;
+    if (!m_fileDocuments) return ListedDocumentReader::of(m_context).documentOf(*entry);
+    // An entry of the sheet's own reading: its document is found by its identifier.
+    for (Document* document : m_context.fetch<Document>())
+        if (document->id() == entry->id) return document;
+    return nullptr;
 }
 
 void ReceiptEditor::selectInvoice(const std::optional<QUuid>& id)
@@ -299,7 +352,7 @@ void ReceiptEditor::save()
     if (!canSave()) return;
     if (!m_locked) restampIfLocked(m_ledger, m_payment, Instant::now());
     if (const ListedDocument* entry = selectedEntry()) {
-        Document* invoice = ListedDocumentReader::of(m_context).documentOf(*entry);
+        Document* invoice = selectedInvoice();
         // Deleted elsewhere since the sheet opened: saving without it would drop the user's choice.
         if (!invoice) {
             showError(L("Cette facture a été supprimée entre-temps : choisissez-en une autre."));

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QUuid>
+#include <memory>
+#include <vector>
 
 class QDateEdit;
 class QLabel;
@@ -46,6 +48,8 @@ public:
     AmountField* amountField() const { return m_amount; }
     QLineEdit* payerField() const { return m_payer; }
     PremiumPicker* invoicePicker() const { return m_invoicePicker; }
+    // Whether the open invoices are still being read from the store file (the picker then offers none).
+    bool listingInvoices() const { return m_listing; }
     // The book asks after a close whether the payment still exists.
     bool deletedPayment() const { return m_deleted; }
 
@@ -61,6 +65,7 @@ private:
     void showError(const QString& text);
     void dateChanged(const QDate& day);
     const ListedDocument* selectedEntry() const;
+    void offerInvoices(QList<const ListedDocument*> open);
 
     Payment& m_payment;
     StoreContext& m_context;
@@ -70,6 +75,10 @@ private:
     EditBaseline m_baseline;
     std::optional<QUuid> m_invoiceID;
     QList<const ListedDocument*> m_openInvoices;
+    std::shared_ptr<const std::vector<ListedDocument>> m_fileDocuments; // those read from the file, if so
+    bool m_listing = false;
+    QWidget* m_invoiceBox = nullptr;
+    int m_height = 0;
     bool m_deleted = false;
 
     QVBoxLayout* m_column = nullptr;

@@ -15,6 +15,7 @@
 #include "UI/PremiumHeader.h"
 
 #include <QLabel>
+#include <QTest>
 #include <functional>
 #include <tuple>
 
@@ -102,7 +103,10 @@ ReceiptEditor* sheetOfTheSale(ReceiptsView& view)
         [](const StoredReceipt& receipt) { return receipt.documentID.isNull() && receipt.entry.amountCents == 15000; });
     EXPECT_NE(sale, receipts.cend());
     Q_EMIT view.list()->rowActivated(int(std::distance(receipts.cbegin(), sale)), RowPart::edit);
-    return qobject_cast<ReceiptEditor*>(view.sheet());
+    auto* sheet = qobject_cast<ReceiptEditor*>(view.sheet());
+    // The open invoices are read by a worker; the picker offers them once they are in.
+    if (sheet) EXPECT_TRUE(QTest::qWaitFor([sheet] { return !sheet->listingInvoices(); }, 10000));
+    return sheet;
 }
 
 Offered offered(const ReceiptEditor& sheet)
