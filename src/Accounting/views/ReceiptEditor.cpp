@@ -37,6 +37,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,10 @@ namespace tavolin {
 
 namespace {
 constexpr int sheetWidth = 600;
+
+// The sheets' reading of the open invoices runs here, not on the shared pool: the window's painting
+// hands work to the shared pool's threads and would wait for a long read to end.
+Q_GLOBAL_STATIC(QThreadPool, invoiceReading)
 
 QLineEdit* lineField(const QString& text, const QString& placeholder)
 {
@@ -79,11 +84,13 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     // a worker reads them from the store file: making and decoding every document, or even reading
     // the lists' entries of a large file, would freeze the window as the sheet opens.
     const QString path = context.path();
+    // A locked receipt is linked to no invoice: it lists none.
     m_listing = !m_locked && context.revision(Document::staticKind) == 0 && path != u":memory:"
         && QFileInfo::exists(path);
-    if (!m_listing) m_openInvoices = ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(context).read());
-    const bool offersInvoices = m_listing || (!m_openInvoices.isEmpty() && !m_locked);
-    m_height = (offersInvoices || !m_openInvoices.isEmpty() ? 510 : 440) + (m_locked ? 90 : 0);
+    if (!m_listing && !m_locked)
+        m_openInvoices = ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(context).read());
+    const bool offersInvoices = m_listing || !m_openInvoices.isEmpty();
+    m_height = (offersInvoices ? 510 : 440) + (m_locked ? 90 : 0);
     QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, m_height));
     Environment::setNarrow(this, false);
     Environment::setHeaderInNavigationBar(this, false);
@@ -149,7 +156,7 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
                 documents.append(&document);
             offerInvoices(ReceiptsBook::openEuroInvoices(documents));
         });
-        job->setFuture(QtConcurrent::run([path, calendar = Calendar::current()]() -> Rows {
+        job->setFuture(QtConcurrent::run(invoiceReading(), [path, calendar = Calendar::current()]() -> Rows {
             StoreReader reader(path);
             reader.begin();
             std::optional<StoredDocuments> stored = readStoredDocuments(reader, calendar);
