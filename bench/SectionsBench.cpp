@@ -5,6 +5,7 @@
 // a keystroke under 30 ms, and the window never frozen more than about 50 ms (`longestFreezeMs`).
 // What is measured is the main thread's CPU time: the waits for a pause in the typing or for a
 // worker cost it nothing.
+#include "Accounting/Registers/ReceiptsBookReader.h"
 #include "Accounting/views/ExpenseEditor.h"
 #include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/ReceiptsView.h"
@@ -55,6 +56,14 @@ void runEventsFor(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The time given to the screen, and then as long as a worker still reads its rows (a busy machine
+// may read for longer than that): what the screen does with them is measured too.
+void settle(StoreContext& context)
+{
+    runEventsFor(settleMs);
+    bench::runUntil([&context] { return !ReceiptsBookReader::of(context).reading(); });
 }
 
 // The program on a private copy of the realistic store, started on a screen that reads nothing, its
@@ -189,7 +198,7 @@ void firstOpen(benchmark::State& state, AppSection section)
         state.ResumeTiming();
         bench::FreezeMeter meter;
         program->open(section);
-        runEventsFor(settleMs);
+        settle(program->context());
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
         program.reset();
@@ -211,7 +220,7 @@ void laterSwitch(benchmark::State& state, AppSection section)
         state.ResumeTiming();
         bench::FreezeMeter meter;
         program.open(section);
-        runEventsFor(settleMs);
+        settle(program.context());
         longest = std::max(longest, meter.longestMs());
     }
     report(state, longest);
@@ -249,7 +258,7 @@ void recordSheet(benchmark::State& state, AppSection section)
 {
     RunningProgram program;
     program.open(section);
-    runEventsFor(settleMs);
+    settle(program.context());
     double longest = 0;
     for (auto _ : state) {
         bench::FreezeMeter meter;
@@ -283,7 +292,7 @@ void save(benchmark::State& state, AppSection section)
         edit(++turn);
         if (!program.context().save()) std::abort();
         bench::paintOnScreen(*program.app->window());
-        runEventsFor(settleMs);
+        settle(program.context());
         longest = std::max(longest, meter.longestMs());
     }
     report(state, longest);

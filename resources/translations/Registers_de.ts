@@ -527,5 +527,13 @@
             <source>Échéance le %1</source>
             <translation>Fällig am %1</translation>
         </message>
+        <message>
+            <source>Chargement des encaissements…</source>
+            <translation>Einnahmen werden geladen…</translation>
+        </message>
+        <message>
+            <source>Cette facture a été supprimée entre-temps : choisissez-en une autre.</source>
+            <translation>Diese Rechnung wurde inzwischen gelöscht: Wählen Sie eine andere.</translation>
+        </message>
     </context>
 </TS>

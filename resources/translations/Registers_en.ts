@@ -527,5 +527,13 @@
             <source>Échéance le %1</source>
             <translation>Due on %1</translation>
         </message>
+        <message>
+            <source>Chargement des encaissements…</source>
+            <translation>Loading receipts…</translation>
+        </message>
+        <message>
+            <source>Cette facture a été supprimée entre-temps : choisissez-en une autre.</source>
+            <translation>This invoice has been deleted in the meantime: choose another one.</translation>
+        </message>
     </context>
 </TS>

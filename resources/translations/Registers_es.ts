@@ -527,5 +527,13 @@
             <source>Échéance le %1</source>
             <translation>Vence el %1</translation>
         </message>
+        <message>
+            <source>Chargement des encaissements…</source>
+            <translation>Cargando cobros…</translation>
+        </message>
+        <message>
+            <source>Cette facture a été supprimée entre-temps : choisissez-en une autre.</source>
+            <translation>Esta factura se ha eliminado mientras tanto: elija otra.</translation>
+        </message>
     </context>
 </TS>

@@ -59,19 +59,21 @@ QHash<qint64, InvoiceVAT> invoiceVATs(StoreReader& reader, bool withParts, bool&
 
 // The receipts, earliest first; with `realReceipts`, the same rows as the real regime reads them
 // (each payment's share of its invoice's VAT rate by rate), in the file's order.
-std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
+std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
     StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
 {
     bool failed = false;
     const auto vats = invoiceVATs(reader, realReceipts != nullptr, failed);
     if (failed) return std::nullopt;
     StoredRows rows(reader,
-        "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number "
+        "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number, "
+        "p.pk, p.createdAt, d.id, d.kindRaw, d.client "
         "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
-    QList<ReceiptEntry> entries;
+    QList<StoredReceipt> receipts;
     std::optional<MoneyError> failure;
     while (rows.next()) {
-        ReceiptEntry& entry = entries.emplace_back();
+        StoredReceipt& receipt = receipts.emplace_back();
+        ReceiptEntry& entry = receipt.entry;
         entry.date = Instant {rows.real(0)};
         entry.payer = rows.text(1);
         entry.nature = rows.text(2);
@@ -80,17 +82,23 @@ std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
         entry.reference = rows.text(5);
         const auto vat = rows.isNull(6) ? vats.cend() : vats.constFind(rows.integer(6));
         if (realReceipts) {
-            RealReceipt& receipt = realReceipts->emplace_back();
-            receipt.date = entry.date;
-            receipt.payer = entry.payer;
-            receipt.nature = entry.nature;
-            receipt.method = entry.method;
-            receipt.amountCents = entry.amountCents;
-            receipt.reference = rows.optionalText(7).value_or(entry.reference);
+            RealReceipt& real = realReceipts->emplace_back();
+            real.date = entry.date;
+            real.payer = entry.payer;
+            real.nature = entry.nature;
+            real.method = entry.method;
+            real.amountCents = entry.amountCents;
+            real.reference = rows.optionalText(7).value_or(entry.reference);
             if (vat != vats.cend() && vat->parts)
-                receipt.vat = proratedVAT(vat->parts->parts, vat->parts->totalCents, receipt.amountCents);
+                real.vat = proratedVAT(vat->parts->parts, vat->parts->totalCents, real.amountCents);
         }
+        receipt.paymentRow = rows.integer(8);
+        receipt.createdAt = Instant {rows.real(9)};
         if (rows.isNull(6)) continue;
+        receipt.documentRow = rows.integer(6);
+        receipt.documentID = rows.uuid(10);
+        receipt.documentKind = DocumentFields::kind(rows.text(11));
+        receipt.clientRow = rows.optionalInteger(12).value_or(0);
         entry.invoiceNumber = rows.optionalText(7).value_or(QString());
         if (vat == vats.cend()) continue; // VAT off
         const MoneyResult share = vat->vat ? Registers::vatShare(entry.amountCents, vat->vat->vatCents, vat->vat->totalCents)
@@ -100,8 +108,21 @@ std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
     }
     if (rows.failed()) return std::nullopt;
     if (failure) return std::unexpected(*failure);
-    std::stable_sort(
-        entries.begin(), entries.end(), [](const ReceiptEntry& a, const ReceiptEntry& b) { return a.date < b.date; });
+    std::stable_sort(receipts.begin(), receipts.end(),
+        [](const StoredReceipt& a, const StoredReceipt& b) { return a.entry.date < b.entry.date; });
+    return receipts;
+}
+
+std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
+    StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
+{
+    auto receipts = readReceiptRows(reader, realReceipts);
+    if (!receipts) return std::nullopt;
+    if (!*receipts) return std::unexpected(receipts->error());
+    QList<ReceiptEntry> entries;
+    entries.reserve((*receipts)->size());
+    for (StoredReceipt& receipt : **receipts)
+        entries.append(std::move(receipt.entry));
     return entries;
 }
 
@@ -209,6 +230,14 @@ std::optional<StoredSales> StoredPieces::salesOf(const QString& storePath)
     if (!entries) return std::nullopt;
     sales.entries = std::move(*entries);
     return sales;
+}
+
+std::optional<std::expected<QList<StoredReceipt>, MoneyError>> StoredPieces::receiptRowsOf(const QString& storePath)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    reader.begin();
+    return readReceiptRows(reader);
 }
 
 std::optional<QList<StoredExpense>> StoredPieces::expensesOf(const QString& storePath)

@@ -15,7 +15,20 @@
 
 namespace tavolin {
 
+class Payment;
 class StoreContext;
+
+// A receipt as the receipts book lists it: its register entry and what its row shows and opens.
+struct StoredReceipt {
+    ReceiptEntry entry;
+    Instant createdAt; // a closure locks by it too
+    qint64 paymentRow = 0; // in the file; 0 for a payment not saved yet
+    Payment* payment = nullptr; // when read through the context
+    qint64 documentRow = 0; // 0 without a document
+    QUuid documentID;
+    DocumentKind documentKind = DocumentKind::invoice;
+    qint64 clientRow = 0; // the document's client, 0 for none
+};
 
 // An expense as the register and the bills to pay read it.
 struct StoredExpense {
@@ -61,6 +74,8 @@ struct StoredPieces {
     static std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> receiptsOf(const QString& storePath);
     static std::optional<QList<StoredExpense>> expensesOf(const QString& storePath);
     static std::optional<StoredSales> salesOf(const QString& storePath);
+    // The receipts as the receipts book lists them, in the order of `receiptsOf`.
+    static std::optional<std::expected<QList<StoredReceipt>, MoneyError>> receiptRowsOf(const QString& storePath);
 };
 
 // The unpaid expenses, less those a later correction replaced: the bills still to pay.

@@ -16,12 +16,19 @@ struct StoreContext::KindState {
     bool loaded = false;
     std::vector<std::unique_ptr<Entity>> owned; // every entity this context ever held, deleted ones included
     QHash<qint64, Entity*> byKey;
+    QSet<qint64> readAlone; // rows read one at a time while the class is not read as a whole
     quint64 membership = 0; // bumped when entities come, go or come back
     quint64 references = 0; // bumped when a to-one reference of this kind changes
     quint64 revision = 0; // the newest revision of a change to this kind (Entity::revision)
     QList<Entity*> live;
     quint64 liveMembership = ~quint64(0);
     QHash<quint64, QString> updates; // UPDATE statements by the set of columns they write
+
+    // The SELECT of a class's stored columns (pk first) that `where` ends, and the properties they fill.
+    static QString select(const EntityClass& type, const char* where, QList<int>& indexes);
+    // The entity of the row the statement stands on, with the values it holds.
+    static std::unique_ptr<Entity> entityOfRow(StoreContext* context, const EntityClass& type,
+        sqlite3_stmt* select, const QList<int>& indexes, QList<UnreadableValue>& unreadable);
 };
 
 namespace {
@@ -357,11 +364,78 @@ std::expected<void, StoreError> StoreContext::readable(EntityKind kind)
     return {};
 }
 
+QString StoreContext::KindState::select(const EntityClass& type, const char* where, QList<int>& indexes)
+{
+    QStringList columns{QStringLiteral("pk")};
+    for (int index = 0; index < type.properties.size(); ++index) {
+        const PropertyDescription& property = type.properties.at(index);
+        if (!property.hasColumn() || property.externalStorage) continue;
+        columns.append(quoted(property.name));
+        indexes.append(index);
+    }
+    return QStringLiteral("SELECT %1 FROM %2 %3").arg(columns.join(u','), quoted(type.name), QLatin1String(where));
+}
+
+std::unique_ptr<Entity> StoreContext::KindState::entityOfRow(StoreContext* context, const EntityClass& type,
+    sqlite3_stmt* select, const QList<int>& indexes, QList<UnreadableValue>& unreadable)
+{
+    const qint64 pk = sqlite3_column_int64(select, 0);
+    std::unique_ptr<Entity> entity = type.materialize();
+    entity->m_context = context;
+    entity->m_pk = pk;
+    entity->m_state = Entity::State::persisted;
+    for (int column = 0; column < indexes.size(); ++column) {
+        const int index = indexes.at(column);
+        bool unreadableColumn = false;
+        entity->m_record[index] = readColumn(select, column + 1, type.properties.at(index).type, unreadableColumn);
+        if (unreadableColumn)
+            unreadable.append(UnreadableValue{
+                type.name, pk, type.properties.at(index).name, DecodingError{type.properties.at(index).name}});
+    }
+    for (int index = 0; index < type.properties.size(); ++index) {
+        if (type.properties.at(index).externalStorage) entity->m_record[index] = QVariant::fromValue(StoredElsewhere{});
+    }
+    return entity;
+}
+
 Entity* StoreContext::entity(const PersistentIdentifier& identifier)
 {
     const auto kind = Schema::entityKind(identifier.entityName);
     if (!kind || identifier.pk <= 0) return nullptr;
-    Entity* found = resolve(*kind, identifier.pk);
+    KindState& state = *m_kinds[int(*kind)];
+    Entity* found = state.byKey.value(identifier.pk);
+    // One row wanted while its class is not read yet: only that row is read, since reading the
+    // thousands of others would freeze the window for what a single statement finds.
+    if (!found && !state.loaded) {
+        const EntityClass& type = entityClass(*kind);
+        QList<int> indexes;
+        sqlite3_stmt* select = statement(KindState::select(type, "WHERE pk=?", indexes));
+        if (!select) {
+            reportReadFailure(sqlite3_errcode(m_database));
+            return nullptr;
+        }
+        sqlite3_bind_int64(select, 1, identifier.pk);
+        const int code = sqlite3_step(select);
+        if (code != SQLITE_ROW) {
+            sqlite3_reset(select);
+            if (code != SQLITE_DONE) reportReadFailure(code);
+            return nullptr;
+        }
+        QList<UnreadableValue> unreadable;
+        std::unique_ptr<Entity> entity = KindState::entityOfRow(this, type, select, indexes, unreadable);
+        sqlite3_reset(select);
+        // Reading a row changes nothing of its class: the class's revision stays.
+        entity->m_revision = state.revision;
+        found = entity.get();
+        state.byKey.insert(identifier.pk, found);
+        state.readAlone.insert(identifier.pk);
+        state.owned.push_back(std::move(entity));
+        ++state.membership;
+        for (const UnreadableValue& value : std::as_const(unreadable))
+            reportUnreadable(value);
+    } else if (!found) {
+        found = resolve(*kind, identifier.pk);
+    }
     return found && isLive(found) ? found : nullptr;
 }
 
@@ -376,45 +450,27 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
     KindState& kind = *m_kinds[int(kindName)];
     if (kind.loaded) return true;
     const EntityClass& type = entityClass(kindName);
-    QStringList columns{QStringLiteral("pk")};
     QList<int> indexes;
-    for (int index = 0; index < type.properties.size(); ++index) {
-        const PropertyDescription& property = type.properties.at(index);
-        if (!property.hasColumn() || property.externalStorage) continue;
-        columns.append(quoted(property.name));
-        indexes.append(index);
-    }
-    const QString sql
-        = QStringLiteral("SELECT %1 FROM %2 ORDER BY pk").arg(columns.join(u','), quoted(type.name));
-    sqlite3_stmt* select = statement(sql);
+    sqlite3_stmt* select = statement(KindState::select(type, "ORDER BY pk", indexes));
     if (!select) {
         reportReadFailure(sqlite3_errcode(m_database));
         return false;
     }
     std::vector<std::unique_ptr<Entity>> loaded;
+    // Rows read one at a time before keep their entity and take their place in the file's order.
+    std::vector<std::pair<std::size_t, Entity*>> readBefore;
     QList<UnreadableValue> unreadable;
     int code;
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
         const qint64 pk = sqlite3_column_int64(select, 0);
-        if (kind.byKey.contains(pk)) continue; // inserted by this context and saved before its class was read
-        std::unique_ptr<Entity> entity = type.materialize();
-        entity->m_context = this;
-        entity->m_pk = pk;
-        entity->m_state = Entity::State::persisted;
-        for (int column = 0; column < indexes.size(); ++column) {
-            const int index = indexes.at(column);
-            bool unreadableColumn = false;
-            entity->m_record[index]
-                = readColumn(select, column + 1, type.properties.at(index).type, unreadableColumn);
-            if (unreadableColumn)
-                unreadable.append(UnreadableValue{type.name, pk, type.properties.at(index).name,
-                    DecodingError{type.properties.at(index).name}});
+        if (Entity* known = kind.byKey.value(pk)) {
+            if (kind.readAlone.contains(pk)) {
+                readBefore.emplace_back(loaded.size(), known);
+                loaded.push_back(nullptr);
+            }
+            continue; // otherwise inserted by this context and saved before its class was read
         }
-        for (int index = 0; index < type.properties.size(); ++index) {
-            if (type.properties.at(index).externalStorage)
-                entity->m_record[index] = QVariant::fromValue(StoredElsewhere{});
-        }
-        loaded.push_back(std::move(entity));
+        loaded.push_back(KindState::entityOfRow(this, type, select, indexes, unreadable));
     }
     sqlite3_reset(select);
     if (code != SQLITE_DONE) {
@@ -422,6 +478,13 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
         reportReadFailure(code);
         return false;
     }
+    for (const auto& [at, known] : readBefore) {
+        const auto owned = std::find_if(kind.owned.begin(), kind.owned.end(),
+            [known](const std::unique_ptr<Entity>& entity) { return entity.get() == known; });
+        loaded[at] = std::move(*owned);
+    }
+    std::erase_if(kind.owned, [](const std::unique_ptr<Entity>& entity) { return !entity; });
+    kind.readAlone.clear();
     kind.owned.reserve(kind.owned.size() + loaded.size());
     kind.revision = Entity::nextRevision();
     for (auto& entity : loaded) {

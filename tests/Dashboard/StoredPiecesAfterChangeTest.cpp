@@ -98,7 +98,7 @@ ForecastInput::Settings sixMonths()
 TEST(StoredPiecesAfterAChange, TheWorkerReadsTheSavedFileAndItsFiguresAreThoseOfTheEntities)
 {
     for (const LegalForm form : {LegalForm::ei, LegalForm::sasu}) {
-        for (const Change& change : changes) {
+        for (const StoreChange& change : changes) {
             SCOPED_TRACE(rawValue(form).toStdString() + ": " + change.name);
             StoreFile file(form);
             auto context = *StoreContext::open(file.path());

@@ -21,6 +21,7 @@
 #include "TestSupport.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -284,6 +285,77 @@ TEST_F(StoreFile, ReferencesThatWereNeverFollowedSurviveASaveOfTheirRow)
         EXPECT_EQ(documents.last()->client(), nullptr);
     }
     EXPECT_EQ(queryRaw("SELECT count(*) FROM Document WHERE client IS NULL"), u"2");
+}
+
+TEST_F(StoreFile, ARowAskedForBeforeItsClassIsReadIsTheEntityTheWholeClassThenHolds)
+{
+    qint64 middle = 0;
+    {
+        auto context = open();
+        for (const char* title : {"A", "B", "C"})
+            context->create<Memo>(QString::fromLatin1(title));
+        ASSERT_TRUE(context->save());
+        middle = context->fetch<Memo>().at(1)->persistentID().pk;
+    }
+    const auto titles = [](const QList<Memo*>& memos) {
+        QStringList titles;
+        for (const Memo* memo : memos)
+            titles.append(memo->title());
+        return titles;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(StoreContext&, Memo&)> before; // done to the row read alone
+        QStringList listed; // then by the whole class, in the file's order
+        QStringList stored; // once saved
+    };
+    const QList<Case> cases {
+        {"left as read", [](StoreContext&, Memo&) {}, {"A", "B", "C"}, {"A", "B", "C"}},
+        {"edited", [](StoreContext&, Memo& memo) { memo.setTitle(QStringLiteral("B2")); }, {"A", "B2", "C"},
+            {"A", "B2", "C"}},
+        {"edited and saved",
+            [](StoreContext& context, Memo& memo) {
+                memo.setTitle(QStringLiteral("B3"));
+                ASSERT_TRUE(context.save());
+            },
+            {"A", "B3", "C"}, {"A", "B3", "C"}},
+        {"deleted", [](StoreContext& context, Memo& memo) { context.remove(&memo); }, {"A", "C"}, {"A", "C"}},
+        {"its edit rolled back",
+            [](StoreContext& context, Memo& memo) {
+                memo.setTitle(QStringLiteral("B4"));
+                context.rollback();
+            },
+            {"A", "B", "C"}, {"A", "B", "C"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        {
+            auto context = open();
+            ASSERT_TRUE(context);
+            EXPECT_EQ(context->entity({QStringLiteral("Memo"), middle + 100}), nullptr) << "no such row";
+            auto* memo = static_cast<Memo*>(context->entity({QStringLiteral("Memo"), middle}));
+            ASSERT_TRUE(memo);
+            EXPECT_EQ(memo->title(), QStringLiteral("B"));
+            EXPECT_EQ(context->revision(Memo::staticKind), 0u) << "the class was not read";
+            EXPECT_EQ(context->entity({QStringLiteral("Memo"), middle}), memo) << "read once";
+            test.before(*context, *memo);
+            const QList<Memo*> memos = context->fetch<Memo>();
+            EXPECT_EQ(titles(memos), test.listed);
+            EXPECT_EQ(memos.contains(memo), test.listed.size() == 3) << "the same entity, not a second copy";
+            EXPECT_EQ(context->entity({QStringLiteral("Memo"), middle}), test.listed.size() == 3 ? memo : nullptr);
+            ASSERT_TRUE(context->save());
+        }
+        auto context = open();
+        EXPECT_EQ(titles(context->fetch<Memo>()), test.stored);
+        // Back as it was for the next case.
+        auto written = open();
+        for (Memo* memo : written->fetch<Memo>())
+            written->remove(memo);
+        for (const QString& title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+            written->create<Memo>(title);
+        ASSERT_TRUE(written->save());
+        middle = written->fetch<Memo>().at(1)->persistentID().pk;
+    }
 }
 
 TEST_F(StoreFile, ASaveThatFailsWritesNothingAndKeepsTheChanges)

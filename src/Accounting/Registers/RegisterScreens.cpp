@@ -4,6 +4,7 @@
 #include "Accounting/Registers/Recurring.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/PrintedTexts.h"
+#include "Documents/Lists/ListedDocument.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
@@ -118,12 +119,35 @@ QString invoiceOptionLabel(const Document& invoice)
     return L("%1 — %2 — reste %3").arg(displayNumber(invoice), clientName(invoice), restText);
 }
 
-QString rowDetail(const Payment& payment)
+QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>& documents)
 {
-    const Document* invoice = payment.document();
-    const QString piece = invoice && invoice->number() ? *invoice->number() : payment.reference();
-    return joined({formattedDate(payment.date().toDateTime(), DateStyle::medium), payment.payerName(),
-        label(method(payment)), piece});
+    QList<const ListedDocument*> open;
+    for (const ListedDocument* document : documents) {
+        if (document->kind == DocumentKind::invoice
+            && (document->status == DocumentStatus::issued || document->status == DocumentStatus::partiallyPaid)
+            && document->currencyCode == u"EUR")
+            open.append(document);
+    }
+    std::stable_sort(open.begin(), open.end(),
+        [](const ListedDocument* a, const ListedDocument* b) { return a->issueDate > b->issueDate; });
+    return open;
+}
+
+QString invoiceOptionLabel(const ListedDocument& invoice)
+{
+    std::optional<qint64> rest = invoice.totalCents;
+    if (rest && invoice.paidCents) {
+        const MoneyResult left = checkedSubtract(*rest, *invoice.paidCents);
+        rest = left ? std::optional(*left) : std::nullopt;
+    }
+    const QString restText = rest ? moneyText(*rest, invoice.currencyCode, AppLanguage::current()) : QStringLiteral("—");
+    return L("%1 — %2 — reste %3").arg(DocumentFields::displayNumber(invoice.number), invoice.clientName, restText);
+}
+
+QString rowDetail(const ReceiptEntry& entry)
+{
+    const QString piece = entry.invoiceNumber.isEmpty() ? entry.reference : entry.invoiceNumber;
+    return joined({formattedDate(entry.date.toDateTime(), DateStyle::medium), entry.payer, label(entry.method), piece});
 }
 
 } // namespace ReceiptsBook

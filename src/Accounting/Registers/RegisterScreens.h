@@ -16,6 +16,7 @@ namespace tavolin {
 class Company;
 class Document;
 class Expense;
+struct ListedDocument;
 class Payment;
 class StoreContext;
 
@@ -50,8 +51,12 @@ QString reverseEntryPrompt(const Payment& payment);
 // The invoices still awaiting a payment, latest issue first: "F-2025-0001 — Client — reste 120,00 €".
 QList<Document*> invoicesAwaitingPayment(const QList<Document*>& documents);
 QString invoiceOptionLabel(const Document& invoice);
+// The open euro invoices a receipt can settle, latest issue first, and their labels, read from the
+// documents' list entries: the store file gives those without making every document.
+QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>& documents);
+QString invoiceOptionLabel(const ListedDocument& invoice);
 // The detail line of a receipt row: date · payer · method · invoice number or reference.
-QString rowDetail(const Payment& payment);
+QString rowDetail(const ReceiptEntry& entry);
 
 } // namespace ReceiptsBook
 

@@ -7,6 +7,8 @@
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Lists/ListedDocument.h"
+#include "Documents/Lists/StoredRows.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
@@ -33,6 +35,10 @@
 #include "UI/Sheets.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +48,10 @@ namespace tavolin {
 
 namespace {
 constexpr int sheetWidth = 600;
+
+// The sheets' reading of the open invoices runs here, not on the shared pool: the window's painting
+// hands work to the shared pool's threads and would wait for a long read to end.
+Q_GLOBAL_STATIC(QThreadPool, invoiceReading)
 
 QLineEdit* lineField(const QString& text, const QString& placeholder)
 {
@@ -70,10 +80,18 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     , m_locked(tavolin::isLocked(m_ledger, payment))
 {
     setObjectName(QStringLiteral("receiptEditor"));
-    m_openInvoices = DocumentWorkflow::openEuroInvoices(context.fetch<Document>());
-    const bool offersInvoices = !m_openInvoices.isEmpty() && !m_locked;
-    const int height = (m_openInvoices.isEmpty() ? 440 : 510) + (m_locked ? 90 : 0);
-    QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, height));
+    // The open invoices come from the documents' list entries. While the context holds no document,
+    // a worker reads them from the store file: making and decoding every document, or even reading
+    // the lists' entries of a large file, would freeze the window as the sheet opens.
+    const QString path = context.path();
+    // A locked receipt is linked to no invoice: it lists none.
+    m_listing = !m_locked && context.revision(Document::staticKind) == 0 && path != u":memory:"
+        && QFileInfo::exists(path);
+    if (!m_listing && !m_locked)
+        m_openInvoices = ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(context).read());
+    const bool offersInvoices = m_listing || !m_openInvoices.isEmpty();
+    m_height = (offersInvoices ? 510 : 440) + (m_locked ? 90 : 0);
+    QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, m_height));
     Environment::setNarrow(this, false);
     Environment::setHeaderInNavigationBar(this, false);
 
@@ -102,9 +120,11 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
             }
         }
     }
-    m_reversal = premiumAlert(this, L("Corriger par une écriture inverse ?"), ReceiptsBook::reverseEntryPrompt(payment),
-        L("Créer l'écriture inverse"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
-        [this] { reverse(); });
+    // Only a locked receipt is reversed; its prompt names the invoice, which would make every document.
+    if (m_locked)
+        m_reversal = premiumAlert(this, L("Corriger par une écriture inverse ?"), ReceiptsBook::reverseEntryPrompt(payment),
+            L("Créer l'écriture inverse"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
+            [this] { reverse(); });
 
     auto* fields = new QWidget;
     auto* fieldColumn = new QVBoxLayout(fields);
@@ -112,14 +132,37 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     fieldColumn->setSpacing(14);
     if (offersInvoices) {
         QList<PremiumPicker::Option> options {{QVariant(), L("Aucune (recette sans facture)")}, PremiumPicker::divider()};
-        for (const Document* invoice : std::as_const(m_openInvoices))
-            options.append({invoice->id(), ReceiptsBook::invoiceOptionLabel(*invoice)});
+        for (const ListedDocument* invoice : std::as_const(m_openInvoices))
+            options.append({invoice->id, ReceiptsBook::invoiceOptionLabel(*invoice)});
         m_invoicePicker = new PremiumPicker(QVariant(), L("Aucune (recette sans facture)"), false, std::nullopt, options);
         connect(m_invoicePicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             selectInvoice(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
         });
-        fieldColumn->addWidget(new PremiumFieldBox(
-            L("Facture réglée par cette recette"), QStringLiteral("doc.richtext"), Palette::green(), m_invoicePicker));
+        m_invoiceBox = new PremiumFieldBox(
+            L("Facture réglée par cette recette"), QStringLiteral("doc.richtext"), Palette::green(), m_invoicePicker);
+        fieldColumn->addWidget(m_invoiceBox);
+    }
+    if (m_listing) {
+        using Rows = std::shared_ptr<const std::vector<ListedDocument>>;
+        auto* job = new QFutureWatcher<Rows>(this);
+        connect(job, &QFutureWatcherBase::finished, this, [this, job] {
+            m_listing = false;
+            m_fileDocuments = job->result();
+            job->deleteLater();
+            if (!m_fileDocuments) return offerInvoices(ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(m_context).read()));
+            QList<const ListedDocument*> documents;
+            documents.reserve(qsizetype(m_fileDocuments->size()));
+            for (const ListedDocument& document : *m_fileDocuments)
+                documents.append(&document);
+            offerInvoices(ReceiptsBook::openEuroInvoices(documents));
+        });
+        job->setFuture(QtConcurrent::run(invoiceReading(), [path, calendar = Calendar::current()]() -> Rows {
+            StoreReader reader(path);
+            reader.begin();
+            std::optional<StoredDocuments> stored = readStoredDocuments(reader, calendar);
+            if (!stored) return nullptr;
+            return std::make_shared<const std::vector<ListedDocument>>(std::move(stored->rows));
+        }));
     }
     m_nature = lineField(payment.label(), L("Ex. : Ventes App Store — octobre 2026"));
     connect(m_nature, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -208,14 +251,40 @@ QVariantList ReceiptEditor::snapshot() const
 bool ReceiptEditor::canSave() const
 {
     return !m_locked && m_baseline.isChanged(snapshot()) && m_payment.amountCents() != 0
-        && (!m_payment.label().isEmpty() || selectedInvoice());
+        && (!m_payment.label().isEmpty() || selectedEntry());
+}
+
+void ReceiptEditor::offerInvoices(QList<const ListedDocument*> open)
+{
+    m_openInvoices = std::move(open);
+    if (!m_invoicePicker) return;
+    QList<PremiumPicker::Option> options {{QVariant(), L("Aucune (recette sans facture)")}, PremiumPicker::divider()};
+    for (const ListedDocument* invoice : std::as_const(m_openInvoices))
+        options.append({invoice->id, ReceiptsBook::invoiceOptionLabel(*invoice)});
+    m_invoicePicker->setOptions(options);
+    if (m_openInvoices.isEmpty()) {
+        m_invoiceBox->hide();
+        m_height -= 70;
+        setFixedSize(sheetWidth, m_height);
+    }
+}
+
+const ListedDocument* ReceiptEditor::selectedEntry() const
+{
+    if (!m_invoiceID) return nullptr;
+    for (const ListedDocument* invoice : m_openInvoices)
+        if (invoice->id == *m_invoiceID) return invoice;
+    return nullptr;
 }
 
 Document* ReceiptEditor::selectedInvoice() const
 {
-    if (!m_invoiceID) return nullptr;
-    for (Document* invoice : m_openInvoices)
-        if (invoice->id() == *m_invoiceID) return invoice;
+    const ListedDocument* entry = selectedEntry();
+    if (!entry) return nullptr;
+    if (!m_fileDocuments) return ListedDocumentReader::of(m_context).documentOf(*entry);
+    // An entry of the sheet's own reading: its document is found by its identifier.
+    for (Document* document : m_context.fetch<Document>())
+        if (document->id() == entry->id) return document;
     return nullptr;
 }
 
@@ -224,7 +293,7 @@ void ReceiptEditor::selectInvoice(const std::optional<QUuid>& id)
     m_invoiceID = id;
     if (m_invoicePicker) {
         m_invoicePicker->setSelection(id ? QVariant(*id) : QVariant());
-        const Document* invoice = selectedInvoice();
+        const ListedDocument* invoice = selectedEntry();
         m_invoicePicker->setLabel(invoice ? ReceiptsBook::invoiceOptionLabel(*invoice) : L("Aucune (recette sans facture)"));
     }
     refresh();
@@ -251,13 +320,13 @@ void ReceiptEditor::dateChanged(const QDate& day)
 void ReceiptEditor::rebuildHeader()
 {
     // The header's chip tells a payment of an invoice from a receipt without one.
-    const Document* invoice = selectedInvoice();
+    const ListedDocument* invoice = selectedEntry();
     m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(m_save, &QAbstractButton::clicked, this, &ReceiptEditor::save);
     connect(closeButton, &QAbstractButton::clicked, this, &ReceiptEditor::close);
     auto* header = invoice
-        ? new PremiumHeader(L("Paiement d'une facture"), L("Reliée à la facture %1").arg(displayNumber(*invoice)),
+        ? new PremiumHeader(L("Paiement d'une facture"), L("Reliée à la facture %1").arg(DocumentFields::displayNumber(invoice->number)),
             QStringLiteral("doc.richtext"), Palette::green(), {m_save, closeButton})
         : new PremiumHeader(L("Recette sans facture"), L("Ventes en ligne, remboursements…"), QStringLiteral("bag.fill"),
             Palette::pink(), {m_save, closeButton});
@@ -275,7 +344,7 @@ void ReceiptEditor::rebuildHeader()
 
 void ReceiptEditor::refresh()
 {
-    const Document* invoice = selectedInvoice();
+    const ListedDocument* invoice = selectedEntry();
     if ((invoice != nullptr) != m_headerShowsInvoice) rebuildHeader();
     m_nature->setPlaceholderText(invoice ? L("Facultatif : libellé de la facture") : L("Ex. : Ventes App Store — octobre 2026"));
     if (m_brandBox) m_brandBox->setVisible(!invoice);
@@ -289,7 +358,13 @@ void ReceiptEditor::save()
 {
     if (!canSave()) return;
     if (!m_locked) restampIfLocked(m_ledger, m_payment, Instant::now());
-    if (Document* invoice = selectedInvoice()) {
+    if (const ListedDocument* entry = selectedEntry()) {
+        Document* invoice = selectedInvoice();
+        // Deleted elsewhere since the sheet opened: saving without it would drop the user's choice.
+        if (!invoice) {
+            showError(L("Cette facture a été supprimée entre-temps : choisissez-en une autre."));
+            return;
+        }
         if (auto linked = DocumentWorkflow::linkPayment(m_payment, *invoice, m_context); !linked) {
             showError(linked.error().message());
             return;

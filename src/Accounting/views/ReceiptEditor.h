@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QUuid>
+#include <memory>
+#include <vector>
 
 class QDateEdit;
 class QLabel;
@@ -19,6 +21,7 @@ class AmountField;
 class CircleIconButton;
 class Document;
 class LateEntryNote;
+struct ListedDocument;
 class Payment;
 class PremiumAlertModifier;
 class PremiumHeader;
@@ -35,6 +38,7 @@ public:
     bool isLocked() const { return m_locked; }
     bool canSave() const;
     QVariantList snapshot() const;
+    // The chosen invoice (the context then reads every document: only a choice asks for it).
     Document* selectedInvoice() const;
     void selectInvoice(const std::optional<QUuid>& id);
     QString errorText() const;
@@ -44,6 +48,8 @@ public:
     AmountField* amountField() const { return m_amount; }
     QLineEdit* payerField() const { return m_payer; }
     PremiumPicker* invoicePicker() const { return m_invoicePicker; }
+    // Whether the open invoices are still being read from the store file (the picker then offers none).
+    bool listingInvoices() const { return m_listing; }
     // The book asks after a close whether the payment still exists.
     bool deletedPayment() const { return m_deleted; }
 
@@ -58,6 +64,8 @@ private:
     void refresh();
     void showError(const QString& text);
     void dateChanged(const QDate& day);
+    const ListedDocument* selectedEntry() const;
+    void offerInvoices(QList<const ListedDocument*> open);
 
     Payment& m_payment;
     StoreContext& m_context;
@@ -66,7 +74,11 @@ private:
     bool m_locked;
     EditBaseline m_baseline;
     std::optional<QUuid> m_invoiceID;
-    QList<Document*> m_openInvoices;
+    QList<const ListedDocument*> m_openInvoices;
+    std::shared_ptr<const std::vector<ListedDocument>> m_fileDocuments; // those read from the file, if so
+    bool m_listing = false;
+    QWidget* m_invoiceBox = nullptr;
+    int m_height = 0;
     bool m_deleted = false;
 
     QVBoxLayout* m_column = nullptr;

@@ -1,6 +1,7 @@
 #include "Accounting/views/ReceiptsView.h"
 
 #include "Accounting/Closure/ClosureActions.h"
+#include "Accounting/Registers/ReceiptsBookReader.h"
 #include "Accounting/Registers/RegisterFiles.h"
 #include "Accounting/views/ReceiptEditor.h"
 #include "Accounting/views/RegisterControls.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr int sideMargin = 22;
 
 // The calendar years of the receipts, found by jumping from one year's start to the next.
-QList<int> receiptYears(const QList<ListedReceipt>& receipts, const Calendar& calendar)
+QList<int> receiptYears(const QList<StoredReceipt>& receipts, const Calendar& calendar)
 {
     QList<int> years;
     qsizetype at = 0;
@@ -45,7 +46,7 @@ QList<int> receiptYears(const QList<ListedReceipt>& receipts, const Calendar& ca
         years.append(year);
         const Instant next = calendar.startOfDay(QDate(year + 1, 1, 1));
         const auto found = std::lower_bound(receipts.begin() + at, receipts.end(), next,
-            [](const ListedReceipt& receipt, const Instant& date) { return receipt.entry.date < date; });
+            [](const StoredReceipt& receipt, const Instant& date) { return receipt.entry.date < date; });
         const qsizetype following = std::distance(receipts.begin(), found);
         at = following > at ? following : at + 1;
     }
@@ -108,17 +109,21 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
     auto* listLayout = new QVBoxLayout(listHolder);
     listLayout->setContentsMargins(sideMargin, 0, sideMargin, 0);
     m_list = new RegisterListView;
-    m_model = new ReceiptListModel(m_list);
+    m_model = new ReceiptListModel(m_context, m_list);
     m_delegate = new ReceiptRowDelegate(m_list);
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
     connect(m_list, &RegisterListView::rowActivated, this, &ReceiptsView::activated);
     listLayout->addWidget(m_list);
     m_stack->addWidget(listHolder);
+    m_loading = makeLabel(L("Chargement des encaissements…"), 13, QFont::Normal, Palette::secondary());
+    m_loading->setAlignment(Qt::AlignCenter);
+    m_stack->addWidget(m_loading);
     column->addLayout(m_stack, 1);
 
     connect(&m_context, &StoreContext::saved, this, &ReceiptsView::reload);
     connect(&m_context, &StoreContext::rolledBack, this, &ReceiptsView::reload);
+    connect(&ReceiptsBookReader::of(m_context), &ReceiptsBookReader::ready, this, &ReceiptsView::reload);
     reload();
 }
 
@@ -126,8 +131,16 @@ QList<Payment*> ReceiptsView::rows() const
 {
     QList<Payment*> rows;
     for (int row = 0; row < m_model->rowCount(); ++row)
-        rows.append(m_model->payment(row));
+        rows.append(paymentOf(*m_model->receipt(row)));
     return rows;
+}
+
+QList<StoredReceipt> ReceiptsView::shownReceipts() const
+{
+    QList<StoredReceipt> shown;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        shown.append(*m_model->receipt(row));
+    return shown;
 }
 
 QList<ReceiptEntry> ReceiptsView::entries() const
@@ -137,6 +150,12 @@ QList<ReceiptEntry> ReceiptsView::entries() const
     for (qsizetype i = m_yearFirst; i < m_yearFirst + m_yearCount; ++i)
         entries.append(m_receipts[i].entry);
     return entries;
+}
+
+Payment* ReceiptsView::paymentOf(const StoredReceipt& receipt) const
+{
+    if (receipt.payment) return receipt.payment;
+    return static_cast<Payment*>(m_context.entity({QStringLiteral("Payment"), receipt.paymentRow}));
 }
 
 void ReceiptsView::setYear(int year)
@@ -157,34 +176,49 @@ void ReceiptsView::showError(const QString& text)
     m_error->show();
 }
 
+void ReceiptsView::showLoading()
+{
+    m_header->setSubtitle(L("Chargement des encaissements…"));
+    if (m_yearSelector->year() != m_year) m_yearSelector->setYears(m_year, m_years);
+    m_monthBar->setTotals(MonthlyTotals {});
+    m_stack->setCurrentWidget(m_loading);
+}
+
 void ReceiptsView::reload()
 {
     const Calendar calendar = Calendar::current();
     m_company = RegisterCompany::of(m_context);
+    m_header->titleLabel()->setText(ReceiptsBook::wording(m_company).title);
+    const ReceiptsBookReader::Rows* read = ReceiptsBookReader::of(m_context).rows();
+    if (!read && !m_loaded) return showLoading();
+    if (read) {
+        m_loaded = true;
+        if (*read) m_receipts = **read;
+        else {
+            m_receipts.clear();
+            showError(message(read->error()));
+        }
+    } else {
+        // The rows shown stay until the new ones are in, without the entities: those may go meanwhile.
+        const auto pointsToEntity = [](const StoredReceipt& receipt) { return receipt.payment != nullptr; };
+        if (std::any_of(m_receipts.cbegin(), m_receipts.cend(), pointsToEntity))
+            for (StoredReceipt& receipt : m_receipts)
+                receipt.payment = nullptr;
+    }
     const ClosureLedger ledger = closureLedger(m_context);
-    // Let go of the last list first, so that the reader changes its own in place.
-    m_receipts.clear();
-    auto receipts = RegisterReader::of(m_context).receipts();
-    if (receipts) m_receipts = std::move(*receipts);
-    else showError(message(receipts.error()));
 
     const DateInterval interval = DateInterval::year(m_year, calendar);
-    const auto byDate = [](const ListedReceipt& receipt, const Instant& date) { return receipt.entry.date < date; };
+    const auto byDate = [](const StoredReceipt& receipt, const Instant& date) { return receipt.entry.date < date; };
     const auto first = std::lower_bound(m_receipts.cbegin(), m_receipts.cend(), interval.start, byDate);
     const auto last = std::lower_bound(first, m_receipts.cend(), interval.end, byDate);
     m_yearFirst = std::distance(m_receipts.cbegin(), first);
     m_yearCount = std::distance(first, last);
-    // The year's rows are read where the reader keeps them: a redraw copies no text.
+    // The year's rows are read where the list keeps them: a redraw copies no text.
     QList<const ReceiptEntry*> ofYear;
-    QList<Payment*> newestFirst;
     ofYear.reserve(m_yearCount);
-    newestFirst.reserve(m_yearCount);
     for (auto it = first; it != last; ++it)
         ofYear.append(&it->entry);
-    for (auto it = last; it != first;)
-        newestFirst.append((--it)->payment);
 
-    m_header->titleLabel()->setText(ReceiptsBook::wording(m_company).title);
     const MoneyResult total = Registers::amountTotal(ofYear);
     m_header->setSubtitle(total ? ReceiptsBook::subtitle(m_yearCount, *total) : message(total.error()));
     const auto months = Registers::monthlyTotals(ofYear, m_year, calendar);
@@ -196,8 +230,7 @@ void ReceiptsView::reload()
         m_yearSelector->setYears(m_year, years);
     }
     m_empty->titleLabel()->setText(L("Aucune recette en %1").arg(QString::number(m_year)));
-    m_delegate->forgetPhotos();
-    m_model->setRows(newestFirst, ledger);
+    m_model->setRows(m_receipts, m_yearFirst, m_yearCount, ledger);
     m_stack->setCurrentIndex(m_yearCount == 0 ? 0 : 1);
 }
 
@@ -242,6 +275,11 @@ QStringList ReceiptsView::newReceiptMenuTexts() const
 
 void ReceiptsView::exportFile(bool csv)
 {
+    // The file holds the year's receipts, never the empty list shown while they are read.
+    if (!m_loaded) {
+        ReceiptsBookReader::of(m_context).wait();
+        reload();
+    }
     const QString baseName = ReceiptsBook::wording(m_company).filePrefix + QString::number(m_year);
     AppLanguage::Override french(AppLanguage::french);
     if (csv) {
@@ -257,18 +295,20 @@ void ReceiptsView::exportFile(bool csv)
 
 void ReceiptsView::activated(int row, RowPart part)
 {
-    Payment* payment = m_model->payment(row);
+    const StoredReceipt* receipt = m_model->receipt(row);
+    if (!receipt) return;
+    const bool hasInvoice = !receipt->documentID.isNull();
+    if (hasInvoice && (part == RowPart::card || part == RowPart::open))
+        return openDocument(receipt->documentKind, receipt->documentID);
+    // A row read before a change saved elsewhere may stand for a payment that is gone.
+    Payment* payment = paymentOf(*receipt);
     if (!payment) return;
     switch (part) {
     case RowPart::card:
-        if (const Document* invoice = payment->document()) openDocument(*invoice);
-        else edit(*payment);
-        return;
-    case RowPart::open:
-        if (const Document* invoice = payment->document()) openDocument(*invoice);
-        return;
     case RowPart::edit:
         edit(*payment);
+        return;
+    case RowPart::open:
         return;
     case RowPart::remove:
         askDelete(*payment);
@@ -341,10 +381,15 @@ void ReceiptsView::reversePayment(Payment& payment)
 
 void ReceiptsView::openDocument(const Document& document)
 {
+    openDocument(kind(document), document.id());
+}
+
+void ReceiptsView::openDocument(DocumentKind kind, const QUuid& id)
+{
     if (!m_navigation) return;
-    const AppSection section = kind(document) == DocumentKind::quote ? AppSection::quotes : AppSection::invoices;
+    const AppSection section = kind == DocumentKind::quote ? AppSection::quotes : AppSection::invoices;
     if (m_navigation->section() != section) m_navigation->setSection(section);
-    m_navigation->setSelectedDocumentID(document.id());
+    m_navigation->setSelectedDocumentID(id);
 }
 
 } // namespace tavolin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Accounting/Registers/RegisterScreens.h"
+#include "Dashboard/StoredPieces.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,6 +37,10 @@ public:
     QList<ReceiptEntry> entries() const;
     // The rows, newest first.
     QList<Payment*> rows() const;
+    // The rows' receipts as shown, newest first.
+    QList<StoredReceipt> shownReceipts() const;
+    // Whether the receipts are still being read (the screen says so meanwhile).
+    bool isLoading() const { return !m_loaded; }
     PremiumHeader* header() const { return m_header; }
     MonthBar* monthBar() const { return m_monthBar; }
     YearSelector* yearSelector() const { return m_yearSelector; }
@@ -58,6 +63,9 @@ public:
 
 private:
     void activated(int row, RowPart part);
+    void openDocument(DocumentKind kind, const QUuid& id);
+    Payment* paymentOf(const StoredReceipt& receipt) const;
+    void showLoading();
     void showError(const QString& text);
     QList<QAction*> newReceiptActions(QObject* parent);
 
@@ -65,7 +73,8 @@ private:
     QPointer<AppNavigation> m_navigation;
     int m_year;
     RegisterCompany m_company;
-    QList<ListedReceipt> m_receipts; // the store's, earliest first
+    QList<StoredReceipt> m_receipts; // the store's, earliest first
+    bool m_loaded = false;
     qsizetype m_yearFirst = 0;
     qsizetype m_yearCount = 0;
     QList<int> m_years;
@@ -76,6 +85,7 @@ private:
     MonthBar* m_monthBar = nullptr;
     QStackedLayout* m_stack = nullptr;
     EmptyStateView* m_empty = nullptr;
+    QLabel* m_loading = nullptr;
     RegisterListView* m_list = nullptr;
     ReceiptListModel* m_model = nullptr;
     ReceiptRowDelegate* m_delegate = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Accounting/Registers/Payables.h"
 #include "Accounting/Registers/RegisterScreens.h"
+#include "Documents/Lists/StoredRows.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Client.h"
@@ -11,6 +12,7 @@
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
 #include "Parties/views/ClientPhotoViews.h"
+#include "Store/StoreContext.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
@@ -69,13 +71,15 @@ struct ReceiptButtons {
     RowPart secondPart;
 };
 
-ReceiptButtons receiptButtons(const Payment& payment, bool locked)
+ReceiptButtons receiptButtons(const StoredReceipt& receipt, bool locked)
 {
     ReceiptButtons buttons;
-    if (const Document* invoice = payment.document()) {
+    if (!receipt.documentID.isNull()) {
+        const QString& number = receipt.entry.invoiceNumber;
         buttons.openSymbol = QStringLiteral("arrow.up.right");
         buttons.openColor = Palette::green();
-        buttons.openHelp = L("Ouvrir la facture %1").arg(displayNumber(*invoice));
+        buttons.openHelp = L("Ouvrir la facture %1")
+                               .arg(DocumentFields::displayNumber(number.isEmpty() ? std::nullopt : std::optional(number)));
         buttons.openPart = RowPart::open;
     } else {
         buttons.openSymbol = locked ? QStringLiteral("eye") : QStringLiteral("pencil");
@@ -201,8 +205,7 @@ std::optional<RowPart> RegisterListView::partAt(const QPoint& position, int* row
     *row = index.row();
     if (qobject_cast<const ReceiptListModel*>(model())) {
         const auto* receipts = static_cast<const ReceiptListModel*>(model());
-        const Payment* payment = receipts->payment(index.row());
-        const ReceiptButtons buttons = receiptButtons(*payment, receipts->isLocked(index.row()));
+        const ReceiptButtons buttons = receiptButtons(*receipts->receipt(index.row()), receipts->isLocked(index.row()));
         if (RowGeometry::button(rect, 0).contains(position)) return buttons.secondPart;
         if (RowGeometry::button(rect, 1).contains(position)) return buttons.openPart;
     }
@@ -250,24 +253,75 @@ bool RegisterListView::viewportEvent(QEvent* event)
     return QListView::viewportEvent(event);
 }
 
-void ReceiptListModel::setRows(const QList<Payment*>& payments, const ClosureLedger& ledger)
+ReceiptListModel::ReceiptListModel(StoreContext& context, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_context(context)
+{ }
+
+ReceiptListModel::~ReceiptListModel() = default;
+
+void ReceiptListModel::setRows(
+    const QList<StoredReceipt>& receipts, qsizetype first, qsizetype count, const ClosureLedger& ledger)
 {
     beginResetModel();
-    m_rows = payments;
+    m_receipts = receipts;
+    m_first = first;
+    m_count = count;
     m_ledger = ledger;
+    m_pictures.clear();
+    m_file.reset();
     endResetModel();
+}
+
+const StoredReceipt* ReceiptListModel::receipt(int row) const
+{
+    if (row < 0 || row >= m_count) return nullptr;
+    return &m_receipts[m_first + m_count - 1 - row];
 }
 
 bool ReceiptListModel::isLocked(int row) const
 {
-    const Payment* payment = m_rows.value(row);
-    return payment && m_ledger && tavolin::isLocked(*m_ledger, *payment);
+    const StoredReceipt* receipt = this->receipt(row);
+    return receipt && m_ledger && m_ledger->isLocked(PaymentDates {receipt->entry.date, receipt->createdAt});
+}
+
+std::pair<QImage, bool> ReceiptListModel::clientPicture(int row) const
+{
+    const StoredReceipt* receipt = this->receipt(row);
+    if (!receipt) return {};
+    // A row read through the context, or clients changed and not saved yet: the entities say.
+    if (receipt->payment || m_context.hasChanges(Client::staticKind)) {
+        const Client* client = nullptr;
+        if (receipt->payment) {
+            if (const Document* invoice = receipt->payment->document()) client = invoice->client();
+        } else if (receipt->clientRow > 0) {
+            client = static_cast<const Client*>(m_context.entity({QStringLiteral("Client"), receipt->clientRow}));
+        }
+        if (!client) return {QImage(), true};
+        const qint64 key = client->persistentID().pk;
+        if (key > 0)
+            if (const auto known = m_pictures.constFind(key); known != m_pictures.cend()) return *known;
+        const std::pair picture {decodedClientPhoto(client->photoData()), client->isCompany()};
+        if (key > 0) m_pictures.insert(key, picture);
+        return picture;
+    }
+    if (receipt->clientRow <= 0) return {QImage(), true};
+    if (const auto known = m_pictures.constFind(receipt->clientRow); known != m_pictures.cend()) return *known;
+    if (!m_file) m_file = std::make_unique<StoreReader>(m_context.path());
+    const QByteArray query
+        = "SELECT isCompany, photoData FROM \"Client\" WHERE pk = " + QByteArray::number(receipt->clientRow);
+    StoredRows rows(*m_file, query.constData());
+    std::pair<QImage, bool> picture {QImage(), true};
+    if (rows.next())
+        picture = {rows.isNull(1) ? QImage() : decodedClientPhoto(rows.bytes(1).toByteArray()), rows.integer(0) != 0};
+    if (!rows.failed()) m_pictures.insert(receipt->clientRow, picture);
+    return picture;
 }
 
 QVariant ReceiptListModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole) {
-        if (const Payment* payment = m_rows.value(index.row())) return payment->label();
+        if (const StoredReceipt* receipt = this->receipt(index.row())) return receipt->entry.nature;
     }
     return {};
 }
@@ -317,8 +371,9 @@ QSize ReceiptRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelInde
 void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* model = static_cast<const ReceiptListModel*>(index.model());
-    const Payment* payment = model->payment(index.row());
-    if (!payment) return;
+    const StoredReceipt* receipt = model->receipt(index.row());
+    if (!receipt) return;
+    const ReceiptEntry& entry = receipt->entry;
     const bool locked = model->isLocked(index.row());
     const bool hovered = m_view->hoveredRow() == index.row();
     painter->save();
@@ -329,20 +384,14 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRectF inner = card.adjusted(padding, padding, -padding, -padding);
 
     const QRectF chip(inner.left(), inner.center().y() - chipSize / 2, chipSize, chipSize);
-    const Document* invoice = payment->document();
-    const Client* client = invoice ? invoice->client() : nullptr;
-    QImage photo;
-    if (client && client->photoData()) {
-        auto found = m_photos.find(client);
-        if (found == m_photos.end()) found = m_photos.insert(client, QImage::fromData(*client->photoData()));
-        photo = *found;
-    }
-    const QString symbol = invoice ? QStringLiteral("doc.richtext") : QStringLiteral("bag.fill");
-    const QColor tint = invoice ? Palette::green() : Palette::pink();
+    const bool hasInvoice = !receipt->documentID.isNull();
+    const auto [photo, isCompany] = hasInvoice ? model->clientPicture(index.row()) : std::pair {QImage(), true};
+    const QString symbol = hasInvoice ? QStringLiteral("doc.richtext") : QStringLiteral("bag.fill");
+    const QColor tint = hasInvoice ? Palette::green() : Palette::pink();
     if (photo.isNull()) {
         IconChip::paint(*painter, chip, symbol, tint);
     } else {
-        paintClientPhoto(*painter, chip, photo, client->isCompany());
+        paintClientPhoto(*painter, chip, photo, isCompany);
         const QRectF badge(chip.right() - 13, chip.bottom() - 13, 15, 15);
         QPainterPath circle;
         circle.addEllipse(badge);
@@ -350,7 +399,7 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         paintSymbol(*painter, badge.adjusted(4, 4, -4, -4), symbol, Qt::white, true);
     }
 
-    const ReceiptButtons buttons = receiptButtons(*payment, locked);
+    const ReceiptButtons buttons = receiptButtons(*receipt, locked);
     const QRectF second = RowGeometry::button(option.rect, 0);
     const QRectF first = RowGeometry::button(option.rect, 1);
     paintCircleButton(*painter, second, buttons.secondSymbol, buttons.secondColor, hovered);
@@ -362,10 +411,10 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         right -= 12 + 12;
     }
     const QFont amountFont = styleFont(14, QFont::Bold);
-    const QString amount = euros(payment->amountCents());
+    const QString amount = euros(entry.amountCents);
     const qreal amountWidth = QFontMetricsF(amountFont).horizontalAdvance(amount);
     painter->setFont(amountFont);
-    painter->setPen(payment->amountCents() < 0 ? Palette::red() : Palette::primary(dark));
+    painter->setPen(entry.amountCents < 0 ? Palette::red() : Palette::primary(dark));
     painter->drawText(QRectF(right - amountWidth, inner.top(), amountWidth, inner.height()),
         Qt::AlignRight | Qt::AlignVCenter, amount);
     right -= amountWidth + 12;
@@ -374,7 +423,7 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRectF texts(textsLeft, inner.top(), std::max<qreal>(right - textsLeft, 20), inner.height());
     const QFont titleFont = styleFont(13, QFont::DemiBold);
     const QFont detailFont = styleFont(11.5);
-    const QString title = payment->label().isEmpty() ? L("Recette") : payment->label();
+    const QString title = entry.nature.isEmpty() ? L("Recette") : entry.nature;
     painter->setFont(titleFont);
     painter->setPen(Palette::primary(dark));
     const QFontMetricsF titleMetrics(titleFont);
@@ -386,7 +435,7 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QFontMetricsF detailMetrics(detailFont);
     painter->drawText(QRectF(texts.left(), texts.center().y() + 2, texts.width(), detailMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter,
-        detailMetrics.elidedText(ReceiptsBook::rowDetail(*payment), Qt::ElideRight, texts.width()));
+        detailMetrics.elidedText(ReceiptsBook::rowDetail(entry), Qt::ElideRight, texts.width()));
     painter->restore();
 }
 
@@ -477,8 +526,7 @@ static bool registerRowHelp(QHelpEvent* event, QAbstractItemView* view, const QM
     const QRect rect = view->visualRect(index);
     QString text;
     if (const auto* receipts = qobject_cast<const ReceiptListModel*>(index.model())) {
-        const Payment* payment = receipts->payment(index.row());
-        const ReceiptButtons buttons = receiptButtons(*payment, receipts->isLocked(index.row()));
+        const ReceiptButtons buttons = receiptButtons(*receipts->receipt(index.row()), receipts->isLocked(index.row()));
         if (RowGeometry::button(rect, 0).contains(event->pos())) text = buttons.secondHelp;
         else if (RowGeometry::button(rect, 1).contains(event->pos())) text = buttons.openHelp;
         else if (receipts->isLocked(index.row())) text = L("Période close : cet encaissement ne se modifie plus");

@@ -3,6 +3,7 @@
 // per row.
 #pragma once
 
+#include "Dashboard/StoredPieces.h"
 #include "Foundation/ClosureLedger.h"
 #include "Foundation/PaymentMethod.h"
 
@@ -12,11 +13,14 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QUuid>
+#include <memory>
 
 namespace tavolin {
 
 class Expense;
 class Payment;
+class StoreContext;
+class StoreReader;
 
 // A row's parts that react to the pointer; `card` is the card itself.
 enum class RowPart { card, open, edit, remove, reverse };
@@ -46,17 +50,26 @@ private:
 class ReceiptListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
-    // Rows newest first; the model keeps the pointers until the next call.
-    void setRows(const QList<Payment*>& payments, const ClosureLedger& ledger);
-    Payment* payment(int row) const { return m_rows.value(row); }
+    ReceiptListModel(StoreContext& context, QObject* parent);
+    ~ReceiptListModel() override;
+    // The rows `first` to `first + count` of `receipts` (earliest first), shown newest first.
+    void setRows(const QList<StoredReceipt>& receipts, qsizetype first, qsizetype count, const ClosureLedger& ledger);
+    const StoredReceipt* receipt(int row) const;
     bool isLocked(int row) const;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    // The picture of the row's client (null without one) and whether the client is a company.
+    std::pair<QImage, bool> clientPicture(int row) const;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_count); }
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<Payment*> m_rows;
+    StoreContext& m_context;
+    QList<StoredReceipt> m_receipts;
+    qsizetype m_first = 0;
+    qsizetype m_count = 0;
     std::optional<ClosureLedger> m_ledger;
+    // Pictures are read for the rows painted only, from the file while it holds the clients as they are.
+    mutable QHash<qint64, std::pair<QImage, bool>> m_pictures;
+    mutable std::unique_ptr<StoreReader> m_file;
 };
 
 class ExpenseListModel : public QAbstractListModel {
@@ -96,11 +109,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
-    void forgetPhotos() { m_photos.clear(); }
 
 private:
     RegisterListView* m_view;
-    mutable QHash<const void*, QImage> m_photos;
 };
 
 class ExpenseRowDelegate : public QStyledItemDelegate {

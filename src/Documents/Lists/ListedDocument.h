@@ -92,7 +92,7 @@ public:
     Document* documentOf(const ListedDocument& listed);
     // The total with VAT of a listed document, for the rows shown; none when it cannot be added up.
     std::optional<qint64> totalOf(const ListedDocument& listed);
-    // The document's client; nullptr when none (the context then reads the clients).
+    // The document's client; nullptr when none (while the context holds no client, only its row is read).
     Client* clientOf(const ListedDocument& listed);
     // What a row shows of its client: the picture and whether it is a company (no client: none, and
     // a company), read from the file while the context holds no client.
