@@ -167,7 +167,7 @@ static void DashboardPaymentRecorded(benchmark::State& state)
     registerApplicationFonts();
     bench::realisticStorePath();
     MemoryDefaults defaults;
-    double longest = 0, until = 0, record = 0;
+    bench::FollowedChange worst;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir folder;
@@ -188,17 +188,13 @@ static void DashboardPaymentRecorded(benchmark::State& state)
             return view->settled() && snapshot->inputs.allEntries.size() == before + 1;
         });
         if (!followed.shown) state.SkipWithError("the payment never showed");
-        longest = std::max(longest, followed.longestFreezeMs);
-        until = std::max(until, followed.untilShownMs);
-        record = std::max(record, followed.recordMs);
+        worst.keepWorst(followed);
         state.PauseTiming();
         view.reset();
         context.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    state.counters["longestFreezeMs"] = longest;
-    state.counters["untilShownMs"] = until;
-    state.counters["recordMs"] = record;
+    worst.report(state.counters);
 }
 BENCHMARK(DashboardPaymentRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -123,7 +123,7 @@ BENCHMARK(screenFreezeOnFirstShowing)->Unit(benchmark::kMillisecond)->Iterations
 void paymentRecordedWhileShown(benchmark::State& state)
 {
     bench::realisticStorePath();
-    double longest = 0, until = 0, record = 0;
+    bench::FollowedChange worst;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir folder;
@@ -145,18 +145,14 @@ void paymentRecordedWhileShown(benchmark::State& state)
         const bench::FollowedChange followed = bench::recordPaymentWhileShown(
             *context, invoice, [&] { return view->settled() && view->months() != before; });
         if (!followed.shown) state.SkipWithError("the payment never showed");
-        longest = std::max(longest, followed.longestFreezeMs);
-        until = std::max(until, followed.untilShownMs);
-        record = std::max(record, followed.recordMs);
+        worst.keepWorst(followed);
         state.PauseTiming();
         view.reset();
         context.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    state.counters["longestFreezeMs"] = longest;
-    state.counters["untilShownMs"] = until;
-    state.counters["recordMs"] = record;
+    worst.report(state.counters);
 }
 BENCHMARK(paymentRecordedWhileShown)->Unit(benchmark::kMillisecond)->Iterations(3);
 

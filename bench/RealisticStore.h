@@ -6,6 +6,7 @@
 #include "Foundation/Instant.h"
 
 #include <QString>
+#include <algorithm>
 #include <functional>
 
 class QWidget;
@@ -66,6 +67,20 @@ struct FollowedChange {
     double longestFreezeMs = 0;
     double untilShownMs = 0;
     bool shown = false;
+
+    // The worst of several changes followed: each figure at its highest.
+    void keepWorst(const FollowedChange& other)
+    {
+        recordMs = std::max(recordMs, other.recordMs);
+        longestFreezeMs = std::max(longestFreezeMs, other.longestFreezeMs);
+        untilShownMs = std::max(untilShownMs, other.untilShownMs);
+    }
+    template <typename Counters> void report(Counters& counters) const
+    {
+        counters["longestFreezeMs"] = longestFreezeMs;
+        counters["untilShownMs"] = untilShownMs;
+        counters["recordMs"] = recordMs;
+    }
 };
 FollowedChange recordPaymentWhileShown(StoreContext& context, Document& invoice, const std::function<bool()>& shown);
 
