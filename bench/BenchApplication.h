@@ -2,13 +2,13 @@
 // clients and sent documents with two lines each.
 #pragma once
 
-#include "App/AppLock.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "Shell/AppLock.h"
 #include "Store/StoreContext.h"
 
 #include <memory>

@@ -3,13 +3,13 @@
 // the lists keep under 50 ms; the screen's first paint on a store just opened under 150 ms; the
 // window's longest freeze from the screen's creation to its figures under 50 ms. The first read of
 // the whole store is measured too (no target: a worker reads it while the window goes on).
-#include "App/AppNavigation.h"
 #include "Accounting/Registers/RegisterReader.h"
 #include "Dashboard/DashboardReader.h"
 #include "Dashboard/views/DashboardView.h"
 #include "Foundation/UserDefaults.h"
 #include "FreezeMeter.h"
 #include "RealisticStore.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
 

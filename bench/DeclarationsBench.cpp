@@ -5,10 +5,10 @@
 // receipts' rows); and the whole store's pieces read from the file and worked out, as the screen's
 // worker does on its first opening, under 300 ms, so that the figures follow the screen closely.
 #include "Accounting/Declarations/ContributionDeclarations.h"
-#include "Accounting/Declarations/DeclarationsReader.h"
 #include "Accounting/Declarations/Form2035.h"
 #include "Accounting/Declarations/RealAccounts.h"
 #include "Accounting/Declarations/VATReturnCardModel.h"
+#include "Accounting/Pieces/DeclarationsReader.h"
 #include "Accounting/Registers/RegisterReader.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"

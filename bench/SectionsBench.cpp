@@ -5,12 +5,11 @@
 // a keystroke under 30 ms, and the window never frozen more than about 50 ms (`longestFreezeMs`).
 // What is measured is the main thread's CPU time: the waits for a pause in the typing or for a
 // worker cost it nothing.
-#include "Accounting/Registers/ReceiptsBookReader.h"
+#include "Accounting/Pieces/ReceiptsBookReader.h"
 #include "Accounting/views/ExpenseEditor.h"
 #include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "Accounting/views/RegisterLists.h"
-#include "App/AppNavigation.h"
 #include "App/MainWindow.h"
 #include "App/RootView.h"
 #include "App/TavolinApp.h"
@@ -27,6 +26,7 @@
 #include "Model/TaskItem.h"
 #include "Model/TimeEntry.h"
 #include "RealisticStore.h"
+#include "Shell/AppNavigation.h"
 #include "UI/WindowSearchField.h"
 
 #include <QApplication>

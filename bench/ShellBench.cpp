@@ -2,20 +2,20 @@
 // measured as a process, under 0.5 s; the start-up upkeep never freezing the window; a return to the
 // window under 16 ms of main-thread work, also with the reminders on and a recurring expense due; a
 // section switch under 50 ms.
-#include "App/AppLock.h"
-#include "App/AppNavigation.h"
+#include "Shell/AppLock.h"
 #include "App/ReminderPlanning.h"
 #include "App/RootView.h"
 #include "App/StartupMaintenance.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
-#include "Documents/Lists/StoredRows.h"
+#include "Shell/AppNavigation.h"
 #include "Documents/Messaging/ReminderScheduler.h"
 #include "Foundation/UserDefaults.h"
 #include "FreezeMeter.h"
 #include "Model/RecurringExpense.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 #include "Store/SyncCleanup.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "App/AppCommands.h"
 
-#include "App/AppNavigation.h"
-#include "App/UpdateDriver.h"
+#include "Shell/AppNavigation.h"
 #include "Foundation/Localization.h"
+#include "Shell/UpdateDriver.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 

@@ -1,7 +1,7 @@
 #include "App/LockOverlay.h"
 
-#include "App/AppLock.h"
 #include "Foundation/Localization.h"
+#include "Shell/AppLock.h"
 #include "UI/ButtonStyles.h"
 #include "UI/IconChip.h"
 #include "UI/Palette.h"

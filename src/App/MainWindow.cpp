@@ -2,10 +2,10 @@
 
 #include "App/AppCommands.h"
 #include "App/DamagedStoreScreen.h"
-#include "App/Platform/ExportCenter.h"
-#include "App/Platform/ExportPresenter.h"
+#include "Shell/ExportCenter.h"
 #include "App/RootView.h"
 #include "Foundation/Localization.h"
+#include "Shell/ExportPresenter.h"
 #include "Store/StoreFiles.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"

@@ -1,7 +1,6 @@
 #include "App/RootView.h"
 
-#include "App/AppLock.h"
-#include "App/AppNavigation.h"
+#include "Shell/AppLock.h"
 #include "App/LockOverlay.h"
 #include "App/OnboardingDialog.h"
 #include "App/SearchIndex.h"
@@ -12,6 +11,7 @@
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
+#include "Shell/AppNavigation.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
 #include "UI/Palette.h"

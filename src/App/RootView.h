@@ -3,8 +3,8 @@
 // window's upkeep.
 #pragma once
 
-#include "App/AppSection.h"
 #include "App/OnboardingDialog.h"
+#include "Shell/AppSection.h"
 
 #include <QPointer>
 #include <QWidget>

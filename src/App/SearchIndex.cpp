@@ -1,9 +1,9 @@
 #include "App/SearchIndex.h"
 
-#include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppNavigation.h"
 
 #include <QDir>
 #include <QFile>

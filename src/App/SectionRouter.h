@@ -1,7 +1,7 @@
 // Which screen each sidebar section shows. A screen is made afresh each time its section is shown.
 #pragma once
 
-#include "App/AppSection.h"
+#include "Shell/AppSection.h"
 
 class QWidget;
 

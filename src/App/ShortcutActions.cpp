@@ -1,7 +1,7 @@
 #include "App/ShortcutActions.h"
 
-#include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
+#include "Shell/AppNavigation.h"
 #include "Shop/ShopAuthorization.h"
 
 #include <QUrl>

@@ -1,9 +1,9 @@
 #include "App/StartupMaintenance.h"
 
-#include "App/AppNavigation.h"
 #include "App/ShellStore.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppNavigation.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "App/StartupTasks.h"
 
 #include "Accounting/Registers/Recurring.h"
+#include "App/OfficeStartup.h"
 #include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
 #include "Foundation/UserDefaults.h"
-#include "Office/views/OfficeStartup.h"
 #include "Parties/PostalCodeDirectory.h"
 #include "Store/AttachmentFiles.h"
 #include "Store/StoreContext.h"

@@ -1,11 +1,11 @@
 #include "App/StoreSearchables.h"
 
-#include "Documents/Lists/StoredRows.h"
 #include "Foundation/DocumentEditability.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Localization.h"
 #include "Foundation/PartySnapshot.h"
 #include "Model/Entity.h"
+#include "Store/StoredRows.h"
 
 namespace tavolin {
 

@@ -2,8 +2,7 @@
 // "main", the menu bar, the single instance and the actions it receives.
 #pragma once
 
-#include "App/AppLock.h"
-#include "App/AppNavigation.h"
+#include "Shell/AppLock.h"
 #include "App/LaunchOptions.h"
 #include "App/MainWindow.h"
 #include "App/SearchIndex.h"
@@ -11,8 +10,9 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "App/StartupTasks.h"
-#include "App/UpdateDriver.h"
+#include "Shell/AppNavigation.h"
 #include "Foundation/AppLanguage.h"
+#include "Shell/UpdateDriver.h"
 
 #include <QObject>
 #include <QPointer>

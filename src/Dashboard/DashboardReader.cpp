@@ -1,7 +1,7 @@
 #include "Dashboard/DashboardReader.h"
 
+#include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterReader.h"
-#include "Dashboard/StoredPieces.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"

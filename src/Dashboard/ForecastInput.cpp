@@ -1,10 +1,9 @@
 #include "Dashboard/ForecastInput.h"
 
+#include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterReader.h"
 #include "Accounting/Registers/RegisterScreens.h"
-#include "Dashboard/StoredPieces.h"
 #include "Documents/Lists/ListedDocument.h"
-#include "Documents/Lists/StoredRows.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Try.h"
@@ -18,6 +17,7 @@
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QFileInfo>
 

@@ -5,9 +5,9 @@
 // it never changes an entity.
 #pragma once
 
+#include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterReader.h"
 #include "Dashboard/CashForecast.h"
-#include "Dashboard/StoredPieces.h"
 
 #include <QObject>
 #include <QHash>

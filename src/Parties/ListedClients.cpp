@@ -1,10 +1,10 @@
 #include "Parties/ListedClients.h"
 
-#include "Documents/Lists/StoredRows.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Parties/ClientListing.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QCollator>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "Store/SyncCleanup.h"
 
-#include "Documents/Lists/StoredRows.h"
 #include "Foundation/JsonText.h"
+#include "Store/StoredRows.h"
 
 #include "Model/Attachment.h"
 #include "Model/BankAccountProfile.h"

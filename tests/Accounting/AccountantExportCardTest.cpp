@@ -1,11 +1,11 @@
 #include "Accounting/Export/views/AccountantExportCard.h"
-#include "App/Platform/ExportCenter.h"
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/Payment.h"
+#include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 
 #include "BooksFixture.h"

@@ -2,7 +2,7 @@
 #include "Accounting/Assets/AssetEditing.h"
 #include "Accounting/Assets/AssetFromExpense.h"
 #include "Accounting/Assets/AssetRegister.h"
-#include "Accounting/Closure/ClosureCardModel.h"
+#include "Accounting/Declarations/ClosureCardModel.h"
 #include "Accounting/Registers/RegisterFiles.h"
 #include "Foundation/NumberFormats.h"
 #include "Foundation/AppLanguage.h"

@@ -2,9 +2,9 @@
 // file, the window's thread decodes none of them, and after each kind of saved change the figures
 // hold it and equal those the entities give; kept figures serve a later opening at once.
 #include "../Dashboard/StoreFileFixture.h"
-#include "Accounting/Declarations/DeclarationsReader.h"
 #include "Accounting/Declarations/views/DeclarationCards.h"
 #include "Accounting/Declarations/views/DeclarationsView.h"
+#include "Accounting/Pieces/DeclarationsReader.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/FixedAsset.h"

@@ -1,9 +1,8 @@
 #include "Accounting/Declarations/views/DeclarationCards.h"
 #include "Accounting/Declarations/views/DeclarationsView.h"
 #include "Accounting/Declarations/views/Form2035Card.h"
+#include "Accounting/Declarations/views/IncomeTaxCard.h"
 #include "Accounting/Export/views/AccountantExportCard.h"
-#include "App/Platform/ExportCenter.h"
-#include "Dashboard/views/DashboardCards.h"
 #include "Documents/views/PDFExportSheet.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
@@ -14,6 +13,7 @@
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
+#include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/PremiumHeader.h"
 

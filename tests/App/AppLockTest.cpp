@@ -1,4 +1,4 @@
-#include "App/AppLock.h"
+#include "Shell/AppLock.h"
 
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"

@@ -1,4 +1,3 @@
-#include "App/AppNavigation.h"
 #include "App/RootView.h"
 #include "App/SectionRouter.h"
 #include "App/ShortcutActions.h"
@@ -12,6 +11,7 @@
 #include "Model/Brand.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreError.h"

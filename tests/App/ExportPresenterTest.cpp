@@ -1,8 +1,8 @@
 // The export center and its save dialog: requests, content types, outcomes and atomic writes.
-#include "App/Platform/ExportPresenter.h"
+#include "Shell/ExportPresenter.h"
 
-#include "App/Platform/ExportCenter.h"
 #include "Foundation/AppLanguage.h"
+#include "Shell/ExportCenter.h"
 #include "TestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "App/AppNavigation.h"
-#include "App/AppSection.h"
+#include "Shell/AppNavigation.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppSection.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

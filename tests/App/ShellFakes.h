@@ -2,13 +2,13 @@
 // over a store in memory.
 #pragma once
 
-#include "App/AppLock.h"
-#include "App/Authenticator.h"
+#include "Shell/AppLock.h"
 #include "App/LaunchOptions.h"
 #include "App/StartupTasks.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/Authenticator.h"
 #include "Store/StoreContext.h"
 
 #include <QList>

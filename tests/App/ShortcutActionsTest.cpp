@@ -1,10 +1,10 @@
 #include "App/ShortcutActions.h"
 
-#include "App/AppNavigation.h"
 #include "App/LaunchOptions.h"
 #include "App/ShellStore.h"
 #include "App/SingleInstance.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppNavigation.h"
 #include "Shop/ShopAuthorization.h"
 #include "ShellFakes.h"
 

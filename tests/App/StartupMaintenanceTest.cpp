@@ -1,7 +1,6 @@
 #include "App/StartupMaintenance.h"
 
 #include "../Store/RawStore.h"
-#include "App/AppNavigation.h"
 #include "App/ShellStore.h"
 #include "App/StoreShellStore.h"
 #include "Foundation/Coding.h"
@@ -13,6 +12,7 @@
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
 #include "Model/Schema.h"
+#include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "Store/SyncCleanup.h"

@@ -1,9 +1,9 @@
-#include "App/AppNavigation.h"
 #include "App/SearchIndex.h"
 #include "App/ShellStore.h"
-#include "App/UpdateDriver.h"
+#include "Shell/AppNavigation.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/UpdateDriver.h"
 #include "ShellFakes.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,6 @@
 // client, a quote turned into an invoice, issued and exported, its payment, the receipts book, the
 // declarations and the accountant's export. Each screen is kept in the gallery to be looked at.
 #include "Accounting/Export/AccountantExport.h"
-#include "App/AppNavigation.h"
 #include "App/MainWindow.h"
 #include "App/OnboardingDialog.h"
 #include "App/RootView.h"
@@ -17,6 +16,7 @@
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
 #include "TestSupport.h"
 #include "Settings/views/LegalFormPicker.h"

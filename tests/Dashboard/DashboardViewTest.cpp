@@ -1,7 +1,7 @@
 #include "Dashboard/views/DashboardView.h"
 
 #include "Accounting/Declarations/views/DeadlineRow.h"
-#include "App/AppNavigation.h"
+#include "Accounting/Declarations/views/IncomeTaxCard.h"
 #include "Dashboard/views/DashboardCards.h"
 #include "Dashboard/views/DashboardHome.h"
 #include "DashboardTestSupport.h"
@@ -17,6 +17,7 @@
 #include "Model/TaskItem.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TaskRow.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/PremiumHeader.h"

@@ -1,6 +1,5 @@
 #include "Dashboard/views/ForecastView.h"
 
-#include "App/AppNavigation.h"
 #include "App/SectionRouter.h"
 #include "App/StoreShellStore.h"
 #include "Dashboard/ForecastPresentation.h"
@@ -16,6 +15,7 @@
 #include "Model/Payment.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"

@@ -1,8 +1,8 @@
 // The home screen's and the forecast's figures after a change saved on a store read from its file: the
 // worker reads the saved file again, the window's thread decodes none of the pieces, the figures hold
 // the change and equal those the entities give, and figures read before a later change never show.
+#include "Accounting/Pieces/StoredPieces.h"
 #include "Dashboard/ForecastInput.h"
-#include "Dashboard/StoredPieces.h"
 #include "Dashboard/views/ForecastView.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/UserDefaults.h"

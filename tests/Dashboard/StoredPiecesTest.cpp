@@ -2,13 +2,13 @@
 // they read from the columns gives the figures the entities give, a result of a store that changed
 // meanwhile is dropped, and a screen that goes first receives nothing.
 #include "../Store/RawStore.h"
-#include "App/AppNavigation.h"
+#include "Accounting/Pieces/StoredPieces.h"
 #include "Dashboard/DashboardReader.h"
 #include "Dashboard/ForecastInput.h"
-#include "Dashboard/StoredPieces.h"
 #include "Dashboard/views/DashboardHome.h"
 #include "Dashboard/views/DashboardView.h"
 #include "Dashboard/views/ForecastView.h"
+#include "Shell/AppNavigation.h"
 #include "StoreFileFixture.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"

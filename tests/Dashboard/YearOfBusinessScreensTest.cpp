@@ -4,7 +4,6 @@
 // dates follow today's, so that the pictures always show a current year; the figures checked below
 // are worked out from the fixture's own amounts.
 #include "Accounting/Declarations/views/DeadlineRow.h"
-#include "App/AppNavigation.h"
 #include "Dashboard/views/DashboardCards.h"
 #include "Dashboard/views/DashboardHome.h"
 #include "Dashboard/views/DashboardView.h"
@@ -20,6 +19,7 @@
 #include "Model/Payment.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/SpringValue.h"

@@ -1,9 +1,9 @@
 // The sheets of the password-protected export: their enabling rules, a wrong password, and what they
 // hand to the export center.
-#include "App/Platform/ExportCenter.h"
 #include "Data/Export/ExportService.h"
 #include "Data/views/ExportSheets.h"
 #include "Model/Company.h"
+#include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 

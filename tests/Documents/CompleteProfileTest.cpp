@@ -1,8 +1,8 @@
 // A refusal for an incomplete company profile leads to the field to complete.
-#include "App/AppNavigation.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "EngineFixture.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppNavigation.h"
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
 

@@ -1,8 +1,7 @@
 #include "Documents/views/DocumentDetailView.h"
 
-#include "App/AppNavigation.h"
-#include "App/Platform/ExportCenter.h"
-#include "App/Platform/ExportPresenter.h"
+#include "Shell/AppNavigation.h"
+#include "Shell/ExportCenter.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/views/DepositSheet.h"
 #include "Documents/views/DocumentEditor.h"
@@ -20,6 +19,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/RecurringInvoice.h"
+#include "Shell/ExportPresenter.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/PremiumAlert.h"

@@ -11,7 +11,7 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
-#include "Settings/views/BrandPicker.h"
+#include "Shell/BrandPicker.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"

@@ -1,12 +1,12 @@
 #include "Office/views/TasksView.h"
 
-#include "App/AppNavigation.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/TaskItem.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TaskEditor.h"
 #include "Office/views/TaskRow.h"
 #include "OfficeTestSupport.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"

@@ -1,9 +1,9 @@
-#include "Parties/views/CatalogView.h"
+#include "Documents/views/CatalogView.h"
 
+#include "Documents/views/CatalogSheets.h"
 #include "Documents/views/DocumentSubjects.h"
 #include "Model/CatalogItem.h"
 #include "Model/Company.h"
-#include "Parties/views/CatalogSheets.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 

@@ -1,10 +1,10 @@
 // The about section: links that follow the language, the intro replayed, the licences readable.
 #include "Settings/views/AboutView.h"
 
-#include "App/AppNavigation.h"
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/UserDefaults.h"
 #include "SettingsScreenSupport.h"
+#include "Shell/AppNavigation.h"
 #include "TestSupport.h"
 #include "UI/Fonts.h"
 #include "UI/SpringValue.h"

@@ -2,7 +2,6 @@
 
 #include "Accounting/Bank/views/BankCompanyRow.h"
 #include "Accounting/Export/views/AccountPlanView.h"
-#include "App/AppNavigation.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Brand.h"
 #include "Model/Company.h"
@@ -10,6 +9,7 @@
 #include "Settings/views/CompanyForm.h"
 #include "Settings/views/LegalFormPicker.h"
 #include "SettingsScreenSupport.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/Fonts.h"

@@ -3,7 +3,6 @@
 #include "Accounting/Closure/ClosureActions.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Engine/PrintedTexts.h"
-#include "Documents/Lists/StoredRows.h"
 #include "Foundation/Coding.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
@@ -12,6 +11,7 @@
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QSet>
 #include <QUuid>

@@ -1,7 +1,7 @@
 #include "Accounting/views/ClosureCard.h"
 
 #include "Accounting/Closure/ClosureActions.h"
-#include "Accounting/Closure/ClosureCardModel.h"
+#include "Accounting/Declarations/ClosureCardModel.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"

@@ -2,8 +2,8 @@
 // invoices and those without, deletion and reverse entries, and the year's CSV and PDF.
 #pragma once
 
+#include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterScreens.h"
-#include "Dashboard/StoredPieces.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,6 @@
 
 #include "Accounting/Registers/Payables.h"
 #include "Accounting/Registers/RegisterScreens.h"
-#include "Documents/Lists/StoredRows.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Client.h"
@@ -13,6 +12,7 @@
 #include "Model/PieceRules.h"
 #include "Parties/views/ClientPhotoViews.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"

@@ -3,7 +3,7 @@
 // per row.
 #pragma once
 
-#include "Dashboard/StoredPieces.h"
+#include "Accounting/Pieces/StoredPieces.h"
 #include "Foundation/ClosureLedger.h"
 #include "Foundation/PaymentMethod.h"
 

@@ -1,9 +1,7 @@
-// The home screen's shortcut tiles and its cards of recent documents, open tasks, favourite links
-// and, for the declarations, the turnover to report on the income-tax return.
+// The home screen's shortcut tiles and its cards of recent documents, open tasks and favourite links.
 #pragma once
 
 #include "Dashboard/DashboardFigures.h"
-#include "Foundation/ActivityCategory.h"
 #include "UI/Surfaces.h"
 
 #include <QList>
@@ -86,18 +84,6 @@ private:
     QList<QWidget*> m_tiles;
     QLabel* m_empty = nullptr;
     int m_columns = 0;
-};
-
-// The turnover of last year and of this year to report on the income-tax return, with its box.
-class IncomeTaxCard : public PremiumCard {
-    Q_OBJECT
-public:
-    IncomeTaxCard(const QList<ReceiptEntry>& entries, ActivityCategory category, QWidget* parent = nullptr);
-    // The label and amount texts of the two rows, last year first.
-    QList<QPair<QString, QString>> rowTexts() const { return m_rowTexts; }
-
-private:
-    QList<QPair<QString, QString>> m_rowTexts;
 };
 
 } // namespace tavolin

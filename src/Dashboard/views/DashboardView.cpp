@@ -1,7 +1,6 @@
 #include "Dashboard/views/DashboardView.h"
 
 #include "Accounting/Declarations/views/DeadlineRow.h"
-#include "App/AppNavigation.h"
 #include "Dashboard/views/DashboardCards.h"
 #include "Dashboard/views/DashboardHome.h"
 #include "Documents/Engine/PrintedTexts.h"
@@ -10,6 +9,7 @@
 #include "Model/CompanyRules.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/PartiesViewSupport.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"

@@ -1,8 +1,8 @@
 #include "Dashboard/views/ForecastView.h"
 
+#include "Accounting/Pieces/StoredPieces.h"
 #include "Dashboard/ForecastInput.h"
 #include "Dashboard/ForecastPresentation.h"
-#include "Dashboard/StoredPieces.h"
 #include "Dashboard/views/ForecastChart.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"

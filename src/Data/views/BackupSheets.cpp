@@ -1,11 +1,11 @@
 #include "Data/views/BackupSheets.h"
 
-#include "App/AppNavigation.h"
-#include "App/Platform/ExportCenter.h"
+#include "Shell/AppNavigation.h"
 #include "Data/BackupService.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
+#include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreFiles.h"
 #include "UI/ButtonStyles.h"

@@ -1,8 +1,8 @@
 #include "Data/views/ExportSheets.h"
 
-#include "App/Platform/ExportCenter.h"
 #include "Data/Export/ExportService.h"
 #include "Foundation/Localization.h"
+#include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"

@@ -1,7 +1,6 @@
 #include "Documents/Lists/ListedDocument.h"
 
 #include "Documents/Engine/DocumentState.h"
-#include "Documents/Lists/StoredRows.h"
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentEditability.h"
 #include "Foundation/DocumentLine.h"
@@ -10,6 +9,7 @@
 #include "Model/DocumentRules.h"
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>

@@ -1,8 +1,7 @@
 #include "Documents/views/DocumentDetailView.h"
 
 #include "Accounting/Registers/RecurringTemplates.h"
-#include "App/AppNavigation.h"
-#include "App/Platform/ExportCenter.h"
+#include "Shell/AppNavigation.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Lists/DocumentList.h"
@@ -18,6 +17,7 @@
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"

@@ -15,7 +15,7 @@
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Parties/views/ClientEditor.h"
-#include "Settings/views/BrandPicker.h"
+#include "Shell/BrandPicker.h"
 #include "Store/StoreContext.h"
 #include "UI/AppearanceFollower.h"
 #include "UI/ButtonStyles.h"

@@ -1,6 +1,5 @@
 #include "Documents/views/DocumentsView.h"
 
-#include "App/AppNavigation.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "Foundation/Localization.h"
@@ -11,6 +10,7 @@
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Parties/views/ClientPhotoViews.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"

@@ -1,7 +1,7 @@
 #include "Documents/views/IssuedContent.h"
 #include "Accounting/Closure/ClosureActions.h"
-#include "Accounting/views/LockedPieceBanner.h"
 #include "Foundation/DayFormats.h"
+#include "Shell/LockedPieceBanner.h"
 
 #include "Documents/Detail/IssuedSummary.h"
 #include "Documents/Rendering/DocumentPDF.h"

@@ -1,10 +1,10 @@
 #include "Documents/views/PDFExportSheet.h"
 
-#include "App/Platform/ExportPresenter.h"
 #include "Documents/Messaging/TransferFolder.h"
 #include "Documents/views/PDFPreview.h"
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/Localization.h"
+#include "Shell/ExportPresenter.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"

@@ -2,8 +2,8 @@
 // in a private sharing folder that the file manager can show, removed when the sheet closes.
 #pragma once
 
-#include "App/Platform/ExportCenter.h"
 #include "Documents/Rendering/PDFExport.h"
+#include "Shell/ExportCenter.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "Documents/views/PaymentSheet.h"
 
-#include "Accounting/views/LateEntryNote.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Model/Document.h"
+#include "Shell/LateEntryNote.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"

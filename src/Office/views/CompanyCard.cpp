@@ -2,8 +2,8 @@
 
 #include "Foundation/Localization.h"
 #include "Office/CompanyCardRows.h"
-#include "Office/views/CopyRow.h"
 #include "UI/ButtonStyles.h"
+#include "UI/CopyRow.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 

@@ -1,6 +1,5 @@
 #include "Office/views/TasksView.h"
 
-#include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Trimming.h"
 #include "Model/TaskItem.h"
@@ -8,6 +7,7 @@
 #include "Office/views/TaskEditor.h"
 #include "Office/views/TaskRow.h"
 #include "Parties/views/PartiesViewSupport.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Fonts.h"

@@ -1,6 +1,5 @@
 #include "Office/views/TimeView.h"
 
-#include "App/AppNavigation.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
 #include "Model/Client.h"
@@ -11,6 +10,7 @@
 #include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TimeEntryEditor.h"
 #include "Parties/views/PartiesViewSupport.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Fonts.h"

@@ -1,8 +1,8 @@
 #include "Settings/views/AboutView.h"
 
-#include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
 #include "Settings/AboutInfo.h"
+#include "Shell/AppNavigation.h"
 #include "UI/AppearanceFollower.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"

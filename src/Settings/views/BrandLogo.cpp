@@ -1,7 +1,7 @@
 #include "Settings/views/BrandLogo.h"
 
 #include "Model/Brand.h"
-#include "Office/views/ColorChoice.h"
+#include "UI/ColorChoice.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"

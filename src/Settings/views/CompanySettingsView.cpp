@@ -1,10 +1,10 @@
 #include "Settings/views/CompanySettingsView.h"
 
 #include "Accounting/Export/views/AccountPlanView.h"
-#include "App/AppNavigation.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 #include "Settings/views/CompanyForm.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"

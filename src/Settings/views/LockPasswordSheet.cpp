@@ -1,7 +1,7 @@
 #include "Settings/views/LockPasswordSheet.h"
 
-#include "App/AppLock.h"
 #include "Foundation/Localization.h"
+#include "Shell/AppLock.h"
 #include "UI/ButtonStyles.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"

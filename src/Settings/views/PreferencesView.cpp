@@ -1,8 +1,7 @@
 #include "Settings/views/PreferencesView.h"
 
-#include "App/AppLock.h"
-#include "App/AppNavigation.h"
-#include "App/UpdateDriver.h"
+#include "Shell/AppLock.h"
+#include "Shell/AppNavigation.h"
 #include "Documents/views/TemplateViews.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
@@ -16,6 +15,7 @@
 #include "Settings/views/EmailTemplatesCard.h"
 #include "Settings/views/LanguageSettingsCard.h"
 #include "Settings/views/LockPasswordSheet.h"
+#include "Shell/UpdateDriver.h"
 #include "Store/StoreContext.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"

@@ -3,7 +3,7 @@
 #include "Foundation/Localization.h"
 #include "Model/Brand.h"
 #include "Parties/views/ClientPhotoCard.h"
-#include "Settings/views/BrandPicker.h"
+#include "Shell/BrandPicker.h"
 #include "Shop/ShopAddress.h"
 #include "Shop/ShopAuthorization.h"
 #include "Store/StoreContext.h"

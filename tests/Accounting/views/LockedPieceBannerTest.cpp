@@ -1,4 +1,4 @@
-#include "Accounting/views/LockedPieceBanner.h"
+#include "Shell/LockedPieceBanner.h"
 
 #include "Foundation/AppLanguage.h"
 #include "TestSupport.h"

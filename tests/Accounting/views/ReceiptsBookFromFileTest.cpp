@@ -1,14 +1,14 @@
 // The receipts book on a store file: its rows are read by a worker while the screen says they are
 // coming, and after a change saved they are those the entities give.
 #include "../../Dashboard/StoreFileFixture.h"
-#include "Accounting/Registers/ReceiptsBookReader.h"
+#include "Accounting/Pieces/ReceiptsBookReader.h"
 #include "Accounting/Registers/RegisterScreens.h"
 #include "Accounting/views/ReceiptEditor.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "Accounting/views/RegisterLists.h"
 #include "Model/DocumentRules.h"
-#include "App/AppNavigation.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppNavigation.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"
 #include "UI/NumberFields.h"

@@ -2,7 +2,6 @@
 // purchases register shows them: a month is simulated through the maintenance's clock.
 #include "Accounting/Registers/Recurring.h"
 #include "Accounting/views/ExpensesView.h"
-#include "App/AppNavigation.h"
 #include "App/StartupMaintenance.h"
 #include "App/StoreShellStore.h"
 #include "Foundation/UserDefaults.h"
@@ -11,6 +10,7 @@
 #include "Model/Expense.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/SpringValue.h"

@@ -4,10 +4,10 @@
 
 #include "../../Documents/EngineFixture.h"
 #include "Accounting/Registers/RegisterReader.h"
-#include "App/AppNavigation.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/CompanyRules.h"
 #include "Model/Expense.h"
+#include "Shell/AppNavigation.h"
 #include "TestSupport.h"
 #include "UI/PremiumAlert.h"
 #include "UI/SpringValue.h"

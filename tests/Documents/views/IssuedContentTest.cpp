@@ -1,7 +1,7 @@
 #include "Documents/views/IssuedContent.h"
 
-#include "Accounting/views/LockedPieceBanner.h"
 #include "Model/CompanyRules.h"
+#include "Shell/LockedPieceBanner.h"
 
 #include "../EngineFixture.h"
 #include "Documents/views/DocumentSummaryCard.h"

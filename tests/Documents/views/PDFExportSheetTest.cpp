@@ -1,8 +1,8 @@
 #include "Documents/views/PDFExportSheet.h"
 
-#include "App/Platform/ExportPresenter.h"
 #include "Documents/Rendering/TablePDF.h"
 #include "Documents/views/PDFPreview.h"
+#include "Shell/ExportPresenter.h"
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
 

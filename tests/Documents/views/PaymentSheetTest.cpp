@@ -1,10 +1,10 @@
 #include "Documents/views/PaymentSheet.h"
 
 #include "../EngineFixture.h"
-#include "Accounting/views/LateEntryNote.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/PeriodClosure.h"
 #include "Model/PieceRules.h"
+#include "Shell/LateEntryNote.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/FormControls.h"

@@ -2,7 +2,6 @@
 
 #include "Accounting/Bank/BankMovementListing.h"
 #include "Accounting/Bank/StripeImport.h"
-#include "Documents/Lists/StoredRows.h"
 #include "Foundation/Localization.h"
 #include "Foundation/PaymentMethod.h"
 #include "Model/Payment.h"
@@ -10,6 +9,7 @@
 #include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"

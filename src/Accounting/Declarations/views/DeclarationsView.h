@@ -5,7 +5,7 @@
 // are coming.
 #pragma once
 
-#include "Accounting/Declarations/DeclarationsReader.h"
+#include "Accounting/Pieces/DeclarationsReader.h"
 
 #include <QWidget>
 

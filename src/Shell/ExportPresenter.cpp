@@ -1,7 +1,7 @@
-#include "App/Platform/ExportPresenter.h"
+#include "Shell/ExportPresenter.h"
 
-#include "App/Platform/ExportCenter.h"
 #include "Foundation/Localization.h"
+#include "Shell/ExportCenter.h"
 
 #include <QDir>
 #include <QFileDialog>

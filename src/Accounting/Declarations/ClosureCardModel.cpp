@@ -1,4 +1,4 @@
-#include "Accounting/Closure/ClosureCardModel.h"
+#include "Accounting/Declarations/ClosureCardModel.h"
 
 #include "Accounting/Declarations/Form2035.h"
 #include "Foundation/DayFormats.h"

@@ -1,4 +1,4 @@
-#include "Accounting/views/LockedPieceBanner.h"
+#include "Shell/LockedPieceBanner.h"
 
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"

@@ -1,4 +1,4 @@
-#include "Settings/views/BrandPicker.h"
+#include "Shell/BrandPicker.h"
 
 #include "Model/Brand.h"
 #include "Model/BrandChoice.h"

@@ -2,9 +2,9 @@
 // waiting requests to open a new item, and whether the intro covers the window.
 #pragma once
 
-#include "App/AppSection.h"
 #include "Foundation/CompanyField.h"
 #include "Foundation/DocumentKind.h"
+#include "Shell/AppSection.h"
 
 #include <QObject>
 #include <QStringList>

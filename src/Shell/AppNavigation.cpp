@@ -1,4 +1,4 @@
-#include "App/AppNavigation.h"
+#include "Shell/AppNavigation.h"
 
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"

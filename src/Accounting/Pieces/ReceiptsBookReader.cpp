@@ -1,4 +1,4 @@
-#include "Accounting/Registers/ReceiptsBookReader.h"
+#include "Accounting/Pieces/ReceiptsBookReader.h"
 
 #include "Accounting/Registers/RegisterReader.h"
 #include "Model/Client.h"

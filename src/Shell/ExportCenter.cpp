@@ -1,4 +1,4 @@
-#include "App/Platform/ExportCenter.h"
+#include "Shell/ExportCenter.h"
 
 #include "Foundation/Localization.h"
 

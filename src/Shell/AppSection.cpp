@@ -1,4 +1,4 @@
-#include "App/AppSection.h"
+#include "Shell/AppSection.h"
 
 #include "Foundation/Localization.h"
 #include "UI/Palette.h"

@@ -1,4 +1,4 @@
-#include "Office/views/ColorChoice.h"
+#include "UI/ColorChoice.h"
 
 #include "Foundation/NamedColor.h"
 #include "UI/Drawing.h"

@@ -1,4 +1,4 @@
-#include "Accounting/views/LateEntryNote.h"
+#include "Shell/LateEntryNote.h"
 
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"

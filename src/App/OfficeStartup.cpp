@@ -1,4 +1,4 @@
-#include "Office/views/OfficeStartup.h"
+#include "App/OfficeStartup.h"
 
 #include "App/StartupTasks.h"
 #include "Foundation/Localization.h"

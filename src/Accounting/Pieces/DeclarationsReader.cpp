@@ -1,14 +1,14 @@
-#include "Accounting/Declarations/DeclarationsReader.h"
+#include "Accounting/Pieces/DeclarationsReader.h"
 
 #include "Accounting/Declarations/ContributionDeclarations.h"
+#include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterReader.h"
-#include "Dashboard/StoredPieces.h"
-#include "Documents/Lists/StoredRows.h"
 #include "Model/Company.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QFutureWatcher>
 #include <QSet>

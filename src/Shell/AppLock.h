@@ -2,8 +2,8 @@
 // account password.
 #pragma once
 
-#include "App/Authenticator.h"
 #include "Foundation/RawValue.h"
+#include "Shell/Authenticator.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "App/AppLock.h"
+#include "Shell/AppLock.h"
 
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"

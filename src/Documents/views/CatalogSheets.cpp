@@ -1,4 +1,4 @@
-#include "Parties/views/CatalogSheets.h"
+#include "Documents/views/CatalogSheets.h"
 
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"

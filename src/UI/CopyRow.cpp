@@ -1,4 +1,4 @@
-#include "Office/views/CopyRow.h"
+#include "UI/CopyRow.h"
 
 #include "Foundation/Localization.h"
 #include "UI/Drawing.h"

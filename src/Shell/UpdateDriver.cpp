@@ -1,4 +1,4 @@
-#include "App/UpdateDriver.h"
+#include "Shell/UpdateDriver.h"
 
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"

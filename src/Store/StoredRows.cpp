@@ -1,4 +1,4 @@
-#include "Documents/Lists/StoredRows.h"
+#include "Store/StoredRows.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>

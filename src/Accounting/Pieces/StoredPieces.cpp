@@ -1,8 +1,7 @@
-#include "Dashboard/StoredPieces.h"
+#include "Accounting/Pieces/StoredPieces.h"
 
 #include "Accounting/Registers/Payables.h"
 #include "Accounting/Registers/RegisterReader.h"
-#include "Documents/Lists/StoredRows.h"
 #include "Foundation/ClosureCorrections.h"
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentLine.h"
@@ -11,6 +10,7 @@
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -3,7 +3,7 @@
 // on the window's thread), else through the registers' kept rows.
 #pragma once
 
-#include "Dashboard/StoredPieces.h"
+#include "Accounting/Pieces/StoredPieces.h"
 
 #include <QObject>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "App/Authenticator.h"
+#include "Shell/Authenticator.h"
 
 #include "Foundation/Localization.h"
 
