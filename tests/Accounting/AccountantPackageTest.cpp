@@ -10,10 +10,10 @@
 #include "Store/StoreContext.h"
 
 #include "BooksFixture.h"
+#include "Installed.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace tavolin;
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(AccountantPackageTest, AFiscalYearPackageUnzipsIntoItsNamedFiles)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) GTEST_SKIP() << "no unzip";
+    ASSERT_TRUE(tavolin::testing::installed("unzip", "unzip"));
     Document* lastYear = document("invoice", "F-2024-0009", day(2024, 12, 20), "paid");
     context->create<Payment>(day(2025, 1, 10), 12000)->setDocument(lastYear);
     context->create<Payment>(day(2025, 1, 5), 0)->setDocument(lastYear);

@@ -1,13 +1,12 @@
-// The tax administration's own FEC test tool run on files the program writes. It needs Perl/Tk and
-// Xvfb; without them the test is skipped.
+// The tax administration's own FEC test tool run on files the program writes, under Xvfb.
 #include "Accounting/Export/FEC.h"
 #include "Accounting/Export/Latin9.h"
-
 #include "BooksFixture.h"
+#include "Installed.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace tavolin;
@@ -23,10 +22,10 @@ Input yearOfPieces(bool company)
     input.isCompany = company;
     Sale first = invoice(QStringLiteral("F-2025-0001"), day(2025, 2, 10), {documentLine(100000)},
         QStringLiteral("Société Lumière – « Atelier »"));
-    Sale second = invoice(QStringLiteral("F-2025-0002"), day(2025, 5, 12), {documentLine(45000), documentLine(5000, 1000)},
-        QStringLiteral("Łukasz Wróbel"));
-    Sale dollars = invoice(QStringLiteral("F-2025-0003"), day(2025, 6, 3), {documentLine(200000)},
-        QStringLiteral("Acme Inc."));
+    Sale second = invoice(QStringLiteral("F-2025-0002"), day(2025, 5, 12),
+        {documentLine(45000), documentLine(5000, 1000)}, QStringLiteral("Łukasz Wróbel"));
+    Sale dollars = invoice(
+        QStringLiteral("F-2025-0003"), day(2025, 6, 3), {documentLine(200000)}, QStringLiteral("Acme Inc."));
     dollars.currency = QStringLiteral("USD");
     dollars.vatEURCents = 36800;
     Receipt paidFirst = receipt(day(2025, 3, 1), 120000, first.id);
@@ -37,7 +36,8 @@ Input yearOfPieces(bool company)
     input.sales = {first, second, dollars};
     input.receipts = {paidFirst, paidDollars, cash};
     Purchase phone = purchase(day(2025, 1, 20), 6000, 1000);
-    Purchase late = purchase(day(2025, 3, 20), 24000, 4000, ExpenseCategory::other, QStringLiteral("Bureau Vallée"));
+    Purchase late
+        = purchase(day(2025, 3, 20), 24000, 4000, ExpenseCategory::other, QStringLiteral("Bureau Vallée"));
     late.recordedAt = at(2025, 4, 10, 9);
     late.paidDate = day(2025, 3, 25);
     input.purchases = {phone, late};
@@ -45,27 +45,41 @@ Input yearOfPieces(bool company)
     return input;
 }
 
-bool toolRuntimePresent()
+// What the checker runs on: its runner would install these itself as root, never as a user.
+::testing::AssertionResult toolRuntimeInstalled()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) return false;
-    QProcess perl;
-    perl.start(QStringLiteral("perl"), {QStringLiteral("-MTk"), QStringLiteral("-e1")});
-    return perl.waitForFinished(30000) && perl.exitStatus() == QProcess::NormalExit && perl.exitCode() == 0;
+    using tavolin::testing::installed;
+    for (const auto& result :
+        {installed("perl", "perl"), installed("Xvfb", "xvfb"), installed("pdftotext", "poppler-utils")})
+        if (!result) return result;
+    const struct {
+        const char* module;
+        const char* package;
+    } modules[]{{"Tk", "perl-tk"}, {"DBI", "libdbi-perl"}, {"DBD::SQLite", "libdbd-sqlite3-perl"},
+        {"XML::Simple", "libxml-simple-perl"}, {"Net::LDAP", "libnet-ldap-perl"},
+        {"PDF::API2", "libpdf-api2-perl"}, {"PDF::Table", "libpdf-table-perl"}};
+    for (const auto& [module, package] : modules) {
+        const auto result = tavolin::testing::installedModule(
+            QStringLiteral("perl"), {u"-M" + QString::fromLatin1(module), QStringLiteral("-e1")}, package);
+        if (!result) return result;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace
 
 TEST(FECTool, TheTaxAdministrationsCheckerAcceptsOurFiles)
 {
-    const QString script = tavolin::testing::sharedPath(QStringLiteral("validation/fec-checker/run-fec-check.sh"));
-    if (!QFile::exists(script)) GTEST_SKIP() << "no FEC checker at " << qPrintable(script);
-    if (!toolRuntimePresent()) GTEST_SKIP() << "the FEC checker needs Perl/Tk and Xvfb";
+    const QString script
+        = tavolin::testing::fixturePath(QStringLiteral("third_party/fec-checker/run-fec-check.sh"));
+    ASSERT_TRUE(QFileInfo(script).isExecutable()) << qPrintable(script);
+    ASSERT_TRUE(toolRuntimeInstalled());
 
     const struct {
         AccountingBasis basis;
         bool company;
         const char* regime;
-    } cases[] {{AccountingBasis::accrual, true, "BIC"}, {AccountingBasis::cash, false, "BNCT"}};
+    } cases[]{{AccountingBasis::accrual, true, "BIC"}, {AccountingBasis::cash, false, "BNCT"}};
     for (const auto& test : cases) {
         const FiscalYear year = calendarYear(2025);
         const Result books = Builder(yearOfPieces(test.company), test.basis, paris).run(year);
@@ -86,7 +100,7 @@ TEST(FECTool, TheTaxAdministrationsCheckerAcceptsOurFiles)
         tool.start(script, {QStringLiteral("-r"), QString::fromLatin1(test.regime), path});
         ASSERT_TRUE(tool.waitForFinished(600000)) << test.regime;
         const QString output = QString::fromUtf8(tool.readAll());
-        if (tool.exitCode() == 2) GTEST_SKIP() << "the FEC checker gave no verdict: " << qPrintable(output);
+        // 1 is a refusal, 2 no verdict (the checker could not run): both fail.
         EXPECT_EQ(tool.exitCode(), 0) << test.regime << "\n" << qPrintable(output);
     }
 }

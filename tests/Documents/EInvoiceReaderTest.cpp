@@ -36,7 +36,7 @@ namespace {
 
 QString samplesPath(const QString& name)
 {
-    return sharedPath(QStringLiteral("validation/einvoice-samples/") + name);
+    return fixturePath(QStringLiteral("third_party/einvoice-samples/") + name);
 }
 
 QByteArray fileBytes(const QString& path)
@@ -432,7 +432,9 @@ TEST(EInvoiceReader, ImplausibleOrInconsistentAmountsAreRefused)
     for (const Case& c : cases) {
         const auto read = EInvoiceReader::parse(c.xml);
         EXPECT_EQ(read.has_value(), c.accepted) << c.name;
-        if (!c.accepted && !read) EXPECT_EQ(read.error(), EInvoiceError::implausibleAmounts) << c.name;
+        if (!c.accepted && !read) {
+            EXPECT_EQ(read.error(), EInvoiceError::implausibleAmounts) << c.name;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Documents/EInvoicing/EInvoiceReader.h"
 #include "FacturXCases.h"
+#include "Installed.h"
 #include "TestSupport.h"
 
 #include <QProcess>
@@ -34,10 +35,11 @@ qint64 startxref(const QByteArray& pdf)
     return pdf.mid(keyword + 9).simplified().split(' ').first().toLongLong();
 }
 
-// Runs the qpdf command on the bytes; nothing when qpdf is not installed.
+// Runs the qpdf command on the bytes; nothing, and a failure, when qpdf is not installed.
 std::optional<std::pair<int, QByteArray>> qpdfCommand(const QByteArray& pdf, const QStringList& arguments)
 {
     const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    EXPECT_TRUE(tavolin::testing::installed("qpdf", "qpdf"));
     if (qpdf.isEmpty()) return std::nullopt;
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("facturx.pdf")));

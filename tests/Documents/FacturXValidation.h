@@ -1,6 +1,7 @@
 // Validation of Factur-X XML invoices against the official schema and schematron.
 #pragma once
 
+#include "Installed.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -20,17 +21,17 @@ namespace tavolin::testing {
 // schematron runs once, in one Java process over the whole folder, because starting Saxon costs seconds.
 inline void expectValidFacturX(const QList<std::pair<QString, QString>>& invoices)
 {
-    const QString folderOfRules = sharedPath(QStringLiteral("validation/factur-x/facturx-en16931"));
+    const QString folderOfRules = fixturePath(QStringLiteral("third_party/factur-x"));
     const QString schema = folderOfRules + QStringLiteral("/Factur-X_EN16931.xsd");
     const QString schematron = folderOfRules + QStringLiteral("/Factur-X_1.09_EN16931.xsl");
     ASSERT_TRUE(QFile::exists(schema) && QFile::exists(schematron))
         << "Factur-X validation files missing under " << folderOfRules.toStdString();
+    const QString saxon = QStringLiteral("/usr/share/java/Saxon-HE.jar");
+    ASSERT_TRUE(installed("xmllint", "libxml2-utils"));
+    ASSERT_TRUE(installed("java", "default-jre-headless"));
+    ASSERT_TRUE(installedFile(saxon, "libsaxonhe-java"));
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
-    const QString saxon = QStringLiteral("/usr/share/java/Saxon-HE.jar");
-    if (xmllint.isEmpty() || java.isEmpty() || !QFile::exists(saxon))
-        GTEST_SKIP() << "xmllint, java or Saxon-HE missing (Debian libxml2-utils, default-jre-headless, "
-                        "libsaxonhe-java): Factur-X validation skipped";
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -1,6 +1,8 @@
 // Reading rendered PDFs back with the poppler and qpdf command-line tools; text comes in drawing order.
 #pragma once
 
+#include "Installed.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -16,6 +18,7 @@ struct ToolOutput {
 
 inline ToolOutput runOnPdf(const QString& program, QStringList arguments, const QByteArray& pdf)
 {
+    EXPECT_TRUE(installed(program.toLatin1().constData(), program == u"qpdf" ? "qpdf" : "poppler-utils"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("file.pdf"));
     QFile file(path);

@@ -2,6 +2,7 @@
 
 #include "Foundation/AppLanguage.h"
 #include "Foundation/ZipWriter.h"
+#include "Installed.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -32,15 +33,6 @@ QByteArray sealed(const QByteArray& plaintext, quint32 rounds = fastRounds)
     auto container = seal(plaintext, password, rounds);
     EXPECT_TRUE(container.has_value());
     return container.value_or(QByteArray());
-}
-
-// The system Python with the "cryptography" package: an implementation of PBKDF2 and AES-GCM of its own.
-bool pythonCryptographyAvailable()
-{
-    if (!QFile::exists(QStringLiteral("/usr/bin/python3"))) return false;
-    return QProcess::execute(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral("-c"), QStringLiteral("import cryptography.hazmat.primitives.ciphers.aead")})
-        == 0;
 }
 
 } // namespace
@@ -167,7 +159,10 @@ TEST(PasswordContainer, OpensAContainerMadeByAnotherImplementation)
 
 TEST(PasswordContainer, AnotherImplementationOpensOurContainers)
 {
-    if (!pythonCryptographyAvailable()) GTEST_SKIP() << "python3-cryptography is not installed";
+    // The system Python's "cryptography" package: an implementation of PBKDF2 and AES-GCM of its own.
+    ASSERT_TRUE(tavolin::testing::installedModule(QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"), QStringLiteral("import cryptography.hazmat.primitives.ciphers.aead")},
+        "python3-cryptography"));
     QTemporaryDir folder;
     const QByteArray plaintext = QByteArrayLiteral("Grand livre 2025 — état certifié\n");
     const QString passphrase = QStringLiteral("Mot de passe très sûr ✓");
@@ -257,8 +252,8 @@ std::optional<QString> systemUnzip(const QString& unzip, const QByteArray& archi
 
 TEST(ZipOfAFolder, UnpacksWithTheSystemUnzipToTheSameBytes)
 {
+    ASSERT_TRUE(tavolin::testing::installed("unzip", "unzip"));
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    if (unzip.isEmpty()) GTEST_SKIP() << "unzip is not installed";
     QTemporaryDir work;
     const QString source = work.filePath(QStringLiteral("Export comptable"));
     QByteArray noise(300000, Qt::Uninitialized);
@@ -289,8 +284,8 @@ TEST(ZipOfAFolder, UnpacksWithTheSystemUnzipToTheSameBytes)
 TEST(ZipOfAFolder, NamesLegalOnLinuxUnpackEverywhereUnderSafeNames)
 {
     // A backslash is an ordinary character in a Linux file name, and a separator for many unzip programs.
+    ASSERT_TRUE(tavolin::testing::installed("unzip", "unzip"));
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    if (unzip.isEmpty()) GTEST_SKIP() << "unzip is not installed";
     QTemporaryDir work;
     const QString source = work.filePath(QStringLiteral("Pièces"));
     writeFile(source + QStringLiteral("/Facture 2025\\03.pdf"), "mars");

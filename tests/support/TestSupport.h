@@ -28,10 +28,6 @@ inline QString fixturePath(const QString& name)
 {
     return QStringLiteral(TAVOLIN_FIXTURES_DIR "/") + name;
 }
-inline QString sharedPath(const QString& name)
-{
-    return QStringLiteral(TAVOLIN_SHARED_DIR "/") + name;
-}
 
 // Where screen tests leave their pictures: $TAVOLIN_GALLERY_DIR, else gallery/ beside the test programs.
 inline QString galleryFolder()

@@ -241,7 +241,8 @@ TEST_F(ExpensesScreenTest, ASupplierEInvoiceFillsTheExpenseOnceOnly)
     ASSERT_TRUE(context->save());
     auto* view = new ExpensesView(*context, &navigation);
     show(view);
-    const QString path = sharedPath(QStringLiteral("validation/einvoice-samples/CII/EN16931_Einfach.cii.xml"));
+    const QString path
+        = fixturePath(QStringLiteral("third_party/einvoice-samples/CII/EN16931_Einfach.cii.xml"));
     view->addExpense(path);
     ASSERT_TRUE(view->editor());
     Expense& filled = view->editor()->expense();

@@ -2,6 +2,7 @@
 #include "Accounting/views/ReceiptsView.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Accounting/views/RegisterLists.h"
+#include "Installed.h"
 #include "Model/PieceRules.h"
 #include "RegisterScreensFixture.h"
 #include "Shell/ExportCenter.h"
@@ -95,6 +96,7 @@ TEST_F(ReceiptsScreenTest, TheYearsCSVAndPDFAreWrittenInFrench)
     ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
     saved.write(pdf->file.contents);
     saved.close();
+    ASSERT_TRUE(installed("pdftotext", "poppler-utils"));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), saved.fileName(), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(20000));
