@@ -3,6 +3,7 @@
 #include "App/QuitSignals.h"
 #include "App/SingleInstance.h"
 #include "App/TavolinApp.h"
+#include "Foundation/DesktopIdentity.h"
 #include "Foundation/UserDefaults.h"
 #include "UI/StyleKit.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
-    QApplication::setDesktopFileName(QStringLiteral("tavolin"));
+    QApplication::setDesktopFileName(tavolin::desktopId);
     // The about screen shows them; a build without a number says so there.
     QApplication::setApplicationVersion(QStringLiteral(TAVOLIN_VERSION));
 #ifdef TAVOLIN_BUILD_NUMBER

@@ -2,12 +2,30 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
+#include "Settings/InstalledPackage.h"
+
+#include <QCoreApplication>
 
 namespace tavolin {
 
+PackageManagerUpdateBackend::PackageManagerUpdateBackend(QString dpkgFolder, QString program, QObject* parent)
+    : UpdateBackend(parent)
+    , m_dpkgFolder(
+          dpkgFolder.isEmpty() ? QString::fromLatin1(InstalledPackages::dpkgFolder) : std::move(dpkgFolder))
+    , m_program(program.isEmpty() ? QCoreApplication::applicationFilePath() : std::move(program))
+{ }
+
 std::optional<QString> PackageManagerUpdateBackend::checkNow()
 {
-    return L("Tavolin est mis à jour par le gestionnaire de paquets de votre système.");
+    return L("Tavolin est mis à jour par le gestionnaire de paquets de votre système.") + u'\n'
+        + *statusText();
+}
+
+std::optional<QString> PackageManagerUpdateBackend::statusText() const
+{
+    // Read when asked: dpkg changes the records when the package is updated while the program runs.
+    return InstalledPackages::text(InstalledPackages::owning(
+        m_dpkgFolder, QString::fromLatin1(InstalledPackages::packageName), m_program));
 }
 
 UpdateDriver::UpdateDriver(
@@ -52,6 +70,12 @@ std::optional<QString> UpdateDriver::checkNow()
 {
     if (!m_backend) return std::nullopt;
     return m_backend->checkNow();
+}
+
+std::optional<QString> UpdateDriver::statusText() const
+{
+    if (!m_backend) return std::nullopt;
+    return m_backend->statusText();
 }
 
 } // namespace tavolin

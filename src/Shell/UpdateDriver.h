@@ -21,24 +21,32 @@ public:
     virtual void setAutomaticChecks(bool on) = 0;
     // Starts a check; the text to show the user when the backend has one.
     virtual std::optional<QString> checkNow() = 0;
+    // Where the running copy comes from and when it was last updated, when the backend knows.
+    virtual std::optional<QString> statusText() const { return std::nullopt; }
 
 Q_SIGNALS:
     void changed();
 };
 
-// The program is installed and updated by the system's package manager: no check of its own.
+// The program is installed and updated by the system's package manager: no check of its own. What
+// it tells comes from dpkg's records of the package that holds the running program.
 class PackageManagerUpdateBackend final : public UpdateBackend {
     Q_OBJECT
 
 public:
-    using UpdateBackend::UpdateBackend;
+    // The dpkg database folder and the running program's path (the real ones by default).
+    explicit PackageManagerUpdateBackend(
+        QString dpkgFolder = {}, QString program = {}, QObject* parent = nullptr);
     bool canCheck() const override { return true; }
     std::optional<QDateTime> lastCheck() const override { return std::nullopt; }
     bool automaticChecks() const override { return m_automaticChecks; }
     void setAutomaticChecks(bool on) override { m_automaticChecks = on; }
     std::optional<QString> checkNow() override;
+    std::optional<QString> statusText() const override;
 
 private:
+    QString m_dpkgFolder;
+    QString m_program;
     bool m_automaticChecks = true;
 };
 
@@ -60,6 +68,8 @@ public:
     // "Jamais vérifié", or the date of the last check.
     QString lastCheckText() const;
     std::optional<QString> checkNow();
+    // Nothing when the driver is not started.
+    std::optional<QString> statusText() const;
 
 Q_SIGNALS:
     void changed();

@@ -55,6 +55,7 @@ TEST(UpdateDriver, NotStartedUnderTestsOrInDemo)
     EXPECT_TRUE(demo.automaticChecks());
     EXPECT_EQ(demo.lastCheckText(), QStringLiteral("Jamais vérifié"));
     EXPECT_EQ(demo.checkNow(), std::nullopt);
+    EXPECT_EQ(demo.statusText(), std::nullopt);
 }
 
 TEST(UpdateDriver, MirrorsTheBackendAndWritesTheChoiceThroughOnce)
@@ -84,8 +85,22 @@ TEST(UpdateDriver, MirrorsTheBackendAndWritesTheChoiceThroughOnce)
     EXPECT_EQ(scripted->writes, 1);
     driver.checkNow();
     EXPECT_EQ(scripted->checks, 1);
+}
 
-    EXPECT_TRUE(PackageManagerUpdateBackend().checkNow().has_value());
+TEST(UpdateDriver, PackageManagerBackendSaysWhereTheRunningCopyComesFrom)
+{
+    OutsideTests outside;
+    QTemporaryDir noRecords;
+    ASSERT_TRUE(noRecords.isValid());
+    UpdateDriver driver({QStringLiteral("tavolin")},
+        std::make_unique<PackageManagerUpdateBackend>(noRecords.path(), QStringLiteral("/usr/bin/tavolin")));
+    const std::optional<QString> status = driver.statusText();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->contains(QStringLiteral("ne vient pas d'un paquet"))) << status->toStdString();
+    const std::optional<QString> message = driver.checkNow();
+    ASSERT_TRUE(message.has_value());
+    EXPECT_TRUE(message->startsWith(QStringLiteral("Tavolin est mis à jour par le gestionnaire de paquets")));
+    EXPECT_TRUE(message->endsWith(*status));
 }
 
 namespace {

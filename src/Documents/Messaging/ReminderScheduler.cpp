@@ -1,6 +1,7 @@
 #include "Documents/Messaging/ReminderScheduler.h"
 
 #include "Documents/Lists/ListedDocument.h"
+#include "Foundation/DesktopIdentity.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Rules.h"
 #include "Foundation/TestHarness.h"
@@ -22,9 +23,9 @@ void DBusNotifier::show(const QString& title, const QString& body)
         QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("sound-name"), QStringLiteral("message-new-instant")},
-        {QStringLiteral("desktop-entry"), QStringLiteral("tavolin")}};
-    call << QStringLiteral("Tavolin") << uint(0) << QStringLiteral("tavolin") << title << body
-         << QStringList() << hints << int(-1);
+        {QStringLiteral("desktop-entry"), QString(desktopId)}};
+    call << QStringLiteral("Tavolin") << uint(0) << QString(desktopId) << title << body << QStringList()
+         << hints << int(-1);
     QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
 }
 

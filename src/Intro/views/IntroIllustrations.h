@@ -16,6 +16,8 @@ inline constexpr double introIllustrationHeight = 250;
 void paintIntroIllustration(QPainter& painter, IntroStep step, double t, bool animated, bool dark);
 
 void paintWelcomeIllustration(QPainter& painter, double t, bool animated);
+// The application's finished icon, filling the square (0, 0, size, size): the desktop's icon too.
+void paintAppIcon(QPainter& painter, double size);
 // The application's icon of side `size` centred on `centre`, as it builds itself at `t`.
 void paintIntroAppIcon(QPainter& painter, QPointF centre, double size, double t, bool animated);
 void paintDocumentsIllustration(QPainter& painter, double t, bool animated, bool dark);

@@ -168,6 +168,16 @@ void paintGlints(QPainter& painter, double s, double t, bool animated)
 
 } // namespace
 
+void paintAppIcon(QPainter& painter, double s)
+{
+    paintIconBack(painter, s);
+    paintIconStrokes(painter, s, introIconPose(100, false));
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    paintIconGloss(painter, s);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintIconBorder(painter, s);
+}
+
 void paintIntroAppIcon(QPainter& painter, QPointF centre, double s, double t, bool animated)
 {
     const IntroIconPose pose = introIconPose(t, animated);
@@ -193,12 +203,7 @@ void paintIntroAppIcon(QPainter& painter, QPointF centre, double s, double t, bo
             painter, u"iconAtRest:" + size, square.adjusted(-room, -room, room, room),
             [&](QPainter& picture) {
                 shadow(picture);
-                paintIconBack(picture, s);
-                paintIconStrokes(picture, s, introIconPose(100, false));
-                picture.setCompositionMode(QPainter::CompositionMode_Plus);
-                paintIconGloss(picture, s);
-                picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                paintIconBorder(picture, s);
+                paintAppIcon(picture, s);
             },
             pose.scale());
     } else {

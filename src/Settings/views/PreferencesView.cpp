@@ -117,6 +117,13 @@ QWidget* PreferencesView::makeUpdatesCard()
             QFont::DemiBold, Palette::primary()));
     card->rows()->addWidget(
         settingsCaption(L("Tavolin est mis à jour par le gestionnaire de paquets de votre système.")));
+    if (m_services.updates) {
+        if (const std::optional<QString> status = m_services.updates->statusText()) {
+            QLabel* caption = settingsCaption(*status);
+            caption->setObjectName(QStringLiteral("packageStatus"));
+            card->rows()->addWidget(caption);
+        }
+    }
     return card;
 }
 
