@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Cette sauvegarde est endommagée : le fichier est tronqué ou a changé depuis qu'il a été enregistré. Elle n'a pas été lue, rien n'a changé.</source>
+            <translation>Diese Sicherung ist beschädigt: Die Datei ist abgeschnitten oder hat sich seit dem Speichern verändert. Sie wurde nicht gelesen, nichts wurde geändert.</translation>
+        </message>
+    </context>
+</TS>

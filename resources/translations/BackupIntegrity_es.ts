@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="fr_FR">
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>Cette sauvegarde est endommagée : le fichier est tronqué ou a changé depuis qu'il a été enregistré. Elle n'a pas été lue, rien n'a changé.</source>
+            <translation>Esta copia de seguridad está dañada: el archivo está truncado o ha cambiado desde que se guardó. No se ha leído; nada ha cambiado.</translation>
+        </message>
+    </context>
+</TS>
