@@ -7,5 +7,9 @@
             <source>Cette sauvegarde est endommagée : le fichier est tronqué ou a changé depuis qu'il a été enregistré. Elle n'a pas été lue, rien n'a changé.</source>
             <translation>Diese Sicherung ist beschädigt: Die Datei ist abgeschnitten oder hat sich seit dem Speichern verändert. Sie wurde nicht gelesen, nichts wurde geändert.</translation>
         </message>
+        <message>
+            <source>Échec de la restauration : %1. Vos données n'ont pas été remplacées.</source>
+            <translation>Die Wiederherstellung ist fehlgeschlagen: %1. Ihre Daten wurden nicht ersetzt.</translation>
+        </message>
     </context>
 </TS>

@@ -7,5 +7,9 @@
             <source>Cette sauvegarde est endommagée : le fichier est tronqué ou a changé depuis qu'il a été enregistré. Elle n'a pas été lue, rien n'a changé.</source>
             <translation>Esta copia de seguridad está dañada: el archivo está truncado o ha cambiado desde que se guardó. No se ha leído; nada ha cambiado.</translation>
         </message>
+        <message>
+            <source>Échec de la restauration : %1. Vos données n'ont pas été remplacées.</source>
+            <translation>La restauración ha fallado: %1. Sus datos no se han sustituido.</translation>
+        </message>
     </context>
 </TS>

@@ -47,6 +47,9 @@ QString BackupError::message() const
             .arg(array)
             .arg(index + 1)
             .arg(key);
+    case safetyCopyFailed:
+        return L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas eu lieu et vos données n'ont pas été touchées.")
+            .arg(detail);
     case archive:
     case store:
         return detail;

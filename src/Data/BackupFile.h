@@ -33,6 +33,7 @@ struct BackupError {
         badFileName, // a receipt's file name is not a bare name
         archive, // the password container refused (detail: its message)
         store, // the store could not be read or written (detail: its message)
+        safetyCopyFailed, // the copy before a restore could not be made (detail: why); nothing was restored
     };
     Kind kind = notABackup;
     QString array; // the document's key of the record's array ("documents"), for record errors

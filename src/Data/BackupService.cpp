@@ -95,11 +95,9 @@ BackupResult<RestoreOutcome> restore(
     if (!options.copiesFolder.isEmpty() && context.path() != QStringLiteral(":memory:")) {
         const auto copied = StoreCopies::backupStore(context.path(), options.copiesFolder,
             StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
-        if (!copied) {
-            return std::unexpected(BackupError{BackupError::store, {}, -1, {},
-                L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas eu lieu et vos données n'ont pas été touchées.")
-                    .arg(message(copied.error()))});
-        }
+        if (!copied)
+            return std::unexpected(
+                BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(copied.error())});
         outcome.safetyCopy = *copied;
     }
 
@@ -156,6 +154,16 @@ BackupResult<RestoreOutcome> restore(
     outcome.summary = CountText::joined(document);
     outcome.duplicatesRemoved = SyncCleanup::run(context, defaults).value_or(0);
     return outcome;
+}
+
+QString failureMessage(const BackupError& error)
+{
+    if (error.kind == BackupError::safetyCopyFailed) return error.message();
+    // Every failure of a restore leaves the data as they were: that, and nothing about a copy that may
+    // not have been made.
+    QString reason = error.message();
+    if (reason.endsWith(u'.')) reason.chop(1);
+    return L("Échec de la restauration : %1. Vos données n'ont pas été remplacées.").arg(reason);
 }
 
 std::array<qint64, entityKindCount> storeCounts(StoreContext& context)

@@ -41,6 +41,10 @@ struct RestoreOutcome {
 BackupResult<RestoreOutcome> restore(
     const BackupDocument& document, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options);
 
+// The sentence shown for a failed restore. A failed restore leaves the data as they were, and the
+// sentence says so without naming a copy that may not exist.
+QString failureMessage(const BackupError& error);
+
 // The store's own count of each class (the save sheet's summary).
 std::array<qint64, entityKindCount> storeCounts(StoreContext& context);
 

@@ -336,6 +336,9 @@ TEST(BackupRestore, AFailedRestoreLeavesTheStoreAsItWas)
     ASSERT_FALSE(noCopy);
     EXPECT_TRUE(noCopy.error().message().contains(QStringLiteral("copie de sécurité")));
     EXPECT_TRUE(noCopy.error().message().contains(QStringLiteral("n'ont pas été touchées")));
+    // The restore sheet's sentence names no copy that was not made.
+    EXPECT_EQ(BackupService::failureMessage(noCopy.error()), noCopy.error().message());
+    EXPECT_FALSE(BackupService::failureMessage(noCopy.error()).contains(QStringLiteral("dans le dossier Sauvegardes")));
 
     // The store refuses the final save: the context and the file keep the old data.
     sqlite3* database = nullptr;
@@ -348,6 +351,9 @@ TEST(BackupRestore, AFailedRestoreLeavesTheStoreAsItWas)
         = BackupService::restore(*document, **context, defaults, {folder.filePath(QStringLiteral("Sauvegardes"))});
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind, BackupError::store);
+    const QString refusedText = BackupService::failureMessage(refused.error());
+    EXPECT_TRUE(refusedText.startsWith(QStringLiteral("Échec de la restauration : "))) << refusedText.toStdString();
+    EXPECT_TRUE(refusedText.endsWith(QStringLiteral(". Vos données n'ont pas été remplacées."))) << refusedText.toStdString();
     EXPECT_FALSE((*context)->hasChanges());
     EXPECT_TRUE(SyncCleanup::restoredObjectIDs(defaults).isEmpty());
     sqlite3_exec(database, "DROP TRIGGER refuse;", nullptr, nullptr, nullptr);
