@@ -11,5 +11,9 @@
             <source>Échec de la restauration : %1. Vos données n'ont pas été remplacées.</source>
             <translation>Die Wiederherstellung ist fehlgeschlagen: %1. Ihre Daten wurden nicht ersetzt.</translation>
         </message>
+        <message>
+            <source>La valeur « %1 » de l'enregistrement %2 n° %3 ne peut pas être lue : rien n'a été écrit, pour qu'elle ne manque pas sans que vous le sachiez.</source>
+            <translation>Der Wert „%1“ des Datensatzes %2 Nr. %3 kann nicht gelesen werden: Es wurde nichts geschrieben, damit er nicht fehlt, ohne dass Sie es wissen.</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,9 @@
             <source>Échec de la restauration : %1. Vos données n'ont pas été remplacées.</source>
             <translation>The restore failed: %1. Your data have not been replaced.</translation>
         </message>
+        <message>
+            <source>La valeur « %1 » de l'enregistrement %2 n° %3 ne peut pas être lue : rien n'a été écrit, pour qu'elle ne manque pas sans que vous le sachiez.</source>
+            <translation>The value “%1” of the %2 record no. %3 cannot be read: nothing was written, so that it does not go missing without your knowing.</translation>
+        </message>
     </context>
 </TS>

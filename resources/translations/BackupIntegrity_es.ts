@@ -11,5 +11,9 @@
             <source>Échec de la restauration : %1. Vos données n'ont pas été remplacées.</source>
             <translation>La restauración ha fallado: %1. Sus datos no se han sustituido.</translation>
         </message>
+        <message>
+            <source>La valeur « %1 » de l'enregistrement %2 n° %3 ne peut pas être lue : rien n'a été écrit, pour qu'elle ne manque pas sans que vous le sachiez.</source>
+            <translation>El valor «%1» del registro %2 n.º %3 no se puede leer: no se ha escrito nada, para que no falte sin que usted lo sepa.</translation>
+        </message>
     </context>
 </TS>

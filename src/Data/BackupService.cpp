@@ -8,6 +8,7 @@
 #include "Store/StoreContext.h"
 #include "Store/StoreCopies.h"
 #include "Store/SyncCleanup.h"
+#include "Store/UnreadableRecords.h"
 
 #include <QHash>
 
@@ -49,8 +50,8 @@ BackupError storeFailure(StoreError error)
 BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVersion)
 {
     if (const auto saved = context.save(); !saved) return std::unexpected(storeFailure(saved.error()));
-    // A value that cannot be read (a receipt's bytes, a coded value) reads as empty: the backup fails
-    // instead of leaving it out.
+    // A value that cannot be read reads as empty: the backup fails instead of leaving it out, whether
+    // the value is found unreadable now (a receipt's bytes) or was found so earlier in the run.
     QString readFailure;
     const auto connection = QObject::connect(&context, &StoreContext::readFailed,
         [&readFailure](const QString& message) {
@@ -64,8 +65,14 @@ BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVe
             return std::unexpected(storeFailure(entities.error()));
         }
         writer.beginArray(kind);
-        for (const Entity* entity : *entities)
+        for (const Entity* entity : *entities) {
             writer.add(kind, BackupFormat::record(*entity));
+            if (const auto unreadable = UnreadableRecords::first(*entity)) {
+                QObject::disconnect(connection);
+                return std::unexpected(
+                    BackupError{BackupError::store, {}, -1, {}, UnreadableRecords::refusal(*unreadable)});
+            }
+        }
         writer.endArray();
         if (!readFailure.isEmpty()) break;
     }
