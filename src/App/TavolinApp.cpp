@@ -3,6 +3,7 @@
 #include "App/AppCommands.h"
 #include "App/AppLock.h"
 #include "App/AppNavigation.h"
+#include "App/DamagedStoreScreen.h"
 #include "App/MainWindow.h"
 #include "App/NotificationAccess.h"
 #include "App/QtTranslations.h"
@@ -179,11 +180,18 @@ void TavolinApp::showMainWindow()
         m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
         connect(m_window, &MainWindow::closing, this, &TavolinApp::keepWindowFrame);
         // After a restore every screen is made again on the records now stored.
-        new BackupPresenter(m_window, m_store ? m_store->storeContext() : nullptr, m_defaults, m_navigation.get(),
-            [this] {
+        auto* backups = new BackupPresenter(
+            m_window, m_store ? m_store->storeContext() : nullptr, m_defaults, m_navigation.get(), [this] {
                 if (m_window) m_window->rebuild();
                 if (m_searchKeeper) m_searchKeeper->refresh();
             });
+        // A damaged store file is what a backup is restored over then.
+        if (!m_store && m_loadFailure && m_loadFailure->error == StoreOpenError::damaged) {
+            backups->setDamagedStore(m_loadFailure->storePath, [this](const QString& keptAs) {
+                if (auto* screen = m_window ? m_window->findChild<DamagedStoreScreen*>() : nullptr)
+                    screen->showRestored(keptAs);
+            });
+        }
     }
     if (m_window->isMinimized())
         m_window->showNormal();

@@ -10,6 +10,7 @@
 #include "Store/SyncCleanup.h"
 #include "Store/UnreadableRecords.h"
 
+#include <QFile>
 #include <QHash>
 
 namespace tavolin::BackupService {
@@ -160,6 +161,38 @@ BackupResult<RestoreOutcome> restore(
         defaults.setValue(QStringLiteral("onboardingDone"), true);
     outcome.summary = CountText::joined(document);
     outcome.duplicatesRemoved = SyncCleanup::run(context, defaults).value_or(0);
+    return outcome;
+}
+
+BackupResult<RestoreOutcome> restoreOverDamaged(
+    const BackupDocument& document, const QString& storePath, UserDefaults& defaults, const QDateTime& now)
+{
+    const QString incoming = storePath + QStringLiteral("-restauration");
+    const auto discard = [&incoming] {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(incoming + QLatin1StringView(suffix));
+    };
+    discard();
+    BackupResult<RestoreOutcome> outcome;
+    {
+        auto context = StoreContext::open(incoming);
+        if (!context) {
+            discard();
+            return std::unexpected(storeFailure(context.error()));
+        }
+        outcome = restore(document, **context, defaults, {QString(), now, true});
+    } // closed: the new file is whole before it moves
+    if (!outcome) {
+        discard();
+        return outcome;
+    }
+    const auto replaced = StoreCopies::replaceWith(incoming, storePath, now);
+    if (!replaced) {
+        discard();
+        return std::unexpected(
+            BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(replaced.error())});
+    }
+    outcome->safetyCopy = *replaced;
     return outcome;
 }
 

@@ -521,14 +521,43 @@ void BackupPresenter::showRestore()
         m_restoreSheet->disconnect(this);
         m_restoreSheet->close();
     }
-    if (!center.file() || !m_context) return;
-    m_restoreSheet = new RestoreSheet(*center.file(), *m_context, m_defaults, m_navigation, m_window);
+    if (!center.file()) return;
+    if (m_context) {
+        m_restoreSheet = new RestoreSheet(*center.file(), *m_context, m_defaults, m_navigation, m_window);
+        connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
+            if (m_afterRestore) m_afterRestore();
+        });
+    } else if (!m_damagedStore.isEmpty()) {
+        m_restoreSheet = new RestoreSheet(
+            *center.file(),
+            [this](const BackupDocument& backup) -> BackupResult<BackupService::RestoreOutcome> {
+                // The store file is no longer the damaged one: it opens at the next launch.
+                if (m_replacedDamaged) {
+                    return std::unexpected(BackupError{BackupError::store, {}, -1, {},
+                        L("Relancez Tavolin pour ouvrir les données restaurées avant d'en restaurer d'autres.")});
+                }
+                return BackupService::restoreOverDamaged(
+                    backup, m_damagedStore, m_defaults, QDateTime::currentDateTimeUtc());
+            },
+            L("Les données de ce fichier prendront la place du fichier endommagé, qui sera gardé à côté sous un autre nom."),
+            m_window);
+        connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
+            m_replacedDamaged = true;
+            if (m_damagedRestored && m_restoreSheet && m_restoreSheet->outcome())
+                m_damagedRestored(m_restoreSheet->outcome()->safetyCopy);
+        });
+    } else {
+        return;
+    }
     m_restoreSheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_restoreSheet, &QDialog::finished, this, [] { BackupCenter::shared().setFile(std::nullopt); });
-    connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
-        if (m_afterRestore) m_afterRestore();
-    });
     m_restoreSheet->open();
+}
+
+void BackupPresenter::setDamagedStore(const QString& storePath, std::function<void(const QString&)> restored)
+{
+    m_damagedStore = storePath;
+    m_damagedRestored = std::move(restored);
 }
 
 } // namespace tavolin

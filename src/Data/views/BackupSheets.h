@@ -176,6 +176,9 @@ public:
     BackupPresenter(QWidget* window, StoreContext* context, UserDefaults& defaults, AppNavigation* navigation,
         std::function<void()> afterRestore);
 
+    // Without a store (the window shows a damaged store file): a restore makes a store of the backup in
+    // place of that file, keeps the damaged one beside it and calls `restored` with its new path.
+    void setDamagedStore(const QString& storePath, std::function<void(const QString& keptAs)> restored);
     // Reads a chosen file into the center; a file that cannot be read is ignored.
     void choose(const QString& path);
     BackupSaveSheet* saveSheet() const { return m_saveSheet; }
@@ -191,6 +194,9 @@ private:
     UserDefaults& m_defaults;
     QPointer<AppNavigation> m_navigation;
     std::function<void()> m_afterRestore;
+    QString m_damagedStore;
+    std::function<void(const QString&)> m_damagedRestored;
+    bool m_replacedDamaged = false;
     QPointer<BackupSaveSheet> m_saveSheet;
     QPointer<RestoreSheet> m_restoreSheet;
 };
