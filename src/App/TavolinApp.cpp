@@ -13,6 +13,7 @@
 #include "App/StartupMaintenance.h"
 #include "App/StartupTasks.h"
 #include "App/UpdateDriver.h"
+#include "Data/Export/UnfinishedExports.h"
 #include "Data/views/BackupSheets.h"
 #include "Data/views/ExportSheets.h"
 #include "Foundation/Localization.h"
@@ -23,6 +24,7 @@
 #include "UI/DesktopOpening.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 namespace tavolin {
@@ -41,6 +43,9 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     }
     // Qt's dialogs and menus speak the interface language too.
     QtTranslations::install(m_language);
+    // Private copies of the data that an export killed half-way left behind.
+    if (!isRunningTests())
+        UnfinishedExports::removeLeftovers(UnfinishedExports::standardNotesFolder(), QDir::tempPath());
     startSyncMonitor();
     m_updates = std::make_unique<UpdateDriver>(
         m_options.arguments, std::make_unique<PackageManagerUpdateBackend>());

@@ -1,6 +1,7 @@
 #include "Data/Export/ExportService.h"
 
 #include "Data/Export/ExportArchive.h"
+#include "Data/Export/UnfinishedExports.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/PrintModel.h"
 #include "Foundation/AppLanguage.h"
@@ -326,9 +327,8 @@ QString encryptedFileName(Instant now)
 
 Result<QString> makeTemporaryFolder()
 {
-    const QString path = QDir(QDir::tempPath())
-                             .filePath(QStringLiteral("export-")
-                                 + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    // Named so that the next start can tell it from the folder of a running export, and remove it.
+    const QString path = QDir(QDir::tempPath()).filePath(UnfinishedExports::workingFolderName());
     if (!makePrivateFolder(path)) return std::unexpected(failure(ExportError::temporaryFolderFailed, path));
     return path;
 }

@@ -51,7 +51,8 @@ QString exportFolderName(Instant now);
 // "Tavolin 2026-12-15.tavolin": never translated.
 QString encryptedFileName(Instant now);
 
-// A new private working folder (mode 0700) "export-<UUID>" in the system's temporary folder.
+// A new private working folder (mode 0700) in the system's temporary folder, named as
+// UnfinishedExports::workingFolderName() says.
 Result<QString> makeTemporaryFolder();
 // Removes the folder and all it holds; a failure is left to the system's clean-up of temporary files.
 void removeTemporaryFolder(const QString& path);

@@ -268,7 +268,7 @@ void BackupSaveSheet::finish(const BackupResult<QByteArray>& bytes)
     refresh();
     accept();
     ExportCenter::exportData(
-        *bytes, BackupFormat::fileName(QDateTime::currentDateTimeUtc()), QStringLiteral("tavolinbackup"));
+        *bytes, BackupFormat::fileName(QDateTime::currentDateTimeUtc()), QStringLiteral("tavolinbackup"), true);
     Q_EMIT saved();
 }
 
