@@ -57,24 +57,25 @@ DamagedStoreScreen::DamagedStoreScreen(
     m_message->setObjectName(QStringLiteral("loadErrorMessage"));
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(view, 1);
-    if (hasCopy) {
-        m_action = new QPushButton(L("Reprendre la copie du %1").arg(copyDay(m_failure.goodCopy)));
-        m_action->setObjectName(QStringLiteral("takeGoodCopy"));
-        PremiumButtonStyle::apply(m_action, Palette::indigo(), true);
-        connect(m_action, &QPushButton::clicked, this, [this] {
-            if (m_replaced)
-                m_relaunch();
-            else
-                takeCopy();
-        });
-        // Right under the explanation, above the view's lower stretch.
-        if (auto* stack = qobject_cast<QBoxLayout*>(view->layout())) {
-            stack->insertSpacing(stack->count() - 1, actionSpacing);
-            stack->insertWidget(stack->count() - 1, m_action, 0, Qt::AlignHCenter);
-        } else {
-            layout->addWidget(m_action, 0, Qt::AlignHCenter);
-        }
-    }
+    m_actionRow = qobject_cast<QBoxLayout*>(view->layout());
+    if (!m_actionRow) m_actionRow = layout;
+    if (hasCopy) addAction(L("Reprendre la copie du %1").arg(copyDay(m_failure.goodCopy)));
+}
+
+void DamagedStoreScreen::addAction(const QString& text)
+{
+    m_action = new QPushButton(text);
+    m_action->setObjectName(QStringLiteral("takeGoodCopy"));
+    PremiumButtonStyle::apply(m_action, Palette::indigo(), true);
+    connect(m_action, &QPushButton::clicked, this, [this] {
+        if (m_replaced)
+            m_relaunch();
+        else
+            takeCopy();
+    });
+    // Right under the explanation, above the view's lower stretch.
+    m_actionRow->insertSpacing(m_actionRow->count() - 1, actionSpacing);
+    m_actionRow->insertWidget(m_actionRow->count() - 1, m_action, 0, Qt::AlignHCenter);
 }
 
 void DamagedStoreScreen::takeCopy()
@@ -85,10 +86,24 @@ void DamagedStoreScreen::takeCopy()
         m_message->setText(L("La copie n'a pas pu être reprise (%1) ; rien n'a été modifié.").arg(message(replaced.error())));
         return;
     }
+    offerRelaunch(L("La copie a été reprise. Le fichier endommagé est gardé sous le nom « %1 ». Relancez Tavolin pour ouvrir vos données.")
+                      .arg(QFileInfo(*replaced).fileName()));
+}
+
+void DamagedStoreScreen::showRestored(const QString& keptAs)
+{
+    offerRelaunch(L("La sauvegarde a été restaurée. Le fichier endommagé est gardé sous le nom « %1 ». Relancez Tavolin pour ouvrir vos données.")
+                      .arg(QFileInfo(keptAs).fileName()));
+}
+
+void DamagedStoreScreen::offerRelaunch(const QString& text)
+{
     m_replaced = true;
-    m_message->setText(L("La copie a été reprise. Le fichier endommagé est gardé sous le nom « %1 ». Relancez Tavolin pour ouvrir vos données.")
-                           .arg(QFileInfo(*replaced).fileName()));
-    m_action->setText(L("Relancer Tavolin"));
+    m_message->setText(text);
+    if (m_action)
+        m_action->setText(L("Relancer Tavolin"));
+    else
+        addAction(L("Relancer Tavolin"));
 }
 
 } // namespace tavolin

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -19,17 +20,24 @@ public:
     explicit DamagedStoreScreen(
         StoreOpenFailure failure, std::function<void()> relaunch = {}, QWidget* parent = nullptr);
 
+    // A backup was restored in place of the damaged file (File menu), which is now `keptAs`: the screen
+    // says so and offers to relaunch.
+    void showRestored(const QString& keptAs);
+
     QLabel* messageLabel() const { return m_message; }
-    // "Reprendre la copie du …", then "Relancer Tavolin"; absent when no good copy exists.
+    // "Reprendre la copie du …", then "Relancer Tavolin"; absent until then when no good copy exists.
     QPushButton* actionButton() const { return m_action; }
 
 private:
+    void addAction(const QString& text);
     void takeCopy();
+    void offerRelaunch(const QString& text);
 
     StoreOpenFailure m_failure;
     std::function<void()> m_relaunch;
     QLabel* m_message = nullptr;
     QPushButton* m_action = nullptr;
+    QBoxLayout* m_actionRow = nullptr; // where the action goes
     bool m_replaced = false;
 };
 

@@ -1,7 +1,9 @@
 #include "App/TavolinApp.h"
 
 #include "App/AppCommands.h"
+#include "App/DamagedStoreScreen.h"
 #include "Shell/AppLock.h"
+#include "Shell/AppNavigation.h"
 #include "App/MainWindow.h"
 #include "App/NotificationAccess.h"
 #include "App/QtTranslations.h"
@@ -10,7 +12,9 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "App/StartupTasks.h"
+#include "Data/Export/UnfinishedExports.h"
 #include "Shell/AppNavigation.h"
+#include "Shell/UpdateDriver.h"
 #include "Data/views/BackupSheets.h"
 #include "Data/views/ExportSheets.h"
 #include "Foundation/Localization.h"
@@ -22,6 +26,7 @@
 #include "UI/DesktopOpening.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 namespace tavolin {
@@ -40,6 +45,9 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     }
     // Qt's dialogs and menus speak the interface language too.
     QtTranslations::install(m_language);
+    // Private copies of the data that an export killed half-way left behind.
+    if (!isRunningTests())
+        UnfinishedExports::removeLeftovers(UnfinishedExports::standardNotesFolder(), QDir::tempPath());
     startSyncMonitor();
     m_updates = std::make_unique<UpdateDriver>(
         m_options.arguments, std::make_unique<PackageManagerUpdateBackend>());
@@ -179,11 +187,18 @@ void TavolinApp::showMainWindow()
         m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
         connect(m_window, &MainWindow::closing, this, &TavolinApp::keepWindowFrame);
         // After a restore every screen is made again on the records now stored.
-        new BackupPresenter(m_window, m_store ? m_store->storeContext() : nullptr, m_defaults, m_navigation.get(),
-            [this] {
+        auto* backups = new BackupPresenter(
+            m_window, m_store ? m_store->storeContext() : nullptr, m_defaults, m_navigation.get(), [this] {
                 if (m_window) m_window->rebuild();
                 if (m_searchKeeper) m_searchKeeper->refresh();
             });
+        // A damaged store file is what a backup is restored over then.
+        if (!m_store && m_loadFailure && m_loadFailure->error == StoreOpenError::damaged) {
+            backups->setDamagedStore(m_loadFailure->storePath, [this](const QString& keptAs) {
+                if (auto* screen = m_window ? m_window->findChild<DamagedStoreScreen*>() : nullptr)
+                    screen->showRestored(keptAs);
+            });
+        }
     }
     if (m_window->isMinimized())
         m_window->showNormal();

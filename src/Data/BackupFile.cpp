@@ -7,10 +7,14 @@
 #include "Foundation/Localization.h"
 #include "Model/Entity.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
 
+#include <bit>
+#include <string>
+#include <string_view>
 #include <zlib.h>
 
 namespace tavolin {
@@ -20,6 +24,8 @@ QString BackupError::message() const
     switch (kind) {
     case notABackup:
         return L("Ce fichier n'est pas une sauvegarde de Tavolin.");
+    case damaged:
+        return L("Cette sauvegarde est endommagée : le fichier est tronqué ou a changé depuis qu'il a été enregistré. Elle n'a pas été lue, rien n'a changé.");
     case newerFormat:
         return L("Cette sauvegarde vient d'une version plus récente de Tavolin : mettez l'app à jour pour la restaurer.");
     case passwordRequired:
@@ -41,6 +47,9 @@ QString BackupError::message() const
             .arg(array)
             .arg(index + 1)
             .arg(key);
+    case safetyCopyFailed:
+        return L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas eu lieu et vos données n'ont pas été touchées.")
+            .arg(detail);
     case archive:
     case store:
         return detail;
@@ -334,9 +343,55 @@ std::expected<QByteArray, InflateFailure> inflateRaw(const char* data, qsizetype
         output.append(buffer, produced);
         if (code == Z_OK && produced == 0 && stream.avail_in == 0) break; // truncated
     }
+    const bool wholeInputRead = stream.avail_in == 0;
     inflateEnd(&stream);
-    if (code != Z_STREAM_END) return std::unexpected(InflateFailure::notDeflate);
+    // Bytes after the stream's end: damage made it end early.
+    if (code != Z_STREAM_END || !wholeInputRead) return std::unexpected(InflateFailure::notDeflate);
     return output;
+}
+
+// The content digest: SHA-256 of the JSON text before it, in lowercase hexadecimal, under the last
+// top-level key. Readers of older versions skip it as an unknown key; a file without it (an older
+// version's) reads as before. The writer hashes the text as it deflates it, in the same pass.
+constexpr QCryptographicHash::Algorithm digestAlgorithm = QCryptographicHash::Sha256;
+constexpr std::string_view digestKey = "contentSHA256";
+
+QByteArray digestTail(QByteArrayView hexDigest)
+{
+    return ",\"" + QByteArray(digestKey.data(), qsizetype(digestKey.size())) + "\":\"" + hexDigest.toByteArray()
+        + "\"}";
+}
+
+enum class DigestCheck { absent, matches, mismatch };
+
+DigestCheck checkDigest(QByteArrayView json)
+{
+    static const qsizetype tailSize = digestTail(QByteArray(64, '0')).size();
+    static const std::string asKey = '"' + std::string(digestKey) + "\":\"";
+    // A file has a digest when its name stands where the writer puts it (its quotes and colon may be the
+    // damaged bytes), or when it stands anywhere as a key (damage may have moved it from the end). A
+    // damaged name leaves an unknown key that the reader skips: the content is then as written.
+    const std::string_view text(json.data(), size_t(json.size()));
+    const size_t searchFrom = text.size() > size_t(tailSize) + 16 ? text.size() - size_t(tailSize) - 16 : 0;
+    if (text.find(digestKey, searchFrom) == std::string_view::npos && text.rfind(asKey) == std::string_view::npos)
+        return DigestCheck::absent;
+    if (json.size() < tailSize) return DigestCheck::mismatch;
+    const QByteArrayView content = json.first(json.size() - tailSize);
+    const QByteArrayView hex = json.sliced(json.size() - 66, 64);
+    if (json.sliced(content.size()) != QByteArrayView(digestTail(hex))) return DigestCheck::mismatch;
+    return QByteArrayView(QCryptographicHash::hash(content, digestAlgorithm).toHex()) == hex ? DigestCheck::matches
+                                                                            : DigestCheck::mismatch;
+}
+
+// A header that differs from ours by a bit or two is one of our files, damaged there.
+bool isDamagedMagic(const QByteArray& bytes)
+{
+    const QByteArray& expected = magic();
+    if (bytes.size() <= expected.size()) return false;
+    int differentBits = 0;
+    for (qsizetype index = 0; index < expected.size(); ++index)
+        differentBits += std::popcount(unsigned(quint8(bytes[index] ^ expected[index])));
+    return differentBits <= 2;
 }
 
 } // namespace
@@ -429,8 +484,15 @@ bool isEncrypted(const QByteArray& bytes)
 
 struct Writer::State {
     Deflater deflater;
+    QCryptographicHash digest{digestAlgorithm};
     QByteArray buffer; // one record's text, its capacity kept from record to record
     bool firstInArray = true;
+
+    void write(const QByteArray& text)
+    {
+        digest.addData(text);
+        deflater.write(text);
+    }
 };
 
 Writer::Writer(Instant createdAt, const QString& appVersion)
@@ -446,14 +508,14 @@ Writer::Writer(Instant createdAt, const QString& appVersion)
     text.chop(1); // the closing brace: the arrays follow
     escapeSlashes(text);
     d->deflater.output = magic(); // the header line first, so that the file is never copied whole
-    d->deflater.write(text);
+    d->write(text);
 }
 
 Writer::~Writer() = default;
 
 void Writer::beginArray(EntityKind kind)
 {
-    d->deflater.write(",\"" + arrayKey(kind).toLatin1() + "\":[");
+    d->write(",\"" + arrayKey(kind).toLatin1() + "\":[");
     d->firstInArray = true;
 }
 
@@ -465,17 +527,20 @@ void Writer::add(EntityKind kind, const BackupRecord& record)
     d->firstInArray = false;
     appendRecord(text, kind, record);
     d->deflater.setStrategy(holdsLargeBytes(kind, record) ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY);
-    d->deflater.write(text);
+    d->write(text);
 }
 
 void Writer::endArray()
 {
-    d->deflater.write("]");
+    d->write("]");
 }
 
 BackupResult<QByteArray> Writer::finish()
 {
-    d->deflater.write("}", Z_FINISH);
+    // The digest in a block of its own that refers to nothing before it: damage to the content's
+    // blocks (a changed code table garbles all its block decodes) leaves it readable.
+    d->deflater.write(QByteArray(), Z_FULL_FLUSH);
+    d->deflater.write(digestTail(d->digest.result().toHex()), Z_FINISH);
     if (!d->deflater.ok) return std::unexpected(BackupError{BackupError::store, {}, -1, {}, L("La compression de la sauvegarde a échoué.")});
     return std::exchange(d->deflater.output, {});
 }
@@ -494,14 +559,20 @@ BackupResult<QByteArray> encode(const BackupDocument& document)
 
 BackupResult<BackupDocument> decode(const QByteArray& bytes, const Limits& limits)
 {
-    if (!bytes.startsWith(magic())) return std::unexpected(BackupError{BackupError::notABackup});
+    if (!bytes.startsWith(magic()))
+        return std::unexpected(BackupError{isDamagedMagic(bytes) ? BackupError::damaged : BackupError::notABackup});
     auto inflated = inflateRaw(bytes.constData() + magic().size(), bytes.size() - magic().size(), limits.inflatedBytes);
     if (!inflated) {
         return std::unexpected(BackupError{
-            inflated.error() == InflateFailure::tooLarge ? BackupError::tooLarge : BackupError::notABackup});
+            inflated.error() == InflateFailure::tooLarge ? BackupError::tooLarge : BackupError::damaged});
     }
+    if (checkDigest(*inflated) == DigestCheck::mismatch) return std::unexpected(BackupError{BackupError::damaged});
     // Read in one pass from the inflated text, straight into records: no JSON tree beside it.
-    return parseDocument(*inflated, limits.records);
+    auto document = parseDocument(*inflated, limits.records);
+    // Our header and a whole stream, yet not a document of ours: the text changed after it was written.
+    if (!document && document.error().kind == BackupError::notABackup)
+        return std::unexpected(BackupError{BackupError::damaged});
+    return document;
 }
 
 BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& password)

@@ -24,6 +24,7 @@ class Entity;
 struct BackupError {
     enum Kind {
         notABackup,
+        damaged, // the file is one of ours, but truncated or changed since it was written
         newerFormat,
         passwordRequired,
         tooLarge, // the inflated document is beyond what is read
@@ -32,6 +33,7 @@ struct BackupError {
         badFileName, // a receipt's file name is not a bare name
         archive, // the password container refused (detail: its message)
         store, // the store could not be read or written (detail: its message)
+        safetyCopyFailed, // the copy before a restore could not be made (detail: why); nothing was restored
     };
     Kind kind = notABackup;
     QString array; // the document's key of the record's array ("documents"), for record errors
@@ -88,7 +90,8 @@ QString fileName(const QDateTime& moment);
 bool isEncrypted(const QByteArray& bytes);
 
 // Writes the plain form array by array, record by record, into one DEFLATE stream, so that the JSON
-// text is never held whole. Arrays go in documentOrder(); every array must be written.
+// text is never held whole. Arrays go in documentOrder(); every array must be written. The last key is
+// the digest of the text before it, which decode() checks before reading anything.
 class Writer {
 public:
     Writer(Instant createdAt, const QString& appVersion);
@@ -109,8 +112,10 @@ private:
 // The plain form of a document already made of records (tests, tools); the store's own writer is
 // BackupService::makeBackup, which streams entity by entity.
 BackupResult<QByteArray> encode(const BackupDocument& document);
-// The plain form back into a document: header, inflation (capped), format number, then every record
-// checked key by key against its class's field table.
+// The plain form back into a document: header, inflation (capped), the content digest when the file
+// has one (older files have none), format number, then every record checked key by key against its
+// class's field table. A file that starts as ours but does not inflate whole, or whose digest does not
+// match, is `damaged`.
 struct Limits {
     qint64 inflatedBytes = maximumInflatedBytes;
     qint64 records = maximumRecords;

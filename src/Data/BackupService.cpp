@@ -8,7 +8,9 @@
 #include "Store/StoreContext.h"
 #include "Store/StoreCopies.h"
 #include "Store/SyncCleanup.h"
+#include "Store/UnreadableRecords.h"
 
+#include <QFile>
 #include <QHash>
 
 namespace tavolin::BackupService {
@@ -49,8 +51,8 @@ BackupError storeFailure(StoreError error)
 BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVersion)
 {
     if (const auto saved = context.save(); !saved) return std::unexpected(storeFailure(saved.error()));
-    // A value that cannot be read (a receipt's bytes, a coded value) reads as empty: the backup fails
-    // instead of leaving it out.
+    // A value that cannot be read reads as empty: the backup fails instead of leaving it out, whether
+    // the value is found unreadable now (a receipt's bytes) or was found so earlier in the run.
     QString readFailure;
     const auto connection = QObject::connect(&context, &StoreContext::readFailed,
         [&readFailure](const QString& message) {
@@ -64,8 +66,14 @@ BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVe
             return std::unexpected(storeFailure(entities.error()));
         }
         writer.beginArray(kind);
-        for (const Entity* entity : *entities)
+        for (const Entity* entity : *entities) {
             writer.add(kind, BackupFormat::record(*entity));
+            if (const auto unreadable = UnreadableRecords::first(*entity)) {
+                QObject::disconnect(connection);
+                return std::unexpected(
+                    BackupError{BackupError::store, {}, -1, {}, UnreadableRecords::refusal(*unreadable)});
+            }
+        }
         writer.endArray();
         if (!readFailure.isEmpty()) break;
     }
@@ -95,11 +103,9 @@ BackupResult<RestoreOutcome> restore(
     if (!options.copiesFolder.isEmpty() && context.path() != QStringLiteral(":memory:")) {
         const auto copied = StoreCopies::backupStore(context.path(), options.copiesFolder,
             StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
-        if (!copied) {
-            return std::unexpected(BackupError{BackupError::store, {}, -1, {},
-                L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas eu lieu et vos données n'ont pas été touchées.")
-                    .arg(message(copied.error()))});
-        }
+        if (!copied)
+            return std::unexpected(
+                BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(copied.error())});
         outcome.safetyCopy = *copied;
     }
 
@@ -156,6 +162,48 @@ BackupResult<RestoreOutcome> restore(
     outcome.summary = CountText::joined(document);
     outcome.duplicatesRemoved = SyncCleanup::run(context, defaults).value_or(0);
     return outcome;
+}
+
+BackupResult<RestoreOutcome> restoreOverDamaged(
+    const BackupDocument& document, const QString& storePath, UserDefaults& defaults, const QDateTime& now)
+{
+    const QString incoming = storePath + QStringLiteral("-restauration");
+    const auto discard = [&incoming] {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(incoming + QLatin1StringView(suffix));
+    };
+    discard();
+    BackupResult<RestoreOutcome> outcome;
+    {
+        auto context = StoreContext::open(incoming);
+        if (!context) {
+            discard();
+            return std::unexpected(storeFailure(context.error()));
+        }
+        outcome = restore(document, **context, defaults, {QString(), now, true});
+    } // closed: the new file is whole before it moves
+    if (!outcome) {
+        discard();
+        return outcome;
+    }
+    const auto replaced = StoreCopies::replaceWith(incoming, storePath, now);
+    if (!replaced) {
+        discard();
+        return std::unexpected(
+            BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(replaced.error())});
+    }
+    outcome->safetyCopy = *replaced;
+    return outcome;
+}
+
+QString failureMessage(const BackupError& error)
+{
+    if (error.kind == BackupError::safetyCopyFailed) return error.message();
+    // Every failure of a restore leaves the data as they were: that, and nothing about a copy that may
+    // not have been made.
+    QString reason = error.message();
+    if (reason.endsWith(u'.')) reason.chop(1);
+    return L("Échec de la restauration : %1. Vos données n'ont pas été remplacées.").arg(reason);
 }
 
 std::array<qint64, entityKindCount> storeCounts(StoreContext& context)

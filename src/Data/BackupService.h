@@ -28,7 +28,8 @@ struct RestoreOptions {
 
 struct RestoreOutcome {
     QString summary; // what was restored, in one line
-    QString safetyCopy; // the folder of the copy made before, empty when none was made
+    QString safetyCopy; // the folder of the copy made before (the damaged file kept, after a restore over
+                        // it), empty when none was made
     int duplicatesRemoved = 0;
 };
 
@@ -40,6 +41,17 @@ struct RestoreOutcome {
 // the restore into a failure.
 BackupResult<RestoreOutcome> restore(
     const BackupDocument& document, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options);
+
+// The restore for a store file that cannot be opened because it is damaged: a new store is made of the
+// backup beside it (same steps as above, no copy), then put in its place, the damaged file and its
+// companions kept beside it under "-endommage-" and the moment (the outcome's `safetyCopy`). Any
+// failure leaves the damaged file where it was and removes the new one.
+BackupResult<RestoreOutcome> restoreOverDamaged(
+    const BackupDocument& document, const QString& storePath, UserDefaults& defaults, const QDateTime& now);
+
+// The sentence shown for a failed restore. A failed restore leaves the data as they were, and the
+// sentence says so without naming a copy that may not exist.
+QString failureMessage(const BackupError& error);
 
 // The store's own count of each class (the save sheet's summary).
 std::array<qint64, entityKindCount> storeCounts(StoreContext& context);

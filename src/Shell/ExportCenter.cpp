@@ -1,6 +1,8 @@
 #include "Shell/ExportCenter.h"
 
+#include "Data/Export/UnfinishedExports.h"
 #include "Foundation/Localization.h"
+#include "Store/StoreFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QSaveFile>
+#include <sys/stat.h>
 
 namespace tavolin {
 
@@ -53,32 +56,52 @@ std::expected<ExportedFile, ExportError> ExportedFile::readFolder(const QString&
 
 std::expected<void, ExportError> ExportedFile::write(const QString& path) const
 {
+    return write(path, UnfinishedExports::standardNotesFolder());
+}
+
+std::expected<void, ExportError> ExportedFile::write(const QString& path, const QString& notesFolder) const
+{
+    const QFileDevice::Permissions filePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // Written through a temporary file, private from its creation when it must be.
+    const auto writeFile = [this, &filePermissions](const QString& destination, const QByteArray& bytes) {
+        QSaveFile file(destination);
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        if (ownerOnly && !file.setPermissions(filePermissions)) return false;
+        return file.write(bytes) == bytes.size() && file.commit();
+    };
+    // Parents come before their children: each folder is made in one that exists, 0700 at once.
+    const auto makeFolder = [this](const QString& folder) {
+        if (!ownerOnly) return QDir().mkpath(folder);
+        return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || StoreFiles::makePrivateFolder(folder);
+    };
     if (!isFolder) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-            return std::unexpected(ExportError::writeFailed);
+        if (!writeFile(path, contents)) return std::unexpected(ExportError::writeFailed);
         return {};
     }
     // The folder is written beside its destination first, so a failure leaves what was there untouched.
     const QFileInfo target(path);
     const QString staging = target.absolutePath() + QStringLiteral("/.") + target.fileName()
         + QStringLiteral(".partial-") + QString::number(QDateTime::currentMSecsSinceEpoch());
-    QDir parent(target.absolutePath());
-    auto discard = [&] { QDir(staging).removeRecursively(); };
-    if (!parent.mkpath(staging)) return std::unexpected(ExportError::writeFailed);
+    const QString note = UnfinishedExports::note(notesFolder, staging, target.absoluteFilePath());
+    auto discard = [&] {
+        QDir(staging).removeRecursively();
+        UnfinishedExports::forget(note);
+    };
+    if (!makeFolder(staging)) {
+        discard();
+        return std::unexpected(ExportError::writeFailed);
+    }
     for (const Entry& entry : entries) {
         const QString destination = staging + u'/' + entry.relativePath;
         if (entry.isFolder) {
-            if (!QDir().mkpath(destination)) {
+            if (!makeFolder(destination)) {
                 discard();
                 return std::unexpected(ExportError::writeFailed);
             }
             continue;
         }
-        QDir().mkpath(QFileInfo(destination).absolutePath());
-        QSaveFile file(destination);
-        if (!file.open(QIODevice::WriteOnly) || file.write(entry.contents) != entry.contents.size()
-            || !file.commit()) {
+        makeFolder(QFileInfo(destination).absolutePath());
+        if (!writeFile(destination, entry.contents)) {
             discard();
             return std::unexpected(ExportError::writeFailed);
         }
@@ -102,6 +125,7 @@ std::expected<void, ExportError> ExportedFile::write(const QString& path) const
         else
             QFile::remove(previous);
     }
+    UnfinishedExports::forget(note);
     return {};
 }
 
@@ -133,16 +157,18 @@ QString ExportCenter::contentType(const QString& fileExtension)
     return type.isValid() ? type.name() : QStringLiteral("application/octet-stream");
 }
 
-void ExportCenter::exportData(const QByteArray& data, const QString& name, const QString& fileExtension)
+void ExportCenter::exportData(
+    const QByteArray& data, const QString& name, const QString& fileExtension, bool ownerOnly)
 {
-    shared().setPending(
-        PendingExport{QUuid::createUuid(), ExportedFile::regular(data), name, contentType(fileExtension)});
+    shared().setPending(PendingExport{
+        QUuid::createUuid(), ExportedFile::regular(data, ownerOnly), name, contentType(fileExtension)});
 }
 
-std::expected<void, ExportError> ExportCenter::exportFolder(const QString& path)
+std::expected<void, ExportError> ExportCenter::exportFolder(const QString& path, bool ownerOnly)
 {
     std::expected<ExportedFile, ExportError> folder = ExportedFile::readFolder(path);
     if (!folder) return std::unexpected(folder.error());
+    folder->ownerOnly = ownerOnly;
     shared().setPending(PendingExport{QUuid::createUuid(), *folder,
         QFileInfo(QDir::cleanPath(path)).fileName(), QStringLiteral("inode/directory")});
     return {};

@@ -25,11 +25,19 @@ struct ExportedFile {
     bool isFolder = false;
     QByteArray contents; // a regular file
     QList<Entry> entries; // a folder, parents before their children
+    // The user's data (a backup, the data export): files 0600 and folders 0700 from their creation.
+    bool ownerOnly = false;
 
-    static ExportedFile regular(const QByteArray& bytes) { return {false, bytes, {}}; }
+    static ExportedFile regular(const QByteArray& bytes, bool ownerOnly = false)
+    {
+        return {false, bytes, {}, ownerOnly};
+    }
     static std::expected<ExportedFile, ExportError> readFolder(const QString& path);
     // Writes the file or the folder at `path`, replacing what is there only once everything is written.
+    // A folder is written beside its destination first, noted in `notesFolder` meanwhile (see
+    // UnfinishedExports), so that the next start removes what a kill left.
     std::expected<void, ExportError> write(const QString& path) const;
+    std::expected<void, ExportError> write(const QString& path, const QString& notesFolder) const;
 };
 
 struct PendingExport {
@@ -52,9 +60,11 @@ public:
     bool lastMessageIsFailure() const { return m_lastFailed; }
 
     // Hands bytes over for saving under the suggested name; a request already waiting is replaced.
-    static void exportData(const QByteArray& data, const QString& name, const QString& fileExtension);
+    // `ownerOnly`: the user's data, written readable by the user alone.
+    static void exportData(
+        const QByteArray& data, const QString& name, const QString& fileExtension, bool ownerOnly = false);
     // Reads the folder into memory now and hands it over under its own name.
-    static std::expected<void, ExportError> exportFolder(const QString& path);
+    static std::expected<void, ExportError> exportFolder(const QString& path, bool ownerOnly = false);
 
     // The content type proposed for an extension; one conforming to plain data when none is known.
     static QString contentType(const QString& fileExtension);

@@ -217,6 +217,12 @@ std::expected<QString, StoreCopyError> replaceWithCopy(
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(incoming + QLatin1StringView(suffix));
     TRY_CHECK(copyDatabase(source, incoming));
+    return replaceWith(incoming, storePath, now);
+}
+
+std::expected<QString, StoreCopyError> replaceWith(
+    const QString& incoming, const QString& storePath, const QDateTime& now)
+{
     const QString aside = uniquePath(
         storePath + QStringLiteral("-endommage-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QStringList movedAside;

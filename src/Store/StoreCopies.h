@@ -55,6 +55,11 @@ std::optional<QString> latestGoodCopy(const QString& copiesFolder);
 // API. Returns the name the damaged file now has.
 std::expected<QString, StoreCopyError> replaceWithCopy(
     const QString& copyFolder, const QString& storePath, const QDateTime& now);
+// The same with a store file made beside it (complete, no connection open): it takes the store's name,
+// the file there is kept beside it under "-endommage-" and the moment. A failure puts back what was
+// moved and leaves `incoming` where it is.
+std::expected<QString, StoreCopyError> replaceWith(
+    const QString& incoming, const QString& storePath, const QDateTime& now);
 
 // The copy before the store is opened under another schema version than the one last opened
 // ("lastOpenedSchemaVersion"); writes that setting once the copy is made (or when there is no store).

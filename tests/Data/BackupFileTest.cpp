@@ -2,212 +2,24 @@
 #include "Data/BackupFile.h"
 #include "Data/BackupService.h"
 
-#include "Foundation/AccountOverride.h"
-#include "Foundation/CompanyLanguageTexts.h"
+#include "BackupTestData.h"
+
 #include "Foundation/DocumentLine.h"
 #include "Foundation/EncryptedArchive.h"
-#include "Foundation/PartySnapshot.h"
-#include "Foundation/PeriodClosure.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Entity.h"
 #include "Store/StoreContext.h"
 #include "Store/SyncCleanup.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <zlib.h>
-
-#include <cstring>
 
 using namespace tavolin;
-
-namespace {
-
-// A value of every property that differs from the constructor's default, so that a field lost on the
-// way shows. Dates carry fractions that a float would not keep; texts carry "/" and accents.
-QVariant sampleValue(const PropertyDescription& property, int seed)
-{
-    const QString text = property.name + QStringLiteral(" é/\"ü ") + QString::number(seed);
-    switch (property.type) {
-    case ValueType::text:
-        return text;
-    case ValueType::integer:
-        return QVariant::fromValue(qint64(-9'007'199'254'740'993) + seed); // beyond a double's exact range
-    case ValueType::boolean:
-        return property.defaultValue.value.toBool() ? false : true;
-    case ValueType::date:
-        return QVariant::fromValue(Instant{786'543'210.123456789 + seed * 0.1});
-    case ValueType::uuid:
-        return QVariant::fromValue(QUuid::createUuid());
-    case ValueType::data: {
-        QByteArray bytes(3000 + seed, '\0');
-        for (qsizetype index = 0; index < bytes.size(); ++index)
-            bytes[index] = char((index * 131 + seed) & 0xff);
-        return bytes;
-    }
-    case ValueType::documentLines: {
-        DocumentLine line;
-        line.label = text;
-        line.quantityMilli = 2500;
-        line.unitPriceCents = 12345;
-        line.vatRateBP = 2000;
-        return QVariant::fromValue(QList<DocumentLine>{line, DocumentLine{}});
-    }
-    case ValueType::partySnapshot: {
-        PartySnapshot party;
-        party.name = text;
-        party.isCompany = true;
-        party.siren = QStringLiteral("123456789");
-        party.addressLines = {QStringLiteral("1 rue A"), QStringLiteral("75001 Paris")};
-        party.logoData = QByteArray("\x89PNG", 4);
-        return QVariant::fromValue(party);
-    }
-    case ValueType::companyLanguageTexts: {
-        CompanyLanguageTexts texts;
-        texts.languageCode = QStringLiteral("en");
-        texts.footer = text;
-        return QVariant::fromValue(QList<CompanyLanguageTexts>{texts});
-    }
-    case ValueType::periodClosures:
-        return QVariant::fromValue(
-            QList<PeriodClosure>{{Instant{757'382'400.0}, Instant{760'000'000.5}}});
-    case ValueType::accountOverrides:
-        return QVariant::fromValue(QList<AccountOverride>{{QStringLiteral("sales"), QStringLiteral("706100"), text}});
-    case ValueType::textList:
-        return QVariant::fromValue(QStringList{text, QStringLiteral("b")});
-    case ValueType::uuidList:
-        return QVariant::fromValue(QList<QUuid>{QUuid::createUuid(), QUuid::createUuid()});
-    default:
-        return {};
-    }
-}
-
-bool sameValue(const PropertyDescription& property, const QVariant& a, const QVariant& b)
-{
-    if (a.isValid() != b.isValid()) return false;
-    if (!a.isValid()) return true;
-    switch (property.type) {
-    case ValueType::date: {
-        const double x = a.value<Instant>().secondsSinceReference;
-        const double y = b.value<Instant>().secondsSinceReference;
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    case ValueType::toOne: {
-        const Entity* left = a.value<Entity*>();
-        const Entity* right = b.value<Entity*>();
-        return left->storedValue(0) == right->storedValue(0); // every target's first property is its id
-    }
-    case ValueType::text:
-    case ValueType::integer:
-    case ValueType::boolean:
-    case ValueType::uuid:
-    case ValueType::data:
-        return a == b;
-    default:
-        return EntityCoding::encode(property.type, a) == EntityCoding::encode(property.type, b);
-    }
-}
-
-// Two entities of each class, the second linked to what the first of each class is.
-void fillStore(StoreContext& context)
-{
-    std::array<QList<Entity*>, entityKindCount> made;
-    int seed = 0;
-    for (int round = 0; round < 2; ++round) {
-        for (int kind = 0; kind < entityKindCount; ++kind) {
-            if (round == 1 && EntityKind(kind) == EntityKind::company) continue; // the clean-up keeps one
-            const EntityClass& type = entityClass(EntityKind(kind));
-            Entity* entity = context.insert(type.make());
-            for (int index = 0; index < type.properties.size(); ++index) {
-                const PropertyDescription& property = type.properties[index];
-                if (property.type == ValueType::toMany || property.type == ValueType::toOne) continue;
-                if (property.optional && round == 1 && property.type != ValueType::data) continue; // absent keys too
-                entity->setStoredValue(index, sampleValue(property, ++seed));
-            }
-            made[kind].append(entity);
-        }
-    }
-    for (int kind = 0; kind < entityKindCount; ++kind) {
-        const EntityClass& type = entityClass(EntityKind(kind));
-        for (int index = 0; index < type.properties.size(); ++index) {
-            if (type.properties[index].type != ValueType::toOne) continue;
-            made[kind][1]->setStoredValue(index, QVariant::fromValue(made[type.targetKinds[index]][0]));
-        }
-    }
-    // File names stay bare names.
-    for (Entity* entity : made[int(EntityKind::attachment)])
-        entity->setStoredValue(1, QStringLiteral("recu-%1.pdf").arg(qintptr(entity) % 1000));
-    for (Entity* entity : made[int(EntityKind::expense)]) {
-        const auto& properties = entity->properties();
-        for (int index = 0; index < properties.size(); ++index) {
-            if (properties[index].name == u"attachmentFileName")
-                entity->setStoredValue(index, QStringLiteral("recu.pdf"));
-        }
-    }
-    ASSERT_TRUE(context.save());
-}
-
-// Compares two stores class by class: the same records in the same order, every property to the bit.
-void expectSameStores(StoreContext& expected, StoreContext& actual)
-{
-    for (int kind = 0; kind < entityKindCount; ++kind) {
-        const auto left = expected.fetchAll(EntityKind(kind));
-        const auto right = actual.fetchAll(EntityKind(kind));
-        ASSERT_TRUE(left && right);
-        ASSERT_EQ(left->size(), right->size()) << Schema::entityName(EntityKind(kind)).toStdString();
-        for (qsizetype position = 0; position < left->size(); ++position) {
-            const Entity& a = *left->at(position);
-            const Entity& b = *right->at(position);
-            for (int index = 0; index < a.properties().size(); ++index) {
-                const PropertyDescription& property = a.properties()[index];
-                if (property.type == ValueType::toMany) continue;
-                EXPECT_TRUE(sameValue(property, a.storedValue(index), b.storedValue(index)))
-                    << property.entity.toStdString() << "." << property.name.toStdString() << " #" << position;
-            }
-        }
-    }
-}
-
-QByteArray rawDeflate(const QByteArray& input)
-{
-    z_stream stream{};
-    deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    QByteArray output(qsizetype(deflateBound(&stream, uLong(input.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
-    stream.avail_in = uInt(input.size());
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = uInt(output.size());
-    deflate(&stream, Z_FINISH);
-    output.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return output;
-}
-
-QByteArray plainFile(const QByteArray& json)
-{
-    return BackupFormat::magic() + rawDeflate(json);
-}
-
-// The smallest document the reader takes, with the given changes.
-QJsonObject minimalDocument()
-{
-    QJsonObject root{{"format", 1}, {"schemaVersion", "17.0.0"}, {"appVersion", ""}, {"createdAt", 1.5}};
-    for (EntityKind kind : BackupFormat::documentOrder())
-        root.insert(BackupFormat::arrayKey(kind), QJsonArray());
-    return root;
-}
-
-QByteArray fileOf(const QJsonObject& root)
-{
-    return plainFile(QJsonDocument(root).toJson(QJsonDocument::Compact));
-}
-
-} // namespace
+using namespace tavolin::testing;
 
 TEST(BackupFile, EveryEntityComesBackToTheBitThroughAFileAndARestore)
 {
@@ -317,13 +129,13 @@ TEST(BackupFile, BadFilesAreRefusedWithTheirReason)
         QString key;
     };
     const QList<Case> cases = {
-        {"header only", BackupFormat::magic(), BackupError::notABackup, {}, {}},
+        {"header only", BackupFormat::magic(), BackupError::damaged, {}, {}},
         {"carriage return", "TAVOLIN-SAUVEGARDE-1\r\n" + rawDeflate(json), BackupError::notABackup, {}, {}},
         {"lower case", "tavolin-sauvegarde-1\n" + rawDeflate(json), BackupError::notABackup, {}, {}},
-        {"zlib wrapper", zlibWrapped, BackupError::notABackup, {}, {}},
-        {"truncated", good.left(good.size() - 3), BackupError::notABackup, {}, {}},
-        {"not json", plainFile("{\"format\":1,"), BackupError::notABackup, {}, {}},
-        {"format not whole", fileOf(half), BackupError::notABackup, {}, {}},
+        {"zlib wrapper", zlibWrapped, BackupError::damaged, {}, {}},
+        {"truncated", good.left(good.size() - 3), BackupError::damaged, {}, {}},
+        {"not json", plainFile("{\"format\":1,"), BackupError::damaged, {}, {}},
+        {"format not whole", fileOf(half), BackupError::damaged, {}, {}},
         {"newer format", fileOf(newer), BackupError::newerFormat, {}, {}},
         {"array missing", fileOf(noNotes), BackupError::badValue, {}, "contactNotes"},
         {"text for a number", withRecord("companies", {{"paymentTermDays", "30"}}), BackupError::badValue,
@@ -450,15 +262,15 @@ TEST(BackupFile, TheReaderTakesAnyStrictJsonAndRefusesTheRest)
         QString key;
     };
     const QList<Case> cases = {
-        {"trailing comma", replaced("\"memos\":[]", "\"memos\":[{},]"), BackupError::notABackup, {}, {}},
-        {"single quotes", replaced("\"memos\":[]", "\"memos\":[{'title':'a'}]"), BackupError::notABackup, {}, {}},
-        {"bad UTF-8", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"\xc3\x28\"}]"), BackupError::notABackup, {}, {}},
-        {"raw control character", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"a\tb\"}]"), BackupError::notABackup,
+        {"trailing comma", replaced("\"memos\":[]", "\"memos\":[{},]"), BackupError::damaged, {}, {}},
+        {"single quotes", replaced("\"memos\":[]", "\"memos\":[{'title':'a'}]"), BackupError::damaged, {}, {}},
+        {"bad UTF-8", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"\xc3\x28\"}]"), BackupError::damaged, {}, {}},
+        {"raw control character", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"a\tb\"}]"), BackupError::damaged,
             {}, {}},
-        {"leading zero", replaced("\"format\":1", "\"format\":01"), BackupError::notABackup, {}, {}},
+        {"leading zero", replaced("\"format\":1", "\"format\":01"), BackupError::damaged, {}, {}},
         {"too deep", replaced("\"memos\":[]", "\"memos\":[{\"x\":" + QByteArray(3000, '[') + QByteArray(3000, ']') + "}]"),
-            BackupError::notABackup, {}, {}},
-        {"text after the end", good + "{}", BackupError::notABackup, {}, {}},
+            BackupError::damaged, {}, {}},
+        {"text after the end", good + "{}", BackupError::damaged, {}, {}},
         // A bad record is named before a later class's missing array, whatever the key order.
         {"class order", replaced("\"clients\":[]", "\"clients\":[{\"name\":1}]").replace("\"memos\":[],", ""),
             BackupError::badValue, "clients", "name"},
@@ -524,6 +336,9 @@ TEST(BackupRestore, AFailedRestoreLeavesTheStoreAsItWas)
     ASSERT_FALSE(noCopy);
     EXPECT_TRUE(noCopy.error().message().contains(QStringLiteral("copie de sécurité")));
     EXPECT_TRUE(noCopy.error().message().contains(QStringLiteral("n'ont pas été touchées")));
+    // The restore sheet's sentence names no copy that was not made.
+    EXPECT_EQ(BackupService::failureMessage(noCopy.error()), noCopy.error().message());
+    EXPECT_FALSE(BackupService::failureMessage(noCopy.error()).contains(QStringLiteral("dans le dossier Sauvegardes")));
 
     // The store refuses the final save: the context and the file keep the old data.
     sqlite3* database = nullptr;
@@ -536,6 +351,9 @@ TEST(BackupRestore, AFailedRestoreLeavesTheStoreAsItWas)
         = BackupService::restore(*document, **context, defaults, {folder.filePath(QStringLiteral("Sauvegardes"))});
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind, BackupError::store);
+    const QString refusedText = BackupService::failureMessage(refused.error());
+    EXPECT_TRUE(refusedText.startsWith(QStringLiteral("Échec de la restauration : "))) << refusedText.toStdString();
+    EXPECT_TRUE(refusedText.endsWith(QStringLiteral(". Vos données n'ont pas été remplacées."))) << refusedText.toStdString();
     EXPECT_FALSE((*context)->hasChanges());
     EXPECT_TRUE(SyncCleanup::restoredObjectIDs(defaults).isEmpty());
     sqlite3_exec(database, "DROP TRIGGER refuse;", nullptr, nullptr, nullptr);

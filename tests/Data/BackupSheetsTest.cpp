@@ -1,9 +1,10 @@
 // The save and restore sheets as a user goes through them: a protected backup saved, then restored
 // over other data after its password.
-#include "Data/BackupService.h"
 #include "Data/views/BackupSheets.h"
 
+#include "Data/BackupService.h"
 #include "Shell/AppNavigation.h"
+#include "Shell/ExportCenter.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
@@ -12,14 +13,15 @@
 #include "Model/Memo.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
-#include "UI/PremiumAlert.h"
 #include "TestSupport.h"
+#include "UI/PremiumAlert.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -57,7 +59,8 @@ TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
     auto source = sampleStore();
     BackupSaveSheet save(*source);
     save.show();
-    EXPECT_EQ(save.summaryLabel()->text(), QStringLiteral("1 document (devis, facture ou avoir) · 2 clients · 1 mémo"));
+    EXPECT_EQ(save.summaryLabel()->text(),
+        QStringLiteral("1 document (devis, facture ou avoir) · 2 clients · 1 mémo"));
     EXPECT_TRUE(save.canSave());
     save.grab().save(galleryPath(QStringLiteral("backup-save.png")));
 
@@ -92,8 +95,8 @@ TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
     MemoryDefaults defaults;
     AppNavigation navigation({}, defaults);
     navigation.setSelectedDocumentID(QUuid::createUuid());
-    RestoreSheet restore({QUuid::createUuid(), bytes, QStringLiteral("Tavolin sauvegarde.tavolinbackup")}, *target,
-        defaults, &navigation);
+    RestoreSheet restore({QUuid::createUuid(), bytes, QStringLiteral("Tavolin sauvegarde.tavolinbackup")},
+        *target, defaults, &navigation);
     restore.show();
     ASSERT_NE(restore.passwordField(), nullptr);
     EXPECT_FALSE(restore.openButton()->isEnabled());
@@ -114,7 +117,8 @@ TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
     ASSERT_TRUE(restore.backup());
     EXPECT_FALSE(restore.error());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(labelTexts(&restore).contains(QStringLiteral("1 document (devis, facture ou avoir) · 2 clients · 1 mémo")));
+    EXPECT_TRUE(labelTexts(&restore).contains(
+        QStringLiteral("1 document (devis, facture ou avoir) · 2 clients · 1 mémo")));
     restore.grab().save(galleryPath(QStringLiteral("backup-restore-preview.png")));
 
     QSignalSpy restored(&restore, &RestoreSheet::restored);
@@ -125,7 +129,8 @@ TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
     restore.confirmation()->setPresented(false);
     restore.restore();
     EXPECT_EQ(restored.size(), 1);
-    EXPECT_EQ(restore.done(), QStringLiteral("Restauré : 1 document (devis, facture ou avoir) · 2 clients · 1 mémo."));
+    EXPECT_EQ(restore.done(),
+        QStringLiteral("Restauré : 1 document (devis, facture ou avoir) · 2 clients · 1 mémo."));
     EXPECT_FALSE(navigation.selectedDocumentID());
     QCoreApplication::processEvents();
     restore.grab().save(galleryPath(QStringLiteral("backup-restore-done.png")));
@@ -142,8 +147,8 @@ TEST(BackupSheets, APlainFileThatIsNoBackupShowsOnlyWhy)
 {
     auto context = StoreContext::inMemory();
     MemoryDefaults defaults;
-    RestoreSheet sheet({QUuid::createUuid(), QByteArray("hello"), QStringLiteral("notes.txt")}, *context, defaults,
-        nullptr);
+    RestoreSheet sheet(
+        {QUuid::createUuid(), QByteArray("hello"), QStringLiteral("notes.txt")}, *context, defaults, nullptr);
     QSignalSpy loaded(&sheet, &RestoreSheet::loadFinished);
     sheet.show();
     EXPECT_EQ(sheet.passwordField(), nullptr);
@@ -185,4 +190,38 @@ TEST(BackupSheets, TheCenterOpensTheSheetsOnItsMainWindow)
     presenter.restoreSheet()->reject();
     QCoreApplication::processEvents();
     EXPECT_FALSE(BackupCenter::shared().file());
+}
+
+TEST(BackupSheets, AFailedSafetyCopyIsToldAsItIs)
+{
+    auto context = sampleStore();
+    const auto plain = BackupService::encodeStore(*context, {});
+    ASSERT_TRUE(plain);
+    QTemporaryDir folder;
+    const QString store = folder.filePath(QStringLiteral("data.store"));
+    auto target = std::move(*StoreContext::open(store));
+    target->create<Client>(QStringLiteral("Ancien client"));
+    ASSERT_TRUE(target->save());
+    // The copies folder cannot be made: a file holds its name.
+    QFile blocker(folder.filePath(QStringLiteral("Sauvegardes")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MemoryDefaults defaults;
+    RestoreSheet sheet(
+        {QUuid::createUuid(), *plain, QStringLiteral("copie.tavolinbackup")},
+        [&](const BackupDocument& backup) {
+            return BackupService::restore(backup, *target, defaults, {blocker.fileName()});
+        },
+        QStringLiteral("Remplace les données."));
+    QSignalSpy loaded(&sheet, &RestoreSheet::loadFinished);
+    ASSERT_TRUE(loaded.wait(10'000));
+    sheet.restore();
+    ASSERT_TRUE(sheet.error());
+    EXPECT_TRUE(sheet.error()->startsWith(
+        QStringLiteral("La copie de sécurité de vos données n'a pas pu être faite")))
+        << sheet.error()->toStdString();
+    EXPECT_FALSE(sheet.error()->contains(QStringLiteral("dans le dossier Sauvegardes")))
+        << sheet.error()->toStdString();
+    EXPECT_FALSE(sheet.done());
+    EXPECT_EQ(target->fetch<Client>().size(), 1);
 }

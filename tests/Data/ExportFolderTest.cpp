@@ -299,7 +299,7 @@ TEST_F(ExportFixture, PlainExportIsWrittenInFrenchHandedOverAndItsWorkingFolderR
     ASSERT_TRUE(done);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("Documents"), QStringLiteral("Documents/Facture F-2026-0001 - Nord.pdf"),
                         QStringLiteral("donnees.json")}));
-    EXPECT_TRUE(QFileInfo(QFileInfo(handed).path()).fileName().startsWith(QStringLiteral("export-")));
+    EXPECT_TRUE(QFileInfo(QFileInfo(handed).path()).fileName().startsWith(QStringLiteral("tavolin-export-")));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(handed).path()));
 
     const auto refused = exportAll(*store, [&](const QString& folder) { return handed = folder, false; }, options);

@@ -12,6 +12,7 @@
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
+#include "Store/UnreadableRecords.h"
 
 #include <QSet>
 #include <algorithm>
@@ -316,6 +317,22 @@ std::expected<Input, StoreError> readInput(StoreContext& context, const Company&
     Input input = makeInput(company, documents, payments, expenses, assets);
     if (readSomethingUnreadable(context, company, documents)) return std::unexpected(StoreError::readFailed);
     return input;
+}
+
+std::expected<std::optional<UnreadableValue>, StoreError> unreadableInput(
+    StoreContext& context, const Company& company)
+{
+    QList<Document*> documents;
+    TRY_ASSIGN(documents, readAll<Document>(context));
+    QList<const Entity*> records{&company};
+    for (Document* document : std::as_const(documents)) {
+        if (!isSale(*document)) continue;
+        records.append(document);
+        if (Client* client = document->client()) records.append(client);
+    }
+    if (auto found = UnreadableRecords::first(records)) return found;
+    return UnreadableRecords::first(
+        context, {EntityKind::payment, EntityKind::expense, EntityKind::fixedAsset});
 }
 
 } // namespace tavolin::Accounting

@@ -7,6 +7,7 @@
 #include "Store/StoreError.h"
 
 #include <expected>
+#include <optional>
 
 namespace tavolin {
 class Client;
@@ -16,6 +17,7 @@ class Expense;
 class FixedAsset;
 class Payment;
 class StoreContext;
+struct UnreadableValue;
 } // namespace tavolin
 
 namespace tavolin::Accounting {
@@ -31,5 +33,11 @@ Input makeInput(const Company& company, const QList<Document*>& documents, const
 // The snapshot of everything the store holds, or the error of a read that failed: books made from
 // part of the store would look right and be wrong.
 std::expected<Input, StoreError> readInput(StoreContext& context, const Company& company);
+
+// The first value that cannot be read among the records the books are made of (the company, the
+// numbered sales and their clients, payments, expenses, fixed assets), whenever it was first read:
+// the FEC is not written while one is.
+std::expected<std::optional<UnreadableValue>, StoreError> unreadableInput(
+    StoreContext& context, const Company& company);
 
 } // namespace tavolin::Accounting

@@ -1,6 +1,7 @@
 #include "Accounting/Export/AccountantExport.h"
 
 #include "Accounting/Books/ChartOfAccounts.h"
+#include "Accounting/Books/Input.h"
 #include "Accounting/Books/Run.h"
 #include "Accounting/Export/FEC.h"
 #include "Documents/Engine/PrintedTexts.h"
@@ -11,6 +12,7 @@
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Store/StoreError.h"
+#include "Store/UnreadableRecords.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +21,17 @@ namespace tavolin::AccountantExport {
 namespace {
 
 constexpr int shownIssues = 10;
+
+// Why the FEC cannot be written from the store now: a record the books are made of holds a value that
+// cannot be read (the books would be made without it), or cannot be read at all.
+std::optional<QString> unreadableRefusal(StoreContext& context, const Company& company)
+{
+    if (accountingBasis(company) == AccountingBasis::micro) return std::nullopt;
+    const auto unreadable = Accounting::unreadableInput(context, company);
+    if (!unreadable) return message(unreadable.error());
+    if (*unreadable) return UnreadableRecords::refusal(**unreadable);
+    return std::nullopt;
+}
 
 // The label with its first letter lowered: "Exercice 2024" reads "exercice 2024" inside a sentence.
 QString lowerFirst(const QString& text)
@@ -127,6 +140,11 @@ std::optional<QString> closureMessage(
 Readiness readiness(StoreContext& context, const Company& company, const FiscalYear& year, const Calendar& calendar)
 {
     if (accountingBasis(company) == AccountingBasis::micro) return blockingMessages(company, nullptr);
+    if (const auto refusal = unreadableRefusal(context, company)) {
+        Readiness readiness = blockingMessages(company, nullptr);
+        readiness.blocking << *refusal;
+        return readiness;
+    }
     const auto result = Accounting::run(context, company, year, calendar);
     if (!result) {
         // Books made from part of the store would mislead: the read failure blocks the export.
@@ -179,6 +197,8 @@ std::expected<Built, NotReady> build(const Company& company, const Accounting::R
 std::expected<Built, NotReady> build(
     StoreContext& context, const Company& company, const FiscalYear& year, const Calendar& calendar)
 {
+    if (const auto refusal = unreadableRefusal(context, company))
+        return std::unexpected(NotReady{{*refusal}});
     std::optional<Accounting::Result> result;
     if (accountingBasis(company) != AccountingBasis::micro) {
         auto books = Accounting::run(context, company, year, calendar);

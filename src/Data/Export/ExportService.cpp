@@ -1,6 +1,7 @@
 #include "Data/Export/ExportService.h"
 
 #include "Data/Export/ExportArchive.h"
+#include "Data/Export/UnfinishedExports.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/PrintModel.h"
 #include "Foundation/AppLanguage.h"
@@ -14,6 +15,7 @@
 #include "Store/AttachmentFiles.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreFiles.h"
+#include "Store/UnreadableRecords.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -306,6 +308,9 @@ QString message(const ExportFailure& failure)
         return L("Impossible de lire l'export terminé pour l'enregistrer.");
     case ExportError::archive:
         return EncryptedArchive::message(failure.archiveError);
+    case ExportError::storeUnreadable:
+        return failure.unreadable ? UnreadableRecords::refusal(*failure.unreadable)
+                                  : message(failure.storeError);
     }
     return {};
 }
@@ -322,9 +327,8 @@ QString encryptedFileName(Instant now)
 
 Result<QString> makeTemporaryFolder()
 {
-    const QString path = QDir(QDir::tempPath())
-                             .filePath(QStringLiteral("export-")
-                                 + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    // Named so that the next start can tell it from the folder of a running export, and remove it.
+    const QString path = QDir(QDir::tempPath()).filePath(UnfinishedExports::workingFolderName());
     if (!makePrivateFolder(path)) return std::unexpected(failure(ExportError::temporaryFolderFailed, path));
     return path;
 }
@@ -336,6 +340,20 @@ void removeTemporaryFolder(const QString& path)
 
 Result<QString> writeExport(const QString& parent, StoreContext& context, const WriteOptions& options)
 {
+    // Every class the data file, the PDFs and the folders of pictures and receipts are made from.
+    const auto unreadable = UnreadableRecords::first(context,
+        {EntityKind::company, EntityKind::client, EntityKind::document, EntityKind::payment,
+            EntityKind::expense, EntityKind::bankTransaction, EntityKind::contact, EntityKind::taskItem,
+            EntityKind::memo, EntityKind::serviceLink, EntityKind::infoField, EntityKind::fixedAsset,
+            EntityKind::bankAccountProfile, EntityKind::attachment});
+    if (!unreadable || *unreadable) {
+        ExportFailure refused = failure(ExportError::storeUnreadable);
+        if (unreadable)
+            refused.unreadable = *unreadable;
+        else
+            refused.storeError = unreadable.error();
+        return std::unexpected(refused);
+    }
     const QString name = exportFolderName(options.now);
     QString folder = QDir(parent).filePath(name);
     for (int n = 2; itemExists(folder); ++n)

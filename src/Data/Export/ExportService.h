@@ -4,6 +4,8 @@
 
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Instant.h"
+#include "Model/Entity.h"
+#include "Store/StoreError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,12 +27,15 @@ enum class ExportError {
     cancelled, // the user stopped the export
     presenterFailed, // the finished folder cannot be read for saving
     archive, // zipping, sealing or opening: see `archiveError`
+    storeUnreadable, // a record to export cannot be read: see `unreadable`, else `storeError`
 };
 
 struct ExportFailure {
     ExportError error = ExportError::writeFailed;
     EncryptedArchive::ArchiveError archiveError = EncryptedArchive::ArchiveError::zipFailed;
     QString path; // the file or folder concerned, when there is one
+    std::optional<UnreadableValue> unreadable;
+    StoreError storeError = StoreError::readFailed;
 };
 QString message(const ExportFailure& failure);
 
@@ -46,7 +51,8 @@ QString exportFolderName(Instant now);
 // "Tavolin 2026-12-15.tavolin": never translated.
 QString encryptedFileName(Instant now);
 
-// A new private working folder (mode 0700) "export-<UUID>" in the system's temporary folder.
+// A new private working folder (mode 0700) in the system's temporary folder, named as
+// UnfinishedExports::workingFolderName() says.
 Result<QString> makeTemporaryFolder();
 // Removes the folder and all it holds; a failure is left to the system's clean-up of temporary files.
 void removeTemporaryFolder(const QString& path);
@@ -59,7 +65,8 @@ struct WriteOptions {
     std::function<bool()> cancelled;
 };
 
-// Writes the export folder into `parent` (made unique there: "-2", "-3"...) and returns its path. Every
+// Writes the export folder into `parent` (made unique there: "-2", "-3"...) and returns its path. Refuses
+// before writing anything while a record it would write cannot be read whole. Every
 // folder is made 0700 and every file 0600. The PDFs are rendered and the data file encoded on the workers
 // while the store is read here. The first failure (or a cancel) stops everything and is returned; what
 // was written then stays for the caller to remove.

@@ -268,7 +268,7 @@ void BackupSaveSheet::finish(const BackupResult<QByteArray>& bytes)
     refresh();
     accept();
     ExportCenter::exportData(
-        *bytes, BackupFormat::fileName(QDateTime::currentDateTimeUtc()), QStringLiteral("tavolinbackup"));
+        *bytes, BackupFormat::fileName(QDateTime::currentDateTimeUtc()), QStringLiteral("tavolinbackup"), true);
     Q_EMIT saved();
 }
 
@@ -276,11 +276,24 @@ void BackupSaveSheet::finish(const BackupResult<QByteArray>& bytes)
 
 RestoreSheet::RestoreSheet(
     BackupFile file, StoreContext& context, UserDefaults& defaults, AppNavigation* navigation, QWidget* parent)
+    : RestoreSheet(
+          std::move(file),
+          [&context, &defaults, navigation = QPointer<AppNavigation>(navigation)](const BackupDocument& backup) {
+              if (navigation) navigation->setSelectedDocumentID(std::nullopt);
+              BackupService::RestoreOptions options;
+              if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
+              return BackupService::restore(backup, context, defaults, options);
+          },
+          L("Toutes les données actuelles de Tavolin seront remplacées par celles de ce fichier. Avant, une copie de sécurité est rangée dans le dossier Sauvegardes de l'app."),
+          parent)
+{
+}
+
+RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QString& replacing, QWidget* parent)
     : QDialog(parent)
     , m_file(std::move(file))
-    , m_context(context)
-    , m_defaults(defaults)
-    , m_navigation(navigation)
+    , m_restorer(std::move(restorer))
+    , m_replacing(replacing)
     , m_encrypted(BackupFormat::isEncrypted(m_file.data))
 {
     setWindowTitle(L("Restaurer une sauvegarde"));
@@ -375,9 +388,8 @@ void RestoreSheet::addPreviewBlock(QVBoxLayout* column)
     const QString summary = CountText::joined(*m_backup);
     column->addWidget(textLabel(summary.isEmpty() ? L("Sauvegarde vide.") : summary, 12.5, QFont::DemiBold,
         Palette::primary()));
-    column->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle.fill"),
-        L("Toutes les données actuelles de Tavolin seront remplacées par celles de ce fichier. Avant, une copie de sécurité est rangée dans le dossier Sauvegardes de l'app."),
-        12, QFont::DemiBold, Palette::orange()));
+    column->addWidget(
+        symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), m_replacing, 12, QFont::DemiBold, Palette::orange()));
     m_replaceButton = actionButton(QStringLiteral("arrow.counterclockwise"),
         m_working ? L("Restauration…") : L("Remplacer mes données"), Palette::red());
     m_replaceButton->setEnabled(!m_working);
@@ -430,17 +442,14 @@ void RestoreSheet::restore()
     if (!m_backup || m_working) return;
     m_working = true;
     rebuild();
-    if (m_navigation) m_navigation->setSelectedDocumentID(std::nullopt);
-    BackupService::RestoreOptions options;
-    if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
-    const auto outcome = BackupService::restore(*m_backup, m_context, m_defaults, options);
+    const auto outcome = m_restorer(*m_backup);
     m_working = false;
     if (!outcome) {
-        m_errorText = L("Échec de la restauration : %1. Vos données d'avant sont dans le dossier Sauvegardes.")
-                          .arg(outcome.error().message().chopped(outcome.error().message().endsWith(u'.') ? 1 : 0));
+        m_errorText = BackupService::failureMessage(outcome.error());
         rebuild();
         return;
     }
+    m_outcome = *outcome;
     m_done = outcome->summary.isEmpty() ? L("La sauvegarde était vide : Tavolin est remis à zéro.")
                                         : L("Restauré : %1.").arg(outcome->summary);
     m_errorText.reset();
@@ -512,14 +521,43 @@ void BackupPresenter::showRestore()
         m_restoreSheet->disconnect(this);
         m_restoreSheet->close();
     }
-    if (!center.file() || !m_context) return;
-    m_restoreSheet = new RestoreSheet(*center.file(), *m_context, m_defaults, m_navigation, m_window);
+    if (!center.file()) return;
+    if (m_context) {
+        m_restoreSheet = new RestoreSheet(*center.file(), *m_context, m_defaults, m_navigation, m_window);
+        connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
+            if (m_afterRestore) m_afterRestore();
+        });
+    } else if (!m_damagedStore.isEmpty()) {
+        m_restoreSheet = new RestoreSheet(
+            *center.file(),
+            [this](const BackupDocument& backup) -> BackupResult<BackupService::RestoreOutcome> {
+                // The store file is no longer the damaged one: it opens at the next launch.
+                if (m_replacedDamaged) {
+                    return std::unexpected(BackupError{BackupError::store, {}, -1, {},
+                        L("Relancez Tavolin pour ouvrir les données restaurées avant d'en restaurer d'autres.")});
+                }
+                return BackupService::restoreOverDamaged(
+                    backup, m_damagedStore, m_defaults, QDateTime::currentDateTimeUtc());
+            },
+            L("Les données de ce fichier prendront la place du fichier endommagé, qui sera gardé à côté sous un autre nom."),
+            m_window);
+        connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
+            m_replacedDamaged = true;
+            if (m_damagedRestored && m_restoreSheet && m_restoreSheet->outcome())
+                m_damagedRestored(m_restoreSheet->outcome()->safetyCopy);
+        });
+    } else {
+        return;
+    }
     m_restoreSheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_restoreSheet, &QDialog::finished, this, [] { BackupCenter::shared().setFile(std::nullopt); });
-    connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
-        if (m_afterRestore) m_afterRestore();
-    });
     m_restoreSheet->open();
+}
+
+void BackupPresenter::setDamagedStore(const QString& storePath, std::function<void(const QString&)> restored)
+{
+    m_damagedStore = storePath;
+    m_damagedRestored = std::move(restored);
 }
 
 } // namespace tavolin

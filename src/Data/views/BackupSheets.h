@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Data/BackupFile.h"
+#include "Data/BackupService.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -101,14 +102,22 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
+// What a confirmed restore does with the backup it read: replaces the data of the open store, or puts a
+// store made of it in place of a damaged store file.
+using BackupRestorer = std::function<BackupResult<BackupService::RestoreOutcome>(const BackupDocument&)>;
+
 class RestoreSheet : public QDialog {
     Q_OBJECT
 public:
     static constexpr int sheetWidth = 560;
     static constexpr int sheetHeight = 520;
 
+    // Over the open store: its safety copy goes into the copies folder (none under tests).
     RestoreSheet(BackupFile file, StoreContext& context, UserDefaults& defaults, AppNavigation* navigation,
         QWidget* parent = nullptr);
+    // `replacing` tells, under the preview, what the restore replaces and where the data of before go.
+    RestoreSheet(
+        BackupFile file, BackupRestorer restorer, const QString& replacing, QWidget* parent = nullptr);
     ~RestoreSheet() override;
 
     // Reads the file in a worker (the key derivation is slow); the preview or the red line follows.
@@ -119,6 +128,8 @@ public:
 
     bool isWorking() const { return m_working; }
     const std::optional<BackupDocument>& backup() const { return m_backup; }
+    // The outcome of the restore done, for whoever opened the sheet.
+    const std::optional<BackupService::RestoreOutcome>& outcome() const { return m_outcome; }
     std::optional<QString> error() const { return m_errorText; }
     std::optional<QString> done() const { return m_done; }
     QLineEdit* passwordField() const { return m_password; }
@@ -138,12 +149,12 @@ private:
     void addResultBlock(QVBoxLayout* column);
 
     BackupFile m_file;
-    StoreContext& m_context;
-    UserDefaults& m_defaults;
-    QPointer<AppNavigation> m_navigation;
+    BackupRestorer m_restorer;
+    QString m_replacing;
     bool m_encrypted = false;
     bool m_working = false;
     std::optional<BackupDocument> m_backup;
+    std::optional<BackupService::RestoreOutcome> m_outcome;
     std::optional<QString> m_errorText;
     std::optional<QString> m_done;
     QString m_typedPassword;
@@ -165,6 +176,9 @@ public:
     BackupPresenter(QWidget* window, StoreContext* context, UserDefaults& defaults, AppNavigation* navigation,
         std::function<void()> afterRestore);
 
+    // Without a store (the window shows a damaged store file): a restore makes a store of the backup in
+    // place of that file, keeps the damaged one beside it and calls `restored` with its new path.
+    void setDamagedStore(const QString& storePath, std::function<void(const QString& keptAs)> restored);
     // Reads a chosen file into the center; a file that cannot be read is ignored.
     void choose(const QString& path);
     BackupSaveSheet* saveSheet() const { return m_saveSheet; }
@@ -180,6 +194,9 @@ private:
     UserDefaults& m_defaults;
     QPointer<AppNavigation> m_navigation;
     std::function<void()> m_afterRestore;
+    QString m_damagedStore;
+    std::function<void(const QString&)> m_damagedRestored;
+    bool m_replacedDamaged = false;
     QPointer<BackupSaveSheet> m_saveSheet;
     QPointer<RestoreSheet> m_restoreSheet;
 };

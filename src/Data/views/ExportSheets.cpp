@@ -170,7 +170,8 @@ void EncryptedExportSheet::encrypt()
                 sheet->m_working = false;
                 sheet->accept();
             }
-            ExportCenter::exportData(*sealed, ExportService::encryptedFileName(now), QStringLiteral("tavolin"));
+            ExportCenter::exportData(
+                *sealed, ExportService::encryptedFileName(now), QStringLiteral("tavolin"), true);
         } else if (sheet) {
             sheet->m_error->setText(ExportService::message(sealed.error()));
             sheet->m_error->show();
@@ -230,7 +231,7 @@ void DecryptExportSheet::decrypt()
             // A protected backup holds a backup file, not a zip archive: it is named for what it is.
             const ExportService::PayloadName name
                 = ExportService::decryptedFileName(ExportService::payloadKind(*opened));
-            ExportCenter::exportData(*opened, name.name, name.extension);
+            ExportCenter::exportData(*opened, name.name, name.extension, true);
         } else if (sheet) {
             sheet->m_error->setText(ExportService::message(opened.error()));
             sheet->m_error->show();
@@ -265,7 +266,8 @@ void exportAll(QWidget* parent, StoreContext& context, std::function<void(const 
     };
     options.cancelled = [&progress] { return progress.wasCanceled(); };
     const auto done = ExportService::exportAll(
-        context, [](const QString& folder) { return bool(ExportCenter::exportFolder(folder)); }, options);
+        context, [](const QString& folder) { return bool(ExportCenter::exportFolder(folder, true)); },
+        options);
     progress.close();
     if (!done && done.error().error != ExportService::ExportError::cancelled) {
         const QString text = L("Échec de l'export : %1").arg(ExportService::message(done.error()));

@@ -1,0 +1,32 @@
+// A store holding every property of every class, the plain backup form by hand, and store comparisons,
+// for the backup tests.
+#pragma once
+
+#include "Model/Schema.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QVariant>
+
+namespace tavolin {
+class StoreContext;
+}
+
+namespace tavolin::testing {
+
+// A value of every property that differs from the constructor's default.
+QVariant sampleValue(const PropertyDescription& property, int seed);
+bool sameValue(const PropertyDescription& property, const QVariant& a, const QVariant& b);
+// Two entities of each class, the second linked to what the first of each class is; saved.
+void fillStore(StoreContext& context);
+// Compares two stores class by class: the same records in the same order, every property to the bit.
+void expectSameStores(StoreContext& expected, StoreContext& actual);
+
+QByteArray rawDeflate(const QByteArray& input);
+// The header line and the JSON text deflated, without a content digest (as older versions wrote).
+QByteArray plainFile(const QByteArray& json);
+// The smallest document the reader takes.
+QJsonObject minimalDocument();
+QByteArray fileOf(const QJsonObject& root);
+
+} // namespace tavolin::testing
