@@ -210,6 +210,9 @@ std::optional<qint64> parseFileCents(const QString& text)
 {
     // The C locale would read "1,234" as grouped; a locale that groups with a space never does.
     static const QLocale noGroupMark(QLocale::French, QLocale::France);
+    // A Windows-1252 file read as Latin-1 holds its euro sign as U+0080.
+    constexpr QChar latin1Euro(0x80);
+    if (text.contains(latin1Euro)) return parseCents(QString(text).replace(latin1Euro, u'€'), noGroupMark);
     return parseCents(text, noGroupMark);
 }
 

@@ -120,6 +120,61 @@ TEST_F(AccountantExportTest, AFileFailingItsCheckIsRefusedWithTenIssuesAtMost)
     EXPECT_EQ(built.error().messages[1], u"Ligne 2 : date d'écriture 20240601 hors de l'exercice");
 }
 
+TEST_F(AccountantExportTest, TextsTheFECCannotHoldAreNamedByPieceAndField)
+{
+    // Names and references made only of emoji and invisible characters leave mandatory zones empty.
+    Input input = companyInput();
+    const QString party = QStringLiteral("🎉\u200B");
+    input.sales = {invoice(QStringLiteral("F-2026-0001"), day(2026, 3, 2), {documentLine(10000)}, party),
+        invoice(QStringLiteral("F-2026-0002"), day(2026, 3, 9), {documentLine(5000)}, party)};
+    input.sales.append(creditNote(QStringLiteral("A-2026-0001"), day(2026, 3, 10), input.sales[1]));
+    input.purchases = {purchase(day(2026, 4, 1), 2400, 400, ExpenseCategory::telecom, QStringLiteral("🧾")),
+        purchase(day(2026, 4, 3), 4990, 0, ExpenseCategory::telecom, QStringLiteral("🧾"))};
+    Purchase referenced = purchase(day(2026, 4, 8), 1200, 200);
+    referenced.reference = QStringLiteral("📄");
+    input.purchases.append(referenced);
+    Receipt sale = receipt(day(2026, 5, 6), 4990);
+    sale.label = QStringLiteral("✨");
+    sale.reference = QStringLiteral("\u200B\u200B");
+    input.receipts = {sale};
+    Result books = runAccrual(input);
+    books.entries.first().lines.first().account.label = QStringLiteral("💼");
+
+    const auto built
+        = AccountantExport::build(*company, &books, calendarYear(2026), paris, Instant::now(), QString());
+    ASSERT_FALSE(built);
+    const QString cannot = QStringLiteral(
+        " ne contient que des caractères que le FEC ne peut pas écrire (emoji, caractères invisibles). ");
+    const QStringList expected{
+        QStringLiteral("Compte 411000 : l'intitulé du compte") + cannot
+            + QStringLiteral("Changez-le dans le plan de comptes."),
+        QStringLiteral("Facture F-2026-0001 : le nom du client") + cannot
+            + QStringLiteral("Changez-le dans la fiche du client."),
+        QStringLiteral("Dépense du 01/04/2026 (24,00\u00A0€) : le fournisseur") + cannot
+            + QStringLiteral("Changez-le dans la dépense."),
+        QStringLiteral("Dépense du 08/04/2026 (12,00\u00A0€) : le n° de la facture du fournisseur") + cannot
+            + QStringLiteral("Changez-le dans la dépense."),
+        QStringLiteral("Recette du 06/05/2026 (49,90\u00A0€) : la référence de la pièce") + cannot
+            + QStringLiteral("Changez-la dans la recette."),
+        QStringLiteral("Recette du 06/05/2026 (49,90\u00A0€) : la nature de la recette") + cannot
+            + QStringLiteral("Changez-la dans la recette."),
+    };
+    const QStringList& messages = built.error().messages;
+    ASSERT_GT(messages.size(), expected.size());
+    EXPECT_EQ(messages.mid(0, expected.size()), expected);
+    // The file's lines follow, for the detailed report.
+    EXPECT_EQ(messages[expected.size()], u"Le FEC produit ne passe pas le contrôle de son format :");
+    EXPECT_TRUE(messages[expected.size() + 1].startsWith(u"Ligne 2 : zone CompteLib vide"))
+        << qPrintable(messages.join(u'\n'));
+
+    // A credit note is named as one.
+    const QList<FEC::Issue> creditIssue{{FEC::Issue::pairedFields, 2, QStringLiteral("CompAuxNum"), {}}};
+    const Entry& credit = *entriesOf(books, input.sales[2].id).first();
+    EXPECT_TRUE(AccountantExport::unwritableTexts({credit}, creditIssue, paris)
+                    .value(0)
+                    .startsWith(u"Avoir A-2026-0001 : "));
+}
+
 TEST_F(AccountantExportTest, TitlesAndMailStayFrench)
 {
     const AppLanguage::Override english(AppLanguage::english);

@@ -198,11 +198,14 @@ TEST(BankStatementLines, FingerprintsFollowTheAccountAndTheTimeZoneNotTheEncodin
         const CSVTable rows = BankStatementParser::rows(BankStatementParser::decodeText(bytes));
         const auto title = BankStatementParser::titleRow(rows);
         return BankStatementParser::lines(rows.mid(title->index), title->mapping, QString::fromUtf8(account), calendar)
-            .lines.first()
+            .lines.value(0)
             .fingerprint;
     };
+    // As a spreadsheet saves it in Windows-1252: the euro sign is byte 0x80.
+    const QByteArray windows1252 = "Date;Libell\xE9;Montant\r\n15/03/2024;CAF\xC9 DU PORT;-4,20 \x80\r\n";
     const QString reference = read(utf8, "Compte professionnel", paris);
     EXPECT_EQ(read(latin1, "Compte professionnel", paris), reference);
+    EXPECT_EQ(read(windows1252, "Compte professionnel", paris), reference);
     EXPECT_NE(read(utf8, "Compte perso", paris), reference);
     EXPECT_NE(read(utf8, "Compte professionnel", Calendar::inZone("America/New_York")), reference);
     EXPECT_EQ(reference.size(), 64);

@@ -90,6 +90,10 @@ TEST(FECCheck, FaultsOfTheRecords)
     shortLine[1].zones.removeLast();
     QList<Record> gap = balanced(1) + balanced(2) + balanced(4) + balanced(5);
     QList<Record> again = balanced(1) + balanced(2) + balanced(1);
+    QList<Record> lastNumber = balanced(1) + balanced(2) + balanced(3);
+    for (const auto& [line, number] : {std::pair{2, "9223372036854775807"}, {3, "9223372036854775807"},
+             {4, "-9223372036854775808"}, {5, "-9223372036854775808"}})
+        lastNumber[line].set("EcritureNum", QString::fromLatin1(number));
     QList<Record> journals = balanced(1);
     journals[1].set("JournalCode", QStringLiteral("AC"));
     QList<Record> late = balanced(1) + balanced(2);
@@ -111,14 +115,23 @@ TEST(FECCheck, FaultsOfTheRecords)
     QList<Record> missing = balanced(1);
     missing[0].set("CompteLib", QString());
 
-    const QList<Case> cases {
+    const QList<Case> cases{
         {"a line of 17 zones", shortLine,
             {issue(Kind::fieldCount, 3, QStringLiteral("18"), QStringLiteral("17")),
                 issue(Kind::unbalanced, 2, {}, QStringLiteral("1"))}},
-        {"entry 3 missing", gap, {issue(Kind::numbering, 6, QStringLiteral("EcritureNum"), QStringLiteral("4 au lieu de 3"))}},
-        {"entry 1 again", again, {issue(Kind::numbering, 6, QStringLiteral("EcritureNum"), QStringLiteral("1 au lieu de 3"))}},
-        {"two journals in one entry", journals, {issue(Kind::inconsistent, 3, QStringLiteral("JournalCode"), QStringLiteral("1"))}},
-        {"validated before the entry before", late, {issue(Kind::chronology, 4, QStringLiteral("ValidDate"), QStringLiteral("2"))}},
+        {"entry 3 missing", gap,
+            {issue(Kind::numbering, 6, QStringLiteral("EcritureNum"), QStringLiteral("4 au lieu de 3"))}},
+        {"entry 1 again", again,
+            {issue(Kind::numbering, 6, QStringLiteral("EcritureNum"), QStringLiteral("1 au lieu de 3"))}},
+        {"the largest number, then the smallest", lastNumber,
+            {issue(Kind::numbering, 4, QStringLiteral("EcritureNum"),
+                 QStringLiteral("9223372036854775807 au lieu de 2")),
+                issue(Kind::numbering, 6, QStringLiteral("EcritureNum"),
+                    QStringLiteral("-9223372036854775808 au lieu de 3"))}},
+        {"two journals in one entry", journals,
+            {issue(Kind::inconsistent, 3, QStringLiteral("JournalCode"), QStringLiteral("1"))}},
+        {"validated before the entry before", late,
+            {issue(Kind::chronology, 4, QStringLiteral("ValidDate"), QStringLiteral("2"))}},
         {"unbalanced", unbalanced, {issue(Kind::unbalanced, 2, {}, QStringLiteral("1"))}},
         {"outside the year", outside,
             {issue(Kind::outsideYear, 2, QStringLiteral("EcritureDate"), QStringLiteral("20241231")),
@@ -126,7 +139,8 @@ TEST(FECCheck, FaultsOfTheRecords)
         {"invalid dates", badDates,
             {issue(Kind::date, 2, QStringLiteral("PieceDate"), QStringLiteral("20250229")),
                 issue(Kind::date, 3, QStringLiteral("PieceDate"), QStringLiteral("2025-03-15"))}},
-        {"accounts", accounts, {issue(Kind::account, 2, QStringLiteral("CompteNum"), QStringLiteral("8ABC"))}},
+        {"accounts", accounts,
+            {issue(Kind::account, 2, QStringLiteral("CompteNum"), QStringLiteral("8ABC"))}},
         {"blanks written as zero or space", blank,
             {issue(Kind::blankAsZero, 2, QStringLiteral("CompAuxNum"), QStringLiteral(" ")),
                 issue(Kind::pairedFields, 2, QStringLiteral("CompAuxNum")),

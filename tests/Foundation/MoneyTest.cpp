@@ -82,6 +82,14 @@ TEST(ParseCents, ReadsTypedAmounts)
         // Amounts of other programs' files read the same way whatever the interface language.
         EXPECT_EQ(parseFileCents(QString::fromUtf8(c.text)), c.cents) << c.text;
     }
+    // A file of Windows-1252 read byte for byte holds its euro sign as U+0080.
+    for (const auto& c : std::initializer_list<Case>{{"12,50 \u0080", 1250},
+             {"\u0080"
+              "12,50",
+                 1250},
+             {"-1\u00A0234,50\u0080", -123450}, {"\u0080", std::nullopt}})
+        EXPECT_EQ(parseFileCents(QString::fromUtf8(c.text)), c.cents) << c.text;
+    EXPECT_EQ(parseCents(QStringLiteral("12,50\u0080"), french), std::nullopt); // typed: not a mark of money
 }
 
 TEST(ParseMilli, ReadsQuantitiesExactly)

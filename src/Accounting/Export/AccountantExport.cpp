@@ -9,12 +9,15 @@
 #include "Foundation/ClosureLedger.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
+#include "Foundation/Money.h"
+#include "Foundation/NumberFormats.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Store/StoreError.h"
 #include "Store/UnreadableRecords.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace tavolin::AccountantExport {
 
@@ -52,7 +55,100 @@ QString frenchYearLabel(const FiscalYear& year, const Calendar& calendar)
     return year.label(calendar, frenchLocale());
 }
 
+const Accounting::Line* partyLine(const Accounting::Entry& entry)
+{
+    for (const Accounting::Line& line : entry.lines)
+        if (!line.auxNumber.isEmpty()) return &line;
+    return nullptr;
+}
+
+// The piece as the user knows it: an invoice by its number, a receipt or an expense by its day and amount.
+QString pieceName(const Accounting::Entry& entry, const Calendar& calendar)
+{
+    using Accounting::Origin;
+    if (entry.origin.kind == Origin::sale)
+        return (entry.label.startsWith(u"Avoir ") ? L("Avoir %1") : L("Facture %1")).arg(entry.pieceRef);
+    qint64 total = 0;
+    for (const Accounting::Line& line : entry.lines)
+        total = checkedAdd(total, line.debitCents).value_or(total);
+    const QString amount
+        = NumberFormats::currencyText(total, QStringLiteral("EUR"), AppLanguage::current().locale());
+    if (entry.origin.kind == Origin::receipt)
+        return L("Recette du %1 (%2)").arg(numericDayText(calendar.day(entry.date)), amount);
+    return L("Dépense du %1 (%2)").arg(numericDayText(calendar.day(entry.pieceDate)), amount);
+}
+
+struct Unwritable {
+    QString key; // one sentence per client, supplier or account, else per piece and field
+    QString piece;
+    QString field;
+    QString change;
+};
+
+std::optional<Unwritable> unwritable(const Accounting::Entry& entry, const Accounting::Line& line,
+    const QString& zone, const Calendar& calendar)
+{
+    using Accounting::Origin;
+    const bool sale = entry.origin.kind == Origin::sale || entry.origin.kind == Origin::receipt;
+    const Accounting::Line* party = partyLine(entry);
+    const bool partyUnwritable = party && FEC::cleaned(party->auxLabel).isEmpty();
+    const bool partyZone = zone == u"CompAuxNum" || zone == u"CompAuxLib";
+    // A purchase's entry label starts with its supplier, so an unwritable supplier empties it too.
+    if ((partyZone || (zone == u"EcritureLib" && !sale)) && partyUnwritable) {
+        const QString piece = pieceName(entry, calendar);
+        if (sale)
+            return Unwritable{u"client:" + party->auxNumber, piece, L("le nom du client"),
+                L("Changez-le dans la fiche du client.")};
+        return Unwritable{
+            u"fournisseur:" + party->auxNumber, piece, L("le fournisseur"), L("Changez-le dans la dépense.")};
+    }
+    if (zone == u"CompteLib")
+        return Unwritable{u"compte:" + line.account.number, L("Compte %1").arg(line.account.number),
+            L("l'intitulé du compte"), L("Changez-le dans le plan de comptes.")};
+    const QString key = entry.origin.id.toString() + zone;
+    if (zone == u"PieceRef") {
+        if (entry.origin.kind == Origin::receipt)
+            return Unwritable{key, pieceName(entry, calendar), L("la référence de la pièce"),
+                L("Changez-la dans la recette.")};
+        if (!sale)
+            return Unwritable{key, pieceName(entry, calendar), L("le n° de la facture du fournisseur"),
+                L("Changez-le dans la dépense.")};
+    }
+    if (zone == u"EcritureLib" && entry.origin.kind == Origin::receipt)
+        return Unwritable{
+            key, pieceName(entry, calendar), L("la nature de la recette"), L("Changez-la dans la recette.")};
+    return std::nullopt;
+}
+
 } // namespace
+
+QStringList unwritableTexts(
+    const QList<Accounting::Entry>& entries, const QList<FEC::Issue>& issues, const Calendar& calendar)
+{
+    // The file's records in order: line k of the file (from 2) is the record k - 2.
+    QList<std::pair<const Accounting::Entry*, const Accounting::Line*>> records;
+    for (const Accounting::Entry& entry : entries)
+        for (const Accounting::Line& line : entry.lines)
+            records.append({&entry, &line});
+    QStringList messages;
+    QSet<QString> named;
+    for (const FEC::Issue& issue : issues) {
+        if ((issue.kind != FEC::Issue::missing && issue.kind != FEC::Issue::pairedFields) || !issue.line)
+            continue;
+        const qint64 record = *issue.line - 2;
+        if (record < 0 || record >= records.size()) continue;
+        const auto [entry, line] = records[record];
+        const auto found = unwritable(*entry, *line, issue.field, calendar);
+        if (!found || named.contains(found->key)) continue;
+        named.insert(found->key);
+        // clang-format off
+        const QString text = L("%1 : %2 ne contient que des caractères que le FEC ne peut pas écrire (emoji, caractères invisibles).");
+        // clang-format on
+        messages << text.arg(found->piece, found->field) + u' ' + found->change;
+        if (messages.size() == shownIssues) break;
+    }
+    return messages;
+}
 
 QString sirenDigits(const QString& siren)
 {
@@ -169,7 +265,9 @@ std::expected<Built, NotReady> build(const Company& company, const Accounting::R
     const QByteArray data = FEC::bytes(books.entries, basis, calendar);
     const QList<FEC::Issue> issues = FEC::validate(data, basis, year, calendar);
     if (!issues.isEmpty()) {
-        QStringList messages {L("Le FEC produit ne passe pas le contrôle de son format :")};
+        // What to change first, in the user's words; the file's lines after it.
+        QStringList messages = unwritableTexts(books.entries, issues, calendar);
+        messages << L("Le FEC produit ne passe pas le contrôle de son format :");
         for (qsizetype i = 0; i < issues.size() && i < shownIssues; ++i) messages << FEC::issueText(issues[i]);
         return std::unexpected(NotReady {messages});
     }

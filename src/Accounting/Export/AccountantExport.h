@@ -16,6 +16,10 @@ class Company;
 class StoreContext;
 } // namespace tavolin
 
+namespace tavolin::FEC {
+struct Issue;
+} // namespace tavolin::FEC
+
 namespace tavolin::AccountantExport {
 
 struct Readiness {
@@ -51,6 +55,13 @@ Readiness blockingMessages(const Company& company, const Accounting::Result* res
 // The warning that the year is not closed to its end yet; none once it is.
 std::optional<QString> closureMessage(
     const Company& company, const FiscalYear& year, qsizetype provisionalEntries, const Calendar& calendar);
+
+// What to change so that the FEC can be written: for each fault of the self-check on a zone the user
+// typed (a client's or supplier's name, a reference, a nature, an account's title) left empty once
+// the characters the FEC cannot hold are dropped, one sentence naming the piece and the field. Each
+// client, supplier and account is named once.
+QStringList unwritableTexts(
+    const QList<Accounting::Entry>& entries, const QList<FEC::Issue>& issues, const Calendar& calendar);
 
 // The books are computed again from the store for each call: nothing of the export is kept.
 Readiness readiness(StoreContext& context, const Company& company, const FiscalYear& year,

@@ -7,8 +7,8 @@
 
 #include <QSet>
 #include <QVarLengthArray>
-
 #include <charconv>
+#include <limits>
 
 namespace tavolin::FEC {
 
@@ -296,7 +296,8 @@ QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std:
                     L("%1 au lieu de %2").arg(Latin9::decode(number), QString::number(expectedNumber)));
                 bool readable = false;
                 read = Latin9::decode(number).toLongLong(&readable);
-                if (!readable) read = expectedNumber;
+                // A number with no successor counts as the one expected, as an unreadable one does.
+                if (!readable || read == std::numeric_limits<qint64>::max()) read = expectedNumber;
             }
             seen.insert(number);
             expectedNumber = read + 1;

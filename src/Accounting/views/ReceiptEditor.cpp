@@ -378,10 +378,13 @@ void ReceiptEditor::save()
 
 void ReceiptEditor::close()
 {
-    // Only what this opening made goes away when left without an amount or a nature; a receipt that
-    // existed before keeps what it holds.
+    // Only what this opening made goes away, and only while the user has typed nothing into it: an
+    // amount without a nature is kept as typed. A receipt that existed before keeps what it holds. The
+    // date and the method always hold a value; a chosen invoice is applied only by "Enregistrer".
     StoreContext::ChangeScope scope(m_context);
-    const bool removes = !m_locked && m_createdHere && (m_payment.amountCents() == 0 || m_payment.label().isEmpty());
+    const bool blank = m_payment.amountCents() == 0 && m_payment.label().isEmpty()
+        && m_payment.payerName().isEmpty() && m_payment.reference().isEmpty() && !m_payment.brandID();
+    const bool removes = !m_locked && m_createdHere && blank;
     if (removes) m_context.remove(&m_payment);
     if (auto saved = m_context.save(); !saved) {
         scope.rollback(); // the receipt stays, with the sheet, until a save goes through

@@ -47,6 +47,7 @@ public:
     QLineEdit* natureField() const { return m_nature; }
     AmountField* amountField() const { return m_amount; }
     QLineEdit* payerField() const { return m_payer; }
+    QLineEdit* referenceField() const { return m_reference; }
     PremiumPicker* invoicePicker() const { return m_invoicePicker; }
     // Whether the open invoices are still being read from the store file (the picker then offers none).
     bool listingInvoices() const { return m_listing; }

@@ -106,7 +106,7 @@ TEST_F(ReceiptsScreenTest, TheYearsCSVAndPDFAreWrittenInFrench)
     EXPECT_TRUE(printed.contains(QStringLiteral("Total")));
 }
 
-TEST_F(ReceiptsScreenTest, ANewReceiptLeftEmptyGoesAwayAndAClearedOneStays)
+TEST_F(ReceiptsScreenTest, ANewReceiptLeftEmptyGoesAwayAndAFilledOrClearedOneStays)
 {
     auto* view = new ReceiptsView(*context, &navigation);
     show(view);
@@ -134,6 +134,28 @@ TEST_F(ReceiptsScreenTest, ANewReceiptLeftEmptyGoesAwayAndAClearedOneStays)
     Payment* kept = context->fetch<Payment>().first();
     EXPECT_EQ(kept->amountCents(), 4990);
     EXPECT_FALSE(context->hasChanges());
+
+    // Any one field typed is a receipt the user filled: "Fermer" keeps it as typed.
+    const struct {
+        QLineEdit* (ReceiptEditor::*field)() const;
+        const char* text;
+    } partlyFilled[] = {{nullptr, "49,90"}, {&ReceiptEditor::natureField, "Ventes Stripe"},
+        {&ReceiptEditor::payerField, "Stripe"}, {&ReceiptEditor::referenceField, "po_1234"}};
+    for (const auto& filled : partlyFilled) {
+        SCOPED_TRACE(filled.text);
+        view->newReceiptWithoutInvoice();
+        editor = qobject_cast<ReceiptEditor*>(view->sheet());
+        if (filled.field)
+            type((editor->*filled.field)(), QString::fromUtf8(filled.text));
+        else
+            type(editor->amountField(), QString::fromUtf8(filled.text));
+        editor->close();
+        EXPECT_EQ(context->count<Payment>(), 2);
+        EXPECT_FALSE(context->hasChanges());
+        for (Payment* payment : context->fetch<Payment>())
+            if (payment != kept) context->remove(payment);
+        ASSERT_TRUE(context->save());
+    }
 
     // An existing receipt whose nature was cleared is kept as it is.
     view->edit(*kept);
