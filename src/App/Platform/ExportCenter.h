@@ -35,8 +35,9 @@ struct ExportedFile {
 struct PendingExport {
     QUuid id;
     ExportedFile file;
-    QString name;
+    QString name; // with its extension
     QString type; // MIME type name; "inode/directory" for a folder
+    QString extension; // without the dot; empty for a folder
 };
 
 class ExportCenter : public QObject {
@@ -51,11 +52,15 @@ public:
     void setLastMessage(const QString& text, bool failed = false);
     bool lastMessageIsFailure() const { return m_lastFailed; }
 
-    // Hands bytes over for saving under the suggested name; a request already waiting is replaced.
+    // Hands bytes over for saving under the suggested name, given its extension when it lacks it; a
+    // request already waiting is replaced.
     static void exportData(const QByteArray& data, const QString& name, const QString& fileExtension);
     // Reads the folder into memory now and hands it over under its own name.
     static std::expected<void, ExportError> exportFolder(const QString& path);
 
+    // `name` when it ends in ".extension" (any case), else with it added: a file saved without its
+    // extension would not open with a double-click. An empty extension leaves the name.
+    static QString nameWithExtension(const QString& name, const QString& extension);
     // The content type proposed for an extension; one conforming to plain data when none is known.
     static QString contentType(const QString& fileExtension);
 

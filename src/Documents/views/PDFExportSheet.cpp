@@ -117,8 +117,9 @@ void PDFExportSheet::present(QWidget* parent, const std::expected<PDFExport, Ren
 void PDFExportSheet::save()
 {
     if (m_export.data.isEmpty()) return;
+    const QString extension = QStringLiteral("pdf");
     m_center.setPending(PendingExport{QUuid::createUuid(), ExportedFile::regular(m_export.data),
-        m_export.fileName, ExportCenter::contentType(QStringLiteral("pdf"))});
+        ExportCenter::nameWithExtension(m_export.fileName, extension), ExportCenter::contentType(extension), extension});
 }
 
 void PDFExportSheet::shareFile()
