@@ -11,5 +11,13 @@
             <source>Un fichier de ce nom existe déjà dans ce dossier. Le remplacer par celui-ci ?</source>
             <translation>In diesem Ordner gibt es bereits eine Datei mit diesem Namen. Durch diese ersetzen?</translation>
         </message>
+        <message>
+            <source>Export terminé</source>
+            <translation>Export abgeschlossen</translation>
+        </message>
+        <message>
+            <source>« %1 » est enregistré dans le dossier %2.</source>
+            <translation>„%1“ wurde im Ordner %2 gespeichert.</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,13 @@
             <source>Un fichier de ce nom existe déjà dans ce dossier. Le remplacer par celui-ci ?</source>
             <translation>A file with this name already exists in this folder. Replace it with this one?</translation>
         </message>
+        <message>
+            <source>Export terminé</source>
+            <translation>Export complete</translation>
+        </message>
+        <message>
+            <source>« %1 » est enregistré dans le dossier %2.</source>
+            <translation>“%1” is saved in the folder %2.</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,13 @@
             <source>Un fichier de ce nom existe déjà dans ce dossier. Le remplacer par celui-ci ?</source>
             <translation>Ya existe un archivo con este nombre en esta carpeta. ¿Reemplazarlo por este?</translation>
         </message>
+        <message>
+            <source>Export terminé</source>
+            <translation>Exportación terminada</translation>
+        </message>
+        <message>
+            <source>« %1 » est enregistré dans le dossier %2.</source>
+            <translation>«%1» se ha guardado en la carpeta %2.</translation>
+        </message>
     </context>
 </TS>

@@ -103,6 +103,7 @@ void ExportPresenter::save(const QString& path)
     m_center.setLastMessage(outcome, !written);
     m_center.setPending(std::nullopt);
     Q_EMIT saveFinished(outcome, !written);
+    if (written) Q_EMIT saved(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace tavolin

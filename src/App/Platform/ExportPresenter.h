@@ -28,6 +28,8 @@ Q_SIGNALS:
     // After each save, its outcome as recorded on the center: every failure is told, even one worded
     // as the previous.
     void saveFinished(const QString& message, bool failed);
+    // After a successful save, where the file or folder now is.
+    void saved(const QString& path);
 
 private:
     void present();
