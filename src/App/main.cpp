@@ -4,9 +4,12 @@
 #include "App/SingleInstance.h"
 #include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
+#include "UI/DesktopColorScheme.h"
 #include "UI/StyleKit.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QStandardPaths>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -26,6 +29,10 @@ int main(int argc, char** argv)
     if (tavolin::SingleInstance::sendToRunningInstance(options.commands, socketName)) return 0;
     tavolin::SingleInstance instance(socketName);
     instance.listen();
+    // Before the first window, so that it is painted in the desktop's appearance.
+    tavolin::DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
+    tavolin::followDesktopColorScheme(application, colorScheme);
+    colorScheme.start(QStandardPaths::findExecutable(QStringLiteral("gsettings")));
 
     tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard());
     // The desktop's logout and Ctrl+C end the program as its Quit command does.
