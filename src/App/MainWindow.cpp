@@ -9,6 +9,7 @@
 #include "Store/StoreFiles.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
+#include "UI/ExportNotice.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -60,6 +61,9 @@ MainWindow::MainWindow(std::function<RootView*()> buildContent, StoreOpenFailure
             if (failed && centralWidget())
                 showFailure(centralWidget(), L("Le fichier n'a pas pu être enregistré"), text);
         });
+    connect(m_exportPresenter, &ExportPresenter::saved, this, [this](const QString& path) {
+        if (centralWidget()) showExportDone(centralWidget(), path);
+    });
     rebuild();
 }
 

@@ -9,6 +9,7 @@
 #include "Settings/views/LegalFormPicker.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
+#include "UI/DateField.h"
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
@@ -452,7 +453,7 @@ void OnboardingDialog::rebuildForm()
             labelledRow(L("Déclaration URSSAF"), periods);
         }
     }
-    auto* start = new QDateEdit;
+    auto* start = new DateField;
     start->setObjectName(QStringLiteral("activityStartField"));
     start->setCalendarPopup(true);
     start->setLocale(AppLanguage::current().locale());

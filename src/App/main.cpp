@@ -5,9 +5,12 @@
 #include "App/TavolinApp.h"
 #include "Foundation/DesktopIdentity.h"
 #include "Foundation/UserDefaults.h"
+#include "UI/DesktopColorScheme.h"
 #include "UI/StyleKit.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QStandardPaths>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -27,6 +30,10 @@ int main(int argc, char** argv)
     if (tavolin::SingleInstance::sendToRunningInstance(options.commands, socketName)) return 0;
     tavolin::SingleInstance instance(socketName);
     instance.listen();
+    // Before the first window, so that it is painted in the desktop's appearance.
+    tavolin::DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
+    tavolin::followDesktopColorScheme(application, colorScheme);
+    colorScheme.start(QStandardPaths::findExecutable(QStringLiteral("gsettings")));
 
     tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard());
     // The desktop's logout and Ctrl+C end the program as its Quit command does.

@@ -157,11 +157,17 @@ QString ExportCenter::contentType(const QString& fileExtension)
     return type.isValid() ? type.name() : QStringLiteral("application/octet-stream");
 }
 
+QString ExportCenter::nameWithExtension(const QString& name, const QString& extension)
+{
+    if (extension.isEmpty() || name.endsWith(u'.' + extension, Qt::CaseInsensitive)) return name;
+    return name + u'.' + extension;
+}
+
 void ExportCenter::exportData(
     const QByteArray& data, const QString& name, const QString& fileExtension, bool ownerOnly)
 {
-    shared().setPending(PendingExport{
-        QUuid::createUuid(), ExportedFile::regular(data, ownerOnly), name, contentType(fileExtension)});
+    shared().setPending(PendingExport{QUuid::createUuid(), ExportedFile::regular(data, ownerOnly),
+        nameWithExtension(name, fileExtension), contentType(fileExtension), fileExtension});
 }
 
 std::expected<void, ExportError> ExportCenter::exportFolder(const QString& path, bool ownerOnly)

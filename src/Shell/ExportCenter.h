@@ -43,8 +43,9 @@ struct ExportedFile {
 struct PendingExport {
     QUuid id;
     ExportedFile file;
-    QString name;
+    QString name; // with its extension
     QString type; // MIME type name; "inode/directory" for a folder
+    QString extension; // without the dot; empty for a folder
 };
 
 class ExportCenter : public QObject {
@@ -59,13 +60,16 @@ public:
     void setLastMessage(const QString& text, bool failed = false);
     bool lastMessageIsFailure() const { return m_lastFailed; }
 
-    // Hands bytes over for saving under the suggested name; a request already waiting is replaced.
-    // `ownerOnly`: the user's data, written readable by the user alone.
+    // Hands bytes over for saving under the suggested name, given its extension when it lacks it; a
+    // request already waiting is replaced. `ownerOnly`: the user's data, written readable by the user alone.
     static void exportData(
         const QByteArray& data, const QString& name, const QString& fileExtension, bool ownerOnly = false);
     // Reads the folder into memory now and hands it over under its own name.
     static std::expected<void, ExportError> exportFolder(const QString& path, bool ownerOnly = false);
 
+    // `name` when it ends in ".extension" (any case), else with it added: a file saved without its
+    // extension would not open with a double-click. An empty extension leaves the name.
+    static QString nameWithExtension(const QString& name, const QString& extension);
     // The content type proposed for an extension; one conforming to plain data when none is known.
     static QString contentType(const QString& fileExtension);
 

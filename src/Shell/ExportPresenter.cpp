@@ -2,11 +2,13 @@
 
 #include "Foundation/Localization.h"
 #include "Shell/ExportCenter.h"
+#include "UI/PremiumAlert.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace tavolin {
@@ -42,6 +44,7 @@ void ExportPresenter::present()
         const QMimeType type = QMimeDatabase().mimeTypeForName(pending->type);
         if (type.isValid() && !type.globPatterns().isEmpty())
             m_dialog->setNameFilters({type.filterString(), QStringLiteral("*")});
+        m_dialog->setDefaultSuffix(pending->extension);
     }
     // The folder of the last save, else the user's documents: never the folder the program runs in.
     if (m_folder.isEmpty()) {
@@ -52,12 +55,40 @@ void ExportPresenter::present()
     m_dialog->selectFile(pending->name);
     const QUuid id = pending->id;
     connect(m_dialog, &QFileDialog::fileSelected, this, [this, id](const QString& path) {
-        if (m_center.pending() && m_center.pending()->id == id) save(path);
+        if (m_center.pending() && m_center.pending()->id == id) choose(path);
     });
     connect(m_dialog, &QFileDialog::rejected, this, [this, id] {
         if (m_center.pending() && m_center.pending()->id == id) m_center.setPending(std::nullopt);
     });
     m_dialog->open();
+}
+
+void ExportPresenter::choose(const QString& path)
+{
+    const auto& pending = m_center.pending();
+    if (!pending) return;
+    const QString target = ExportCenter::nameWithExtension(path, pending->extension);
+    if (target == path || !QFileInfo::exists(target)) {
+        save(target);
+        return;
+    }
+    // The dialog asked about the name typed, not about this one.
+    const QUuid id = pending->id;
+    QPointer<ExportPresenter> self(this);
+    auto* question = premiumAlert(m_window, L("Remplacer « %1 » ?").arg(QFileInfo(target).fileName()),
+        L("Un fichier de ce nom existe déjà dans ce dossier. Le remplacer par celui-ci ?"), L("Remplacer"),
+        true, QStringLiteral("exclamationmark.triangle.fill"), true, [self, id, target] {
+            if (self && self->m_center.pending() && self->m_center.pending()->id == id) self->save(target);
+        });
+    connect(
+        question, &PremiumAlertModifier::presentedChanged, question, [self, id, question](bool presented) {
+            if (presented) return;
+            question->deleteLater();
+            // Not replacing ends the request, as closing the dialog would.
+            if (self && self->m_center.pending() && self->m_center.pending()->id == id)
+                self->m_center.setPending(std::nullopt);
+        });
+    question->setPresented(true);
 }
 
 void ExportPresenter::save(const QString& path)
@@ -72,6 +103,7 @@ void ExportPresenter::save(const QString& path)
     m_center.setLastMessage(outcome, !written);
     m_center.setPending(std::nullopt);
     Q_EMIT saveFinished(outcome, !written);
+    if (written) Q_EMIT saved(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace tavolin

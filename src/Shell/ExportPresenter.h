@@ -18,6 +18,9 @@ public:
     explicit ExportPresenter(QWidget* window, ExportCenter& center);
 
     QFileDialog* dialog() const { return m_dialog; }
+    // The place the user chose in the dialog: given the request's extension when the name lacks it (a
+    // desktop's own dialog may not add it), after asking before replacing another file of that name.
+    void choose(const QString& path);
     // Writes the pending request at `path` and records the outcome; the request is cleared either way.
     void save(const QString& path);
 
@@ -25,6 +28,8 @@ Q_SIGNALS:
     // After each save, its outcome as recorded on the center: every failure is told, even one worded
     // as the previous.
     void saveFinished(const QString& message, bool failed);
+    // After a successful save, where the file or folder now is.
+    void saved(const QString& path);
 
 private:
     void present();

@@ -162,7 +162,8 @@ PremiumAlertCard::PremiumAlertCard(const PremiumAlertRequest& request, QWidget* 
     buttons->setContentsMargins(0, 6, 0, 0);
     buttons->setSpacing(10);
     if (request.showsCancel) {
-        m_cancel = new AlertButton(L("Annuler"), tint(), false, m_panel);
+        m_cancel = new AlertButton(
+            request.cancelTitle.isEmpty() ? L("Annuler") : request.cancelTitle, tint(), false, m_panel);
         connect(m_cancel, &QAbstractButton::clicked, this, [this] {
             if (m_request.cancel) m_request.cancel();
         });
@@ -317,7 +318,7 @@ PremiumAlertRequest PremiumAlertModifier::request()
         [self] {
             if (self) self->setPresented(false);
         },
-        m_showsCancel};
+        m_showsCancel, m_cancelTitle};
 }
 
 bool PremiumAlertModifier::routesToHost(PremiumAlertHost* host) const

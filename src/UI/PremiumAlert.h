@@ -25,6 +25,7 @@ struct PremiumAlertRequest {
     std::function<void()> confirm;
     std::function<void()> cancel;
     bool showsCancel = true;
+    QString cancelTitle; // "Annuler" when empty
 };
 
 // The request on show in one window and that window.
@@ -136,6 +137,8 @@ public:
     QUuid id() const { return m_id; }
     bool isPresented() const { return m_presented; }
     void setPresented(bool presented);
+    // The second button's word, for an alert whose other choice is no cancelling ("OK").
+    void setCancelTitle(const QString& title) { m_cancelTitle = title; }
     PremiumAlertRequest request();
     // The card drawn in place, when the request did not go to a host.
     PremiumAlertCard* inPlaceCard() const { return m_inPlace; }
@@ -153,6 +156,7 @@ private:
     bool m_destructive;
     QString m_icon;
     bool m_showsCancel;
+    QString m_cancelTitle;
     std::function<void()> m_action;
     QUuid m_id = QUuid::createUuid();
     bool m_presented = false;

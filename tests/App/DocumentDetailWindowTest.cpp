@@ -10,6 +10,7 @@
 #include "Documents/views/DocumentDetailView.h"
 #include "Documents/views/DocumentsView.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/DesktopLauncher.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -37,6 +39,16 @@ using namespace tavolin;
 namespace {
 
 // The program over a store in memory, in French and without animations, with one client.
+// Remembers what would have been opened.
+struct RecordingLauncher final : DesktopLauncher {
+    bool run(const QString&, const QStringList& arguments) override
+    {
+        opened.append(arguments.last());
+        return true;
+    }
+    QStringList opened;
+};
+
 struct DocumentDetailWindow : ::testing::Test {
     AppLanguage::Override french{AppLanguage::french};
     struct NoAnimations {
@@ -187,6 +199,24 @@ TEST_F(DocumentDetailWindow, TheDocumentsExportsReachTheWindowsSaveDialog)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), *DocumentPDF::data(*invoice, *company));
     EXPECT_EQ(ExportCenter::shared().pending(), std::nullopt);
+    // The save ends with where the file went, and the way to it.
+    QApplication::processEvents();
+    PremiumAlertCard* done = nullptr;
+    for (PremiumAlertCard* card : app.window()->findChildren<PremiumAlertCard*>())
+        if (card->request().title == QStringLiteral("Export terminé")) done = card;
+    ASSERT_NE(done, nullptr);
+    const QString said = done->request().message.value_or(QString()).remove(QChar(0x200b));
+    EXPECT_TRUE(said.contains(QStringLiteral("« %1 »").arg(DocumentPDF::fileName(*invoice)))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder.path()))) << said.toStdString();
+    EXPECT_EQ(done->confirmButton()->text(), QStringLiteral("Afficher dans le dossier"));
+    EXPECT_EQ(done->cancelButton()->text(), QStringLiteral("OK"));
+    app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("export-done.png")));
+    auto launcher = std::make_shared<RecordingLauncher>();
+    DesktopLauncher::setShared(launcher);
+    done->confirmButton()->click();
+    QApplication::processEvents();
+    DesktopLauncher::setShared(nullptr);
+    EXPECT_EQ(launcher->opened, QStringList {QString::fromLatin1(QUrl::fromLocalFile(folder.path()).toEncoded())});
 
     invoices->detailView()->trigger(DetailBar::Action::exportFacturX);
     QApplication::processEvents();
@@ -205,4 +235,6 @@ TEST_F(DocumentDetailWindow, TheDocumentsExportsReachTheWindowsSaveDialog)
     for (PremiumAlertCard* card : app.window()->findChildren<PremiumAlertCard*>())
         told = told || card->request().title == QStringLiteral("Le fichier n'a pas pu être enregistré");
     EXPECT_TRUE(told);
+    for (PremiumAlertCard* card : app.window()->findChildren<PremiumAlertCard*>())
+        EXPECT_NE(card->request().title, QStringLiteral("Export terminé")) << "a failure is no export";
 }

@@ -4,7 +4,10 @@
 #include "Foundation/AppLanguage.h"
 #include "Shell/ExportCenter.h"
 #include "TestSupport.h"
+#include "UI/PremiumAlert.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -140,4 +143,66 @@ TEST_F(Export, AFolderIsReadAtOnceAndSavedUnderItsName)
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error(), ExportError::folderUnreadable);
     EXPECT_FALSE(center.pending());
+}
+
+TEST_F(Export, EveryFileIsOfferedAndSavedWithItsExtension)
+{
+    const struct {
+        const char* name;
+        const char* extension;
+        const char* expected;
+    } names[] = {
+        {"732829320FEC20261231", "txt", "732829320FEC20261231.txt"},
+        {"732829320FEC20261231.txt", "txt", "732829320FEC20261231.txt"},
+        {"Tavolin – exercice 2026 – pour l'expert-comptable", "zip", "Tavolin – exercice 2026 – pour l'expert-comptable.zip"},
+        {"Relevé 01.12.2026", "csv", "Relevé 01.12.2026.csv"},
+        {"Facture.PDF", "pdf", "Facture.PDF"},
+        {"rapport.pdf", "csv", "rapport.pdf.csv"},
+        {"Export lisible", "", "Export lisible"},
+    };
+    for (const auto& test : names)
+        EXPECT_EQ(ExportCenter::nameWithExtension(QString::fromUtf8(test.name), QString::fromLatin1(test.extension)),
+            QString::fromUtf8(test.expected));
+
+    ExportPresenter presenter(&window, center);
+    ExportCenter::exportData("fec", QStringLiteral("732829320FEC20261231"), QStringLiteral("txt"));
+    ASSERT_TRUE(center.pending());
+    EXPECT_EQ(center.pending()->name, QStringLiteral("732829320FEC20261231.txt"));
+    EXPECT_EQ(presenter.dialog()->defaultSuffix(), QStringLiteral("txt"));
+
+    // The program's own dialog adds it to a name typed without it.
+    presenter.dialog()->selectFile(folder.filePath(QStringLiteral("mon fec")));
+    QMetaObject::invokeMethod(presenter.dialog(), "accept");
+    EXPECT_EQ(readAll(folder.filePath(QStringLiteral("mon fec.txt"))), QByteArray("fec"));
+
+    // A desktop's dialog may hand the name back bare.
+    ExportCenter::exportData("zip", QStringLiteral("Pour l'expert-comptable"), QStringLiteral("zip"));
+    presenter.choose(folder.filePath(QStringLiteral("dossier")));
+    EXPECT_EQ(readAll(folder.filePath(QStringLiteral("dossier.zip"))), QByteArray("zip"));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("dossier"))));
+}
+
+TEST_F(Export, AnotherFileUnderTheCompletedNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    const QString existing = folder.filePath(QStringLiteral("registre.csv"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ancien");
+    file.close();
+    ExportPresenter presenter(&window, center);
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "kept");
+        ExportCenter::exportData("nouveau", QStringLiteral("Registre"), QStringLiteral("csv"));
+        presenter.choose(folder.filePath(QStringLiteral("registre")));
+        EXPECT_EQ(readAll(existing), QByteArray("ancien")) << "nothing written before the answer";
+        auto* card = window.findChild<PremiumAlertCard*>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->request().title, QStringLiteral("Remplacer « registre.csv » ?"));
+        (replace ? static_cast<QAbstractButton*>(card->confirmButton()) : card->cancelButton())->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(readAll(existing), replace ? QByteArray("nouveau") : QByteArray("ancien"));
+        EXPECT_FALSE(center.pending());
+        EXPECT_FALSE(window.findChild<PremiumAlertCard*>()) << "the question went with the answer";
+    }
 }

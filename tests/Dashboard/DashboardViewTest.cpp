@@ -269,6 +269,25 @@ TEST_F(DashboardScreen, BlocksFollowTheLegalFormAndTheProfile)
     }
 }
 
+// The screen is made under the intro or the company's onboarding, while the start-up upkeep and the
+// onboarding save: it shows its figures once it comes on screen, also for an empty store.
+TEST_F(DashboardScreen, FiguresComeWhenShownAfterChangesMadeWhileHidden)
+{
+    for (const bool withCompany : {false, true}) {
+        SCOPED_TRACE(withCompany ? "a company and a task saved while hidden" : "a task saved while hidden, no company");
+        std::unique_ptr<StoreContext> store = StoreContext::inMemory();
+        DashboardView view(*store, navigation);
+        view.resize(1180, 900);
+        if (withCompany) addCompany(*store, LegalForm::ei, false);
+        store->create<TaskItem>(QStringLiteral("Relancer Atelier Nord"), daysFromNow(1));
+        ASSERT_TRUE(store->save());
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        view.show();
+        EXPECT_TRUE(QTest::qWaitFor([&view] { return view.settled(); }, 5000));
+    }
+}
+
 TEST_F(DashboardScreen, TilesRowsAndWarningsTakeTheUserWhereTheyPoint)
 {
     Company* company = addCompany(*context, LegalForm::sasu, false);

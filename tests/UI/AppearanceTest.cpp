@@ -2,6 +2,8 @@
 // labels, faded tones, symbols, hairlines, and widgets styled by a style sheet or lying in a
 // see-through scroll area.
 #include "DarkPalette.h"
+#include "PrivateSessionBus.h"
+#include "UI/DesktopColorScheme.h"
 #include "UI/AppearanceFollower.h"
 #include "UI/Divider.h"
 #include "UI/Labels.h"
@@ -9,6 +11,7 @@
 #include "UI/Palette.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +103,80 @@ TEST_F(Appearance, EverythingInATextColourFollowsALiveSwitch)
     EXPECT_EQ(lightestInk(*symbol), lightInk);
     EXPECT_LT(qGray(styled->palette().color(QPalette::Text).rgb()), 60);
     EXPECT_EQ(faded->palette().color(QPalette::WindowText), withOpacity(Palette::secondary(), 0.75));
+}
+
+TEST_F(Appearance, DesktopColorSchemeValuesAreReadAsTheDesktopsWrite)
+{
+    using Preference = DesktopColorScheme::Preference;
+    const std::pair<QVariant, std::optional<Preference>> portal[] = {
+        {QVariant(uint(1)), Preference::dark},
+        {QVariant(uint(2)), Preference::light},
+        {QVariant(uint(0)), Preference::none},
+        {QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(uint(1))))), Preference::dark},
+        {QVariant(uint(7)), std::nullopt},
+        {QVariant(QStringLiteral("dark")), std::nullopt},
+        {QVariant(), std::nullopt},
+    };
+    for (const auto& [value, expected] : portal)
+        EXPECT_EQ(DesktopColorScheme::fromPortalValue(value), expected) << value.toString().toStdString();
+    const std::pair<const char*, std::optional<Preference>> gnome[] = {
+        {"'prefer-dark'\n", Preference::dark},
+        {"color-scheme: 'prefer-light'\n", Preference::light},
+        {"'default'", Preference::none},
+        {"No such key “color-scheme”", std::nullopt},
+    };
+    for (const auto& [text, expected] : gnome)
+        EXPECT_EQ(DesktopColorScheme::fromGnomeText(QString::fromUtf8(text)), expected) << text;
+}
+
+// The desktop's dark preference reaches the screens through the settings portal, at start and when the
+// user switches while the program runs.
+TEST_F(Appearance, TheDesktopsPreferenceComesThroughTheSettingsPortal)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
+    FakeSettingsPortal portal(bus.connect(QStringLiteral("portal")));
+    portal.setSchemeQuietly(1);
+
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    QLabel* label = makeLabel(QStringLiteral("Tableau de bord"), 12, QFont::Normal, Palette::primary());
+    column->addWidget(label);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(isDarkAppearance(label));
+
+    DesktopColorScheme scheme(bus.connect(QStringLiteral("program")));
+    followDesktopColorScheme(*qApp, scheme);
+    scheme.start();
+    // Read before the start returns: the first window is painted dark.
+    EXPECT_EQ(scheme.preference(), DesktopColorScheme::Preference::dark);
+    EXPECT_EQ(portal.reads(), 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(isDarkAppearance(label));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), Palette::primary(true));
+
+    portal.setScheme(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isDarkAppearance(label); }, 5000));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), Palette::primary(false));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), light.color(QPalette::Window));
+
+    portal.setScheme(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isDarkAppearance(label); }, 5000));
+    portal.setScheme(0); // no preference: the light palette the program had
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isDarkAppearance(label); }, 5000));
+}
+
+// Without a portal nothing changes, and nothing waits.
+TEST_F(Appearance, WithoutAPortalThePaletteStays)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
+    DesktopColorScheme scheme(bus.connect(QStringLiteral("alone")));
+    followDesktopColorScheme(*qApp, scheme);
+    scheme.start();
+    EXPECT_FALSE(scheme.preference());
+    EXPECT_FALSE(isDarkAppearance(nullptr));
 }
 
 } // namespace

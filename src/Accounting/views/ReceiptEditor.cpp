@@ -23,6 +23,7 @@
 #include "Store/StoredRows.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
+#include "UI/DateField.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
@@ -179,7 +180,7 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     });
     amountRow->addWidget(new PremiumFieldBox(
         L("Montant encaissé (€) — négatif pour un remboursement"), QStringLiteral("eurosign"), Palette::green(), m_amount));
-    m_date = new QDateEdit(Calendar::current().day(payment.date()));
+    m_date = new DateField(Calendar::current().day(payment.date()));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this, &ReceiptEditor::dateChanged);

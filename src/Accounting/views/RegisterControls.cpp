@@ -5,6 +5,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "UI/ButtonStyles.h"
+#include "UI/DateField.h"
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
@@ -48,7 +49,7 @@ QLineEdit* registerLineField(const QString& text, const QString& placeholder)
 
 QDateEdit* registerDayField(const QDate& day)
 {
-    auto* field = new QDateEdit(day);
+    auto* field = new DateField(day);
     field->setCalendarPopup(true);
     field->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     field->setFont(styleFont(13));

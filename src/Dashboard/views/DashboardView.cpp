@@ -136,10 +136,14 @@ void DashboardView::resizeEvent(QResizeEvent* event)
     arrangeKPIs();
 }
 
+// A change made while the screen was hidden (the intro, the company's onboarding, the start-up upkeep
+// all save before the home screen shows) is read now; the first figures wait for the frame's picture.
 void DashboardView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_reloadPending && loaded()) refresh();
+    if (!m_reloadPending) return;
+    if (loaded()) refresh();
+    else scheduleReload();
 }
 
 // The hero is the first thing painted; the store is read right after its first picture.
@@ -150,12 +154,15 @@ bool DashboardView::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Saves come in bursts and a task row may be the one saving: the screen is laid out again once the
-// event that saved is over.
+// event that saved is over. One asked while hidden waits for the next show; one asked while another is
+// pending still queues its turn, so that the first paint's request is never swallowed.
 void DashboardView::scheduleReload()
 {
-    if (m_reloadPending) return;
     m_reloadPending = true;
+    if (m_reloadQueued) return;
+    m_reloadQueued = true;
     QMetaObject::invokeMethod(this, [this] {
+        m_reloadQueued = false;
         if (m_reloadPending && isVisible()) refresh();
     }, Qt::QueuedConnection);
 }

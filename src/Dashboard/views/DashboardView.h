@@ -110,7 +110,8 @@ private:
     QList<QWidget*> m_overdueRows;
     QWidget* m_overdueMore = nullptr;
     QTimer* m_dayWatch;
-    bool m_reloadPending = false;
+    bool m_reloadPending = false; // the figures shown may be behind the store
+    bool m_reloadQueued = false; // a turn of the event loop will look at them
     bool m_officeChanged = true;
 };
 

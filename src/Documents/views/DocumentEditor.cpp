@@ -19,6 +19,7 @@
 #include "Store/StoreContext.h"
 #include "UI/AppearanceFollower.h"
 #include "UI/ButtonStyles.h"
+#include "UI/DateField.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
@@ -72,7 +73,7 @@ Instant instantOf(const QDate& day)
 
 QDateEdit* datePicker(Instant value, std::function<void(Instant)> store)
 {
-    auto* picker = new QDateEdit(dayOf(value));
+    auto* picker = new DateField(dayOf(value));
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     QObject::connect(picker, &QDateEdit::userDateChanged, picker,

@@ -7,6 +7,7 @@
 #include "Shell/ExportPresenter.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
+#include "UI/ExportNotice.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
@@ -91,6 +92,7 @@ PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent, const Headin
     column->addLayout(bar);
 
     connect(&m_center, &ExportCenter::lastMessageChanged, this, &PDFExportSheet::showMessage);
+    connect(m_presenter, &ExportPresenter::saved, this, [this](const QString& path) { showExportDone(this, path); });
     m_preview->setData(m_export.data);
     // Written once the sheet is up, so that showing it waits for nothing.
     QTimer::singleShot(0, this, &PDFExportSheet::shareFile);
@@ -117,8 +119,9 @@ void PDFExportSheet::present(QWidget* parent, const std::expected<PDFExport, Ren
 void PDFExportSheet::save()
 {
     if (m_export.data.isEmpty()) return;
+    const QString extension = QStringLiteral("pdf");
     m_center.setPending(PendingExport{QUuid::createUuid(), ExportedFile::regular(m_export.data),
-        m_export.fileName, ExportCenter::contentType(QStringLiteral("pdf"))});
+        ExportCenter::nameWithExtension(m_export.fileName, extension), ExportCenter::contentType(extension), extension});
 }
 
 void PDFExportSheet::shareFile()

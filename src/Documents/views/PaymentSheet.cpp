@@ -5,6 +5,7 @@
 #include "Model/Document.h"
 #include "Shell/LateEntryNote.h"
 #include "UI/CircleIconButton.h"
+#include "UI/DateField.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/NumberFields.h"
@@ -77,7 +78,7 @@ PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* pa
     pair->addWidget(
         new PremiumFieldBox(m_entry.amountCaption(), QStringLiteral("eurosign"), Palette::green(), m_amount),
         1);
-    m_date = new QDateEdit(m_entry.day());
+    m_date = new DateField(m_entry.day());
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this, [this](const QDate& day) {

@@ -8,6 +8,7 @@
 #include "Model/RecurringInvoice.h"
 #include "Store/StoreContext.h"
 #include "UI/CircleIconButton.h"
+#include "UI/DateField.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
@@ -74,7 +75,7 @@ RecurringSheet::RecurringSheet(
         [this](const QVariant& value) { setMonths(value.toInt()); });
     items->addWidget(m_intervals, 0, Qt::AlignLeft);
 
-    m_date = new QDateEdit(Calendar::current().day(m_first));
+    m_date = new DateField(Calendar::current().day(m_first));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this,

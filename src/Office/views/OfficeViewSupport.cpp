@@ -6,6 +6,7 @@
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/AppearanceFollower.h"
+#include "UI/DateField.h"
 #include "UI/EditorToolbar.h"
 #include "UI/IconChip.h"
 #include "UI/PremiumAlert.h"
@@ -85,7 +86,7 @@ void popUpMenu(QWidget* owner, const QList<MenuItem>& items, const QPoint& globa
 
 QDateEdit* dayPicker(const QDate& day)
 {
-    auto* picker = new QDateEdit(day);
+    auto* picker = new DateField(day);
     const QLocale locale = AppLanguage::current().locale();
     picker->setLocale(locale);
     picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
@@ -95,7 +96,7 @@ QDateEdit* dayPicker(const QDate& day)
 
 QDateTimeEdit* momentPicker(const QDateTime& moment)
 {
-    auto* picker = new QDateTimeEdit(moment);
+    auto* picker = new DateTimeField(moment);
     const QLocale locale = AppLanguage::current().locale();
     picker->setLocale(locale);
     picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm"));

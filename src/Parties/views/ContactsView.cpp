@@ -18,6 +18,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/CopyRow.h"
+#include "UI/DateField.h"
 #include "UI/DesktopOpening.h"
 #include "UI/Drawing.h"
 #include "UI/Environment.h"
@@ -1005,7 +1006,7 @@ void ContactsView::buildDetail()
     connect(kind, &PremiumPicker::selectionChanged, kind,
         [kind](const QVariant& value) { kind->setLabel(label(ContactNoteKind(value.toInt()))); });
     composerRow->addWidget(kind);
-    auto* date = new QDateTimeEdit(QDateTime::currentDateTime());
+    auto* date = new DateTimeField(QDateTime::currentDateTime());
     date->setCalendarPopup(true);
     // In the program's language, not the system's.
     const QLocale locale = AppLanguage::current().locale();

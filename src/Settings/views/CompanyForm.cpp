@@ -13,6 +13,7 @@
 #include "UI/AppearanceFollower.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
+#include "UI/DateField.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
@@ -155,7 +156,7 @@ QCheckBox* checkbox(const QString& name, const QString& text, bool on, std::func
 QDateEdit* datePicker(const QString& name, const Instant& value, std::function<void(const Instant&)> store)
 {
     const Calendar calendar = Calendar::current();
-    auto* picker = new QDateEdit(calendar.day(value));
+    auto* picker = new DateField(calendar.day(value));
     picker->setObjectName(controlName(name));
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));

@@ -9,6 +9,7 @@
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
+#include "UI/DateField.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
@@ -236,7 +237,7 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     m_stripeNote = noteLabel(QString(), 11);
     stripeColumn->addWidget(m_stripeNote);
     details->addLayout(stripeColumn);
-    m_start = new QDateEdit(Calendar::current().day(m_form->connection().importFrom));
+    m_start = new DateField(Calendar::current().day(m_form->connection().importFrom));
     m_start->setCalendarPopup(true);
     m_start->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     m_start->setFrame(false);

@@ -4,6 +4,7 @@
 #include "Documents/views/PDFPreview.h"
 #include "Shell/ExportPresenter.h"
 #include "TestSupport.h"
+#include "UI/PremiumAlert.h"
 #include "UI/SpringValue.h"
 
 #include <QApplication>
@@ -110,12 +111,18 @@ TEST(PDFExportSheet, EachSaveReplacesTheMessageAndItsColour)
     EXPECT_TRUE(sheet.failed());
     EXPECT_TRUE(sheet.message()->startsWith(QStringLiteral("Échec de l'enregistrement : ")));
     ASSERT_TRUE(messageLabel(sheet));
+    EXPECT_FALSE(sheet.findChild<PremiumAlertCard*>()) << "a failure is no export";
 
     sheet.save();
     sheet.presenter()->save(folder.filePath(QStringLiteral("Rapport.pdf")));
     EXPECT_FALSE(sheet.failed());
     EXPECT_EQ(sheet.message(), QStringLiteral("Enregistré : Rapport.pdf"));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("Rapport.pdf"))));
+    // Over the sheet: where it went.
+    auto* done = sheet.findChild<PremiumAlertCard*>();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->request().title, QStringLiteral("Export terminé"));
+    EXPECT_TRUE(done->request().message.value_or(QString()).startsWith(QStringLiteral("« Rapport.pdf » est enregistré dans le dossier ")));
 }
 
 TEST(PDFExportSheet, UnreadableBytesShowAMessageInsteadOfPages)

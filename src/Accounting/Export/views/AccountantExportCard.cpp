@@ -204,7 +204,7 @@ void AccountantExportCard::exportFEC()
         refresh();
         return;
     }
-    ExportCenter::exportData(built->data, built->fileName.chopped(4), QStringLiteral("txt"));
+    ExportCenter::exportData(built->data, built->fileName, QStringLiteral("txt"));
     showStatus(L("FEC de %1 écritures prêt : %2").arg(QString::number(built->result.entries.size()), built->fileName), false);
 }
 
