@@ -1,6 +1,8 @@
 #include "App/AppCommands.h"
 
+#include "App/LockGate.h"
 #include "Shell/AppNavigation.h"
+#include "Shell/UpdateDriver.h"
 #include "Foundation/Localization.h"
 #include "Shell/UpdateDriver.h"
 #include "UI/Palette.h"
@@ -23,14 +25,16 @@ QUrl AppCommands::helpPageURL(const QString& page, AppLanguage language)
     return QUrl(productWebAddress + language.rawValue() + QStringLiteral("/tavolin/") + page);
 }
 
-MenuCommands::MenuCommands(
-    QMenuBar& menuBar, AppNavigation& navigation, UpdateDriver* updates, CommandHooks hooks, QObject* parent)
+MenuCommands::MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateDriver* updates,
+    CommandHooks hooks, LockGate& gate, QObject* parent)
     : QObject(parent)
     , m_menuBar(menuBar)
     , m_navigation(navigation)
     , m_updates(updates)
     , m_hooks(std::move(hooks))
+    , m_gate(gate)
 {
+    connect(&m_gate, &LockGate::openChanged, this, &MenuCommands::followGate);
     using namespace Palette;
     AppNavigation* nav = &m_navigation;
 
@@ -96,44 +100,67 @@ MenuCommands::MenuCommands(
     connect(&m_navigation, &AppNavigation::companyFormChanged, this, &MenuCommands::rebuildGoMenu);
 
     QMenu* window = m_menuBar.addMenu(L("Fenêtre"));
-    add(window, L("Fenêtre principale"), QStringLiteral("macwindow"), indigo(),
-        QKeySequence(Qt::CTRL | Qt::Key_0), [] {});
+    add(
+        window, L("Fenêtre principale"), QStringLiteral("macwindow"), indigo(),
+        QKeySequence(Qt::CTRL | Qt::Key_0), [] {}, Access::free);
 
     QMenu* help = m_menuBar.addMenu(L("Aide"));
-    add(help, L("Assistance"), QStringLiteral("questionmark.circle.fill"), blue(),
-        QKeySequence(QStringLiteral("Ctrl+?")), [this] {
+    add(
+        help, L("Assistance"), QStringLiteral("questionmark.circle.fill"), blue(),
+        QKeySequence(QStringLiteral("Ctrl+?")),
+        [this] {
             if (m_hooks.openUrl)
                 m_hooks.openUrl(AppCommands::helpPageURL(QStringLiteral("support"), AppLanguage::current()));
-        });
-    add(help, L("Questions fréquentes"), QStringLiteral("text.bubble.fill"), teal(), {}, [this] {
-        if (m_hooks.openUrl)
-            m_hooks.openUrl(AppCommands::helpPageURL(QStringLiteral("faq"), AppLanguage::current()));
-    });
+        },
+        Access::free);
+    add(
+        help, L("Questions fréquentes"), QStringLiteral("text.bubble.fill"), teal(), {},
+        [this] {
+            if (m_hooks.openUrl)
+                m_hooks.openUrl(AppCommands::helpPageURL(QStringLiteral("faq"), AppLanguage::current()));
+        },
+        Access::free);
     add(help, L("Revoir la présentation"), QStringLiteral("play.circle.fill"), indigo(), {},
         [nav] { nav->setPresentingIntro(true); });
     help->addSeparator();
     add(help, L("À propos de Tavolin"), QStringLiteral("info.circle.fill"), teal(), {},
         [nav] { nav->setSection(AppSection::about); });
     // Updates come from the system's package manager; the item says so.
-    add(help, L("Rechercher les mises à jour…"), QStringLiteral("arrow.triangle.2.circlepath"), teal(), {},
+    add(
+        help, L("Rechercher les mises à jour…"), QStringLiteral("arrow.triangle.2.circlepath"), teal(), {},
         [this] {
             if (!m_updates) return;
             if (const std::optional<QString> message = m_updates->checkNow(); message && m_hooks.showMessage)
                 m_hooks.showMessage(*message);
-        });
+        },
+        Access::free);
 }
 
 QAction* MenuCommands::add(QMenu* menu, const QString& text, const QString& symbol, const QColor& color,
-    const QKeySequence& shortcut, std::function<void()> run)
+    const QKeySequence& shortcut, std::function<void()> run, Access access)
 {
     QAction* action = menu->addAction(paletteSymbolImage(symbol, color), text);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::ApplicationShortcut);
-    connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+    if (access == Access::data) {
+        m_gated.append(action);
+        connect(action, &QObject::destroyed, this, [this, action] { m_gated.removeOne(action); });
+        // Disabled, its shortcut does nothing either.
+        action->setEnabled(m_gate.isOpen());
+    }
+    connect(action, &QAction::triggered, this, [this, access, run = std::move(run)] {
+        // A trigger that comes another way while locked is refused all the same.
+        if (access == Access::data && !m_gate.isOpen()) return;
         run();
         if (m_hooks.showMainWindow) m_hooks.showMainWindow();
     });
     return action;
+}
+
+void MenuCommands::followGate(bool open)
+{
+    for (QAction* action : std::as_const(m_gated))
+        action->setEnabled(open);
 }
 
 void MenuCommands::rebuildGoMenu()

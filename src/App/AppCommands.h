@@ -1,5 +1,6 @@
 // The menu bar: new items, backups and settings in the File menu, the Go menu of the sections, the
-// main-window item, help pages, about and updates. Every command shows the main window afterwards.
+// main-window item, help pages, about and updates. Every command shows the main window afterwards; those
+// that reach the data are disabled while the lock is engaged.
 #pragma once
 
 #include "Foundation/AppLanguage.h"
@@ -16,6 +17,7 @@ class QMenuBar;
 namespace tavolin {
 
 class AppNavigation;
+class LockGate;
 class UpdateDriver;
 
 struct CommandHooks {
@@ -46,21 +48,28 @@ class MenuCommands final : public QObject {
 public:
     // Fills the menu bar in the current language; the Go menu follows the company's form.
     MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateDriver* updates, CommandHooks hooks,
-        QObject* parent = nullptr);
+        LockGate& gate, QObject* parent = nullptr);
 
     // Every action of the menu bar with the text given (searched through the menus), for tests.
     QAction* action(const QString& text) const;
     QMenu* goMenu() const { return m_goMenu; }
 
 private:
+    // Whether a command may run while the lock is engaged: only those that touch no data (help pages,
+    // the window, updates, quitting).
+    enum class Access { data, free };
+
     QAction* add(QMenu* menu, const QString& text, const QString& symbol, const QColor& color,
-        const QKeySequence& shortcut, std::function<void()> run);
+        const QKeySequence& shortcut, std::function<void()> run, Access access = Access::data);
+    void followGate(bool open);
     void rebuildGoMenu();
 
     QMenuBar& m_menuBar;
     AppNavigation& m_navigation;
     UpdateDriver* m_updates;
     CommandHooks m_hooks;
+    LockGate& m_gate;
+    QList<QAction*> m_gated;
     QMenu* m_goMenu = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "App/DamagedStoreScreen.h"
 
+#include "App/LaunchOptions.h"
 #include "Foundation/Localization.h"
 #include "Store/StoreCopies.h"
 #include "Store/StoreFiles.h"
@@ -30,7 +31,8 @@ QString copyDay(const QString& copyFolder)
 
 void relaunchProgram()
 {
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    QProcess::startDetached(QCoreApplication::applicationFilePath(),
+        LaunchOptions::withoutSecrets(QCoreApplication::arguments().mid(1)));
     QApplication::quit();
 }
 

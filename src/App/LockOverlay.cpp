@@ -10,11 +10,15 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace tavolin {
 
@@ -23,6 +27,8 @@ constexpr int chipSize = 64;
 constexpr int panelSpacing = 16;
 constexpr int panelPadding = 30;
 constexpr int passwordFieldWidth = 260;
+// Below this height (a small dialog) the lock screen leaves its symbol out.
+constexpr int compactHeight = 300;
 
 QWidget* chip(const QString& symbol)
 {
@@ -49,7 +55,8 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     auto* lockLayout = new QVBoxLayout(m_lockPanel);
     lockLayout->setSpacing(panelSpacing);
     lockLayout->setContentsMargins(panelPadding, panelPadding, panelPadding, panelPadding);
-    lockLayout->addWidget(chip(QStringLiteral("lock.fill")));
+    m_chip = chip(QStringLiteral("lock.fill"));
+    lockLayout->addWidget(m_chip);
     auto* heading = new QLabel(L("Tavolin est verrouillé"));
     QFont headingFont = heading->font();
     headingFont.setPixelSize(20);
@@ -87,8 +94,67 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     connect(m_button, &QPushButton::clicked, this, &LockOverlay::submit);
     connect(&m_lock, &AppLock::stateChanged, this, &LockOverlay::refresh);
     parent->installEventFilter(this);
-    setGeometry(parent->rect());
+    place();
     refresh();
+}
+
+LockOverlay::~LockOverlay()
+{
+    disableCovered(false);
+}
+
+void LockOverlay::spanWindow(QWidget& window)
+{
+    if (parentWidget() == &window) return;
+    disableCovered(false);
+    parentWidget()->removeEventFilter(this);
+    setParent(&window);
+    window.installEventFilter(this);
+    place();
+    refresh();
+}
+
+void LockOverlay::place()
+{
+    QWidget* covered = parentWidget();
+    QRect area = covered->rect();
+    // The menu bar stays in reach: it offers quitting and help, and disables the rest while locked.
+    for (QMenuBar* bar : covered->findChildren<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!bar->isHidden() && !bar->isNativeMenuBar())
+            area.setTop(std::max(area.top(), bar->geometry().bottom() + 1));
+    }
+    setGeometry(area);
+}
+
+void LockOverlay::disableCovered(bool disable)
+{
+    if (!disable) {
+        for (const QPointer<QWidget>& widget : std::exchange(m_disabled, {})) {
+            if (widget) widget->setEnabled(true);
+        }
+        return;
+    }
+    QWidget* covered = parentWidget();
+    if (!covered) return;
+    for (QObject* child : covered->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        // Windows of their own (sheets) get an overlay of their own; the menu bar stays.
+        if (!widget || widget == this || widget->isWindow() || qobject_cast<QMenuBar*>(widget)) continue;
+        if (widget->testAttribute(Qt::WA_Disabled) || m_disabled.contains(widget)) continue;
+        widget->setEnabled(false);
+        m_disabled.append(widget);
+    }
+}
+
+void LockOverlay::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void LockOverlay::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_chip->setVisible(height() >= compactHeight);
 }
 
 bool LockOverlay::showsLockScreen() const
@@ -102,7 +168,15 @@ bool LockOverlay::showsCover() const
 
 bool LockOverlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    if (watched == parentWidget()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        place();
+    // A child added to the covered widget (the window's bar made later) goes below the overlay, and
+    // is disabled as it comes while locked.
+    if (watched == parentWidget() && event->type() == QEvent::ChildPolished && isVisible()) {
+        raise();
+        if (m_lock.isLocked()) disableCovered(true);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -125,6 +199,7 @@ void LockOverlay::refresh()
     m_password->setEnabled(!m_lock.isAuthenticating());
     m_button->setEnabled(!m_lock.isAuthenticating());
     const bool wasVisible = isVisible();
+    disableCovered(locked);
     setVisible(locked || covered);
     if (locked || covered) {
         // Laid out at once, so that nothing of a half-placed panel shows in the first frame.

@@ -1,6 +1,8 @@
-// The lock screen and the privacy cover, laid over the whole window content.
+// The lock screen and the privacy cover, laid over the whole content of a window (below its menu bar):
+// while locked, what it covers is disabled too, so that no key, shortcut or button reaches it.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -16,6 +18,10 @@ class LockOverlay final : public QWidget {
 
 public:
     LockOverlay(AppLock& lock, QWidget* parent);
+    ~LockOverlay() override;
+
+    // Moves the overlay onto the window the parent sits in, so that it covers the window's bars too.
+    void spanWindow(QWidget& window);
 
     bool showsLockScreen() const;
     bool showsCover() const;
@@ -26,10 +32,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Keys stop here: Escape or Return must not reach a dialog below (its close may save).
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
     void submit();
+    void place();
+    void disableCovered(bool disable);
 
     AppLock& m_lock;
     QWidget* m_lockPanel = nullptr;
@@ -37,6 +48,9 @@ private:
     QLineEdit* m_password = nullptr;
     QPushButton* m_button = nullptr;
     QLabel* m_error = nullptr;
+    QWidget* m_chip = nullptr;
+    // What this overlay disabled, enabled again when the lock lifts.
+    QList<QPointer<QWidget>> m_disabled;
 };
 
 } // namespace tavolin

@@ -2,7 +2,9 @@
 
 #include "App/AppCommands.h"
 #include "App/DamagedStoreScreen.h"
+#include "App/LockOverlay.h"
 #include "Shell/ExportCenter.h"
+#include "Shell/ExportPresenter.h"
 #include "App/RootView.h"
 #include "Foundation/Localization.h"
 #include "Shell/ExportPresenter.h"
@@ -93,6 +95,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::rebuild()
 {
     // The whole content starts afresh: every screen, sheet and piece of view state.
+    if (m_root) delete m_root->lockOverlay();
     if (QWidget* old = takeCentralWidget()) {
         // Its screen's header leaves the window's bar now, not when the content is deleted.
         Environment::setHeaderInNavigationBar(old, false);
@@ -124,6 +127,8 @@ void MainWindow::rebuild()
         if (auto* bar = findChild<QToolBar*>(QStringLiteral("premiumHeaderToolbar"))) bar->hide();
     }
     if (m_buildMenus) m_menus = m_buildMenus(*this);
+    // The lock covers the window's bar with the screen's header too, not the screen alone.
+    if (m_root && m_root->lockOverlay()) m_root->lockOverlay()->spanWindow(*this);
 }
 
 } // namespace tavolin

@@ -26,6 +26,7 @@ void ReminderPlanning::reschedule()
 void installReminderPlanning(StartupTasks& tasks, std::shared_ptr<ReminderPlanning> planning)
 {
     tasks.rescheduleReminders = [planning] { planning->reschedule(); };
+    tasks.holdReminders = [planning](bool held) { planning->setHeld(held); };
 }
 
 std::shared_ptr<ReminderPlanning> makeDesktopReminderPlanning(

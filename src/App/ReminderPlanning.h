@@ -25,6 +25,8 @@ public:
     // turns `testHarness` off.
     void reschedule();
 
+    // While the application is locked no reminder shows (they name clients and amounts).
+    void setHeld(bool held) { m_scheduler->setHeld(held); }
     NotificationScheduler& scheduler() const { return *m_scheduler; }
     bool testHarness;
 

@@ -156,6 +156,17 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     m_lockOverlay = new LockOverlay(m_lock, this);
 }
 
+LockOverlay* RootView::lockOverlay() const
+{
+    return m_lockOverlay;
+}
+
+RootView::~RootView()
+{
+    // It may sit on the window rather than here.
+    delete m_lockOverlay.data();
+}
+
 void RootView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -36,10 +36,11 @@ public:
     RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
         StartupMaintenance& maintenance, std::shared_ptr<const PreferencesServices> preferences = {},
         QWidget* parent = nullptr);
+    ~RootView() override;
 
     QTreeWidget* sidebar() const { return m_sidebar; }
     QWidget* currentScreen() const { return m_screen; }
-    LockOverlay* lockOverlay() const { return m_lockOverlay; }
+    LockOverlay* lockOverlay() const;
     OnboardingDialog* onboarding() const { return m_onboarding; }
     // Whether section changes fade the new screen in (off in tests and benchmarks).
     bool animateSections = true;
@@ -71,7 +72,8 @@ private:
     QTreeWidget* m_sidebar = nullptr;
     QWidget* m_detail = nullptr;
     QWidget* m_screen = nullptr;
-    LockOverlay* m_lockOverlay = nullptr;
+    // Spans the whole window once the content is in place (MainWindow); goes with the content.
+    QPointer<LockOverlay> m_lockOverlay;
     QPointer<OnboardingDialog> m_onboarding;
     bool m_maintained = false;
     bool m_updatingSidebar = false;

@@ -1,10 +1,14 @@
 #include "App/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <unistd.h>
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
 namespace tavolin {
 
@@ -13,13 +17,45 @@ const QByteArray activateLine = "--activate";
 // A sender is another process of the same user; these bounds keep a faulty one from filling memory.
 constexpr qsizetype maximumLineLength = 4096;
 constexpr int maximumLines = 64;
+const QString socketFileName = QStringLiteral("tavolin.socket");
 } // namespace
 
-QString SingleInstance::defaultServerName()
+bool SingleInstance::isPrivateFolder(const QString& path)
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime + QStringLiteral("/tavolin.socket");
-    return QStringLiteral("tavolin-%1").arg(getuid());
+    struct stat info { };
+    // lstat: a link planted in the folder's place is refused, wherever it points.
+    if (path.isEmpty() || lstat(QFile::encodeName(path).constData(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+std::optional<QString> SingleInstance::serverNameIn(const QString& runtimeFolder, const QString& ownFolder)
+{
+    if (isPrivateFolder(runtimeFolder)) return QDir(runtimeFolder).filePath(socketFileName);
+    if (ownFolder.isEmpty()) return std::nullopt;
+    // Made closed from the start; an existing folder is taken only as the rule says, never loosened.
+    const QByteArray encoded = QFile::encodeName(ownFolder);
+    if (!QFileInfo::exists(ownFolder)) {
+        QDir().mkpath(QFileInfo(ownFolder).path());
+        if (mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    }
+    if (!isPrivateFolder(ownFolder)) return std::nullopt;
+    return QDir(ownFolder).filePath(socketFileName);
+}
+
+std::optional<QString> SingleInstance::defaultServerName()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return serverNameIn(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+        cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("tavolin-instance")));
+}
+
+std::optional<uid_t> SingleInstance::peerUser(qintptr descriptor)
+{
+    struct ucred credentials { };
+    socklen_t length = sizeof credentials;
+    if (descriptor < 0 || getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return std::nullopt;
+    return credentials.uid;
 }
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
@@ -33,11 +69,16 @@ SingleInstance::~SingleInstance()
 }
 
 bool SingleInstance::sendToRunningInstance(
-    const QList<ShortcutCommand>& commands, const QString& serverName, int timeoutMs)
+    const QList<ShortcutCommand>& commands, const QString& serverName, int timeoutMs, uid_t user)
 {
     QLocalSocket socket;
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(timeoutMs)) return false;
+    // The commands may carry a shop's password: they go to an instance of this user only.
+    if (peerUser(socket.socketDescriptor()) != user) {
+        socket.abort();
+        return false;
+    }
     QByteArray message = activateLine + '\n';
     for (const ShortcutCommand& command : commands)
         message += encode(command) + '\n';
@@ -63,6 +104,11 @@ bool SingleInstance::listen()
     if (!m_server->listen(m_serverName)) return false;
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            if (peerUser(socket->socketDescriptor()) != acceptedUser) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             socket->setProperty("lines", 0);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
             connect(socket, &QLocalSocket::disconnected, socket, [this, socket] {

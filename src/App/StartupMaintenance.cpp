@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 namespace tavolin {
 
@@ -57,7 +58,7 @@ void StartupMaintenance::enqueue(const QList<std::function<void()>>& steps)
 
 void StartupMaintenance::runNextStep()
 {
-    if (m_steps.isEmpty() || m_waiting) return;
+    if (m_steps.isEmpty() || m_waiting || m_held) return;
     const std::function<void()> step = m_steps.takeFirst();
     m_inStep = true;
     step();
@@ -139,9 +140,24 @@ void StartupMaintenance::waitForFirstImport(int checksLeft)
     });
 }
 
+void StartupMaintenance::setHeld(bool held)
+{
+    if (m_held == held) return;
+    m_held = held;
+    if (held) return;
+    if (std::exchange(m_remoteChangeWaits, false)) handleRemoteStoreChange();
+    if (std::exchange(m_decisionWaits, false)) decideOnboarding();
+    if (!m_waiting && !m_inStep && !m_steps.isEmpty())
+        QTimer::singleShot(0, this, &StartupMaintenance::runNextStep);
+}
+
 void StartupMaintenance::decideOnboarding()
 {
     if (m_defaults.boolean(onboardingDoneKey)) return;
+    if (m_held) {
+        m_decisionWaits = true;
+        return;
+    }
     if (m_navigation.presentingIntro()) {
         m_onboardingWaitsForIntro = true;
         return;
@@ -165,12 +181,15 @@ void StartupMaintenance::introFinished()
 
 void StartupMaintenance::handleRemoteStoreChange()
 {
+    if (m_held) {
+        m_remoteChangeWaits = true;
+        return;
+    }
     if (m_onboardingOpen && m_store.otherCompanyIsComplete()) {
         m_onboardingOpen = false;
         Q_EMIT onboardingDismissed();
         setOnboardingDone();
-        QTimer::singleShot(
-            cleanupDelayAfterRemoteCompanyMs, this, [this] { removeSyncDuplicates(); });
+        QTimer::singleShot(cleanupDelayAfterRemoteCompanyMs, this, [this] { removeSyncDuplicates(); });
         return;
     }
     removeSyncDuplicates();

@@ -40,6 +40,10 @@ public:
     void refreshOnActivation(bool active);
     // The intro has ended: a decision that waited for it follows shortly after.
     void introFinished();
+    // While held (the application is locked) no step runs and nothing opens: the steps, another
+    // device's change and the onboarding's decision wait for the release.
+    void setHeld(bool held);
+    bool isHeld() const { return m_held; }
 
     // Whether steps are still waiting to run (or one to end).
     bool isBusy() const { return !m_steps.isEmpty() || m_waiting; }
@@ -84,6 +88,9 @@ private:
     QList<std::function<void()>> m_steps;
     bool m_waiting = false; // a step has yet to end
     bool m_inStep = false;
+    bool m_held = false;
+    bool m_remoteChangeWaits = false;
+    bool m_decisionWaits = false;
 };
 
 } // namespace tavolin

@@ -72,6 +72,7 @@ StartupTasks StartupTasks::none()
     tasks.runDueInvoices = [](const QDateTime&) {};
     tasks.runDueExpenses = [](const QDateTime&) {};
     tasks.rescheduleReminders = [] {};
+    tasks.holdReminders = [](bool) {};
     tasks.preloadPostalCodes = [] {};
     tasks.reindexSearch = [] {};
     tasks.startTimer = [](const QString&) {};

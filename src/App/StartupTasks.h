@@ -32,6 +32,8 @@ struct StartupTasks {
     std::function<void(const QDateTime&)> runDueExpenses;
     // Plans the reminder notifications afresh (messaging).
     std::function<void()> rescheduleReminders;
+    // Holds the reminders while the application is locked; they show on release.
+    std::function<void(bool held)> holdReminders;
     // Loads the postal-code directory in the background (parties).
     std::function<void()> preloadPostalCodes;
     // Brings the search index in line with the store, reading nothing when nothing changed (shell).

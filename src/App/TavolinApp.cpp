@@ -75,6 +75,8 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
         m_lock = std::make_unique<AppLock>(m_defaults, std::make_unique<PamAuthenticator>());
         if (!isRunningTests()) m_lock->installObservers();
     }
+    m_gate = std::make_unique<LockGate>(*m_lock);
+    m_lockedWindows = std::make_unique<LockedWindows>(*m_lock);
 
     if (m_store) {
         m_tasks = services.tasks
@@ -84,6 +86,13 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
             *m_store, *m_searchIndex, m_defaults, [this] { return m_lock->isEnabled(); });
         m_tasks->reindexSearch = [this] { m_searchKeeper->refreshIfChanged(); };
         m_maintenance = std::make_unique<StartupMaintenance>(*m_store, *m_navigation, m_defaults, *m_tasks);
+        // While locked the upkeep writes nothing and no reminder shows: both wait for the unlock.
+        const auto hold = [this](bool open) {
+            m_maintenance->setHeld(!open);
+            if (m_tasks->holdReminders) m_tasks->holdReminders(!open);
+        };
+        hold(m_gate->isOpen());
+        connect(m_gate.get(), &LockGate::openChanged, this, hold);
         IntentContext& intents = IntentContext::shared();
         intents.navigation = m_navigation.get();
         intents.store = m_store.get();
@@ -180,7 +189,8 @@ void TavolinApp::showMainWindow()
                 box->open();
             };
             hooks.quit = [this] { quit(); };
-            return new MenuCommands(*window.menuBar(), *m_navigation, m_updates.get(), hooks, &window);
+            return new MenuCommands(
+                *window.menuBar(), *m_navigation, m_updates.get(), hooks, *m_gate, &window);
         };
         m_window = new MainWindow(buildContent, m_loadFailure.value_or(StoreOpenFailure{}), buildMenus);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -228,8 +238,10 @@ void TavolinApp::quit()
 
 void TavolinApp::perform(const ShortcutCommand& command)
 {
+    // The window comes forward at once (with the lock screen when locked); the action waits for the
+    // unlock.
     showMainWindow();
-    tavolin::perform(command, IntentContext::shared());
+    m_gate->runWhenOpen([command] { tavolin::perform(command, IntentContext::shared()); });
 }
 
 } // namespace tavolin

@@ -4,6 +4,8 @@
 
 #include "Shell/AppLock.h"
 #include "App/LaunchOptions.h"
+#include "App/LockGate.h"
+#include "App/LockedWindows.h"
 #include "App/MainWindow.h"
 #include "App/SearchIndex.h"
 #include "App/SearchIndexKeeper.h"
@@ -55,6 +57,9 @@ public:
     AppNavigation* navigation() const { return m_navigation.get(); }
     ShellStore* store() const { return m_store.get(); }
     AppLock& lock() const { return *m_lock; }
+    // What every command from the menus or from outside asks before it reaches the data.
+    LockGate& gate() const { return *m_gate; }
+    LockedWindows& lockedWindows() const { return *m_lockedWindows; }
     UpdateDriver& updates() const { return *m_updates; }
     StartupMaintenance* maintenance() const { return m_maintenance.get(); }
     MainWindow* window() const { return m_window; }
@@ -78,6 +83,8 @@ private:
     std::optional<StoreOpenFailure> m_loadFailure;
     std::unique_ptr<SearchIndexBackend> m_searchIndex;
     std::unique_ptr<AppLock> m_lock;
+    std::unique_ptr<LockGate> m_gate;
+    std::unique_ptr<LockedWindows> m_lockedWindows;
     std::unique_ptr<StartupTasks> m_tasks;
     std::unique_ptr<StartupMaintenance> m_maintenance;
     // After the index it writes to, so that it goes first.

@@ -12,6 +12,8 @@
 #include <QDBusConnection>
 #include <QStandardPaths>
 #include <QTimer>
+#include <memory>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -26,10 +28,15 @@ int main(int argc, char** argv)
     tavolin::installStyleKit(application);
 
     const tavolin::LaunchOptions options = tavolin::LaunchOptions::parse(QApplication::arguments());
-    const QString socketName = tavolin::SingleInstance::defaultServerName();
-    if (tavolin::SingleInstance::sendToRunningInstance(options.commands, socketName)) return 0;
-    tavolin::SingleInstance instance(socketName);
-    instance.listen();
+    tavolin::LaunchOptions::wipeSecrets(argc, argv);
+    // Without a folder closed to others the program runs on its own: nothing is handed over.
+    const std::optional<QString> socketName = tavolin::SingleInstance::defaultServerName();
+    if (socketName && tavolin::SingleInstance::sendToRunningInstance(options.commands, *socketName)) return 0;
+    std::unique_ptr<tavolin::SingleInstance> instance;
+    if (socketName) {
+        instance = std::make_unique<tavolin::SingleInstance>(*socketName);
+        instance->listen();
+    }
     // Before the first window, so that it is painted in the desktop's appearance.
     tavolin::DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
     tavolin::followDesktopColorScheme(application, colorScheme);
@@ -38,10 +45,12 @@ int main(int argc, char** argv)
     tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard());
     // The desktop's logout and Ctrl+C end the program as its Quit command does.
     tavolin::QuitSignals quitSignals([&tavolinApp] { tavolinApp.quit(); });
-    QObject::connect(&instance, &tavolin::SingleInstance::activationRequested, &tavolinApp,
-        &tavolin::TavolinApp::showMainWindow);
-    QObject::connect(
-        &instance, &tavolin::SingleInstance::commandReceived, &tavolinApp, &tavolin::TavolinApp::perform);
+    if (instance) {
+        QObject::connect(instance.get(), &tavolin::SingleInstance::activationRequested, &tavolinApp,
+            &tavolin::TavolinApp::showMainWindow);
+        QObject::connect(instance.get(), &tavolin::SingleInstance::commandReceived, &tavolinApp,
+            &tavolin::TavolinApp::perform);
+    }
     tavolinApp.showMainWindow();
     for (const tavolin::ShortcutCommand& command : options.commands)
         QTimer::singleShot(0, &tavolinApp, [&tavolinApp, command] { tavolinApp.perform(command); });

@@ -7,12 +7,17 @@
 #include "Shell/AppNavigation.h"
 #include "Shop/ShopAuthorization.h"
 #include "ShellFakes.h"
+#include "Shop/ShopAuthorization.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tavolin;
 
@@ -51,7 +56,8 @@ TEST(ShortcutCommands, TheLineFormRoundTripsAndRefusesAnythingElse)
     const QList<ShortcutCommand> commands{{ShortcutAction::newExpense, {}},
         {ShortcutAction::startTimer, QStringLiteral("Réunion = 2h\nsuite")}, {ShortcutAction::startTimer, {}},
         {ShortcutAction::stopTimer, {}},
-        {ShortcutAction::shopCallback, QStringLiteral("tavolin-boutique://connectee?etat=1&site_url=https%3A%2F%2Fa.fr")}};
+        {ShortcutAction::shopCallback,
+            QStringLiteral("tavolin-boutique://connectee?etat=1&site_url=https%3A%2F%2Fa.fr")}};
     for (const ShortcutCommand& command : commands)
         EXPECT_EQ(decodeShortcutCommand(encode(command)), command);
     for (const char* line : {"", "rm -rf", "--new-expense=x", "--stop-timer=now", "--NEW-INVOICE", "-demo"})
@@ -71,6 +77,23 @@ TEST(LaunchOptions, LaunchArgumentsAreRecognised)
     EXPECT_EQ(all.introStep, 2);
     EXPECT_EQ(all.commands, (QList<ShortcutCommand>{{ShortcutAction::newQuote, {}}}));
     EXPECT_EQ(LaunchOptions::parse({QStringLiteral("tavolin"), QStringLiteral("-introStep")}).introStep, 0);
+}
+
+TEST(LaunchOptions, TheShopsAnswerLeavesTheCommandLine)
+{
+    char program[] = "tavolin";
+    char answer[] = "tavolin-boutique://connectee?etat=1&password=ab%20cd";
+    char verb[] = "--new-quote";
+    char* argv[] = {program, answer, verb, nullptr};
+    const QString callback = QString::fromLatin1(answer);
+    LaunchOptions::wipeSecrets(3, argv);
+    EXPECT_STREQ(program, "tavolin");
+    EXPECT_STREQ(verb, "--new-quote");
+    EXPECT_EQ(std::count(std::begin(answer), std::end(answer), '\0'), qsizetype(sizeof answer));
+    // Nor does it go on the command line of a relaunch.
+    EXPECT_EQ(LaunchOptions::withoutSecrets(
+                  {QStringLiteral("--new-quote"), callback, QString(), QStringLiteral("-demo")}),
+        (QStringList{QStringLiteral("--new-quote"), QStringLiteral("-demo")}));
 }
 
 TEST(ShortcutCommands, ActionsRaiseTheSameRequestsAsTheMenus)
@@ -124,15 +147,25 @@ QString socketIn(const QTemporaryDir& folder)
 {
     return folder.filePath(QStringLiteral("tavolin.socket"));
 }
+
+// An instance listening in a folder of its own, with what it hands on.
+struct RunningInstance {
+    QString socket() const { return socketIn(folder); }
+
+    QTemporaryDir folder;
+    SingleInstance instance{socketIn(folder)};
+    QSignalSpy activations{&instance, &SingleInstance::activationRequested};
+    QSignalSpy commands{&instance, &SingleInstance::commandReceived};
+};
 } // namespace
 
 TEST(SingleInstance, ALaterLaunchHandsItsActionsToTheRunningInstance)
 {
-    QTemporaryDir folder;
-    SingleInstance running(socketIn(folder));
-    ASSERT_TRUE(running.listen());
-    QSignalSpy activations(&running, &SingleInstance::activationRequested);
-    QSignalSpy commands(&running, &SingleInstance::commandReceived);
+    RunningInstance running;
+    ASSERT_TRUE(running.instance.listen());
+    const QSignalSpy& activations = running.activations;
+    const QSignalSpy& commands = running.commands;
+    const QTemporaryDir& folder = running.folder;
 
     const QList<ShortcutCommand> sent{
         {ShortcutAction::newInvoice, {}}, {ShortcutAction::startTimer, QStringLiteral("Étude")}};
@@ -173,4 +206,66 @@ TEST(SingleInstance, LinesThatNameNoActionAreIgnored)
     socket.waitForBytesWritten(1000);
     EXPECT_TRUE(tavolin::testing::waitUntil([&] { return commands.count() == 1; }));
     EXPECT_EQ(commands[0][0].value<ShortcutCommand>().action, ShortcutAction::openForecast);
+}
+
+TEST(SingleInstance, TheSocketLiesOnlyInAFolderClosedToOthers)
+{
+    QTemporaryDir root;
+    const auto folder = [&](const char* name, mode_t mode) {
+        const QString path = root.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(QDir().mkdir(path));
+        chmod(QFile::encodeName(path).constData(), mode);
+        return path;
+    };
+    const QString runtime = folder("runtime", 0700);
+    const QString openRuntime = folder("open-runtime", 0755);
+    const QString sharedOwn = folder("shared-own", 0770);
+    ASSERT_TRUE(QFile::link(runtime, root.filePath(QStringLiteral("link"))));
+    const auto socket = [](const QString& in) { return QDir(in).filePath(QStringLiteral("tavolin.socket")); };
+    struct Case {
+        QString runtime;
+        QString own;
+        std::optional<QString> expected;
+    };
+    const Case cases[]{
+        {runtime, root.filePath(QStringLiteral("own")), socket(runtime)},
+        // Open to others or missing, the runtime folder gives way to one of our own, made closed.
+        {openRuntime, root.filePath(QStringLiteral("made")), socket(root.filePath(QStringLiteral("made")))},
+        {{}, root.filePath(QStringLiteral("cache/made")),
+            socket(root.filePath(QStringLiteral("cache/made")))},
+        // A folder others can reach, or a link in a folder's place, is never used.
+        {root.filePath(QStringLiteral("link")), sharedOwn, std::nullopt},
+        {{}, root.filePath(QStringLiteral("link")), std::nullopt},
+        {{}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString(c.runtime + u' ' + c.own).toStdString());
+        EXPECT_EQ(SingleInstance::serverNameIn(c.runtime, c.own), c.expected);
+    }
+    struct stat made { };
+    ASSERT_EQ(stat(QFile::encodeName(root.filePath(QStringLiteral("cache/made"))).constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0700u);
+}
+
+TEST(SingleInstance, NothingPassesBetweenProcessesOfDifferentUsers)
+{
+    RunningInstance running;
+    ASSERT_TRUE(running.instance.listen());
+    const QSignalSpy& commands = running.commands;
+    const QString socket = running.socket();
+    const QList<ShortcutCommand> answer{
+        {ShortcutAction::shopCallback, QStringLiteral("tavolin-boutique://connectee?etat=1&password=ab")}};
+
+    // A launch that finds the socket held by another user's process hands nothing over.
+    EXPECT_FALSE(SingleInstance::sendToRunningInstance(answer, socket, 1000, getuid() + 1));
+    // An instance drops a connection from another user's process unread.
+    running.instance.acceptedUser = getuid() + 1;
+    SingleInstance::sendToRunningInstance(answer, socket, 1000);
+    tavolin::testing::spin(150);
+    EXPECT_EQ(running.activations.count() + commands.count(), 0);
+
+    running.instance.acceptedUser = getuid();
+    ASSERT_TRUE(SingleInstance::sendToRunningInstance(answer, socket));
+    EXPECT_TRUE(tavolin::testing::waitUntil([&] { return commands.count() == 1; }));
+    EXPECT_EQ(commands[0][0].value<ShortcutCommand>(), answer[0]);
 }

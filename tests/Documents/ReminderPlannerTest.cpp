@@ -178,6 +178,27 @@ TEST(ReminderScheduler, TheLocalSchedulerShowsEachReminderOnceWhenDue)
     EXPECT_EQ(shown.size(), 1);
 }
 
+TEST(ReminderScheduler, AHeldSchedulerShowsWhatFellDueOnlyOnRelease)
+{
+    Instant now = at(2026, 4, 20, 8);
+    QStringList shown;
+    LocalNotificationScheduler scheduler(std::make_unique<RecordingNotifier>(shown), [&] { return now; });
+    scheduler.add({QStringLiteral("a"), at(2026, 4, 20, 9), QStringLiteral("A"), {}});
+    scheduler.setHeld(true);
+    now = at(2026, 4, 20, 10);
+    scheduler.deliverDue();
+    // A re-planning while held keeps what fell due for the release.
+    scheduler.removeAllPending();
+    scheduler.add({QStringLiteral("b"), at(2026, 4, 21, 9), QStringLiteral("B"), {}});
+    EXPECT_TRUE(shown.isEmpty());
+
+    scheduler.setHeld(false);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("A")});
+    now = at(2026, 4, 21, 9);
+    scheduler.deliverDue();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
 // An invoice waiting for its payment is reminded at 09:00 the day after its due date while that is still
 // to come; the same whether the documents are read from the store file or held by the context, and what
 // changed since the last planning shows in the next one.

@@ -13,6 +13,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <utility>
 
 namespace tavolin {
 
@@ -56,12 +57,26 @@ void LocalNotificationScheduler::add(const ReminderPlanner::Reminder& reminder)
     arm();
 }
 
+void LocalNotificationScheduler::setHeld(bool held)
+{
+    if (m_holding == held) return;
+    m_holding = held;
+    if (held) return;
+    for (const ReminderPlanner::Reminder& due : std::exchange(m_held, {}))
+        m_notifier->show(due.title, due.body);
+    deliverDue();
+}
+
 void LocalNotificationScheduler::deliverDue()
 {
     const Instant now = m_clock();
     while (!m_pending.isEmpty() && m_pending.first().date <= now) {
-        const ReminderPlanner::Reminder due = m_pending.takeFirst();
-        m_notifier->show(due.title, due.body);
+        // A due reminder still counts as delivered when held: a re-planning keeps it for the release.
+        ReminderPlanner::Reminder due = m_pending.takeFirst();
+        if (m_holding)
+            m_held.append(std::move(due));
+        else
+            m_notifier->show(due.title, due.body);
     }
     arm();
 }

@@ -21,6 +21,9 @@ public:
     virtual ~NotificationScheduler() = default;
     virtual void removeAllPending() = 0;
     virtual void add(const ReminderPlanner::Reminder& reminder) = 0;
+    // While held (the application is locked) nothing is shown; what fell due meanwhile shows on release.
+    // A scheduler that shows nothing itself has nothing to hold.
+    virtual void setHeld(bool held) { (void)held; }
 };
 
 // Shows one notification now.
@@ -48,7 +51,10 @@ public:
 
     void removeAllPending() override;
     void add(const ReminderPlanner::Reminder& reminder) override;
+    void setHeld(bool held) override;
     const QList<ReminderPlanner::Reminder>& pending() const { return m_pending; }
+    // Due while held, kept to be shown on release.
+    const QList<ReminderPlanner::Reminder>& held() const { return m_held; }
     // Shows the reminders that are due and arms the timer for the next one.
     void deliverDue();
 
@@ -58,6 +64,8 @@ private:
     std::unique_ptr<DesktopNotifier> m_notifier;
     Clock m_clock;
     QList<ReminderPlanner::Reminder> m_pending;
+    QList<ReminderPlanner::Reminder> m_held;
+    bool m_holding = false;
     QTimer m_timer;
 };
 

@@ -1,0 +1,389 @@
+// While the lock is engaged nothing of the program reaches the data: every menu item and shortcut,
+// every button of the window, every verb handed over by a later launch, the sheets already open and
+// the upkeep.
+#include "App/AppCommands.h"
+#include "App/LockOverlay.h"
+#include "App/LockedWindows.h"
+#include "Shell/ExportCenter.h"
+#include "App/RootView.h"
+#include "App/SingleInstance.h"
+#include "App/StartupMaintenance.h"
+#include "App/StoreShellStore.h"
+#include "App/TavolinApp.h"
+#include "Data/views/BackupSheets.h"
+#include "Foundation/AppLanguage.h"
+#include "Model/Client.h"
+#include "Model/Document.h"
+#include "ShellFakes.h"
+#include "Shop/ShopAuthorization.h"
+#include "UI/SpringValue.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+using tavolin::testing::spin;
+using tavolin::testing::waitUntil;
+
+namespace {
+
+// Every file under a folder with its size and time, to show that nothing was written or touched.
+QStringList snapshot(const QString& folder)
+{
+    QStringList files;
+    QDirIterator entries(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo info(entries.next());
+        files << QStringLiteral("%1 %2 %3")
+                     .arg(info.filePath())
+                     .arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    files.sort();
+    return files;
+}
+
+bool insideOverlay(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const LockOverlay*>(widget)) return true;
+    }
+    return false;
+}
+
+// Whether what shows at the widget's middle, in its window, is a lock overlay (a widget scrolled out
+// of its window shows nowhere).
+bool coveredInItsWindow(const QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QPoint middle = widget->mapTo(window, widget->rect().center());
+    return !window->rect().contains(middle) || insideOverlay(window->childAt(middle));
+}
+
+// Points the home, temporary and runtime folders of the test into one watched folder.
+struct WatchedFolders {
+    WatchedFolders()
+    {
+        for (const char* name : {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+            saved.append({name, qgetenv(name)});
+        for (const char* sub : {"home", "tmp", "store", "socket"})
+            QDir(root.path()).mkpath(QString::fromLatin1(sub));
+        qputenv("HOME", path("home").toUtf8());
+        qputenv("TMPDIR", path("tmp").toUtf8());
+        qputenv("XDG_DATA_HOME", path("home/.local/share").toUtf8());
+        qputenv("XDG_CACHE_HOME", path("home/.cache").toUtf8());
+        qputenv("XDG_CONFIG_HOME", path("home/.config").toUtf8());
+    }
+    ~WatchedFolders()
+    {
+        for (const auto& [name, value] : saved) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    QString path(const char* sub) const { return QDir(root.path()).filePath(QString::fromLatin1(sub)); }
+
+    QTemporaryDir root;
+    QList<std::pair<const char*, QByteArray>> saved;
+};
+
+// The program over a store file with a client and three unpaid invoices, the lock switched on.
+struct LockedProgram {
+    LockedProgram()
+    {
+        SpringValue::setAnimationsEnabled(false);
+        storePath = folders.path("store/Zurevi.store");
+        auto opened = StoreContext::open(storePath);
+        EXPECT_TRUE(opened.has_value());
+        StoreContext& context = **opened;
+        Client* client = context.create<Client>(QStringLiteral("Atelier Nord"), true);
+        for (int number = 1; number <= 3; ++number) {
+            Document* invoice = context.create<Document>(QStringLiteral("invoice"));
+            invoice->setNumber(QStringLiteral("F-2026-000%1").arg(number));
+            invoice->setStatusRaw(QStringLiteral("issued"));
+            invoice->setClient(client);
+            invoice->setCurrencyCode(QStringLiteral("EUR"));
+            firstInvoice = firstInvoice.isNull() ? invoice->id() : firstInvoice;
+        }
+        EXPECT_TRUE(context.save());
+        program = std::make_unique<tavolin::testing::InMemoryApp>(std::move(*opened));
+        app().showMainWindow();
+        app().window()->rootView()->animateSections = false;
+        app().navigation()->setSection(AppSection::invoices);
+        QApplication::processEvents();
+        QByteArray password("secret");
+        app().lock().setEnabled(true, password);
+    }
+
+    TavolinApp& app() const { return *program->app; }
+    QMainWindow& window() const { return *app().window(); }
+    int documents() const { return program->context().count<Document>(); }
+
+    void lock() const
+    {
+        app().lock().lockIfEnabled();
+        QApplication::processEvents();
+    }
+
+    void unlockFrom(LockOverlay& overlay) const
+    {
+        QTest::keyClicks(overlay.passwordField(), QStringLiteral("secret"));
+        QTest::keyClick(overlay.passwordField(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    AppLanguage::Override french{AppLanguage::french};
+    WatchedFolders folders;
+    QString storePath;
+    QUuid firstInvoice;
+    std::unique_ptr<tavolin::testing::InMemoryApp> program;
+};
+
+// Closes any modal dialog that opens (a file chooser run with exec would wait for ever) and names it.
+struct ModalCatcher {
+    ModalCatcher()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        timer.start(20);
+    }
+    QTimer timer;
+    QStringList opened;
+};
+
+QList<QAction*> menuActions(const QMenuBar& bar)
+{
+    QList<QAction*> actions;
+    for (QAction* top : bar.actions()) {
+        if (!top->menu()) continue;
+        for (QAction* item : top->menu()->actions()) {
+            if (!item->isSeparator() && item->menuRole() != QAction::QuitRole) actions.append(item);
+        }
+    }
+    return actions;
+}
+
+QSet<QWidget*> shownWindows()
+{
+    QSet<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) windows.insert(window);
+    }
+    return windows;
+}
+
+} // namespace
+
+TEST(LockedApp, NoMenuShortcutButtonOrVerbReachesTheDataWhileLocked)
+{
+    LockedProgram program;
+    QMainWindow& window = program.window();
+    AppNavigation& navigation = *program.app().navigation();
+    SingleInstance channel(program.folders.path("socket/tavolin.socket"));
+    ASSERT_TRUE(channel.listen());
+    QObject::connect(&channel, &SingleInstance::commandReceived, &program.app(), &TavolinApp::perform);
+    QSignalSpy callbacks(&ShopCallbackInbox::shared(), &ShopCallbackInbox::received);
+
+    program.lock();
+    ASSERT_TRUE(program.app().window()->rootView()->lockOverlay()->showsLockScreen());
+    const QStringList filesBefore = snapshot(program.folders.root.path());
+    const QSet<QWidget*> windowsBefore = shownWindows();
+    const int documentsBefore = program.documents();
+    ModalCatcher modals;
+
+    // The header (its count and amount to collect), the sidebar and the screen are all under the lock.
+    QToolBar* bar = window.findChild<QToolBar*>(QStringLiteral("premiumHeaderToolbar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    int labels = 0;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || insideOverlay(label)) continue;
+        ++labels;
+        EXPECT_TRUE(coveredInItsWindow(label)) << label->text().toStdString();
+    }
+    EXPECT_GT(labels, 0);
+
+    // Every menu item, by its shortcut and triggered, and every button of the window.
+    const QList<QAction*> actions = menuActions(*window.menuBar());
+    ASSERT_GT(actions.size(), 20);
+    // Help pages, the window item and updates touch no data and stay; quitting is left out.
+    const auto free = [](const QAction* action) {
+        return action->text() == u"Assistance" || action->text() == u"Questions fréquentes"
+            || action->text() == u"Fenêtre principale" || action->text() == u"Rechercher les mises à jour…";
+    };
+    for (QAction* action : actions) {
+        if (free(action)) continue;
+        if (!action->shortcut().isEmpty()) {
+            const QKeyCombination key = action->shortcut()[0];
+            QTest::keyClick(&window, key.key(), key.keyboardModifiers());
+        }
+        action->trigger();
+        QApplication::processEvents();
+    }
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !insideOverlay(button) && !qobject_cast<QMenuBar*>(button->parentWidget()))
+            buttons.append(button);
+    }
+    ASSERT_GT(buttons.size(), 3);
+    for (const QPointer<QAbstractButton>& button : buttons) {
+        if (!button) continue;
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (button) button->click();
+        QApplication::processEvents();
+    }
+
+    // Every verb a later launch can hand over.
+    const QList<ShortcutCommand> verbs{{ShortcutAction::newExpense, {}}, {ShortcutAction::newQuote, {}},
+        {ShortcutAction::startTimer, QStringLiteral("Étude")}, {ShortcutAction::stopTimer, {}},
+        {ShortcutAction::openItem,
+            QStringLiteral("document:") + program.firstInvoice.toString(QUuid::WithoutBraces)},
+        {ShortcutAction::shopCallback,
+            QStringLiteral("tavolin-boutique://connectee?etat=1&password=ab%20cd")},
+        {ShortcutAction::newInvoice, {}}, {ShortcutAction::openForecast, {}}};
+    ASSERT_TRUE(SingleInstance::sendToRunningInstance(verbs, program.folders.path("socket/tavolin.socket")));
+    EXPECT_TRUE(waitUntil([&] { return program.app().gate().waitingCount() == verbs.size(); }));
+    spin(100);
+
+    EXPECT_EQ(modals.opened, QStringList());
+    EXPECT_EQ(shownWindows(), windowsBefore);
+    EXPECT_EQ(snapshot(program.folders.root.path()), filesBefore);
+    EXPECT_EQ(program.documents(), documentsBefore);
+    EXPECT_FALSE(program.program->context().hasChanges());
+    EXPECT_EQ(navigation.section(), AppSection::invoices);
+    EXPECT_EQ(navigation.pendingNewDocument(), std::nullopt);
+    EXPECT_FALSE(navigation.pendingNewExpense() || navigation.pendingNewTask() || navigation.pendingNewMemo()
+        || navigation.pendingNewContact() || navigation.presentingIntro());
+    EXPECT_FALSE(BackupCenter::shared().showingSave() || BackupCenter::shared().choosingFile());
+    EXPECT_FALSE(ExportCenter::shared().pending().has_value());
+    EXPECT_EQ(callbacks.count(), 0);
+    for (QAction* action : actions)
+        EXPECT_EQ(action->isEnabled(), free(action)) << action->text().toStdString();
+
+    // The unlock runs the verbs that waited, in their order; the window's commands come back.
+    program.unlockFrom(*program.app().window()->rootView()->lockOverlay());
+    ASSERT_FALSE(program.app().lock().isLocked());
+    EXPECT_EQ(program.app().gate().waitingCount(), 0);
+    EXPECT_TRUE(waitUntil([&] { return navigation.section() == AppSection::forecast; }));
+    EXPECT_EQ(callbacks.count(), 1);
+    EXPECT_TRUE(program.window().findChild<QToolBar*>(QStringLiteral("premiumHeaderToolbar"))->isEnabled());
+    for (QAction* action : menuActions(*window.menuBar()))
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    BackupCenter::shared().setShowingSave(false);
+}
+
+TEST(LockedApp, SheetsOpenBeforeAndWindowsOpenedDuringTheLockAreLockedToo)
+{
+    LockedProgram program;
+    // The backup sheet shows what the store holds.
+    BackupCenter::shared().setShowingSave(true);
+    QApplication::processEvents();
+    QWidget* sheet = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("tavolin::BackupSaveSheet")) sheet = window;
+    }
+    ASSERT_NE(sheet, nullptr);
+    QList<QLabel*> sheetTexts;
+    for (QLabel* label : sheet->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) sheetTexts.append(label);
+    }
+    ASSERT_FALSE(sheetTexts.isEmpty());
+
+    program.lock();
+    auto* message = new QMessageBox(QMessageBox::Information, QStringLiteral("Tavolin"),
+        QStringLiteral("3 factures à encaisser"), QMessageBox::Ok, &program.window());
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->show();
+    QApplication::processEvents();
+
+    for (QWidget* window : {sheet, static_cast<QWidget*>(message)}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        auto* overlay = window->findChild<LockOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->showsLockScreen());
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!insideOverlay(button)) {
+                EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+            }
+        }
+    }
+    for (QLabel* label : sheetTexts)
+        EXPECT_TRUE(coveredInItsWindow(label)) << label->text().toStdString();
+
+    // Escape over the lock leaves the sheet as it is: its close could save.
+    QTest::keyClick(sheet->findChild<LockOverlay*>()->passwordField(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(sheet->isVisible());
+
+    // The password given over the sheet unlocks everything.
+    program.unlockFrom(*sheet->findChild<LockOverlay*>());
+    EXPECT_FALSE(program.app().lock().isLocked());
+    EXPECT_TRUE(program.app().lockedWindows().overlays().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sheet->findChild<LockOverlay*>(), nullptr);
+    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    message->close();
+    qobject_cast<QDialog*>(sheet)->reject();
+    QApplication::processEvents();
+    EXPECT_FALSE(BackupCenter::shared().showingSave());
+}
+
+TEST(LockedApp, TheUpkeepAndTheRemindersWaitForTheUnlock)
+{
+    MemoryDefaults defaults;
+    QStringList log;
+    TavolinApp::Services services;
+    services.store = std::make_unique<StoreShellStore>(StoreContext::inMemory());
+    services.lock
+        = std::make_unique<AppLock>(defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());
+    auto tasks = std::make_unique<StartupTasks>(StartupTasks::none());
+    tasks->runDueInvoices = [&](const QDateTime&) { log << QStringLiteral("recurring"); };
+    tasks->removeSyncDuplicates = [&](const StartupTasks::Done& done) {
+        log << QStringLiteral("clean-up");
+        done(std::nullopt);
+    };
+    tasks->holdReminders
+        = [&](bool held) { log << (held ? QStringLiteral("hold") : QStringLiteral("release")); };
+    services.tasks = std::move(tasks);
+    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    log.clear();
+    QByteArray password("secret");
+    app.lock().setEnabled(true, password);
+    app.lock().lockIfEnabled();
+
+    // A return to the window and another device's change, while locked.
+    app.maintenance()->refreshOnActivation(true);
+    app.maintenance()->handleRemoteStoreChange();
+    spin(50);
+    EXPECT_EQ(log, QStringList{QStringLiteral("hold")});
+
+    QByteArray right("secret");
+    app.lock().unlock(right);
+    EXPECT_TRUE(waitUntil([&] { return !app.maintenance()->isBusy(); }));
+    EXPECT_EQ(log,
+        (QStringList{QStringLiteral("hold"), QStringLiteral("clean-up"), QStringLiteral("release"),
+            QStringLiteral("clean-up"), QStringLiteral("recurring")}));
+}
