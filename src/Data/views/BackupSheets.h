@@ -120,6 +120,8 @@ public:
     bool isWorking() const { return m_working; }
     const std::optional<BackupDocument>& backup() const { return m_backup; }
     std::optional<QString> error() const { return m_errorText; }
+    // The dialog's own done(int) stays callable beside the message of a finished restore.
+    using QDialog::done;
     std::optional<QString> done() const { return m_done; }
     QLineEdit* passwordField() const { return m_password; }
     QPushButton* openButton() const { return m_openButton; }
