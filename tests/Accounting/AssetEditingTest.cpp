@@ -72,7 +72,9 @@ TEST_F(AssetEditingTest, ClosingDiscardsOnlyABlankAssetMadeForThisOpening)
     };
     for (const Case& c : cases) {
         FixedAsset* made = asset(QString::fromUtf8(c.label), c.cost, on(2025, 3, 1));
-        if (!c.createdHere) ASSERT_TRUE(context->save());
+        if (!c.createdHere) {
+            ASSERT_TRUE(context->save());
+        }
         const QUuid id = made->id();
         AssetEditing editing(*made, c.createdHere, *context);
         if (c.disposed) editing.setDisposed(true, at(2025, 4, 1));

@@ -265,7 +265,9 @@ TEST_F(DashboardScreen, BlocksFollowTheLegalFormAndTheProfile)
         ASSERT_TRUE(recent);
         EXPECT_TRUE(recent->rows().isEmpty());
         EXPECT_EQ(recent->dividers(), 0);
-        if (!test.form) EXPECT_TRUE(view.header()->subtitleLabel()->fullText().isEmpty());
+        if (!test.form) {
+            EXPECT_TRUE(view.header()->subtitleLabel()->fullText().isEmpty());
+        }
     }
 }
 

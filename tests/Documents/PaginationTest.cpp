@@ -124,7 +124,9 @@ TEST(Pagination, LowerPartPiecesFlowOverPages)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QList<QList<int>> pages = flowPieces(c.heights, c.gaps, 130, 200);
-        if (!c.pages.isEmpty()) EXPECT_EQ(pages, c.pages);
+        if (!c.pages.isEmpty()) {
+            EXPECT_EQ(pages, c.pages);
+        }
         // Each page holds what fits in its room, unless it holds one piece alone.
         QList<int> placed;
         for (qsizetype page = 0; page < pages.size(); ++page) {
@@ -133,8 +135,12 @@ TEST(Pagination, LowerPartPiecesFlowOverPages)
                 used += c.heights[index];
                 placed.append(index);
             }
-            if (pages[page].size() > 1) EXPECT_LE(used, page == 0 ? 130 : 200);
-            if (page > 0 && !pages[page].isEmpty()) EXPECT_FALSE(c.gaps[pages[page].first()]);
+            if (pages[page].size() > 1) {
+                EXPECT_LE(used, page == 0 ? 130 : 200);
+            }
+            if (page > 0 && !pages[page].isEmpty()) {
+                EXPECT_FALSE(c.gaps[pages[page].first()]);
+            }
         }
         for (qsizetype i = 0; i < c.heights.size(); ++i)
             EXPECT_TRUE(placed.contains(int(i)) || c.gaps[i]) << i;

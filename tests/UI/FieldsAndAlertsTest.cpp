@@ -298,7 +298,9 @@ TEST_F(Alerts, ReturnConfirmsAndEscapeCancelsAsTheKindOfAlertSays)
         EXPECT_EQ(card->cancelButton() != nullptr, c.showsCancel);
         QTest::keyClick(card, Qt::Key(c.key));
         EXPECT_EQ(confirmations, c.confirmed ? 1 : 0) << c.destructive << c.showsCancel << c.key;
-        if (c.confirmed) EXPECT_TRUE(presentedDuringAction);
+        if (c.confirmed) {
+            EXPECT_TRUE(presentedDuringAction);
+        }
         EXPECT_EQ(!alert->isPresented(), c.closed) << c.destructive << c.showsCancel << c.key;
         EXPECT_EQ(hostCard() == nullptr, c.closed);
         delete alert;

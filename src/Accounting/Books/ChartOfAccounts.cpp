@@ -31,7 +31,7 @@ constexpr FixedKey fixedKeys[] = {
     {"financial.exchangeGain", "756000", "Gains de change sur créances et dettes commerciales"},
 };
 
-const char* const officeAndComputers = "Matériel de bureau et matériel informatique";
+constexpr const char* officeAndComputers = "Matériel de bureau et matériel informatique";
 
 // In the order of FixedAssetKind.
 constexpr std::pair<const char*, const char*> assetAccounts[] = {
@@ -46,11 +46,12 @@ constexpr std::pair<const char*, const char*> assetAccounts[] = {
     {"218000", "Autres immobilisations corporelles"},
 };
 
-const char* const smallEquipment = "Fournitures d'entretien et de petit équipement";
-const char* const movableRentals = "Locations mobilières";
-const char* const travel = "Voyages et déplacements";
-const char* const ownerContributions = "Cotisations sociales personnelles de l'exploitant";
-const char* const otherTaxes = "Autres impôts, taxes et versements assimilés (administrations des impôts)";
+constexpr const char* smallEquipment = "Fournitures d'entretien et de petit équipement";
+constexpr const char* movableRentals = "Locations mobilières";
+constexpr const char* travel = "Voyages et déplacements";
+constexpr const char* ownerContributions = "Cotisations sociales personnelles de l'exploitant";
+constexpr const char* otherTaxes
+    = "Autres impôts, taxes et versements assimilés (administrations des impôts)";
 
 // In the order of ExpenseCategory.
 constexpr std::pair<const char*, const char*> expenseAccounts[] = {

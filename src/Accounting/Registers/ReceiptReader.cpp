@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QLibrary>
 #include <QRegularExpression>
-#include <omp.h>
 #include <poppler-qt6.h>
 #include <tesseract/capi.h>
 #include <tesseract/version.h>
@@ -157,6 +156,9 @@ struct Recognition {
     decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
     decltype(&TessDeleteText) deleteText = nullptr;
     decltype(&TessBaseAPIEnd) end = nullptr;
+    // omp_set_dynamic of the OpenMP runtime the library itself loaded, when it has one: the program's
+    // own compiler may bring another runtime, whose setting the library would not see.
+    void (*setDynamicThreads)(int) = nullptr;
     bool usable = false;
 };
 
@@ -190,6 +192,7 @@ const Recognition& recognition()
         resolve(api.deleteText, "TessDeleteText");
         resolve(api.end, "TessBaseAPIEnd");
         if (!all) qWarning("receipts: the text recognition library lacks functions of its C interface");
+        api.setDynamicThreads = reinterpret_cast<void (*)(int)>(library.resolve("omp_set_dynamic"));
         api.usable = all;
         return api;
     }();
@@ -204,7 +207,7 @@ QList<QString> recognizeText(const QImage& image)
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     // Recognition runs its loops on several threads that spin while they wait: on a busy machine that
     // turns seconds into minutes. Let the runtime take fewer threads when the load is high.
-    omp_set_dynamic(1);
+    if (api.setDynamicThreads) api.setDynamicThreads(1);
     const std::unique_ptr<TessBaseAPI, decltype(api.destroy)> handle(api.create(), api.destroy);
     if (!handle || api.init(handle.get(), nullptr, "fra+eng", tesseract::OEM_LSTM_ONLY) != 0) return {};
     api.setPageSegMode(handle.get(), tesseract::PSM_AUTO);

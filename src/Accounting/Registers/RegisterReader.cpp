@@ -72,7 +72,9 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
         row.seen = read;
         if (isNew || row.revision != payment->revision() || row.document != document
             || row.documentRevision != documentRevision) {
-            const std::optional<Instant> before = row.entry && !isNew ? std::optional(row.entry->date) : std::nullopt;
+            // A flag and a value rather than an optional, which GCC 12 at -O2 takes for uninitialised.
+            const bool hadEntry = row.entry && !isNew;
+            const Instant before = hadEntry ? row.entry->date : Instant {};
             row.revision = payment->revision();
             row.document = document;
             row.documentRevision = documentRevision;
@@ -85,7 +87,7 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
                 else row.entry = std::unexpected(at->second.error());
             }
             if (row.entry) row.entry = Registers::receiptEntry(*payment, vat);
-            if (!row.entry || !before || *before != row.entry->date || row.index < 0) reorders = true;
+            if (!row.entry || !hadEntry || before != row.entry->date || row.index < 0) reorders = true;
             changed.push_back(&row);
         }
         if (!row.entry) failure = row.entry.error();

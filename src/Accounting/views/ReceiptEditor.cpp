@@ -359,7 +359,7 @@ void ReceiptEditor::save()
 {
     if (!canSave()) return;
     if (!m_locked) restampIfLocked(m_ledger, m_payment, Instant::now());
-    if (const ListedDocument* entry = selectedEntry()) {
+    if (selectedEntry()) {
         Document* invoice = selectedInvoice();
         // Deleted elsewhere since the sheet opened: saving without it would drop the user's choice.
         if (!invoice) {

@@ -131,6 +131,8 @@ public:
     // The outcome of the restore done, for whoever opened the sheet.
     const std::optional<BackupService::RestoreOutcome>& outcome() const { return m_outcome; }
     std::optional<QString> error() const { return m_errorText; }
+    // The dialog's own done(int) stays callable beside the message of a finished restore.
+    using QDialog::done;
     std::optional<QString> done() const { return m_done; }
     QLineEdit* passwordField() const { return m_password; }
     QPushButton* openButton() const { return m_openButton; }

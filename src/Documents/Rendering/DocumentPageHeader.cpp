@@ -342,7 +342,7 @@ PrintLayout::Nodes DocumentPageView::modernHeader() const
 PrintLayout::Nodes DocumentPageView::elegantHeader() const
 {
     const PartySnapshot& seller = m_model.seller;
-    auto centred = [this](const QString& content, const QFont& face, std::optional<QColor> color = {}) {
+    auto centred = [](const QString& content, const QFont& face, std::optional<QColor> color = {}) {
         TextStyle style;
         style.font = face;
         style.color = color;

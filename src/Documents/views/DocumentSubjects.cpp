@@ -246,7 +246,7 @@ void DocumentSubjectsSheet::rebuildRows()
 
         // Each keystroke that gives a new unique name renames at once; a refused one shows the warning
         // until the field is left, when the stored name comes back.
-        connect(field, &QLineEdit::textEdited, this, [this, index, field, warning](const QString& text) {
+        connect(field, &QLineEdit::textEdited, this, [this, index, warning](const QString& text) {
             SavedSubjects::rename(*m_context, index, text);
             const QStringList now = SavedSubjects::subjects(*m_context);
             warning->setVisible(index < now.size() && SavedSubjects::showsRefusal(true, text, now[index]));

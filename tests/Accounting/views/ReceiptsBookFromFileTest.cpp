@@ -105,7 +105,9 @@ ReceiptEditor* sheetOfTheSale(ReceiptsView& view)
     Q_EMIT view.list()->rowActivated(int(std::distance(receipts.cbegin(), sale)), RowPart::edit);
     auto* sheet = qobject_cast<ReceiptEditor*>(view.sheet());
     // The open invoices are read by a worker; the picker offers them once they are in.
-    if (sheet) EXPECT_TRUE(QTest::qWaitFor([sheet] { return !sheet->listingInvoices(); }, 10000));
+    if (sheet) {
+        EXPECT_TRUE(QTest::qWaitFor([sheet] { return !sheet->listingInvoices(); }, 10000));
+    }
     return sheet;
 }
 

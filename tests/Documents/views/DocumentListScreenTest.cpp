@@ -404,10 +404,12 @@ TEST(SendMailSheet, ALongClientNameLeavesTheTitleOnOneLineAndTheLanguagesWhole)
             << "the subtitle keeps one line";
         EXPECT_FALSE(header->isStacked());
         // Nothing runs past the sheet's right edge.
-        for (QWidget* child : sheet.findChildren<QWidget*>())
-            if (child->isVisible() && !child->isWindow())
+        for (QWidget* child : sheet.findChildren<QWidget*>()) {
+            if (child->isVisible() && !child->isWindow()) {
                 EXPECT_LE(child->mapTo(&sheet, QPoint(child->width(), 0)).x(), sheet.width() + 1)
                     << child->metaObject()->className();
+            }
+        }
         sheet.grab().save(galleryFolder() + QStringLiteral("/send-mail-sheet-long-client.png"));
     }
 }

@@ -53,7 +53,6 @@ class GuideCard {
 public:
     GuideCard(QVBoxLayout* column, QWidget* host, const QString& title, const QString& icon, const QColor& color,
         bool highlighted = false)
-        : m_host(host)
     {
         auto* card = new PremiumCard(16, highlighted ? std::optional(Palette::green()) : std::nullopt, host);
         m_layout = new QVBoxLayout(card);
@@ -99,7 +98,6 @@ public:
     }
 
 private:
-    QWidget* m_host;
     QWidget* m_card = nullptr;
     QVBoxLayout* m_layout = nullptr;
 };
