@@ -70,11 +70,17 @@ Instant instantOf(const QDate& day)
     return Calendar::current().startOfDay(day);
 }
 
-QDateEdit* datePicker(Instant value, std::function<void(Instant)> store)
+QDateEdit* datePicker(Instant value)
 {
     auto* picker = new QDateEdit(dayOf(value));
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
+    return picker;
+}
+
+QDateEdit* datePicker(Instant value, std::function<void(Instant)> store)
+{
+    QDateEdit* picker = datePicker(value);
     QObject::connect(picker, &QDateEdit::userDateChanged, picker,
         [store = std::move(store)](const QDate& day) { store(instantOf(day)); });
     return picker;
@@ -333,11 +339,27 @@ QWidget* DocumentEditor::makeHeader()
         row->setContentsMargins(0, 0, 0, 0);
         auto* on = new QCheckBox;
         on->setChecked(m_document->serviceStart().has_value());
-        auto* start = datePicker(EditorHeader::servicePeriodStartShown(*m_document),
-            [this](Instant day) { m_document->setServiceStart(day); });
+        m_servicePeriodSwitch = on;
+        auto* start = datePicker(EditorHeader::servicePeriodStartShown(*m_document));
         auto* to = new QLabel(L("au"));
-        auto* end = datePicker(EditorHeader::servicePeriodEndShown(*m_document),
-            [this](Instant day) { m_document->setServiceEnd(day); });
+        auto* end = datePicker(EditorHeader::servicePeriodEndShown(*m_document));
+        // The pickers always show the days stored: a day chosen at one end may move the other.
+        auto showStored = [this, start, end] {
+            const QSignalBlocker startQuiet(start);
+            const QSignalBlocker endQuiet(end);
+            start->setDate(dayOf(EditorHeader::servicePeriodStartShown(*m_document)));
+            end->setDate(dayOf(EditorHeader::servicePeriodEndShown(*m_document)));
+        };
+        connect(start, &QDateEdit::userDateChanged, this, [this, showStored](const QDate& day) {
+            EditorHeader::setServicePeriodStart(*m_document, instantOf(day));
+            showStored();
+        });
+        connect(end, &QDateEdit::userDateChanged, this, [this, showStored](const QDate& day) {
+            EditorHeader::setServicePeriodEnd(*m_document, instantOf(day));
+            showStored();
+        });
+        m_servicePeriodStart = start;
+        m_servicePeriodEnd = end;
         row->addWidget(on);
         row->addWidget(start);
         row->addWidget(to);
@@ -349,13 +371,9 @@ QWidget* DocumentEditor::makeHeader()
             end->setVisible(visible);
         };
         show(on->isChecked());
-        connect(on, &QCheckBox::toggled, this, [this, show, start, end](bool checked) {
+        connect(on, &QCheckBox::toggled, this, [this, show, showStored](bool checked) {
             EditorHeader::setServicePeriod(*m_document, checked);
-            // What the pickers show is not a choice: only the user's own dates are stored.
-            const QSignalBlocker startQuiet(start);
-            const QSignalBlocker endQuiet(end);
-            start->setDate(dayOf(EditorHeader::servicePeriodStartShown(*m_document)));
-            end->setDate(dayOf(EditorHeader::servicePeriodEndShown(*m_document)));
+            showStored();
             show(checked);
         });
         second->addWidget(new PremiumFieldBox(

@@ -49,6 +49,9 @@ public:
     PremiumPicker* vatExemptionPicker() const { return m_vatExemptionPicker; }
     GrowingTextField* vatExemptionText() const { return m_vatExemptionText; }
     QDateEdit* issueDatePicker() const { return m_issueDatePicker; }
+    QCheckBox* servicePeriodSwitch() const { return m_servicePeriodSwitch; }
+    QDateEdit* servicePeriodStartPicker() const { return m_servicePeriodStart; }
+    QDateEdit* servicePeriodEndPicker() const { return m_servicePeriodEnd; }
     // The row of column heads (hidden while the form is narrow) and the head of each column.
     QWidget* columnHeads() const { return m_columnHeads; }
     QLabel* columnHead(EditorLineLayout::Slot slot) const;
@@ -113,6 +116,9 @@ private:
     PremiumPicker* m_vatExemptionPicker = nullptr;
     GrowingTextField* m_vatExemptionText = nullptr;
     QDateEdit* m_issueDatePicker = nullptr;
+    QCheckBox* m_servicePeriodSwitch = nullptr;
+    QDateEdit* m_servicePeriodStart = nullptr;
+    QDateEdit* m_servicePeriodEnd = nullptr;
     QWidget* m_vatInEuros = nullptr;
     QLabel* m_currencyNote = nullptr;
     QLabel* m_consumerWarning = nullptr;
