@@ -18,6 +18,7 @@
 #include "Settings/views/BrandPicker.h"
 #include "Store/StoreContext.h"
 #include "UI/AppearanceFollower.h"
+#include "UI/AutoSave.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
 #include "UI/Fonts.h"
@@ -154,6 +155,7 @@ DocumentEditor::DocumentEditor(
     refreshTotals();
     refreshConditionalFields();
     arrangeForWidth();
+    m_autoSave = new AutoSave(*this, [this] { autoSave(); });
 }
 
 DocumentEditor::~DocumentEditor()
@@ -465,6 +467,8 @@ QWidget* DocumentEditor::makeHeader()
 
 void DocumentEditor::createClient()
 {
+    // The sheet's blank client must not be written by a save of what was typed here.
+    m_autoSave->flush();
     Client* client = m_context->create<Client>(QString(), true);
     ClientEditor sheet(*m_context, *client, true, window());
     sheet.resize(ClientEditor::macSize);
@@ -837,15 +841,26 @@ bool DocumentEditor::issue()
 
 std::expected<void, StoreError> DocumentEditor::leave()
 {
+    m_autoSave->cancel();
     m_left = true;
     auto saved = EditorHeader::saveOnLeave(*m_context);
-    if (!saved) {
-        const QString text = message(saved.error());
-        Q_EMIT saveFailed(text);
-        if (QWidget* host = parentWidget() ? parentWidget()->window() : nullptr)
-            showFailure(host, L("Le document n'a pas pu être enregistré"), text);
-    }
+    if (!saved) showSaveFailure(saved.error());
     return saved;
+}
+
+void DocumentEditor::autoSave()
+{
+    // The save of leaving, without leaving: it writes the fields, and never issues or numbers.
+    if (m_left || !m_context->hasChanges()) return;
+    if (auto saved = EditorHeader::saveOnLeave(*m_context); !saved) showSaveFailure(saved.error());
+}
+
+void DocumentEditor::showSaveFailure(const StoreError& error)
+{
+    const QString text = message(error);
+    Q_EMIT saveFailed(text);
+    if (QWidget* host = parentWidget() ? parentWidget()->window() : nullptr)
+        showFailure(host, L("Le document n'a pas pu être enregistré"), text);
 }
 
 void DocumentEditor::showEvent(QShowEvent* event)

@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace tavolin {
 
 class AmountField;
+class AutoSave;
 class BrandPicker;
 class Client;
 class Company;
@@ -91,6 +92,8 @@ private:
     QWidget* makeVATExemption();
     void refreshVATExemption();
     void createClient();
+    void autoSave();
+    void showSaveFailure(const StoreError& error);
     Company* company() const;
 
     Document* m_document;
@@ -126,6 +129,7 @@ private:
     QWidget* m_catalogSlot = nullptr;
     std::shared_ptr<std::function<void()>> m_rebuildClientPicker;
     bool m_left = false;
+    AutoSave* m_autoSave = nullptr;
 };
 
 } // namespace tavolin
