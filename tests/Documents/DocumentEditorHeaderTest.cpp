@@ -1,7 +1,12 @@
+#include "Documents/EInvoicing/FacturXDocument.h"
 #include "Documents/Editor/CatalogCategoriesChoice.h"
 #include "Documents/Editor/EditorHeader.h"
 #include "Documents/Editor/SavedSubjects.h"
 #include "Documents/Editor/SignatureDrawing.h"
+#include "Documents/Rendering/DocumentPageView.h"
+#include "Documents/Rendering/PrintModel.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/Instant.h"
 #include "Model/Brand.h"
 #include "Model/CatalogItem.h"
 #include "Model/Client.h"
@@ -81,21 +86,81 @@ TEST(EditorHeader, ANewClientIsAttachedOnlyWhenItStillLivesWithAName)
     EXPECT_EQ(document->client(), named);
 }
 
-TEST(EditorHeader, ServicePeriodStartsAtTheIssueDateAndClearsBothDatesWhenOff)
+// Each step is what the user does in the period's row; the days stored must be the days the pickers show.
+TEST(EditorHeader, TheServicePeriodStoresBothDaysTheEditorShows)
 {
-    Document document;
-    document.setIssueDate(Instant{1000});
-    EditorHeader::setServicePeriod(document, true);
-    EXPECT_EQ(document.serviceStart(), Instant{1000});
-    EXPECT_FALSE(document.serviceEnd());
-    EXPECT_EQ(EditorHeader::servicePeriodEndShown(document), Instant{1000});
-    document.setServiceStart(Instant{500});
-    EditorHeader::setServicePeriod(document, true);
-    EXPECT_EQ(document.serviceStart(), Instant{500});
-    document.setServiceEnd(Instant{2000});
-    EditorHeader::setServicePeriod(document, false);
-    EXPECT_FALSE(document.serviceStart());
-    EXPECT_FALSE(document.serviceEnd());
+    enum class Step { on, off, start, end };
+    struct Case {
+        const char* name;
+        std::optional<Instant> storedStart, storedEnd; // before the steps
+        QList<std::pair<Step, double>> steps;
+        std::optional<Instant> start, end;
+    };
+    const Instant issue{1000};
+    const QList<Case> cases{
+        {"switched on: the issue day twice", {}, {}, {{Step::on, 0}}, issue, issue},
+        {"only the start moved back: the end stays", {}, {}, {{Step::on, 0}, {Step::start, 400}},
+            Instant{400}, issue},
+        {"a start past the end takes the end along", {}, {}, {{Step::on, 0}, {Step::start, 3000}},
+            Instant{3000}, Instant{3000}},
+        {"an end before the start takes the start along", {}, {}, {{Step::on, 0}, {Step::end, 200}},
+            Instant{200}, Instant{200}},
+        {"a start alone from an older save gets its end", Instant{500}, {}, {{Step::start, 600}},
+            Instant{600}, Instant{600}},
+        {"switched on again keeps the stored days", Instant{500}, Instant{700}, {{Step::on, 0}}, Instant{500},
+            Instant{700}},
+        {"switched off clears both", Instant{500}, Instant{700}, {{Step::off, 0}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document document;
+        document.setIssueDate(issue);
+        document.setServiceStart(c.storedStart);
+        document.setServiceEnd(c.storedEnd);
+        for (const auto& [step, day] : c.steps) {
+            switch (step) {
+            case Step::on:
+                EditorHeader::setServicePeriod(document, true);
+                break;
+            case Step::off:
+                EditorHeader::setServicePeriod(document, false);
+                break;
+            case Step::start:
+                EditorHeader::setServicePeriodStart(document, Instant{day});
+                break;
+            case Step::end:
+                EditorHeader::setServicePeriodEnd(document, Instant{day});
+                break;
+            }
+        }
+        EXPECT_EQ(document.serviceStart(), c.start);
+        EXPECT_EQ(document.serviceEnd(), c.end);
+        if (c.start) {
+            EXPECT_EQ(EditorHeader::servicePeriodStartShown(document), *c.start);
+            EXPECT_EQ(EditorHeader::servicePeriodEndShown(document), *c.end);
+        }
+    }
+}
+
+// An invoice of 17 December whose period starts on 1 December: the page and the e-invoice carry the
+// period the editor shows, not the start day alone.
+TEST(EditorHeader, TheServicePeriodShownIsPrintedAndWrittenToTheEInvoice)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    const Calendar calendar = Calendar::current();
+    Company company;
+    Document invoice(QStringLiteral("invoice"));
+    invoice.setIssueDate(calendar.startOfDay(QDate(2026, 12, 17)));
+    EditorHeader::setServicePeriod(invoice, true);
+    EditorHeader::setServicePeriodStart(invoice, calendar.startOfDay(QDate(2026, 12, 1)));
+
+    const PrintModel model = PrintModel::of(invoice, company);
+    const DocumentPageView page(model, {}, 0, 1);
+    ASSERT_TRUE(page.serviceDate());
+    EXPECT_EQ(page.serviceDateText(*page.serviceDate()), QStringLiteral("Du 01/12/2026 au 17/12/2026"));
+    const FacturXXML::Input xml = FacturXXML::input(invoice, company, calendar);
+    EXPECT_EQ(xml.serviceStart, QDate(2026, 12, 1));
+    EXPECT_EQ(xml.serviceEnd, QDate(2026, 12, 17));
 }
 
 TEST(EditorHeader, FieldsAndNotesFollowKindCurrencyActivityAndClient)

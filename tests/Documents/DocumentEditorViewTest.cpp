@@ -428,21 +428,30 @@ TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClea
     EXPECT_FALSE(category->menu()->actions()[0]->isSeparator());
     EXPECT_TRUE(category->menu()->actions()[1]->isSeparator());
 
-    QCheckBox* period = nullptr;
-    for (QCheckBox* box : editor.findChildren<QCheckBox*>())
-        if (box != editor.vatSwitch()) period = box;
-    ASSERT_TRUE(period);
+    // The period's row stores what it shows: both days from the switch on, an end that a start chosen
+    // alone leaves where it stands, and never a period that ends before it starts.
+    QCheckBox* period = editor.servicePeriodSwitch();
+    QDateEdit* start = editor.servicePeriodStartPicker();
+    QDateEdit* end = editor.servicePeriodEndPicker();
+    ASSERT_TRUE(period && start && end);
     period->setChecked(true);
     EXPECT_EQ(quote->serviceStart(), quote->issueDate());
-    EXPECT_EQ(quote->serviceEnd(), std::nullopt);
-    // The user picks other days; switching off must not store what the pickers show meanwhile.
-    const QList<QDateEdit*> dates = editor.findChildren<QDateEdit*>();
-    ASSERT_EQ(dates.size(), 4); // issue, due, start, end
+    EXPECT_EQ(quote->serviceEnd(), quote->issueDate());
+    const auto stored
+        = [](const std::optional<Instant>& day) { return day ? Calendar::current().day(*day) : QDate(); };
     const QDate issueDay = Calendar::current().day(quote->issueDate());
-    dates[2]->setDate(issueDay.addDays(3));
-    dates[3]->setDate(issueDay.addDays(10));
-    EXPECT_EQ(quote->serviceStart(), Calendar::current().startOfDay(issueDay.addDays(3)));
-    EXPECT_EQ(quote->serviceEnd(), Calendar::current().startOfDay(issueDay.addDays(10)));
+    start->setDate(issueDay.addDays(-16));
+    EXPECT_EQ(end->date(), issueDay);
+    EXPECT_EQ(stored(quote->serviceStart()), start->date());
+    EXPECT_EQ(stored(quote->serviceEnd()), end->date());
+    end->setDate(issueDay.addDays(-20));
+    EXPECT_EQ(start->date(), issueDay.addDays(-20));
+    EXPECT_EQ(stored(quote->serviceStart()), start->date());
+    EXPECT_EQ(stored(quote->serviceEnd()), end->date());
+    start->setDate(issueDay.addDays(3));
+    end->setDate(issueDay.addDays(10));
+    EXPECT_EQ(stored(quote->serviceStart()), issueDay.addDays(3));
+    EXPECT_EQ(stored(quote->serviceEnd()), issueDay.addDays(10));
     QApplication::processEvents();
     grab(editor, QStringLiteral("document-editor-service-period.png"));
     period->setChecked(false);

@@ -7,6 +7,7 @@
 #include "OfficeTestSupport.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/AutoSave.h"
 #include "UI/CircleIconButton.h"
 #include "UI/ColorChoice.h"
 #include "UI/PremiumAlert.h"
@@ -77,7 +78,7 @@ TEST_F(MemosScreen, AMemoIsWrittenInPlaceAndListedPinnedFirstThenByLastChange)
             QStringLiteral("Numéros utiles"), QStringLiteral("Idées"), QStringLiteral("Appel banque")}));
     EXPECT_TRUE(view->editor()->footer()->text().startsWith(QStringLiteral("Modifié le ")));
     // Saved a moment after the typing stops.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !context->hasChanges(); }, MemoEditor::autosaveDelayMs * 3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !context->hasChanges(); }, AutoSave::defaultPauseMs * 3));
     QCoreApplication::processEvents(); // the list redrawn after the save is laid out
     shell.window.grab().save(galleryPath(QStringLiteral("memos.png")));
 

@@ -181,14 +181,17 @@ void AssetEditing::setDisposed(bool disposed, const Instant& now)
     m_asset.setDisposalDate(std::max(minimumDisposalDate(), Calendar::current().startOfDay(now)));
 }
 
+bool AssetEditing::servesBeforeAcquisition() const
+{
+    const Calendar calendar = Calendar::current();
+    return !m_locked && calendar.day(m_asset.inServiceDate()) < calendar.day(m_asset.acquisitionDate());
+}
+
 WorkflowResult<void> AssetEditing::save(const Instant& now)
 {
-    if (!m_locked) {
-        const Calendar calendar = Calendar::current();
-        if (calendar.day(m_asset.inServiceDate()) < calendar.day(m_asset.acquisitionDate()))
-            return std::unexpected(WorkflowError(WorkflowError::serviceBeforeAcquisition));
-        restampIfLocked(m_ledger, m_asset, now);
-    }
+    if (servesBeforeAcquisition())
+        return std::unexpected(WorkflowError(WorkflowError::serviceBeforeAcquisition));
+    if (!m_locked) restampIfLocked(m_ledger, m_asset, now);
     if (auto saved = m_context.save(); !saved) return std::unexpected(WorkflowError::store(saved.error()));
     m_baseline = snapshot();
     return {};
@@ -198,6 +201,12 @@ bool AssetEditing::isBlank() const
 {
     return !m_locked && m_asset.costCents() == 0 && m_asset.label().isEmpty() && !m_asset.disposalDate()
         && m_asset.notes().isEmpty();
+}
+
+WorkflowResult<void> AssetEditing::autoSave(const Instant& now)
+{
+    if ((m_createdHere && isBlank()) || servesBeforeAcquisition() || !m_context.hasChanges()) return {};
+    return save(now);
 }
 
 WorkflowResult<AssetEditing::Closing> AssetEditing::close(const Instant& now)

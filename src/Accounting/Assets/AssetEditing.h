@@ -65,6 +65,10 @@ public:
     // Saves the asset; refused for a service date before the acquisition, and shown when the store
     // fails (the edits then stay for another try).
     WorkflowResult<void> save(const Instant& now = Instant::now());
+    // The save after a pause in the typing: what the close would keep, without closing. Nothing for a
+    // blank asset made by this opening (its close takes it out) nor for dates the save refuses (the
+    // close says why); a failed save is returned.
+    WorkflowResult<void> autoSave(const Instant& now = Instant::now());
     // What "Fermer", Escape and the window's close button do: a blank asset made by this opening is
     // discarded, anything else saved.
     WorkflowResult<Closing> close(const Instant& now = Instant::now());
@@ -73,6 +77,7 @@ public:
 
 private:
     bool isBlank() const;
+    bool servesBeforeAcquisition() const;
 
     FixedAsset& m_asset;
     StoreContext& m_context;

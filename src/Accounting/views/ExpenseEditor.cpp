@@ -20,6 +20,7 @@
 #include "Shell/LockedPieceBanner.h"
 #include "Store/AttachmentFiles.h"
 #include "Store/StoreContext.h"
+#include "UI/AutoSave.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
@@ -81,6 +82,7 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     , m_payDate(Calendar::current().startOfDay(Instant::now()))
 {
     setObjectName(QStringLiteral("expenseEditor"));
+    new AutoSave(*this, [this] { autoSave(); });
     // What the editor opens with: the series, the asset draft and the first snapshot.
     if (RecurringExpense* series = Recurring::series(expense, context)) {
         m_frequency = paymentFrequency(int(std::clamp<qint64>(series->intervalMonths(), -1, 13)))
@@ -414,12 +416,27 @@ bool ExpenseEditor::save()
     return true;
 }
 
+bool ExpenseEditor::isBlank() const
+{
+    return !m_locked && m_expense.amountCents() == 0 && m_expense.supplier().isEmpty()
+        && !m_expense.attachmentFileName();
+}
+
+void ExpenseEditor::autoSave()
+{
+    // The typed fields only, as the close would write them; nothing of a new expense still blank (its
+    // close takes it out). An asset bought through the expense is written with it by the close alone,
+    // so that the books never read the one without the other; the series follows at the close too.
+    if (m_locked || (m_createdHere && isBlank()) || m_asset.enabled || m_asset.existingID) return;
+    if (!m_context.hasChanges()) return;
+    restampIfLocked(m_ledger, m_expense, Instant::now());
+    if (auto saved = m_context.save(); !saved) showError(message(saved.error()));
+}
+
 void ExpenseEditor::close()
 {
-    const bool empty = !m_locked && m_expense.amountCents() == 0 && m_expense.supplier().isEmpty()
-        && !m_expense.attachmentFileName();
     // Only an expense made for this opening goes away when closed empty; one that existed stays.
-    if (!empty || !m_createdHere) {
+    if (!isBlank() || !m_createdHere) {
         save();
         return;
     }

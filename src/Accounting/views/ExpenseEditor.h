@@ -93,6 +93,8 @@ private:
     void refreshPayable();
     void refreshAsset();
     void showError(const QString& text);
+    bool isBlank() const;
+    void autoSave();
     void datesChanged();
     qint64 assetCostBase() const;
 

@@ -8,6 +8,7 @@
 #include "Foundation/NumberFormats.h"
 #include "Model/FixedAsset.h"
 #include "Shell/LockedPieceBanner.h"
+#include "UI/AutoSave.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
@@ -81,6 +82,9 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     , m_editing(asset, createdHere, context)
 {
     setObjectName(QStringLiteral("fixedAssetEditor"));
+    new AutoSave(*this, [this] {
+        if (auto saved = m_editing.autoSave(); !saved) showError(saved.error().message());
+    });
     QVBoxLayout* column = sheetColumn(this, QSize(sheetWidth, 720));
     Environment::setNarrow(this, false);
     Environment::setHeaderInNavigationBar(this, false);

@@ -21,6 +21,7 @@
 #include "Model/PieceRules.h"
 #include "Store/StoreContext.h"
 #include "Store/StoredRows.h"
+#include "UI/AutoSave.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/DateField.h"
@@ -38,12 +39,12 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tavolin {
 
@@ -81,6 +82,7 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     , m_locked(tavolin::isLocked(m_ledger, payment))
 {
     setObjectName(QStringLiteral("receiptEditor"));
+    new AutoSave(*this, [this] { autoSave(); });
     // The open invoices come from the documents' list entries. While the context holds no document,
     // a worker reads them from the store file: making and decoding every document, or even reading
     // the lists' entries of a large file, would freeze the window as the sheet opens.
@@ -375,6 +377,17 @@ void ReceiptEditor::save()
         return;
     }
     accept();
+}
+
+void ReceiptEditor::autoSave()
+{
+    // The typed fields, as the close would keep them. Never a link to an invoice: that changes the
+    // invoice, which only "Enregistrer" does, so a receipt waiting for its invoice is written with it.
+    // Nothing of a new receipt that the close would take out.
+    if (m_locked || m_invoiceID || !m_context.hasChanges()) return;
+    if (m_createdHere && (m_payment.amountCents() == 0 || m_payment.label().isEmpty())) return;
+    restampIfLocked(m_ledger, m_payment, Instant::now());
+    if (auto saved = m_context.save(); !saved) showError(message(saved.error()));
 }
 
 void ReceiptEditor::close()

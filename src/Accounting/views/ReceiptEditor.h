@@ -64,6 +64,7 @@ private:
     void rebuildHeader();
     void refresh();
     void showError(const QString& text);
+    void autoSave();
     void dateChanged(const QDate& day);
     const ListedDocument* selectedEntry() const;
     void offerInvoices(QList<const ListedDocument*> open);

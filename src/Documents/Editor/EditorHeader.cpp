@@ -58,10 +58,23 @@ void setServicePeriod(Document& document, bool on)
 {
     if (on) {
         if (!document.serviceStart()) document.setServiceStart(document.issueDate());
+        if (!document.serviceEnd()) document.setServiceEnd(document.serviceStart());
         return;
     }
     document.setServiceStart(std::nullopt);
     document.setServiceEnd(std::nullopt);
+}
+
+void setServicePeriodStart(Document& document, Instant day)
+{
+    document.setServiceStart(day);
+    if (!document.serviceEnd() || *document.serviceEnd() < day) document.setServiceEnd(day);
+}
+
+void setServicePeriodEnd(Document& document, Instant day)
+{
+    document.setServiceEnd(day);
+    if (!document.serviceStart() || *document.serviceStart() > day) document.setServiceStart(day);
 }
 
 Instant servicePeriodStartShown(const Document& document)

@@ -33,8 +33,13 @@ void selectClient(Document& document, Client* client, const QList<Brand*>& brand
 // still lives in the store with a name.
 void attachNewClient(Document& document, Client* client);
 
-// On: the start becomes the issue date unless one is set. Off: both dates are cleared.
+// On: the start becomes the issue date unless one is set, and the end the start unless one is set, so
+// that the days shown are the days printed. Off: both dates are cleared.
 void setServicePeriod(Document& document, bool on);
+// A day chosen for one end of the period; the other end follows when it would leave the period reversed
+// (or is not stored yet).
+void setServicePeriodStart(Document& document, Instant day);
+void setServicePeriodEnd(Document& document, Instant day);
 // The days the two pickers show while the period is on.
 Instant servicePeriodStartShown(const Document& document);
 Instant servicePeriodEndShown(const Document& document);

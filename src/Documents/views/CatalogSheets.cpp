@@ -7,6 +7,7 @@
 #include "Parties/FormClosing.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
+#include "UI/AutoSave.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
@@ -40,6 +41,7 @@ constexpr int sheetPadding = 22;
 CatalogEditor::CatalogEditor(StoreContext& context, CatalogItem& item, bool createdHere, QWidget* parent)
     : QDialog(parent), m_context(context), m_item(item), m_createdHere(createdHere)
 {
+    new AutoSave(*this, [this] { autoSaveNamedRecord(this, m_context, !m_item.label().isEmpty()); });
     QVBoxLayout* root = sheetColumn(this, editorSize);
     m_saveButton = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
     connect(m_saveButton, &CircleIconButton::clicked, this, &CatalogEditor::save);

@@ -18,6 +18,7 @@
 #include "Shell/BrandPicker.h"
 #include "Store/StoreContext.h"
 #include "UI/AppearanceFollower.h"
+#include "UI/AutoSave.h"
 #include "UI/ButtonStyles.h"
 #include "UI/DateField.h"
 #include "UI/Environment.h"
@@ -71,11 +72,17 @@ Instant instantOf(const QDate& day)
     return Calendar::current().startOfDay(day);
 }
 
-QDateEdit* datePicker(Instant value, std::function<void(Instant)> store)
+QDateEdit* datePicker(Instant value)
 {
     auto* picker = new DateField(dayOf(value));
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
+    return picker;
+}
+
+QDateEdit* datePicker(Instant value, std::function<void(Instant)> store)
+{
+    QDateEdit* picker = datePicker(value);
     QObject::connect(picker, &QDateEdit::userDateChanged, picker,
         [store = std::move(store)](const QDate& day) { store(instantOf(day)); });
     return picker;
@@ -149,6 +156,7 @@ DocumentEditor::DocumentEditor(
     refreshTotals();
     refreshConditionalFields();
     arrangeForWidth();
+    m_autoSave = new AutoSave(*this, [this] { autoSave(); });
 }
 
 DocumentEditor::~DocumentEditor()
@@ -334,11 +342,27 @@ QWidget* DocumentEditor::makeHeader()
         row->setContentsMargins(0, 0, 0, 0);
         auto* on = new QCheckBox;
         on->setChecked(m_document->serviceStart().has_value());
-        auto* start = datePicker(EditorHeader::servicePeriodStartShown(*m_document),
-            [this](Instant day) { m_document->setServiceStart(day); });
+        m_servicePeriodSwitch = on;
+        auto* start = datePicker(EditorHeader::servicePeriodStartShown(*m_document));
         auto* to = new QLabel(L("au"));
-        auto* end = datePicker(EditorHeader::servicePeriodEndShown(*m_document),
-            [this](Instant day) { m_document->setServiceEnd(day); });
+        auto* end = datePicker(EditorHeader::servicePeriodEndShown(*m_document));
+        // The pickers always show the days stored: a day chosen at one end may move the other.
+        auto showStored = [this, start, end] {
+            const QSignalBlocker startQuiet(start);
+            const QSignalBlocker endQuiet(end);
+            start->setDate(dayOf(EditorHeader::servicePeriodStartShown(*m_document)));
+            end->setDate(dayOf(EditorHeader::servicePeriodEndShown(*m_document)));
+        };
+        connect(start, &QDateEdit::userDateChanged, this, [this, showStored](const QDate& day) {
+            EditorHeader::setServicePeriodStart(*m_document, instantOf(day));
+            showStored();
+        });
+        connect(end, &QDateEdit::userDateChanged, this, [this, showStored](const QDate& day) {
+            EditorHeader::setServicePeriodEnd(*m_document, instantOf(day));
+            showStored();
+        });
+        m_servicePeriodStart = start;
+        m_servicePeriodEnd = end;
         row->addWidget(on);
         row->addWidget(start);
         row->addWidget(to);
@@ -350,13 +374,9 @@ QWidget* DocumentEditor::makeHeader()
             end->setVisible(visible);
         };
         show(on->isChecked());
-        connect(on, &QCheckBox::toggled, this, [this, show, start, end](bool checked) {
+        connect(on, &QCheckBox::toggled, this, [this, show, showStored](bool checked) {
             EditorHeader::setServicePeriod(*m_document, checked);
-            // What the pickers show is not a choice: only the user's own dates are stored.
-            const QSignalBlocker startQuiet(start);
-            const QSignalBlocker endQuiet(end);
-            start->setDate(dayOf(EditorHeader::servicePeriodStartShown(*m_document)));
-            end->setDate(dayOf(EditorHeader::servicePeriodEndShown(*m_document)));
+            showStored();
             show(checked);
         });
         second->addWidget(new PremiumFieldBox(
@@ -448,6 +468,8 @@ QWidget* DocumentEditor::makeHeader()
 
 void DocumentEditor::createClient()
 {
+    // The sheet's blank client must not be written by a save of what was typed here.
+    m_autoSave->flush();
     Client* client = m_context->create<Client>(QString(), true);
     ClientEditor sheet(*m_context, *client, true, window());
     sheet.resize(ClientEditor::macSize);
@@ -820,15 +842,26 @@ bool DocumentEditor::issue()
 
 std::expected<void, StoreError> DocumentEditor::leave()
 {
+    m_autoSave->cancel();
     m_left = true;
     auto saved = EditorHeader::saveOnLeave(*m_context);
-    if (!saved) {
-        const QString text = message(saved.error());
-        Q_EMIT saveFailed(text);
-        if (QWidget* host = parentWidget() ? parentWidget()->window() : nullptr)
-            showFailure(host, L("Le document n'a pas pu être enregistré"), text);
-    }
+    if (!saved) showSaveFailure(saved.error());
     return saved;
+}
+
+void DocumentEditor::autoSave()
+{
+    // The save of leaving, without leaving: it writes the fields, and never issues or numbers.
+    if (m_left || !m_context->hasChanges()) return;
+    if (auto saved = EditorHeader::saveOnLeave(*m_context); !saved) showSaveFailure(saved.error());
+}
+
+void DocumentEditor::showSaveFailure(const StoreError& error)
+{
+    const QString text = message(error);
+    Q_EMIT saveFailed(text);
+    if (QWidget* host = parentWidget() ? parentWidget()->window() : nullptr)
+        showFailure(host, L("Le document n'a pas pu être enregistré"), text);
 }
 
 void DocumentEditor::showEvent(QShowEvent* event)

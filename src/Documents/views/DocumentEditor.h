@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace tavolin {
 
 class AmountField;
+class AutoSave;
 class BrandPicker;
 class Client;
 class Company;
@@ -49,6 +50,9 @@ public:
     PremiumPicker* vatExemptionPicker() const { return m_vatExemptionPicker; }
     GrowingTextField* vatExemptionText() const { return m_vatExemptionText; }
     QDateEdit* issueDatePicker() const { return m_issueDatePicker; }
+    QCheckBox* servicePeriodSwitch() const { return m_servicePeriodSwitch; }
+    QDateEdit* servicePeriodStartPicker() const { return m_servicePeriodStart; }
+    QDateEdit* servicePeriodEndPicker() const { return m_servicePeriodEnd; }
     // The row of column heads (hidden while the form is narrow) and the head of each column.
     QWidget* columnHeads() const { return m_columnHeads; }
     QLabel* columnHead(EditorLineLayout::Slot slot) const;
@@ -88,6 +92,8 @@ private:
     QWidget* makeVATExemption();
     void refreshVATExemption();
     void createClient();
+    void autoSave();
+    void showSaveFailure(const StoreError& error);
     Company* company() const;
 
     Document* m_document;
@@ -113,6 +119,9 @@ private:
     PremiumPicker* m_vatExemptionPicker = nullptr;
     GrowingTextField* m_vatExemptionText = nullptr;
     QDateEdit* m_issueDatePicker = nullptr;
+    QCheckBox* m_servicePeriodSwitch = nullptr;
+    QDateEdit* m_servicePeriodStart = nullptr;
+    QDateEdit* m_servicePeriodEnd = nullptr;
     QWidget* m_vatInEuros = nullptr;
     QLabel* m_currencyNote = nullptr;
     QLabel* m_consumerWarning = nullptr;
@@ -120,6 +129,7 @@ private:
     QWidget* m_catalogSlot = nullptr;
     std::shared_ptr<std::function<void()>> m_rebuildClientPicker;
     bool m_left = false;
+    AutoSave* m_autoSave = nullptr;
 };
 
 } // namespace tavolin

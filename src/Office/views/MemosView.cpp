@@ -9,6 +9,7 @@
 #include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
+#include "UI/AutoSave.h"
 #include "UI/CircleIconButton.h"
 #include "UI/CopyRow.h"
 #include "UI/Drawing.h"
@@ -139,7 +140,7 @@ MemoEditor::MemoEditor(StoreContext& context, Memo& memo, bool createdHere, QWid
     m_colors = new ColorChoice(memo.colorRaw());
     connect(m_colors, &ColorChoice::selectionChanged, this, [this](const QString& colorRaw) {
         m_memo.setColorRaw(colorRaw);
-        m_autosave->start();
+        m_autoSave->schedule();
         Q_EMIT changed();
     });
     tools->addWidget(m_colors);
@@ -179,10 +180,7 @@ MemoEditor::MemoEditor(StoreContext& context, Memo& memo, bool createdHere, QWid
     m_footer = makeLabel(QString(), 11, QFont::Normal, Palette::secondary());
     column->addWidget(m_footer);
 
-    m_autosave = new QTimer(this);
-    m_autosave->setSingleShot(true);
-    m_autosave->setInterval(autosaveDelayMs);
-    connect(m_autosave, &QTimer::timeout, this, &MemoEditor::saveNow);
+    m_autoSave = new AutoSave(*this, [this] { saveNow(); });
     refresh();
 }
 
@@ -204,7 +202,7 @@ void MemoEditor::touch()
 {
     m_memo.setUpdatedAt(Instant::now());
     refresh();
-    m_autosave->start();
+    m_autoSave->schedule();
     Q_EMIT changed();
 }
 
@@ -212,7 +210,7 @@ void MemoEditor::togglePin()
 {
     m_memo.setIsPinned(!m_memo.isPinned());
     refresh();
-    m_autosave->start();
+    m_autoSave->schedule();
     Q_EMIT changed();
 }
 
@@ -233,7 +231,7 @@ void MemoEditor::requestDelete()
 
 void MemoEditor::deleteMemo()
 {
-    m_autosave->stop();
+    m_autoSave->cancel();
     if (saveChange(this, m_context, [this] { m_context.remove(&m_memo); })) Q_EMIT deleted();
 }
 
@@ -245,7 +243,7 @@ void MemoEditor::saveNow()
 
 void MemoEditor::finish()
 {
-    m_autosave->stop();
+    m_autoSave->cancel();
     if (isGone(m_memo)) return;
     // Only a memo this screen made goes away for being empty; spaces count as text.
     if (m_createdHere && m_memo.title().isEmpty() && m_memo.body().isEmpty()) m_context.remove(&m_memo);

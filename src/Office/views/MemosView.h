@@ -13,11 +13,11 @@ class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTimer;
 
 namespace tavolin {
 
 class AppNavigation;
+class AutoSave;
 class CircleIconButton;
 class ClampedText;
 class ColorChoice;
@@ -52,9 +52,6 @@ private:
 class MemoEditor : public QWidget {
     Q_OBJECT
 public:
-    // Milliseconds of quiet after typing before the memo is saved.
-    static constexpr int autosaveDelayMs = 1500;
-
     MemoEditor(StoreContext& context, Memo& memo, bool createdHere, QWidget* parent = nullptr);
 
     Memo& memo() const { return m_memo; }
@@ -92,7 +89,7 @@ private:
     CircleIconButton* m_pin;
     CircleIconButton* m_unpin;
     QLabel* m_footer;
-    QTimer* m_autosave;
+    AutoSave* m_autoSave;
 };
 
 class MemosView : public QWidget {

@@ -9,6 +9,7 @@
 #include "Parties/views/ClientPhotoViews.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
+#include "UI/AutoSave.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
@@ -44,6 +45,8 @@ QLineEdit* plainLine(const QString& placeholder, const QString& value)
 ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHere, QWidget* parent)
     : QDialog(parent), m_context(context), m_client(client), m_createdHere(createdHere)
 {
+    new AutoSave(
+        *this, [this] { autoSaveNamedRecord(this, m_context, ClientForm::hasName(m_client.name())); });
     m_root = sheetColumn(this, macSize);
     QWidget* background = m_root->parentWidget();
     buildHeader();

@@ -15,6 +15,7 @@
 #include "Parties/views/CardList.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
+#include "UI/AutoSave.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/CopyRow.h"
@@ -368,6 +369,11 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
     , m_contact(contact)
     , m_createdHere(createdHere)
 {
+    new AutoSave(*this, [this] {
+        autoSaveNamedRecord(this, m_context,
+            ContactForm::hasIdentity(m_contact.name(), m_contact.organization()),
+            [this] { m_contact.setUpdatedAt(Instant::now()); });
+    });
     QVBoxLayout* root = sheetColumn(this, QSize(640, 560));
     QWidget* background = root->parentWidget();
     auto* save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));

@@ -1,6 +1,7 @@
 #include "Parties/views/PartiesViewSupport.h"
 
 #include "Foundation/Localization.h"
+#include "Store/StoreContext.h"
 #include "UI/Fonts.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -84,6 +85,14 @@ ClickableCard::ClickableCard(
 void ClickableCard::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_action();
+}
+
+void autoSaveNamedRecord(
+    QWidget* sheet, StoreContext& context, bool named, const std::function<void()>& beforeSave)
+{
+    if (!named || !context.hasChanges()) return;
+    if (beforeSave) beforeSave();
+    reportSave(sheet, context.save());
 }
 
 void saveAndClose(QDialog* sheet, const std::expected<void, StoreError>& saved)

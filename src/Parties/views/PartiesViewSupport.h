@@ -23,6 +23,7 @@ class QWidget;
 
 namespace tavolin {
 
+class StoreContext;
 class WindowSearchField;
 
 // Applies a search field's text once the typing pauses, so that a long list is filtered once per
@@ -65,6 +66,12 @@ protected:
 private:
     std::function<void()> m_action;
 };
+
+// The save after a pause in a record's sheet: nothing while the record lacks its name (a new one is left
+// for its close to discard, an existing one for its close to refuse), nothing when nothing changed, a
+// failure shown as the close shows it. `beforeSave` runs only when something is saved (a stamp).
+void autoSaveNamedRecord(
+    QWidget* sheet, StoreContext& context, bool named, const std::function<void()>& beforeSave = {});
 
 // Saves the store and closes the sheet whatever the result; a failure is reported over the screen
 // behind it, and the changes stay in the context for the next save.

@@ -13,6 +13,7 @@
 #include "Settings/views/CompanyCards.h"
 #include "Settings/views/SettingsCard.h"
 #include "Store/StoreContext.h"
+#include "UI/AutoSave.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/ColorChoice.h"
@@ -68,6 +69,11 @@ BrandEditor::BrandEditor(StoreContext& context, Brand& brand, bool createdHere, 
     , m_createdHere(createdHere)
 {
     setObjectName(QStringLiteral("brandEditor"));
+    new AutoSave(*this, [this] {
+        if (!m_finished)
+            autoSaveNamedRecord(
+                this, m_context, BrandEditing::hasName(m_brand.name()), [this] { trimName(); });
+    });
     const QUuid id = brand.id();
     m_used = context.count<Document>([&](const Document& document) { return document.brandID() == id; }) > 0;
     m_root = sheetColumn(this, sheetSize);
@@ -359,8 +365,7 @@ void BrandEditor::showEvent(QShowEvent* event)
 void BrandEditor::save()
 {
     if (!canSave()) return;
-    const QString trimmed = BrandEditing::savedName(m_brand.name());
-    if (trimmed != m_brand.name()) m_brand.setName(trimmed);
+    trimName();
     finish();
 }
 
@@ -368,11 +373,9 @@ void BrandEditor::closeEditor()
 {
     if (m_finished) return;
     switch (BrandEditing::closing(m_createdHere, BrandEditing::hasName(m_brand.name()), isUsed())) {
-    case BrandEditing::Closing::keep: {
-        const QString trimmed = BrandEditing::savedName(m_brand.name());
-        if (trimmed != m_brand.name()) m_brand.setName(trimmed);
+    case BrandEditing::Closing::keep:
+        trimName();
         break;
-    }
     case BrandEditing::Closing::discard:
         m_context.remove(&m_brand);
         m_deleted = true;
@@ -392,6 +395,12 @@ void BrandEditor::deleteBrand()
     m_context.remove(&m_brand);
     m_deleted = true;
     finish();
+}
+
+void BrandEditor::trimName()
+{
+    const QString trimmed = BrandEditing::savedName(m_brand.name());
+    if (trimmed != m_brand.name()) m_brand.setName(trimmed);
 }
 
 void BrandEditor::finish()

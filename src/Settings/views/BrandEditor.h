@@ -53,6 +53,7 @@ private:
     void buildHeader();
     void buildLogoRow();
     void refresh();
+    void trimName();
     void finish();
     QLineEdit* line(const QString& name, const QString& placeholder, QString (Brand::*get)() const,
         void (Brand::*set)(const QString&));

@@ -6,6 +6,7 @@
 #include "Settings/views/CompanyForm.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
+#include "UI/AutoSave.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
@@ -47,6 +48,10 @@ CompanySettingsView::CompanySettingsView(StoreContext& context, AppNavigation* n
     };
     m_form->edited(); // the accounting card shows its button
     addCard(m_form);
+    // What leaving saves, saved as the typing pauses too.
+    new AutoSave(*m_form, [this] {
+        if (m_context.hasChanges()) m_form->save();
+    });
     connect(m_form, &CompanyForm::regimeChanged, this, &CompanySettingsView::regimeChanged);
     connect(m_form, &CompanyForm::focusRequested, this, [this](QWidget* control) {
         // Once the rows laid out again have their place.
