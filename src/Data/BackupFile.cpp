@@ -354,7 +354,9 @@ std::expected<QByteArray, InflateFailure> inflateRaw(const char* data, qsizetype
 // top-level key. Readers of older versions skip it as an unknown key; a file without it (an older
 // version's) reads as before. The writer hashes the text as it deflates it, in the same pass.
 constexpr QCryptographicHash::Algorithm digestAlgorithm = QCryptographicHash::Sha256;
-constexpr std::string_view digestKey = "contentSHA256";
+// The key as it stands in the text, and its name.
+constexpr std::string_view digestKeyText = "\"contentSHA256\":\"";
+constexpr std::string_view digestKey = digestKeyText.substr(1, digestKeyText.size() - 4);
 
 QByteArray digestTail(QByteArrayView hexDigest)
 {
@@ -367,13 +369,12 @@ enum class DigestCheck { absent, matches, mismatch };
 DigestCheck checkDigest(QByteArrayView json)
 {
     static const qsizetype tailSize = digestTail(QByteArray(64, '0')).size();
-    static const std::string asKey = '"' + std::string(digestKey) + "\":\"";
     // A file has a digest when its name stands where the writer puts it (its quotes and colon may be the
     // damaged bytes), or when it stands anywhere as a key (damage may have moved it from the end). A
     // damaged name leaves an unknown key that the reader skips: the content is then as written.
     const std::string_view text(json.data(), size_t(json.size()));
     const size_t searchFrom = text.size() > size_t(tailSize) + 16 ? text.size() - size_t(tailSize) - 16 : 0;
-    if (text.find(digestKey, searchFrom) == std::string_view::npos && text.rfind(asKey) == std::string_view::npos)
+    if (text.find(digestKey, searchFrom) == std::string_view::npos && text.rfind(digestKeyText) == std::string_view::npos)
         return DigestCheck::absent;
     if (json.size() < tailSize) return DigestCheck::mismatch;
     const QByteArrayView content = json.first(json.size() - tailSize);
