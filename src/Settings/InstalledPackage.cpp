@@ -75,9 +75,9 @@ std::optional<InstalledPackage> owning(const QString& folder, const QString& pac
 
 QString text(const std::optional<InstalledPackage>& package)
 {
-    if (!package)
-        return L("Cette copie de Tavolin ne vient pas d'un paquet installé : aucun gestionnaire de paquets "
-                 "ne la met à jour.");
+    // clang-format off
+    if (!package) return L("Cette copie de Tavolin ne vient pas d'un paquet installé : aucun gestionnaire de paquets ne la met à jour.");
+    // clang-format on
     if (!package->updatedAt) return L("Version %1 du paquet installée.").arg(package->version);
     return L("Version %1 du paquet installée le %2.")
         .arg(package->version, formattedDate(*package->updatedAt, DateStyle::medium, DateStyle::shortStyle));
