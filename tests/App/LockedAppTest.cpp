@@ -50,6 +50,8 @@ QStringList snapshot(const QString& folder)
         folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo info(entries.next());
+        // SQLite's shared-memory index changes on reads as well; writes show in the store and its log.
+        if (info.fileName().endsWith(QStringLiteral("-shm"))) continue;
         files << QStringLiteral("%1 %2 %3")
                      .arg(info.filePath())
                      .arg(info.size())
@@ -205,6 +207,7 @@ TEST(LockedApp, NoMenuShortcutButtonOrVerbReachesTheDataWhileLocked)
     ASSERT_TRUE(channel.listen());
     QObject::connect(&channel, &SingleInstance::commandReceived, &program.app(), &TavolinApp::perform);
     QSignalSpy callbacks(&ShopCallbackInbox::shared(), &ShopCallbackInbox::received);
+    ExportCenter::shared().setPending(std::nullopt);
 
     program.lock();
     ASSERT_TRUE(program.app().window()->rootView()->lockOverlay()->showsLockScreen());
@@ -310,6 +313,9 @@ TEST(LockedApp, SheetsOpenBeforeAndWindowsOpenedDuringTheLockAreLockedToo)
         if (label->isVisible() && !label->text().isEmpty()) sheetTexts.append(label);
     }
     ASSERT_FALSE(sheetTexts.isEmpty());
+    QList<std::pair<QPointer<QAbstractButton>, bool>> sheetButtons;
+    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
+        sheetButtons.append({button, button->isEnabled()});
 
     program.lock();
     auto* message = new QMessageBox(QMessageBox::Information, QStringLiteral("Tavolin"),
@@ -343,8 +349,10 @@ TEST(LockedApp, SheetsOpenBeforeAndWindowsOpenedDuringTheLockAreLockedToo)
     EXPECT_TRUE(program.app().lockedWindows().overlays().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(sheet->findChild<LockOverlay*>(), nullptr);
-    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
-        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    for (const auto& [button, enabled] : sheetButtons) {
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->isEnabled(), enabled) << button->text().toStdString();
+    }
     message->close();
     qobject_cast<QDialog*>(sheet)->reject();
     QApplication::processEvents();
