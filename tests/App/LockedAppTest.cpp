@@ -50,6 +50,8 @@ QStringList snapshot(const QString& folder)
         folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo info(entries.next());
+        // SQLite's shared-memory index changes on reads as well; writes show in the store and its log.
+        if (info.fileName().endsWith(QStringLiteral("-shm"))) continue;
         files << QStringLiteral("%1 %2 %3")
                      .arg(info.filePath())
                      .arg(info.size())
@@ -205,12 +207,15 @@ TEST(LockedApp, NoMenuShortcutButtonOrVerbReachesTheDataWhileLocked)
     ASSERT_TRUE(channel.listen());
     QObject::connect(&channel, &SingleInstance::commandReceived, &program.app(), &TavolinApp::perform);
     QSignalSpy callbacks(&ShopCallbackInbox::shared(), &ShopCallbackInbox::received);
+    ExportCenter::shared().setPending(std::nullopt);
 
     program.lock();
     ASSERT_TRUE(program.app().window()->rootView()->lockOverlay()->showsLockScreen());
     const QStringList filesBefore = snapshot(program.folders.root.path());
     const QSet<QWidget*> windowsBefore = shownWindows();
     const int documentsBefore = program.documents();
+    // The company the sidebar read is the only change the context holds, from before the lock.
+    const bool changesBefore = program.program->context().hasChanges();
     ModalCatcher modals;
 
     // The header (its count and amount to collect), the sidebar and the screen are all under the lock.
@@ -271,7 +276,7 @@ TEST(LockedApp, NoMenuShortcutButtonOrVerbReachesTheDataWhileLocked)
     EXPECT_EQ(shownWindows(), windowsBefore);
     EXPECT_EQ(snapshot(program.folders.root.path()), filesBefore);
     EXPECT_EQ(program.documents(), documentsBefore);
-    EXPECT_FALSE(program.program->context().hasChanges());
+    EXPECT_EQ(program.program->context().hasChanges(), changesBefore);
     EXPECT_EQ(navigation.section(), AppSection::invoices);
     EXPECT_EQ(navigation.pendingNewDocument(), std::nullopt);
     EXPECT_FALSE(navigation.pendingNewExpense() || navigation.pendingNewTask() || navigation.pendingNewMemo()
@@ -285,8 +290,8 @@ TEST(LockedApp, NoMenuShortcutButtonOrVerbReachesTheDataWhileLocked)
     // The unlock runs the verbs that waited, in their order; the window's commands come back.
     program.unlockFrom(*program.app().window()->rootView()->lockOverlay());
     ASSERT_FALSE(program.app().lock().isLocked());
-    EXPECT_EQ(program.app().gate().waitingCount(), 0);
     EXPECT_TRUE(waitUntil([&] { return navigation.section() == AppSection::forecast; }));
+    EXPECT_EQ(program.app().gate().waitingCount(), 0);
     EXPECT_EQ(callbacks.count(), 1);
     EXPECT_TRUE(program.window().findChild<QToolBar*>(QStringLiteral("premiumHeaderToolbar"))->isEnabled());
     for (QAction* action : menuActions(*window.menuBar()))
@@ -310,6 +315,9 @@ TEST(LockedApp, SheetsOpenBeforeAndWindowsOpenedDuringTheLockAreLockedToo)
         if (label->isVisible() && !label->text().isEmpty()) sheetTexts.append(label);
     }
     ASSERT_FALSE(sheetTexts.isEmpty());
+    QList<std::pair<QPointer<QAbstractButton>, bool>> sheetButtons;
+    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
+        sheetButtons.append({button, button->isEnabled()});
 
     program.lock();
     auto* message = new QMessageBox(QMessageBox::Information, QStringLiteral("Tavolin"),
@@ -343,8 +351,10 @@ TEST(LockedApp, SheetsOpenBeforeAndWindowsOpenedDuringTheLockAreLockedToo)
     EXPECT_TRUE(program.app().lockedWindows().overlays().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(sheet->findChild<LockOverlay*>(), nullptr);
-    for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>())
-        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    for (const auto& [button, enabled] : sheetButtons) {
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->isEnabled(), enabled) << button->text().toStdString();
+    }
     message->close();
     qobject_cast<QDialog*>(sheet)->reject();
     QApplication::processEvents();
