@@ -1,5 +1,7 @@
 #include "Foundation/ZipWriter.h"
 
+#include "Foundation/FileNames.h"
+
 #include <QRegularExpression>
 #include <limits>
 #include <zlib.h>
@@ -79,13 +81,18 @@ bool ZipWriter::isSafeEntryName(const QString& name)
 
 QString ZipWriter::safeEntryName(const QString& name)
 {
-    QString safe = name;
-    for (QChar& character : safe) {
-        if (character == u'\\' || character == u':' || character.unicode() < 0x20
-            || character.unicode() == 0x7F)
-            character = u'_';
+    const bool folder = name.endsWith(u'/');
+    QStringList parts = (folder ? name.chopped(1) : name).split(u'/');
+    for (QString& part : parts) {
+        // What could leave the folder stays as it is, for isSafeEntryName to refuse.
+        if (part.isEmpty() || part == u"." || part == u"..") continue;
+        // A hidden file keeps its leading dot: every disk takes it, and the folder is zipped as it is.
+        qsizetype dots = 0;
+        while (dots < part.size() && part[dots] == u'.')
+            ++dots;
+        part = part.first(dots) + FileNames::portable(part.sliced(dots));
     }
-    return safe;
+    return parts.join(u'/') + (folder ? u"/" : u"");
 }
 
 bool ZipWriter::addFile(
@@ -106,14 +113,14 @@ bool ZipWriter::add(
 {
     constexpr quint32 limit = std::numeric_limits<quint32>::max();
     QString entryName = safeEntryName(name);
-    if (m_names.contains(entryName)) {
+    if (m_names.contains(FileNames::collisionKey(entryName))) {
         // Two names that only differed by a replaced character: the later one is numbered.
         const bool folder = entryName.endsWith(u'/');
         const QString path = folder ? entryName.chopped(1) : entryName;
         const qsizetype slash = path.lastIndexOf(u'/');
         const qsizetype dot = path.lastIndexOf(u'.');
         const qsizetype cut = folder || dot <= slash + 1 ? path.size() : dot;
-        for (int number = 2; m_names.contains(entryName); ++number)
+        for (int number = 2; m_names.contains(FileNames::collisionKey(entryName)); ++number)
             entryName
                 = path.left(cut) + u'-' + QString::number(number) + path.mid(cut) + (folder ? u"/" : u"");
     }
@@ -158,7 +165,7 @@ bool ZipWriter::add(
     m_body.append(entry.name);
     m_body.append(data);
     m_entries.append(entry);
-    m_names.insert(entryName);
+    m_names.insert(FileNames::collisionKey(entryName));
     return true;
 }
 

@@ -15,13 +15,13 @@ public:
     // could escape the folder they are unpacked into ("..", a leading "/", a drive, a backslash) or
     // that exceed the format's limits are refused.
     static bool isSafeEntryName(const QString& name);
-    // The name every unzip program reads the same way: in each "/"-separated part, a backslash, a colon
-    // (a drive, or a stream on some systems) and control characters become "_". Legal file names on
-    // Linux can hold them all.
+    // The name every unzip program reads the same way and every disk keeps: each "/"-separated part
+    // made a portable file name (FileNames::portable: a backslash, a colon, control characters...),
+    // which legal file names on Linux can hold, its leading dots kept. "." and ".." stay, to be refused.
     static QString safeEntryName(const QString& name);
 
-    // Names go through safeEntryName; a name that two entries would then share gets "-2", "-3"...
-    // before its extension.
+    // Names go through safeEntryName; a name that two entries would then share, without regard to
+    // case, gets "-2", "-3"... before its extension.
     bool addFile(
         const QString& name, const QByteArray& content, const QDateTime& modified, int unixMode = 0644);
     bool addFolder(const QString& name, const QDateTime& modified, int unixMode = 0755);
@@ -46,7 +46,7 @@ private:
 
     QByteArray m_body;
     QList<Entry> m_entries;
-    QSet<QString> m_names;
+    QSet<QString> m_names; // FileNames::collisionKey of each
 };
 
 } // namespace tavolin

@@ -157,9 +157,11 @@ TEST_F(AccountantPackageTest, AQuarterHoldsOnlyThePiecesDatedInIt)
 
 TEST(AccountantPackageNames, StoredTextBecomesABareFileName)
 {
-    const QList<std::pair<QString, QString>> cases {{QStringLiteral("../../etc/passwd"), QStringLiteral("-..-etc-passwd")},
+    const QList<std::pair<QString, QString>> cases{
+        {QStringLiteral("../../etc/passwd"), QStringLiteral("-..-etc-passwd")},
         {QStringLiteral(".hidden"), QStringLiteral("hidden")}, {QStringLiteral(".."), QStringLiteral("-")},
-        {QStringLiteral("a\nb\tc"), QStringLiteral("a-b-c")}, {QStringLiteral("C:\\x"), QStringLiteral("C--x")},
+        {QStringLiteral("a\nb\tc"), QStringLiteral("a b c")},
+        {QStringLiteral("C:\\x"), QStringLiteral("C--x")},
         {QStringLiteral("Reçu n°3.pdf"), QStringLiteral("Reçu n°3.pdf")}};
     for (const auto& [raw, expected] : cases) EXPECT_EQ(AccountantPackage::bareFileName(raw), expected) << qPrintable(raw);
 }

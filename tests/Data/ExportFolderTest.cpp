@@ -216,6 +216,48 @@ TEST_F(ExportFixture, NumberedDocumentsGetOnePdfEachUnderUniqueNames)
     EXPECT_EQ(mode(QDir(folder).filePath(QStringLiteral("donnees.json"))), 0600);
 }
 
+TEST_F(ExportFixture, NamesSurviveACopyToADiskThatIgnoresCaseOrLimitsTheirLength)
+{
+    addCompany();
+    invoice(
+        QStringLiteral("F-1"), store->create<Client>(QStringLiteral("ACME"), true), "2026-01-01T10:00:00Z");
+    invoice(
+        QStringLiteral("F-1"), store->create<Client>(QStringLiteral("Acme"), true), "2026-01-02T10:00:00Z");
+    // Pasted from a spreadsheet, with a NUL, and far over 255 bytes.
+    invoice(QStringLiteral("F-2"), store->create<Client>(QStringLiteral("Atelier\tNord\nSAS"), true));
+    invoice(QStringLiteral("F-3"), store->create<Client>(QStringLiteral("Nord\0Sud"), true));
+    invoice(QStringLiteral("F-4"), store->create<Client>(QString(115, QChar(0x00E9)), true));
+    store->create<Attachment>(
+        QStringLiteral("Recu.pdf"), QStringLiteral("Recu.pdf"), QByteArray("majuscule"));
+    store->create<Attachment>(
+        QStringLiteral("recu.pdf"), QStringLiteral("recu.pdf"), QByteArray("minuscule"));
+    for (const char* name : {"Recu.pdf", "recu.pdf", "Recu.pdf"})
+        store->create<Expense>(at("2026-02-01T08:00:00Z"), 100)
+            ->setAttachmentFileName(QString::fromUtf8(name));
+
+    const QString folder = write();
+    const QStringList documents = entries(QDir(folder).filePath(QStringLiteral("Documents")));
+    ASSERT_EQ(documents.size(), 5);
+    EXPECT_EQ(documents.mid(0, 4),
+        (QStringList{QStringLiteral("Facture F-1 - ACME.pdf"), QStringLiteral("Facture F-1 - Acme-2.pdf"),
+            QStringLiteral("Facture F-2 - Atelier Nord SAS.pdf"),
+            QStringLiteral("Facture F-3 - Nord Sud.pdf")}));
+    EXPECT_TRUE(documents[4].startsWith(QStringLiteral("Facture F-4 - éé")));
+    EXPECT_TRUE(documents[4].endsWith(QStringLiteral("é.pdf")));
+    EXPECT_LE(QFile::encodeName(documents[4]).size(), 255);
+
+    QFile lower(QDir(folder).filePath(QStringLiteral("Justificatifs/recu-2.pdf")));
+    ASSERT_TRUE(lower.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lower.readAll(), QByteArray("minuscule"));
+    EXPECT_EQ(entries(QDir(folder).filePath(QStringLiteral("Justificatifs"))),
+        (QStringList{QStringLiteral("Recu.pdf"), QStringLiteral("recu-2.pdf")}));
+    // The data file names each expense's receipt as the folder holds it.
+    const auto [code, errors] = python(QDir(folder).filePath(QStringLiteral("donnees.json")),
+        QStringLiteral("assert [e['attachment'] for e in data['expenses']] == ['Recu.pdf', 'recu-2.pdf', "
+                       "'Recu.pdf']\n"));
+    EXPECT_EQ(code, 0) << qPrintable(errors);
+}
+
 TEST_F(ExportFixture, FoldersAppearOnlyForWhatTheStoreHolds)
 {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "Documents/Messaging/DocumentMail.h"
 #include "Documents/Messaging/TemplateFiller.h"
+#include "Documents/Rendering/DocumentPDF.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
@@ -348,6 +349,20 @@ TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("%PDF-1.7"));
     EXPECT_FALSE(xdgEmailArguments(*sending).join(u' ').contains(QStringLiteral("/etc/passwd")));
+
+    // The PDF of a client whose name is far over 255 bytes, or holds a NUL, is attached as a PDF.
+    for (const QString& name : {QString(115, QChar(0x00E9)), QStringLiteral("Nord\0Sud")}) {
+        client.setName(name);
+        const QString fileName = DocumentPDF::fileName(quote);
+        const auto attached = DocumentMail::prepareSending(
+            quote, company, false, AppLanguage::french, "%PDF-1.7", fileName, base.path());
+        ASSERT_TRUE(attached) << qPrintable(fileName);
+        EXPECT_EQ(QFileInfo(attached->attachment).fileName(), fileName);
+        EXPECT_TRUE(fileName.startsWith(QStringLiteral("Devis Brouillon - "))
+            && fileName.endsWith(QStringLiteral(".pdf")))
+            << qPrintable(fileName);
+        EXPECT_TRUE(QFileInfo::exists(attached->attachment));
+    }
 
     const auto refused = DocumentMail::prepareSending(
         quote, company, false, AppLanguage::french, "x", QStringLiteral("../Devis.pdf"), base.path());

@@ -294,10 +294,13 @@ TEST(ZipOfAFolder, NamesLegalOnLinuxUnpackEverywhereUnderSafeNames)
     QTemporaryDir work;
     const QString source = work.filePath(QStringLiteral("Pièces"));
     writeFile(source + QStringLiteral("/Facture 2025\\03.pdf"), "mars");
-    writeFile(source + QStringLiteral("/Facture 2025_03.pdf"), "déjà là");
+    writeFile(source + QStringLiteral("/Facture 2025-03.pdf"), "déjà là");
     writeFile(source + QStringLiteral("/C:notes.txt"), "deux points");
     writeFile(source + QStringLiteral("/ligne\nsuivante.txt"), "saut de ligne");
     writeFile(source + QStringLiteral("/Sous\\dossier/reçu.txt"), "reçu");
+    // Two names that only their case tells apart, which a disk ignoring case would take for one.
+    writeFile(source + QStringLiteral("/Recu.PDF"), "majuscule");
+    writeFile(source + QStringLiteral("/recu.pdf"), "minuscule");
     const auto archive = zip(source);
     ASSERT_TRUE(archive.has_value());
 
@@ -306,12 +309,14 @@ TEST(ZipOfAFolder, NamesLegalOnLinuxUnpackEverywhereUnderSafeNames)
     ASSERT_FALSE(failed) << failed->toStdString();
     const QMap<QString, QByteArray> unpacked = contents(output + QStringLiteral("/Pièces"));
     // Two names that the replacement makes one: the later in the archive's order is numbered.
-    EXPECT_EQ(unpacked.value(QStringLiteral("Facture 2025_03.pdf")), QByteArray("mars"));
-    EXPECT_EQ(unpacked.value(QStringLiteral("Facture 2025_03-2.pdf")), QByteArray("déjà là"));
-    EXPECT_EQ(unpacked.value(QStringLiteral("C_notes.txt")), QByteArray("deux points"));
-    EXPECT_EQ(unpacked.value(QStringLiteral("ligne_suivante.txt")), QByteArray("saut de ligne"));
-    EXPECT_EQ(unpacked.value(QStringLiteral("Sous_dossier/reçu.txt")), QByteArray("reçu"));
-    EXPECT_EQ(unpacked.size(), 5 + 1) << "and the folder";
+    EXPECT_EQ(unpacked.value(QStringLiteral("Facture 2025-03.pdf")), QByteArray("déjà là"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("Facture 2025-03-2.pdf")), QByteArray("mars"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("C-notes.txt")), QByteArray("deux points"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("ligne suivante.txt")), QByteArray("saut de ligne"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("Sous-dossier/reçu.txt")), QByteArray("reçu"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("Recu.PDF")), QByteArray("majuscule"));
+    EXPECT_EQ(unpacked.value(QStringLiteral("recu-2.pdf")), QByteArray("minuscule"));
+    EXPECT_EQ(unpacked.size(), 7 + 1) << "and the folder";
 }
 
 TEST(ZipOfAFolder, AMissingFolderIsAnInputError)

@@ -8,6 +8,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/ExpenseCategory.h"
+#include "Foundation/FileNames.h"
 #include "Foundation/Localization.h"
 #include "Foundation/ZipWriter.h"
 #include "Model/Attachment.h"
@@ -23,8 +24,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
+#include <utility>
 
 namespace tavolin::AccountantPackage {
 
@@ -54,25 +55,6 @@ std::optional<Instant> paidOn(const Expense& expense)
     return expense.paidDate().value_or(expense.date());
 }
 
-// The name a later file takes when an earlier one of the folder has it: "name-2.pdf", "name-3.pdf".
-QString uniqueName(const QString& name, QSet<QString>& taken)
-{
-    if (!taken.contains(name)) {
-        taken.insert(name);
-        return name;
-    }
-    const QFileInfo info(name);
-    const QString suffix = info.suffix();
-    const QString stem = suffix.isEmpty() ? name : name.chopped(suffix.size() + 1);
-    for (int counter = 2;; ++counter) {
-        const QString candidate = stem + u'-' + QString::number(counter) + (suffix.isEmpty() ? QString() : u'.' + suffix);
-        if (!taken.contains(candidate)) {
-            taken.insert(candidate);
-            return candidate;
-        }
-    }
-}
-
 // The receipt's bytes: the stored record's, else the file of older releases' folder, read only
 // when its stored name stays inside that folder.
 std::optional<QByteArray> receiptBytes(const QString& storedName, StoreContext& context)
@@ -90,18 +72,7 @@ std::optional<QByteArray> receiptBytes(const QString& storedName, StoreContext& 
 
 QString bareFileName(const QString& text)
 {
-    QString name;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c == u'/' || c == u'\\' || c == u':') {
-            name.append(u'-');
-            continue;
-        }
-        name.append(c);
-    }
-    name = name.trimmed();
-    while (name.startsWith(u'.')) name.remove(0, 1);
-    if (name.isEmpty()) return QStringLiteral("-");
-    return name;
+    return FileNames::portable(text, {});
 }
 
 Pieces gather(StoreContext& context, const Company& company, const FiscalYear& period, bool piecesOnly,
@@ -250,28 +221,29 @@ std::expected<QByteArray, PackageError> write(const AccountantExport::Built* bui
     const Pieces pieces = gather(context, company, period, piecesOnly, calendar);
     QList<Row> rows;
 
-    QSet<QString> invoiceNames;
+    FileNames::UniqueNames invoiceNames;
     if (!pieces.documents.isEmpty()) written = written && zip.addFolder(folder + QStringLiteral("Factures/"), now);
     for (const Document* document : pieces.documents) {
         const auto pdf = DocumentPDF::data(*document, company);
         if (!pdf) return std::unexpected(PackageError::pdfFailed);
-        const QString name = uniqueName(bareFileName(DocumentPDF::fileName(*document)), invoiceNames);
+        const QString name = invoiceNames.take(DocumentPDF::fileName(*document));
         written = written && zip.addFile(folder + QStringLiteral("Factures/") + name, *pdf, now, 0600);
         rows.append(documentRow(pieces, *document, QStringLiteral("Factures/") + name));
     }
 
-    QSet<QString> receiptNames;
+    FileNames::UniqueNames receiptNames;
+    bool receiptFolder = false;
     for (const Expense* expense : pieces.expenses) {
         QString cell;
         const auto stored = expense->attachmentFileName();
         if (stored && !stored->isEmpty()) {
             if (const auto bytes = receiptBytes(*stored, context)) {
-                if (receiptNames.isEmpty()) written = written && zip.addFolder(folder + QStringLiteral("Justificatifs/"), now);
+                if (!std::exchange(receiptFolder, true))
+                    written = written && zip.addFolder(folder + QStringLiteral("Justificatifs/"), now);
                 QString extension = QFileInfo(expense->attachmentOriginalName().value_or(*stored)).suffix();
                 if (extension.isEmpty()) extension = QFileInfo(*stored).suffix();
-                QString name = bareFileName(expensePieceRef(*expense, calendar) + u' ' + expense->supplier());
-                if (!extension.isEmpty()) name += u'.' + bareFileName(extension.toLower());
-                name = uniqueName(name, receiptNames);
+                const QString name = receiptNames.take(
+                    expensePieceRef(*expense, calendar) + u' ' + expense->supplier(), extension.toLower());
                 written = written && zip.addFile(folder + QStringLiteral("Justificatifs/") + name, *bytes, now, 0600);
                 cell = QStringLiteral("Justificatifs/") + name;
             }

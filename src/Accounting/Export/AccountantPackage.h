@@ -48,8 +48,8 @@ Row expenseRow(const Pieces& pieces, const Expense& expense, const QString& file
 Row receiptRow(const Pieces& pieces, const Payment& payment);
 // The supplier's invoice number, else "D", the date's digits, "-" and 4 characters of the id.
 QString expensePieceRef(const Expense& expense, const Calendar& calendar);
-// A file name made of stored or typed text: no control character, no separator, no leading dot,
-// never "." or ".."; "-" when nothing is left.
+// A file name made of stored or typed text, as FileNames::portable makes it (no control character,
+// no separator, no leading dot, never "." or "..", within 255 bytes); "-" when nothing is left.
 QString bareFileName(const QString& text);
 
 enum class PackageError { pdfFailed, zipFailed };

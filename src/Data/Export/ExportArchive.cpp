@@ -138,7 +138,7 @@ QJsonObject paymentRecord(const Payment& payment)
     return object;
 }
 
-QJsonObject expenseRecord(const Expense& expense)
+QJsonObject expenseRecord(const Expense& expense, const QHash<QString, QString>& receiptFiles)
 {
     QJsonObject object{
         {QStringLiteral("id"), Coding::uuidText(expense.id())},
@@ -152,7 +152,9 @@ QJsonObject expenseRecord(const Expense& expense)
         {QStringLiteral("isUnpaid"), expense.isUnpaid()},
         {QStringLiteral("reference"), expense.reference()},
     };
-    insertText(object, QStringLiteral("attachment"), expense.attachmentFileName());
+    // The receipt's file in the export where there is one, else the name as stored.
+    if (const auto stored = expense.attachmentFileName())
+        object.insert(QStringLiteral("attachment"), receiptFiles.value(*stored, *stored));
     insertDate(object, QStringLiteral("dueDate"), expense.dueDate());
     insertDate(object, QStringLiteral("paidDate"), expense.paidDate());
     return object;
@@ -296,7 +298,11 @@ QJsonObject archive(StoreContext& context, const ExportCollections& collections,
     object.insert(QStringLiteral("documents"), records(collections.documents, documentRecord, afterEach));
     object.insert(QStringLiteral("payments"),
         records(context.fetch<Payment>({}, ascending(&Payment::date)), paymentRecord, afterEach));
-    object.insert(QStringLiteral("expenses"), records(collections.expenses, expenseRecord, afterEach));
+    object.insert(QStringLiteral("expenses"),
+        records(
+            collections.expenses,
+            [&](const Expense& expense) { return expenseRecord(expense, collections.receiptFiles); },
+            afterEach));
     object.insert(QStringLiteral("bankTransactions"),
         records(
             context.fetch<BankTransaction>({}, ascending(&BankTransaction::date)), bankRecord, afterEach));

@@ -5,6 +5,7 @@
 #include "Foundation/Instant.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -35,6 +36,9 @@ struct ExportCollections {
     QList<Expense*> expenses; // by date
     QList<BankAccountProfile*> bankAccounts; // by creation
     QList<Client*> clients; // by name, as a file browser sorts
+    // A receipt's stored name and the name of its file in the export's receipts folder, for each
+    // receipt the export writes (none until ExportService::writeExport finds them).
+    QHash<QString, QString> receiptFiles;
 };
 ExportCollections readCollections(StoreContext& context);
 

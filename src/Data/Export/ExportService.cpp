@@ -4,6 +4,7 @@
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/PrintModel.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/FileNames.h"
 #include "Foundation/Localization.h"
 #include "Model/Attachment.h"
 #include "Model/BankAccountProfile.h"
@@ -82,19 +83,6 @@ Result<void> writePrivateFile(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-// "name.pdf", then "name-2.pdf", "name-3.pdf"... among the names already given in the folder.
-QString uniqueName(const QString& name, QSet<QString>& taken)
-{
-    QString candidate = name;
-    const QFileInfo info(name);
-    const QString suffix = info.suffix();
-    const QString base = suffix.isEmpty() ? name : name.left(name.size() - suffix.size() - 1);
-    for (int n = 2; taken.contains(candidate); ++n)
-        candidate = base + u'-' + QString::number(n) + (suffix.isEmpty() ? QString() : u'.' + suffix);
-    taken.insert(candidate);
-    return candidate;
-}
-
 // The workers of one export. The numbered documents' PDFs are rendered there on every core, and the
 // data file is encoded and written there, while the calling thread (where the store lives) reads the
 // store: it reads print models a little ahead of the workers (32 each), so that they never run dry and
@@ -133,8 +121,7 @@ public:
         while (!m_stop && m_next < m_documents.size() && m_next - m_done.load() < m_ahead) {
             const Document& document = *m_documents.at(m_next++);
             // Each document prints in its own language; the model is read here, where the store lives.
-            const QString path
-                = QDir(m_folder).filePath(uniqueName(DocumentPDF::fileName(document), m_taken));
+            const QString path = QDir(m_folder).filePath(m_taken.take(DocumentPDF::fileName(document)));
             m_pool.start([this, model = PrintModel::of(document, *m_company), path] {
                 if (!m_stop) {
                     const auto pdf = DocumentPDF::render(model);
@@ -208,7 +195,7 @@ private:
     QList<const Document*> m_documents; // the numbered ones, by issue date
     qsizetype m_next = 0;
     qsizetype m_ahead = 64;
-    QSet<QString> m_taken;
+    FileNames::UniqueNames m_taken;
     QThreadPool m_pool;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_done{0};
@@ -246,38 +233,74 @@ Result<void> writeImages(const QString& exportFolder, const QList<T*>& owners, c
     return {};
 }
 
-Result<void> writeReceipts(const QString& exportFolder, const ExportCollections& collections,
-    StoreContext& context, const Between& between)
+// A receipt the export writes: its bytes come from the store's record, else from the file on disk.
+struct ReceiptSource {
+    QString storedName;
+    const Attachment* attachment = nullptr;
+};
+
+// The file of older releases' folder that holds a receipt, if it is there.
+std::optional<QString> receiptOnDisk(const QString& storedName)
 {
-    QStringList names;
+    const auto path = AttachmentFiles::pathInside(StoreFiles::attachmentsFolder(), storedName);
+    if (!path || !itemExists(*path)) return std::nullopt;
+    return path;
+}
+
+// The receipts the expenses name that are there to be written, each named once, in the expenses'
+// order. A stored name is a bare name that stays inside its folder.
+QList<ReceiptSource> receiptSources(const ExportCollections& collections, StoreContext& context)
+{
+    QList<ReceiptSource> sources;
+    QSet<QString> seen;
+    QHash<QString, const Attachment*> first; // the first record of each name
+    bool read = false;
     for (const Expense* expense : collections.expenses) {
-        if (const auto name = expense->attachmentFileName()) names.append(*name);
+        const auto name = expense->attachmentFileName();
+        if (!name || seen.contains(*name) || !AttachmentFiles::isBareName(*name)) continue;
+        seen.insert(*name);
+        if (!std::exchange(read, true))
+            for (const Attachment* attachment : context.fetch<Attachment>())
+                if (!first.contains(attachment->fileName())) first.insert(attachment->fileName(), attachment);
+        const Attachment* attachment = first.value(*name);
+        // A receipt that is gone is only named by the data file.
+        if (attachment || receiptOnDisk(*name)) sources.append({*name, attachment});
     }
-    if (names.isEmpty()) return {};
+    return sources;
+}
+
+// Each receipt's file name in the export: stored names may differ only by case, or hold characters
+// that other disks refuse.
+QHash<QString, QString> receiptFileNames(const QList<ReceiptSource>& sources)
+{
+    QHash<QString, QString> names;
+    FileNames::UniqueNames taken;
+    for (const ReceiptSource& source : sources)
+        names.insert(source.storedName, taken.take(source.storedName));
+    return names;
+}
+
+Result<void> writeReceipts(const QString& exportFolder, const QList<ReceiptSource>& sources,
+    const QHash<QString, QString>& fileNames, const Between& between)
+{
+    if (sources.isEmpty()) return {};
     const QString folder = QDir(exportFolder).filePath(QString::fromUtf8(receiptsFolderName));
     if (auto made = makePrivateFolder(folder); !made) return made;
-
-    QHash<QString, const Attachment*> first; // the first record of each name
-    for (const Attachment* attachment : context.fetch<Attachment>()) {
-        if (!first.contains(attachment->fileName())) first.insert(attachment->fileName(), attachment);
-    }
-    const QString onDisk = StoreFiles::attachmentsFolder();
-    for (const QString& name : names) {
+    for (const ReceiptSource& source : sources) {
         if (!between()) return {};
-        // A stored name is a bare file name that stays inside its folder, on reading and on writing.
-        const std::optional<QString> target = AttachmentFiles::pathInside(folder, name);
+        const std::optional<QString> target
+            = AttachmentFiles::pathInside(folder, fileNames.value(source.storedName));
         if (!target) continue;
         std::optional<QByteArray> bytes;
-        if (const Attachment* attachment = first.value(name)) bytes = attachment->data();
+        if (source.attachment) bytes = source.attachment->data();
         if (!bytes) {
-            const auto source = AttachmentFiles::pathInside(onDisk, name);
-            // A receipt that is gone is only named by the data file; one that is there but cannot be
-            // read would leave the export short without anyone knowing.
-            if (!source || !itemExists(*source)) continue;
-            QFile file(*source);
+            const std::optional<QString> path = receiptOnDisk(source.storedName);
+            if (!path) continue;
+            // One that is there but cannot be read would leave the export short without anyone knowing.
+            QFile file(*path);
             if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
             if (!bytes || file.error() != QFileDevice::NoError)
-                return std::unexpected(failure(ExportError::receiptUnreadable, *source));
+                return std::unexpected(failure(ExportError::receiptUnreadable, *path));
         }
         if (auto written = writePrivateFile(*target, *bytes); !written) return written;
     }
@@ -342,7 +365,9 @@ Result<QString> writeExport(const QString& parent, StoreContext& context, const 
         folder = QDir(parent).filePath(name + u'-' + QString::number(n));
     if (auto made = makePrivateFolder(folder); !made) return std::unexpected(made.error());
 
-    const ExportCollections collections = readCollections(context);
+    ExportCollections collections = readCollections(context);
+    const QList<ReceiptSource> receipts = receiptSources(collections, context);
+    collections.receiptFiles = receiptFileNames(receipts);
     if (collections.company) {
         if (auto made = makePrivateFolder(QDir(folder).filePath(QString::fromUtf8(documentsFolderName)));
             !made)
@@ -388,7 +413,7 @@ Result<QString> writeExport(const QString& parent, StoreContext& context, const 
             folder, collections.clients, photosFolderName, &Client::photoData, &clientPhotoPath, between);
         !written)
         return ended(written.error());
-    if (auto written = writeReceipts(folder, collections, context, between); !written)
+    if (auto written = writeReceipts(folder, receipts, collections.receiptFiles, between); !written)
         return ended(written.error());
 
     while (!workers.stopped() && !workers.finished()) {

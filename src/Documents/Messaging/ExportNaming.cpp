@@ -1,5 +1,7 @@
 #include "Documents/Messaging/ExportNaming.h"
 
+#include "Foundation/FileNames.h"
+
 namespace tavolin {
 
 QString facturXFileName(const QString& pdfFileName)
@@ -8,7 +10,7 @@ QString facturXFileName(const QString& pdfFileName)
     const QString stem = pdfFileName.endsWith(extension, Qt::CaseInsensitive)
         ? pdfFileName.chopped(extension.size())
         : pdfFileName;
-    return stem + QStringLiteral(" (Factur-X).pdf");
+    return FileNames::portable(stem, QStringLiteral("pdf"), QStringLiteral(" (Factur-X)"));
 }
 
 } // namespace tavolin

@@ -4,6 +4,7 @@
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Rendering/PaymentQR.h"
 #include "Documents/Rendering/PrintedTexts.h"
+#include "Foundation/FileNames.h"
 #include "Foundation/Money.h"
 #include "Model/Brand.h"
 #include "Model/BrandChoice.h"
@@ -92,8 +93,7 @@ std::optional<QString> paymentQR(const PaymentQRInput& input)
 
 QString fileName(const FileNameInput& input)
 {
-    QString customer = input.buyerName;
-    customer.replace(u'/', u'-');
+    const QString customer = input.buyerName;
     QString base;
     if (input.isProject) {
         base = input.projectTitle;
@@ -102,10 +102,8 @@ QString fileName(const FileNameInput& input)
         if (input.versionNumber >= 2) base += QStringLiteral(" v%1").arg(input.versionNumber);
     }
     if (!customer.isEmpty()) base += QStringLiteral(" - ") + customer;
-    // The number comes from the store, so no part of the name may reach another folder.
-    base.replace(u'/', u'-');
-    base.replace(u'\\', u'-');
-    return base + QStringLiteral(".pdf");
+    // Names and numbers come from the store: the name must stay in its folder and survive any disk.
+    return FileNames::portable(base, QStringLiteral("pdf"));
 }
 
 } // namespace tavolin::PrintModelRules
