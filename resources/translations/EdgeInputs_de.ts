@@ -59,5 +59,9 @@
             <source>%1 : %2 ne contient que des caractères que le FEC ne peut pas écrire (emoji, caractères invisibles).</source>
             <translation>%1: %2 enthält nur Zeichen, die die FEC-Datei nicht schreiben kann (Emojis, unsichtbare Zeichen).</translation>
         </message>
+        <message>
+            <source>La boutique a envoyé une réponse trop volumineuse, ou qui ne finissait pas : l'import est arrêté. Réessayez plus tard ; si cela recommence, vérifiez la boutique ou son hébergement.</source>
+            <translation>Der Shop hat eine zu große oder nicht endende Antwort gesendet: Der Import wurde abgebrochen. Versuchen Sie es später erneut; falls es wieder vorkommt, prüfen Sie den Shop oder sein Hosting.</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,9 @@
             <source>%1 : %2 ne contient que des caractères que le FEC ne peut pas écrire (emoji, caractères invisibles).</source>
             <translation>%1: %2 holds only characters the FEC cannot write (emoji, invisible characters).</translation>
         </message>
+        <message>
+            <source>La boutique a envoyé une réponse trop volumineuse, ou qui ne finissait pas : l'import est arrêté. Réessayez plus tard ; si cela recommence, vérifiez la boutique ou son hébergement.</source>
+            <translation>The shop sent an answer that was too large, or that did not end: the import has stopped. Try again later; if it happens again, check the shop or its hosting.</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,9 @@
             <source>%1 : %2 ne contient que des caractères que le FEC ne peut pas écrire (emoji, caractères invisibles).</source>
             <translation>%1: %2 solo contiene caracteres que el FEC no puede escribir (emojis, caracteres invisibles).</translation>
         </message>
+        <message>
+            <source>La boutique a envoyé une réponse trop volumineuse, ou qui ne finissait pas : l'import est arrêté. Réessayez plus tard ; si cela recommence, vérifiez la boutique ou son hébergement.</source>
+            <translation>La tienda envió una respuesta demasiado grande, o que no terminaba: la importación se ha detenido. Vuelva a intentarlo más tarde; si se repite, revise la tienda o su alojamiento.</translation>
+        </message>
     </context>
 </TS>

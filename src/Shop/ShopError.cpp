@@ -36,6 +36,10 @@ QString ShopError::message() const
             .arg(detail);
     case Kind::address:
         return tavolin::message(addressError);
+    case Kind::tooLarge:
+        // clang-format off
+        return L("La boutique a envoyé une réponse trop volumineuse, ou qui ne finissait pas : l'import est arrêté. Réessayez plus tard ; si cela recommence, vérifiez la boutique ou son hébergement.");
+        // clang-format on
     }
     return {};
 }

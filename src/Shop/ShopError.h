@@ -19,6 +19,7 @@ struct ShopError {
         insufficientRights, // an account without access to the orders
         redirected, // the shop sends elsewhere (another host or plain http): `detail` is the origin
         address, // an address from which no request can be made: `addressError`
+        tooLarge, // an answer over the size a page can have, or one that did not end in time
     };
 
     Kind kind = Kind::network;

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace tavolin {
@@ -73,9 +74,15 @@ bool isStatusError(QNetworkReply::NetworkError error)
 // connection outlives it.
 class Exchange final : public QObject {
 public:
-    Exchange(ShopRequest request, int timeoutMs, QObject* context, std::function<void(ShopReply)> done)
+    struct Limits {
+        int silenceMs = 0;
+        qint64 maximumBytes = 0;
+        int totalMs = 0;
+    };
+
+    Exchange(ShopRequest request, Limits limits, QObject* context, std::function<void(ShopReply)> done)
         : m_request(std::move(request))
-        , m_timeoutMs(timeoutMs)
+        , m_limits(limits)
         , m_context(context)
         , m_done(std::move(done))
     {
@@ -83,6 +90,13 @@ public:
         m_manager.setCookieJar(nullptr);
         // The caller's end abandons the request.
         connect(context, &QObject::destroyed, this, &QObject::deleteLater);
+        // The transfer time-out fires only on silence: an answer that trickles on is stopped here.
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] {
+            stop(m_body.isEmpty() ? ShopError::network(L("la boutique n'a pas répondu à temps."))
+                                  : ShopError::of(ShopError::Kind::tooLarge));
+        });
+        m_deadline.start(m_limits.totalMs);
     }
 
     void start(const QUrl& url)
@@ -90,16 +104,41 @@ public:
         QNetworkRequest request(url);
         for (const auto& [name, value] : m_request.headers)
             request.setRawHeader(name, value);
-        request.setTransferTimeout(std::min(m_timeoutMs, m_request.timeoutMs));
+        request.setTransferTimeout(std::min(m_limits.silenceMs, m_request.timeoutMs));
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        QNetworkReply* reply = m_manager.get(request);
+        m_body.clear();
+        m_reply = m_manager.get(request);
+        QNetworkReply* reply = m_reply;
+        // The body is taken as it comes, so that the reply's own buffer never holds more than a read.
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > m_limits.maximumBytes)
+                stop(ShopError::of(ShopError::Kind::tooLarge));
+        });
+        connect(reply, &QIODevice::readyRead, this, [this, reply] {
+            if (reply->bytesAvailable() > m_limits.maximumBytes - m_body.size())
+                return stop(ShopError::of(ShopError::Kind::tooLarge));
+            m_body += reply->readAll();
+        });
         connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
     }
 
 private:
+    // Ends the exchange at once with `error`: the reply is abandoned, its later signals unheard.
+    void stop(const ShopError& error)
+    {
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+            m_reply->deleteLater();
+        }
+        m_body.clear();
+        answer(std::unexpected(error));
+    }
+
     void finished(QNetworkReply* reply)
     {
         reply->deleteLater();
@@ -110,9 +149,11 @@ private:
             return;
         }
         const int status = statusAttribute.toInt();
-        const QVariant location = reply->header(QNetworkRequest::LocationHeader);
-        if (status >= 300 && status < 400 && location.isValid()) {
-            const QUrl target = reply->url().resolved(location.toUrl());
+        // Read as written: Qt's parsed header drops a relative address ("/wp-json/..."), which
+        // stands for the same address on the shop.
+        const QByteArray location = reply->rawHeader("Location").trimmed();
+        if (status >= 300 && status < 400 && !location.isEmpty()) {
+            const QUrl target = reply->url().resolved(QUrl::fromEncoded(location));
             if (!sameOrigin(target, reply->url())) {
                 answer(std::unexpected(ShopError::redirectedTo(originText(target))));
                 return;
@@ -124,9 +165,13 @@ private:
             start(target);
             return;
         }
+        if (reply->bytesAvailable() > m_limits.maximumBytes - m_body.size()) {
+            stop(ShopError::of(ShopError::Kind::tooLarge));
+            return;
+        }
         ShopResponse response;
         response.status = status;
-        response.body = reply->readAll();
+        response.body = std::exchange(m_body, {}) + reply->readAll();
         for (const auto& [name, value] : reply->rawHeaderPairs())
             response.headers.insert(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
         answer(response);
@@ -134,15 +179,19 @@ private:
 
     void answer(ShopReply reply)
     {
+        m_deadline.stop();
         deleteLater();
         if (m_context && m_done) std::exchange(m_done, {})(std::move(reply));
     }
 
     ShopRequest m_request;
-    int m_timeoutMs;
+    Limits m_limits;
     QPointer<QObject> m_context;
     std::function<void(ShopReply)> m_done;
     QNetworkAccessManager m_manager;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_body; // of the answer being read
+    QTimer m_deadline;
     int m_redirects = 0;
 };
 
@@ -178,8 +227,10 @@ QString NetworkShopTransport::redacted(QString text, const QUrl& url)
     return text;
 }
 
-NetworkShopTransport::NetworkShopTransport(int timeoutMs)
+NetworkShopTransport::NetworkShopTransport(int timeoutMs, qint64 maximumBytes, int totalMs)
     : m_timeoutMs(timeoutMs)
+    , m_maximumBytes(maximumBytes)
+    , m_totalMs(totalMs)
 { }
 
 void NetworkShopTransport::send(const ShopRequest& request, QObject* context, std::function<void(ShopReply)> done)
@@ -190,7 +241,8 @@ void NetworkShopTransport::send(const ShopRequest& request, QObject* context, st
         }, Qt::QueuedConnection);
         return;
     }
-    auto* exchange = new Exchange(request, m_timeoutMs, context, std::move(done));
+    auto* exchange
+        = new Exchange(request, {m_timeoutMs, m_maximumBytes, m_totalMs}, context, std::move(done));
     exchange->start(request.url);
 }
 

@@ -49,8 +49,14 @@ public:
 
 class NetworkShopTransport final : public ShopTransport {
 public:
-    // A request that has not finished after `timeoutMs` fails as unreachable.
-    explicit NetworkShopTransport(int timeoutMs = 30000);
+    // A page of orders is far smaller: more is no answer of the shop's to keep in memory.
+    static constexpr qint64 defaultMaximumBytes = 8 * 1024 * 1024;
+    static constexpr int defaultTotalMs = 180000;
+
+    // A request silent for `timeoutMs` fails as unreachable. An answer over `maximumBytes`, or an
+    // exchange (its redirects included) still going after `totalMs`, fails as too large.
+    explicit NetworkShopTransport(
+        int timeoutMs = 30000, qint64 maximumBytes = defaultMaximumBytes, int totalMs = defaultTotalMs);
     void send(const ShopRequest& request, QObject* context, std::function<void(ShopReply)> done) override;
 
     static constexpr int maximumRedirects = 5;
@@ -59,6 +65,8 @@ public:
 
 private:
     int m_timeoutMs;
+    qint64 m_maximumBytes;
+    int m_totalMs;
 };
 
 } // namespace tavolin

@@ -117,6 +117,33 @@ TEST_F(LocalShopFixture, ASlowShopTimesOut)
     EXPECT_EQ(counted->error(), ShopError::network(QStringLiteral("la boutique n'a pas répondu à temps.")));
 }
 
+TEST_F(LocalShopFixture, AnAnswerTooLargeOrEndlessStopsTheRead)
+{
+    // A transport that takes at most 1 MB per answer and 1.5 s per exchange.
+    NetworkShopTransport capped(2000, 1024 * 1024, 1500);
+    const auto countWith = [&](ShopTransport& through) {
+        return *awaitResult<CountResult>([&](QObject* owner, std::function<void(CountResult)> done) {
+            WooCommerceClient(server.address(), shop.accepted, through).orderCount(owner, done);
+        });
+    };
+    const CountResult small = countWith(capped);
+    ASSERT_TRUE(small) << small.error().message().toStdString();
+    EXPECT_EQ(*small, 5);
+
+    const ShopError tooLarge = ShopError::of(ShopError::Kind::tooLarge);
+    // Announced by its length, streamed without end, or trickling on past the time limit.
+    shop.intercept
+        = [](const ShopRequest&) { return jsonResponse(200, "[" + QByteArray(2 * 1024 * 1024, ' ') + "]"); };
+    EXPECT_EQ(countWith(capped), CountResult(std::unexpected(tooLarge)));
+    shop.intercept = {};
+    for (const Behaviour behaviour : {Behaviour::endless, Behaviour::trickle}) {
+        shop.behaviour = [behaviour](const ShopRequest&) { return behaviour; };
+        EXPECT_EQ(countWith(capped), CountResult(std::unexpected(tooLarge))) << int(behaviour);
+    }
+    EXPECT_TRUE(
+        tooLarge.message().startsWith(QStringLiteral("La boutique a envoyé une réponse trop volumineuse")));
+}
+
 TEST_F(LocalShopFixture, RedirectsKeepTheKeyAtHome)
 {
     // Within the shop's origin the request is followed, key included.
@@ -130,6 +157,23 @@ TEST_F(LocalShopFixture, RedirectsKeepTheKeyAtHome)
     });
     ASSERT_TRUE(followed && *followed);
     EXPECT_EQ(**followed, 5);
+    // An address on the same shop written without its origin is the same address.
+    const QString sitePath = QUrl(server.address()).path();
+    shop.intercept = [sitePath](const ShopRequest& request) -> std::optional<ShopResponse> {
+        if (request.url.path().endsWith(QStringLiteral("/old/wp-json/wc/v3/orders")))
+            return ShopResponse{302, {},
+                {{QStringLiteral("Location"),
+                    sitePath + QStringLiteral("/wp-json/wc/v3/orders?per_page=1")}}};
+        return std::nullopt;
+    };
+    const auto relative
+        = awaitResult<CountResult>([&](QObject* owner, std::function<void(CountResult)> done) {
+              WooCommerceClient(server.address() + QStringLiteral("/old"), shop.accepted, transport)
+                  .orderCount(owner, done);
+          });
+    ASSERT_TRUE(relative && *relative)
+        << (relative && !*relative ? relative->error().message().toStdString() : "");
+    EXPECT_EQ(**relative, 5);
 
     // To another origin it is not: the key never leaves, and the user reads where the shop went.
     shop.requests.clear();

@@ -230,6 +230,16 @@ void LocalHttpsShop::serve(QSslSocket* socket)
         const Behaviour behaviour = shop.behaviour ? shop.behaviour(request) : Behaviour::answer;
         const ShopResponse response = shop.answer(request);
         if (behaviour == Behaviour::slow) return; // never answers: the client gives up
+        if (behaviour == Behaviour::endless || behaviour == Behaviour::trickle) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n[");
+            const bool fast = behaviour == Behaviour::endless;
+            auto* more = new QTimer(socket);
+            connect(more, &QTimer::timeout, socket, [socket, chunk = QByteArray(fast ? 64 * 1024 : 16, ' ')] {
+                if (socket->bytesToWrite() < 1024 * 1024) socket->write(chunk);
+            });
+            more->start(fast ? 2 : 40);
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonOf(response.status) + "\r\n";
         for (auto header = response.headers.cbegin(); header != response.headers.cend(); ++header)
             head += header.key().toLatin1() + ": " + header.value().toUtf8() + "\r\n";

@@ -46,7 +46,8 @@ QJsonObject wooRefund(qint64 id, const QString& amount, const QString& createdGm
     const QString& reason = {});
 
 // What the shop does with one request; the default answers as WooCommerce does.
-enum class Behaviour { answer, slow, cut };
+// `endless` streams a body that never ends, `trickle` one that never ends slowly enough to never fall silent.
+enum class Behaviour { answer, slow, cut, endless, trickle };
 
 struct FakeShop {
     QString sitePath = QStringLiteral("/boutique");
