@@ -86,7 +86,11 @@ QString ZipWriter::safeEntryName(const QString& name)
     for (QString& part : parts) {
         // What could leave the folder stays as it is, for isSafeEntryName to refuse.
         if (part.isEmpty() || part == u"." || part == u"..") continue;
-        part = FileNames::portable(part);
+        // A hidden file keeps its leading dot: every disk takes it, and the folder is zipped as it is.
+        qsizetype dots = 0;
+        while (dots < part.size() && part[dots] == u'.')
+            ++dots;
+        part = part.first(dots) + FileNames::portable(part.sliced(dots));
     }
     return parts.join(u'/') + (folder ? u"/" : u"");
 }

@@ -17,7 +17,7 @@ public:
     static bool isSafeEntryName(const QString& name);
     // The name every unzip program reads the same way and every disk keeps: each "/"-separated part
     // made a portable file name (FileNames::portable: a backslash, a colon, control characters...),
-    // which legal file names on Linux can hold. "." and ".." stay, to be refused.
+    // which legal file names on Linux can hold, its leading dots kept. "." and ".." stay, to be refused.
     static QString safeEntryName(const QString& name);
 
     // Names go through safeEntryName; a name that two entries would then share, without regard to
