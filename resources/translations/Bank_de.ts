@@ -244,8 +244,8 @@
             <translation>Ignoriert (interne Überweisung, private Einlage…)</translation>
         </message>
         <message>
-            <source>Image illisible : choisissez un fichier PNG, JPEG ou HEIC.</source>
-            <translation>Unlesbares Bild: Wählen Sie eine PNG-, JPEG- oder HEIC-Datei.</translation>
+            <source>Image illisible : choisissez un fichier PNG ou JPEG.</source>
+            <translation>Unlesbares Bild: Wählen Sie eine PNG- oder JPEG-Datei.</translation>
         </message>
         <message>
             <source>Importer un export Stripe…</source>

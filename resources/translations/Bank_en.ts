@@ -244,8 +244,8 @@
             <translation>Ignored (internal transfer, personal contribution…)</translation>
         </message>
         <message>
-            <source>Image illisible : choisissez un fichier PNG, JPEG ou HEIC.</source>
-            <translation>Unreadable image: choose a PNG, JPEG or HEIC file.</translation>
+            <source>Image illisible : choisissez un fichier PNG ou JPEG.</source>
+            <translation>Unreadable image: choose a PNG or JPEG file.</translation>
         </message>
         <message>
             <source>Importer un export Stripe…</source>

@@ -244,8 +244,8 @@
             <translation>Ignorado (transferencia interna, aportación personal…)</translation>
         </message>
         <message>
-            <source>Image illisible : choisissez un fichier PNG, JPEG ou HEIC.</source>
-            <translation>Imagen ilegible: elija un archivo PNG, JPEG o HEIC.</translation>
+            <source>Image illisible : choisissez un fichier PNG ou JPEG.</source>
+            <translation>Imagen ilegible: elija un archivo PNG o JPEG.</translation>
         </message>
         <message>
             <source>Importer un export Stripe…</source>

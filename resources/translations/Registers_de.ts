@@ -236,8 +236,8 @@
             <translation>Zu zahlende Rechnung (vor der Zahlung erfasst)</translation>
         </message>
         <message>
-            <source>Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
-            <translation>Rechnungen und Belege (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Alle Dateien (*)</translation>
+            <source>Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
+            <translation>Rechnungen und Belege (*.pdf *.xml *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Alle Dateien (*)</translation>
         </message>
         <message>
             <source>Facultatif : libellé de la facture</source>
@@ -292,8 +292,8 @@
             <translation>Beleg</translation>
         </message>
         <message>
-            <source>Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
-            <translation>Belege (*.pdf *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Alle Dateien (*)</translation>
+            <source>Justificatifs (*.pdf *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
+            <translation>Belege (*.pdf *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Alle Dateien (*)</translation>
         </message>
         <message>
             <source>La facture %1 de %2 est déjà dans vos dépenses.</source>

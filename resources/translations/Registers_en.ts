@@ -236,8 +236,8 @@
             <translation>Bill to pay (recorded before it is paid)</translation>
         </message>
         <message>
-            <source>Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
-            <translation>Invoices and receipts (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;All files (*)</translation>
+            <source>Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
+            <translation>Invoices and receipts (*.pdf *.xml *.png *.jpg *.jpeg *.tif *.tiff *.webp);;All files (*)</translation>
         </message>
         <message>
             <source>Facultatif : libellé de la facture</source>
@@ -292,8 +292,8 @@
             <translation>Receipt</translation>
         </message>
         <message>
-            <source>Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
-            <translation>Receipts (*.pdf *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;All files (*)</translation>
+            <source>Justificatifs (*.pdf *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
+            <translation>Receipts (*.pdf *.png *.jpg *.jpeg *.tif *.tiff *.webp);;All files (*)</translation>
         </message>
         <message>
             <source>La facture %1 de %2 est déjà dans vos dépenses.</source>

@@ -236,8 +236,8 @@
             <translation>Factura por pagar (registrada antes de su pago)</translation>
         </message>
         <message>
-            <source>Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
-            <translation>Facturas y justificantes (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
+            <source>Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
+            <translation>Facturas y justificantes (*.pdf *.xml *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
         </message>
         <message>
             <source>Facultatif : libellé de la facture</source>
@@ -292,8 +292,8 @@
             <translation>Justificante</translation>
         </message>
         <message>
-            <source>Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
-            <translation>Justificantes (*.pdf *.png *.jpg *.jpeg *.heic *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
+            <source>Justificatifs (*.pdf *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Tous les fichiers (*)</source>
+            <translation>Justificantes (*.pdf *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
         </message>
         <message>
             <source>La facture %1 de %2 est déjà dans vos dépenses.</source>

@@ -85,8 +85,12 @@ bool AutoSave::eventFilter(QObject* watched, QEvent* event)
 
 void AutoSave::run()
 {
-    // An editor no longer on screen has ended, and its own leave or close saved.
-    if (!m_editor || !m_editor->isVisible()) return;
+    // An editor no longer on screen has ended, and its own leave or close saved. One being hidden (its
+    // window closing, or the editor on its way out of a destructor) is treated the same: what it would
+    // save through may already be gone.
+    if (!m_editor || !m_editor->isVisible() || m_editor->testAttribute(Qt::WA_WState_Hidden)
+        || m_editor->window()->testAttribute(Qt::WA_WState_Hidden))
+        return;
     if (QWidget* sheet = QApplication::activeModalWidget(); sheet && !isInsideEditor(sheet)) {
         m_timer.start();
         return;

@@ -129,7 +129,7 @@ TEST_F(BankAccountSheetTest, LogosComeFromAPictureTheSiteOrTheMonogram)
 
     // A picture that cannot be read changes nothing; a good one is stored small.
     sheet->applyImportedImage(QByteArray("pas une image"));
-    EXPECT_EQ(sheet->note(), QStringLiteral("Image illisible : choisissez un fichier PNG, JPEG ou HEIC."));
+    EXPECT_EQ(sheet->note(), QStringLiteral("Image illisible : choisissez un fichier PNG ou JPEG."));
     EXPECT_EQ(BankProfiles::logoOrigin(*account), BankLogoOrigin::site);
     QImage wide(2000, 1000, QImage::Format_RGB32);
     wide.fill(Qt::darkCyan);

@@ -205,8 +205,10 @@ bool failureShown(QWidget& editor, const QString& text)
             shown && shown->message.value_or(QString()).contains(text))
             return true;
     }
-    for (PremiumAlertModifier* alert : editor.findChildren<PremiumAlertModifier*>())
-        if (alert->isPresented() && alert->request().message.value_or(QString()).contains(text)) return true;
+    // An editor placed in the window shows it over the whole window, as its leave does.
+    for (QWidget* root : {&editor, editor.window()})
+        for (PremiumAlertModifier* alert : root->findChildren<PremiumAlertModifier*>())
+            if (alert->isPresented() && alert->request().message.value_or(QString()).contains(text)) return true;
     for (QLabel* label : editor.findChildren<QLabel*>())
         if (label->isVisible() && label->text().contains(text)) return true;
     return false;

@@ -364,13 +364,14 @@ TEST(DocumentMail, ASendingAttachesOnlyTheFileJustWritten)
         EXPECT_TRUE(QFileInfo::exists(attached->attachment));
     }
 
+    const QDir root(QDir(base.path()).filePath(QStringLiteral("tavolin-transfer")));
+    const qsizetype foldersBefore = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     const auto refused = DocumentMail::prepareSending(
         quote, company, false, AppLanguage::french, "x", QStringLiteral("../Devis.pdf"), base.path());
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), TransferError::invalidName);
     // The failed sending leaves no folder behind.
-    const QDir root(QDir(base.path()).filePath(QStringLiteral("tavolin-transfer")));
-    EXPECT_EQ(root.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(root.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), foldersBefore);
 
     // The folder stays while the mail program, or the user told where it is, may still read the file;
     // a sending that nothing took goes at once.

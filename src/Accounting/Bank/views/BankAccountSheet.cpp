@@ -434,7 +434,7 @@ void BankAccountSheet::applyImportedImage(const QByteArray& bytes)
 {
     const std::optional<QByteArray> png = BankSiteIcon::normalizedPNG(bytes, iconPixelSize);
     if (!png) {
-        m_note = L("Image illisible : choisissez un fichier PNG, JPEG ou HEIC.");
+        m_note = L("Image illisible : choisissez un fichier PNG ou JPEG.");
         refresh();
         return;
     }
