@@ -88,7 +88,7 @@ MenuCommands::MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateD
     add(file, L("Réglages…"), QStringLiteral("gearshape.fill"), indigo(),
         QKeySequence(Qt::CTRL | Qt::Key_Comma), [nav] { nav->setSection(AppSection::preferences); });
     file->addSeparator();
-    QAction* quit = file->addAction(L("Quitter"));
+    QAction* quit = file->addAction(paletteSymbolImage(QStringLiteral("power"), slate()), L("Quitter"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, this, [this] {

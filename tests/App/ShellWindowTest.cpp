@@ -206,6 +206,12 @@ TEST(ShellWindow, MenuCommandsSelectSectionsAndRaiseRequests)
         EXPECT_TRUE(command.pending()) << command.title;
     }
 
+    // Quitting is the one item the program does not make through its own helper: it has its symbol too.
+    QAction* quit = fixture.action(QStringLiteral("Quitter"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(quit->icon().isNull());
+    EXPECT_EQ(quit->menuRole(), QAction::QuitRole);
+
     QMenu* go = fixture.app->window()->menus()->goMenu();
     QList<QAction*> items;
     for (QAction* item : go->actions()) {
