@@ -175,7 +175,13 @@ PremiumAlertCard::PremiumAlertCard(const PremiumAlertRequest& request, QWidget* 
     });
     buttons->addWidget(m_confirm, 1);
     stack->addLayout(buttons);
-    m_panel->setFixedWidth(cardWidth);
+    // The buttons share the card's width: a longer title widens the card rather than being cut.
+    int widestTitle = 0;
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_cancel), static_cast<QAbstractButton*>(m_confirm)})
+        if (button)
+            widestTitle = std::max(widestTitle, QFontMetrics(button->font()).horizontalAdvance(button->text()));
+    const int buttonsWidth = 2 * (widestTitle + 48) + buttons->spacing() + 44;
+    m_panel->setFixedWidth(std::max(cardWidth, m_cancel ? buttonsWidth : widestTitle + 92));
     setDropShadow(m_panel, QColor::fromRgbF(0, 0, 0, isDarkAppearance(over) ? 0.55f : 0.22f), 36, 18, cardRadius);
 
     over->installEventFilter(this);
@@ -203,10 +209,11 @@ QColor PremiumAlertCard::backdropColor() const
 void PremiumAlertCard::place()
 {
     setGeometry(parentWidget()->rect());
-    const int height = m_panel->heightForWidth(cardWidth) > 0 ? m_panel->heightForWidth(cardWidth)
-                                                              : m_panel->sizeHint().height();
-    m_panel->resize(cardWidth, height);
-    m_panel->move((width() - cardWidth) / 2, (this->height() - height) / 2);
+    const int panelWidth = m_panel->maximumWidth();
+    const int height = m_panel->heightForWidth(panelWidth) > 0 ? m_panel->heightForWidth(panelWidth)
+                                                               : m_panel->sizeHint().height();
+    m_panel->resize(panelWidth, height);
+    m_panel->move((width() - panelWidth) / 2, (this->height() - height) / 2);
 }
 
 bool PremiumAlertCard::eventFilter(QObject* watched, QEvent* event)
