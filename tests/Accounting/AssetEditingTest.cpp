@@ -178,11 +178,12 @@ TEST_F(AssetEditingTest, ALockedAssetKeepsItsFiguresButIsSoldAtAnOpenDate)
 TEST_F(AssetEditingTest, RatesAndDisposalWording)
 {
     const QLocale locale = AppLanguage::current().locale();
-    for (const auto& [months, rate] : {std::pair {36, 3333}, {60, 2000}, {84, 1429}, {120, 1000}, {12, 10000}}) {
+    for (const auto& [months, rate] : {std::pair {36, 3333}, {60, 2000}, {84, 1429}, {120, 1000}, {12, 10000}, {7, 17143}}) {
         EXPECT_EQ(AssetTexts::annualRateBP(months), rate) << months;
         EXPECT_EQ(AssetTexts::annualRateText(months),
             FixedAssetStore::durationText(months) + QStringLiteral(" · ") + percentText(rate, locale) + QStringLiteral(" par an"));
     }
+    EXPECT_EQ(AssetTexts::annualRateBP(0), 0); // no plan, no rate
     using AssetTexts::euros;
     const QString reminder = QStringLiteral(". Répartition et exonérations éventuelles (art. 151 septies du CGI) à vérifier avant la déclaration.");
     Depreciation::Disposal atBookValue {2026, 40000, 40000, 0, 0, 0, false};
@@ -229,7 +230,7 @@ TEST(AssetRegister, YearsListedAndFiguresOfTheYear)
     EXPECT_EQ(AssetRegister::deductibleTotal(rows, 2025, paris), 24000 + 18000);
     const auto table = AssetRegister::table(rows, 2025, paris);
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->title, QStringLiteral("Registre des immobilisations 2025"));
+    EXPECT_EQ(table->title, QStringLiteral("Registre des immobilisations et des amortissements 2025"));
     ASSERT_EQ(table->rows.size(), 3);
     EXPECT_EQ(table->rows[1].first(), QStringLiteral("Mobilier")); // unnamed: its kind
     EXPECT_EQ(table->columns.size(), table->rows[0].size());

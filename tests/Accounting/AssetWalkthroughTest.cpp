@@ -120,8 +120,9 @@ TEST_F(AssetWalkthrough, BoughtDepreciatedClosedAndSold)
     // The register of 2026 lists the sale with the depreciation up to it; 2027 no longer lists the asset.
     const QList<AssetRegister::Row> rows = AssetRegister::rows({asset});
     const QStringList csv = QString::fromUtf8(AssetRegister::csv(rows, 2026, paris)).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(csv.value(1), QStringLiteral("Ordinateur portable;Matériel informatique;15/03/2024;15/03/2024;1200,00;36;"
-                                           "717,78;200,00;200,00;917,78;282,22;30/06/2026;1300,00"));
+    EXPECT_EQ(csv.value(1).replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' '),
+        QStringLiteral("Ordinateur portable;Matériel informatique;15/03/2024;15/03/2024;1200,00;36;33,33 %;100 %;"
+                       "717,78;200,00;200,00;282,22;30/06/2026;1300,00;1017,78"));
     EXPECT_EQ(AssetRegister::deductibleTotal(rows, 2026, paris), 20000);
     EXPECT_FALSE(AssetRegister::isListed(rows.first().asset, 2027, paris));
 

@@ -5,9 +5,11 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/NumberFormats.h"
+#include "PlainSpaces.h"
 #include "TestSupport.h"
 
 using namespace tavolin;
+using tavolin::testing::plain;
 
 namespace {
 
@@ -16,19 +18,6 @@ const Calendar paris = Calendar::inZone("Europe/Paris");
 Instant at(int year, int month, int dayOfMonth)
 {
     return paris.startOfDay(QDate(year, month, dayOfMonth));
-}
-
-QString nbsp(QString text)
-{
-    // French currency texts use (narrow) no-break spaces; compare them as plain spaces.
-    return text.replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' ');
-}
-
-QStringList plain(const QStringList& cells)
-{
-    QStringList out;
-    for (const QString& cell : cells) out << nbsp(cell);
-    return out;
 }
 
 RegimeProfile profile(const Instant& start, DeclarationPeriod period)
@@ -100,9 +89,9 @@ TEST(DeclarationReportsTable, ListsTheDeclarationsOldestFirstWithTheirParts)
     ASSERT_GE(table.rows.size(), 5);
     EXPECT_EQ(table.rows[0][0], QStringLiteral("10/02/2025 – 31/05/2025"));
     EXPECT_EQ(table.rows[0][1], QStringLiteral("30/06/2025"));
-    EXPECT_EQ(nbsp(table.rows[0][2]), QStringLiteral("1 000,00 €"));
+    EXPECT_EQ(plain(table.rows[0][2]), QStringLiteral("1 000,00 €"));
     EXPECT_EQ(table.rows[1][0], QStringLiteral("dont Février 2025"));
-    EXPECT_EQ(nbsp(table.rows[2][2]), QStringLiteral("1 000,00 €")) << "March holds the sale";
+    EXPECT_EQ(plain(table.rows[2][2]), QStringLiteral("1 000,00 €")) << "March holds the sale";
     EXPECT_EQ(table.rows[4][0], QStringLiteral("dont Mai 2025"));
     EXPECT_EQ(table.rows[5][0], QStringLiteral("01/06/2025 – 30/06/2025"));
 }
@@ -127,7 +116,7 @@ TEST(DeclarationReportsCashJournal, PrintsTheTableAndWritesTheCSV)
 
     const ReportTable table = DeclarationReports::cashJournalTable({sale, lunch}, 2025, paris);
     EXPECT_EQ(table.title, QStringLiteral("Livre-journal 2025"));
-    EXPECT_EQ(nbsp(table.subtitle),
+    EXPECT_EQ(plain(table.subtitle),
         QStringLiteral("Recettes et dépenses classées par date (art. 99 du CGI), TTC · TVA comprise : 20,00 € en "
                        "recettes, 0,00 € en dépenses"));
     ASSERT_EQ(table.rows.size(), 2);
@@ -135,9 +124,9 @@ TEST(DeclarationReportsCashJournal, PrintsTheTableAndWritesTheCSV)
     EXPECT_EQ(plain(table.rows[1]).mid(6), (QStringList {"50 %", "", "30,00 €", ""}));
     ASSERT_TRUE(table.totals);
     EXPECT_EQ(table.totals->size(), 10);
-    EXPECT_EQ(nbsp(table.totals->at(7)), QStringLiteral("120,00 €"));
+    EXPECT_EQ(plain(table.totals->at(7)), QStringLiteral("120,00 €"));
 
-    const QString csv = nbsp(QString::fromUtf8(DeclarationReports::cashJournalCSV({sale, lunch}, paris)));
+    const QString csv = plain(QString::fromUtf8(DeclarationReports::cashJournalCSV({sale, lunch}, paris)));
     EXPECT_TRUE(csv.contains(QStringLiteral(
         "05/03/2025;Société Martin;Conseil;F-1;Virement;;100 %;120,00;;20,00\r\n")))
         << qPrintable(csv);
@@ -145,7 +134,7 @@ TEST(DeclarationReportsCashJournal, PrintsTheTableAndWritesTheCSV)
 
     const ReportTable empty = DeclarationReports::cashJournalTable({}, 2025, paris);
     EXPECT_TRUE(empty.rows.isEmpty());
-    EXPECT_EQ(nbsp(empty.totals->at(8)), QStringLiteral("0,00 €"));
+    EXPECT_EQ(plain(empty.totals->at(8)), QStringLiteral("0,00 €"));
     EXPECT_EQ(DeclarationReports::cashJournalFileName(2025, QStringLiteral("csv")), QStringLiteral("Livre-journal 2025.csv"));
 }
 
@@ -157,7 +146,7 @@ TEST(DeclarationReportsForm2035, RoundsToWholeEurosAndAddsTheVATAndAssetBoxes)
     } amounts[] {{250, 300}, {-250, -300}, {249, 200}, {0, 0}, {123456, 123500}};
     for (const auto& c : amounts)
         EXPECT_EQ(DeclarationReports::wholeEurosText(c.cents), formattedEuros(c.wholeCents, french)) << c.cents;
-    EXPECT_EQ(nbsp(DeclarationReports::wholeEurosText(123456)), QStringLiteral("1 235 €"));
+    EXPECT_EQ(plain(DeclarationReports::wholeEurosText(123456)), QStringLiteral("1 235 €"));
 
     Form2035::Summary summary;
     summary.year = 2025;

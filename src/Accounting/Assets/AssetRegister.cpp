@@ -7,6 +7,9 @@
 #include "Foundation/Try.h"
 #include "Model/FixedAsset.h"
 
+#include <QLocale>
+#include <algorithm>
+
 namespace tavolin::AssetRegister {
 
 namespace {
@@ -14,10 +17,9 @@ namespace {
 // The figures of one listed asset for the year.
 struct YearFigures {
     qint64 previousCents = 0; // depreciation of the years before
-    qint64 yearCents = 0;
-    qint64 deductibleCents = 0;
-    qint64 accumulatedCents = 0;
+    std::optional<Depreciation::Annuity> year;
     qint64 netCents = 0;
+    std::optional<Depreciation::Disposal> disposal; // only a disposal within the year
 };
 
 YearFigures figures(const Depreciation::Asset& asset, int year, const Calendar& calendar)
@@ -26,30 +28,55 @@ YearFigures figures(const Depreciation::Asset& asset, int year, const Calendar& 
     found.netCents = asset.costCents;
     for (const Depreciation::Annuity& line : Depreciation::annuities(asset, calendar)) {
         if (line.year > year) break;
-        if (line.year == year) {
-            found.yearCents = line.amountCents;
-            found.deductibleCents = line.deductibleCents;
-        } else {
+        if (line.year == year)
+            found.year = line;
+        else
             found.previousCents = line.accumulatedCents;
-        }
-        found.accumulatedCents = line.accumulatedCents;
         found.netCents = line.netBookValueCents;
     }
+    if (asset.disposalDate && calendar.day(*asset.disposalDate).year() == year)
+        found.disposal = Depreciation::disposal(asset, calendar);
     return found;
-}
-
-QStringList header(int year)
-{
-    return {QStringLiteral("Désignation"), QStringLiteral("Nature"), QStringLiteral("Acquisition"),
-        QStringLiteral("Mise en service"), QStringLiteral("Valeur d'origine"), QStringLiteral("Durée"),
-        QStringLiteral("Amortissements antérieurs"), QStringLiteral("Dotation %1").arg(year),
-        QStringLiteral("Dont déductible"), QStringLiteral("Cumul des amortissements"),
-        QStringLiteral("Valeur nette"), QStringLiteral("Cession"), QStringLiteral("Prix de cession")};
 }
 
 QString rowLabel(const Row& row)
 {
     return row.label.isEmpty() ? label(row.kind) : row.label;
+}
+
+// The day bought, else the day put in service: a register line always carries its purchase day.
+Instant acquisitionDay(const Depreciation::Asset& asset)
+{
+    return asset.acquisition.value_or(asset.inService);
+}
+
+const QLocale& frenchLocale()
+{
+    static const QLocale locale(QStringLiteral("fr_FR"));
+    return locale;
+}
+
+QStringList csvRow(const Row& row, int year, const Calendar& calendar)
+{
+    const YearFigures figures_ = figures(row.asset, year, calendar);
+    const Depreciation::Asset& asset = row.asset;
+    const std::optional<Depreciation::Disposal>& sold = figures_.disposal;
+    return {rowLabel(row), label(row.kind), Registers::csvDate(acquisitionDay(asset), calendar),
+        Registers::csvDate(asset.inService, calendar), Registers::csvAmount(asset.costCents),
+        QString::number(asset.durationMonths), percentText(AssetTexts::annualRateBP(asset.durationMonths), frenchLocale()),
+        percentText(asset.professionalShareBP, frenchLocale()), Registers::csvAmount(figures_.previousCents),
+        Registers::csvAmount(figures_.year ? figures_.year->amountCents : 0),
+        Registers::csvAmount(figures_.year ? figures_.year->deductibleCents : 0), Registers::csvAmount(figures_.netCents),
+        sold ? Registers::csvDate(*asset.disposalDate, calendar) : QString(),
+        sold ? Registers::csvAmount(sold->priceCents) : QString(), sold ? Registers::csvAmount(sold->gainCents) : QString()};
+}
+
+// "30/06/2026 · 1 300,00 € · +1 017,78 €": a result of zero or more carries its plus sign.
+QString disposalCell(const Depreciation::Asset& asset, const Depreciation::Disposal& sold, const Calendar& calendar)
+{
+    const QString separator = QStringLiteral(" · ");
+    return Registers::csvDate(*asset.disposalDate, calendar) + separator + Registers::tableAmount(sold.priceCents) + separator
+        + (sold.gainCents >= 0 ? QStringLiteral("+") : QString()) + Registers::tableAmount(sold.gainCents);
 }
 
 } // namespace
@@ -74,6 +101,15 @@ bool isListed(const Depreciation::Asset& asset, int year, const Calendar& calend
     return !asset.disposalDate || calendar.day(*asset.disposalDate).year() >= year;
 }
 
+QList<Row> listedRows(const QList<Row>& rows, int year, const Calendar& calendar)
+{
+    QList<Row> kept;
+    for (const Row& row : rows)
+        if (isListed(row.asset, year, calendar)) kept.append(row);
+    std::stable_sort(kept.begin(), kept.end(), [](const Row& a, const Row& b) { return a.asset.inService < b.asset.inService; });
+    return kept;
+}
+
 std::optional<Depreciation::Annuity> annuity(const Depreciation::Asset& asset, int year, const Calendar& calendar)
 {
     for (const Depreciation::Annuity& line : Depreciation::annuities(asset, calendar))
@@ -89,8 +125,10 @@ qint64 netBookValue(const Depreciation::Asset& asset, int year, const Calendar& 
 MoneyResult deductibleTotal(const QList<Row>& rows, int year, const Calendar& calendar)
 {
     qint64 total = 0;
-    for (const Row& row : rows)
-        if (isListed(row.asset, year, calendar)) TRY_ASSIGN(total, checkedAdd(total, figures(row.asset, year, calendar).deductibleCents));
+    for (const Row& row : rows) {
+        if (!isListed(row.asset, year, calendar)) continue;
+        if (const auto line = annuity(row.asset, year, calendar)) TRY_ASSIGN(total, checkedAdd(total, line->deductibleCents));
+    }
     return total;
 }
 
@@ -98,59 +136,50 @@ QByteArray csv(const QList<Row>& rows, int year, const Calendar& calendar)
 {
     AppLanguage::Override french(AppLanguage::french);
     QList<QStringList> lines;
-    for (const Row& row : rows) {
-        if (!isListed(row.asset, year, calendar)) continue;
-        const YearFigures year_ = figures(row.asset, year, calendar);
-        const Depreciation::Asset& asset = row.asset;
-        lines.append({rowLabel(row), label(row.kind), asset.acquisition ? Registers::csvDate(*asset.acquisition, calendar) : QString(),
-            Registers::csvDate(asset.inService, calendar), Registers::csvAmount(asset.costCents),
-            QString::number(asset.durationMonths), Registers::csvAmount(year_.previousCents),
-            Registers::csvAmount(year_.yearCents), Registers::csvAmount(year_.deductibleCents),
-            Registers::csvAmount(year_.accumulatedCents), Registers::csvAmount(year_.netCents),
-            asset.disposalDate ? Registers::csvDate(*asset.disposalDate, calendar) : QString(),
-            asset.disposalDate ? Registers::csvAmount(asset.disposalPriceCents) : QString()});
-    }
-    QStringList columns = header(year);
-    columns[5] = QStringLiteral("Durée (mois)");
-    return Registers::ledgerCSVData(columns, lines);
+    for (const Row& row : listedRows(rows, year, calendar))
+        lines.append(csvRow(row, year, calendar));
+    const QStringList header {QStringLiteral("Désignation"), QStringLiteral("Nature"), QStringLiteral("Date d'acquisition"),
+        QStringLiteral("Date de mise en service"), QStringLiteral("Prix de revient"), QStringLiteral("Durée (mois)"),
+        QStringLiteral("Taux linéaire"), QStringLiteral("Part professionnelle"), QStringLiteral("Amortissements antérieurs"),
+        QStringLiteral("Dotation de l'exercice"), QStringLiteral("dont déductible"), QStringLiteral("Valeur nette comptable"),
+        QStringLiteral("Date de cession"), QStringLiteral("Prix de cession"), QStringLiteral("Plus ou moins-value")};
+    return Registers::ledgerCSVData(header, lines);
 }
 
 std::expected<ReportTable, MoneyError> table(const QList<Row>& rows, int year, const Calendar& calendar)
 {
     AppLanguage::Override french(AppLanguage::french);
     ReportTable made;
-    made.title = fileBaseName(year);
-    made.subtitle = QStringLiteral("Amortissement linéaire, prorata temporis depuis la mise en service");
-    // The page's width shared by twelve columns: short titles, the accumulated depreciation left to the CSV.
-    const QList<ReportTable::Column> columns {{QStringLiteral("Désignation"), 0.164, false},
-        {QStringLiteral("Nature"), 0.10, false}, {QStringLiteral("Acquis le"), 0.082, false},
-        {QStringLiteral("En service"), 0.082, false}, {QStringLiteral("Origine"), 0.075, true},
-        {QStringLiteral("Durée"), 0.05, false}, {QStringLiteral("Antér."), 0.07, true},
-        {QStringLiteral("Dot. %1").arg(year), 0.075, true}, {QStringLiteral("Déduct."), 0.07, true},
-        {QStringLiteral("Val. nette"), 0.075, true}, {QStringLiteral("Cédé le"), 0.082, false},
-        {QStringLiteral("Prix"), 0.075, true}};
-    made.columns = columns;
-    qint64 cost = 0, previous = 0, dotation = 0, deductible = 0, net = 0;
-    for (const Row& row : rows) {
-        if (!isListed(row.asset, year, calendar)) continue;
-        const YearFigures year_ = figures(row.asset, year, calendar);
+    made.title = QStringLiteral("Registre des immobilisations et des amortissements %1").arg(year);
+    made.subtitle = QStringLiteral("Biens affectés à l'activité (art. 99 du CGI) : date d'achat, mise en service, base "
+                                   "amortissable hors TVA déductible, amortissement linéaire (durée), amortissements "
+                                   "antérieurs, dotation de l'année, valeur nette comptable (VNC), cession");
+    made.columns = {{QStringLiteral("Désignation"), 0.14, false}, {QStringLiteral("Nature"), 0.08, false},
+        {QStringLiteral("Achat"), 0.08, false}, {QStringLiteral("Service"), 0.08, false}, {QStringLiteral("Base"), 0.08, true},
+        {QStringLiteral("Durée"), 0.06, false}, {QStringLiteral("Antérieurs"), 0.075, true},
+        {QStringLiteral("Dotation"), 0.075, true}, {QStringLiteral("Déductible"), 0.075, true},
+        {QStringLiteral("VNC"), 0.075, true}, {QStringLiteral("Cession · prix · résultat"), 0.17, false}};
+    qint64 cost = 0, dotation = 0, deductible = 0;
+    for (const Row& row : listedRows(rows, year, calendar)) {
+        const YearFigures figures_ = figures(row.asset, year, calendar);
         const Depreciation::Asset& asset = row.asset;
-        made.rows.append({rowLabel(row), label(row.kind), asset.acquisition ? Registers::csvDate(*asset.acquisition, calendar) : QString(),
+        const std::optional<Depreciation::Annuity>& line = figures_.year;
+        // The deductible part is shown only where the private share makes it differ from the depreciation.
+        made.rows.append({rowLabel(row), label(row.kind), Registers::csvDate(acquisitionDay(asset), calendar),
             Registers::csvDate(asset.inService, calendar), Registers::tableAmount(asset.costCents),
-            FixedAssetStore::durationText(asset.durationMonths), Registers::tableAmount(year_.previousCents),
-            Registers::tableAmount(year_.yearCents), Registers::tableAmount(year_.deductibleCents),
-            Registers::tableAmount(year_.netCents),
-            asset.disposalDate ? Registers::csvDate(*asset.disposalDate, calendar) : QString(),
-            asset.disposalDate ? Registers::tableAmount(asset.disposalPriceCents) : QString()});
+            FixedAssetStore::durationText(asset.durationMonths), Registers::tableAmount(figures_.previousCents),
+            line ? Registers::tableAmount(line->amountCents) : QString(),
+            line && line->deductibleCents != line->amountCents ? Registers::tableAmount(line->deductibleCents) : QString(),
+            Registers::tableAmount(figures_.netCents),
+            figures_.disposal ? disposalCell(asset, *figures_.disposal, calendar) : QString()});
         TRY_ASSIGN(cost, checkedAdd(cost, asset.costCents));
-        TRY_ASSIGN(previous, checkedAdd(previous, year_.previousCents));
-        TRY_ASSIGN(dotation, checkedAdd(dotation, year_.yearCents));
-        TRY_ASSIGN(deductible, checkedAdd(deductible, year_.deductibleCents));
-        TRY_ASSIGN(net, checkedAdd(net, year_.netCents));
+        if (line) {
+            TRY_ASSIGN(dotation, checkedAdd(dotation, line->amountCents));
+            TRY_ASSIGN(deductible, checkedAdd(deductible, line->deductibleCents));
+        }
     }
-    made.totals = QStringList {QStringLiteral("Total"), QString(), QString(), QString(), Registers::tableAmount(cost),
-        QString(), Registers::tableAmount(previous), Registers::tableAmount(dotation), Registers::tableAmount(deductible),
-        Registers::tableAmount(net), QString(), QString()};
+    made.totals = QStringList {QStringLiteral("Total"), QString(), QString(), QString(), Registers::tableAmount(cost), QString(),
+        QString(), Registers::tableAmount(dotation), Registers::tableAmount(deductible), QString(), QString()};
     return made;
 }
 
