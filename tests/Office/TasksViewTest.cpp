@@ -147,6 +147,48 @@ TEST_F(TasksScreen, TasksAddedWithTheirDueDatesFallIntoTheirSections)
     EXPECT_FALSE(context->hasChanges());
 }
 
+TEST_F(TasksScreen, ACheckedTaskSpringsItsNewCheckIn)
+{
+    tavolin::testing::ShellLikeWindow shell(QSize(900, 600));
+    auto* task = context->create<TaskItem>(QStringLiteral("Payer la CFE"), daysFromNow(3));
+    context->create<TaskItem>(QStringLiteral("Classer les justificatifs"));
+    ASSERT_TRUE(context->save());
+    auto* view = new TasksView(*context, &navigation);
+    view->setShowDone(true);
+    shell.place(view);
+    const auto rowOf = [view, task](Bucket bucket) -> TaskRow* {
+        for (TaskRow* row : view->rows(bucket))
+            if (&row->task() == task) return row;
+        return nullptr;
+    };
+
+    SpringValue::setAnimationsEnabled(true);
+    for (const Bucket shown : {Bucket::done, Bucket::week}) { // checked, then reopened
+        const Bucket from = shown == Bucket::done ? Bucket::week : Bucket::done;
+        rowOf(from)->checkButton()->click();
+        TaskRow* row = rowOf(shown);
+        ASSERT_NE(row, nullptr);
+        SpringValue* spring = row->checkSpring();
+        EXPECT_EQ(spring->response(), 0.3);
+        EXPECT_EQ(spring->damping(), 0.825);
+        EXPECT_EQ(spring->value(), 0);
+        EXPECT_EQ(spring->target(), 1);
+        spring->motion().setCurrentTime(spring->motion().duration() / 3);
+        EXPECT_GT(spring->value(), 0.5);
+        row->checkButton()->grab(); // paints both symbols mid-way
+        spring->motion().setCurrentTime(spring->motion().duration());
+        EXPECT_EQ(spring->value(), 1);
+        // Only the row of the task checked moves.
+        EXPECT_EQ(view->rows(Bucket::someday).first()->checkSpring()->value(), 1);
+        EXPECT_EQ(view->rows(Bucket::someday).first()->checkSpring()->motion().state(), QAbstractAnimation::Stopped);
+    }
+    SpringValue::setAnimationsEnabled(false);
+    rowOf(Bucket::week)->checkButton()->click();
+    EXPECT_EQ(rowOf(Bucket::done)->checkSpring()->value(), 1); // at rest at once
+    EXPECT_TRUE(task->isDone());
+    EXPECT_FALSE(context->hasChanges());
+}
+
 TEST_F(TasksScreen, AFailedSaveKeepsTheTypedTaskAndSaysSo)
 {
     TasksView view(*context, &navigation);

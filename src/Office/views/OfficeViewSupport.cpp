@@ -146,7 +146,11 @@ QLineEdit* plainField(const QString& text, const QString& placeholder)
 
 QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help)
 {
-    auto* button = new QToolButton;
+    return styleSymbolButton(new QToolButton, symbol, color, size, help);
+}
+
+QToolButton* styleSymbolButton(QToolButton* button, const QString& symbol, const QColor& color, int size, const QString& help)
+{
     if (isTextTone(color))
         followAppearance(button, [button, symbol, color](bool dark) {
             button->setIcon(paletteSymbolImage(symbol, inAppearance(color, dark)));

@@ -9,11 +9,13 @@
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
+#include "UI/SpringValue.h"
 #include "UI/SymbolIcon.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +27,60 @@ constexpr int inset = 12;
 constexpr int checkSize = 20;
 constexpr int linkSize = 16;
 constexpr int detailLines = 3;
+// The check's spring: quick, with the faintest bounce.
+constexpr qreal checkResponse = 0.3;
+constexpr qreal checkDamping = 0.825;
+// The new symbol grows from this share of its size as it springs in.
+constexpr qreal checkGrowth = 0.4;
+
+QString checkSymbol(bool done)
+{
+    return done ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
+}
+
+QColor checkColor(bool done, bool important, bool dark)
+{
+    return done ? Palette::green() : important ? Palette::orange() : Palette::secondary(dark);
+}
+
+// The check circle: once the task has been checked or reopened its symbol springs in over the one it
+// replaces, which fades out.
+class CheckButton final : public QToolButton {
+public:
+    CheckButton(SpringValue* spring, bool done, bool important)
+        : m_spring(spring)
+        , m_done(done)
+        , m_important(important)
+    {
+        connect(spring, &SpringValue::changed, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect box(QPoint(), iconSize());
+        const QPointF centre = QRectF(rect()).center();
+        painter.translate(centre - QRectF(box).center());
+        const qreal shown = m_spring->value();
+        if (shown < 1) {
+            painter.setOpacity(1 - qBound(0.0, shown, 1.0));
+            paletteSymbolImage(checkSymbol(!m_done), checkColor(!m_done, m_important, isDarkAppearance(this))).paint(&painter, box);
+        }
+        painter.setOpacity(qBound(0.0, shown, 1.0));
+        const qreal scale = 1 - checkGrowth + checkGrowth * shown;
+        painter.translate(QRectF(box).center());
+        painter.scale(scale, scale);
+        painter.translate(-QRectF(box).center());
+        icon().paint(&painter, box);
+    }
+
+private:
+    SpringValue* m_spring;
+    bool m_done;
+    bool m_important;
+};
 
 } // namespace
 
@@ -47,11 +103,10 @@ TaskRow::TaskRow(
     row->setContentsMargins(inset, inset, inset, inset);
     row->setSpacing(12);
 
-    const QColor checkColor = done ? Palette::green()
-        : task.isImportant()       ? Palette::orange()
-                                   : Palette::secondary(isDarkAppearance(nullptr));
-    m_check = symbolButton(done ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
-        checkColor, checkSize, done ? L("Marquer à faire") : L("Marquer comme faite"));
+    m_checkSpring = new SpringValue(1, checkResponse, checkDamping, this);
+    m_check = styleSymbolButton(new CheckButton(m_checkSpring, done, task.isImportant()), checkSymbol(done),
+        checkColor(done, task.isImportant(), isDarkAppearance(nullptr)), checkSize,
+        done ? L("Marquer à faire") : L("Marquer comme faite"));
     connect(m_check, &QAbstractButton::clicked, this, &TaskRow::toggleDone);
     row->addWidget(m_check, 0, Qt::AlignTop);
 
@@ -100,8 +155,16 @@ bool TaskRow::isOverdue() const
         == TaskOrdering::Bucket::overdue;
 }
 
+void TaskRow::springCheck()
+{
+    m_checkSpring->settle(0);
+    m_checkSpring->setTarget(1);
+}
+
 void TaskRow::toggleDone()
 {
+    // Before the save: the list the save redraws springs the new row's check.
+    Q_EMIT checking(&m_task);
     saveChange(this, m_context, [this] {
         m_task.setIsDone(!m_task.isDone());
         // Reopened and done again, the task gets a new completion date.

@@ -18,6 +18,7 @@ class QToolButton;
 namespace tavolin {
 
 class ClampedText;
+class SpringValue;
 class StatusPill;
 class StoreContext;
 class TaskItem;
@@ -33,6 +34,9 @@ public:
     bool isOverdue() const;
     // Flips done and stamps or clears the completion date, then saves (undone and shown on failure).
     void toggleDone();
+    // Springs the check's symbol in, as on the row that shows a task just checked or reopened.
+    void springCheck();
+    SpringValue* checkSpring() const { return m_checkSpring; }
     void toggleImportant();
     void deleteTask();
     void edit() { m_edit(); }
@@ -46,6 +50,10 @@ public:
     ClampedText* titleText() const { return m_title; }
     ClampedText* detailsText() const { return m_details; }
 
+Q_SIGNALS:
+    // The check was clicked: the task is about to change and be saved.
+    void checking(TaskItem* task);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -54,6 +62,7 @@ private:
     TaskItem& m_task;
     Instant m_today;
     std::function<void()> m_edit;
+    SpringValue* m_checkSpring;
     QAbstractButton* m_check;
     QAbstractButton* m_body;
     QToolButton* m_link = nullptr;

@@ -266,6 +266,8 @@ void TasksView::reload()
                     if (m_context.fetch<TaskItem>().contains(task)) edit(task);
                 });
             });
+            connect(row, &TaskRow::checking, this, [this](TaskItem* checked) { m_checked = checked; });
+            if (task == m_checked) row->springCheck();
             sectionColumn->addWidget(row);
             rows.append(row);
         }
@@ -273,6 +275,7 @@ void TasksView::reload()
         m_shownBuckets.append(bucket);
         m_sections->addWidget(section);
     }
+    m_checked = nullptr;
     m_sections->addStretch(1);
     showRebuilt(m_sections);
 }

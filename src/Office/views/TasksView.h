@@ -78,6 +78,8 @@ private:
     QBoxLayout* m_sections;
     QTimer* m_dayWatch;
     QDate m_drawnDay;
+    // The task whose check was just clicked: its row in the redrawn list springs its check in.
+    TaskItem* m_checked = nullptr;
     std::optional<QDate> m_newDue;
     bool m_showDone = false;
     bool m_appeared = false;
