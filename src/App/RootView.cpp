@@ -14,9 +14,11 @@
 #include "Shell/AppNavigation.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
+#include "UI/LayerTransition.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
+#include "UI/SpringValue.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 #include "UI/SymbolIconEngine.h"
@@ -266,13 +268,25 @@ void RootView::showSection(AppSection section)
     m_lockOverlay ? m_lockOverlay->raise() : void();
 }
 
+LayerTransition::Motion RootView::introMotion(bool coming, bool reduceMotion)
+{
+    if (reduceMotion)
+        return coming ? LayerTransition::Motion{1, 1, 0, 1, 300} : LayerTransition::Motion{1, 1, 1, 0, 300};
+    return coming ? LayerTransition::Motion{1.03, 1, 0, 1, 500} : LayerTransition::Motion{1, 1.03, 1, 0, 550};
+}
+
 void RootView::updateIntro()
 {
     const bool presenting = m_navigation.presentingIntro();
+    const bool moving = animateSections && SpringValue::animationsEnabled() && isVisible();
+    // What the intro covers as it comes, or the intro as it goes, pictured before the switch.
+    QPixmap before;
+    if (moving && presenting != bool(m_intro)) before = presenting ? m_split->grab() : m_intro->grab();
     if (presenting && !m_intro) {
         m_intro = IntroView::forShell(m_defaults, [this] { finishIntro(); });
         m_layers->addWidget(m_intro);
     }
+    const bool reduceMotion = m_intro && m_intro->reducesMotion();
     m_layers->setCurrentWidget(presenting ? m_intro.data() : m_split);
     if (auto* window = qobject_cast<QMainWindow*>(this->window()); window && window->centralWidget() == this)
         sectionToolbar(*window)->setVisible(!presenting);
@@ -282,6 +296,12 @@ void RootView::updateIntro()
         m_intro->deleteLater();
         m_intro = nullptr;
     }
+    if (before.isNull()) return;
+    delete m_introTransition.data(); // a change of mind mid-way starts from the screen now shown
+    m_introTransition = presenting
+        ? LayerTransition::coming(this, m_intro, before, introMotion(true, reduceMotion))
+        : LayerTransition::leaving(this, before, introMotion(false, reduceMotion));
+    if (m_lockOverlay) m_lockOverlay->raise();
 }
 
 void RootView::finishIntro()

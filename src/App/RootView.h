@@ -5,6 +5,7 @@
 
 #include "App/OnboardingDialog.h"
 #include "Shell/AppSection.h"
+#include "UI/LayerTransition.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,7 @@ namespace tavolin {
 
 class AppLock;
 class AppNavigation;
+class IntroView;
 class LockOverlay;
 struct PreferencesServices;
 
@@ -42,8 +44,14 @@ public:
     QWidget* currentScreen() const { return m_screen; }
     LockOverlay* lockOverlay() const;
     OnboardingDialog* onboarding() const { return m_onboarding; }
-    // Whether section changes fade the new screen in (off in tests and benchmarks).
+    // Whether section changes fade the new screen in and the intro comes and goes with its motion (off
+    // in tests and benchmarks, and with the kit's animations).
     bool animateSections = true;
+    // The intro comes over the sections scaled down from 1.03 and fading in, and goes growing to 1.03
+    // and fading out; only fading, and quicker, when the desktop asks for reduced motion.
+    static LayerTransition::Motion introMotion(bool coming, bool reduceMotion);
+    // The intro's coming or going while it runs.
+    LayerTransition* introTransition() const { return m_introTransition; }
 
     void finishIntro();
     // Shows the intro or the sections, as the navigation says; the window's bar goes with the sections.
@@ -67,7 +75,8 @@ private:
     StartupMaintenance& m_maintenance;
     std::shared_ptr<const PreferencesServices> m_preferences;
     QStackedWidget* m_layers = nullptr;
-    QPointer<QWidget> m_intro;
+    QPointer<IntroView> m_intro;
+    QPointer<LayerTransition> m_introTransition;
     QWidget* m_split = nullptr;
     QTreeWidget* m_sidebar = nullptr;
     QWidget* m_detail = nullptr;

@@ -46,6 +46,8 @@ public:
     QAbstractButton* skipButton() const { return m_skip; }
     QAbstractButton* primaryButton() const { return m_primary; }
     bool isAnimating() const { return m_frames.isActive(); }
+    // The desktop asked for reduced motion when the screen was made.
+    bool reducesMotion() const { return m_options.settings.reduceMotion; }
 
     // The screen as it stands at the clock's present moment, within `area` (all of it when empty).
     void paintFrame(QPainter& painter, const QRegion& area = {});
