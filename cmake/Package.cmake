@@ -80,9 +80,10 @@ numbering, PDF and Factur-X e-invoices, payments and reminders, the
 receipts book and purchases register, VAT returns and the FEC file for
 the accountant. It speaks French, English, Spanish and German.")
 # The libraries the program links are found by dpkg-shlibdeps. Text recognition is opened only when a
-# receipt is read, and some data is read from other packages: those are named here.
+# receipt is read, HEIF pictures' library when the first one is read, and some data is read from other
+# packages: those are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libtesseract5, tesseract-ocr-fra, tesseract-ocr-eng, opencv-data, qt6-translations-l10n")
+    "libtesseract5, libheif1, tesseract-ocr-fra, tesseract-ocr-eng, opencv-data, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-noto-color-emoji, qt6-wayland")
 include(CPack)

@@ -4,6 +4,7 @@
 #include "App/SingleInstance.h"
 #include "App/TavolinApp.h"
 #include "Foundation/DesktopIdentity.h"
+#include "Foundation/HeifImages.h"
 #include "Foundation/UserDefaults.h"
 #include "UI/DesktopColorScheme.h"
 #include "UI/StyleKit.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     application.setProperty("tavolinBuildNumber", QStringLiteral(TAVOLIN_BUILD_NUMBER));
 #endif
     tavolin::installStyleKit(application);
+    tavolin::HeifImages::install();
 
     const tavolin::LaunchOptions options = tavolin::LaunchOptions::parse(QApplication::arguments());
     tavolin::LaunchOptions::wipeSecrets(argc, argv);

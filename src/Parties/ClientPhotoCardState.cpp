@@ -1,5 +1,7 @@
 #include "Parties/ClientPhotoCardState.h"
 
+#include "Foundation/HeifImages.h"
+
 namespace tavolin {
 
 ClientPhotoCardState::Run ClientPhotoCardState::start(const QByteArray& bytes, bool isCompany,
@@ -32,7 +34,7 @@ ClientPhotoCardState::Outcome ClientPhotoCardState::finish(const Run& run, const
         return Outcome::dropped;
     m_requestID.reset();
     if (!result) {
-        m_note = ClientPhotoFraming::unreadableImageMessage();
+        m_note = HeifImages::isDamaged(run.bytes) ? HeifImages::damagedMessage() : ClientPhotoFraming::unreadableImageMessage();
         return Outcome::failed;
     }
     m_original = run.bytes;

@@ -234,9 +234,9 @@ std::optional<FramedPhoto> ClientPhotoFraming::process(const QByteArray& bytes, 
 
 QString ClientPhotoFraming::unreadableImageMessage()
 {
-    // HEIC has no decoder on this system; the message names what is actually readable.
+    // The message names what this system actually reads.
     static const char* const candidates[][2] = {
-        {"png", "PNG"}, {"jpeg", "JPEG"}, {"webp", "WebP"}, {"gif", "GIF"}, {"bmp", "BMP"}, {"tiff", "TIFF"},
+        {"png", "PNG"}, {"jpeg", "JPEG"}, {"heic", "HEIC"}, {"webp", "WebP"}, {"gif", "GIF"}, {"bmp", "BMP"}, {"tiff", "TIFF"},
     };
     const QList<QByteArray> supported = QImageReader::supportedImageFormats();
     QStringList names;
@@ -249,7 +249,7 @@ QString ClientPhotoFraming::unreadableImageMessage()
         const QString last = names.takeLast();
         formats = L("%1 ou %2").arg(names.join(QStringLiteral(", ")), last);
     }
-    return L("Image illisible : choisissez un fichier %1 (les photos HEIC ne sont pas lues).").arg(formats);
+    return L("Image illisible : choisissez un fichier %1.").arg(formats);
 }
 
 } // namespace tavolin

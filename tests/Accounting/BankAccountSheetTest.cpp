@@ -3,6 +3,7 @@
 #include "Accounting/Bank/BankIconLoader.h"
 #include "Accounting/Bank/BankSiteIcon.h"
 #include "Accounting/Bank/views/BankCompanyRow.h"
+#include "Foundation/HeifImages.h"
 #include "Model/BankAccountProfile.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using tavolin::testing::fixturePath;
 using tavolin::testing::galleryPath;
 
 namespace {
@@ -129,8 +132,16 @@ TEST_F(BankAccountSheetTest, LogosComeFromAPictureTheSiteOrTheMonogram)
 
     // A picture that cannot be read changes nothing; a good one is stored small.
     sheet->applyImportedImage(QByteArray("pas une image"));
-    EXPECT_EQ(sheet->note(), QStringLiteral("Image illisible : choisissez un fichier PNG ou JPEG."));
+    EXPECT_EQ(sheet->note(), QStringLiteral("Image illisible : choisissez un fichier PNG, JPEG ou HEIC."));
+    QFile heic(fixturePath(QStringLiteral("heic/photo.heic")));
+    ASSERT_TRUE(heic.open(QIODevice::ReadOnly));
+    const QByteArray photo = heic.readAll();
+    sheet->applyImportedImage(photo.left(photo.size() / 3)); // cut short in its boxes
+    EXPECT_EQ(sheet->note(), HeifImages::damagedMessage());
     EXPECT_EQ(BankProfiles::logoOrigin(*account), BankLogoOrigin::site);
+    sheet->applyImportedImage(photo); // a phone's photo of the bank's sign
+    EXPECT_FALSE(sheet->note());
+    EXPECT_EQ(QImage::fromData(*account->logoData()).size(), QSize(96, 64));
     QImage wide(2000, 1000, QImage::Format_RGB32);
     wide.fill(Qt::darkCyan);
     QByteArray jpeg;

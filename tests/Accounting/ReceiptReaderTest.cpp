@@ -4,6 +4,7 @@
 #include "ReceiptSamples.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -125,6 +126,20 @@ TEST(ReceiptReader, APhotoOfAReceiptIsRecognised)
     const QImage picture = receiptPicture(receiptLines(date));
     picture.save(galleryPath(QStringLiteral("receipt-photo.png")));
     const auto reading = ReceiptReader::read(pngBytes(picture));
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->totalCents, 2090);
+    EXPECT_EQ(reading->supplier, QStringLiteral("Boulangerie Du Port"));
+}
+
+TEST(ReceiptReader, AHeicPhotoOfAReceiptReachesTextRecognition)
+{
+    QFile file(fixturePath(QStringLiteral("heic/receipt.heic")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray heic = file.readAll();
+    ASSERT_LT(heic.size(), 16'000);
+    const QList<QString> lines = ReceiptReader::textLines(heic);
+    EXPECT_FALSE(lines.isEmpty());
+    const auto reading = ReceiptReader::read(heic);
     ASSERT_TRUE(reading);
     EXPECT_EQ(reading->totalCents, 2090);
     EXPECT_EQ(reading->supplier, QStringLiteral("Boulangerie Du Port"));

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -171,6 +172,21 @@ TEST(ClientPhotoProcessing, ChoosesTheFramingFromKindFaceAndTransparency)
     EXPECT_EQ(decodedPng(small->png).size(), QSize(200, 200)); // never enlarged
 }
 
+TEST(ClientPhotoProcessing, AHeicPhotoIsFramedLikeAnyOther)
+{
+    QFile file(tavolin::testing::fixturePath(QStringLiteral("heic/photo.heic")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray heic = file.readAll();
+    EXPECT_EQ(ClientPhotoFraming::thumbnail(heic).value_or(QImage()).size(), QSize(96, 64));
+    FakeFaceDetector oneFace({{QRectF(40, 10, 20, 24), 0.9}});
+    const auto person = ClientPhotoFraming::process(heic, false, std::nullopt, oneFace);
+    ASSERT_TRUE(person);
+    EXPECT_EQ(person->framing, ClientPhotoFraming::croppedPhoto);
+    const QSize framed = decodedPng(person->png).size();
+    EXPECT_EQ(framed.width(), framed.height());
+    EXPECT_LE(framed.width(), 64); // never more than the photo gives
+}
+
 TEST(ClientPhotoProcessing, TransparentPicturesAreLogosWithoutFaceDetection)
 {
     QImage transparent(300, 300, QImage::Format_ARGB32);
@@ -191,11 +207,13 @@ TEST(ClientPhotoProcessing, TransparentPicturesAreLogosWithoutFaceDetection)
     EXPECT_FALSE(ClientPhotoFraming::process({}, true, std::nullopt, detector));
 }
 
-TEST(ClientPhotoMessages, NameTheReadableFormatsAndSayHeicIsNot)
+TEST(ClientPhotoMessages, NameTheReadableFormatsHeicAmongThem)
 {
     const QString message = ClientPhotoFraming::unreadableImageMessage();
     EXPECT_TRUE(message.contains(u"PNG")) << message.toStdString();
     EXPECT_TRUE(message.contains(u"JPEG"));
     EXPECT_TRUE(message.contains(u"HEIC"));
-    EXPECT_FALSE(QImageReader::supportedImageFormats().contains("heic"));
+    EXPECT_FALSE(message.contains(u"ne sont pas lues"));
+    EXPECT_TRUE(QImageReader::supportedImageFormats().contains("heic"));
+    EXPECT_TRUE(QImageReader::supportedImageFormats().contains("heif"));
 }

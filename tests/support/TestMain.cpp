@@ -1,4 +1,5 @@
 // Entry of every test program: an offscreen application in test mode, then GoogleTest.
+#include "Foundation/HeifImages.h"
 #include "Foundation/TestHarness.h"
 #include "UI/Fonts.h"
 #include "UI/StyleKit.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     // Text measures the same in every test program and on every machine: the embedded Noto fonts.
     tavolin::registerApplicationFonts();
+    tavolin::HeifImages::install();
     tavolin::refreshStyleSheetsOnPaletteChange(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

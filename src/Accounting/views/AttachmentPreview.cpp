@@ -10,6 +10,8 @@
 #include "UI/Sheets.h"
 
 #include <QBuffer>
+#include "Foundation/HeifImages.h"
+
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
@@ -60,7 +62,8 @@ AttachmentPreview::AttachmentPreview(const QByteArray& data, const QString& name
     }
     m_kind = QStringLiteral("none");
     column->addWidget(new EmptyStateView(L("Aperçu impossible"),
-        L("Ce fichier n'est ni un PDF ni une image lisible : il reste conservé dans les données."),
+        HeifImages::isDamaged(data) ? HeifImages::damagedMessage()
+                                    : L("Ce fichier n'est ni un PDF ni une image lisible : il reste conservé dans les données."),
         QStringLiteral("doc.questionmark"), Palette::gray()), 1);
 }
 

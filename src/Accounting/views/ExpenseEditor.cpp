@@ -229,7 +229,7 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
     PremiumButtonStyle::apply(m_attach, Palette::indigo());
     connect(m_attach, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, L("Joindre un justificatif"), QString(),
-            L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.tif *.tiff *.webp);;Tous les fichiers (*)"));
+            L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
         if (!path.isEmpty()) attach(path);
     });
     attachment->addWidget(m_attach);

@@ -32,6 +32,8 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include "Foundation/HeifImages.h"
+
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,7 +436,8 @@ void BankAccountSheet::applyImportedImage(const QByteArray& bytes)
 {
     const std::optional<QByteArray> png = BankSiteIcon::normalizedPNG(bytes, iconPixelSize);
     if (!png) {
-        m_note = L("Image illisible : choisissez un fichier PNG ou JPEG.");
+        m_note = HeifImages::isDamaged(bytes) ? HeifImages::damagedMessage()
+                                              : L("Image illisible : choisissez un fichier PNG, JPEG ou HEIC.");
         refresh();
         return;
     }
