@@ -206,8 +206,15 @@ ThresholdCard thresholdCard(int year, bool micro, bool vatFranchise, const Thres
 
 void sortNewestIssuedFirst(ListedDocuments& documents)
 {
-    std::stable_sort(documents.begin(), documents.end(),
-        [](const ListedDocument* a, const ListedDocument* b) { return a->issueDate > b->issueDate; });
+    // Documents of one day (dates hold no time) come in the order they were numbered, latest first,
+    // whatever their kind; one numbered before that time was kept goes by its creation.
+    const auto numberedAt
+        = [](const ListedDocument* document) { return document->issuedAt.value_or(document->createdAt); };
+    std::stable_sort(
+        documents.begin(), documents.end(), [&numberedAt](const ListedDocument* a, const ListedDocument* b) {
+            if (a->issueDate != b->issueDate) return a->issueDate > b->issueDate;
+            return numberedAt(a) > numberedAt(b);
+        });
 }
 
 ListedDocuments recentDocuments(const ListedDocuments& documents)

@@ -104,7 +104,7 @@ struct ThresholdCard {
 
 ThresholdCard thresholdCard(int year, bool micro, bool vatFranchise, const ThresholdStatus& status);
 
-// Latest issue date first; documents of one instant keep the order given.
+// Latest issue date first, then the latest numbered (or created) first; full ties keep the order given.
 void sortNewestIssuedFirst(ListedDocuments& documents);
 // The five latest numbered documents, superseded quote versions left out.
 ListedDocuments recentDocuments(const ListedDocuments& documents);

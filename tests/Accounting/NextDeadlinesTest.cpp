@@ -1,4 +1,5 @@
 #include "Accounting/Declarations/NextDeadlines.h"
+
 #include "Accounting/Declarations/views/DeadlineRow.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/NumberFormats.h"
@@ -155,6 +156,52 @@ TEST(NextDeadlines, RealRegimeGetsTheForm2035DeadlineOnlyOnCashBooks)
     Firm firm(LegalForm::eiReal, ActivityCategory::bncSSI, at(2024, 2, 10));
     EXPECT_EQ(NextDeadlines::rows(firm.company, {}, at(2026, 5, 6), paris).last().title,
         QStringLiteral("Déclaration 2035 des revenus 2026"));
+}
+
+TEST(NextDeadlines, ABusinessChargingVATSeesItsNextReturnByItsPeriod)
+{
+    const AppLanguage::Override french(AppLanguage::french);
+    const QString vat = QStringLiteral("Déclaration de TVA (CA3)");
+    const QString cfe = QStringLiteral("Paiement de la CFE 2026");
+    const struct {
+        const char* name;
+        LegalForm form;
+        bool franchise;
+        VATReturnPeriod period;
+        Instant activityStart;
+        Instant now;
+        QStringList titles;
+        QDate due; // of the VAT row
+        const char* period_text;
+    } cases[]{
+        {"quarterly company", LegalForm::sasu, false, VATReturnPeriod::quarterly, at(2024, 2, 10),
+            at(2026, 3, 1), {vat, cfe}, {2026, 4, 15}, "Période du 01/01/2026 au 31/03/2026"},
+        {"monthly, due today", LegalForm::eurl, false, VATReturnPeriod::monthly, at(2024, 2, 10),
+            at(2026, 3, 15, 23), {vat, cfe}, {2026, 3, 15}, "Période du 01/02/2026 au 28/02/2026"},
+        {"monthly, the day after", LegalForm::sasu, false, VATReturnPeriod::monthly, at(2024, 2, 10),
+            at(2026, 3, 16), {vat, cfe}, {2026, 4, 15}, "Période du 01/03/2026 au 31/03/2026"},
+        {"before the activity starts", LegalForm::sasu, false, VATReturnPeriod::quarterly, at(2026, 5, 10),
+            at(2026, 3, 1), {vat, QStringLiteral("Déclaration initiale de CFE (1447-C-SD)")}, {2026, 7, 15},
+            "Période du 01/04/2026 au 30/06/2026"},
+        {"micro-entrepreneur", LegalForm::ei, false, VATReturnPeriod::quarterly, at(2024, 2, 10),
+            at(2026, 3, 1), {QStringLiteral("Déclaration URSSAF"), vat, cfe}, {2026, 4, 15},
+            "Période du 01/01/2026 au 31/03/2026"},
+        {"franchise", LegalForm::sasu, true, VATReturnPeriod::quarterly, at(2024, 2, 10), at(2026, 3, 1),
+            {cfe}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Firm firm(c.form, ActivityCategory::bicServices, c.activityStart);
+        firm.company.setVatFranchise(c.franchise);
+        firm.company.setVatReturnPeriodRaw(rawValue(c.period));
+        const QList<DeadlineEntry> rows = NextDeadlines::rows(firm.company, {}, c.now, paris);
+        EXPECT_EQ(titles(rows), c.titles);
+        const qsizetype index = titles(rows).indexOf(vat);
+        if (index < 0) continue;
+        EXPECT_EQ(rows[index].date, paris.startOfDay(c.due));
+        EXPECT_EQ(rows[index].tint, DeadlineEntry::Tint::red);
+        EXPECT_EQ(rows[index].details.split(QStringLiteral(" · ")).first(), QString::fromUtf8(c.period_text));
+    }
 }
 
 TEST(NextDeadlines, DaysLeftNeverReadNegative)

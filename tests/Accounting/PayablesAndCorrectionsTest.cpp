@@ -244,6 +244,46 @@ TEST_F(CorrectionsTest, AnAssetDraftFollowsItsExpense)
     }
 }
 
+// The category is often picked after the form opened on a new expense: the draft takes that
+// category's kind and duration, until the user chose either or an asset already exists.
+TEST_F(CorrectionsTest, ACategoryPickedLaterPresetsTheAssetDraft)
+{
+    Expense* bought = expense(at(2025, 2, 10), 120000);
+    AssetDraft draft = AssetDraft::of(*bought, nullptr);
+    ASSERT_EQ(draft.kind, FixedAssetKind::other);
+    const struct {
+        ExpenseCategory category;
+        FixedAssetKind kind;
+        qint64 months;
+    } presets[] = {
+        {ExpenseCategory::hardware, FixedAssetKind::computer, 36},
+        {ExpenseCategory::rent, FixedAssetKind::furniture, 120},
+        {ExpenseCategory::meals, FixedAssetKind::other, 60},
+    };
+    for (const auto& preset : presets) {
+        draft.followCategory(preset.category);
+        EXPECT_EQ(draft.kind, preset.kind) << rawValue(preset.category).toStdString();
+        EXPECT_EQ(draft.durationMonths, preset.months) << rawValue(preset.category).toStdString();
+    }
+
+    AssetDraft chosen = draft;
+    chosen.kind = FixedAssetKind::vehicle;
+    chosen.durationMonths = 48;
+    chosen.chosen = true;
+    chosen.followCategory(ExpenseCategory::hardware);
+    EXPECT_EQ(chosen.kind, FixedAssetKind::vehicle);
+    EXPECT_EQ(chosen.durationMonths, 48);
+
+    auto* asset = context->create<FixedAsset>(QStringLiteral("Fourgon"), 100000, at(2025, 2, 10));
+    asset->setKindRaw(rawValue(FixedAssetKind::vehicle));
+    asset->setDurationMonths(48);
+    asset->setExpenseID(bought->id());
+    AssetDraft linked = AssetDraft::of(*bought, asset);
+    linked.followCategory(ExpenseCategory::hardware);
+    EXPECT_EQ(linked.kind, FixedAssetKind::vehicle);
+    EXPECT_EQ(linked.durationMonths, 48);
+}
+
 namespace {
 
 // A document whose client is outside the store: every save fails while it is there.

@@ -1,4 +1,5 @@
 #include "Dashboard/DashboardFigures.h"
+
 #include "Dashboard/DashboardHero.h"
 #include "Dashboard/HomeCards.h"
 #include "DashboardTestSupport.h"
@@ -324,6 +325,29 @@ TEST(DashboardRecent, FiveLatestNumberedDocumentsAndTiesKeepTheirOrder)
 
     ListedDocument& credit = same.add(DocumentKind::creditNote, DocumentStatus::issued, at(2025, 1, 1), 0, 0);
     EXPECT_EQ(recentAmountText(credit, 12000), QStringLiteral("− 120,00\u00a0€"));
+}
+
+// Dates hold no time: the documents of one day come by the time they were numbered, whatever their
+// kind, the creation standing in for a document that has no such time.
+TEST(DashboardRecent, DocumentsOfOneDayComeLatestNumberedFirst)
+{
+    DocumentRows rows;
+    const auto add = [&rows](DocumentKind kind, std::optional<Instant> issuedAt, const Instant& createdAt) {
+        ListedDocument& document = rows.add(kind, DocumentStatus::issued, at(2025, 7, 1), 100, 0);
+        document.issueDate = at(2025, 6, 3);
+        document.issuedAt = issuedAt;
+        document.createdAt = createdAt;
+        return &document;
+    };
+    const ListedDocument* quote = add(DocumentKind::quote, at(2025, 6, 3, 9), at(2025, 5, 28));
+    const ListedDocument* morning = add(DocumentKind::invoice, at(2025, 6, 3, 11), at(2025, 6, 3, 10));
+    const ListedDocument* evening = add(DocumentKind::invoice, at(2025, 6, 3, 16), at(2025, 6, 3, 10));
+    const ListedDocument* imported = add(DocumentKind::creditNote, std::nullopt, at(2025, 6, 3, 14));
+    ListedDocument& yesterday
+        = rows.add(DocumentKind::invoice, DocumentStatus::issued, at(2025, 7, 1), 100, 0);
+    yesterday.issueDate = at(2025, 6, 2);
+    yesterday.issuedAt = at(2025, 6, 3, 18); // issued late, dated the day before: the date comes first
+    EXPECT_EQ(recentDocuments(rows.list()), (ListedDocuments{evening, imported, morning, quote, &yesterday}));
 }
 
 TEST(DashboardRecent, NumbersGivenTwiceLeaveSupersededVersionsOut)

@@ -259,6 +259,14 @@ TEST_F(DashboardScreen, BlocksFollowTheLegalFormAndTheProfile)
         EXPECT_EQ(view.kpiColumns(), test.columns);
         EXPECT_EQ(view.block(QStringLiteral("thresholdsCard")) != nullptr, test.thresholds);
         EXPECT_EQ(view.block(QStringLiteral("deadlinesCard")) != nullptr, test.form.has_value());
+        // A business that charges VAT has its next return among its deadlines, whatever its form.
+        QStringList deadlines;
+        if (QWidget* block = view.block(QStringLiteral("deadlinesCard")))
+            for (const DeadlineRow* row : block->findChildren<DeadlineRow*>())
+                deadlines << row->titleText();
+        EXPECT_EQ(
+            deadlines.contains(QStringLiteral("Déclaration de TVA (CA3)")), test.form && !test.vatFranchise)
+            << deadlines.join(u'|').toStdString();
         EXPECT_EQ(view.hero()->figures().showsEstimate, !test.form || *test.form == LegalForm::ei);
         EXPECT_FALSE(view.block(QStringLiteral("overdueInvoices")));
         auto* recent = static_cast<RecentDocuments*>(view.block(QStringLiteral("recentDocuments")));

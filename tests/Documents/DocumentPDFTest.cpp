@@ -161,6 +161,8 @@ TEST(DocumentPDF, ClosingItemsDependOnTheKindAndTheCustomer)
     privateServices.operationCategory = OperationCategory::services;
     PrintModel noBic = samples::servicesInvoice();
     noBic.seller.bic.clear();
+    PrintModel compactIban = noBic;
+    compactIban.seller.iban = QStringLiteral("fr7630006000011234567890189");
     PrintModel noIban = samples::servicesInvoice();
     noIban.seller.iban.clear();
     noIban.paymentQR.reset();
@@ -178,13 +180,20 @@ TEST(DocumentPDF, ClosingItemsDependOnTheKindAndTheCustomer)
         {"private services", privateServices, {}, {warranty, indemnity}},
         {"no BIC", noBic, {QStringLiteral("IBAN FR76 3000 6000 0112 3456 7890 189\n")},
             {QStringLiteral("— BIC")}},
+        {"IBAN typed without spaces", compactIban,
+            {QStringLiteral("IBAN FR76 3000 6000 0112 3456 7890 189\n")}, {QStringLiteral("fr76")}},
         {"no IBAN", noIban, {}, {bank, QStringLiteral("Payer par virement")}},
         {"quote", samples::franchiseQuote(),
             {agreement, QStringLiteral("Net à payer"), QStringLiteral("TVA non applicable")},
             {category, penalties}},
     };
     for (const auto& c : cases) {
-        const QString text = pdfText(rendered(c.model));
+        const QByteArray pdf = rendered(c.model);
+        if (c.model.seller.iban == compactIban.seller.iban) {
+            QFile shown(tavolin::testing::galleryPath(QStringLiteral("invoice-iban-grouped.pdf")));
+            if (shown.open(QIODevice::WriteOnly)) shown.write(pdf);
+        }
+        const QString text = pdfText(pdf);
         for (const QString& piece : c.present)
             EXPECT_TRUE(text.contains(piece)) << c.name << ": " << piece.toStdString();
         for (const QString& piece : c.absent)

@@ -29,6 +29,13 @@ AssetDraft AssetDraft::of(const Expense& expense, const FixedAsset* existing)
     return draft;
 }
 
+void AssetDraft::followCategory(ExpenseCategory category)
+{
+    if (existingID || chosen) return;
+    kind = defaultAssetKind(category);
+    durationMonths = defaultDurationMonths(kind);
+}
+
 bool suggestsFixedAsset(ExpenseCategory category)
 {
     switch (category) {

@@ -20,9 +20,13 @@ struct AssetDraft {
     Instant inServiceDate = Instant::now();
     qint64 durationMonths = 36;
     std::optional<QUuid> existingID;
+    bool chosen = false; // the user set the kind or the duration: a new category no longer presets them
 
     // The linked asset's values, or the defaults of the expense's category.
     static AssetDraft of(const Expense& expense, const FixedAsset* existing);
+    // The kind and duration of a category picked after the form opened, while nothing was chosen and
+    // no asset exists yet.
+    void followCategory(ExpenseCategory category);
     bool operator==(const AssetDraft&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "Accounting/Declarations/NextDeadlines.h"
 
 #include "Accounting/Declarations/Form2035.h"
+#include "Accounting/Declarations/RealAccounts.h"
 #include "Foundation/Declarations.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
@@ -48,6 +49,32 @@ std::optional<DeadlineEntry> declarationRow(
     return std::nullopt;
 }
 
+// The CA3 of the first month or quarter whose return falls due from today on. The tax office sets
+// each business's day between the 15th and the 24th of the next month: the row shows the earliest.
+std::optional<DeadlineEntry> vatReturnRow(
+    const Company& company, const Instant& today, const Instant& through, const Calendar& calendar)
+{
+    if (company.vatFranchise()) return std::nullopt;
+    const VATReturnPeriod period = vatReturnPeriod(company);
+    const QDate first = calendar.day(today);
+    for (int year = first.year() - 1; year <= calendar.day(through).year(); ++year) {
+        for (int month : VATReturn::periodStartMonths(period)) {
+            const DateInterval interval = VATReturn::interval(year, month, period, calendar);
+            if (interval.end <= company.activityStart()) continue;
+            const Instant due = calendar.startOfDay(calendar.day(interval.end).addDays(14));
+            if (due < today) continue;
+            if (due > through) return std::nullopt;
+            const Instant lastDay = interval.end.addingSeconds(-1);
+            const QStringList pieces {
+                L("Période du %1 au %2").arg(numericDate(interval.start, calendar), numericDate(lastDay, calendar)),
+                L("à déposer et payer entre le 15 et le 24 selon l'entreprise (montants dans Déclarations)")};
+            return DeadlineEntry {due, L("Déclaration de TVA (CA3)"), pieces.join(QStringLiteral(" · ")),
+                DeadlineEntry::Tint::red};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Instant horizon(const Instant& now, const Calendar& calendar)
@@ -62,6 +89,7 @@ QList<DeadlineEntry> rows(const Company& company, const QList<ReceiptEntry>& ent
     const Instant through = horizon(now, calendar);
     QList<DeadlineEntry> made;
     if (auto declaration = declarationRow(company, entries, today, through, calendar)) made << *declaration;
+    if (auto vat = vatReturnRow(company, today, through, calendar)) made << *vat;
     for (const CFE::Reminder& reminder : CFE::reminders(company.activityStart(), through, calendar)) {
         if (reminder.date < today) continue;
         made << DeadlineEntry {reminder.date, reminder.title, reminder.details, DeadlineEntry::Tint::orange};

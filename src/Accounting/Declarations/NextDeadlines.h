@@ -1,6 +1,6 @@
 // The next dated reminders of a company within a year: its next turnover declaration with the amounts it
-// will carry, its next business property tax (CFE) reminder and its next form 2035 filing deadline; and
-// the days-left wording of any dated reminder.
+// will carry, its next VAT return, its next business property tax (CFE) reminder and its next form 2035
+// filing deadline; and the days-left wording of any dated reminder.
 #pragma once
 
 #include "Foundation/Instant.h"
@@ -30,9 +30,10 @@ namespace NextDeadlines {
 // One calendar year after `now`, same time of day.
 Instant horizon(const Instant& now, const Calendar& calendar);
 
-// At most three rows, in this order and each only when one exists: the turnover declaration (a
-// micro-entrepreneur only), the CFE reminder (every company), the form 2035 deadline (cash-basis
-// books only). A reminder due today is still the next one. `entries` are every receipt-register row.
+// In this order and each only when one exists: the turnover declaration (a micro-entrepreneur only),
+// the VAT return (a business that charges VAT, by its monthly or quarterly period), the CFE reminder
+// (every company), the form 2035 deadline (cash-basis books only). A reminder due today is still the
+// next one. `entries` are every receipt-register row.
 QList<DeadlineEntry> rows(const Company& company, const QList<ReceiptEntry>& entries, const Instant& now,
     const Calendar& calendar);
 

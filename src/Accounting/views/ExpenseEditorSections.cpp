@@ -82,6 +82,9 @@ QWidget* ExpenseEditor::buildAmountSection()
     connect(m_category, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         m_expense.setCategoryRaw(value.toString());
         m_category->setLabel(label(category(m_expense)));
+        m_asset.followCategory(category(m_expense));
+        m_assetKind->setSelection(rawValue(m_asset.kind));
+        m_assetKind->setLabel(label(m_asset.kind));
         refresh();
     });
     row->addWidget(new PremiumFieldBox(L("Catégorie"), QStringLiteral("square.grid.2x2.fill"), Palette::pink(), m_category));
@@ -358,10 +361,12 @@ QWidget* ExpenseEditor::buildAssetSection()
     QToolButton* longer = stepButton(QStringLiteral("+"));
     connect(shorter, &QToolButton::clicked, this, [this] {
         m_asset.durationMonths = std::max<qint64>(12, m_asset.durationMonths - 12);
+        m_asset.chosen = true;
         refresh();
     });
     connect(longer, &QToolButton::clicked, this, [this] {
         m_asset.durationMonths = std::min<qint64>(600, m_asset.durationMonths + 12);
+        m_asset.chosen = true;
         refresh();
     });
     durationRow->addWidget(shorter);
@@ -398,6 +403,7 @@ void ExpenseEditor::setAssetKind(FixedAssetKind kind)
 {
     m_asset.kind = kind;
     m_asset.durationMonths = defaultDurationMonths(kind);
+    m_asset.chosen = true;
     m_assetKind->setSelection(rawValue(kind));
     m_assetKind->setLabel(label(kind));
     refresh();

@@ -42,8 +42,8 @@ const char* const documentColumns
       "d.dueDate, d.brandID, d.currencyCode, d.languageCode, d.title, d.client, d.sentAt IS NOT NULL, "
       "d.clientSnapshot IS NULL, CASE WHEN json_valid(d.clientSnapshot) "
       "AND json_type(d.clientSnapshot, '$.name') = 'text' THEN json_extract(d.clientSnapshot, '$.name') END, "
-      "CASE WHEN d.statusRaw IN ('issued', 'sent', 'partiallyPaid') THEN d.lines END, d.vatEnabled "
-      "FROM \"Document\" AS d ORDER BY d.pk";
+      "CASE WHEN d.statusRaw IN ('issued', 'sent', 'partiallyPaid') THEN d.lines END, d.vatEnabled, "
+      "d.issuedAt FROM \"Document\" AS d ORDER BY d.pk";
 
 // Converting through the time zone costs a microsecond a date: the year is found from the day in UTC,
 // one year off at most, and the first instants of the years around it, kept in `starts`.
@@ -127,6 +127,7 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
         listed.printLanguage = languageOfLocaleCode(rows.text(11)).value_or(AppLanguage::french);
         listed.title = rows.text(12);
         listed.sent = rows.integer(14) != 0;
+        if (!rows.isNull(19)) listed.issuedAt = Instant{rows.real(19)};
         // The live name, when the client is there.
         std::optional<QString> live;
         if (!rows.isNull(13)) {
@@ -247,9 +248,10 @@ bool ListedDocumentReader::sameStoredFields(const ListedDocument& listed, const 
         && listed.number == document.number()
         && listed.numberSequence == document.numberSequence().value_or(0)
         && listed.issueDate == document.issueDate() && listed.dueDate == document.dueDate()
-        && listed.createdAt == document.createdAt() && listed.brandID == document.brandID()
-        && listed.currencyCode == document.currencyCode() && listed.printLanguage == printLanguage(document)
-        && listed.title == document.title() && listed.sent == document.sentAt().has_value()
+        && listed.createdAt == document.createdAt() && listed.issuedAt == document.issuedAt()
+        && listed.brandID == document.brandID() && listed.currencyCode == document.currencyCode()
+        && listed.printLanguage == printLanguage(document) && listed.title == document.title()
+        && listed.sent == document.sentAt().has_value()
         && listed.clientRow == (client ? client->persistentID().pk : 0);
 }
 
@@ -318,6 +320,7 @@ void ListedDocumentReader::readDocument(ListedDocument& listed, Document& docume
     listed.number = document.number();
     listed.numberSequence = document.numberSequence().value_or(0);
     listed.issueDate = document.issueDate();
+    listed.issuedAt = document.issuedAt();
     listed.dueDate = document.dueDate();
     listed.issueYear = yearOf(listed.issueDate, calendar);
     listed.brandID = document.brandID();

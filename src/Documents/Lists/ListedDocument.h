@@ -36,6 +36,7 @@ struct ListedDocument {
     std::optional<QString> number;
     qint64 numberSequence = 0;
     Instant issueDate;
+    std::optional<Instant> issuedAt; // when it got its number: orders the documents of one day
     Instant dueDate;
     int issueYear = 0; // in the reader's calendar
     std::optional<QUuid> brandID;

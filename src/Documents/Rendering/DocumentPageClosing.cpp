@@ -2,6 +2,7 @@
 #include "Documents/Rendering/DocumentPageView.h"
 #include "Documents/Rendering/PaymentQR.h"
 #include "Documents/Rendering/PrintedTexts.h"
+#include "Foundation/IBAN.h"
 #include "Foundation/Localization.h"
 
 #include <QPainter>
@@ -184,10 +185,11 @@ PrintLayout::Nodes DocumentPageView::closingBlock() const
     if (invoice) {
         const PartySnapshot& seller = m_model.seller;
         if (!seller.iban.isEmpty()) {
-            items.push_back(
-                body(seller.bic.isEmpty() ? LD("Règlement par virement — IBAN %1", language).arg(seller.iban)
-                                          : LD("Règlement par virement — IBAN %1 — BIC %2", language)
-                                                .arg(seller.iban, seller.bic)));
+            // Grouped by four as banks print it, however it was typed.
+            const QString iban = IBAN::grouped(seller.iban);
+            items.push_back(body(seller.bic.isEmpty()
+                    ? LD("Règlement par virement — IBAN %1", language).arg(iban)
+                    : LD("Règlement par virement — IBAN %1 — BIC %2", language).arg(iban, seller.bic)));
         }
         if (m_model.paymentQR || !m_model.paymentLink.isEmpty()) items.push_back(paymentBlocks());
         items.push_back(

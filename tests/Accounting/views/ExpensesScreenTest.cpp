@@ -13,6 +13,7 @@
 #include "UI/PremiumHeader.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -156,6 +157,48 @@ TEST_F(ExpensesScreenTest, TheEditorOfARealBasisCompany)
     ASSERT_TRUE(editor->save());
     EXPECT_TRUE(Recurring::series(*computer, *context));
     EXPECT_EQ(FixedAssetStore::asset(*computer, *context)->durationMonths(), 120);
+}
+
+TEST_F(ExpensesScreenTest, TheCategoryPicksTheAssetKindUntilTheUserChoosesOne)
+{
+    setLegalForm(*company, LegalForm::sasu);
+    Expense* bought = expense(thisYear(3, 2), 180000, "LDLC", "Ordinateur portable", "other");
+    ASSERT_TRUE(context->save());
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    view->edit(*bought);
+    ExpenseEditor* editor = view->editor();
+    ASSERT_TRUE(editor);
+    // The pickers by one of their choices: the expense's categories and the asset's kinds.
+    const auto pickerOffering = [editor](const QString& raw) -> PremiumPicker* {
+        for (PremiumPicker* picker : editor->findChildren<PremiumPicker*>())
+            for (const PremiumPicker::Option& option : picker->options())
+                if (option.value.toString() == raw) return picker;
+        return nullptr;
+    };
+    const auto choose = [](PremiumPicker* picker, const QString& raw) {
+        for (QAction* action : picker->menu()->actions())
+            if (action->data().toString() == raw) return action->trigger();
+        ADD_FAILURE() << "no choice " << raw.toStdString();
+    };
+    PremiumPicker* categories = pickerOffering(QStringLiteral("hardware"));
+    PremiumPicker* kinds = pickerOffering(QStringLiteral("officeEquipment"));
+    ASSERT_TRUE(categories && kinds);
+
+    choose(categories, QStringLiteral("hardware"));
+    EXPECT_EQ(editor->assetDraft().kind, FixedAssetKind::computer);
+    EXPECT_EQ(editor->assetDraft().durationMonths, 36);
+    EXPECT_EQ(kinds->label(), label(FixedAssetKind::computer));
+    editor->setAssetEnabled(true);
+    QTest::qWait(20);
+    editor->grab().save(galleryPath(QStringLiteral("expense-editor-asset-from-category.png")));
+
+    choose(kinds, QStringLiteral("furniture"));
+    choose(categories, QStringLiteral("software"));
+    EXPECT_EQ(editor->assetDraft().kind, FixedAssetKind::furniture);
+    EXPECT_EQ(editor->assetDraft().durationMonths, 120);
+    ASSERT_TRUE(editor->save());
+    EXPECT_EQ(kind(*FixedAssetStore::asset(*bought, *context)), FixedAssetKind::furniture);
 }
 
 TEST_F(ExpensesScreenTest, AnExistingExpenseEmptiedIsKeptAndAFailedSaveIsShown)
