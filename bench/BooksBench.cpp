@@ -4,6 +4,7 @@
 #include "Accounting/Books/Builder.h"
 #include "Accounting/Books/Input.h"
 #include "Accounting/Books/Run.h"
+#include "Accounting/Books/StoredInput.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -133,6 +134,25 @@ static void BooksOfAYearFromTheStoreOnDisk(benchmark::State& state)
     state.counters["entries"] = double(entries);
 }
 BENCHMARK(BooksOfAYearFromTheStoreOnDisk)->Unit(benchmark::kMillisecond);
+
+// What the accountant card's worker does: the snapshot read from the file through a connection of its
+// own (only the numbered sales and the columns the engine reads), then the engine.
+static void BooksOfAYearFromTheFile(benchmark::State& state)
+{
+    const QString path = storePath();
+    auto context = StoreContext::open(path);
+    const Accounting::Input base = Accounting::companyInput(*(*context)->fetch<Company>().first());
+    qsizetype entries = 0;
+    for (auto _ : state) {
+        auto input = Accounting::storedInput(path, base);
+        if (!input) std::abort();
+        const auto result = Accounting::Builder(std::move(*input), AccountingBasis::accrual, paris).run(year2025);
+        entries = result.entries.size();
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["entries"] = double(entries);
+}
+BENCHMARK(BooksOfAYearFromTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The engine alone on a snapshot already made, and the heap its result holds, per entry.
 static void BooksEngineOnASnapshot(benchmark::State& state)

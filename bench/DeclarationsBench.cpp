@@ -4,7 +4,11 @@
 // redraw of the screen computes them from the entities (the register reader already holding the
 // receipts' rows); and the whole store's pieces read from the file and worked out, as the screen's
 // worker does on its first opening, under 300 ms, so that the figures follow the screen closely.
+#include "Accounting/Books/Run.h"
 #include "Accounting/Declarations/ContributionDeclarations.h"
+#include "Accounting/Declarations/views/DeclarationsView.h"
+#include "Accounting/Export/AccountantExport.h"
+#include "Accounting/Export/views/AccountantExportCard.h"
 #include "Accounting/Declarations/Form2035.h"
 #include "Accounting/Declarations/RealAccounts.h"
 #include "Accounting/Declarations/VATReturnCardModel.h"
@@ -13,9 +17,16 @@
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "Store/StoreContext.h"
+#include "UI/Fonts.h"
 
+#include "FreezeMeter.h"
 #include "RealisticStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -69,5 +80,83 @@ void declarationFiguresFromTheFile(benchmark::State& state)
     }
 }
 BENCHMARK(declarationFiguresFromTheFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The busy year's store with its company at the real regime (a single-member company keeping accrual
+// books), so that the screen shows the accountant's card: a copy, the other measures reading the
+// micro-entrepreneur's.
+const QString& companyStorePath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString copy = folder.filePath(QStringLiteral("Zurevi.store"));
+        if (!QFile::copy(bench::busyYearStorePath(), copy)) std::abort();
+        auto opened = StoreContext::open(copy);
+        if (!opened) std::abort();
+        Company* company = (*opened)->fetch<Company>().value(0);
+        if (!company) std::abort();
+        setLegalForm(*company, LegalForm::sasu);
+        company->setVatFranchise(false);
+        company->setSiren(QStringLiteral("732 829 320"));
+        if (!(*opened)->save()) std::abort();
+        return copy;
+    }();
+    return path;
+}
+
+// What the accountant's card did on the window's thread when it was made, before the books moved to a
+// worker: the store checked for unreadable values and the year's books made from the entities, on a
+// store just opened.
+void accountantReadinessOnTheWindowThread(benchmark::State& state)
+{
+    const QString path = companyStorePath();
+    const FiscalYear year {paris.startOfDay(QDate(bench::BusyYear::year, 1, 1)),
+        paris.startOfDay(QDate(bench::BusyYear::year, 12, 31))};
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto opened = StoreContext::open(path);
+        if (!opened) std::abort();
+        StoreContext& context = **opened;
+        Company& company = *context.fetch<Company>().first();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(AccountantExport::unreadableRefusal(context, company));
+        benchmark::DoNotOptimize(Accounting::run(context, company, year, paris));
+    }
+}
+BENCHMARK(accountantReadinessOnTheWindowThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The window's longest freeze from the screen's creation for the company on a store just opened to its
+// figures and the accountant card's readiness on screen. Target: under 50 ms. The time column is the
+// whole wait, worker included.
+void DeclarationsOpeningForACompany(benchmark::State& state)
+{
+    registerApplicationFonts();
+    const QString path = companyStorePath();
+    const Instant now = bench::busyYearDay(300);
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto opened = StoreContext::open(path);
+        if (!opened) std::abort();
+        std::unique_ptr<StoreContext> context = std::move(*opened);
+        state.ResumeTiming();
+        bench::FreezeMeter meter;
+        auto view = std::make_unique<DeclarationsView>(*context, nullptr, now);
+        view->resize(1100, 900);
+        view->show();
+        const bool shown = bench::runUntil([&] {
+            const auto* card = view->findChild<AccountantExportCard*>();
+            return view->showsFigures() && card && card->readiness();
+        });
+        if (!shown) state.SkipWithError("the figures or the accountant card's readiness never came");
+        longest = std::max(longest, meter.longestMs());
+        state.PauseTiming();
+        view.reset();
+        context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longestFreezeMs"] = longest;
+}
+BENCHMARK(DeclarationsOpeningForACompany)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace

@@ -1,4 +1,8 @@
 #include "Accounting/Books/Input.h"
+#include "Accounting/Books/Builder.h"
+#include "Accounting/Books/StoredInput.h"
+#include "Accounting/Export/ExportBooks.h"
+#include "Accounting/Export/FEC.h"
 
 #include "BooksFixture.h"
 #include "Foundation/AppLanguage.h"
@@ -274,6 +278,88 @@ TEST(BooksSaleParts, RevenueAdvancesAndVATOfEachInvoiceType)
     EXPECT_EQ(sale.documentParts(), std::nullopt);
 }
 
+namespace {
+
+// The same fixture on a store file, which a worker reads through a connection of its own.
+class BooksInputOnDisk : public BooksInput {
+protected:
+    void SetUp() override
+    {
+        context = *StoreContext::open(folder.filePath(QStringLiteral("Zurevi.store")));
+        BooksInput::SetUp();
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(BooksInputOnDisk, TheFileGivesTheSnapshotAndTheBooksOfTheEntities)
+{
+    company->setAccountOverrides({{"cash.bank", "512100", "Banque pro"}});
+    company->setClosures({{day(2026, 3, 31), at(2026, 4, 10)}});
+    Client* named = context->create<Client>(QStringLiteral("Atelier Lumière"));
+    Client* blank = context->create<Client>(QStringLiteral("  "));
+    Document* first = document("invoice", "F-2025-0009", day(2025, 12, 20), named);
+    Document* second = withSnapshot(document("invoice", "F-2026-0001", day(2026, 1, 5), blank), QStringLiteral("Ancien nom"));
+    Document* frozen = withSnapshot(document("invoice", "F-2026-0002", day(2026, 1, 5)), QStringLiteral("Café « Le Zinc »"));
+    frozen->setOperationCategoryRaw(QStringLiteral("goods"));
+    frozen->setTitle(QStringLiteral("Travaux"));
+    Document* deposit = document("invoice", "F-2026-0003", day(2026, 2, 1), named);
+    deposit->setInvoiceTypeRaw(QStringLiteral("deposit"));
+    Document* credit = document("creditNote", "A-2026-0001", day(2026, 2, 10), named);
+    credit->setSourceID(deposit->id());
+    Document* dollars = withSnapshot(document("invoice", "F-2026-0004", day(2026, 5, 3)), QStringLiteral("Acme Inc."));
+    dollars->setCurrencyCode(QStringLiteral("USD"));
+    dollars->setVatEURCents(1840);
+    dollars->setIssuedAt(std::nullopt);
+    dollars->setLines({documentLine(10000), documentLine(2550, 550, 2500)});
+    Document* quote = document("quote", "D-2026-0001", day(2026, 1, 2), named);
+    document("invoice", nullptr, day(2026, 1, 3), named, "draft");
+    document("invoice", "F-2026-0000", day(2026, 1, 4), named, "superseded");
+    payment(first, 12000);
+    payment(second, 6000)->setReference(QStringLiteral("VIR 42"));
+    payment(credit, -2000);
+    payment(quote, 500);
+    payment(dollars, 11000)->setDocumentCurrencyCents(12000);
+    Payment* counter = payment(nullptr, 3000);
+    counter->setLabel(QStringLiteral("Vente comptoir"));
+    counter->setPayerName(QStringLiteral("M. Martin"));
+    Expense* laptop = expense(QStringLiteral("Boulanger "), day(2026, 2, 1), 150000);
+    laptop->setVatCents(25000);
+    laptop->setCategoryRaw(QStringLiteral("equipment"));
+    FixedAsset* computer = context->create<FixedAsset>(QStringLiteral("Portable"), 125000, day(2026, 2, 1));
+    computer->setKindRaw(QStringLiteral("computer"));
+    computer->setExpenseID(laptop->id());
+    Expense* unpaid = expense(QStringLiteral("boulanger"), day(2026, 1, 15), 4000);
+    unpaid->setIsUnpaid(true);
+    Expense* late = expense(QStringLiteral("EDF"), day(2026, 3, 1), 9000);
+    late->setPaidDate(day(2026, 4, 2));
+    late->setReference(QStringLiteral("FA-778"));
+    late->setMethodRaw(QStringLiteral("transfer"));
+    context->create<FixedAsset>(QString(), 2000000, day(2026, 4, 1))->setKindRaw(QStringLiteral("vehicle"));
+    ASSERT_TRUE(context->save());
+
+    const Input entities = read();
+    const auto stored = storedInput(context->path(), companyInput(*company));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->sales, entities.sales);
+    EXPECT_EQ(stored->receipts, entities.receipts);
+    EXPECT_EQ(stored->purchases, entities.purchases);
+    EXPECT_EQ(stored->looseAssets, entities.looseAssets);
+    EXPECT_EQ(stored->overrides, entities.overrides);
+    EXPECT_EQ(stored->closures, entities.closures);
+    EXPECT_EQ(entities.sales.size(), 6);
+    for (const AccountingBasis basis : {AccountingBasis::accrual, AccountingBasis::cash}) {
+        const Result fromFile = Builder(*stored, basis, paris).run(calendarYear(2026));
+        const Result fromEntities = Builder(entities, basis, paris).run(calendarYear(2026));
+        EXPECT_EQ(fromFile.entries, fromEntities.entries);
+        EXPECT_EQ(FEC::bytes(fromFile.entries, basis, paris), FEC::bytes(fromEntities.entries, basis, paris));
+        ASSERT_EQ(fromFile.warnings.size(), fromEntities.warnings.size());
+        for (qsizetype i = 0; i < fromFile.warnings.size(); ++i)
+            EXPECT_EQ(fromFile.warnings[i].text(), fromEntities.warnings[i].text());
+    }
+}
+
 TEST(BooksInputFromDisk, AFailedReadIsAnErrorNotAnEmptyList)
 {
     // A class that cannot be read, a document's lines or the company's closures that do not decode:
@@ -316,5 +402,15 @@ TEST(BooksInputFromDisk, AFailedReadIsAnErrorNotAnEmptyList)
         ASSERT_FALSE(input);
         EXPECT_EQ(input.error(), StoreError::readFailed);
         EXPECT_FALSE(Accounting::run(**context, *companies.first(), calendarYear(2026), paris));
+
+        // Nor does the worker that reads the file for the accountant's card: a fresh context, which has
+        // read nothing that would tell it, still refuses the books.
+        auto fresh = StoreContext::open(path);
+        ASSERT_TRUE(fresh);
+        const Company& profile = *(*fresh)->fetch<Company>().first();
+        const auto books = ExportBooks::of(**fresh).booksNow(profile, calendarYear(2026), paris);
+        EXPECT_FALSE(*books);
+        // The company's own values are read on the context's thread; the file's damages stop the worker.
+        if (!QByteArray(damage).contains("Company")) EXPECT_FALSE(storedInput(path, companyInput(profile)));
     }
 }

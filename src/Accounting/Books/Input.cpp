@@ -35,22 +35,23 @@ private:
     QHash<QString, QString> m_folded;
 };
 
-QString documentKey(const Document& document, Folder& fold)
+QString documentKey(const SaleValues& document, Folder& fold)
 {
-    if (const Client* client = document.client()) return partyKey(*client);
-    const auto snapshot = document.clientSnapshot();
-    return QStringLiteral("nom:") + fold(snapshot ? snapshot->name : QString());
+    if (document.clientID) return QStringLiteral("client:") + Coding::uuidText(*document.clientID);
+    return QStringLiteral("nom:") + fold(document.frozenName.value_or(QString()));
 }
 
-QString expenseKey(const Expense& expense, Folder& fold)
+QString expenseKey(const QString& supplier, Folder& fold)
 {
-    return QStringLiteral("fournisseur:") + fold(trimmedSpacesAndTabs(expense.supplier()));
+    return QStringLiteral("fournisseur:") + fold(trimmedSpacesAndTabs(supplier));
 }
 
 // Raw texts read once each: thousands of pieces share a handful of categories and methods.
 template <typename Value> class RawReadings {
 public:
-    explicit RawReadings(Value (*read)(const QString&)) : m_read(read) { }
+    explicit RawReadings(Value (*read)(const QString&))
+        : m_read(read)
+    { }
     Value operator()(const QString& raw)
     {
         const auto found = m_values.constFind(raw);
@@ -63,13 +64,6 @@ private:
     QHash<QString, Value> m_values;
 };
 
-// Issued invoices and credit notes: no quote, no draft, no version replaced by a newer one.
-bool isSale(const Document& document)
-{
-    if (DocumentFields::kind(document.kindRaw()) == DocumentKind::quote || !document.number()) return false;
-    return fromRaw<DocumentStatus>(document.statusRaw()) != DocumentStatus::superseded;
-}
-
 struct Dated {
     QString name;
     Instant date;
@@ -77,10 +71,8 @@ struct Dated {
 
 // What the sales need of their documents, kept once per document.
 struct Retained {
-    const Document* document;
+    const SaleValues* document;
     QString key;
-    QString number;
-    Instant issueDate;
 };
 
 // Code-point order of the canonical form: numbers typed with composed or decomposed accents sort alike.
@@ -95,6 +87,62 @@ bool numberBefore(const QString& a, const QString& b)
 
 } // namespace
 
+// Issued invoices and credit notes: no quote, no draft, no version replaced by a newer one.
+bool isSale(const QString& kindRaw, bool numbered, const QString& statusRaw)
+{
+    if (DocumentFields::kind(kindRaw) == DocumentKind::quote || !numbered) return false;
+    return fromRaw<DocumentStatus>(statusRaw) != DocumentStatus::superseded;
+}
+
+bool isSale(const Document& document)
+{
+    return isSale(document.kindRaw(), document.number().has_value(), document.statusRaw());
+}
+
+namespace {
+
+SaleValues saleValues(const Document& document)
+{
+    SaleValues values;
+    values.id = document.id();
+    values.kindRaw = document.kindRaw();
+    values.number = *document.number();
+    values.issueDate = document.issueDate();
+    values.issuedAt = document.issuedAt();
+    if (const Client* client = document.client()) {
+        values.clientID = client->id();
+        values.clientName = client->name();
+    }
+    // The copy is read only where the name comes from it.
+    if (!values.clientID || trimmedBlanks(values.clientName).isEmpty()) {
+        if (const auto snapshot = document.clientSnapshot()) values.frozenName = snapshot->name;
+    }
+    values.title = document.title();
+    values.operationCategoryRaw = document.operationCategoryRaw();
+    values.invoiceTypeRaw = document.invoiceTypeRaw();
+    values.sourceID = document.sourceID();
+    values.vatEnabled = document.vatEnabled();
+    values.lines = document.lines();
+    values.currencyCode = document.currencyCode();
+    values.vatEURCents = document.vatEURCents();
+    return values;
+}
+
+} // namespace
+
+Input companyInput(const Company& company)
+{
+    Input input;
+    input.isCompany = isCompany(legalForm(company));
+    input.vatRegistered = !company.vatFranchise();
+    input.defaultOperation = activityCategory(company) == ActivityCategory::bicSales
+        ? OperationCategory::goods
+        : OperationCategory::services;
+    input.overrides = company.accountOverrides();
+    input.closures = company.closures();
+    return input;
+}
+
 QString partyKey(const Client& client)
 {
     return QStringLiteral("client:") + Coding::uuidText(client.id());
@@ -102,166 +150,202 @@ QString partyKey(const Client& client)
 
 QString partyKey(const Document& document)
 {
+    if (const Client* client = document.client()) return partyKey(*client);
     Folder fold;
-    return documentKey(document, fold);
+    const auto snapshot = document.clientSnapshot();
+    return QStringLiteral("nom:") + fold(snapshot ? snapshot->name : QString());
 }
 
 QString partyKey(const Expense& expense)
 {
     Folder fold;
-    return expenseKey(expense, fold);
+    return expenseKey(expense.supplier(), fold);
 }
 
 Input makeInput(const Company& company, const QList<Document*>& documents, const QList<Payment*>& payments,
     const QList<Expense*>& expenses, const QList<FixedAsset*>& assets)
 {
+    QList<SaleValues> sales;
+    for (const Document* document : documents) {
+        if (isSale(*document)) sales.append(saleValues(*document));
+    }
+    QList<PaymentValues> receipts;
+    receipts.reserve(payments.size());
+    for (const Payment* payment : payments) {
+        const Document* document = payment->document();
+        receipts.append(PaymentValues{payment->id(), payment->date(), payment->createdAt(),
+            payment->amountCents(), payment->documentCurrencyCents(), payment->methodRaw(),
+            payment->reference(), payment->label(), payment->payerName(),
+            document ? std::optional<QUuid>(document->id()) : std::nullopt});
+    }
+    QList<ExpenseValues> purchases;
+    purchases.reserve(expenses.size());
+    for (const Expense* expense : expenses) {
+        purchases.append(ExpenseValues{expense->id(), expense->date(), expense->createdAt(),
+            expense->supplier(), expense->label(), expense->categoryRaw(), expense->amountCents(),
+            expense->vatCents(), expense->professionalShareBP(), expense->methodRaw(), expense->isUnpaid(),
+            expense->paidDate(), expense->reference()});
+    }
+    QList<AssetValues> fixedAssets;
+    fixedAssets.reserve(assets.size());
+    for (const FixedAsset* asset : assets)
+        fixedAssets.append(
+            AssetValues{asset->expenseID(), asset->kindRaw(), asset->label(), asset->acquisitionDate()});
+    return makeInput(companyInput(company), sales, receipts, purchases, fixedAssets);
+}
+
+Input makeInput(Input base, const QList<SaleValues>& documents, const QList<PaymentValues>& payments,
+    const QList<ExpenseValues>& expenses, const QList<AssetValues>& assets)
+{
     Folder fold;
-    Input input;
+    Input input = std::move(base);
+    input.sales.clear();
+    input.receipts.clear();
+    input.purchases.clear();
+    input.looseAssets.clear();
 
     QList<Retained> retained;
-    QHash<QUuid, const Document*> documentsByID;
-    for (const Document* document : documents) {
-        if (!isSale(*document)) continue;
-        retained.append(Retained{document, documentKey(*document, fold), *document->number(),
-            document->issueDate()});
-        if (!documentsByID.contains(document->id())) documentsByID.insert(document->id(), document);
+    retained.reserve(documents.size());
+    QHash<QUuid, const SaleValues*> documentsByID;
+    for (const SaleValues& document : documents) {
+        retained.append(Retained{&document, documentKey(document, fold)});
+        if (!documentsByID.contains(document.id)) documentsByID.insert(document.id, &document);
     }
 
     // A party's age is its oldest document; its name is the one of its latest.
     QHash<QString, Instant> clientSince;
     QHash<QString, Dated> clientNames;
     for (const Retained& sale : std::as_const(retained)) {
+        const Instant issueDate = sale.document->issueDate;
         auto since = clientSince.find(sale.key);
-        if (since == clientSince.end()) clientSince.insert(sale.key, sale.issueDate);
-        else if (sale.issueDate < *since) *since = sale.issueDate;
+        if (since == clientSince.end())
+            clientSince.insert(sale.key, issueDate);
+        else if (issueDate < *since)
+            *since = issueDate;
         const auto known = clientNames.constFind(sale.key);
-        if (known != clientNames.cend() && sale.issueDate < known->date) continue;
+        if (known != clientNames.cend() && issueDate < known->date) continue;
         QString name;
-        if (const Client* client = sale.document->client()) name = trimmedBlanks(client->name());
-        if (name.isEmpty()) {
-            if (const auto snapshot = sale.document->clientSnapshot()) name = trimmedBlanks(snapshot->name);
-        }
+        if (sale.document->clientID) name = trimmedBlanks(sale.document->clientName);
+        if (name.isEmpty() && sale.document->frozenName) name = trimmedBlanks(*sale.document->frozenName);
         if (name.isEmpty()) name = QStringLiteral("Client");
-        clientNames.insert(sale.key, Dated{name, sale.issueDate});
+        clientNames.insert(sale.key, Dated{name, issueDate});
     }
 
     std::stable_sort(retained.begin(), retained.end(), [](const Retained& a, const Retained& b) {
-        if (a.issueDate != b.issueDate) return a.issueDate < b.issueDate;
-        return numberBefore(a.number, b.number);
+        if (a.document->issueDate != b.document->issueDate)
+            return a.document->issueDate < b.document->issueDate;
+        return numberBefore(a.document->number, b.document->number);
     });
 
-    const ActivityCategory activity = activityCategory(company);
+    RawReadings<InvoiceType> invoiceType(
+        [](const QString& raw) { return fromRawOr(raw, InvoiceType::standard); });
     input.sales.reserve(retained.size());
     for (const Retained& item : std::as_const(retained)) {
-        const Document& document = *item.document;
+        const SaleValues& document = *item.document;
         Sale sale;
-        sale.id = document.id();
-        sale.isCreditNote = DocumentFields::kind(document.kindRaw()) == DocumentKind::creditNote;
-        sale.number = item.number;
-        sale.date = document.issueDate();
-        sale.validatedAt = document.issuedAt().value_or(document.issueDate());
-        sale.client = Party{item.key, clientNames.value(item.key).name, clientSince.value(item.key, sale.date)};
+        sale.id = document.id;
+        sale.isCreditNote = DocumentFields::kind(document.kindRaw) == DocumentKind::creditNote;
+        sale.number = document.number;
+        sale.date = document.issueDate;
+        sale.validatedAt = document.issuedAt.value_or(document.issueDate);
+        sale.client
+            = Party{item.key, clientNames.value(item.key).name, clientSince.value(item.key, sale.date)};
         if (sale.client.name.isEmpty()) sale.client.name = QStringLiteral("Client");
-        sale.title = document.title();
-        sale.operation = DocumentFields::operationCategory(document.operationCategoryRaw(), activity);
-        sale.invoiceType = document.invoiceType();
+        sale.title = document.title;
+        // Without one of its own, the company's: goods for a seller of goods, services otherwise.
+        sale.operation = DocumentFields::operationCategory(document.operationCategoryRaw)
+                             .value_or(input.defaultOperation);
+        sale.invoiceType = invoiceType(document.invoiceTypeRaw);
         if (sale.isCreditNote) {
             sale.invoiceType = InvoiceType::standard;
-            if (const auto source = document.sourceID()) {
-                if (const Document* credited = documentsByID.value(*source)) {
-                    sale.creditedInvoiceID = credited->id();
-                    sale.invoiceType = credited->invoiceType();
+            if (document.sourceID) {
+                if (const SaleValues* credited = documentsByID.value(*document.sourceID)) {
+                    sale.creditedInvoiceID = credited->id;
+                    sale.invoiceType = invoiceType(credited->invoiceTypeRaw);
                 }
             }
         }
-        sale.vatEnabled = document.vatEnabled();
-        sale.lines = document.lines();
-        sale.currency = document.currencyCode();
-        sale.vatEURCents = document.vatEURCents();
+        sale.vatEnabled = document.vatEnabled;
+        sale.lines = document.lines;
+        sale.currency = document.currencyCode;
+        sale.vatEURCents = document.vatEURCents;
         input.sales.append(std::move(sale));
     }
 
     RawReadings<PaymentMethod> method(&PaymentFields::method);
     RawReadings<ExpenseCategory> category(&ExpenseFields::category);
     input.receipts.reserve(payments.size());
-    for (const Payment* payment : payments) {
+    for (const PaymentValues& payment : payments) {
         Receipt receipt;
-        receipt.id = payment->id();
-        receipt.date = payment->date();
-        receipt.recordedAt = payment->createdAt();
-        receipt.amountCents = payment->amountCents();
-        receipt.documentCurrencyCents = payment->documentCurrencyCents();
-        receipt.method = method(payment->methodRaw());
-        receipt.reference = payment->reference();
-        receipt.label = payment->label();
-        receipt.payer = payment->payerName();
+        receipt.id = payment.id;
+        receipt.date = payment.date;
+        receipt.recordedAt = payment.createdAt;
+        receipt.amountCents = payment.amountCents;
+        receipt.documentCurrencyCents = payment.documentCurrencyCents;
+        receipt.method = method(payment.methodRaw);
+        receipt.reference = payment.reference;
+        receipt.label = payment.label;
+        receipt.payer = payment.payerName;
         // Only an invoice is settled; a payment on a credit note or a quote is a receipt of its own.
-        if (const Document* document = payment->document()) {
-            const Document* retainedDocument = documentsByID.value(document->id());
-            if (retainedDocument && DocumentFields::kind(retainedDocument->kindRaw()) == DocumentKind::invoice)
-                receipt.saleID = retainedDocument->id();
+        if (payment.documentID) {
+            const SaleValues* retainedDocument = documentsByID.value(*payment.documentID);
+            if (retainedDocument && DocumentFields::kind(retainedDocument->kindRaw) == DocumentKind::invoice)
+                receipt.saleID = retainedDocument->id;
         }
         input.receipts.append(std::move(receipt));
     }
 
-    QHash<QUuid, const FixedAsset*> assetsByExpenseID;
-    for (const FixedAsset* asset : assets) {
-        if (const auto expenseID = asset->expenseID(); expenseID && !assetsByExpenseID.contains(*expenseID))
-            assetsByExpenseID.insert(*expenseID, asset);
+    QHash<QUuid, const AssetValues*> assetsByExpenseID;
+    for (const AssetValues& asset : assets) {
+        if (asset.expenseID && !assetsByExpenseID.contains(*asset.expenseID))
+            assetsByExpenseID.insert(*asset.expenseID, &asset);
     }
 
     // A supplier's name and age come from its earliest expense.
     QHash<QString, Dated> suppliers;
     QList<QString> expenseKeys;
     expenseKeys.reserve(expenses.size());
-    for (const Expense* expense : expenses) {
-        const QString key = expenseKey(*expense, fold);
+    for (const ExpenseValues& expense : expenses) {
+        const QString key = expenseKey(expense.supplier, fold);
         expenseKeys.append(key);
         const auto known = suppliers.constFind(key);
-        if (known != suppliers.cend() && known->date <= expense->date()) continue;
-        const QString name = trimmedSpacesAndTabs(expense->supplier());
-        suppliers.insert(key, Dated{name.isEmpty() ? QStringLiteral("Fournisseur divers") : name, expense->date()});
+        if (known != suppliers.cend() && known->date <= expense.date) continue;
+        const QString name = trimmedSpacesAndTabs(expense.supplier);
+        suppliers.insert(
+            key, Dated{name.isEmpty() ? QStringLiteral("Fournisseur divers") : name, expense.date});
     }
 
     QSet<QUuid> expenseIDs;
     input.purchases.reserve(expenses.size());
     for (qsizetype i = 0; i < expenses.size(); ++i) {
-        const Expense& expense = *expenses.at(i);
-        expenseIDs.insert(expense.id());
+        const ExpenseValues& expense = expenses.at(i);
+        expenseIDs.insert(expense.id);
         const auto supplier = suppliers.constFind(expenseKeys.at(i));
         Purchase purchase;
-        purchase.id = expense.id();
-        purchase.date = expense.date();
-        purchase.recordedAt = expense.createdAt();
+        purchase.id = expense.id;
+        purchase.date = expense.date;
+        purchase.recordedAt = expense.createdAt;
         purchase.supplier = Party{expenseKeys.at(i), supplier->name, supplier->date};
-        purchase.label = expense.label();
-        purchase.category = category(expense.categoryRaw());
-        purchase.amountCents = expense.amountCents();
-        purchase.vatCents = expense.vatCents();
-        purchase.professionalShareBP = expense.professionalShareBP();
-        purchase.method = method(expense.methodRaw());
-        purchase.isUnpaid = expense.isUnpaid();
-        purchase.paidDate = expense.paidDate();
-        purchase.reference = expense.reference();
-        if (const FixedAsset* asset = assetsByExpenseID.value(expense.id()))
-            purchase.asset = FixedAssetFields::kind(asset->kindRaw());
+        purchase.label = expense.label;
+        purchase.category = category(expense.categoryRaw);
+        purchase.amountCents = expense.amountCents;
+        purchase.vatCents = expense.vatCents;
+        purchase.professionalShareBP = expense.professionalShareBP;
+        purchase.method = method(expense.methodRaw);
+        purchase.isUnpaid = expense.isUnpaid;
+        purchase.paidDate = expense.paidDate;
+        purchase.reference = expense.reference;
+        if (const AssetValues* asset = assetsByExpenseID.value(expense.id))
+            purchase.asset = FixedAssetFields::kind(asset->kindRaw);
         input.purchases.append(std::move(purchase));
     }
 
-    for (const FixedAsset* asset : assets) {
-        if (const auto expenseID = asset->expenseID(); expenseID && expenseIDs.contains(*expenseID)) continue;
-        const QString label = asset->label();
+    for (const AssetValues& asset : assets) {
+        if (asset.expenseID && expenseIDs.contains(*asset.expenseID)) continue;
         input.looseAssets.append(LooseAsset{
-            label.isEmpty() ? tavolin::label(FixedAssetFields::kind(asset->kindRaw())) : label,
-            asset->acquisitionDate()});
+            asset.label.isEmpty() ? tavolin::label(FixedAssetFields::kind(asset.kindRaw)) : asset.label,
+            asset.acquisitionDate});
     }
-
-    input.isCompany = isCompany(legalForm(company));
-    input.vatRegistered = !company.vatFranchise();
-    input.defaultOperation
-        = activity == ActivityCategory::bicSales ? OperationCategory::goods : OperationCategory::services;
-    input.overrides = company.accountOverrides();
-    input.closures = company.closures();
     return input;
 }
 
@@ -277,7 +361,8 @@ template <typename T> std::expected<QList<T*>, StoreError> readAll(StoreContext&
 // Whether a stored value the books read could not be decoded (its getter gave an empty value: a
 // sale's lines or client copy, the company's closures or account replacements). The context
 // lists every value found unreadable; the entity itself says whether it still is.
-bool readSomethingUnreadable(const StoreContext& context, const Company& company, const QList<Document*>& documents)
+bool readSomethingUnreadable(
+    const StoreContext& context, const Company& company, const QList<Document*>& documents)
 {
     const QList<UnreadableValue> found = context.unreadableValues();
     if (found.isEmpty()) return false;

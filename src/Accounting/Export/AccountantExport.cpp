@@ -3,6 +3,7 @@
 #include "Accounting/Books/ChartOfAccounts.h"
 #include "Accounting/Books/Input.h"
 #include "Accounting/Books/Run.h"
+#include "Accounting/Export/ExportBooks.h"
 #include "Accounting/Export/FEC.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/AppLanguage.h"
@@ -25,8 +26,8 @@ namespace {
 
 constexpr int shownIssues = 10;
 
-// Why the FEC cannot be written from the store now: a record the books are made of holds a value that
-// cannot be read (the books would be made without it), or cannot be read at all.
+} // namespace
+
 std::optional<QString> unreadableRefusal(StoreContext& context, const Company& company)
 {
     if (accountingBasis(company) == AccountingBasis::micro) return std::nullopt;
@@ -35,6 +36,8 @@ std::optional<QString> unreadableRefusal(StoreContext& context, const Company& c
     if (*unreadable) return UnreadableRecords::refusal(**unreadable);
     return std::nullopt;
 }
+
+namespace {
 
 // The label with its first letter lowered: "Exercice 2024" reads "exercice 2024" inside a sentence.
 QString lowerFirst(const QString& text)
@@ -233,25 +236,26 @@ std::optional<QString> closureMessage(
         .arg(count, end);
 }
 
+Readiness readiness(const Company& company, const FiscalYear& year, const ExportBooks::Books& books,
+    const Calendar& calendar)
+{
+    if (accountingBasis(company) == AccountingBasis::micro) return blockingMessages(company, nullptr);
+    if (!books) {
+        // Books made from part of the store would mislead: the refusal blocks the export.
+        Readiness readiness = blockingMessages(company, nullptr);
+        readiness.blocking << books.error();
+        return readiness;
+    }
+    Readiness readiness = blockingMessages(company, &*books);
+    if (auto text = closureMessage(company, year, Accounting::provisionalEntryCount(books->entries), calendar))
+        readiness.warnings << *text;
+    return readiness;
+}
+
 Readiness readiness(StoreContext& context, const Company& company, const FiscalYear& year, const Calendar& calendar)
 {
     if (accountingBasis(company) == AccountingBasis::micro) return blockingMessages(company, nullptr);
-    if (const auto refusal = unreadableRefusal(context, company)) {
-        Readiness readiness = blockingMessages(company, nullptr);
-        readiness.blocking << *refusal;
-        return readiness;
-    }
-    const auto result = Accounting::run(context, company, year, calendar);
-    if (!result) {
-        // Books made from part of the store would mislead: the read failure blocks the export.
-        Readiness readiness = blockingMessages(company, nullptr);
-        readiness.blocking << message(result.error());
-        return readiness;
-    }
-    Readiness readiness = blockingMessages(company, &*result);
-    if (auto text = closureMessage(company, year, Accounting::provisionalEntryCount(result->entries), calendar))
-        readiness.warnings << *text;
-    return readiness;
+    return readiness(company, year, *ExportBooks::of(context).booksNow(company, year, calendar), calendar);
 }
 
 std::expected<Built, NotReady> build(const Company& company, const Accounting::Result* result, const FiscalYear& year,
@@ -295,16 +299,17 @@ std::expected<Built, NotReady> build(const Company& company, const Accounting::R
 std::expected<Built, NotReady> build(
     StoreContext& context, const Company& company, const FiscalYear& year, const Calendar& calendar)
 {
-    if (const auto refusal = unreadableRefusal(context, company))
-        return std::unexpected(NotReady{{*refusal}});
-    std::optional<Accounting::Result> result;
-    if (accountingBasis(company) != AccountingBasis::micro) {
-        auto books = Accounting::run(context, company, year, calendar);
-        if (!books) return std::unexpected(NotReady {{message(books.error())}});
-        result = std::move(*books);
-    }
-    return build(company, result ? &*result : nullptr, year, calendar, Instant::now(),
-        QCoreApplication::applicationVersion());
+    if (accountingBasis(company) == AccountingBasis::micro)
+        return build(company, nullptr, year, calendar, Instant::now(), QCoreApplication::applicationVersion());
+    // The books the card showed, when the store has not changed since.
+    ExportBooks& keeper = ExportBooks::of(context);
+    const auto books = keeper.booksNow(company, year, calendar);
+    // The file that leaves is checked against every value of its records, whatever made the books.
+    const auto refusal = unreadableRefusal(context, company);
+    keeper.readSince(year, calendar);
+    if (refusal) return std::unexpected(NotReady {{*refusal}});
+    if (!*books) return std::unexpected(NotReady {{books->error()}});
+    return build(company, &**books, year, calendar, Instant::now(), QCoreApplication::applicationVersion());
 }
 
 QString title(const FiscalYear& year, const Calendar& calendar)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Accounting/Books/Records.h"
+#include "Accounting/Export/ExportBooks.h"
 #include "Foundation/FiscalYear.h"
 
 #include <QByteArray>
@@ -63,7 +64,15 @@ std::optional<QString> closureMessage(
 QStringList unwritableTexts(
     const QList<Accounting::Entry>& entries, const QList<FEC::Issue>& issues, const Calendar& calendar);
 
-// The books are computed again from the store for each call: nothing of the export is kept.
+// Why the FEC cannot be written from the store now: a record the books are made of holds a value that
+// cannot be read (the books would be made without it), or the store cannot be read at all.
+std::optional<QString> unreadableRefusal(StoreContext& context, const Company& company);
+
+// The readiness from books already made (or the reason there are none).
+Readiness readiness(const Company& company, const FiscalYear& year, const ExportBooks::Books& books,
+    const Calendar& calendar);
+// The books come from those kept with the store while no record they are made of has changed
+// (ExportBooks): a FEC written after the card showed the year's readiness runs them no more.
 Readiness readiness(StoreContext& context, const Company& company, const FiscalYear& year,
     const Calendar& calendar = Calendar::current());
 std::expected<Built, NotReady> build(StoreContext& context, const Company& company, const FiscalYear& year,

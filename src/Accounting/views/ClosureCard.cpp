@@ -14,6 +14,7 @@
 #include "UI/PremiumAlert.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SymbolLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,21 +25,6 @@
 namespace tavolin {
 
 namespace {
-
-QWidget* symbolLine(const QString& symbol, const QString& text, const QColor& color, qreal size, QFont::Weight weight)
-{
-    auto* line = new QWidget;
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    auto* icon = new QLabel;
-    icon->setPixmap(symbolPixmap(symbol, color, int(size + 1), 2));
-    row->addWidget(icon, 0, Qt::AlignTop);
-    QLabel* label = makeLabel(text, size, weight, color);
-    label->setWordWrap(true);
-    row->addWidget(label, 1);
-    return line;
-}
 
 // The history's tinted block.
 class TintedBlock : public QWidget {

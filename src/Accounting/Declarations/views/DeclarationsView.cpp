@@ -191,7 +191,7 @@ void DeclarationsView::fillCards(Company& company, QVBoxLayout* stack)
     if (basis == AccountingBasis::cash || basis == AccountingBasis::accrual) {
         // The books are closed here, before they go to the accountant.
         stack->addWidget(new ClosureCard(company, calendar.startOfDay(now), m_context, m_content));
-        stack->addWidget(new AccountantExportCard(company, m_context, m_content));
+        stack->addWidget(new AccountantExportCard(company, m_context, PackageScope::fiscalYear, m_content));
     }
 
     if (!company.vatFranchise()) {
