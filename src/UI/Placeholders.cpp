@@ -22,7 +22,19 @@ QAction* MenuItem::makeAction(QObject* parent) const
 
 namespace {
 constexpr int messageWidthLimit = 340;
+constexpr int shortLastWord = 3;
+
+// A short last word ("+.", "ici.") stays on the line of the word before it: alone on the last line of a
+// centred message it reads as a stray sign.
+QString withoutOrphan(const QString& message)
+{
+    const qsizetype space = message.lastIndexOf(u' ');
+    if (space <= 0 || message.size() - space - 1 > shortLastWord) return message;
+    QString joined = message;
+    joined[space] = QChar(QChar::Nbsp);
+    return joined;
 }
+} // namespace
 
 EmptyStateView::EmptyStateView(
     const QString& title, const QString& message, const QString& icon, const QColor& color, QWidget* parent)
@@ -41,11 +53,12 @@ EmptyStateView::EmptyStateView(
     m_title->setFont(styleFont(17, QFont::Bold));
     m_title->setAlignment(Qt::AlignHCenter);
     stack->addWidget(m_title, 0, Qt::AlignHCenter);
-    m_message = new QLabel(message, this);
+    m_message = new QLabel(withoutOrphan(message), this);
     m_message->setFont(styleFont(13));
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignHCenter);
-    m_messageWidth = qMin(messageWidthLimit, m_message->fontMetrics().horizontalAdvance(message) + 2);
+    m_messageWidth
+        = qMin(messageWidthLimit, m_message->fontMetrics().horizontalAdvance(m_message->text()) + 2);
     fitMessage(m_messageWidth);
     setTextColor(m_message, Palette::secondary(isDarkAppearance(this)));
     stack->addWidget(m_message, 0, Qt::AlignHCenter);
@@ -60,9 +73,10 @@ QSize EmptyStateView::minimumSizeHint() const
 
 void EmptyStateView::setMessage(const QString& message)
 {
-    if (message == m_message->text()) return;
-    m_message->setText(message);
-    m_messageWidth = qMin(messageWidthLimit, m_message->fontMetrics().horizontalAdvance(message) + 2);
+    const QString shown = withoutOrphan(message);
+    if (shown == m_message->text()) return;
+    m_message->setText(shown);
+    m_messageWidth = qMin(messageWidthLimit, m_message->fontMetrics().horizontalAdvance(shown) + 2);
     m_message->setMinimumHeight(0); // measured again for the new text
     const QMargins margins = layout()->contentsMargins();
     fitMessage(width() - margins.left() - margins.right());

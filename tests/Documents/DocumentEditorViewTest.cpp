@@ -6,6 +6,7 @@
 #include "Documents/views/DocumentSubjects.h"
 #include "Documents/views/LineEditorRow.h"
 #include "Documents/views/SignatureSheet.h"
+#include "Foundation/OperationCategory.h"
 #include "Model/Brand.h"
 #include "Model/CatalogItem.h"
 #include "Model/Client.h"
@@ -373,6 +374,87 @@ TEST_F(EditorScreen, EveryHeadIsReadWholeInEveryLanguageAndALongClientLeavesTheS
         EXPECT_GE(subject->width(), 160);
         if (language == AppLanguage::english)
             grab(region, QStringLiteral("document-editor-long-client-en.png"));
+    }
+}
+
+TEST_F(EditorScreen, ALineKeepsRoomForItsDesignationOrStacksAtEveryWidth)
+{
+    for (AppLanguage language : {AppLanguage::french, AppLanguage::german}) {
+        AppLanguage::Override bound(language);
+        for (bool vat : {true, false}) {
+            SCOPED_TRACE(language.rawValue().toStdString() + (vat ? " with VAT" : " without VAT"));
+            quote->setVatEnabled(vat);
+            auto* editor = new DocumentEditor(quote, context.get());
+            NarrowBelow region(780, editor);
+            region.show();
+            editor->addLine();
+            bool sawRow = false;
+            bool sawStack = false;
+            for (int width = 640; width <= 1300; width += 30) {
+                region.resize(width, 1400);
+                for (int pass = 0; pass < 3; ++pass)
+                    QApplication::processEvents();
+                LineEditorRow* row = editor->lineRows().first();
+                EXPECT_EQ(editor->columnHeads()->isVisible(), !row->isStacked()) << width;
+                if (row->isStacked()) {
+                    sawStack = true;
+                    continue;
+                }
+                sawRow = true;
+                EXPECT_GE(row->slotWidget(EditorLineLayout::Slot::designation)->width(),
+                    EditorLineLayout::designationMinimumWidth)
+                    << width;
+                if (vat && width == 960 && language == AppLanguage::french)
+                    grab(region, QStringLiteral("document-editor-vat-960.png"));
+            }
+            EXPECT_TRUE(sawRow);
+            EXPECT_TRUE(sawStack);
+            // Turning VAT on or off moves the threshold at once, without a resize.
+            region.resize(EditorLineLayout::singleRowWidth(LineEditorRow::columns(false)) + 100, 1400);
+            QApplication::processEvents();
+            editor->setVATEnabled(true);
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
+            LineEditorRow* row = editor->lineRows().first();
+            if (!row->isStacked())
+                EXPECT_GE(row->slotWidget(EditorLineLayout::Slot::designation)->width(),
+                    EditorLineLayout::designationMinimumWidth);
+        }
+    }
+}
+
+TEST_F(EditorScreen, HeaderHintsAndTheCategoryShowWholeInEveryLanguage)
+{
+    Document* invoice = context->create<Document>(QStringLiteral("invoice"));
+    invoice->setVatEnabled(true);
+    invoice->setClient(client);
+    for (AppLanguage language : AppLanguage::allCases()) {
+        AppLanguage::Override bound(language);
+        for (int width : {640, 1000, 1400}) {
+            SCOPED_TRACE(language.rawValue().toStdString() + " " + std::to_string(width));
+            auto* editor = new DocumentEditor(invoice, context.get());
+            NarrowBelow region(780, editor);
+            region.resize(width, 1400);
+            region.show();
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
+            int hints = 0;
+            for (QLineEdit* field : editor->findChildren<QLineEdit*>()) {
+                if (!field->isVisible() || field->placeholderText().isEmpty()) continue;
+                if (field->parentWidget() && qobject_cast<LineEditorRow*>(field->parentWidget())) continue;
+                ++hints;
+                // QLineEdit keeps 2 points on each side of its text.
+                EXPECT_LE(
+                    field->fontMetrics().horizontalAdvance(field->placeholderText()), field->width() - 4)
+                    << field->placeholderText().toStdString();
+            }
+            EXPECT_GE(hints, 3); // the subject, the order reference and the payment link
+            PremiumPicker* category = pickerOffering(*editor, label(OperationCategory::goods));
+            ASSERT_NE(category, nullptr);
+            EXPECT_GE(category->width(), category->sizeHint().width()) << category->label().toStdString();
+            if (width == 1000 && (language == AppLanguage::french || language == AppLanguage::german))
+                grab(region, QStringLiteral("document-editor-hints-%1.png").arg(language.rawValue()));
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -143,6 +144,28 @@ TEST(DocumentPDF, InvoiceTextReadsInPrintedOrder)
                                   "12 rue des Tanneurs, 69001 Lyon · SIRET 91234567800017"),
                       QStringLiteral("APE 7410Z · Merci de votre confiance."), QStringLiteral("Page 1 / 2")}),
         QString());
+}
+
+TEST(DocumentPDF, FooterLinesBreakBetweenItemsOnly)
+{
+    // Names of several lengths move the line break along the footer, past each item in turn.
+    for (const QString& suffix : {QString(), QStringLiteral(" Conseil"),
+             QStringLiteral(" et Associés Conseil"), QStringLiteral(" — Études, conception et réalisation"),
+             QStringLiteral(" — Studio de création graphique")}) {
+        PrintModel model = samples::servicesInvoice();
+        model.seller.name += suffix;
+        SCOPED_TRACE(model.seller.name.toStdString());
+        const QString text
+            = pdfText(rendered(model)).replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+        const QStringList lines = text.split(u'\n');
+        for (const QString& part : DocumentPageView(model, {}, 0, 1).footerParts()) {
+            const QString plain = QString(part).replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' ');
+            EXPECT_TRUE(std::any_of(
+                lines.begin(), lines.end(), [&](const QString& line) { return line.contains(plain); }))
+                << plain.toStdString() << " is split in:\n"
+                << text.right(400).toStdString();
+        }
+    }
 }
 
 TEST(DocumentPDF, ClosingItemsDependOnTheKindAndTheCustomer)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -109,7 +110,8 @@ TEST_F(Fields, AGroupedAmountFieldShowsThousandsAndReadsAnySpacing)
     show(field);
     EXPECT_EQ(field->text(), QStringLiteral("1\u202F000,00"));
     EXPECT_TRUE(edits.isEmpty());
-    for (const auto& [typed, cents] : {std::pair{"2500", 250000}, {"2 500,5", 250050}, {"12\u00A0000", 1200000}}) {
+    for (const auto& [typed, cents] :
+        {std::pair{"2500", 250000}, {"2 500,5", 250050}, {"12\u00A0000", 1200000}}) {
         focus(field);
         field->selectAll();
         QTest::keyClicks(field, QString::fromUtf8(typed));
@@ -210,17 +212,19 @@ TEST(MenuItemsAndEmptyStates, KeepTheirLook)
     // Made without one, the view sizes nothing to a negative height (Qt would warn of it).
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler former = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtWarningMsg) warnings.append(text);
-        });
-    EmptyStateView later(QStringLiteral("Aucune dépense"), QString(), QStringLiteral("cart.fill"), Palette::orange());
+    const QtMessageHandler former
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+              if (type == QtWarningMsg) warnings.append(text);
+          });
+    EmptyStateView later(
+        QStringLiteral("Aucune dépense"), QString(), QStringLiteral("cart.fill"), Palette::orange());
     later.resize(800, 600);
     later.show();
     QCoreApplication::processEvents();
     qInstallMessageHandler(former);
     EXPECT_EQ(warnings.filter(QStringLiteral("Negative sizes")), QStringList());
-    later.setMessage(QStringLiteral("Notez chaque dépense avec son justificatif : le registre des achats s'en sert."));
+    later.setMessage(
+        QStringLiteral("Notez chaque dépense avec son justificatif : le registre des achats s'en sert."));
     QCoreApplication::processEvents();
     EXPECT_GT(later.messageLabel()->width(), 200);
     EXPECT_LT(later.messageLabel()->height(), later.messageLabel()->fontMetrics().height() * 4);
@@ -241,6 +245,50 @@ TEST(MenuItemsAndEmptyStates, KeepTheirLook)
     EXPECT_GT(empty.messageLabel()->height(), wideHeight);
     columnLayout->removeWidget(&empty);
     empty.setParent(nullptr);
+}
+
+namespace {
+
+// The lines a word-wrapped label shows its text on at its width.
+QStringList wrappedLines(const QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+TEST(MenuItemsAndEmptyStates, AShortLastWordNeverEndsAMessageAlone)
+{
+    // "+." after "bouton" would wrap alone at some widths of a list column; every width is tried.
+    const QString message = QStringLiteral("Créez votre premier document avec le bouton +.");
+    for (int width = 200; width <= 420; width += 4) {
+        EmptyStateView empty(
+            QStringLiteral("Aucun devis"), message, QStringLiteral("doc.text"), Palette::violet());
+        empty.resize(width, 500);
+        empty.show();
+        QCoreApplication::processEvents();
+        const QStringList lines = wrappedLines(empty.messageLabel());
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_GT(lines.last().size(), 3) << width << ": " << lines.join(u'|').toStdString();
+        EXPECT_EQ(QString(empty.messageLabel()->text()).replace(QChar(QChar::Nbsp), u' '), message);
+        if (width == 320)
+            empty.grab().save(tavolin::testing::galleryPath(QStringLiteral("empty-state-320.png")));
+    }
+    // A long last word keeps its ordinary break.
+    EmptyStateView plain(QStringLiteral("Aucun client"),
+        QStringLiteral("Ajoutez vos clients ici maintenant."), QStringLiteral("person"), Palette::blue());
+    EXPECT_EQ(plain.messageLabel()->text(), QStringLiteral("Ajoutez vos clients ici maintenant."));
 }
 
 namespace {

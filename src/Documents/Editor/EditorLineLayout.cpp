@@ -2,6 +2,8 @@
 
 #include "Foundation/Localization.h"
 
+#include <algorithm>
+
 namespace tavolin::EditorLineLayout {
 
 namespace {
@@ -28,6 +30,14 @@ QList<Column> columns(bool vatEnabled)
     list.append({Slot::amount, amountWidth, Qt::AlignRight, L("Montant")});
     list.append({Slot::remove, removeWidth, Qt::AlignHCenter, QString()});
     return list;
+}
+
+int singleRowWidth(const QList<Column>& columns)
+{
+    int width = 2 * inset + spacing * int(std::max<qsizetype>(columns.size() - 1, 0));
+    for (const Column& column : columns)
+        width += column.width > 0 ? column.width : designationMinimumWidth;
+    return width;
 }
 
 QList<QList<Cell>> stackedRows(bool vatEnabled)

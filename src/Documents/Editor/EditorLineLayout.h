@@ -26,6 +26,12 @@ struct Column {
     QString head; // empty over the remove buttons
 };
 QList<Column> columns(bool vatEnabled);
+// The designation's least width in the single row: narrower, a designation reads a word at a time, and
+// the lines stack instead.
+inline constexpr int designationMinimumWidth = 240;
+// The width the single row needs: the fixed columns, the designation's least width, the spaces and
+// the padding.
+int singleRowWidth(const QList<Column>& columns);
 
 // One field of the stacked arrangement and the caption over it (none for the designation, the
 // amount and the remove button).

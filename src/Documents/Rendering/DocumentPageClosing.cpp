@@ -29,7 +29,8 @@ PrintLayout::NodePtr DocumentPageView::totalsBlock() const
         || look == DocumentTemplate::contrast;
 
     auto plainRow = [&](const QString& title, const QString& amount) {
-        return hstack({label(title, 9.5), spacer(), figure(amount, 9.5, Weight::regular, PageColors::ink())}, 8);
+        return hstack(
+            {label(title, 9.5), spacer(), figure(amount, 9.5, Weight::regular, PageColors::ink())}, 8);
     };
     auto emphasisedRow = [&](const QString& title, qint64 cents) {
         return hstack({label(title, 12, Weight::bold), spacer(),
@@ -56,8 +57,8 @@ PrintLayout::NodePtr DocumentPageView::totalsBlock() const
         rows.push_back(emphasisedRow(LD("Total TTC", language), total));
         // French law asks the VAT of an invoice in another currency in euros as well.
         if (m_model.vatEURCents && currency != u"EUR") {
-            rows.push_back(plainRow(
-                LD("dont TVA en euros", language), moneyText(*m_model.vatEURCents, QStringLiteral("EUR"), language)));
+            rows.push_back(plainRow(LD("dont TVA en euros", language),
+                moneyText(*m_model.vatEURCents, QStringLiteral("EUR"), language)));
         }
     } else {
         rows.push_back(emphasisedRow(
@@ -224,7 +225,17 @@ PrintLayout::NodePtr DocumentPageView::footerLines(const QStringList& parts) con
                                    }),
             0, 0, 0, 4));
     }
-    if (!parts.isEmpty()) lines.push_back(centred(parts.join(QStringLiteral(" · "))));
+    if (!parts.isEmpty()) {
+        // An item that fits on a line stays whole ("RCS Lyon 912 345 678" split after "Lyon" reads as
+        // two items): its spaces do not break, and the separator stays with the item before it. Lines
+        // then break between items only, except inside an item longer than a whole line.
+        QStringList kept;
+        for (const QString& part : parts) {
+            const bool fits = centred(part)->idealWidth() <= PageGeometry::contentWidth;
+            kept << (fits ? QString(part).replace(u' ', QChar(QChar::Nbsp)) : part);
+        }
+        lines.push_back(centred(kept.join(QStringLiteral("\u00A0· "))));
+    }
     if (m_pageCount >= 2)
         lines.push_back(centred(LD("Page %1 / %2", m_model.language).arg(m_pageIndex + 1).arg(m_pageCount)));
     return stretched(vstack(std::move(lines), 2, HAlign::center), HAlign::center);

@@ -106,10 +106,28 @@ QLabel* noteLabel(const QString& text, const QColor& color, QFont::Weight weight
     return label;
 }
 
+// A line field never narrower than its placeholder: a cut hint ("Si le client en a établi …") says
+// nothing. Short of room, the row that holds it becomes a column.
+class HintedLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize minimumSizeHint() const override
+    {
+        // QLineEdit keeps 2 points of its own on each side of the text, and the cursor needs one.
+        constexpr int innerMargins = 6;
+        QSize size = QLineEdit::minimumSizeHint();
+        const QMargins margins = textMargins();
+        const int hint = fontMetrics().horizontalAdvance(placeholderText()) + margins.left() + margins.right()
+            + innerMargins;
+        size.setWidth(std::max(size.width(), hint));
+        return size;
+    }
+};
+
 QLineEdit* lineField(
     const QString& text, const QString& placeholder, std::function<void(const QString&)> store)
 {
-    auto* field = new QLineEdit(text);
+    auto* field = new HintedLineEdit(text);
     field->setPlaceholderText(placeholder);
     QObject::connect(field, &QLineEdit::textEdited, field, std::move(store));
     return field;
@@ -395,9 +413,12 @@ QWidget* DocumentEditor::makeHeader()
         const auto stored = EditorHeader::storedOperationCategory(*m_document);
         auto* picker = new PremiumPicker(stored ? rawValue(*stored) : QString(),
             EditorHeader::operationCategoryLabel(*m_document, owner), false, std::nullopt, options);
+        // The category is a mention printed on the document: it shows whole, never cut.
+        picker->setMinimumWidth(picker->sizeHint().width());
         connect(picker, &PremiumPicker::selectionChanged, this, [this, picker](const QVariant& value) {
             m_document->setOperationCategoryRaw(value.toString());
             picker->setLabel(EditorHeader::operationCategoryLabel(*m_document, company()));
+            picker->setMinimumWidth(picker->sizeHint().width());
         });
         third->addWidget(new PremiumFieldBox(L("Catégorie de l'opération (mention obligatoire)"),
             QStringLiteral("shippingbox.fill"), Palette::teal(), picker));
@@ -537,6 +558,13 @@ QWidget* DocumentEditor::makeColumnHeads()
     return heads;
 }
 
+NarrowBelow* DocumentEditor::makeLinesRegion(QWidget* table)
+{
+    auto* region = new NarrowBelow(LineEditorRow::singleRowWidth(m_document->vatEnabled()), table);
+    connect(region, &NarrowBelow::narrowChanged, this, &DocumentEditor::showColumnHeadsForWidth);
+    return region;
+}
+
 QWidget* DocumentEditor::makeLinesCard()
 {
     QVBoxLayout* layout = nullptr;
@@ -571,17 +599,25 @@ QWidget* DocumentEditor::makeLinesCard()
     connect(m_context, &StoreContext::saved, this, &DocumentEditor::refreshFromStore);
     connect(m_context, &StoreContext::rolledBack, this, &DocumentEditor::refreshFromStore);
 
+    // The heads and the rows: one row per line while the designation keeps its room beside the
+    // other columns, stacked fields under it otherwise.
+    auto* table = new QWidget;
+    auto* tableLayout = new QVBoxLayout(table);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->setSpacing(layout->spacing());
     m_columnHeads = new QWidget;
     auto* headsLayout = new QVBoxLayout(m_columnHeads);
     headsLayout->setContentsMargins(0, 0, 0, 0);
     headsLayout->addWidget(makeColumnHeads());
-    layout->addWidget(m_columnHeads);
+    tableLayout->addWidget(m_columnHeads);
 
     auto* rows = new QWidget;
     m_rowsLayout = new QVBoxLayout(rows);
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(10);
-    layout->addWidget(rows);
+    tableLayout->addWidget(rows);
+    m_linesTable = makeLinesRegion(table);
+    layout->addWidget(m_linesTable);
 
     m_discountMessage = noteLabel({}, Palette::red(), QFont::Medium);
     m_discountMessage->hide();
@@ -616,8 +652,9 @@ QWidget* DocumentEditor::makeVATExemption()
     const auto chosen = EditorLines::chosenVATExemption(*m_document);
     m_vatExemptionPicker = new PremiumPicker(chosen ? QVariant(int(*chosen)) : QVariant(),
         chosen ? label(*chosen) : L("Choisir le motif…"), false, std::nullopt, options);
-    m_vatExemptionText = new GrowingTextField(chosen == VATExemption::other ? m_document->vatMention() : QString(),
-        L("Texte de l'exonération, ex. : Exonération de TVA, article 261 du CGI"), 1, 3, false);
+    m_vatExemptionText
+        = new GrowingTextField(chosen == VATExemption::other ? m_document->vatMention() : QString(),
+            L("Texte de l'exonération, ex. : Exonération de TVA, article 261 du CGI"), 1, 3, false);
     auto choose = [this] {
         const QVariant value = m_vatExemptionPicker->selection();
         if (!value.isValid()) return;
@@ -773,6 +810,16 @@ void DocumentEditor::setVATEnabled(bool enabled)
     QWidget* fresh = makeColumnHeads();
     heads->addWidget(fresh);
     fresh->show();
+    // The VAT column moves the width the single row needs: the heads and rows go into a region of the
+    // new width.
+    auto* cardLayout = qobject_cast<QBoxLayout*>(m_linesTable->parentWidget()->layout());
+    QWidget* table = m_linesTable->layout()->itemAt(0)->widget();
+    table->setParent(nullptr);
+    NarrowBelow* region = makeLinesRegion(table);
+    replaceItem(cardLayout, m_linesTable, region, -1);
+    m_linesTable = region;
+    table->show();
+    showColumnHeadsForWidth();
     m_lines->reload();
     refreshConditionalFields();
     refreshVATExemption();
@@ -818,12 +865,19 @@ bool DocumentEditor::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void DocumentEditor::showColumnHeadsForWidth()
+{
+    if (!m_columnHeads) return;
+    m_columnHeads->setVisible(
+        EditorLineLayout::showsColumnHeads(Environment::isNarrow(m_columnHeads), Environment::isCompact()));
+}
+
 void DocumentEditor::arrangeForWidth()
 {
+    showColumnHeadsForWidth();
     const bool narrow = Environment::isNarrow(this);
     if (!m_linesTitle || narrow == m_narrow) return;
     m_narrow = narrow;
-    m_columnHeads->setVisible(EditorLineLayout::showsColumnHeads(narrow, Environment::isCompact()));
     while (QLayoutItem* item = m_linesTitle->takeAt(0))
         delete item;
     m_linesTitle->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);

@@ -28,6 +28,7 @@ class Document;
 class EditorLinesModel;
 class GrowingTextField;
 class LineEditorRow;
+class NarrowBelow;
 class PremiumPicker;
 class StoreContext;
 
@@ -87,6 +88,8 @@ private:
     void refreshFromStore();
     void refreshCatalogMenu();
     void arrangeForWidth();
+    void showColumnHeadsForWidth();
+    NarrowBelow* makeLinesRegion(QWidget* table);
     void refreshTotals();
     void refreshConditionalFields();
     QWidget* makeVATExemption();
@@ -104,6 +107,7 @@ private:
     QWidget* m_linesCard = nullptr;
     QVBoxLayout* m_rowsLayout = nullptr;
     QWidget* m_columnHeads = nullptr;
+    NarrowBelow* m_linesTable = nullptr;
     QList<QPair<EditorLineLayout::Slot, QLabel*>> m_heads;
     QBoxLayout* m_linesTitle = nullptr;
     QWidget* m_linesTitleName = nullptr;

@@ -246,11 +246,22 @@ public:
             new ClientLineChip(client.photo, client.isCompany, kindLook.symbol, kindLook.color, chipSize));
 
         // Texts in the appearance the row is made in: black on a dark card cannot be read.
+        // Three lines: the client and the amount; the number, date and brand across the whole row; the
+        // subject and the status. A status pill as wide as "Payée en partie" then takes room from the
+        // subject only, never from the client, the number or the amount.
         const bool dark = isDarkAppearance(this);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
-        texts->addWidget(
-            new ElidingLabel(document.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary(dark)));
+        auto* topLine = new QHBoxLayout;
+        topLine->setSpacing(8);
+        topLine->addWidget(
+            new ElidingLabel(document.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary(dark)),
+            1);
+        QLabel* amount
+            = textLabel(amountText(document, total), styleFont(13, QFont::DemiBold), Palette::primary(dark));
+        amount->setAlignment(Qt::AlignRight);
+        topLine->addWidget(amount, 0, Qt::AlignRight);
+        texts->addLayout(topLine);
         QStringList parts{DocumentFields::displayNumber(document.number),
             formattedDate(document.issueDate.toDateTime(), DateStyle::medium)};
         if (!brandName.isEmpty()) parts << brandName;
@@ -261,23 +272,20 @@ public:
         flag->setAccessibleName(document.printLanguage.displayName());
         detailLine->addWidget(flag);
         detailLine->addWidget(
-            new ElidingLabel(parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary(dark)), 1);
+            new ElidingLabel(parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary(dark)),
+            1);
         texts->addLayout(detailLine);
+        auto* lastLine = new QHBoxLayout;
+        lastLine->setSpacing(8);
         if (!document.title.isEmpty())
-            texts->addWidget(new ElidingLabel(document.title, styleFont(11), Palette::secondary(dark)));
-        row->addLayout(texts, 1);
-        row->addSpacing(4);
-
-        auto* trailing = new QVBoxLayout;
-        trailing->setSpacing(4);
-        QLabel* amount
-            = textLabel(amountText(document, total), styleFont(13, QFont::DemiBold), Palette::primary(dark));
-        amount->setAlignment(Qt::AlignRight);
-        trailing->addWidget(amount, 0, Qt::AlignRight);
+            lastLine->addWidget(new ElidingLabel(document.title, styleFont(11), Palette::secondary(dark)), 1);
+        else
+            lastLine->addStretch(1);
         const DocumentStatus shown = DocumentList::displayStatus(document, Instant::now());
-        trailing->addWidget(new StatusPill(label(shown, documentKind), Palette::statusColor(rawValue(shown))),
+        lastLine->addWidget(new StatusPill(label(shown, documentKind), Palette::statusColor(rawValue(shown))),
             0, Qt::AlignRight);
-        row->addLayout(trailing);
+        texts->addLayout(lastLine);
+        row->addLayout(texts, 1);
     }
 
 protected:

@@ -31,6 +31,11 @@ public:
     // The columns of the single-row arrangement, each at least as wide as its head in the interface
     // language, so that no head is cut: the heads and the rows both take their widths from here.
     static QList<EditorLineLayout::Column> columns(bool vatEnabled);
+    // The width below which the lines stack: the single row would leave the designation too little.
+    static int singleRowWidth(bool vatEnabled)
+    {
+        return EditorLineLayout::singleRowWidth(columns(vatEnabled));
+    }
     // Whether a column's head stands over the text inside a field's frame (every one but the amount's
     // and the remove button's).
     static bool headOverField(EditorLineLayout::Slot slot);

@@ -5,6 +5,7 @@
 #include "Model/Company.h"
 #include "UI/AppearanceFollower.h"
 #include "UI/Drawing.h"
+#include "UI/FlowRow.h"
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -166,28 +166,16 @@ DocumentTemplateCard::DocumentTemplateCard(Company& company, QWidget* parent)
     column->addWidget(secondaryText(L("Même contenu et mêmes mentions obligatoires dans tous les modèles ; une marque peut avoir le sien (Entreprise › Marques)."), 12));
     // clang-format on
 
-    auto* tilesHolder = new QWidget;
-    auto* tilesRow = new QHBoxLayout(tilesHolder);
+    // The tiles wrap onto as many lines as the card's width asks: every template stays in sight.
+    auto* tilesRow = new FlowRow(tilesGap);
     tilesRow->setContentsMargins(0, tilesVerticalSpace, 0, tilesVerticalSpace);
-    tilesRow->setSpacing(tilesGap);
     for (const DocumentTemplate look : allCases<DocumentTemplate>()) {
         auto* tile = new TemplateTile(look, m_company);
         connect(tile, &QAbstractButton::clicked, this, [this, look] { select(look); });
-        tilesRow->addWidget(tile, 0, Qt::AlignVCenter);
+        tilesRow->addWidget(tile);
         m_tiles.append(tile);
     }
-    tilesRow->addStretch();
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(tilesHolder);
-    scroller->setAutoFillBackground(false);
-    scroller->viewport()->setAutoFillBackground(false);
-    tilesHolder->setAutoFillBackground(false);
-    scroller->setFixedHeight(tilesHolder->sizeHint().height());
-    column->addWidget(scroller);
+    column->addLayout(tilesRow);
 
     m_nameWithLogo = new QCheckBox(L("Afficher le nom commercial à côté du logo"));
     m_nameWithLogo->setFont(styleFont(13));

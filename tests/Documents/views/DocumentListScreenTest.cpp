@@ -285,6 +285,47 @@ TEST(DocumentsViewRows, ShowClientPicturesCutLongTextsAndKeepTheScrollWhenSelect
     EXPECT_EQ(bar->value(), scrolled);
 }
 
+TEST(DocumentsViewRows, AWideStatusPillLeavesTheClientNumberAndAmountWhole)
+{
+    SpringValue::setAnimationsEnabled(false);
+    for (AppLanguage language : {AppLanguage::french, AppLanguage::german}) {
+        AppLanguage::Override bound(language);
+        SCOPED_TRACE(language.rawValue().toStdString());
+        auto store = StoreContext::inMemory();
+        Client* client = store->create<Client>(QStringLiteral("Boulangerie Martin"), true);
+        for (const char* status : {"partiallyPaid", "issued", "paid", "cancelled"}) {
+            Document* document
+                = addDocument(*store, "invoice", status, client, QStringLiteral("F-2026-0012"), 11);
+            QList<DocumentLine> lines = document->lines();
+            lines[0].unitPriceCents = 12345678; // 123 456,78 €
+            document->setLines(lines);
+        }
+        ASSERT_TRUE(store->save());
+
+        DocumentsView view(DocumentKind::invoice, *store);
+        view.resize(1000, 640);
+        view.show();
+        QCoreApplication::processEvents();
+        const auto whole = [&](const QString& start) {
+            int shown = 0;
+            for (QLabel* label : view.findChildren<QLabel*>()) {
+                if (!label->isVisible() || !label->text().startsWith(start)) continue;
+                ++shown;
+                EXPECT_FALSE(label->text().endsWith(QStringLiteral("…"))) << label->text().toStdString();
+                EXPECT_LE(
+                    label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                    << label->text().toStdString();
+            }
+            return shown;
+        };
+        EXPECT_EQ(whole(QStringLiteral("Boulangerie")), 4);
+        EXPECT_EQ(whole(QStringLiteral("F-2026-0012")), 4);
+        EXPECT_EQ(whole(QStringLiteral("123")), 4);
+        view.grab().save(
+            galleryFolder() + QStringLiteral("/documents-rows-pills-%1.png").arg(language.rawValue()));
+    }
+}
+
 TEST(DocumentsViewRows, RowsAndSearchFollowTheDraftAsItIsTypedAndTellAnOverflow)
 {
     AppLanguage::Override french(AppLanguage::french);

@@ -94,7 +94,8 @@ TEST(TemplateSample, ThumbnailShowsEveryChangeOfTheCompany)
         Company company;
         company.setName(QStringLiteral("Marie Durand"));
         const auto drawn = [&company] {
-            return TemplateSample::thumbnail(TemplateSample::samplePrintModel(DocumentTemplate::modern, company));
+            return TemplateSample::thumbnail(
+                TemplateSample::samplePrintModel(DocumentTemplate::modern, company));
         };
         const QImage before = drawn();
         EXPECT_EQ(drawn(), before);
@@ -137,6 +138,27 @@ TEST(TemplateChooser, TheStoredTemplateIsMarkedAndAClickStoresAnother)
     card.refresh();
     for (TemplateTile* tile : card.tiles())
         EXPECT_FALSE(tile->isSelected());
+}
+
+TEST(TemplateChooser, EveryTileShowsWholeAtEveryWidth)
+{
+    Company company;
+    company.setName(QStringLiteral("Marie Durand"));
+    for (const int width : {420, 760, 1300}) {
+        SCOPED_TRACE(width);
+        DocumentTemplateCard card(company);
+        card.resize(width, card.heightForWidth(width));
+        card.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(card.tiles().size(), 7);
+        for (TemplateTile* tile : card.tiles()) {
+            EXPECT_TRUE(tile->isVisible()) << tile->accessibleName().toStdString();
+            // Nothing of the tile is clipped by the card or by what holds the tiles.
+            EXPECT_EQ(tile->visibleRegion().boundingRect(), tile->rect())
+                << tile->accessibleName().toStdString();
+        }
+        card.grab().save(galleryPath(QStringLiteral("template-chooser-%1.png").arg(width)));
+    }
 }
 
 TEST(TemplateChooser, TheLogoSwitchShowsOnlyWithALogoAndWritesTheCompany)

@@ -1,0 +1,113 @@
+// Every screen at the smallest size the window allows, in the languages of the longest words: its
+// one-line texts and its buttons show whole.
+#include "App/RootView.h"
+#include "App/TavolinApp.h"
+#include "Documents/Engine/DocumentWorkflow.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/DocumentLine.h"
+#include "Foundation/Instant.h"
+#include "Model/CatalogItem.h"
+#include "Model/Client.h"
+#include "Model/Company.h"
+#include "Model/Document.h"
+#include "Model/Expense.h"
+#include "Shell/AppNavigation.h"
+#include "ShellFakes.h"
+#include "TestSupport.h"
+#include "UI/Labels.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace tavolin;
+
+namespace {
+
+// A company with a client, a catalogue, an expense and a quote and an invoice of that client; the
+// documents' ids by kind.
+QHash<DocumentKind, QUuid> fill(StoreContext& context)
+{
+    QHash<DocumentKind, QUuid> documents;
+    Company* company = context.create<Company>();
+    company->setName(QStringLiteral("Claire Dumas"));
+    Client* client = context.create<Client>(QStringLiteral("Boulangerie Martin"), true);
+    client->setCity(QStringLiteral("Lille"));
+    context.create<CatalogItem>(QStringLiteral("Audit de sécurité"), 95000, QStringLiteral("jour"));
+    const Instant day = Calendar::current().startOfDay(QDate(QDate::currentDate().year(), 1, 14));
+    auto* purchase = context.create<Expense>(day, 1999);
+    purchase->setSupplier(QStringLiteral("OVHcloud"));
+    purchase->setLabel(QStringLiteral("Hébergement VPS"));
+    for (const DocumentKind kind : {DocumentKind::quote, DocumentKind::invoice}) {
+        Document* document = DocumentWorkflow::make(kind, client, std::nullopt, std::nullopt, context);
+        document->setTitle(QStringLiteral("Refonte du site vitrine"));
+        DocumentLine line;
+        line.label = QStringLiteral("Maquettes graphiques");
+        line.unitPriceCents = 180000;
+        document->setLines({line});
+        documents.insert(kind, document->id());
+    }
+    return documents;
+}
+
+// What of the screen is cut: a one-line text narrower than its words, a button narrower than its text.
+QStringList cutTexts(QWidget* screen)
+{
+    QStringList cut;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty()) continue;
+        if (qobject_cast<ElidingLabel*>(label) || Qt::mightBeRichText(label->text())) continue;
+        const int room = label->contentsRect().width() - label->indent() - 2 * label->margin();
+        if (label->fontMetrics().horizontalAdvance(label->text()) > room + 1)
+            cut << QStringLiteral("label \"%1\" (%2 of %3)")
+                       .arg(label->text())
+                       .arg(label->fontMetrics().horizontalAdvance(label->text()))
+                       .arg(room);
+    }
+    for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        if (button->width() < button->minimumSizeHint().width())
+            cut << QStringLiteral("button \"%1\" (%2 of %3)")
+                       .arg(button->text())
+                       .arg(button->width())
+                       .arg(button->minimumSizeHint().width());
+    }
+    return cut;
+}
+
+} // namespace
+
+TEST(SmallestWindow, EveryScreenShowsItsOneLineTextsWholeInEnglishAndGerman)
+{
+    for (const AppLanguage language : {AppLanguage::english, AppLanguage::german}) {
+        AppLanguage::Override bound(language);
+        SCOPED_TRACE(language.rawValue().toStdString());
+        tavolin::testing::InMemoryApp program;
+        const QHash<DocumentKind, QUuid> documents = fill(program.context());
+        ASSERT_TRUE(program.context().save());
+        program.app->showMainWindow();
+        MainWindow& window = *program.app->window();
+        window.rootView()->animateSections = false;
+        window.resize(window.minimumSize());
+        QApplication::processEvents();
+        for (const AppSection section : allCases<AppSection>()) {
+            program.app->navigation()->setSection(section);
+            // The documents' screens show their editor, the widest form of the program.
+            if (section == AppSection::quotes)
+                program.app->navigation()->setSelectedDocumentID(documents.value(DocumentKind::quote));
+            if (section == AppSection::invoices)
+                program.app->navigation()->setSelectedDocumentID(documents.value(DocumentKind::invoice));
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
+            QWidget* screen = window.rootView()->currentScreen();
+            ASSERT_NE(screen, nullptr);
+            const QString name = rawValue(section);
+            window.grab().save(tavolin::testing::galleryPath(
+                QStringLiteral("smallest-%1-%2.png").arg(language.rawValue(), name)));
+            EXPECT_EQ(cutTexts(screen), QStringList()) << name.toStdString();
+        }
+    }
+}
