@@ -64,6 +64,12 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     heading->setFont(headingFont);
     heading->setAlignment(Qt::AlignCenter);
     lockLayout->addWidget(heading);
+    m_stackLine = new QLabel;
+    m_stackLine->setObjectName(QStringLiteral("lockStackMessage"));
+    m_stackLine->setAlignment(Qt::AlignCenter);
+    m_stackLine->setWordWrap(true);
+    m_stackLine->setFixedWidth(passwordFieldWidth);
+    lockLayout->addWidget(m_stackLine, 0, Qt::AlignHCenter);
     m_password = new QLineEdit;
     m_password->setObjectName(QStringLiteral("lockPassword"));
     m_password->setEchoMode(QLineEdit::Password);
@@ -75,6 +81,10 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     PremiumButtonStyle::apply(m_button, Palette::indigo(), true);
     m_button->setIcon(paletteSymbolImage(QStringLiteral("faceid"), Qt::white));
     lockLayout->addWidget(m_button, 0, Qt::AlignHCenter);
+    m_cancel = new QPushButton(L("Annuler"));
+    m_cancel->setObjectName(QStringLiteral("lockCancel"));
+    m_cancel->setFlat(true);
+    lockLayout->addWidget(m_cancel, 0, Qt::AlignHCenter);
     m_error = new QLabel;
     m_error->setObjectName(QStringLiteral("lockError"));
     setTextColor(m_error, Palette::red());
@@ -92,6 +102,7 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
 
     connect(m_password, &QLineEdit::returnPressed, this, &LockOverlay::submit);
     connect(m_button, &QPushButton::clicked, this, &LockOverlay::submit);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_lock.cancelAuthentication(); });
     connect(&m_lock, &AppLock::stateChanged, this, &LockOverlay::refresh);
     parent->installEventFilter(this);
     place();
@@ -196,6 +207,13 @@ void LockOverlay::refresh()
     const std::optional<QString> error = m_lock.lastError();
     m_error->setText(error.value_or(QString()));
     m_error->setVisible(error.has_value());
+    const std::optional<PamMessage> said = m_lock.stackMessage();
+    m_stackLine->setText(said ? said->text : QString());
+    setTextColor(m_stackLine,
+        said && said->style == PamMessage::Style::errorMessage ? Palette::red()
+                                                               : Palette::secondary(isDarkAppearance(this)));
+    m_stackLine->setVisible(said.has_value());
+    m_cancel->setVisible(m_lock.canCancelAuthentication());
     m_password->setEnabled(!m_lock.isAuthenticating());
     m_button->setEnabled(!m_lock.isAuthenticating());
     const bool wasVisible = isVisible();

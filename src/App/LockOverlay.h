@@ -28,6 +28,9 @@ public:
     QLineEdit* passwordField() const { return m_password; }
     QPushButton* unlockButton() const { return m_button; }
     QLabel* errorLine() const { return m_error; }
+    // What the system's stack says (a finger to place), and the button that stops waiting for it.
+    QLabel* stackLine() const { return m_stackLine; }
+    QPushButton* cancelButton() const { return m_cancel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +51,8 @@ private:
     QLineEdit* m_password = nullptr;
     QPushButton* m_button = nullptr;
     QLabel* m_error = nullptr;
+    QLabel* m_stackLine = nullptr;
+    QPushButton* m_cancel = nullptr;
     QWidget* m_chip = nullptr;
     // What this overlay disabled, enabled again when the lock lifts.
     QList<QPointer<QWidget>> m_disabled;

@@ -1,12 +1,16 @@
 #include "App/ReminderPlanning.h"
 
 #include "App/StartupTasks.h"
+#include "Documents/Messaging/ReminderTimer.h"
 #include "Foundation/TestHarness.h"
+#include "Foundation/UserDefaults.h"
+
+#include <QCoreApplication>
 
 namespace tavolin {
 
 ReminderPlanning::ReminderPlanning(StoreContext& context, std::unique_ptr<NotificationScheduler> scheduler,
-    const UserDefaults& defaults, Clock clock)
+    UserDefaults& defaults, Clock clock)
     : testHarness(isRunningTests())
     , m_context(context)
     , m_scheduler(std::move(scheduler))
@@ -20,7 +24,9 @@ void ReminderPlanning::reschedule()
         m_scheduler->removeAllPending();
         return;
     }
-    rescheduleReminders(m_context, *m_scheduler, m_defaults, m_clock(), Calendar::current());
+    rescheduleReminders(m_context, *m_scheduler, m_defaults, m_clock(), Calendar::current(), !m_planned);
+    m_planned = true;
+    if (afterPlanning) afterPlanning(m_defaults.boolean(QString::fromLatin1(remindersEnabledKey), false));
 }
 
 void installReminderPlanning(StartupTasks& tasks, std::shared_ptr<ReminderPlanning> planning)
@@ -29,11 +35,21 @@ void installReminderPlanning(StartupTasks& tasks, std::shared_ptr<ReminderPlanni
     tasks.holdReminders = [planning](bool held) { planning->setHeld(held); };
 }
 
-std::shared_ptr<ReminderPlanning> makeDesktopReminderPlanning(
-    StoreContext& context, const UserDefaults& defaults)
+std::shared_ptr<ReminderPlanning> makeDesktopReminderPlanning(StoreContext& context, UserDefaults& defaults)
 {
-    return std::make_shared<ReminderPlanning>(
-        context, std::make_unique<LocalNotificationScheduler>(std::make_unique<DBusNotifier>()), defaults);
+    auto scheduler = std::make_unique<LocalNotificationScheduler>(std::make_unique<DBusNotifier>());
+    scheduler->setShownNote([&defaults](const Instant& until) { noteRemindersShown(defaults, until); });
+    auto planning = std::make_shared<ReminderPlanning>(context, std::move(scheduler), defaults);
+    if (!isRunningTests()) {
+        planning->afterPlanning = [](bool enabled) {
+            if (enabled)
+                ReminderTimer::install(
+                    ReminderTimer::userUnitFolder(), QCoreApplication::applicationFilePath());
+            else
+                ReminderTimer::remove(ReminderTimer::userUnitFolder());
+        };
+    }
+    return planning;
 }
 
 } // namespace tavolin

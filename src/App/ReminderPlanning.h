@@ -18,30 +18,33 @@ public:
     using Clock = std::function<Instant()>;
 
     ReminderPlanning(StoreContext& context, std::unique_ptr<NotificationScheduler> scheduler,
-        const UserDefaults& defaults, Clock clock = &Instant::now);
+        UserDefaults& defaults, Clock clock = &Instant::now);
 
     // Replaces every pending reminder with those planned from the store now, when the user switched
     // reminders on ("remindersEnabled"); under the test programs it only clears them, unless a test
-    // turns `testHarness` off.
+    // turns `testHarness` off. The first planning of the run also shows what fell due while the
+    // program was closed. Then `afterPlanning` is told whether reminders are on.
     void reschedule();
 
     // While the application is locked no reminder shows (they name clients and amounts).
     void setHeld(bool held) { m_scheduler->setHeld(held); }
     NotificationScheduler& scheduler() const { return *m_scheduler; }
     bool testHarness;
+    std::function<void(bool enabled)> afterPlanning;
 
 private:
     StoreContext& m_context;
     std::unique_ptr<NotificationScheduler> m_scheduler;
-    const UserDefaults& m_defaults;
+    UserDefaults& m_defaults;
     Clock m_clock;
+    bool m_planned = false;
 };
 
 // Fills the shell's step with this planning, which the tasks then keep alive.
 void installReminderPlanning(StartupTasks& tasks, std::shared_ptr<ReminderPlanning> planning);
 
-// The program's planning: desktop notifications over D-Bus, shown by the program while it runs.
-std::shared_ptr<ReminderPlanning> makeDesktopReminderPlanning(
-    StoreContext& context, const UserDefaults& defaults);
+// The program's planning: desktop notifications over D-Bus, shown by the program while it runs, and the
+// user's timer that shows them while it is closed.
+std::shared_ptr<ReminderPlanning> makeDesktopReminderPlanning(StoreContext& context, UserDefaults& defaults);
 
 } // namespace tavolin

@@ -89,6 +89,16 @@ bool SingleInstance::sendToRunningInstance(
     return true;
 }
 
+bool SingleInstance::isRunning(const QString& serverName, int timeoutMs, uid_t user)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(timeoutMs)) return false;
+    const bool ours = peerUser(socket.socketDescriptor()) == user;
+    socket.abort();
+    return ours;
+}
+
 bool SingleInstance::listen()
 {
     // Listening with access options replaces a socket file in place, so an instance that answers is

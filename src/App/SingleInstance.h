@@ -39,6 +39,9 @@ public:
     static bool sendToRunningInstance(const QList<ShortcutCommand>& commands, const QString& serverName,
         int timeoutMs = 2000, uid_t user = getuid());
 
+    // Whether an instance of `user` listens, without handing it anything (it does not come forward).
+    static bool isRunning(const QString& serverName, int timeoutMs = 2000, uid_t user = getuid());
+
     // Starts listening, taking over a socket left behind by an instance that has ended; false when
     // another instance listens.
     bool listen();

@@ -1,4 +1,5 @@
 // Program entry: hands a launch's actions to the running instance, or starts the application.
+#include "App/ClosedReminders.h"
 #include "App/LaunchOptions.h"
 #include "App/QuitSignals.h"
 #include "App/SingleInstance.h"
@@ -18,6 +19,9 @@
 
 int main(int argc, char** argv)
 {
+    // The user's timer, while the program is closed: no window, no display needed.
+    if (argc == 2 && qstrcmp(argv[1], "--reminders") == 0) return tavolin::runClosedReminders(argc, argv);
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     QApplication::setDesktopFileName(tavolin::desktopId);

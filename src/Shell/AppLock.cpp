@@ -13,6 +13,11 @@
 namespace tavolin {
 
 namespace {
+// A failed conversation shorter than this, without a password asked, is not started again by itself.
+constexpr qint64 minimumConversationMs = 1500;
+} // namespace
+
+namespace {
 const QString enabledKey = QStringLiteral("appLockEnabled");
 const QString delayKey = QStringLiteral("appLockDelay");
 const QString idleKey = QStringLiteral("appLockIdle");
@@ -169,6 +174,74 @@ void AppLock::setLocked(bool locked)
 {
     if (m_isLocked == locked) return;
     m_isLocked = locked;
+    // The finger is offered as soon as the lock shows; the reader is let go once unlocked.
+    if (locked)
+        startConversation();
+    else
+        endConversation();
+    Q_EMIT stateChanged();
+}
+
+void AppLock::startConversation()
+{
+    const std::shared_ptr<PamStack> stack = m_authenticator->interactiveStack();
+    if (!stack || m_session) return;
+    m_session = std::make_unique<PamSession>(stack, PamAuthenticator::currentUser());
+    m_sessionStartedMs = QDateTime::currentMSecsSinceEpoch();
+    connect(m_session.get(), &PamSession::messageShown, this, [this](const PamMessage& message) {
+        m_stackMessage = message;
+        Q_EMIT stateChanged();
+    });
+    connect(m_session.get(), &PamSession::passwordRequested, this, [this] {
+        // The password field asks for it; a finger's message no longer holds.
+        m_stackMessage.reset();
+        Q_EMIT stateChanged();
+    });
+    connect(m_session.get(), &PamSession::finished, this, &AppLock::conversationFinished);
+    m_session->start();
+}
+
+void AppLock::endConversation()
+{
+    if (PamSession* session = m_session.release()) {
+        session->cancel();
+        // It may be signalling right now.
+        session->deleteLater();
+    }
+    m_stackMessage.reset();
+    m_isAuthenticating = false;
+}
+
+void AppLock::conversationFinished(const AuthenticationOutcome& outcome)
+{
+    // A conversation that asked for the password, or waited a while (for a finger), is offered again
+    // after a failure; one that failed at once would only fail again.
+    const bool worthAgain = m_session
+        && (m_session->askedForPassword()
+            || QDateTime::currentMSecsSinceEpoch() - m_sessionStartedMs >= minimumConversationMs);
+    endConversation();
+    if (outcome.success) {
+        m_leftAt.reset();
+        m_lastActivity = now();
+        m_lastError.reset();
+        setLocked(false);
+        Q_EMIT stateChanged();
+        return;
+    }
+    m_lastError = outcome.message;
+    if (m_isLocked && worthAgain) startConversation();
+    Q_EMIT stateChanged();
+}
+
+bool AppLock::canCancelAuthentication() const
+{
+    return m_isLocked && m_session && !m_session->isWaitingForPassword();
+}
+
+void AppLock::cancelAuthentication()
+{
+    if (!m_session) return;
+    endConversation();
     Q_EMIT stateChanged();
 }
 
@@ -249,6 +322,15 @@ void AppLock::unlock(QByteArray& password)
     }
     setLastError(std::nullopt);
     m_isAuthenticating = true;
+    if (m_authenticator->interactiveStack()) {
+        startConversation();
+        if (m_session)
+            m_session->supplyPassword(password);
+        else
+            wipe(password);
+        Q_EMIT stateChanged();
+        return;
+    }
     Q_EMIT stateChanged();
     QPointer<AppLock> self(this);
     m_authenticator->authenticate(password, [self](AuthenticationOutcome outcome) {

@@ -1,9 +1,10 @@
-// The application lock: its settings, when the window locks or is covered, and unlocking with the
-// account password.
+// The application lock: its settings, when the window locks or is covered, and unlocking with what the
+// system's PAM stack asks (a finger on the reader, the account password).
 #pragma once
 
 #include "Foundation/RawValue.h"
 #include "Shell/Authenticator.h"
+#include "Shell/PamConversation.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -49,6 +50,12 @@ public:
     bool isCovered() const { return m_isCovered; }
     std::optional<QString> lastError() const { return m_lastError; }
     bool isAuthenticating() const { return m_isAuthenticating; }
+    // What the stack last said while locked (a finger to place, a finger not recognised), shown as is.
+    std::optional<PamMessage> stackMessage() const { return m_stackMessage; }
+    // A conversation waits on the stack for something other than the password (a finger).
+    bool canCancelAuthentication() const;
+    // Ends that wait; the password typed next starts a new conversation.
+    void cancelAuthentication();
 
     // Each stored on every assignment (not under tests).
     void setDelay(LockDelay delay);
@@ -57,7 +64,8 @@ public:
 
     void lockIfEnabled();
     // Checks the password and unlocks on success; the buffer is wiped. A second call while a check
-    // runs does nothing.
+    // runs does nothing. With a stack to converse with, the password answers its prompt, now or when it
+    // comes.
     void unlock(QByteArray& password);
     // Switching the lock on or off both require the password; the outcome comes through
     // `enabledChangeFinished`. Switching on does not lock.
@@ -88,6 +96,9 @@ private:
     void setLocked(bool locked);
     void setCovered(bool covered);
     void setLastError(std::optional<QString> error);
+    void startConversation();
+    void conversationFinished(const AuthenticationOutcome& outcome);
+    void endConversation();
 
     UserDefaults& m_defaults;
     std::unique_ptr<Authenticator> m_authenticator;
@@ -103,6 +114,9 @@ private:
     bool m_isAuthenticating = false;
     QTimer* m_idleTimer = nullptr;
     bool m_observing = false;
+    std::unique_ptr<PamSession> m_session;
+    std::optional<PamMessage> m_stackMessage;
+    qint64 m_sessionStartedMs = 0;
 };
 
 } // namespace tavolin

@@ -1,6 +1,8 @@
 #include "Shell/Authenticator.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/TestHarness.h"
+#include "Shell/PamConversation.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -82,6 +84,13 @@ AuthenticationOutcome PamAuthenticator::check(const QString& user, QByteArray& p
             : L("Le mot de passe n'a pas pu être vérifié.");
     }
     return outcome;
+}
+
+std::shared_ptr<PamStack> PamAuthenticator::interactiveStack() const
+{
+    // The test programs never converse with the machine's own stack.
+    if (isRunningTests()) return nullptr;
+    return std::make_shared<SystemPamStack>();
 }
 
 void PamAuthenticator::authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done)

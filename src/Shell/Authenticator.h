@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace tavolin {
+
+class PamStack;
 
 struct AuthenticationOutcome {
     bool success = false;
@@ -19,6 +22,9 @@ public:
     // Checks the password and calls `done` once, on the main thread. The password buffer is wiped
     // before this returns; the authenticator keeps no copy.
     virtual void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) = 0;
+    // The stack the lock screen converses with (a finger, the password, as it asks); none when the
+    // lock screen only takes a password.
+    virtual std::shared_ptr<PamStack> interactiveStack() const { return nullptr; }
 };
 
 // The account password through PAM (service "tavolin"; the system's default rules apply when it has
@@ -26,6 +32,7 @@ public:
 class PamAuthenticator final : public Authenticator {
 public:
     void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) override;
+    std::shared_ptr<PamStack> interactiveStack() const override;
 
     // The check itself, blocking; wipes `password`.
     static AuthenticationOutcome check(const QString& user, QByteArray& password);

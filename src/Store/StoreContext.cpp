@@ -175,6 +175,24 @@ std::expected<std::unique_ptr<StoreContext>, StoreError> StoreContext::open(cons
     return context;
 }
 
+std::expected<std::unique_ptr<StoreContext>, StoreError> StoreContext::openReadOnly(const QString& path)
+{
+    sqlite3* database = nullptr;
+    const int code = StoreConnection::open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &database);
+    if (code != SQLITE_OK) {
+        sqlite3_close_v2(database);
+        return std::unexpected(StoreError::cannotOpen);
+    }
+    std::unique_ptr<StoreContext> context(new StoreContext(database, path));
+    const auto version = singleInteger(database, "PRAGMA user_version");
+    if (!version) return std::unexpected(StoreError::cannotOpen);
+    if (*version == 0) return std::unexpected(StoreError::notAStore);
+    // An older store is the program's to update first.
+    if (*version != Schema::currentVersion) return std::unexpected(StoreError::unsupportedVersion);
+    if (!execute(database, "PRAGMA foreign_keys=ON")) return std::unexpected(StoreError::cannotOpen);
+    return context;
+}
+
 std::unique_ptr<StoreContext> StoreContext::inMemory()
 {
     auto context = open(QStringLiteral(":memory:"));

@@ -39,6 +39,9 @@ public:
     // ":memory:" opens a store that lives as long as the context.
     static std::expected<std::unique_ptr<StoreContext>, StoreError> open(const QString& path);
     static std::unique_ptr<StoreContext> inMemory(); // for tests and previews
+    // Opens an existing store of the current version for reading only: nothing is made or changed, and
+    // a save fails. For a short look while the program is not running.
+    static std::expected<std::unique_ptr<StoreContext>, StoreError> openReadOnly(const QString& path);
     ~StoreContext() override;
 
     QString path() const { return m_path; }
