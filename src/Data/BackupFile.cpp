@@ -50,6 +50,8 @@ QString BackupError::message() const
     case safetyCopyFailed:
         return L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas eu lieu et vos données n'ont pas été touchées.")
             .arg(detail);
+    case cancelled:
+        return L("La sauvegarde a été annulée : aucun fichier n'a été écrit.");
     case archive:
     case store:
         return detail;
