@@ -337,24 +337,22 @@ void BackupSaveSheet::finish(const BackupResult<QByteArray>& bytes)
 
 // MARK: - Restore sheet
 
-RestoreSheet::RestoreSheet(BackupFile file, StoreContext& context, UserDefaults& defaults,
-    AppNavigation* navigation, QWidget* parent)
-    : RestoreSheet(
-        std::move(file),
-        [&context, &defaults, navigation = QPointer<AppNavigation>(navigation)](
-            const BackupDocument& backup) {
-            if (navigation) navigation->setSelectedDocumentID(std::nullopt);
-            BackupService::RestoreOptions options;
-            if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
-            return BackupService::restore(backup, context, defaults, options);
-        },
-        L("Toutes les données actuelles de Tavolin seront remplacées par celles de ce fichier. Avant, une "
-          "copie de sécurité est rangée dans le dossier Sauvegardes de l'app."),
-        parent)
-{ }
-
 RestoreSheet::RestoreSheet(
-    BackupFile file, BackupRestorer restorer, const QString& replacing, QWidget* parent)
+    BackupFile file, StoreContext& context, UserDefaults& defaults, AppNavigation* navigation, QWidget* parent)
+    : RestoreSheet(
+          std::move(file),
+          [&context, &defaults, navigation = QPointer<AppNavigation>(navigation)](const BackupDocument& backup) {
+              if (navigation) navigation->setSelectedDocumentID(std::nullopt);
+              BackupService::RestoreOptions options;
+              if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
+              return BackupService::restore(backup, context, defaults, options);
+          },
+          L("Toutes les données actuelles de Tavolin seront remplacées par celles de ce fichier. Avant, une copie de sécurité est rangée dans le dossier Sauvegardes de l'app."),
+          parent)
+{
+}
+
+RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QString& replacing, QWidget* parent)
     : QDialog(parent)
     , m_file(std::move(file))
     , m_restorer(std::move(restorer))
