@@ -16,6 +16,7 @@
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
