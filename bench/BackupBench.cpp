@@ -1,20 +1,29 @@
 // Backup and restore of a busy business's store read from disk: 10,000 documents of 10 lines, 5,000
 // clients, 10,000 payments, 10,000 expenses and 50 MB of receipts (500 files of 100 kB).
-// Target: each under 5 s.
+// Target: each under 5 s. Then the same on the realistic store (see RealisticStore.h): the backup, the
+// window's longest freeze while the save sheet makes one, and the restore with its peak memory.
 #include "Data/BackupFile.h"
 #include "Data/BackupService.h"
+#include "Data/views/BackupSheets.h"
 #include "Foundation/UserDefaults.h"
+#include "FreezeMeter.h"
 #include "Model/Attachment.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "RealisticStore.h"
+#include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <sys/resource.h>
 
 using namespace tavolin;
 
@@ -74,50 +83,134 @@ QString storePath()
     return path;
 }
 
-QByteArray backupBytes()
+// The resident memory and its peak, in MB, from /proc/self/status; the peak starts again from what is
+// resident now after resetPeakMemory() (Linux's clear_refs), so one run's peak is its own.
+double statusMegabytes(const char* field)
 {
-    static const QByteArray bytes = [] {
-        auto context = std::move(*StoreContext::open(storePath()));
-        auto encoded = BackupService::encodeStore(*context, {});
-        if (!encoded) qFatal("bench: the backup could not be made");
-        return *encoded;
-    }();
-    return bytes;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+// The backup of the store at `path` from a context opened on it, as the save sheet made it on the
+// interface's thread before it had a worker.
+QByteArray backupFromContext(const QString& path)
+{
+    auto context = std::move(*StoreContext::open(path));
+    auto encoded = BackupService::encodeStore(*context, {});
+    if (!encoded) qFatal("bench: the backup could not be made");
+    return *encoded;
+}
+
+void measureBackupFromContext(benchmark::State& state, const QString& path)
+{
+    for (auto _ : state) {
+        const QByteArray bytes = backupFromContext(path);
+        state.counters["MB"] = double(bytes.size()) / 1e6;
+    }
+}
+
+// Reading the file, then the restore into a new store file with its safety copy and its one save.
+// peakMB: the most memory a run added to what was resident before it.
+void measureRestore(benchmark::State& state, const QByteArray& bytes)
+{
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString target = folder().filePath(QStringLiteral("target.store"));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(target + QLatin1StringView(suffix));
+        auto context = std::move(*StoreContext::open(target));
+        MemoryDefaults defaults;
+        resetPeakMemory();
+        const double before = statusMegabytes("VmRSS:");
+        state.ResumeTiming();
+        {
+            const auto document = BackupFormat::decode(bytes);
+            if (!document) state.SkipWithError("read failed");
+            const auto outcome = BackupService::restore(*document, *context, defaults,
+                {folder().filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false});
+            if (!outcome) state.SkipWithError("restore failed");
+        }
+        peak = std::max(peak, statusMegabytes("VmHWM:") - before);
+    }
+    state.counters["fileMB"] = double(bytes.size()) / 1e6;
+    state.counters["peakMB"] = peak;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["processMaxRSSMB"] = double(usage.ru_maxrss) / 1024;
 }
 
 } // namespace
 
 static void BackupOfTheWholeStore(benchmark::State& state)
 {
-    storePath();
-    for (auto _ : state) {
-        auto context = std::move(*StoreContext::open(storePath()));
-        auto bytes = BackupService::encodeStore(*context, {});
-        if (!bytes) state.SkipWithError("backup failed");
-        benchmark::DoNotOptimize(bytes);
-        state.counters["MB"] = double(bytes->size()) / 1e6;
-    }
+    measureBackupFromContext(state, storePath());
 }
 BENCHMARK(BackupOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 static void RestoreOfTheWholeStore(benchmark::State& state)
 {
-    const QByteArray bytes = backupBytes();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString target = folder().filePath(QStringLiteral("target.store"));
-        QFile::remove(target);
-        QFile::remove(target + QStringLiteral("-wal"));
-        QFile::remove(target + QStringLiteral("-shm"));
-        auto context = std::move(*StoreContext::open(target));
-        MemoryDefaults defaults;
-        state.ResumeTiming();
-        // Reading the file, then the restore with its safety copy and its one save.
-        const auto document = BackupFormat::decode(bytes);
-        if (!document) state.SkipWithError("read failed");
-        const auto outcome = BackupService::restore(*document, *context, defaults,
-            {folder().filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false});
-        if (!outcome) state.SkipWithError("restore failed");
-    }
+    static const QByteArray bytes = backupFromContext(storePath());
+    measureRestore(state, bytes);
 }
 BENCHMARK(RestoreOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The realistic store: the whole backup as the save sheet's worker makes it (the working copy, its
+// reading, the writing).
+static void BackupOfTheRealisticStore(benchmark::State& state)
+{
+    bench::realisticStorePath();
+    for (auto _ : state) {
+        auto bytes
+            = BackupService::encodeStoreFile(bench::realisticStorePath(), {}, [](double) { return true; });
+        if (!bytes) state.SkipWithError("backup failed");
+        state.counters["MB"] = double(bytes->size()) / 1e6;
+    }
+}
+BENCHMARK(BackupOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same from a context on the interface's thread: what the window froze for before the worker.
+static void BackupFromTheContextOfTheRealisticStore(benchmark::State& state)
+{
+    measureBackupFromContext(state, bench::realisticStorePath());
+}
+BENCHMARK(BackupFromTheContextOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The window's longest freeze from the click on the save sheet's button until the bytes are handed to
+// the export presenter (the sheet open, the context as the program holds it).
+static void BackupFreezeFromTheSheet(benchmark::State& state)
+{
+    bench::realisticStorePath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto context = std::move(*StoreContext::open(bench::realisticStorePath()));
+        BackupSaveSheet sheet(*context);
+        sheet.show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        bench::FreezeMeter meter;
+        sheet.saveButton()->click();
+        if (!bench::runUntil([&sheet] { return !sheet.isWorking(); })) state.SkipWithError("backup not done");
+        state.counters["longestFreezeMs"] = meter.longestMs();
+        if (!ExportCenter::shared().pending()) state.SkipWithError("backup failed");
+        ExportCenter::shared().setPending(std::nullopt);
+    }
+}
+BENCHMARK(BackupFreezeFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void RestoreOfTheRealisticStore(benchmark::State& state)
+{
+    static const QByteArray bytes = backupFromContext(bench::realisticStorePath());
+    measureRestore(state, bytes);
+}
+BENCHMARK(RestoreOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -13,8 +13,12 @@
 #include <QTimeZone>
 
 #include <bit>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <zlib.h>
 
 namespace tavolin {
@@ -50,6 +54,8 @@ QString BackupError::message() const
     case safetyCopyFailed:
         return L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas eu lieu et vos données n'ont pas été touchées.")
             .arg(detail);
+    case cancelled:
+        return L("La sauvegarde a été annulée : aucun fichier n'a été écrit.");
     case archive:
     case store:
         return detail;
@@ -245,10 +251,27 @@ void appendValue(QByteArray& out, const PropertyDescription& property, const QVa
     }
 }
 
+// Each record key as it stands in the text, quoted and followed by its colon, made once.
+const std::array<QList<QByteArray>, entityKindCount>& keyTextTable()
+{
+    static const std::array<QList<QByteArray>, entityKindCount> table = [] {
+        std::array<QList<QByteArray>, entityKindCount> texts;
+        for (int kind = 0; kind < entityKindCount; ++kind) {
+            for (const QString& key : keyTable()[kind]) {
+                QByteArray text;
+                appendString(text, key.toUtf8());
+                texts[kind].append(text + ':');
+            }
+        }
+        return texts;
+    }();
+    return table;
+}
+
 void appendRecord(QByteArray& out, EntityKind kind, const BackupRecord& record)
 {
     const QList<PropertyDescription>& properties = entityClass(kind).properties;
-    const QStringList& keys = keyTable()[int(kind)];
+    const QList<QByteArray>& keys = keyTextTable()[int(kind)];
     out.append('{');
     bool first = true;
     for (int index = 0; index < properties.size() && index < record.values.size(); ++index) {
@@ -256,8 +279,7 @@ void appendRecord(QByteArray& out, EntityKind kind, const BackupRecord& record)
         if (!value || !value->isValid() || properties[index].type == ValueType::toMany) continue;
         if (!first) out.append(',');
         first = false;
-        appendString(out, keys[index].toUtf8());
-        out.append(':');
+        out.append(keys[index]);
         appendValue(out, properties[index], *value);
     }
     out.append('}');
@@ -292,8 +314,8 @@ struct Deflater {
         } while (stream.avail_out == 0 || (flush == Z_FINISH && code != Z_STREAM_END));
     }
 
-    // Base64 of images and scans has no repeats worth searching for: Huffman coding alone gives the same
-    // size several times faster.
+    // Base64 of images and scans has no repeats worth searching for: Huffman coding alone gives the same size
+    // several times faster.
     void setStrategy(int strategy)
     {
         if (!ok || strategy == current) return;
@@ -350,9 +372,9 @@ std::expected<QByteArray, InflateFailure> inflateRaw(const char* data, qsizetype
     return output;
 }
 
-// The content digest: SHA-256 of the JSON text before it, in lowercase hexadecimal, under the last
-// top-level key. Readers of older versions skip it as an unknown key; a file without it (an older
-// version's) reads as before. The writer hashes the text as it deflates it, in the same pass.
+// The content digest: SHA-256 of the JSON text before it, in lowercase hexadecimal, under the last top-level
+// key. Readers of older versions skip it as an unknown key; a file without it (an older version's) reads as
+// before. The writer hashes the text as it deflates it, in the same pass.
 constexpr QCryptographicHash::Algorithm digestAlgorithm = QCryptographicHash::Sha256;
 // The key as it stands in the text, and its name.
 constexpr std::string_view digestKeyText = "\"contentSHA256\":\"";
@@ -370,8 +392,8 @@ DigestCheck checkDigest(QByteArrayView json)
 {
     static const qsizetype tailSize = digestTail(QByteArray(64, '0')).size();
     // A file has a digest when its name stands where the writer puts it (its quotes and colon may be the
-    // damaged bytes), or when it stands anywhere as a key (damage may have moved it from the end). A
-    // damaged name leaves an unknown key that the reader skips: the content is then as written.
+    // damaged bytes), or when it stands anywhere as a key (damage may have moved it from the end). A damaged
+    // name leaves an unknown key that the reader skips: the content is then as written.
     const std::string_view text(json.data(), size_t(json.size()));
     const size_t searchFrom = text.size() > size_t(tailSize) + 16 ? text.size() - size_t(tailSize) - 16 : 0;
     if (text.find(digestKey, searchFrom) == std::string_view::npos && text.rfind(digestKeyText) == std::string_view::npos)
@@ -483,17 +505,106 @@ bool isEncrypted(const QByteArray& bytes)
     return bytes.startsWith(EncryptedArchive::magic());
 }
 
+namespace {
+
+// The text goes to a thread of its own that hashes and deflates it while the next records are written: in
+// pieces of about a megabyte, each deflated with the strategy its records need (a piece ends where the
+// strategy changes, so that the stream is the one a single thread would make). At most a few pieces wait, so
+// that a slow deflate holds back the writing rather than filling memory.
+class Compressor {
+public:
+    // The file starts with `header`, kept as it is.
+    explicit Compressor(const QByteArray& header)
+    {
+        m_deflater.output = header;
+        m_thread = std::thread([this] { run(); });
+    }
+    ~Compressor()
+    {
+        if (m_thread.joinable()) {
+            hand({}, 0, true);
+            m_thread.join();
+        }
+    }
+
+    // Text between records, deflated as the record before it was.
+    void write(QByteArrayView text) { write(text, m_strategy); }
+    // The text of a record, deflated with `strategy`.
+    void write(QByteArrayView text, int strategy)
+    {
+        if (strategy != m_strategy || m_piece.size() >= pieceSize) {
+            if (!m_piece.isEmpty()) hand(std::exchange(m_piece, {}), m_strategy, false);
+            m_strategy = strategy;
+        }
+        if (m_piece.capacity() < pieceSize) m_piece.reserve(pieceSize + 64 * 1024);
+        m_piece.append(text);
+    }
+    // The digest of the text in a block of its own, the end of the stream; the file's bytes.
+    std::optional<QByteArray> finish()
+    {
+        if (!m_piece.isEmpty()) hand(std::exchange(m_piece, {}), m_strategy, false);
+        hand({}, 0, true);
+        m_thread.join();
+        if (!m_deflater.ok) return std::nullopt;
+        return std::exchange(m_deflater.output, {});
+    }
+
+private:
+    static constexpr qsizetype pieceSize = 1024 * 1024;
+    static constexpr std::size_t waitingPieces = 4;
+    struct Piece {
+        QByteArray text;
+        int strategy = Z_DEFAULT_STRATEGY;
+        bool last = false;
+    };
+
+    void hand(QByteArray text, int strategy, bool last)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_pieces.size() < waitingPieces; });
+        m_pieces.push_back({std::move(text), strategy, last});
+        m_changed.notify_all();
+    }
+    void run()
+    {
+        for (;;) {
+            Piece piece;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return !m_pieces.empty(); });
+                piece = std::move(m_pieces.front());
+                m_pieces.pop_front();
+                m_changed.notify_all();
+            }
+            if (piece.last) break;
+            m_digest.addData(piece.text);
+            m_deflater.setStrategy(piece.strategy);
+            m_deflater.write(piece.text);
+        }
+        // The digest in a block of its own that refers to nothing before it: damage to the content's blocks
+        // (a changed code table garbles all its block decodes) leaves it readable.
+        m_deflater.write(QByteArray(), Z_FULL_FLUSH);
+        m_deflater.write(digestTail(m_digest.result().toHex()), Z_FINISH);
+    }
+
+    Deflater m_deflater;
+    QCryptographicHash m_digest{digestAlgorithm};
+    QByteArray m_piece;
+    int m_strategy = Z_DEFAULT_STRATEGY;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Piece> m_pieces;
+    std::thread m_thread;
+};
+
+} // namespace
+
 struct Writer::State {
-    Deflater deflater;
-    QCryptographicHash digest{digestAlgorithm};
+    std::optional<Compressor> compressor;
     QByteArray buffer; // one record's text, its capacity kept from record to record
     bool firstInArray = true;
 
-    void write(const QByteArray& text)
-    {
-        digest.addData(text);
-        deflater.write(text);
-    }
+    void write(QByteArrayView text) { compressor->write(text); }
 };
 
 Writer::Writer(Instant createdAt, const QString& appVersion)
@@ -508,7 +619,8 @@ Writer::Writer(Instant createdAt, const QString& appVersion)
     QByteArray text = QJsonDocument(head).toJson(QJsonDocument::Compact);
     text.chop(1); // the closing brace: the arrays follow
     escapeSlashes(text);
-    d->deflater.output = magic(); // the header line first, so that the file is never copied whole
+    // The header line first, so that the file is never copied whole.
+    d->compressor.emplace(magic());
     d->write(text);
 }
 
@@ -516,7 +628,7 @@ Writer::~Writer() = default;
 
 void Writer::beginArray(EntityKind kind)
 {
-    d->write(",\"" + arrayKey(kind).toLatin1() + "\":[");
+    d->write(QByteArray(",\"" + arrayKey(kind).toLatin1() + "\":["));
     d->firstInArray = true;
 }
 
@@ -527,8 +639,7 @@ void Writer::add(EntityKind kind, const BackupRecord& record)
     if (!d->firstInArray) text.append(',');
     d->firstInArray = false;
     appendRecord(text, kind, record);
-    d->deflater.setStrategy(holdsLargeBytes(kind, record) ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY);
-    d->write(text);
+    d->compressor->write(text, holdsLargeBytes(kind, record) ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY);
 }
 
 void Writer::endArray()
@@ -538,12 +649,11 @@ void Writer::endArray()
 
 BackupResult<QByteArray> Writer::finish()
 {
-    // The digest in a block of its own that refers to nothing before it: damage to the content's
-    // blocks (a changed code table garbles all its block decodes) leaves it readable.
-    d->deflater.write(QByteArray(), Z_FULL_FLUSH);
-    d->deflater.write(digestTail(d->digest.result().toHex()), Z_FINISH);
-    if (!d->deflater.ok) return std::unexpected(BackupError{BackupError::store, {}, -1, {}, L("La compression de la sauvegarde a échoué.")});
-    return std::exchange(d->deflater.output, {});
+    auto bytes = d->compressor->finish();
+    if (!bytes)
+        return std::unexpected(
+            BackupError{BackupError::store, {}, -1, {}, L("La compression de la sauvegarde a échoué.")});
+    return std::move(*bytes);
 }
 
 BackupResult<QByteArray> encode(const BackupDocument& document)

@@ -34,6 +34,7 @@ struct BackupError {
         archive, // the password container refused (detail: its message)
         store, // the store could not be read or written (detail: its message)
         safetyCopyFailed, // the copy before a restore could not be made (detail: why); nothing was restored
+        cancelled, // the user stopped the backup before its end; nothing was written
     };
     Kind kind = notABackup;
     QString array; // the document's key of the record's array ("documents"), for record errors

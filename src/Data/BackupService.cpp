@@ -10,8 +10,11 @@
 #include "Store/SyncCleanup.h"
 #include "Store/UnreadableRecords.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace tavolin::BackupService {
 
@@ -51,36 +54,80 @@ BackupError storeFailure(StoreError error)
 BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVersion)
 {
     if (const auto saved = context.save(); !saved) return std::unexpected(storeFailure(saved.error()));
+    return encodeSnapshot(context, appVersion);
+}
+
+BackupResult<QByteArray> encodeSnapshot(
+    StoreContext& context, const QString& appVersion, const Progress& progress)
+{
+    const auto cancelled = [] { return std::unexpected(BackupError{BackupError::cancelled}); };
+    const auto tell = [&progress](double fraction) { return !progress || progress(fraction); };
+    // Every class is read first (about a third of the time), so that the writing knows how many records
+    // it goes through.
+    constexpr double readingShare = 0.3;
+    std::array<QList<Entity*>, entityKindCount> entities;
+    qint64 total = 0;
+    for (int position = 0; position < entityKindCount; ++position) {
+        const EntityKind kind = BackupFormat::documentOrder()[position];
+        auto read = context.fetchAll(kind);
+        if (!read) return std::unexpected(storeFailure(read.error()));
+        entities[int(kind)] = std::move(*read);
+        total += entities[int(kind)].size();
+        if (!tell(readingShare * (position + 1) / entityKindCount)) return cancelled();
+    }
+
     // A value that cannot be read reads as empty: the backup fails instead of leaving it out, whether
     // the value is found unreadable now (a receipt's bytes) or was found so earlier in the run.
     QString readFailure;
-    const auto connection = QObject::connect(&context, &StoreContext::readFailed,
-        [&readFailure](const QString& message) {
-            if (readFailure.isEmpty()) readFailure = message;
-        });
+    const auto connection
+        = QObject::connect(&context, &StoreContext::readFailed, [&readFailure](const QString& message) {
+              if (readFailure.isEmpty()) readFailure = message;
+          });
+    const auto disconnect = qScopeGuard([&connection] { QObject::disconnect(connection); });
     BackupFormat::Writer writer(Instant::now(), appVersion);
+    qint64 written = 0;
     for (EntityKind kind : BackupFormat::documentOrder()) {
-        const auto entities = context.fetchAll(kind);
-        if (!entities) {
-            QObject::disconnect(connection);
-            return std::unexpected(storeFailure(entities.error()));
-        }
         writer.beginArray(kind);
-        for (const Entity* entity : *entities) {
+        for (const Entity* entity : std::as_const(entities[int(kind)])) {
             writer.add(kind, BackupFormat::record(*entity));
             if (const auto unreadable = UnreadableRecords::first(*entity)) {
-                QObject::disconnect(connection);
                 return std::unexpected(
                     BackupError{BackupError::store, {}, -1, {}, UnreadableRecords::refusal(*unreadable)});
             }
+            // Told every 1,024 records: often enough for a bar, rarely enough to cost nothing.
+            if (++written % 1024 == 0
+                && !tell(readingShare + (1 - readingShare) * double(written) / double(total)))
+                return cancelled();
         }
         writer.endArray();
         if (!readFailure.isEmpty()) break;
     }
-    QObject::disconnect(connection);
     if (!readFailure.isEmpty())
         return std::unexpected(BackupError{BackupError::store, {}, -1, {}, readFailure});
+    if (!tell(1.0)) return cancelled();
     return writer.finish();
+}
+
+BackupResult<QByteArray> encodeStoreFile(
+    const QString& storePath, const QString& appVersion, const Progress& progress)
+{
+    // A private folder of its own, gone with it.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tavolin-sauvegarde-XXXXXX"));
+    if (!folder.isValid()) {
+        return std::unexpected(
+            BackupError{BackupError::store, {}, -1, {}, message(StoreCopyError::cannotWriteCopy)});
+    }
+    const QString copy = folder.filePath(QStringLiteral("Zurevi.store"));
+    if (const auto copied = StoreCopies::workingCopy(storePath, copy); !copied)
+        return std::unexpected(BackupError{BackupError::store, {}, -1, {}, message(copied.error())});
+    constexpr double copyShare = 0.05;
+    if (progress && !progress(copyShare)) return std::unexpected(BackupError{BackupError::cancelled});
+    auto context = StoreContext::open(copy);
+    if (!context) return std::unexpected(storeFailure(context.error()));
+    Progress scaled;
+    if (progress)
+        scaled = [&progress](double fraction) { return progress(copyShare + (1 - copyShare) * fraction); };
+    return encodeSnapshot(**context, appVersion, scaled);
 }
 
 BackupResult<QByteArray> seal(const QByteArray& plain, const QString& password)

@@ -4,6 +4,7 @@
 #include "Data/BackupFile.h"
 
 #include <QDateTime>
+#include <functional>
 
 namespace tavolin {
 
@@ -16,6 +17,17 @@ namespace BackupService {
 // save's or a read's error: a class that cannot be read, or a value that cannot be read back (a
 // receipt's bytes), is never left out of a backup silently.
 BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVersion);
+// Told how far a backup got, from 0 to 1, now and then; false stops it (`cancelled`).
+using Progress = std::function<bool(double fraction)>;
+// The same without the save, from a context that nothing else changes meanwhile.
+BackupResult<QByteArray> encodeSnapshot(
+    StoreContext& context, const QString& appVersion, const Progress& progress = {});
+// The backup of a store file on any thread (the save sheet's worker, after the context's save): the file
+// is first copied as of one moment into a private temporary folder (SQLite's backup API, one read
+// transaction), so that saves made meanwhile neither show in the backup nor tear it; the copy is then
+// read by a context of its own and removed.
+BackupResult<QByteArray> encodeStoreFile(
+    const QString& storePath, const QString& appVersion, const Progress& progress = {});
 // The same, sealed in the password container when the password is not empty (the key derivation runs
 // on the calling thread: the save sheet calls this from a worker only for the sealing, see the sheet).
 BackupResult<QByteArray> seal(const QByteArray& plain, const QString& password);

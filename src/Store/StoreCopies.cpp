@@ -45,8 +45,10 @@ StoreCopyError copyFailure(int code)
     return (code & 0xff) == SQLITE_FULL ? StoreCopyError::diskFull : StoreCopyError::cannotWriteCopy;
 }
 
-// Copies every page of the source file into a new file, as one consistent snapshot.
-std::expected<void, StoreCopyError> copyDatabase(const QString& source, const QString& target)
+// Copies every page of the source file into a new file, as one consistent snapshot; checked for damage
+// when `check`.
+std::expected<void, StoreCopyError> copyDatabase(
+    const QString& source, const QString& target, bool check = true)
 {
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
@@ -83,6 +85,10 @@ std::expected<void, StoreCopyError> copyDatabase(const QString& source, const QS
                 ? StoreCopyError::cannotReadStore
                 : (reason & 0xff) == SQLITE_CORRUPT ? StoreCopyError::damaged
                                                     : copyFailure(reason));
+    }
+    if (!check) {
+        closeBoth();
+        return {};
     }
     // Only a copy without damage counts as a copy to go back to.
     const auto checked = StoreConnection::integrityCheck(to);
@@ -154,6 +160,11 @@ StoreCopyError folderFailure(const QString& path)
 }
 
 } // namespace
+
+std::expected<void, StoreCopyError> workingCopy(const QString& storePath, const QString& target)
+{
+    return copyDatabase(storePath, target, false);
+}
 
 std::expected<QString, StoreCopyError> backupStore(
     const QString& storePath, const QString& copiesFolder, const QString& name)

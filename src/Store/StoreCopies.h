@@ -43,6 +43,11 @@ QString uniquePath(const QString& path);
 std::expected<QString, StoreCopyError> backupStore(
     const QString& storePath, const QString& copiesFolder, const QString& name);
 
+// A copy of the store file as of one moment, readable by the owner alone, for a reader that must not see
+// later saves (a backup made on a worker): one step of the backup API holds one read transaction on the
+// file. Not checked for damage: the reader finds what it cannot read.
+std::expected<void, StoreCopyError> workingCopy(const QString& storePath, const QString& target);
+
 // Removes the hidden folders that copies interrupted by a crash or a kill left behind.
 void removeUnfinishedCopies(const QString& copiesFolder);
 

@@ -3,14 +3,13 @@
 #include "Data/views/BackupSheets.h"
 
 #include "Data/BackupService.h"
-#include "Shell/AppNavigation.h"
-#include "Shell/ExportCenter.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/Memo.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -19,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -224,4 +224,46 @@ TEST(BackupSheets, AFailedSafetyCopyIsToldAsItIs)
         << sheet.error()->toStdString();
     EXPECT_FALSE(sheet.done());
     EXPECT_EQ(target->fetch<Client>().size(), 1);
+}
+
+TEST(BackupSheets, TheBackupOfAStoreFileRunsBesideTheWindowAndCanBeCancelled)
+{
+    QTemporaryDir folder;
+    auto context = std::move(*StoreContext::open(folder.filePath(QStringLiteral("Zurevi.store"))));
+    context->create<Client>(QStringLiteral("Boulangerie Martin"));
+    context->create<Memo>(QStringLiteral("Idées"), QStringLiteral("Relancer / appeler"));
+    ExportCenter::shared().setPending(std::nullopt);
+    BackupSaveSheet save(*context);
+    save.show();
+    EXPECT_FALSE(save.progressBar()->isVisibleTo(&save));
+    EXPECT_FALSE(save.cancelButton()->isVisibleTo(&save));
+
+    // A cancel before the worker's result is handed over leaves nothing to write.
+    QSignalSpy cancelled(&save, &BackupSaveSheet::cancelled);
+    save.saveButton()->click();
+    EXPECT_TRUE(save.isWorking());
+    EXPECT_TRUE(save.progressBar()->isVisibleTo(&save));
+    EXPECT_FALSE(save.saveButton()->isVisibleTo(&save));
+    QCoreApplication::processEvents();
+    save.grab().save(galleryPath(QStringLiteral("backup-save-progress.png")));
+    save.cancelButton()->click();
+    ASSERT_TRUE(cancelled.wait(20'000));
+    EXPECT_FALSE(save.isWorking());
+    EXPECT_FALSE(ExportCenter::shared().pending());
+    EXPECT_TRUE(save.saveButton()->isVisibleTo(&save));
+    EXPECT_TRUE(save.saveButton()->isEnabled());
+    EXPECT_TRUE(save.errorLabel()->text().isEmpty());
+
+    // The unsaved client is saved before the snapshot: it is in the file.
+    context->create<Client>(QStringLiteral("Cabinet Roux"));
+    QSignalSpy saved(&save, &BackupSaveSheet::saved);
+    save.saveButton()->click();
+    ASSERT_TRUE(saved.wait(20'000));
+    EXPECT_EQ(save.progressBar()->value(), save.progressBar()->maximum());
+    const auto& pending = ExportCenter::shared().pending();
+    ASSERT_TRUE(pending);
+    const auto document = BackupFormat::decode(pending->file.contents);
+    ExportCenter::shared().setPending(std::nullopt);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(CountText::joined(*document), QStringLiteral("2 clients · 1 mémo"));
 }

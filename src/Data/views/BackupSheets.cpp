@@ -44,6 +44,7 @@ constexpr int spacing = 14;
 constexpr int closeButtonSize = 32;
 constexpr int protectedHeight = 600;
 constexpr int plainHeight = 440;
+constexpr int progressSteps = 1000;
 
 QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color)
 {
@@ -198,6 +199,20 @@ BackupSaveSheet::BackupSaveSheet(StoreContext& context, QWidget* parent)
         QStringLiteral("square.and.arrow.down.fill"), L("Enregistrer la sauvegarde…"), Palette::indigo());
     connect(m_saveButton, &QPushButton::clicked, this, &BackupSaveSheet::save);
     column->addWidget(m_saveButton, 0, Qt::AlignLeft);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->setSpacing(12);
+    m_progress = new QProgressBar;
+    m_progress->setRange(0, progressSteps);
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumHeight(6);
+    m_progress->setAccessibleName(L("Sauvegarde en cours"));
+    progressRow->addWidget(m_progress, 1, Qt::AlignVCenter);
+    m_cancelButton = new QPushButton(L("Annuler"));
+    m_cancelButton->setAutoDefault(false);
+    PremiumButtonStyle::apply(m_cancelButton, Palette::red(), false, false);
+    connect(m_cancelButton, &QPushButton::clicked, this, &BackupSaveSheet::cancel);
+    progressRow->addWidget(m_cancelButton);
+    column->addLayout(progressRow);
 
     connect(m_protect, &QCheckBox::toggled, this, &BackupSaveSheet::refresh);
     connect(m_password, &QLineEdit::textChanged, this, &BackupSaveSheet::refresh);
@@ -208,6 +223,8 @@ BackupSaveSheet::BackupSaveSheet(StoreContext& context, QWidget* parent)
 BackupSaveSheet::~BackupSaveSheet()
 {
     *m_alive = false;
+    // The worker holds nothing of the sheet: stopped, it ends by itself at its next record.
+    if (m_task) m_task->future().cancel();
 }
 
 QString BackupSaveSheet::storeSummary(StoreContext& context)
@@ -230,29 +247,75 @@ void BackupSaveSheet::refresh()
     m_error->setVisible(!m_error->text().isEmpty());
     m_saveButton->setText(m_working ? L("Préparation…") : L("Enregistrer la sauvegarde…"));
     m_saveButton->setEnabled(canSave() && !m_working);
+    m_saveButton->setVisible(!m_working);
+    m_progress->setVisible(m_working);
+    m_cancelButton->setVisible(m_working);
+    m_protect->setEnabled(!m_working);
+    m_password->setEnabled(!m_working);
+    m_confirmation->setEnabled(!m_working);
     setFixedHeight(protect ? protectedHeight : plainHeight);
 }
 
 void BackupSaveSheet::save()
 {
     if (m_working || !canSave()) return;
-    m_working = true;
-    refresh();
-    // The store is read here, on the interface's thread, where its context lives; only the sealing (a slow
-    // key derivation) goes to a worker.
-    auto plain = BackupService::encodeStore(m_context, QCoreApplication::applicationVersion());
-    const QString password = m_protect->isChecked() ? m_password->text() : QString();
-    if (!plain || password.isEmpty()) {
-        finish(plain);
+    // The context is saved here, where it lives; a worker then reads the store file (a copy of it as of
+    // one moment), writes the backup and seals it (a slow key derivation). A store in memory (tests,
+    // previews) has no file for the worker to read: it is written here.
+    if (const auto saved = m_context.save(); !saved) {
+        finish(std::unexpected(BackupError{BackupError::store, {}, -1, {}, message(saved.error())}));
         return;
     }
-    auto* watcher = new QFutureWatcher<BackupResult<QByteArray>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        finish(watcher->result());
-        watcher->deleteLater();
+    const QString version = QCoreApplication::applicationVersion();
+    const bool inMemory = m_context.path() == QStringLiteral(":memory:");
+    std::optional<BackupResult<QByteArray>> written;
+    if (inMemory) written = BackupService::encodeStore(m_context, version);
+    m_working = true;
+    m_progress->setValue(0);
+    m_cancelRequested = false;
+    refresh();
+    const QString password = m_protect->isChecked() ? m_password->text() : QString();
+    m_task = new QFutureWatcher<BackupResult<QByteArray>>(this);
+    connect(m_task, &QFutureWatcherBase::progressValueChanged, m_progress, &QProgressBar::setValue);
+    connect(m_task, &QFutureWatcherBase::finished, this, [this, task = m_task] {
+        task->deleteLater();
+        m_task = nullptr;
+        if (m_cancelRequested || task->future().isCanceled() || task->future().resultCount() == 0) {
+            m_working = false;
+            refresh();
+            Q_EMIT cancelled();
+            return;
+        }
+        finish(task->result());
     });
-    watcher->setFuture(QtConcurrent::run(
-        [bytes = std::move(*plain), password] { return BackupService::seal(bytes, password); }));
+    m_task->setFuture(QtConcurrent::run(
+        [](QPromise<BackupResult<QByteArray>>& promise, const QString& store, const QString& version,
+            const QString& password, std::optional<BackupResult<QByteArray>> plain) {
+            promise.setProgressRange(0, progressSteps);
+            if (!plain) {
+                plain = BackupService::encodeStoreFile(store, version, [&promise](double fraction) {
+                    promise.setProgressValue(int(fraction * progressSteps));
+                    return !promise.isCanceled();
+                });
+            }
+            promise.setProgressValue(progressSteps);
+            if (*plain && !promise.isCanceled()) plain = BackupService::seal(**plain, password);
+            promise.addResult(std::move(*plain));
+        },
+        m_context.path(), version, password, std::move(written)));
+}
+
+void BackupSaveSheet::cancel()
+{
+    if (!m_task) return;
+    m_cancelRequested = true;
+    m_task->future().cancel();
+}
+
+void BackupSaveSheet::reject()
+{
+    cancel();
+    QDialog::reject();
 }
 
 void BackupSaveSheet::finish(const BackupResult<QByteArray>& bytes)

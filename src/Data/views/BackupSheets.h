@@ -6,6 +6,7 @@
 #include "Data/BackupService.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QUuid>
 #include <functional>
@@ -68,15 +69,23 @@ public:
     // What the store holds, one phrase per class (the company profile left out).
     static QString storeSummary(StoreContext& context);
     bool canSave() const;
-    // Writes the file's bytes (sealed in a worker when protected), then closes and hands them to the
-    // export presenter; a failure stays on the red line.
+    // Saves the context, then makes the file's bytes on a worker from the store's snapshot (sealed
+    // there too when protected) while a bar shows how far it got; then closes and hands them to the
+    // export presenter, which writes the file whole or not at all and tells where it went. A failure
+    // stays on the red line; a cancel leaves the sheet as it was before the click.
     void save();
+    // Stops the backup under way; nothing is handed over.
+    void cancel();
+    // Closing stops it too.
+    void reject() override;
     bool isWorking() const { return m_working; }
 
     QCheckBox* protectSwitch() const { return m_protect; }
     QLineEdit* passwordField() const { return m_password; }
     QLineEdit* confirmationField() const { return m_confirmation; }
     QPushButton* saveButton() const { return m_saveButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+    QProgressBar* progressBar() const { return m_progress; }
     QLabel* errorLabel() const { return m_error; }
     QLabel* summaryLabel() const { return m_summary; }
 
@@ -84,6 +93,7 @@ Q_SIGNALS:
     // The bytes are ready and handed over (tests wait for it).
     void saved();
     void failed(const QString& message);
+    void cancelled();
 
 private:
     void refresh();
@@ -99,6 +109,10 @@ private:
     QLabel* m_error;
     QLabel* m_summary;
     QPushButton* m_saveButton;
+    QPushButton* m_cancelButton;
+    QProgressBar* m_progress;
+    QFutureWatcher<BackupResult<QByteArray>>* m_task = nullptr;
+    bool m_cancelRequested = false; // wins over a result not handed over yet
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
