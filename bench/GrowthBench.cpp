@@ -141,13 +141,16 @@ static void GrowthWindowPaintedAndSettled(benchmark::State& state)
 }
 BENCHMARK(GrowthWindowPaintedAndSettled)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// The program started as a process until its window is painted: the day's first start (the time; it
-// makes the day's copy of the store) and a later start of the same day (`laterStartMs`).
+// The program started as a process until its window is painted: the day's first start (the time: the
+// day's copy is due, the last run having closed the store cleanly) and a later start of the same day
+// (`laterStartMs`). A first run, not measured, leaves the store closed cleanly and fills the caches.
 static void GrowthProgramStart(benchmark::State& state)
 {
     double later = 0;
     for (auto _ : state) {
         bench::ProgramHome home;
+        bench::firstPaintSeconds(home);
+        QDir(home.folder.filePath(QStringLiteral("data/Tavolin/Sauvegardes"))).removeRecursively();
         state.SetIterationTime(bench::firstPaintSeconds(home));
         later += bench::firstPaintSeconds(home) * 1e3;
     }
