@@ -2,15 +2,24 @@
 // clients and sent documents with two lines each.
 #pragma once
 
+#include "App/MainWindow.h"
+#include "App/RootView.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
+#include "FreezeMeter.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "RealisticStore.h"
 #include "Shell/AppLock.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 namespace tavolin::bench {
@@ -57,5 +66,52 @@ inline std::unique_ptr<TavolinApp> startApplication(const QString& path, MemoryD
     app->showMainWindow();
     return app;
 }
+
+inline void runEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The program on a private copy of the realistic store, started on a screen that reads nothing, its
+// start-up upkeep over.
+struct RunningProgram {
+    RunningProgram()
+    {
+        copyOfRealisticDataHome(folder.path());
+        defaults.setValue(QStringLiteral("introSeen"), true);
+        defaults.setValue(QStringLiteral("onboardingDone"), true);
+        app = startApplication(folder.filePath(QStringLiteral("Tavolin/Zurevi.store")), defaults);
+        app->window()->rootView()->animateSections = false;
+        open(AppSection::about);
+        // The upkeep, and anything it handed to other threads.
+        runUntil([this] { return !app->upkeepRunning(); });
+        runEventsFor(200);
+    }
+    ~RunningProgram()
+    {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    StoreContext& context() { return *app->store()->storeContext(); }
+    QWidget* screen() { return app->window()->rootView()->currentScreen(); }
+    void open(AppSection section)
+    {
+        app->navigation()->setSection(section);
+        paintOnScreen(*app->window());
+    }
+    // Away to a screen that reads nothing, the old screen gone: the start of a switch.
+    void leave()
+    {
+        open(AppSection::about);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runEventsFor(50);
+    }
+
+    QTemporaryDir folder;
+    MemoryDefaults defaults;
+    std::unique_ptr<TavolinApp> app;
+};
 
 } // namespace tavolin::bench

@@ -1,10 +1,11 @@
 // The clients screen over the realistic store read from disk (5,000 clients): opening it (reading the
 // clients, building the list, painting it) under 150 ms, and a search keystroke (filtering, the list
 // updated and painted) under 30 ms.
+#include "ClientsSearch.h"
 #include "Parties/views/ClientsView.h"
+#include "Parties/views/PartiesViewSupport.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
-#include "Parties/views/PartiesViewSupport.h"
 #include "UI/Fonts.h"
 #include "UI/WindowSearchField.h"
 
@@ -57,28 +58,6 @@ BENCHMARK(ClientsScreenOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 // painted. The searches narrow and widen in turn ("d", "du", "dup", "du").
 static void ClientsSearchKeystroke(benchmark::State& state)
 {
-    registerApplicationFonts();
-    std::unique_ptr<StoreContext> context = openRealisticStore();
-    ClientsView view(*context);
-    view.searchPause().pauseMs = 0; // the pause the screen waits for is not work: it is left out
-    view.resize(screenSize);
-    view.show();
-    paint(view);
-    QLineEdit* field = view.searchField()->lineEdit();
-    field->setFocus();
-    const QStringList searches{
-        QStringLiteral("d"), QStringLiteral("du"), QStringLiteral("dup"), QStringLiteral("du")};
-    int next = 0;
-    for (auto _ : state) {
-        const QString search = searches[next++ % searches.size()];
-        if (search.size() > field->text().size())
-            QTest::keyClick(field, search.back().toLatin1());
-        else
-            QTest::keyClick(field, Qt::Key_Backspace);
-        // The search applies (its pause left out), then the list is painted.
-        QApplication::processEvents();
-        paint(view);
-    }
-    state.counters["rows"] = view.rowCount();
+    bench::clientsSearchKeystrokes(state, screenSize);
 }
 BENCHMARK(ClientsSearchKeystroke)->Unit(benchmark::kMillisecond);

@@ -374,12 +374,26 @@ void makeExpenses(Random& random, StoreContext& context)
 
 } // namespace
 
+int realisticScale()
+{
+    static const int scale = [] {
+        const QByteArray chosen = qgetenv("TAVOLIN_BENCH_SCALE");
+        const int value = chosen.isEmpty() ? 1 : chosen.toInt();
+        if (value != 1 && value != 2 && value != 4) {
+            std::fprintf(stderr, "TAVOLIN_BENCH_SCALE must be 1, 2 or 4\n");
+            std::abort();
+        }
+        return value;
+    }();
+    return scale;
+}
+
 QString realisticDataHome()
 {
     const QByteArray chosen = qgetenv("TAVOLIN_BENCH_DATA");
-    const QString folder = chosen.isEmpty()
-        ? QStringLiteral("/tmp/tavolin-bench-store-v%1").arg(generatorVersion)
-        : QString::fromLocal8Bit(chosen);
+    QString folder = chosen.isEmpty() ? QStringLiteral("/tmp/tavolin-bench-store-v%1").arg(generatorVersion)
+                                      : QString::fromLocal8Bit(chosen);
+    if (realisticScale() > 1) folder += QStringLiteral("-x%1").arg(realisticScale());
     const QString path = QDir(folder).filePath(QStringLiteral("Tavolin/Zurevi.store"));
     if (!QFileInfo::exists(path)) {
         QDir().mkpath(QFileInfo(path).absolutePath());

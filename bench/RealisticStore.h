@@ -1,6 +1,8 @@
 // A store at the size of a real business, written once to disk by a deterministic generator: 5,000
 // clients, 10,000 quotes, invoices and credit notes of 10 lines with their frozen client and company
 // copies, 20,000 payments and 20,000 expenses. Benchmarks open it from disk as the program does.
+// TAVOLIN_BENCH_SCALE=2 or 4 multiplies every count (a business that has grown, or kept years more);
+// each scale has a store file of its own, generated the same way every time.
 #pragma once
 
 #include "Foundation/Instant.h"
@@ -18,17 +20,21 @@ class StoreContext;
 
 namespace tavolin::bench {
 
+// The multiple of the real business's size chosen by $TAVOLIN_BENCH_SCALE: 1 (unset), 2 or 4.
+int realisticScale();
+
 struct RealisticSize {
-    static constexpr int clients = 5'000;
-    static constexpr int documents = 10'000;
+    static inline const int clients = 5'000 * realisticScale();
+    static inline const int documents = 10'000 * realisticScale();
     static constexpr int linesPerDocument = 10;
-    static constexpr int payments = 20'000;
-    static constexpr int expenses = 20'000;
+    static inline const int payments = 20'000 * realisticScale();
+    static inline const int expenses = 20'000 * realisticScale();
 };
 
 // The folder standing for the user's data area (XDG_DATA_HOME): it holds "Tavolin/Zurevi.store",
 // made on first use and kept between runs ($TAVOLIN_BENCH_DATA, else a folder under /tmp named after
-// the generator's version). A copy is made for a run that writes to the store.
+// the generator's version; "-x<scale>" added beyond the first scale). A copy is made for a run that
+// writes to the store.
 QString realisticDataHome();
 // "<data home>/Tavolin/Zurevi.store".
 QString realisticStorePath();

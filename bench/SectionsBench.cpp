@@ -39,6 +39,9 @@
 
 using namespace tavolin;
 
+using bench::RunningProgram;
+using bench::runEventsFor;
+
 namespace {
 
 // The sections measured here.
@@ -51,13 +54,6 @@ const QList<AppSection> measuredSections{AppSection::tasks, AppSection::links, A
 // (a search waits for a pause in the typing): waiting costs the main thread nothing.
 constexpr int settleMs = 400;
 
-void runEventsFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The time given to the screen, and then as long as a worker still reads its rows (a busy machine
 // may read for longer than that): what the screen does with them is measured too.
 void settle(StoreContext& context)
@@ -65,46 +61,6 @@ void settle(StoreContext& context)
     runEventsFor(settleMs);
     bench::runUntil([&context] { return !ReceiptsBookReader::of(context).reading(); });
 }
-
-// The program on a private copy of the realistic store, started on a screen that reads nothing, its
-// start-up upkeep over.
-struct RunningProgram {
-    RunningProgram()
-    {
-        bench::copyOfRealisticDataHome(folder.path());
-        defaults.setValue(QStringLiteral("introSeen"), true);
-        defaults.setValue(QStringLiteral("onboardingDone"), true);
-        app = bench::startApplication(folder.filePath(QStringLiteral("Tavolin/Zurevi.store")), defaults);
-        app->window()->rootView()->animateSections = false;
-        open(AppSection::about);
-        // The upkeep, and anything it handed to other threads.
-        bench::runUntil([this] { return !app->upkeepRunning(); });
-        runEventsFor(200);
-    }
-    ~RunningProgram()
-    {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    StoreContext& context() { return *app->store()->storeContext(); }
-    QWidget* screen() { return app->window()->rootView()->currentScreen(); }
-    void open(AppSection section)
-    {
-        app->navigation()->setSection(section);
-        bench::paintOnScreen(*app->window());
-    }
-    // Away to a screen that reads nothing, the old screen gone: the start of a switch.
-    void leave()
-    {
-        open(AppSection::about);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        runEventsFor(50);
-    }
-
-    QTemporaryDir folder;
-    MemoryDefaults defaults;
-    std::unique_ptr<TavolinApp> app;
-};
 
 // A record the section shows, made once if the store holds none of its kind, and the edit that a
 // save of its sheet writes (a text changed back and forth).

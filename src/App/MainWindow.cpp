@@ -92,6 +92,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void MainWindow::showLoadFailure(const StoreOpenFailure& failure)
+{
+    m_loadFailure = failure;
+    m_buildContent = nullptr;
+    rebuild();
+}
+
 void MainWindow::rebuild()
 {
     // The whole content starts afresh: every screen, sheet and piece of view state.

@@ -29,6 +29,8 @@ public:
         std::function<MenuCommands*(QMainWindow&)> buildMenus);
 
     void rebuild();
+    // The store turned out damaged once the window was up: its screen takes the content's place.
+    void showLoadFailure(const StoreOpenFailure& failure);
     // The user's size and place, kept between launches: restored when stored, else the first size on
     // the window's screen.
     void restoreFrame(const QByteArray& stored);

@@ -10,6 +10,7 @@
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Store/PendingStoreCheck.h"
 #include "Store/StoreContainer.h"
 #include "Store/StoreContext.h"
 
@@ -43,9 +44,10 @@ StoreShellStore::StoreShellStore(
 
 StoreShellStore::~StoreShellStore()
 {
-    // A store that SQLite found damaged during the run is checked again at the next start.
-    if (!m_closeNotes || m_context->isDamaged()) return;
+    // The day's copy ends first; a store found damaged during the run is checked again at the next start.
     const QString path = m_context->path();
+    const bool damaged = PendingStoreCheck::finish(path).has_value();
+    if (!m_closeNotes || damaged || m_context->isDamaged()) return;
     m_context.reset();
     noteCleanClose(*m_closeNotes, path);
 }

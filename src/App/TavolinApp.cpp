@@ -22,6 +22,10 @@
 #include "Foundation/UserDefaults.h"
 #include "Settings/views/PreferencesView.h"
 #include "Shell/UpdateDriver.h"
+#include "Store/PendingStoreCheck.h"
+#include "Store/StoreContext.h"
+#include "Store/StoreCopies.h"
+#include "Store/StoreFiles.h"
 #include "Store/SyncService.h"
 #include "UI/DesktopOpening.h"
 
@@ -101,6 +105,17 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
         intents.openItem = [this](const QString& identifier) {
             if (m_window && m_window->rootView()) m_window->rootView()->openSearchItem(identifier);
         };
+        // The day's copy found the store damaged after all: nothing more is written (saves are refused),
+        // and the window offers the newest good copy as at a start on a damaged file.
+        connect(&PendingStoreCheck::notifier(), &PendingStoreCheck::Notifier::damageFound, this,
+            [this](const QString& path, const QString& reason) {
+                const StoreContext* context = m_store->storeContext();
+                if (!context || context->path() != path || m_loadFailure) return;
+                m_maintenance->setHeld(true);
+                m_loadFailure = StoreOpenFailure{StoreOpenError::damaged, reason,
+                    StoreCopies::latestGoodCopy(StoreFiles::copiesFolder()).value_or(QString()), path};
+                if (m_window) m_window->showLoadFailure(*m_loadFailure);
+            });
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             // The phase the window starts with does not count as a return.
             if (std::exchange(m_initialPhase, false) && state == Qt::ApplicationActive) return;
@@ -159,7 +174,7 @@ void TavolinApp::showMainWindow()
 {
     if (!m_window) {
         auto buildContent = [this]() -> RootView* {
-            if (!m_store) return nullptr;
+            if (!m_store || m_loadFailure) return nullptr;
             return new RootView(*m_store, *m_navigation, *m_lock, m_defaults, *m_maintenance, m_preferences);
         };
         auto buildMenus = [this](QMainWindow& window) {

@@ -1,5 +1,6 @@
 #include "Store/StoreContainer.h"
 
+#include "Store/PendingStoreCheck.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreConnection.h"
 #include "Store/StoreCopies.h"
@@ -7,6 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -59,6 +63,31 @@ std::optional<QString> damage(const QString& path)
     return checked.error();
 }
 
+// The day's copy, made on a thread of its own at a low priority while the window comes up and the
+// program runs (the window no longer waits for it): one backup step on a connection
+// of its own reads the store inside one read transaction, so that the copy is the store as one moment
+// left it while the program saves meanwhile (the write-ahead log keeps their writes apart). The copy
+// is checked through and through; a store that was not checked at the opening is found damaged when
+// its copy is and SQLite's quick check then agrees (or, when no copy could be made, by that check).
+QFuture<std::optional<QString>> startDailyCopy(
+    const QString& path, const QString& copiesFolder, const QDateTime& now, bool checked)
+{
+    static QThreadPool* const copying = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setThreadPriority(QThread::LowPriority);
+        return pool;
+    }();
+    return QtConcurrent::run(copying, [path, copiesFolder, now, checked]() -> std::optional<QString> {
+        const auto copied = StoreCopies::dailyBackup(path, copiesFolder, now);
+        if (!copied) qWarning("store: the day's copy failed: %s", qUtf8Printable(message(copied.error())));
+        if (checked || copied) return std::nullopt;
+        const std::optional<QString> found = damage(path);
+        if (found) qWarning("store: %s is damaged: %s", qUtf8Printable(path), qUtf8Printable(*found));
+        return found;
+    });
+}
+
 std::optional<bool>& launchSetting()
 {
     static std::optional<bool> value;
@@ -106,19 +135,23 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     if (options.defaults && !closedState.isEmpty()) options.defaults->remove(closedStateKey);
     // Taken before the version is read: a read-only connection to the store leaves its log behind.
     const bool untouched = existing && !closedState.isEmpty() && closedState == storeState(path);
+    // A new opening of the file: an earlier run's verdict on it is over.
+    PendingStoreCheck::forget(path);
+    bool checkedNow = false;
     if (existing) {
         const auto checked = SchemaMigration::inspect(path);
         if (!checked) return std::unexpected(checked.error());
         version = *checked;
         // The quick check reads the whole file (a fifth of a second at a real business's size): it is
         // spared when nothing has touched the store since this program closed it cleanly, unless a copy
-        // is to be made, so that every day's copy is of a file checked then.
-        const bool copyDue = version < Schema::currentVersion
-            || (options.defaults && StoreCopies::schemaChangeCopyDue(*options.defaults))
-            || StoreCopies::dailyCopyDue(options.copiesFolder, options.now);
+        // is made before the store opens (before a schema change). The day's copy, made meanwhile on
+        // another thread, checks the store itself: saves wait for its verdict.
+        const bool copyFirst = version < Schema::currentVersion
+            || (options.defaults && StoreCopies::schemaChangeCopyDue(*options.defaults));
+        checkedNow = copyFirst || !untouched;
         // A damaged file is neither copied (its copy would push a good one out of the sixty) nor
         // opened for writing; the window offers the newest good copy instead.
-        if (const auto found = copyDue || !untouched ? damage(path) : std::nullopt) {
+        if (const auto found = checkedNow ? damage(path) : std::nullopt) {
             qWarning("store: %s is damaged: %s", qUtf8Printable(path), qUtf8Printable(*found));
             return std::unexpected(StoreOpenFailure{StoreOpenError::damaged, *found,
                 StoreCopies::latestGoodCopy(options.copiesFolder).value_or(QString()), path});
@@ -138,8 +171,6 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
         (void)StoreCopies::backupBeforeSchemaChange(
             *options.defaults, path, options.copiesFolder, options.now);
     }
-    (void)StoreCopies::dailyBackup(path, options.copiesFolder, options.now);
-
     if (existing && version < Schema::currentVersion) {
         const auto migrated = SchemaMigration::migrate(path, version);
         if (!migrated) return std::unexpected(migrated.error());
@@ -159,6 +190,11 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     container->m_context = std::move(*context);
     container->m_path = path;
     container->m_openedVersion = version;
+    if (existing && StoreCopies::dailyCopyDue(options.copiesFolder, options.now)) {
+        PendingStoreCheck::start(
+            path, startDailyCopy(path, options.copiesFolder, options.now, checkedNow), !checkedNow);
+        container->m_copying = true;
+    }
     if (!options.syncEnabled) {
         container->m_syncStatus = {SyncStatus::disabled, {}};
     } else {
@@ -169,6 +205,12 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
             = reason ? SyncStatus{SyncStatus::unavailable, *reason} : SyncStatus{SyncStatus::active, {}};
     }
     return container;
+}
+
+StoreContainer::~StoreContainer()
+{
+    // Nothing of the run should outlive a container that kept its store: tests remove its folder.
+    if (m_copying && m_context) PendingStoreCheck::finish(m_path);
 }
 
 void noteCleanClose(UserDefaults& defaults, const QString& storePath)

@@ -32,10 +32,14 @@ public:
 
     // Opens the store file at a path of any version: refuses (unchanged) a file that is not a store of
     // version 1 to the current one, or that SQLite's quick check finds damaged (before any copy is
-    // made; spared when no copy is due and the file is as the last noteCleanClose left it); removes copies a crash left unfinished; copies and updates an older one; creates a new
-    // one when absent.
+    // made; spared when the file is as the last noteCleanClose left it and no schema change is due);
+    // removes copies a crash left unfinished; copies and updates an older one; creates a new one when
+    // absent. The day's copy is made on another thread once the store is open (PendingStoreCheck):
+    // it checks a file that was not checked here, and saves wait for it.
     static std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> open(const Options& options);
     static std::unique_ptr<StoreContainer> inMemory();
+    // Waits for the day's copy while the container still holds the store.
+    ~StoreContainer();
 
     StoreContext& context() { return *m_context; }
     // For a caller that keeps the context alone; the container is empty afterwards.
@@ -53,6 +57,7 @@ private:
     QString m_path;
     SyncStatus m_syncStatus;
     int m_openedVersion = Schema::currentVersion;
+    bool m_copying = false; // the day's copy was started by this opening
 };
 
 // After the program's own clean close of the store at `storePath` (no connection left open): records the

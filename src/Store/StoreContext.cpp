@@ -2,6 +2,7 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/Try.h"
+#include "Store/PendingStoreCheck.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreConnection.h"
 
@@ -837,6 +838,8 @@ std::expected<void, StoreError> StoreContext::writeChanges(QHash<Entity*, qint64
 std::expected<void, StoreError> StoreContext::save()
 {
     if (!hasChanges()) return {};
+    // The day's copy may still be checking the file: nothing is written before its verdict.
+    if (PendingStoreCheck::verdict(m_path)) m_damaged = true;
     if (m_damaged) return std::unexpected(StoreError::damaged);
     if (!execute(m_database, "BEGIN IMMEDIATE")) return std::unexpected(failure(sqlite3_errcode(m_database)));
     QHash<Entity*, qint64> newKeys;

@@ -1,6 +1,7 @@
 #include "Accounting/Bank/views/BankView.h"
 
 #include "../Documents/EngineFixture.h"
+#include "../Store/RawStore.h"
 #include "Accounting/Bank/BankStatementImport.h"
 #include "Accounting/Bank/views/BankAccountSheet.h"
 #include "Accounting/Bank/views/BankAccountStrip.h"
@@ -10,6 +11,7 @@
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
 #include "Model/Expense.h"
+#include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"
 #include "UI/Placeholders.h"
@@ -275,4 +277,59 @@ TEST_F(BankScreen, AnUnrecognisedTitleRowAsksForTheColumns)
     view->pickStatementFile = [] { return QStringLiteral("/nonexistent/releve.csv"); };
     clickImport(*view);
     EXPECT_EQ(view->message(), QStringLiteral("Fichier illisible."));
+}
+
+// On a store file the import runs on a worker: the call returns at once, the result comes through the
+// event loop, and the screen's context takes in what the worker saved. A save that fails stores nothing.
+TEST(BankScreenOnAStoreFile, AStatementIsImportedOnAWorkerWholeOrNotAtAll)
+{
+    SpringValue::setAnimationsEnabled(false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    auto opened = StoreContext::open(path);
+    ASSERT_TRUE(opened);
+    StoreContext& context = **opened;
+    context.fetch<BankTransaction>(); // read as the screen reads it
+    MemoryDefaults defaults;
+    ShellLikeWindow shell{QSize(1100, 760)};
+    auto* view = new BankView(context, defaults);
+    view->runSheet = [](QDialog&) {};
+    shell.place(view);
+    QApplication::processEvents();
+    const QString statement = fixturePath(QStringLiteral("releve-latin1.csv"));
+    const auto importAndWait = [&](const QString& file) {
+        view->importStatement(file);
+        EXPECT_TRUE(view->importing());
+        EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("importStatement"))->isEnabled());
+        return QTest::qWaitFor([&] { return !view->importing(); }, 10000);
+    };
+
+    // A trigger stands for a failing disk half-way through the lines: the worker's save is undone whole.
+    executeRaw(path, "CREATE TRIGGER refuse AFTER INSERT ON BankTransaction WHEN NEW.label LIKE '%ORANGE%' "
+                     "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
+    ASSERT_TRUE(importAndWait(statement));
+    ASSERT_TRUE(view->message());
+    EXPECT_FALSE(view->message()->contains(u"importé"));
+    EXPECT_EQ(queryRaw(path, "SELECT count(*) FROM BankTransaction"), u"0");
+    EXPECT_EQ(context.count<BankTransaction>(), 0);
+
+    executeRaw(path, "DROP TRIGGER refuse");
+    const struct {
+        QString file;
+        QString message;
+        int stored;
+    } imports[] = {
+        {statement, QStringLiteral("8 mouvement(s) importé(s), 0 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."), 8},
+        {statement, QStringLiteral("0 mouvement(s) importé(s), 8 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."), 8},
+        {folder.filePath(QStringLiteral("absent.csv")), QStringLiteral("Fichier illisible."), 8},
+    };
+    for (const auto& expected : imports) {
+        SCOPED_TRACE(expected.message.toStdString());
+        ASSERT_TRUE(importAndWait(expected.file));
+        EXPECT_EQ(view->message(), expected.message);
+        EXPECT_TRUE(view->findChild<QPushButton*>(QStringLiteral("importStatement"))->isEnabled());
+        EXPECT_EQ(queryRaw(path, "SELECT count(*) FROM BankTransaction"), QString::number(expected.stored));
+        EXPECT_EQ(context.count<BankTransaction>(), expected.stored);
+        EXPECT_EQ(view->visibleMovements().size(), expected.stored);
+    }
 }

@@ -1,16 +1,20 @@
-// A damaged store file: found at start before anything is copied or written, never counted as a good
-// copy, refused by the context that meets it, and replaced on request by the newest good copy; copies
-// that a crash cut short are cleared at the next start; a clean close spares the next start's check
-// only while the file is untouched and no copy is due.
+// A damaged store file: found before anything is copied or written (at start, or by the day's copy made
+// while the program runs, which saves wait for), never counted as a good copy, refused by the context
+// that meets it, and replaced on request by the newest good copy; copies that a crash cut short are
+// cleared at the next start; a clean close spares the next start's check while the file is untouched.
+// The day's copy made while the program saves is whole and of one moment.
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "RawStore.h"
+#include "Store/PendingStoreCheck.h"
+#include "Store/StoreConnection.h"
 #include "Store/StoreContainer.h"
 #include "Store/StoreCopies.h"
 #include "TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -158,22 +162,62 @@ TEST_F(DamagedStore, IsFoundAfterACleanCloseOnceAnotherProgramChangedTheFile)
     EXPECT_EQ(opened.error().error, StoreOpenError::damaged);
 }
 
-TEST_F(DamagedStore, TheDaysFirstOpeningChecksEvenAFileAsItsCleanCloseLeftIt)
+TEST_F(DamagedStore, TheDaysCopyFindsAFileAsItsCleanCloseLeftItDamagedBeforeAnyWrite)
 {
-    // Damage that no write of another program made (the disk itself): the note cannot tell.
+    // Damage that no write of another program made (the disk itself): the note cannot tell. The window
+    // does not wait for the day's copy, which reads the whole file meanwhile; a save waits for it.
     tavolin::testing::zeroPageOf(store(), "Document");
     noteCleanClose(defaults, store());
-    const auto beforeTheCopy = openOn(3);
-    ASSERT_FALSE(beforeTheCopy);
-    EXPECT_EQ(beforeTheCopy.error().error, StoreOpenError::damaged);
+    QSignalSpy found(&PendingStoreCheck::notifier(), &PendingStoreCheck::Notifier::damageFound);
+    auto opened = openOn(3);
+    ASSERT_TRUE(opened);
+    (*opened)->context().create<Client>(QStringLiteral("Nouveau"));
+    const auto saved = (*opened)->context().save();
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), StoreError::damaged);
+    // The window hears of it, to offer the newest good copy.
+    ASSERT_TRUE(found.size() == 1 || found.wait(5000));
+    EXPECT_EQ(found.first().at(0).toString(), store());
+    opened->reset();
+    EXPECT_EQ(tavolin::testing::queryRaw(store(), "SELECT count(*) FROM Client"), u"0");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("2025-05-02")});
+    // A start later that day checks the file, as after any run that noted no clean close.
+    const auto again = openOn(3);
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error().error, StoreOpenError::damaged);
 
-    // Later the same day, the copy made, the note spares the check; it is good for one opening only, so
-    // that a run that ends without a clean close has the next start check the file again.
+    // With the day's copy made, the note spares the check; it is good for one opening only, so that a
+    // run that ends without a clean close has the next start check the file again.
     noteCleanClose(defaults, store());
     EXPECT_TRUE(openOn(2));
     EXPECT_FALSE(defaults.contains(QStringLiteral("storeClosedState")));
     const auto afterAnUncleanEnd = openOn(2);
     ASSERT_FALSE(afterAnUncleanEnd);
     EXPECT_EQ(afterAnUncleanEnd.error().error, StoreOpenError::damaged);
+}
+
+TEST_F(DamagedStore, TheDaysCopyMadeWhileTheProgramSavesIsWholeAndOfOneMoment)
+{
+    // A file checked at the opening: saves go on while the copy reads it. Each save adds a client and
+    // writes their count into the first invoice's title, so that a copy of one moment agrees with itself.
+    auto opened = openOn(3);
+    ASSERT_TRUE(opened);
+    StoreContext& context = (*opened)->context();
+    Document* first = context
+                          .fetch<Document>({},
+                              [](const Document& a, const Document& b) { return a.number() < b.number(); })
+                          .first();
+    for (int count = 1; count <= 150; ++count) {
+        context.create<Client>(QStringLiteral("Client %1").arg(count));
+        first->setTitle(QString::number(count));
+        ASSERT_TRUE(context.save());
+    }
+    EXPECT_FALSE(PendingStoreCheck::finish(store()));
+    const QString copy = QDir(copies()).filePath(QStringLiteral("2025-05-03/Zurevi.store"));
+    ASSERT_TRUE(StoreConnection::integrityCheck(copy));
+    EXPECT_EQ(tavolin::testing::queryRaw(copy, "SELECT count(*) FROM Document"), u"60");
+    const QString clients = tavolin::testing::queryRaw(copy, "SELECT count(*) FROM Client");
+    const QString title
+        = tavolin::testing::queryRaw(copy, "SELECT title FROM Document WHERE number = 'F-2025-0001'");
+    EXPECT_EQ(clients == u"0" ? QStringLiteral("Prestation de conseil 1").repeated(4) : clients, title);
 }

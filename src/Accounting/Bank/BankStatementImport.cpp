@@ -6,6 +6,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QFile>
 #include <QSet>
@@ -58,10 +59,15 @@ std::expected<NewLines, StoreError> newLines(const QList<ParsedBankLine>& lines,
     known.reserve(stored.size());
     for (const BankTransaction* transaction : stored)
         known.insert(transaction->fingerprint());
+    return newLines(lines, known);
+}
+
+NewLines newLines(const QList<ParsedBankLine>& lines, const QSet<QString>& stored)
+{
     NewLines sorted;
     // Fingerprints within one statement always differ: the set keeps what was stored before.
     for (const ParsedBankLine& line : lines) {
-        if (known.contains(line.fingerprint))
+        if (stored.contains(line.fingerprint))
             ++sorted.duplicates;
         else
             sorted.lines.append(line);
@@ -74,7 +80,13 @@ std::expected<BankImportSummary, StoreError> insertTransactions(
 {
     NewLines fresh;
     TRY_ASSIGN(fresh, newLines(lines.lines, context));
-    BankImportSummary summary{int(fresh.lines.size()), fresh.duplicates, lines.unreadable};
+    return insertNewLines(fresh, lines.unreadable, account, context);
+}
+
+std::expected<BankImportSummary, StoreError> insertNewLines(
+    const NewLines& fresh, int unreadable, const QString& account, StoreContext& context)
+{
+    BankImportSummary summary{int(fresh.lines.size()), fresh.duplicates, unreadable};
     StoreContext::ChangeScope scope(context);
     for (const ParsedBankLine& line : fresh.lines)
         context.create<BankTransaction>(account, line.date, line.label, line.amountCents, line.fingerprint);
@@ -87,6 +99,42 @@ std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table, c
     const QString& account, StoreContext& context, const Calendar& calendar)
 {
     return insertTransactions(BankStatementParser::lines(table, mapping, account, calendar), account, context);
+}
+
+namespace {
+
+// The fingerprints of the movements stored in the file; none of them when it cannot be read, since
+// every line would then look new.
+std::expected<QSet<QString>, QString> storedFingerprints(const QString& storePath)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::unexpected(message(StoreError::readFailed));
+    StoredRows rows(reader, "SELECT \"fingerprint\" FROM \"BankTransaction\"");
+    QSet<QString> known;
+    while (rows.next())
+        known.insert(rows.text(0));
+    if (!rows.valid() || rows.failed()) return std::unexpected(message(StoreError::readFailed));
+    return known;
+}
+
+} // namespace
+
+PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,
+    const QString& storePath, const Calendar& calendar)
+{
+    const BankStatementParser::Lines lines = BankStatementParser::lines(table, mapping, account, calendar);
+    const auto known = storedFingerprints(storePath);
+    if (!known) return {std::unexpected(known.error()), lines.unreadable, {}};
+    return {newLines(lines.lines, *known), lines.unreadable, {}};
+}
+
+PreparedImport prepareFile(const QString& path, const QString& account, const QString& storePath, const Calendar& calendar)
+{
+    const std::optional<CSVTable> table = readTable(path);
+    if (!table) return {std::unexpected(unreadableFileMessage()), 0, {}};
+    const auto title = BankStatementParser::titleRow(*table);
+    if (!title) return {NewLines{}, 0, *table};
+    return prepareTable(table->mid(title->index), title->mapping, account, storePath, calendar);
 }
 
 } // namespace BankStatementImport

@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tavolin {
 
@@ -89,6 +91,7 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
     m_accountField->setObjectName(QStringLiteral("accountName"));
     connect(m_accountField, &QLineEdit::textEdited, this, &BankView::setAccountName);
     auto* importButton = new QPushButton(L("Importer un relevé CSV…"));
+    m_importButton = importButton;
     PremiumButtonStyle::apply(importButton, Palette::indigo(), true);
     importButton->setObjectName(QStringLiteral("importStatement"));
     connect(importButton, &QPushButton::clicked, this, [this] {
@@ -234,8 +237,20 @@ void BankView::showRows()
     }
 }
 
+bool BankView::importsOnAWorker() const
+{
+    return m_context.path() != u":memory:";
+}
+
 void BankView::importStatement(const QString& path)
 {
+    if (importsOnAWorker()) {
+        runImport([path, account = BankStatementImport::accountName(m_defaults), store = m_context.path(),
+                      calendar = Calendar::current()] {
+            return BankStatementImport::prepareFile(path, account, store, calendar);
+        });
+        return;
+    }
     const std::optional<CSVTable> table = BankStatementImport::readTable(path);
     if (!table) {
         report(BankStatementImport::unreadableFileMessage());
@@ -245,7 +260,11 @@ void BankView::importStatement(const QString& path)
         importRows(table->mid(title->index), title->mapping);
         return;
     }
-    const CSVTable rows = *table;
+    askForColumns(*table);
+}
+
+void BankView::askForColumns(const CSVTable& rows)
+{
     ColumnMappingSheet sheet(rows, [this, rows](int headerRow, const BankColumnMapping& mapping) {
         // The sheet is still closing: the import runs once it has.
         QTimer::singleShot(0, this, [this, rows, headerRow, mapping] { importRows(rows.mid(headerRow), mapping); });
@@ -255,8 +274,49 @@ void BankView::importStatement(const QString& path)
 
 void BankView::importRows(const CSVTable& rows, const BankColumnMapping& mapping)
 {
-    const auto summary
-        = BankStatementImport::importRows(rows, mapping, BankStatementImport::accountName(m_defaults), m_context);
+    if (importsOnAWorker()) {
+        runImport([rows, mapping, account = BankStatementImport::accountName(m_defaults), store = m_context.path(),
+                      calendar = Calendar::current()] {
+            return BankStatementImport::prepareTable(rows, mapping, account, store, calendar);
+        });
+        return;
+    }
+    showImport(
+        BankStatementImport::importRows(rows, mapping, BankStatementImport::accountName(m_defaults), m_context));
+}
+
+void BankView::runImport(std::function<BankStatementImport::PreparedImport()> work)
+{
+    if (m_importing) return;
+    m_importing = true;
+    m_importButton->setEnabled(false);
+    auto* watcher = new QFutureWatcher<BankStatementImport::PreparedImport>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_importing = false;
+        m_importButton->setEnabled(true);
+        finishImport(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
+}
+
+void BankView::finishImport(const BankStatementImport::PreparedImport& prepared)
+{
+    if (prepared.unmapped) {
+        askForColumns(*prepared.unmapped);
+        return;
+    }
+    if (!prepared.fresh) {
+        report(prepared.fresh.error());
+        return;
+    }
+    // The new lines saved in one go, under the account named now.
+    showImport(BankStatementImport::insertNewLines(
+        *prepared.fresh, prepared.unreadable, BankStatementImport::accountName(m_defaults), m_context));
+}
+
+void BankView::showImport(const std::expected<BankImportSummary, StoreError>& summary)
+{
     if (!summary) {
         report(tavolin::message(summary.error()));
         return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Accounting/Bank/BankMovementListing.h"
+#include "Accounting/Bank/BankStatementImport.h"
 #include "Accounting/Bank/BankStatementParser.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -39,8 +41,11 @@ public:
     const QStringList& accountNames() const { return m_accountNames; }
     const ListedMovements& visibleMovements() const { return m_visible; }
     int toProcessCount() const { return m_toProcessCount; }
+    bool importing() const { return m_importing; }
 
-    // The import of a picked file, and of a table once its columns are known.
+    // The import of a picked file, and of a table once its columns are known. On a store file the
+    // file is read and its lines sorted on a worker (the window stays live, the button waits), then the
+    // new lines are saved in one go; the result shows on the message line.
     void importStatement(const QString& path);
     void importRows(const CSVTable& rows, const BankColumnMapping& mapping);
     // The bank details of an account, its profile made when it has none.
@@ -59,6 +64,11 @@ public:
 
 private:
     void reload();
+    bool importsOnAWorker() const;
+    void askForColumns(const CSVTable& rows);
+    void runImport(std::function<BankStatementImport::PreparedImport()> work);
+    void finishImport(const BankStatementImport::PreparedImport& prepared);
+    void showImport(const std::expected<BankImportSummary, StoreError>& summary);
     void rebuildStrip();
     void showRows();
 
@@ -73,6 +83,8 @@ private:
     QStringList m_accountNames;
     QHash<QString, BankBadge> m_badges;
     int m_toProcessCount = 0;
+    bool m_importing = false;
+    QPushButton* m_importButton = nullptr;
 
     PremiumHeader* m_header = nullptr;
     BankBadgeView* m_headerBadge = nullptr;
