@@ -1,6 +1,8 @@
-// Program entry: hands a launch's actions to the running instance, or starts the application.
+// Program entry: hands a launch's actions to the running instance, or starts the application (or the
+// desktop search's provider).
 #include "App/LaunchOptions.h"
 #include "App/QuitSignals.h"
+#include "App/SearchProvider.h"
 #include "App/SingleInstance.h"
 #include "App/TavolinApp.h"
 #include "Foundation/DesktopIdentity.h"
@@ -17,6 +19,8 @@
 
 int main(int argc, char** argv)
 {
+    // Started by the session bus for the desktop's search: no window, no instance of the program.
+    if (tavolin::isSearchProviderLaunch(argc, argv)) return tavolin::runSearchProvider(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     QApplication::setDesktopFileName(tavolin::desktopId);
