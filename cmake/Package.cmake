@@ -9,7 +9,11 @@ install(TARGETS tavolin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # provider, a user unit) is one more pair here.
 set(TAVOLIN_DESKTOP_FILES
     resources/desktop/${TAVOLIN_DESKTOP_ID}.desktop ${CMAKE_INSTALL_DATADIR}/applications
-    resources/desktop/${TAVOLIN_DESKTOP_ID}.metainfo.xml ${CMAKE_INSTALL_DATADIR}/metainfo)
+    resources/desktop/${TAVOLIN_DESKTOP_ID}.metainfo.xml ${CMAKE_INSTALL_DATADIR}/metainfo
+    # The desktop's search: GNOME Shell's provider, KRunner's plug-in, and the bus's start of both.
+    resources/desktop/${TAVOLIN_DESKTOP_ID}.search-provider.ini ${CMAKE_INSTALL_DATADIR}/gnome-shell/search-providers
+    resources/desktop/${TAVOLIN_DESKTOP_ID}.krunner.desktop ${CMAKE_INSTALL_DATADIR}/krunner/dbusplugins
+    resources/desktop/${TAVOLIN_DESKTOP_ID}.SearchProvider.service ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
 list(LENGTH TAVOLIN_DESKTOP_FILES desktop_count)
 math(EXPR desktop_last "${desktop_count} - 1")
 foreach(index RANGE 0 ${desktop_last} 2)

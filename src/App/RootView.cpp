@@ -1,6 +1,5 @@
 #include "App/RootView.h"
 
-#include "Shell/AppLock.h"
 #include "App/LockOverlay.h"
 #include "App/OnboardingDialog.h"
 #include "App/SearchIndex.h"
@@ -11,6 +10,7 @@
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
+#include "Shell/AppLock.h"
 #include "Shell/AppNavigation.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
@@ -317,6 +317,12 @@ void RootView::openSearchItem(const QString& identifier)
 {
     if (m_navigation.presentingIntro()) finishIntro();
     SearchIndex::open(identifier, m_navigation, m_store);
+}
+
+void RootView::showSearch(const QString& terms, const SearchIndexBackend& index)
+{
+    if (m_navigation.presentingIntro()) finishIntro();
+    SearchIndex::showSearch(terms, index, m_navigation, m_store);
 }
 
 void RootView::openOnboarding()

@@ -23,6 +23,7 @@ class IntroView;
 class LockOverlay;
 struct PreferencesServices;
 
+class SearchIndexBackend;
 class ShellStore;
 class StartupMaintenance;
 class UserDefaults;
@@ -57,6 +58,8 @@ public:
     // Shows the intro or the sections, as the navigation says; the window's bar goes with the sections.
     void updateIntro();
     void openSearchItem(const QString& identifier);
+    // Shows the list a search of the index leads to, searching the terms.
+    void showSearch(const QString& terms, const SearchIndexBackend& index);
 
 protected:
     void showEvent(QShowEvent* event) override;

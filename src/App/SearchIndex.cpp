@@ -220,18 +220,53 @@ QString folded(const QString& text)
 }
 } // namespace
 
+QList<SearchItem> matching(const QList<SearchItem>& items, const QStringList& terms)
+{
+    QStringList words;
+    for (const QString& term : terms)
+        words += folded(term).split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty()) return {};
+    const auto holdsAll = [&](const QString& text) {
+        return std::all_of(
+            words.cbegin(), words.cend(), [&](const QString& word) { return text.contains(word); });
+    };
+    // Ranked: every term in the title, then whether it is a client; kept in order within a rank.
+    QList<SearchItem> ranked[4];
+    for (const SearchItem& item : items) {
+        if (item.domain != domain) continue;
+        const QString title = folded(item.title);
+        const bool inTitle = holdsAll(title);
+        if (!inTitle
+            && !holdsAll(
+                title + u' ' + folded(item.contentDescription) + u' ' + folded(item.keywords.join(u' '))))
+            continue;
+        ranked[(inTitle ? 0 : 2) + (item.contentType == u"contact" ? 0 : 1)].append(item);
+    }
+    return ranked[0] + ranked[1] + ranked[2] + ranked[3];
+}
+
 QList<SearchItem> search(const SearchIndexBackend& index, const QString& query)
 {
-    const QStringList words = folded(query).split(u' ', Qt::SkipEmptyParts);
-    QList<SearchItem> found;
-    for (const SearchItem& item : index.items()) {
-        const QString haystack
-            = folded(item.title + u' ' + item.contentDescription + u' ' + item.keywords.join(u' '));
-        if (std::all_of(
-                words.begin(), words.end(), [&](const QString& word) { return haystack.contains(word); }))
-            found.append(item);
+    return matching(index.items(), {query});
+}
+
+AppSection sectionForSearch(const QList<SearchItem>& found, ShellStore& store)
+{
+    for (const SearchItem& item : found) {
+        if (item.identifier.startsWith(u"client:")) return AppSection::clients;
+        const QUuid id = QUuid::fromString(item.identifier.mid(item.identifier.indexOf(u':') + 1));
+        if (const std::optional<DocumentKind> kind = id.isNull() ? std::nullopt : store.documentKind(id))
+            return *kind == DocumentKind::quote ? AppSection::quotes : AppSection::invoices;
     }
-    return found;
+    return AppSection::invoices;
+}
+
+void showSearch(
+    const QString& terms, const SearchIndexBackend& index, AppNavigation& navigation, ShellStore& store)
+{
+    // The section first: the list shown takes the search only when it is the section's.
+    navigation.setSection(sectionForSearch(search(index, terms), store));
+    navigation.setPendingSearch(terms.simplified());
 }
 
 void open(const QString& identifier, AppNavigation& navigation, ShellStore& store)
@@ -253,6 +288,7 @@ void open(const QString& identifier, AppNavigation& navigation, ShellStore& stor
         navigation.setSelectedDocumentID(id);
     } else if (pieces[0] == u"client") {
         navigation.setSection(AppSection::clients);
+        if (const std::optional<QString> name = store.clientName(id)) navigation.setPendingSearch(*name);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "App/ShellStore.h"
+#include "Shell/AppSection.h"
 
 #include <QHash>
 #include <QList>
@@ -98,11 +99,23 @@ bool isPublished(const SearchableClient& client);
 // and clients of the store, else nothing; in one write, and none when nothing changed.
 void reindex(ShellStore& store, SearchIndexBackend& index, const UserDefaults& defaults, bool lockEnabled);
 
-// Items whose title, description or keywords hold every word of the query (case and accents folded).
+// The items of the domain whose title, description or keywords hold every term (case and accents
+// folded; a term with blanks counts as its words); none for no term. Items whose title holds every
+// term come first, clients before documents; otherwise in the index's order.
+QList<SearchItem> matching(const QList<SearchItem>& items, const QStringList& terms);
+// The same over the index, the query split at blanks.
 QList<SearchItem> search(const SearchIndexBackend& index, const QString& query);
 
+// The section that best shows a search of the program's lists for these terms: that of the first
+// item found (a quote's, an invoice's, the clients'), the invoices when nothing is found.
+AppSection sectionForSearch(const QList<SearchItem>& found, ShellStore& store);
+// Shows the section a search leads to with the terms in its search field.
+void showSearch(
+    const QString& terms, const SearchIndexBackend& index, AppNavigation& navigation, ShellStore& store);
+
 // Shows a found item: a document in its quotes or invoices section, selected; a client in the
-// clients section. A malformed identifier or a missing document changes nothing.
+// clients section, searched by its name when the store knows it. A malformed identifier or a missing
+// document changes nothing.
 void open(const QString& identifier, AppNavigation& navigation, ShellStore& store);
 
 } // namespace SearchIndex

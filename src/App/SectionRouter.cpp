@@ -54,6 +54,21 @@ void createDocument(
     navigation.setSelectedDocumentID((*created)->id());
 }
 
+// The list of a section takes the terms of a search from outside the window while its section is
+// shown, whether asked before it was made or while it is.
+void takePendingSearch(QWidget* list, AppNavigation& navigation, AppSection section,
+    const std::function<void(const QString&)>& search)
+{
+    const auto consume = [&navigation, section, search] {
+        if (navigation.pendingSearch().isEmpty() || navigation.section() != section) return;
+        const QString terms = navigation.pendingSearch();
+        navigation.setPendingSearch({});
+        search(terms);
+    };
+    QObject::connect(&navigation, &AppNavigation::pendingRequestsChanged, list, consume);
+    QMetaObject::invokeMethod(list, consume, Qt::QueuedConnection);
+}
+
 // The list shows the window's selected document and selects through it; it takes the window's
 // request for a new document of its kind, whether raised before it was shown or while it is.
 DocumentsView* makeDocumentsView(DocumentKind kind, AppNavigation& navigation, StoreContext& store)
@@ -77,6 +92,9 @@ DocumentsView* makeDocumentsView(DocumentKind kind, AppNavigation& navigation, S
     QObject::connect(&navigation, &AppNavigation::pendingRequestsChanged, view, consumePendingNewDocument);
     // A request raised before the list existed waits until the list is in its window.
     QMetaObject::invokeMethod(view, consumePendingNewDocument, Qt::QueuedConnection);
+    takePendingSearch(view, navigation,
+        kind == DocumentKind::quote ? AppSection::quotes : AppSection::invoices,
+        [view](const QString& terms) { view->setSearch(terms); });
     return view;
 }
 
@@ -88,8 +106,12 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         switch (section) {
         case AppSection::dashboard:
             return new DashboardView(*store, context.navigation);
-        case AppSection::clients:
-            return new ClientsView(*store);
+        case AppSection::clients: {
+            auto* view = new ClientsView(*store);
+            takePendingSearch(view, context.navigation, AppSection::clients,
+                [view](const QString& terms) { view->setSearch(terms); });
+            return view;
+        }
         case AppSection::catalog:
             return new CatalogView(*store);
         case AppSection::quotes:
@@ -141,8 +163,8 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
     }
     if (section == AppSection::about) {
         StoreContext* store = context.store.storeContext();
-        return new AboutView(&context.navigation,
-            [store](QWidget* over) { StatusGuideView::present(over, store); });
+        return new AboutView(
+            &context.navigation, [store](QWidget* over) { StatusGuideView::present(over, store); });
     }
     // Every other section needs an open store: without one (the store failed to open, or is being
     // replaced) it shows a stand-in until a store is there.

@@ -81,4 +81,12 @@ std::optional<DocumentKind> MemoryShellStore::documentKind(const QUuid& id)
     return std::nullopt;
 }
 
+std::optional<QString> MemoryShellStore::clientName(const QUuid& id)
+{
+    for (const SearchableClient& client : clients) {
+        if (client.id == id) return client.name;
+    }
+    return std::nullopt;
+}
+
 } // namespace tavolin

@@ -103,6 +103,8 @@ public:
     // the store could not be read): here a copy of the values taken now.
     virtual std::function<std::optional<SearchableValues>()> searchableReader();
     virtual std::optional<DocumentKind> documentKind(const QUuid& id) = 0;
+    // The name of the client with that id; none when there is no such client.
+    virtual std::optional<QString> clientName(const QUuid& id) = 0;
     // The store's unit of work for the section screens; none for a store held only in memory.
     virtual StoreContext* storeContext() { return nullptr; }
     // A screen changed the company's form or activity in place (not saved yet): `companyChanged`
@@ -139,6 +141,7 @@ public:
     QList<SearchableDocument> searchableDocuments() override { return documents; }
     QList<SearchableClient> searchableClients() override { return clients; }
     std::optional<DocumentKind> documentKind(const QUuid& id) override;
+    std::optional<QString> clientName(const QUuid& id) override;
 
     QList<CompanyProfile> companies;
     QList<SearchableDocument> documents;

@@ -11,7 +11,8 @@ namespace tavolin {
 namespace {
 const QList<ShortcutAction> allActions{ShortcutAction::newExpense, ShortcutAction::newInvoice,
     ShortcutAction::newQuote, ShortcutAction::startTimer, ShortcutAction::stopTimer,
-    ShortcutAction::openForecast, ShortcutAction::openItem, ShortcutAction::shopCallback};
+    ShortcutAction::openForecast, ShortcutAction::openItem, ShortcutAction::search,
+    ShortcutAction::shopCallback};
 
 std::optional<ShortcutAction> actionOfVerb(QStringView text)
 {
@@ -24,7 +25,7 @@ std::optional<ShortcutAction> actionOfVerb(QStringView text)
 bool takesArgument(ShortcutAction action)
 {
     return action == ShortcutAction::startTimer || action == ShortcutAction::openItem
-        || action == ShortcutAction::shopCallback;
+        || action == ShortcutAction::search || action == ShortcutAction::shopCallback;
 }
 } // namespace
 
@@ -45,6 +46,8 @@ QString verb(ShortcutAction action)
         return QStringLiteral("--open-forecast");
     case ShortcutAction::openItem:
         return QStringLiteral("--open-item");
+    case ShortcutAction::search:
+        return QStringLiteral("--search");
     case ShortcutAction::shopCallback:
         return QStringLiteral("--shop-callback");
     }
@@ -68,6 +71,8 @@ QString title(ShortcutAction action)
         return L("Voir la trésorerie");
     case ShortcutAction::openItem:
         return L("Ouvrir");
+    case ShortcutAction::search:
+        return L("Rechercher");
     case ShortcutAction::shopCallback:
         return L("Connexion de la boutique");
     }
@@ -97,8 +102,9 @@ QList<ShortcutCommand> parseShortcutCommands(const QStringList& arguments)
         } else if (equals >= 0) {
             continue;
         }
-        if ((*action == ShortcutAction::openItem || *action == ShortcutAction::shopCallback)
-            && command.argument.isEmpty())
+        if ((*action == ShortcutAction::openItem || *action == ShortcutAction::search
+                || *action == ShortcutAction::shopCallback)
+            && command.argument.trimmed().isEmpty())
             continue;
         commands.append(command);
     }
@@ -165,6 +171,9 @@ void perform(const ShortcutCommand& command, const IntentContext& context)
         break;
     case ShortcutAction::openItem:
         if (context.openItem) context.openItem(command.argument);
+        break;
+    case ShortcutAction::search:
+        if (context.search) context.search(command.argument);
         break;
     case ShortcutAction::shopCallback:
         // The sheet that waits for this answer judges it; nothing else is done with it.

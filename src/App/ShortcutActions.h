@@ -1,5 +1,5 @@
 // The actions offered outside the window (command line, desktop-file actions): new quote, invoice
-// or expense, start and stop the timer, show the forecast, open a search result.
+// or expense, start and stop the timer, show the forecast, open a search result, search the lists.
 #pragma once
 
 #include <QList>
@@ -21,13 +21,14 @@ enum class ShortcutAction {
     stopTimer,
     openForecast,
     openItem,
+    search, // the desktop's search handed over: the program's lists search the terms
     shopCallback, // WordPress's answer to a shop connection ("tavolin-boutique://...")
 };
 
 struct ShortcutCommand {
     ShortcutAction action;
     // The task title of startTimer (taken as typed, possibly empty); the identifier of openItem; the
-    // address of shopCallback.
+    // terms of search; the address of shopCallback.
     QString argument;
 
     bool operator==(const ShortcutCommand&) const = default;
@@ -39,7 +40,7 @@ QString verb(ShortcutAction action);
 QString title(ShortcutAction action);
 
 // The commands of a command line, in order: "--new-quote", "--start-timer" with "=Task" or the next
-// argument when it is not an option, "--open-item=document:UUID", a "tavolin-boutique:" address as
+// argument when it is not an option, "--open-item=document:UUID", "--search=terms", a "tavolin-boutique:" address as
 // shopCallback... Unknown arguments are left out.
 QList<ShortcutCommand> parseShortcutCommands(const QStringList& arguments);
 
@@ -56,6 +57,7 @@ struct IntentContext {
     std::function<void(const QString&)> startTimer;
     std::function<void()> stopTimer;
     std::function<void(const QString&)> openItem;
+    std::function<void(const QString&)> search;
 
     static IntentContext& shared();
 };

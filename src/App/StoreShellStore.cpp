@@ -162,7 +162,7 @@ QList<SearchableDocument> StoreShellStore::searchableDocuments()
         item.kind = kind(*document);
         item.superseded = status(*document) == DocumentStatus::superseded;
         item.displayNumber = displayNumber(*document);
-        item.clientName = clientName(*document);
+        item.clientName = tavolin::clientName(*document);
         item.totalCents = totalCents(*document).value_or(0);
         item.statusLabel = label(status(*document), item.kind);
         item.issueDate = calendar.day(document->issueDate());
@@ -200,6 +200,14 @@ std::optional<DocumentKind> StoreShellStore::documentKind(const QUuid& id)
         = m_context->fetch<Document>([&](const Document& document) { return document.id() == id; });
     if (found.isEmpty()) return std::nullopt;
     return kind(*found.first());
+}
+
+std::optional<QString> StoreShellStore::clientName(const QUuid& id)
+{
+    const QList<Client*> found
+        = m_context->fetch<Client>([&](const Client& client) { return client.id() == id; });
+    if (found.isEmpty()) return std::nullopt;
+    return found.first()->name();
 }
 
 std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool inMemory)

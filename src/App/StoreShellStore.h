@@ -40,6 +40,7 @@ public:
     // A store on disk is read from its file, so that the reading need not wait for the main thread.
     std::function<std::optional<SearchableValues>()> searchableReader() override;
     std::optional<DocumentKind> documentKind(const QUuid& id) override;
+    std::optional<QString> clientName(const QUuid& id) override;
 
 private:
     // Company::current: the first company, a new one with default values inserted when none.

@@ -2,8 +2,6 @@
 
 #include "App/AppCommands.h"
 #include "App/DamagedStoreScreen.h"
-#include "Shell/AppLock.h"
-#include "Shell/AppNavigation.h"
 #include "App/MainWindow.h"
 #include "App/NotificationAccess.h"
 #include "App/QtTranslations.h"
@@ -13,14 +11,14 @@
 #include "App/StartupMaintenance.h"
 #include "App/StartupTasks.h"
 #include "Data/Export/UnfinishedExports.h"
-#include "Shell/AppNavigation.h"
-#include "Shell/UpdateDriver.h"
 #include "Data/views/BackupSheets.h"
 #include "Data/views/ExportSheets.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Settings/views/PreferencesView.h"
+#include "Shell/AppLock.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/UpdateDriver.h"
 #include "Store/PendingStoreCheck.h"
 #include "Store/StoreContext.h"
@@ -116,6 +114,9 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
                     StoreCopies::latestGoodCopy(StoreFiles::copiesFolder()).value_or(QString()), path};
                 if (m_window) m_window->showLoadFailure(*m_loadFailure);
             });
+        intents.search = [this](const QString& terms) {
+            if (m_window && m_window->rootView()) m_window->rootView()->showSearch(terms, *m_searchIndex);
+        };
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             // The phase the window starts with does not count as a return.
             if (std::exchange(m_initialPhase, false) && state == Qt::ApplicationActive) return;

@@ -1,7 +1,9 @@
-// Program entry: hands a launch's actions to the running instance, or starts the application.
+// Program entry: hands a launch's actions to the running instance, or starts the application (or the
+// desktop search's provider, or the reminders' check while the program is closed).
 #include "App/ClosedReminders.h"
 #include "App/LaunchOptions.h"
 #include "App/QuitSignals.h"
+#include "App/SearchProvider.h"
 #include "App/SingleInstance.h"
 #include "App/TavolinApp.h"
 #include "Foundation/DesktopIdentity.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
     // The user's timer, while the program is closed: no window, no display needed.
     if (argc == 2 && qstrcmp(argv[1], "--reminders") == 0) return tavolin::runClosedReminders(argc, argv);
 
+    // Started by the session bus for the desktop's search: no window, no instance of the program.
+    if (tavolin::isSearchProviderLaunch(argc, argv)) return tavolin::runSearchProvider(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     QApplication::setDesktopFileName(tavolin::desktopId);

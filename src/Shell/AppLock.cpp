@@ -89,12 +89,17 @@ std::optional<IdleLock> idleLockFromSeconds(qint64 seconds)
     return std::nullopt;
 }
 
+bool AppLock::isEnabledIn(const UserDefaults& defaults)
+{
+    return defaults.boolean(enabledKey);
+}
+
 AppLock::AppLock(UserDefaults& defaults, std::unique_ptr<Authenticator> authenticator, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_authenticator(std::move(authenticator))
 {
-    m_isEnabled = defaults.boolean(enabledKey);
+    m_isEnabled = isEnabledIn(defaults);
     m_delay
         = lockDelayFromSeconds(storedInteger(defaults, delayKey).value_or(0)).value_or(LockDelay::immediate);
     m_idleLimit = idleLockFromSeconds(storedInteger(defaults, idleKey).value_or(900))

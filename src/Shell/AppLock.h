@@ -43,6 +43,8 @@ public:
     void installObservers();
 
     bool isEnabled() const { return m_isEnabled; }
+    // Whether the settings have the lock on, for a process that holds no lock of its own.
+    static bool isEnabledIn(const UserDefaults& defaults);
     LockDelay delay() const { return m_delay; }
     IdleLock idleLimit() const { return m_idleLimit; }
     bool hidesInSwitcher() const { return m_hidesInSwitcher; }

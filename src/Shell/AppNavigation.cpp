@@ -73,6 +73,11 @@ void AppNavigation::setPendingPayablesFilter(bool pending)
     if (assign(m_pendingPayablesFilter, pending)) Q_EMIT pendingRequestsChanged();
 }
 
+void AppNavigation::setPendingSearch(const QString& terms)
+{
+    if (assign(m_pendingSearch, terms)) Q_EMIT pendingRequestsChanged();
+}
+
 void AppNavigation::setPendingCompanyField(std::optional<CompanyField> field)
 {
     if (assign(m_pendingCompanyField, field)) Q_EMIT pendingRequestsChanged();

@@ -34,6 +34,8 @@ public:
     bool pendingNewContact() const { return m_pendingNewContact; }
     bool pendingNewExpense() const { return m_pendingNewExpense; }
     bool pendingPayablesFilter() const { return m_pendingPayablesFilter; }
+    // The terms the list of the section shown is asked to search (the desktop's search); empty: none.
+    QString pendingSearch() const { return m_pendingSearch; }
     // The field of the company profile that the company section is asked to bring forward.
     std::optional<CompanyField> pendingCompanyField() const { return m_pendingCompanyField; }
     bool presentingIntro() const { return m_presentingIntro; }
@@ -49,6 +51,7 @@ public:
     void setPendingNewContact(bool pending);
     void setPendingNewExpense(bool pending);
     void setPendingPayablesFilter(bool pending);
+    void setPendingSearch(const QString& terms);
     void setPendingCompanyField(std::optional<CompanyField> field);
     // Shows the company section with that field in view and focused: where a message that says
     // what the profile lacks sends the user.
@@ -73,6 +76,7 @@ private:
     bool m_pendingNewContact = false;
     bool m_pendingNewExpense = false;
     bool m_pendingPayablesFilter = false;
+    QString m_pendingSearch;
     std::optional<CompanyField> m_pendingCompanyField;
     bool m_presentingIntro = false;
 };

@@ -5,7 +5,6 @@
 #include "App/SingleInstance.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppNavigation.h"
-#include "Shop/ShopAuthorization.h"
 #include "ShellFakes.h"
 #include "Shop/ShopAuthorization.h"
 
@@ -41,6 +40,12 @@ TEST(ShortcutCommands, CommandLineVerbsAreReadInOrder)
             {{ShortcutAction::startTimer, {}}, {ShortcutAction::stopTimer, {}}}},
         {{QStringLiteral("--open-item=") + uuid}, {{ShortcutAction::openItem, uuid}}},
         {{QStringLiteral("--open-item")}, {}},
+        // The desktop's "more results": the terms as one argument.
+        {{QStringLiteral("--search=atelier dupuis")},
+            {{ShortcutAction::search, QStringLiteral("atelier dupuis")}}},
+        {{QStringLiteral("--search"), QStringLiteral("F-2026")},
+            {{ShortcutAction::search, QStringLiteral("F-2026")}}},
+        {{QStringLiteral("--search= ")}, {}},
         // The desktop hands WordPress's answer to a shop connection over as a bare address.
         {{callback, QStringLiteral("--new-quote")},
             {{ShortcutAction::shopCallback, callback}, {ShortcutAction::newQuote, {}}}},
@@ -55,7 +60,7 @@ TEST(ShortcutCommands, TheLineFormRoundTripsAndRefusesAnythingElse)
 {
     const QList<ShortcutCommand> commands{{ShortcutAction::newExpense, {}},
         {ShortcutAction::startTimer, QStringLiteral("Réunion = 2h\nsuite")}, {ShortcutAction::startTimer, {}},
-        {ShortcutAction::stopTimer, {}},
+        {ShortcutAction::stopTimer, {}}, {ShortcutAction::search, QStringLiteral("Élodie & fils=2")},
         {ShortcutAction::shopCallback,
             QStringLiteral("tavolin-boutique://connectee?etat=1&site_url=https%3A%2F%2Fa.fr")}};
     for (const ShortcutCommand& command : commands)
