@@ -10,6 +10,7 @@
 #include "Model/Payment.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
+#include "UI/PremiumAlert.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,13 +33,16 @@ public:
     }
 };
 
-// Runs the event loop until the condition holds, for at most five seconds.
+// Runs the event loop until the condition holds, for at most five seconds, and at least once: rebuilt
+// widgets show, and retired ones go, only through it.
 bool settle(const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 5000)
+    do {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (!done() && clock.elapsed() < 5000);
     return done();
 }
 
@@ -220,7 +224,9 @@ TEST_F(AccountantExportCardTest, BlockingMessagesRefuseTheFECButNotThePiecesOfAP
 
     // A quarter's pieces go without any FEC, whatever blocks the year's; the card neither shows the
     // year's messages nor offers the FEC alone.
+    for (auto* alert : card.findChildren<PremiumAlertModifier*>()) alert->setPresented(false);
     card.setScope(PackageScope::quarter);
+    settle([] { return true; });
     ASSERT_TRUE(card.period());
     EXPECT_EQ(card.period()->scope, PackageScope::quarter);
     EXPECT_EQ(Calendar::current().day(card.period()->span.start), QDate(lastYear, 10, 1));

@@ -90,7 +90,8 @@ std::shared_ptr<const ExportBooks::Books> ExportBooks::books(
     // The job under way is for these books: its answer is awaited.
     if (m_job && m_working == wanted) return nullptr;
     start(company, year, calendar);
-    return m_kept == wanted ? m_books : nullptr;
+    // Books made at once were stamped after their reading, which may have moved the revisions.
+    return !m_job && m_kept == stamp(year, calendar) ? m_books : nullptr;
 }
 
 std::shared_ptr<const ExportBooks::Books> ExportBooks::booksNow(
