@@ -31,12 +31,8 @@ using tavolin::testing::RecordingNotifier;
 
 namespace {
 
-const Calendar paris = Calendar::inZone("Europe/Paris");
-
-Instant at(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute), paris.timeZone));
-}
+const Calendar& paris = tavolin::testing::parisCalendar();
+using tavolin::testing::at;
 
 QStringList ids(const QList<Reminder>& reminders)
 {

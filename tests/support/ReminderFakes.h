@@ -2,10 +2,26 @@
 #pragma once
 
 #include "Documents/Messaging/ReminderScheduler.h"
+#include "Foundation/Instant.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 namespace tavolin::testing {
+
+// Reminders fall at hours of Paris.
+inline const Calendar& parisCalendar()
+{
+    static const Calendar paris = Calendar::inZone("Europe/Paris");
+    return paris;
+}
+
+// A moment of Paris time.
+inline Instant at(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    return Instant::fromDateTime(
+        QDateTime(QDate(year, month, day), QTime(hour, minute), parisCalendar().timeZone));
+}
 
 struct FakeScheduler final : NotificationScheduler {
     QList<ReminderPlanner::Reminder> pending;
