@@ -154,11 +154,14 @@ std::expected<ReportTable, MoneyError> table(const QList<Row>& rows, int year, c
     made.subtitle = QStringLiteral("Biens affectés à l'activité (art. 99 du CGI) : date d'achat, mise en service, base "
                                    "amortissable hors TVA déductible, amortissement linéaire (durée), amortissements "
                                    "antérieurs, dotation de l'année, valeur nette comptable (VNC), cession");
-    made.columns = {{QStringLiteral("Désignation"), 0.14, false}, {QStringLiteral("Nature"), 0.08, false},
-        {QStringLiteral("Achat"), 0.08, false}, {QStringLiteral("Service"), 0.08, false}, {QStringLiteral("Base"), 0.08, true},
-        {QStringLiteral("Durée"), 0.06, false}, {QStringLiteral("Antérieurs"), 0.075, true},
-        {QStringLiteral("Dotation"), 0.075, true}, {QStringLiteral("Déductible"), 0.075, true},
-        {QStringLiteral("VNC"), 0.075, true}, {QStringLiteral("Cession · prix · résultat"), 0.17, false}};
+    // Shares of the width that keep the disposal cell ("date · price · gain") and the headings whole in
+    // the PDF's font; a long designation or kind is the one that gives way.
+    made.columns = {{QStringLiteral("Désignation"), 0.095, false}, {QStringLiteral("Nature"), 0.09, false},
+        {QStringLiteral("Achat"), 0.08, false}, {QStringLiteral("Service"), 0.08, false},
+        {QStringLiteral("Base"), 0.075, true}, {QStringLiteral("Durée"), 0.055, false},
+        {QStringLiteral("Antérieurs"), 0.08, true}, {QStringLiteral("Dotation"), 0.07, true},
+        {QStringLiteral("Déductible"), 0.08, true}, {QStringLiteral("VNC"), 0.07, true},
+        {QStringLiteral("Cession · prix · résultat"), 0.225, false}};
     qint64 cost = 0, dotation = 0, deductible = 0;
     for (const Row& row : listedRows(rows, year, calendar)) {
         const YearFigures figures_ = figures(row.asset, year, calendar);
