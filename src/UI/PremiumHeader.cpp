@@ -247,7 +247,10 @@ PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, cons
     actionsLayout->setSpacing(10);
     for (QWidget* action : m_actionWidgets)
         actionsLayout->addWidget(action);
-    if (m_add) actionsLayout->addWidget(m_add->content(addSize));
+    if (m_add) {
+        m_addWidget = m_add->content(addSize);
+        actionsLayout->addWidget(m_addWidget);
+    }
     actionsLayout->addStretch(0);
     m_scroller = new QScrollArea(m_content);
     m_scroller->setFrameShape(QFrame::NoFrame);
@@ -258,6 +261,12 @@ PremiumHeader::PremiumHeader(const QString& title, const QString& subtitle, cons
     m_scroller->setStyleSheet(
         QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: transparent; }"));
     column->addWidget(m_scroller);
+    m_overflow = new QWidget(m_content);
+    auto* overflowLayout = new QHBoxLayout(m_overflow);
+    overflowLayout->setContentsMargins(0, 0, 0, 4);
+    overflowLayout->setSpacing(10);
+    m_overflow->hide();
+    column->addWidget(m_overflow);
 
     m_topRow->addWidget(m_rowChip);
     m_topRow->addWidget(m_stackedChip);
@@ -308,9 +317,58 @@ int PremiumHeader::rowIdealWidth() const
     const int titleWidth = qMin(titleRoomInRow,
         qMax(m_title->fontMetrics().horizontalAdvance(m_titleText),
             m_subtitleText.isEmpty() ? 0 : m_subtitle->fontMetrics().horizontalAdvance(m_subtitleText)));
-    const int actionsWidth = m_actions->sizeHint().width();
+    const int actionsWidth = actionsIdealWidth(allActions().size());
     return horizontalPadding * 2 + rowChip + 14 + titleWidth + 14 + 8
         + (actionsWidth > 0 ? 14 + actionsWidth : 0);
+}
+
+QList<QWidget*> PremiumHeader::allActions() const
+{
+    QList<QWidget*> all = m_actionWidgets;
+    if (m_addWidget) all.append(m_addWidget);
+    return all;
+}
+
+// The width of the first `count` actions side by side, as the actions row lays them out.
+int PremiumHeader::actionsIdealWidth(qsizetype count) const
+{
+    int width = 0, shown = 0;
+    const QList<QWidget*> all = allActions();
+    for (qsizetype index = 0; index < qMin(count, all.size()); ++index) {
+        QWidget* action = all[index];
+        if (action->isHidden()) continue;
+        width += qMax(action->sizeHint().width(), action->minimumWidth());
+        ++shown;
+    }
+    return shown > 0 ? width + 10 * (shown - 1) : 0;
+}
+
+// Actions too wide for the stacked row go to a second line rather than past the header's edge: a
+// row that only scrolls would cut the last button with no way for the mouse to reach it.
+void PremiumHeader::wrapActions(int width)
+{
+    const QList<QWidget*> all = allActions();
+    qsizetype kept = all.size();
+    if (m_stacked && !m_inNavigationBar && width >= 0) {
+        const int room = width - 2 * horizontalPadding;
+        while (kept > 1 && actionsIdealWidth(kept) > room)
+            --kept;
+    }
+    auto* row = static_cast<QHBoxLayout*>(m_actions->layout());
+    auto* overflow = static_cast<QHBoxLayout*>(m_overflow->layout());
+    if (overflow->count() == all.size() - kept) return;
+    bool pushed = false; // a gap in the first line sends the later actions to the trailing edge
+    for (qsizetype index = 0; index < all.size(); ++index) {
+        if (index < kept) {
+            row->insertWidget(int(index), all[index]);
+            pushed = pushed || qobject_cast<HeaderActionsSpacer*>(all[index]);
+        } else {
+            overflow->insertWidget(int(index - kept), all[index]);
+        }
+    }
+    overflow->setAlignment(pushed ? Qt::AlignRight : Qt::AlignLeft);
+    m_overflow->setVisible(kept < all.size());
+    if (m_stacked) m_scroller->setFixedHeight(m_actions->sizeHint().height());
 }
 
 QSize PremiumHeader::minimumSizeHint() const
@@ -322,7 +380,10 @@ QSize PremiumHeader::minimumSizeHint() const
 void PremiumHeader::chooseLayout(int width)
 {
     const bool stacked = width >= 0 && width < rowIdealWidth();
-    if (stacked == m_stacked) return;
+    if (stacked == m_stacked) {
+        wrapActions(width);
+        return;
+    }
     m_stacked = stacked;
     auto* column = static_cast<QVBoxLayout*>(m_content->layout());
     m_rowChip->setVisible(!stacked);
@@ -345,6 +406,8 @@ void PremiumHeader::chooseLayout(int width)
     }
     m_actions->show();
     Environment::setInHeaderActionsRow(m_actions, stacked);
+    Environment::setInHeaderActionsRow(m_overflow, stacked);
+    wrapActions(width);
 }
 
 void PremiumHeader::applyPlacement()
@@ -364,9 +427,8 @@ void PremiumHeader::applyPlacement()
     if (inBar == m_inNavigationBar && (!inBar || m_toolbarHeader)) return;
     m_inNavigationBar = inBar;
     if (inBar) {
-        QList<QWidget*> actions = m_actionWidgets;
-        if (m_add) actions.append(m_actions->layout()->itemAt(m_actionWidgets.size())->widget());
-        m_toolbarHeader = new WindowToolbarHeader(m_titleText, m_subtitleText, m_icon, m_color, actions);
+        wrapActions(-1);
+        m_toolbarHeader = new WindowToolbarHeader(m_titleText, m_subtitleText, m_icon, m_color, allActions());
         m_content->hide();
         setFixedHeight(8);
         if (mainWindow) {

@@ -111,6 +111,9 @@ public:
     // Changes the chip's symbol wherever the header is drawn (a header with a chip of its own keeps it).
     void setIcon(const QString& icon);
     QWidget* actionsRow() const { return m_actions; }
+    // The second line of the stacked actions: those that do not fit beside the first ones; empty and
+    // hidden while they all fit.
+    QWidget* overflowRow() const { return m_overflow; }
     QScrollArea* actionsScroller() const { return m_scroller; }
     // The toolbar form while the header sits in the window toolbar; none otherwise.
     WindowToolbarHeader* toolbarHeader() const { return m_toolbarHeader; }
@@ -125,6 +128,9 @@ private:
     void applyPlacement();
     void chooseLayout(int width);
     int rowIdealWidth() const;
+    QList<QWidget*> allActions() const;
+    int actionsIdealWidth(qsizetype count) const;
+    void wrapActions(int width);
 
     QString m_titleText, m_subtitleText, m_icon;
     QColor m_color;
@@ -140,6 +146,8 @@ private:
     ElidingLabel* m_title;
     ElidingLabel* m_subtitle;
     QWidget* m_actions;
+    QWidget* m_addWidget = nullptr;
+    QWidget* m_overflow;
     QScrollArea* m_scroller;
     bool m_stacked = false;
     bool m_inNavigationBar = false;

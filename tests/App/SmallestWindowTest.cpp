@@ -1,4 +1,4 @@
-// Every screen at the smallest size the window allows, in the languages of the longest words: its
+// Every screen at the smallest size the window allows, in each of the four languages: its
 // one-line texts and its buttons show whole.
 #include "App/RootView.h"
 #include "App/TavolinApp.h"
@@ -53,7 +53,8 @@ QHash<DocumentKind, QUuid> fill(StoreContext& context)
     return documents;
 }
 
-// What of the screen is cut: a one-line text narrower than its words, a button narrower than its text.
+// What of the screen is cut: a one-line text narrower than its words, a button narrower than its text
+// or reaching past the visible part of its parents.
 QStringList cutTexts(QWidget* screen)
 {
     QStringList cut;
@@ -75,14 +76,33 @@ QStringList cutTexts(QWidget* screen)
                        .arg(button->width())
                        .arg(button->minimumSizeHint().width());
     }
+    // A button can keep its whole width and still be cut by a parent narrower than it (a row that
+    // scrolls, a pane): only the part inside every ancestor shows.
+    for (QAbstractButton* button : screen->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->width() <= 0) continue;
+        const int left = button->mapToGlobal(QPoint(0, 0)).x();
+        const int right = left + button->width();
+        int shownLeft = left, shownRight = right;
+        for (QWidget* ancestor = button->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+            const int ancestorLeft = ancestor->mapToGlobal(QPoint(0, 0)).x();
+            shownLeft = qMax(shownLeft, ancestorLeft);
+            shownRight = qMin(shownRight, ancestorLeft + ancestor->width());
+            if (ancestor->isWindow()) break;
+        }
+        if (shownLeft > left + 1 || shownRight < right - 1)
+            cut << QStringLiteral("button \"%1\" clipped (%2 of %3 shown)")
+                       .arg(button->text().isEmpty() ? button->toolTip() : button->text())
+                       .arg(qMax(0, shownRight - shownLeft))
+                       .arg(button->width());
+    }
     return cut;
 }
 
 } // namespace
 
-TEST(SmallestWindow, EveryScreenShowsItsOneLineTextsWholeInEnglishAndGerman)
+TEST(SmallestWindow, EveryScreenShowsItsOneLineTextsAndButtonsWholeInEveryLanguage)
 {
-    for (const AppLanguage language : {AppLanguage::english, AppLanguage::german}) {
+    for (const AppLanguage language : AppLanguage::allCases()) {
         AppLanguage::Override bound(language);
         SCOPED_TRACE(language.rawValue().toStdString());
         tavolin::testing::InMemoryApp program;

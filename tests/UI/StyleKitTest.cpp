@@ -395,6 +395,41 @@ TEST_F(StyleKit, HeaderChoosesRowOrStackedLayoutByWidth)
     EXPECT_EQ(header.actionsScroller()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+// Actions wider than a stacked header go to a second line whole, in their order, and come back to the
+// first when the header widens again.
+TEST_F(StyleKit, StackedHeaderWrapsActionsThatDoNotFit)
+{
+    auto* pill = new QPushButton(QStringLiteral("Brouillon"));
+    auto* spacer = new HeaderActionsSpacer;
+    auto* remove = new QPushButton(QStringLiteral("Supprimer"));
+    auto* primary = new QPushButton(QStringLiteral("Rechnung freigeben und versenden"));
+    PremiumHeader header(QStringLiteral("Facture"), QStringLiteral("Boulangerie Martin"),
+        QStringLiteral("doc.text"), Palette::blue(), {pill, spacer, remove, primary});
+    const auto lineOf
+        = [&](QWidget* action) { return action->parentWidget() == header.overflowRow() ? 2 : 1; };
+    const int allInOne = pill->sizeHint().width() + 12 + remove->sizeHint().width()
+        + primary->sizeHint().width() + 3 * 10 + 2 * 22;
+    const int twoLeft = pill->sizeHint().width() + 12 + remove->sizeHint().width() + 2 * 10 + 2 * 22;
+    header.show();
+    for (const int width : {allInOne + 2, twoLeft + 4, allInOne + 2}) {
+        SCOPED_TRACE(width);
+        header.resize(width, 300);
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(header.isStacked());
+        const bool wraps = width < allInOne;
+        EXPECT_EQ(lineOf(pill), 1);
+        EXPECT_EQ(lineOf(remove), 1);
+        EXPECT_EQ(lineOf(primary), wraps ? 2 : 1);
+        EXPECT_EQ(header.overflowRow()->isVisible(), wraps);
+        // Whole inside the header, at the trailing edge the gap pushed it to.
+        const QRect shown(primary->mapTo(&header, QPoint(0, 0)), primary->size());
+        EXPECT_LE(shown.right(), header.width() - 22 + 1);
+        EXPECT_GE(primary->width(), primary->minimumSizeHint().width());
+        EXPECT_GE(header.actionsScroller()->viewport()->width(), header.actionsRow()->sizeHint().width());
+    }
+}
+
 TEST_F(StyleKit, CustomChipIsAskedAtBothSizes)
 {
     QList<qreal> asked;
