@@ -1,9 +1,8 @@
-#include "Accounting/Books/Input.h"
 #include "Accounting/Books/Builder.h"
+#include "Accounting/Books/Input.h"
 #include "Accounting/Books/StoredInput.h"
 #include "Accounting/Export/ExportBooks.h"
 #include "Accounting/Export/FEC.h"
-
 #include "BooksFixture.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Client.h"
@@ -143,7 +142,8 @@ TEST_F(BooksInput, OnlyIssuedInvoicesAndCreditNotesAreSales)
     for (const Sale& sale : input.sales)
         numbers.append(sale.number);
     EXPECT_EQ(numbers,
-        QStringList({"F-2026-0002", "F-2026-0003", "A-2026-0001", "F-2026-0004", "A-2026-0002", "F-2026-0005"}));
+        QStringList(
+            {"F-2026-0002", "F-2026-0003", "A-2026-0001", "F-2026-0004", "A-2026-0002", "F-2026-0005"}));
     EXPECT_FALSE(saleNumbered(input, QStringLiteral("F-2026-0003"))->isCreditNote);
 
     const Sale* orphan = saleNumbered(input, QStringLiteral("A-2026-0001"));
@@ -158,12 +158,15 @@ TEST_F(BooksInput, OnlyIssuedInvoicesAndCreditNotesAreSales)
     EXPECT_EQ(usd->currency, QStringLiteral("USD"));
     EXPECT_EQ(usd->vatEURCents, 18400);
     EXPECT_EQ(usd->validatedAt, day(2026, 1, 11));
-    EXPECT_EQ(saleNumbered(input, QStringLiteral("F-2026-0004"))->validatedAt, day(2026, 1, 9).addingSeconds(3600));
+    EXPECT_EQ(
+        saleNumbered(input, QStringLiteral("F-2026-0004"))->validatedAt, day(2026, 1, 9).addingSeconds(3600));
 
     ASSERT_EQ(input.receipts.size(), 5);
     for (const Receipt& receipt : input.receipts) {
-        if (receipt.id == onCancelled->id()) EXPECT_EQ(receipt.saleID, cancelled->id());
-        else EXPECT_EQ(receipt.saleID, std::nullopt);
+        if (receipt.id == onCancelled->id())
+            EXPECT_EQ(receipt.saleID, cancelled->id());
+        else
+            EXPECT_EQ(receipt.saleID, std::nullopt);
     }
     Q_UNUSED(onQuote);
     Q_UNUSED(onSuperseded);
@@ -200,7 +203,8 @@ TEST_F(BooksInput, ClientsAreKeyedByRecordOrFoldedName)
     }
     for (const char* number : {"F-2024-0002", "F-2024-0003"}) {
         const Party& party = saleNumbered(input, QString::fromLatin1(number))->client;
-        EXPECT_EQ(party, (Party{QStringLiteral("nom:cafe noel"), QStringLiteral("cafe noel"), day(2024, 4, 1)}))
+        EXPECT_EQ(
+            party, (Party{QStringLiteral("nom:cafe noel"), QStringLiteral("cafe noel"), day(2024, 4, 1)}))
             << number;
     }
     EXPECT_EQ(saleNumbered(input, QStringLiteral("F-2024-0004"))->client,
@@ -255,7 +259,8 @@ TEST_F(BooksInput, FixedAssetsNameThePurchaseKindOrAreLoose)
     EXPECT_EQ(input.purchases.first().category, ExpenseCategory::other);
     EXPECT_EQ(input.purchases.first().method, PaymentMethod::other);
     EXPECT_EQ(input.looseAssets,
-        (QList<LooseAsset>{{QStringLiteral("Véhicule"), day(2026, 4, 1)}, {QStringLiteral("Autre bien"), day(2026, 5, 1)}}));
+        (QList<LooseAsset>{
+            {QStringLiteral("Véhicule"), day(2026, 4, 1)}, {QStringLiteral("Autre bien"), day(2026, 5, 1)}}));
 }
 
 TEST(BooksSaleParts, RevenueAdvancesAndVATOfEachInvoiceType)
@@ -300,15 +305,18 @@ TEST_F(BooksInputOnDisk, TheFileGivesTheSnapshotAndTheBooksOfTheEntities)
     Client* named = context->create<Client>(QStringLiteral("Atelier Lumière"));
     Client* blank = context->create<Client>(QStringLiteral("  "));
     Document* first = document("invoice", "F-2025-0009", day(2025, 12, 20), named);
-    Document* second = withSnapshot(document("invoice", "F-2026-0001", day(2026, 1, 5), blank), QStringLiteral("Ancien nom"));
-    Document* frozen = withSnapshot(document("invoice", "F-2026-0002", day(2026, 1, 5)), QStringLiteral("Café « Le Zinc »"));
+    Document* second = withSnapshot(
+        document("invoice", "F-2026-0001", day(2026, 1, 5), blank), QStringLiteral("Ancien nom"));
+    Document* frozen = withSnapshot(
+        document("invoice", "F-2026-0002", day(2026, 1, 5)), QStringLiteral("Café « Le Zinc »"));
     frozen->setOperationCategoryRaw(QStringLiteral("goods"));
     frozen->setTitle(QStringLiteral("Travaux"));
     Document* deposit = document("invoice", "F-2026-0003", day(2026, 2, 1), named);
     deposit->setInvoiceTypeRaw(QStringLiteral("deposit"));
     Document* credit = document("creditNote", "A-2026-0001", day(2026, 2, 10), named);
     credit->setSourceID(deposit->id());
-    Document* dollars = withSnapshot(document("invoice", "F-2026-0004", day(2026, 5, 3)), QStringLiteral("Acme Inc."));
+    Document* dollars
+        = withSnapshot(document("invoice", "F-2026-0004", day(2026, 5, 3)), QStringLiteral("Acme Inc."));
     dollars->setCurrencyCode(QStringLiteral("USD"));
     dollars->setVatEURCents(1840);
     dollars->setIssuedAt(std::nullopt);
@@ -411,6 +419,8 @@ TEST(BooksInputFromDisk, AFailedReadIsAnErrorNotAnEmptyList)
         const auto books = ExportBooks::of(**fresh).booksNow(profile, calendarYear(2026), paris);
         EXPECT_FALSE(*books);
         // The company's own values are read on the context's thread; the file's damages stop the worker.
-        if (!QByteArray(damage).contains("Company")) EXPECT_FALSE(storedInput(path, companyInput(profile)));
+        if (!QByteArray(damage).contains("Company")) {
+            EXPECT_FALSE(storedInput(path, companyInput(profile)));
+        }
     }
 }

@@ -93,7 +93,9 @@ TEST_F(UnreadableCopies, BackupExportAndFecRefuseNamingTheValueReadEarlier)
             // A screen reads every record first: the damaged value is reported then, once.
             QSignalSpy reported(context.get(), &StoreContext::readFailed);
             for (int kind = 0; kind < entityKindCount; ++kind) {
-                for (const Entity* entity : *context->fetchAll(EntityKind(kind)))
+                const auto all = context->fetchAll(EntityKind(kind));
+                ASSERT_TRUE(all);
+                for (const Entity* entity : *all)
                     (void)entity->unreadableValues();
             }
             ASSERT_GE(reported.count(), 1);

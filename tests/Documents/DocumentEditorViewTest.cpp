@@ -416,9 +416,10 @@ TEST_F(EditorScreen, ALineKeepsRoomForItsDesignationOrStacksAtEveryWidth)
             for (int pass = 0; pass < 3; ++pass)
                 QApplication::processEvents();
             LineEditorRow* row = editor->lineRows().first();
-            if (!row->isStacked())
+            if (!row->isStacked()) {
                 EXPECT_GE(row->slotWidget(EditorLineLayout::Slot::designation)->width(),
                     EditorLineLayout::designationMinimumWidth);
+            }
         }
     }
 }

@@ -112,7 +112,9 @@ TEST(HeifImages, ADamagedFileIsToldApartFromAnotherKindOfFile)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HeifImages::isDamaged(c.bytes), c.damaged) << c.what;
-        if (c.damaged) EXPECT_TRUE(decoded(c.bytes).isNull()) << c.what;
+        if (c.damaged) {
+            EXPECT_TRUE(decoded(c.bytes).isNull()) << c.what;
+        }
     }
     EXPECT_TRUE(HeifImages::damagedMessage().contains(QStringLiteral("HEIC")));
 }

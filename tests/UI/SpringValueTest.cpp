@@ -43,9 +43,13 @@ TEST(SpringValue, BouncesAsItsDampingSaysAndRestsWithinItsTime)
             peak = std::max(peak, at);
             // It rises without a stop until it first turns back.
             if (!turned && at < previous) turned = true;
-            if (!turned) EXPECT_GT(at, previous) << c.damping << " at " << ms;
+            if (!turned) {
+                EXPECT_GT(at, previous) << c.damping << " at " << ms;
+            }
             previous = at;
-            if (ms / 1000.0 >= settle) EXPECT_NEAR(at, 1.0, 0.001) << c.damping << " at " << ms;
+            if (ms / 1000.0 >= settle) {
+                EXPECT_NEAR(at, 1.0, 0.001) << c.damping << " at " << ms;
+            }
         }
         EXPECT_GE(peak, c.lowestPeak) << c.damping;
         EXPECT_LE(peak, c.highestPeak) << c.damping;
