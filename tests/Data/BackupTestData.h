@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Model/Schema.h"
+#include "RawDeflate.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -22,7 +23,6 @@ void fillStore(StoreContext& context);
 // Compares two stores class by class: the same records in the same order, every property to the bit.
 void expectSameStores(StoreContext& expected, StoreContext& actual);
 
-QByteArray rawDeflate(const QByteArray& input);
 // The header line and the JSON text deflated, without a content digest (as older versions wrote).
 QByteArray plainFile(const QByteArray& json);
 // The smallest document the reader takes.

@@ -1,54 +1,37 @@
 #include "Parties/PostalCodeDirectory.h"
+
+#include "RawDeflate.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 using namespace tavolin;
 
-namespace {
-QByteArray rawDeflate(const QByteArray& text)
-{
-    z_stream stream {};
-    deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray output(int(deflateBound(&stream, uLong(text.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
-    stream.avail_in = uInt(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = uInt(output.size());
-    deflate(&stream, Z_FINISH);
-    output.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return output;
-}
-} // namespace
+using tavolin::testing::rawDeflate;
 
 TEST(Lines, CutAtEveryNewlineAndDropEmptyPieces)
 {
-    EXPECT_EQ(lines(QStringLiteral("a\r\nb\n\nc\u2028d\re")),
-              (QStringList {"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(lines(QStringLiteral("a\r\nb\n\nc\u2028d\re")), (QStringList{"a", "b", "c", "d", "e"}));
     EXPECT_TRUE(lines(QStringLiteral("\n\r\n\u2029")).isEmpty());
-    EXPECT_EQ(lines(QStringLiteral("  \n x\t")), (QStringList {"  ", " x\t"}));
+    EXPECT_EQ(lines(QStringLiteral("  \n x\t")), (QStringList{"  ", " x\t"}));
 }
 
 TEST(PostalCodeParsing, MergesSortsAndSkipsMalformedLines)
 {
-    const auto directory = PostalCodeDirectory::parse(QStringLiteral(
-        "75001\tParis\r\n"
-        "\n"
-        "42000\t\tSaint-Étienne\t  \t Zèbre \n"
-        "42000\tAbbaye\tSaint-Étienne\n"
-        "4200\tTrop court\n"
-        "420000\tTrop long\n"
-        "4200A\tLettre\n"
-        "12345\n"
-        "  \t01000\tDébut blanc\n"
-        "01000\tBourg\n"));
+    const auto directory = PostalCodeDirectory::parse(QStringLiteral("75001\tParis\r\n"
+                                                                     "\n"
+                                                                     "42000\t\tSaint-Étienne\t  \t Zèbre \n"
+                                                                     "42000\tAbbaye\tSaint-Étienne\n"
+                                                                     "4200\tTrop court\n"
+                                                                     "420000\tTrop long\n"
+                                                                     "4200A\tLettre\n"
+                                                                     "12345\n"
+                                                                     "  \t01000\tDébut blanc\n"
+                                                                     "01000\tBourg\n"));
     EXPECT_EQ(directory.size(), 3);
-    EXPECT_EQ(directory.value("75001"), QStringList {"Paris"});
-    EXPECT_EQ(directory.value("42000"), (QStringList {"Abbaye", "Saint-Étienne", "Zèbre"}));
-    EXPECT_EQ(directory.value("01000"), QStringList {"Bourg"});
+    EXPECT_EQ(directory.value("75001"), QStringList{"Paris"});
+    EXPECT_EQ(directory.value("42000"), (QStringList{"Abbaye", "Saint-Étienne", "Zèbre"}));
+    EXPECT_EQ(directory.value("01000"), QStringList{"Bourg"});
 }
 
 TEST(PostalCodeDirectoryLoading, IsAbsentForUnusableResources)
@@ -71,7 +54,8 @@ TEST(PostalCodeDirectoryLoading, TheShippedDirectoryKnowsFrenchTowns)
 TEST(PostalCodes, AreNormalisedStrictly)
 {
     EXPECT_EQ(PostalCodeDirectory::normalizedPostalCode(QStringLiteral("75 001")), QStringLiteral("75001"));
-    EXPECT_EQ(PostalCodeDirectory::normalizedPostalCode(QStringLiteral("75\u00A0001")), QStringLiteral("75001"));
+    EXPECT_EQ(
+        PostalCodeDirectory::normalizedPostalCode(QStringLiteral("75\u00A0001")), QStringLiteral("75001"));
     EXPECT_EQ(PostalCodeDirectory::normalizedPostalCode(QStringLiteral("75-001")), std::nullopt);
     EXPECT_EQ(PostalCodeDirectory::normalizedPostalCode(QStringLiteral("7500")), std::nullopt);
     EXPECT_FALSE(isPostalCode(QStringLiteral("７５００１")));
@@ -83,7 +67,8 @@ TEST(TownKeys, FoldCaseAccentsAndSaints)
         EXPECT_EQ(PostalCodeDirectory::townKey(QString::fromUtf8(name)), QStringLiteral("ST DENIS")) << name;
     EXPECT_EQ(PostalCodeDirectory::townKey(QStringLiteral("Saint-Étienne")), QStringLiteral("ST ETIENNE"));
     EXPECT_EQ(PostalCodeDirectory::townKey(QStringLiteral("Sainte-Marie")), QStringLiteral("STE MARIE"));
-    EXPECT_EQ(PostalCodeDirectory::townKey(QStringLiteral("L'Haÿ-les-Roses")), QStringLiteral("L HAY LES ROSES"));
+    EXPECT_EQ(
+        PostalCodeDirectory::townKey(QStringLiteral("L'Haÿ-les-Roses")), QStringLiteral("L HAY LES ROSES"));
     EXPECT_EQ(PostalCodeDirectory::townKey(QStringLiteral("Cœuvres")), QStringLiteral("COEUVRES"));
     EXPECT_EQ(PostalCodeDirectory::townKey(QStringLiteral("Saintes")), QStringLiteral("SAINTES"));
     EXPECT_EQ(PostalCodeDirectory::townKey(QString()), QString());
@@ -91,13 +76,13 @@ TEST(TownKeys, FoldCaseAccentsAndSaints)
 
 TEST(TownSuggestions, OfferMatchingTownsUntilOneIsNamed)
 {
-    const QStringList towns {"Saint-Denis", "Sainte-Marie", "Le Port"};
+    const QStringList towns{"Saint-Denis", "Sainte-Marie", "Le Port"};
     EXPECT_EQ(PostalCodeDirectory::suggestions(QString(), towns), towns);
     EXPECT_EQ(PostalCodeDirectory::suggestions(QStringLiteral(" - "), towns), towns);
     EXPECT_EQ(PostalCodeDirectory::suggestions(QStringLiteral("saint"), towns),
-              (QStringList {"Saint-Denis", "Sainte-Marie"}));
+        (QStringList{"Saint-Denis", "Sainte-Marie"}));
     EXPECT_TRUE(PostalCodeDirectory::suggestions(QStringLiteral("st denis"), towns).isEmpty());
-    EXPECT_EQ(PostalCodeDirectory::suggestions(QStringLiteral("port"), towns), QStringList {"Le Port"});
+    EXPECT_EQ(PostalCodeDirectory::suggestions(QStringLiteral("port"), towns), QStringList{"Le Port"});
 }
 
 TEST(TownDecisions, FillOnlyABlankTown)
