@@ -17,12 +17,17 @@ QString rowTitle(const QString& name)
 
 QString detailLine(const QString& contactName, const QString& email, const QString& city)
 {
-    QStringList parts;
-    for (const QString& part : {contactName, email, city}) {
-        if (!part.isEmpty())
-            parts.append(part);
+    // Joined in place: the list reads thousands of clients at once.
+    static constexpr QStringView separator = u" · ";
+    QString line;
+    if (contactName.isEmpty() && email.isEmpty() && city.isEmpty()) return line;
+    line.reserve(contactName.size() + email.size() + city.size() + 2 * separator.size());
+    for (const QString* part : {&contactName, &email, &city}) {
+        if (part->isEmpty()) continue;
+        if (!line.isEmpty()) line += separator;
+        line += *part;
     }
-    return parts.join(QStringLiteral(" · "));
+    return line;
 }
 
 bool countsInDocumentTotal(const std::optional<QString>& number, const QString& statusRaw)
@@ -32,8 +37,7 @@ bool countsInDocumentTotal(const std::optional<QString>& number, const QString& 
 
 std::optional<QString> documentCountText(qint64 count)
 {
-    if (count < 1)
-        return std::nullopt;
+    if (count < 1) return std::nullopt;
     return L("%1 document(s)").arg(countText(count));
 }
 

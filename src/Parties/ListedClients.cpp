@@ -1,12 +1,13 @@
 #include "Parties/ListedClients.h"
 
+#include "Foundation/NameCollation.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Parties/ClientListing.h"
 #include "Store/StoreContext.h"
 #include "Store/StoredRows.h"
 
-#include <QCollator>
+#include <QFileInfo>
 #include <QSet>
 
 namespace tavolin {
@@ -14,7 +15,12 @@ namespace tavolin {
 ListedClientReader::ListedClientReader(StoreContext& context)
     : QObject(&context)
     , m_context(context)
-{ }
+{
+    // Entities handed out before a reload are gone, and the file may hold something else now.
+    connect(&context, &StoreContext::reloaded, this, [this] { m_reloaded = true; });
+}
+
+ListedClientReader::~ListedClientReader() = default;
 
 ListedClientReader& ListedClientReader::of(StoreContext& context)
 {
@@ -23,29 +29,64 @@ ListedClientReader& ListedClientReader::of(StoreContext& context)
     return *new ListedClientReader(context);
 }
 
+StoreReader& ListedClientReader::file()
+{
+    if (!m_file) m_file = std::make_unique<StoreReader>(m_context.path());
+    return *m_file;
+}
+
 void ListedClientReader::countDocuments()
 {
-    m_counts.clear();
-    m_countsChanged = true;
-    // While no document of this store was read or made, the file holds them all as they are: they
-    // are counted there, without making ten thousand documents to count them.
-    if (m_context.revision(Document::staticKind) == 0) {
-        StoreReader reader(m_context.path());
-        if (reader.isOpen()) {
-            StoredRows rows(reader,
-                "SELECT client, count(*) FROM \"Document\" WHERE client IS NOT NULL AND number IS NOT NULL "
-                "AND statusRaw <> 'superseded' GROUP BY client");
-            while (rows.next())
-                m_counts.insert(rows.integer(0), rows.integer(1));
-            if (!rows.failed()) return;
-            m_counts.clear();
-        }
-    }
+    m_counts.reset();
+    m_fileCounts.clear();
+    // While no document of this store was read or made, the file holds them all as they are: the rows
+    // shown count theirs there when asked (documentCountOf), through the index of documents by client,
+    // without making forty thousand documents or reading all their rows to count them.
+    if (m_context.revision(Document::staticKind) == 0 && file().isOpen()) return;
+    QHash<const Client*, qint64> counts;
     for (const Document* document : m_context.fetch<Document>()) {
         const Client* client = document->client();
         if (client && ClientListing::countsInDocumentTotal(document->number(), document->statusRaw()))
-            ++m_counts[client->persistentID().pk];
+            ++counts[client];
     }
+    m_counts = std::move(counts);
+}
+
+qint64 ListedClientReader::documentCountOf(const ListedClient& listed)
+{
+    if (m_counts) {
+        const Client* client = listed.client ? listed.client : clientOf(listed);
+        return client ? m_counts->value(client) : 0;
+    }
+    if (listed.row <= 0) return 0;
+    if (const auto found = m_fileCounts.constFind(listed.row); found != m_fileCounts.cend()) return *found;
+    const QByteArray query = "SELECT count(*) FROM \"Document\" WHERE client = "
+        + QByteArray::number(listed.row) + " AND number IS NOT NULL AND statusRaw <> 'superseded'";
+    StoredRows rows(file(), query.constData());
+    const qint64 count = rows.next() ? rows.integer(0) : 0;
+    m_fileCounts.insert(listed.row, count);
+    return count;
+}
+
+Client* ListedClientReader::clientOf(const ListedClient& listed)
+{
+    if (listed.client) return listed.client;
+    if (listed.row <= 0) return nullptr;
+    Entity* client = m_context.entity({QStringLiteral("Client"), listed.row});
+    return client ? static_cast<Client*>(client) : nullptr;
+}
+
+std::optional<QByteArray> ListedClientReader::photoOf(const ListedClient& listed)
+{
+    if (listed.client || m_context.revision(Client::staticKind) != 0) {
+        const Client* client = clientOf(listed);
+        return client ? client->photoData() : std::nullopt;
+    }
+    if (listed.row <= 0) return std::nullopt;
+    const QByteArray query = "SELECT photoData FROM \"Client\" WHERE pk = " + QByteArray::number(listed.row);
+    StoredRows rows(file(), query.constData());
+    if (!rows.next() || rows.isNull(0)) return std::nullopt;
+    return rows.bytes(0).toByteArray();
 }
 
 namespace {
@@ -55,15 +96,28 @@ constexpr QChar fieldSeparator = u'\n';
 
 void appendFolded(QString& folded, QStringView text)
 {
+    // Written in place, ASCII without a table: the first search folds every client of the list. Simple
+    // case folding keeps a character in its plane, so the text never grows.
+    const qsizetype start = folded.size();
+    folded.resize(start + text.size());
+    QChar* out = folded.data() + start;
     for (qsizetype index = 0; index < text.size(); ++index) {
         const QChar unit = text[index];
-        if (unit.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+        if (unit.unicode() < 0x80) {
+            *out++ = unit >= u'A' && unit <= u'Z' ? QChar(unit.unicode() + 32) : unit;
+        } else if (unit.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
             const char32_t point = QChar::toCaseFolded(QChar::surrogateToUcs4(unit, text[++index]));
-            folded += QChar::fromUcs4(point);
+            if (QChar::requiresSurrogates(point)) {
+                *out++ = QChar(QChar::highSurrogate(point));
+                *out++ = QChar(QChar::lowSurrogate(point));
+            } else {
+                *out++ = QChar(point);
+            }
         } else {
-            folded += QChar(QChar::toCaseFolded(unit.unicode()));
+            *out++ = QChar(QChar::toCaseFolded(unit.unicode()));
         }
     }
+    folded.truncate(out - folded.constData());
 }
 
 // Folded code point by code point, as Qt's case-insensitive comparisons fold.
@@ -93,8 +147,7 @@ const QString& ListedClient::foldedSearchText() const
 
 ListedClients visibleListedClients(const ListedClients& clients, bool showArchived, const QString& search)
 {
-    if (search.contains(fieldSeparator))
-        return ClientListing::visibleClients(clients, showArchived, search);
+    if (search.contains(fieldSeparator)) return ClientListing::visibleClients(clients, showArchived, search);
     const QString needle = folded(search);
     ListedClients result;
     result.reserve(clients.size());
@@ -106,66 +159,204 @@ ListedClients visibleListedClients(const ListedClients& clients, bool showArchiv
     return result;
 }
 
+namespace {
+
+// What a row shows and searches of a client.
+struct ClientTexts {
+    QString name;
+    QString contactName;
+    QString email;
+    QString city;
+    bool isArchived = false;
+    bool isCompany = false;
+
+    bool operator==(const ClientTexts&) const = default;
+};
+
+ClientTexts textsOf(const Client& client)
+{
+    return ClientTexts{client.name(), client.contactName(), client.email(), client.city(),
+        client.isArchived(), client.isCompany()};
+}
+
+} // namespace
+
+struct ListedClientReader::StoredClient {
+    static void fill(Kept& entry, ClientTexts texts, const NameCollation& collation)
+    {
+        ListedClient& listed = entry.listed;
+        listed.m_name = std::move(texts.name);
+        listed.m_contactName = std::move(texts.contactName);
+        listed.m_email = std::move(texts.email);
+        listed.m_archived = texts.isArchived;
+        listed.isCompany = texts.isCompany;
+        listed.title = ClientListing::rowTitle(listed.m_name);
+        listed.detail = ClientListing::detailLine(listed.m_contactName, listed.m_email, texts.city);
+        listed.m_folded.clear();
+        listed.m_foldedReady = false;
+        entry.sortKey = collation.sortKey(listed.m_name);
+    }
+    static bool same(const Kept& entry, const ClientTexts& texts)
+    {
+        const ListedClient& listed = entry.listed;
+        return listed.m_name == texts.name && listed.m_contactName == texts.contactName
+            && listed.m_email == texts.email && listed.m_archived == texts.isArchived
+            && listed.isCompany == texts.isCompany
+            && listed.detail == ClientListing::detailLine(texts.contactName, texts.email, texts.city);
+    }
+};
+
+bool ListedClientReader::readsFile() const
+{
+    // Only while the context holds no client: the file then has them all as they are.
+    if (m_fileFailed || m_context.revision(Client::staticKind) != 0) return false;
+    const QString path = m_context.path();
+    return path != u":memory:" && QFileInfo::exists(path);
+}
+
+bool ListedClientReader::readFile(const NameCollation& collation)
+{
+    StoreReader& reader = file();
+    if (!reader.isOpen()) return false;
+    // In the order the context reads them, so that clients of one name keep the same order.
+    StoredRows rows(reader,
+        "SELECT pk, name, contactName, email, city, isArchived, isCompany FROM \"Client\" ORDER BY pk");
+    std::vector<Kept> entries;
+    while (rows.next()) {
+        Kept& entry = entries.emplace_back();
+        entry.listed.row = rows.integer(0);
+        StoredClient::fill(entry,
+            ClientTexts{rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.integer(5) != 0,
+                rows.integer(6) != 0},
+            collation);
+    }
+    if (rows.failed()) return false;
+    m_fileEntries = std::move(entries);
+    m_fileRows.clear();
+    std::vector<const Kept*> sorted;
+    sorted.reserve(m_fileEntries.size());
+    for (const Kept& entry : m_fileEntries)
+        sorted.push_back(&entry);
+    order(sorted);
+    return true;
+}
+
+void ListedClientReader::order(std::vector<const Kept*>& entries)
+{
+    // Most names differ within their keys' first bytes: those are compared as one number, ties by the
+    // whole key, then in the order given (a stable sort).
+    struct Item {
+        quint64 prefix;
+        const Kept* entry;
+        quint32 at;
+    };
+    std::vector<Item> items;
+    items.reserve(entries.size());
+    for (const Kept* entry : entries) {
+        quint64 prefix = 0;
+        const QByteArray& key = entry->sortKey;
+        for (qsizetype index = 0; index < 8; ++index)
+            prefix = prefix << 8 | (index < key.size() ? quint8(key[index]) : 0);
+        items.push_back(Item{prefix, entry, quint32(items.size())});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        if (const int order = a.entry->sortKey.compare(b.entry->sortKey)) return order < 0;
+        return a.at < b.at;
+    });
+    m_ordered.clear();
+    m_ordered.reserve(qsizetype(items.size()));
+    for (const Item& item : items)
+        m_ordered.append(&item.entry->listed);
+}
+
 const ListedClients& ListedClientReader::read()
 {
+    if (m_reloaded) {
+        m_reloaded = false;
+        m_read = m_fileRead = m_fileFailed = false;
+        m_kept.clear();
+        m_fileRows.clear();
+        m_fileEntries.clear();
+        m_file.reset();
+        m_documentsRevision = ~quint64(0);
+    }
     const quint64 documentsRevision = m_context.revision(Document::staticKind);
     const bool languageChanged = m_language != AppLanguage::current();
     // Nothing of the clients, their documents or the language moved: the list stands as it was.
-    if (m_clientsRevision != 0 && m_clientsRevision == m_context.revision(Client::staticKind)
+    if (m_read && m_clientsRevision == m_context.revision(Client::staticKind)
         && documentsRevision == m_documentsRevision && !languageChanged)
         return m_ordered;
     ++m_generation;
-    const QList<Client*> clients = m_context.fetch<Client>();
-    m_clientsRevision = m_context.revision(Client::staticKind);
+    // Counted first: counting the context's documents may read the clients.
     if (documentsRevision != m_documentsRevision) {
         countDocuments();
         m_documentsRevision = documentsRevision;
     }
     m_language = AppLanguage::current();
-    QCollator collator(m_language->locale());
-    collator.setNumericMode(true);
+    const NameCollation collation(m_language->locale());
+    m_read = true;
+    if (readsFile() && (!m_fileRead || languageChanged)) {
+        m_fileRead = readFile(collation);
+        m_fileFailed = !m_fileRead;
+        if (m_fileRead) {
+            m_clientsRevision = 0;
+            return m_ordered;
+        }
+    } else if (readsFile() && m_fileRead) {
+        return m_ordered;
+    }
+    readEntities(collation, languageChanged);
+    return m_ordered;
+}
+
+void ListedClientReader::readEntities(const NameCollation& collation, bool languageChanged)
+{
+    if (m_fileRows.empty()) {
+        for (Kept& entry : m_fileEntries)
+            m_fileRows.emplace(entry.listed.row, &entry);
+    }
+    const QList<Client*> clients = m_context.fetch<Client>();
+    m_clientsRevision = m_context.revision(Client::staticKind);
 
     bool orderChanged = languageChanged || qsizetype(m_kept.size()) != clients.size();
     for (Client* client : clients) {
         auto [found, isNew] = m_kept.try_emplace(client);
         Kept& entry = found->second;
         if (isNew || entry.revision != client->revision() || languageChanged) {
-            ListedClient& listed = entry.listed;
-            listed.client = client;
-            listed.m_name = client->name();
-            listed.m_contactName = client->contactName();
-            listed.m_email = client->email();
-            listed.m_archived = client->isArchived();
-            listed.isCompany = client->isCompany();
-            listed.title = ClientListing::rowTitle(listed.m_name);
-            listed.detail = ClientListing::detailLine(listed.m_contactName, listed.m_email, client->city());
-            listed.m_folded.clear();
-            listed.m_foldedReady = false;
-            entry.sortKey = collator.sortKey(listed.m_name);
+            ClientTexts texts = textsOf(*client);
+            const qint64 row = client->persistentID().pk;
+            const auto fromFile = isNew && row > 0 ? m_fileRows.find(row) : m_fileRows.end();
+            // A client read from the file before keeps its entry when the entity says the same.
+            if (fromFile != m_fileRows.end() && !languageChanged
+                && StoredClient::same(*fromFile->second, texts)) {
+                entry = std::move(*fromFile->second);
+            } else {
+                StoredClient::fill(entry, std::move(texts), collation);
+                orderChanged = true;
+            }
+            entry.listed.client = client;
+            entry.listed.row = row;
             entry.revision = client->revision();
-            orderChanged = true;
         }
-        if (m_countsChanged || isNew) entry.listed.documentCount = m_counts.value(client->persistentID().pk);
     }
-    m_countsChanged = false;
+    // Entries of the file not taken by now belong to clients that changed or went.
+    m_fileRows.clear();
+    m_fileEntries.clear();
     if (qsizetype(m_kept.size()) != clients.size()) {
         // Clients that went (deleted, or taken back by a rollback) leave the kept ones.
         const QSet<const Client*> present(clients.cbegin(), clients.cend());
         std::erase_if(m_kept, [&](const auto& entry) { return !present.contains(entry.first); });
     }
-    if (orderChanged) {
-        std::vector<const Kept*> order;
-        order.reserve(size_t(clients.size()));
+    // The entries taken from the file moved: the order is made again on them.
+    if (orderChanged || m_fileRead) {
+        m_fileRead = false;
+        std::vector<const Kept*> entries;
+        entries.reserve(size_t(clients.size()));
         for (const Client* client : clients)
-            order.push_back(&m_kept.at(client));
-        std::stable_sort(order.begin(), order.end(),
-            [](const Kept* a, const Kept* b) { return a->sortKey->compare(*b->sortKey) < 0; });
-        m_ordered.clear();
-        m_ordered.reserve(qsizetype(order.size()));
-        for (const Kept* entry : order)
-            m_ordered.append(&entry->listed);
+            entries.push_back(&m_kept.at(client));
+        order(entries);
     }
-    return m_ordered;
 }
 
 } // namespace tavolin

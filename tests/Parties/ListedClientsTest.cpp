@@ -49,14 +49,15 @@ TEST(ListedClients, ClientsComeInTheLanguagesOrderWithTheirNumberedDocuments)
     addDocuments(*context, context->fetch<Client>().first());
     ASSERT_TRUE(context->save().has_value());
 
-    const ListedClients& listed = ListedClientReader::of(*context).read();
+    ListedClientReader& reader = ListedClientReader::of(*context);
+    const ListedClients& listed = reader.read();
     ASSERT_EQ(listed.size(), 6);
     EXPECT_EQ(listed[0]->title, QStringLiteral("Sans nom")); // the empty name sorts first
     EXPECT_EQ(titles(listed).mid(1),
         (QStringList{QStringLiteral("atelier 9"), QStringLiteral("atelier 10"), QStringLiteral("Émile Roux"),
             QStringLiteral("eric Blanc"), QStringLiteral("Zoé Martin")}));
-    EXPECT_EQ(named(listed, QStringLiteral("Zoé Martin"))->documentCount, 2);
-    EXPECT_EQ(named(listed, QStringLiteral("atelier 9"))->documentCount, 0);
+    EXPECT_EQ(reader.documentCountOf(*named(listed, QStringLiteral("Zoé Martin"))), 2);
+    EXPECT_EQ(reader.documentCountOf(*named(listed, QStringLiteral("atelier 9"))), 0);
 }
 
 TEST(ListedClients, OnlyWhatChangedIsReadAgain)
@@ -94,14 +95,15 @@ TEST(ListedClients, OnDiskTheDocumentsAreCountedWithoutBeingRead)
     }
     auto context = *StoreContext::open(path);
     ListedClientReader& reader = ListedClientReader::of(*context);
-    EXPECT_EQ(named(reader.read(), QStringLiteral("Dupont"))->documentCount, 2);
+    EXPECT_EQ(reader.documentCountOf(*named(reader.read(), QStringLiteral("Dupont"))), 2);
     EXPECT_EQ(context->revision(Document::staticKind), 0u) << "no document was read to count them";
+    EXPECT_EQ(context->revision(Client::staticKind), 0u) << "no client was made to list them";
 
     // Documents made here count from the context.
     Client* martin = context->fetch<Client>([](const Client& c) { return c.name() == u"Martin"; }).first();
     addDocuments(*context, martin);
-    EXPECT_EQ(named(reader.read(), QStringLiteral("Martin"))->documentCount, 2);
-    EXPECT_EQ(named(reader.read(), QStringLiteral("Dupont"))->documentCount, 2);
+    EXPECT_EQ(reader.documentCountOf(*named(reader.read(), QStringLiteral("Martin"))), 2);
+    EXPECT_EQ(reader.documentCountOf(*named(reader.read(), QStringLiteral("Dupont"))), 2);
 }
 
 // The list's search over folded texts keeps exactly the clients the entities' search keeps.
@@ -125,18 +127,140 @@ TEST(ListedClients, TheFoldedSearchKeepsWhatTheEntitiesSearchKeeps)
     const ListedClients& listed = ListedClientReader::of(*context).read();
     // Case ignored (also beyond Latin-1), accents and spaces counted; a search across two fields, or
     // holding a line break, matches only inside one field.
-    for (const char* search : {"", "dup", "DUPONT", "élodie", "elodie", "é", "ÉTÉ", "ete", "STRASSE", "straße",
-             "STRAßE", "jürgen", "groß", "GROSS", "martin", "café\nm", "zoé", "zoe@", "e zoé", "dupont\nelodie",
-             "@", " "}) {
+    for (const char* search :
+        {"", "dup", "DUPONT", "élodie", "elodie", "é", "ÉTÉ", "ete", "STRASSE", "straße", "STRAßE", "jürgen",
+            "groß", "GROSS", "martin", "café\nm", "zoé", "zoe@", "e zoé", "dupont\nelodie", "@", " "}) {
         const QString text = QString::fromUtf8(search);
         for (bool archived : {false, true}) {
             QList<Client*> expected = ClientListing::visibleClients(context->fetch<Client>(), archived, text);
             QList<Client*> found;
             for (const ListedClient* client : visibleListedClients(listed, archived, text))
-                found.append(client->client);
+                found.append(ListedClientReader::of(*context).clientOf(*client));
             std::sort(expected.begin(), expected.end());
             std::sort(found.begin(), found.end());
             EXPECT_EQ(found, expected) << search << (archived ? " with the archived" : "");
         }
     }
+}
+
+namespace {
+
+struct Shown {
+    QString title;
+    QString detail;
+    bool archived = false;
+    bool company = false;
+    qint64 documents = 0;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << shown.title.toStdString() << " | " << shown.detail.toStdString() << " | " << shown.archived
+         << shown.company << " | " << shown.documents;
+}
+
+QList<Shown> shown(ListedClientReader& reader)
+{
+    QList<Shown> result;
+    for (const ListedClient* client : reader.read())
+        result.append(Shown{client->title, client->detail, client->isArchived(), client->isCompany,
+            reader.documentCountOf(*client)});
+    return result;
+}
+
+// Clients of one name, an empty one, archived ones, numbers in names and a photo.
+QString savedStore(QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    auto context = *StoreContext::open(path);
+    int serial = 0;
+    for (const char* name : {"Dupont", "atelier 10", "Émile", "dupont", "", "Dupont", "atelier 9", "Zoé"}) {
+        Client* client = context->create<Client>(QString::fromUtf8(name), serial % 2 == 0);
+        client->setContactName(serial % 3 ? QStringLiteral("Contact %1").arg(serial) : QString());
+        client->setEmail(serial % 4 ? QString() : QStringLiteral("c%1@example.fr").arg(serial));
+        client->setCity(serial == 5 ? QStringLiteral("Lyon") : QString());
+        client->setIsArchived(serial == 3);
+        if (serial == 6) client->setPhotoData(QByteArray("not a picture"));
+        if (serial % 2) addDocuments(*context, client);
+        ++serial;
+    }
+    EXPECT_TRUE(context->save().has_value());
+    return path;
+}
+
+} // namespace
+
+// The entries read from the file show what the entities show, in the same order, and the entities
+// come for the entries when asked.
+TEST(ListedClients, TheFileListsWhatTheEntitiesList)
+{
+    QTemporaryDir folder;
+    const QString path = savedStore(folder);
+    auto fromFile = *StoreContext::open(path);
+    ListedClientReader& reader = ListedClientReader::of(*fromFile);
+    const QList<Shown> listed = shown(reader);
+    EXPECT_EQ(fromFile->revision(Client::staticKind), 0u);
+    ASSERT_EQ(listed.size(), 8);
+    for (const ListedClient* client : reader.read()) {
+        const Client* entity = reader.clientOf(*client);
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(ClientListing::rowTitle(entity->name()), client->title);
+        EXPECT_EQ(reader.photoOf(*client), entity->photoData()) << client->title.toStdString();
+    }
+
+    auto fromEntities = *StoreContext::open(path);
+    fromEntities->fetch<Client>();
+    fromEntities->fetch<Document>();
+    EXPECT_EQ(shown(ListedClientReader::of(*fromEntities)), listed);
+    // The same store, its clients then made: the entries read from the file are taken over.
+    fromFile->fetch<Client>();
+    EXPECT_EQ(shown(reader), listed);
+    for (const ListedClient* client : reader.read())
+        EXPECT_EQ(client->client, reader.clientOf(*client));
+}
+
+// What was read from the file is read again when a client or a document changes, and after a reload.
+TEST(ListedClients, EntriesReadFromTheFileFollowTheChanges)
+{
+    QTemporaryDir folder;
+    const QString path = savedStore(folder);
+    auto context = *StoreContext::open(path);
+    ListedClientReader& reader = ListedClientReader::of(*context);
+    const ListedClient* zoe = named(reader.read(), QStringLiteral("Zoé"));
+    ASSERT_NE(zoe, nullptr);
+    EXPECT_EQ(reader.documentCountOf(*zoe), 2);
+    const quint64 before = reader.generation();
+
+    Client* entity = reader.clientOf(*zoe);
+    ASSERT_NE(entity, nullptr);
+    entity->setName(QStringLiteral("Aaron"));
+    const ListedClients& renamed = reader.read();
+    EXPECT_GT(reader.generation(), before);
+    ASSERT_EQ(renamed.size(), 8);
+    EXPECT_EQ(renamed[1]->title, QStringLiteral("Aaron"))
+        << "the order follows the new name (after the nameless one)";
+    EXPECT_EQ(named(renamed, QStringLiteral("Zoé")), nullptr);
+    EXPECT_EQ(reader.documentCountOf(*renamed[1]), 2);
+
+    Client* dupont = reader.clientOf(*named(renamed, QStringLiteral("dupont")));
+    Document* invoice = context->create<Document>(QStringLiteral("invoice"));
+    invoice->setClient(dupont);
+    invoice->setNumber(QStringLiteral("F-2026-9"));
+    EXPECT_EQ(reader.documentCountOf(*named(reader.read(), QStringLiteral("dupont"))), 3);
+    ASSERT_TRUE(context->save().has_value());
+
+    // Another program renames a client: a reload shows it.
+    {
+        auto other = *StoreContext::open(path);
+        other->fetch<Client>([](const Client& c) { return c.name() == u"Aaron"; })
+            .first()
+            ->setName(QStringLiteral("Yann"));
+        ASSERT_TRUE(other->save().has_value());
+    }
+    context->reload();
+    const ListedClients& reloaded = reader.read();
+    EXPECT_NE(named(reloaded, QStringLiteral("Yann")), nullptr);
+    EXPECT_EQ(named(reloaded, QStringLiteral("Aaron")), nullptr);
+    EXPECT_EQ(reader.documentCountOf(*named(reloaded, QStringLiteral("dupont"))), 3);
 }

@@ -79,9 +79,10 @@ namespace {
 // One client on its card: avatar, name and details, the archived and documents pills, a chevron.
 class ClientDelegate final : public CardDelegate {
 public:
-    ClientDelegate(CardListView& list, const ClientListModel& model)
+    ClientDelegate(CardListView& list, const ClientListModel& model, ListedClientReader& reader)
         : CardDelegate(list)
         , m_model(model)
+        , m_reader(reader)
         , m_title(styleFont(titleSize, QFont::DemiBold))
         , m_detail(styleFont(detailSize))
     {
@@ -98,13 +99,13 @@ public:
     {
         const ListedClient& client = m_model.at(index.row());
         const QRectF square(rect.left(), rect.center().y() - avatarSize / 2, avatarSize, avatarSize);
-        paintClientAvatar(painter, square, photo(*client.client), client.isCompany);
+        paintClientAvatar(painter, square, photo(client), client.isCompany);
 
         // The trailing pieces, from the right edge: chevron, documents, archived.
         qreal right = rect.right();
         const qreal ratio = painter.device()->devicePixelRatioF();
-        const QPixmap chevron
-            = symbolPixmap(QStringLiteral("chevron.right"), Palette::secondary(darkAppearance()), chevronSize, ratio);
+        const QPixmap chevron = symbolPixmap(
+            QStringLiteral("chevron.right"), Palette::secondary(darkAppearance()), chevronSize, ratio);
         right -= chevronSize;
         painter.drawPixmap(QPointF(right, rect.center().y() - chevronSize / 2.0), chevron);
         const auto pill = [&](const QString& text, const QColor& color) {
@@ -113,7 +114,7 @@ public:
             StatusPill::paint(
                 painter, QRectF(QPointF(right, rect.center().y() - size.height() / 2.0), size), text, color);
         };
-        if (const auto count = ClientListing::documentCountText(client.documentCount))
+        if (const auto count = ClientListing::documentCountText(m_reader.documentCountOf(client)))
             pill(*count, Palette::blue());
         if (client.isArchived()) pill(L("Archivé"), Palette::gray());
 
@@ -138,26 +139,36 @@ public:
 
 private:
     // Pictures are read from the store and decoded for the rows that come into view only, once per
-    // version of the client.
-    const QImage& photo(const Client& client) const
+    // version of the client (a client read from the file does not change while it is listed so).
+    const QImage& photo(const ListedClient& client) const
     {
-        auto& kept = m_photos[&client];
-        if (kept.first != client.revision() || kept.first == 0) {
-            kept.first = client.revision();
-            const QImage decoded = decodedClientPhoto(client.photoData());
+        auto& kept = m_photos[{client.client, client.row}];
+        const quint64 revision = client.client ? client.client->revision() : 0;
+        if (!kept.ready || kept.revision != revision) {
+            kept.ready = true;
+            kept.revision = revision;
+            const QImage decoded = decodedClientPhoto(m_reader.photoOf(client));
             // Kept at the size drawn (sharp on a screen of twice the density).
-            kept.second = decoded.isNull() ? QImage()
-                                           : decoded.scaled(QSize(int(avatarSize * 2), int(avatarSize * 2)),
-                                               Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            kept.image = decoded.isNull() ? QImage()
+                                          : decoded.scaled(QSize(int(avatarSize * 2), int(avatarSize * 2)),
+                                              Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         }
-        return kept.second;
+        return kept.image;
     }
 
+    struct Photo {
+        bool ready = false;
+        quint64 revision = 0;
+        QImage image;
+    };
+
     const ClientListModel& m_model;
+    ListedClientReader& m_reader;
     QFont m_title;
     QFont m_detail;
     int m_cardHeight = 0;
-    mutable QHash<const Client*, std::pair<quint64, QImage>> m_photos;
+    // By entity, or by stored row for a client read from the file.
+    mutable QHash<std::pair<const Client*, qint64>, Photo> m_photos;
 };
 
 } // namespace
@@ -185,10 +196,13 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
     m_searchField
         = new WindowSearchField(L("Rechercher un client"), QMargins(screenInset, 0, screenInset, 10));
     column->addWidget(m_searchField);
-    m_searchPause = new TypingPause(*m_searchField, [this](const QString& search) {
-        m_search = search;
-        reload();
-    }, this);
+    m_searchPause = new TypingPause(
+        *m_searchField,
+        [this](const QString& search) {
+            m_search = search;
+            reload();
+        },
+        this);
 
     m_stack = new QStackedLayout;
     m_stack->addWidget(
@@ -199,9 +213,11 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
     m_list->setAccessibleName(L("Clients"));
     m_model = new ClientListModel(this);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new ClientDelegate(*m_list, *m_model));
+    m_list->setItemDelegate(new ClientDelegate(*m_list, *m_model, ListedClientReader::of(m_context)));
     connect(m_list, &CardListView::cardActivated, this, [this](const QModelIndex& index) {
-        if (index.row() < m_model->rowCount()) edit(m_model->at(index.row()).client);
+        if (index.row() >= m_model->rowCount()) return;
+        if (Client* client = ListedClientReader::of(m_context).clientOf(m_model->at(index.row())))
+            edit(client);
     });
     m_stack->addWidget(m_list);
     column->addLayout(m_stack, 1);
@@ -214,8 +230,10 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
 QList<Client*> ClientsView::visibleClients() const
 {
     QList<Client*> clients;
-    for (const ListedClient* listed : m_model->rows())
-        clients.append(listed->client);
+    ListedClientReader& reader = ListedClientReader::of(m_context);
+    for (const ListedClient* listed : m_model->rows()) {
+        if (Client* client = reader.clientOf(*listed)) clients.append(client);
+    }
     return clients;
 }
 
