@@ -1,11 +1,14 @@
 #include "App/StoreSearchables.h"
 
+#include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentEditability.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Localization.h"
 #include "Foundation/PartySnapshot.h"
 #include "Model/Entity.h"
 #include "Store/StoredRows.h"
+
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace tavolin {
 
@@ -17,21 +20,52 @@ const char* const documentsQuery
       "FROM \"Document\" AS d LEFT JOIN \"Client\" AS c ON c.pk = d.client ORDER BY d.pk";
 const char* const clientsQuery = "SELECT id, name, city, email, isArchived FROM \"Client\" ORDER BY pk";
 
-// The value decoded from a stored text, again only when the text changed since the last reading.
 using Kept = StoreSearchables::Kept;
 
-template <typename Decode>
-const Kept& decodedOnce(
-    QHash<qint64, Kept>& kept, qint64 row, QByteArrayView stored, size_t salt, Decode decode)
+// What is kept of a stored text, when its hash says it is the one decoded last time.
+const Kept* keptFor(const QHash<qint64, Kept>& kept, qint64 row, size_t hash)
 {
-    const size_t hash = qHash(stored, salt);
-    Kept& entry = kept[row];
-    if (entry.stored != hash || hash == 0) {
-        entry = decode();
-        entry.stored = hash;
-    }
-    return entry;
+    const auto found = kept.constFind(row);
+    return found != kept.cend() && found->stored == hash && hash != 0 ? &*found : nullptr;
 }
+
+// A document whose lines or frozen client changed since the last reading (all of them at the first):
+// decoded with the others of its batch by several threads at once.
+struct Undecoded {
+    qsizetype index = 0; // in the values read
+    qint64 row = 0;
+    bool vatEnabled = false;
+    std::optional<QByteArray> lines; // none: the total kept holds
+    size_t linesHash = 0;
+    std::optional<QByteArray> snapshot; // none: no frozen client, or the name kept holds
+    size_t snapshotHash = 0;
+    std::optional<QString> live;
+    bool editable = false;
+};
+
+struct DecodedTexts {
+    qint64 totalCents = 0;
+    std::optional<QString> frozenName;
+};
+
+// Read as the entity reads them: an unreadable list of lines counts as no line, a frozen copy that
+// does not decode as none.
+DecodedTexts decodeTexts(const Undecoded& document)
+{
+    DecodedTexts decoded;
+    if (document.lines) {
+        const auto lines = EntityCoding::decode(ValueType::documentLines, *document.lines);
+        const QList<DocumentLine> read = lines ? lines->value<QList<DocumentLine>>() : QList<DocumentLine>();
+        decoded.totalCents = totalInclVATCents(read, document.vatEnabled).value_or(0);
+    }
+    if (document.snapshot) {
+        const auto snapshot = EntityCoding::decode(ValueType::partySnapshot, *document.snapshot);
+        if (snapshot && snapshot->isValid()) decoded.frozenName = snapshot->value<PartySnapshot>().name;
+    }
+    return decoded;
+}
+
+constexpr qsizetype decodingBatch = 512;
 
 } // namespace
 
@@ -47,11 +81,35 @@ std::expected<SearchableValues, QString> StoreSearchables::read(const Calendar& 
     reader.begin();
     SearchableValues values;
     QSet<qint64> rows;
+    QList<Undecoded> undecoded;
+    const auto decodeBatch = [&] {
+        const QList<DecodedTexts> decoded
+            = QtConcurrent::blockingMapped(decodingPool(), undecoded, decodeTexts);
+        for (qsizetype index = 0; index < undecoded.size(); ++index) {
+            const Undecoded& stored = undecoded[index];
+            SearchableDocument& document = values.documents[stored.index];
+            if (stored.lines) {
+                m_totals[stored.row] = Kept{stored.linesHash, decoded[index].totalCents, std::nullopt};
+                document.totalCents = decoded[index].totalCents;
+            } else {
+                document.totalCents = m_totals.value(stored.row).value;
+            }
+            std::optional<QString> frozen;
+            if (stored.snapshot) {
+                m_frozenNames[stored.row] = Kept{stored.snapshotHash, 0, decoded[index].frozenName};
+                frozen = decoded[index].frozenName;
+            } else if (stored.snapshotHash != 0) {
+                frozen = m_frozenNames.value(stored.row).text;
+            }
+            document.clientName = DocumentFields::clientName(stored.editable, stored.live, frozen);
+        }
+        undecoded.clear();
+    };
     StoredRows documents(reader, documentsQuery);
     while (documents.next()) {
         const qint64 row = documents.integer(0);
         rows.insert(row);
-        SearchableDocument document;
+        SearchableDocument& document = values.documents.emplace_back();
         document.id = documents.uuid(1);
         document.kind = DocumentFields::kind(documents.text(2));
         const DocumentStatus status = DocumentFields::status(documents.text(3));
@@ -61,31 +119,33 @@ std::expected<SearchableValues, QString> StoreSearchables::read(const Calendar& 
         document.statusLabel = label(status, document.kind);
         document.issueDate = calendar.day(Instant{documents.real(6)});
         document.title = documents.text(7);
-        const bool vatEnabled = documents.integer(8) != 0;
-        // Read as the entity reads them: an unreadable list of lines counts as no line.
-        document.totalCents = decodedOnce(m_totals, row, documents.bytes(9), vatEnabled ? 1 : 2, [&] {
-            const auto lines
-                = EntityCoding::decode(ValueType::documentLines, documents.bytes(9).toByteArray());
-            const QList<DocumentLine> decoded
-                = lines ? lines->value<QList<DocumentLine>>() : QList<DocumentLine>();
-            return Kept{0, totalInclVATCents(decoded, vatEnabled).value_or(0), std::nullopt};
-        }).value;
-        std::optional<QString> frozen;
+        Undecoded stored;
+        stored.index = values.documents.size() - 1;
+        stored.row = row;
+        stored.vatEnabled = documents.integer(8) != 0;
+        stored.linesHash = qHash(documents.bytes(9), stored.vatEnabled ? 1 : 2);
+        const Kept* total = keptFor(m_totals, row, stored.linesHash);
+        if (!total) stored.lines = documents.bytes(9).toByteArray();
+        const Kept* frozen = nullptr;
         if (!documents.isNull(10)) {
-            frozen = decodedOnce(m_frozenNames, row, documents.bytes(10), 0, [&] {
-                const auto snapshot
-                    = EntityCoding::decode(ValueType::partySnapshot, documents.bytes(10).toByteArray());
-                if (!snapshot || !snapshot->isValid()) return Kept{};
-                return Kept{0, 0, snapshot->value<PartySnapshot>().name};
-            }).text;
+            // Never 0 for a frozen copy: 0 says there is none.
+            stored.snapshotHash = qHash(documents.bytes(10), 0) | 1;
+            frozen = keptFor(m_frozenNames, row, stored.snapshotHash);
+            if (!frozen) stored.snapshot = documents.bytes(10).toByteArray();
         }
-        const std::optional<QString> live
-            = documents.integer(12) != 0 ? documents.optionalText(11) : std::nullopt;
-        document.clientName = DocumentFields::clientName(
-            DocumentFields::isEditable(number.has_value(), document.kind, status, documents.integer(5) != 0),
-            live, frozen);
-        values.documents.append(document);
+        stored.live = documents.integer(12) != 0 ? documents.optionalText(11) : std::nullopt;
+        stored.editable = DocumentFields::isEditable(
+            number.has_value(), document.kind, status, documents.integer(5) != 0);
+        if (stored.lines || stored.snapshot) {
+            undecoded.append(std::move(stored));
+            if (undecoded.size() == decodingBatch) decodeBatch();
+            continue;
+        }
+        document.totalCents = total->value;
+        document.clientName
+            = DocumentFields::clientName(stored.editable, stored.live, frozen ? frozen->text : std::nullopt);
     }
+    decodeBatch();
     if (documents.failed()) return std::unexpected(reader.lastError());
     // What went from the store goes from the kept values.
     m_totals.removeIf([&](const auto& entry) { return !rows.contains(entry.key()); });

@@ -93,6 +93,15 @@ QString descriptionOf(const SearchIndexBackend& index, const QString& identifier
     return {};
 }
 
+// The documents read from the file, one by one as the entities give them.
+void expectReadAsEntities(const SearchableValues& read, StoreShellStore& store)
+{
+    const QList<SearchableDocument> entities = store.searchableDocuments();
+    ASSERT_EQ(read.documents.size(), entities.size());
+    for (qsizetype index = 0; index < entities.size(); ++index)
+        EXPECT_TRUE(read.documents[index] == entities[index]) << index;
+}
+
 bool settle(const SearchIndexKeeper& keeper)
 {
     return tavolin::testing::waitUntil([&] { return !keeper.isBusy(); }, 5000);
@@ -106,10 +115,7 @@ TEST(SearchIndexKeeper, TheStoreFileReadsAsItsEntitiesDo)
     StoreShellStore store(*StoreContext::open(disk.path()));
     const std::optional<SearchableValues> read = store.searchableReader()();
     ASSERT_TRUE(read.has_value());
-    const QList<SearchableDocument> entities = store.searchableDocuments();
-    ASSERT_EQ(read->documents.size(), entities.size());
-    for (qsizetype index = 0; index < entities.size(); ++index)
-        EXPECT_TRUE(read->documents[index] == entities[index]) << index;
+    expectReadAsEntities(*read, store);
     EXPECT_EQ(byId(read->documents, disk.ids[0]).clientName, QStringLiteral("Atelier Dupuis"));
     EXPECT_EQ(byId(read->documents, disk.ids[1]).clientName, QStringLiteral("Atelier Dupuis SARL"));
     EXPECT_EQ(byId(read->documents, disk.ids[1]).totalCents, 12345 * 2 + 2469 * 2 + 1000 + 55);
@@ -124,6 +130,49 @@ TEST(SearchIndexKeeper, TheStoreFileReadsAsItsEntitiesDo)
             QStringLiteral("UPDATE Document SET lines = '[{' WHERE number = 'F-2026-0001'")));
     }
     EXPECT_EQ(byId(store.searchableReader()()->documents, disk.ids[1]).totalCents, 0);
+}
+
+// The lines and frozen clients are decoded in batches by several threads, and again at a later reading
+// only where their text changed: each document keeps its own total and name across the batches.
+TEST(SearchIndexKeeper, ManyDocumentsReadAsTheirEntitiesDoAtTheFirstReadingAndAfterAChange)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto context = *StoreContext::open(path);
+        Client* client = context->create<Client>(QStringLiteral("Atelier Dupuis"));
+        for (int index = 0; index < 1300; ++index) {
+            auto* document = context->create<Document>(QStringLiteral("invoice"));
+            document->setClient(client);
+            document->setLines({line(1000 + index, index % 3 ? 2000 : 550)});
+            document->setVatEnabled(index % 5 != 0);
+            if (index % 2 == 0) continue;
+            document->setNumber(QStringLiteral("F-2026-%1").arg(index, 4, 10, QChar('0')));
+            document->setStatusRaw(QStringLiteral("sent"));
+            document->setSentAt(Instant::now());
+            PartySnapshot frozen;
+            frozen.name = QStringLiteral("Client figé %1").arg(index);
+            document->setClientSnapshot(frozen);
+        }
+        ASSERT_TRUE(context->save().has_value());
+    }
+    StoreShellStore store(*StoreContext::open(path));
+    const auto readsAsEntities = [&] {
+        const std::optional<SearchableValues> read = store.searchableReader()();
+        ASSERT_TRUE(read.has_value());
+        expectReadAsEntities(*read, store);
+    };
+    readsAsEntities();
+    // Changed behind the context, on both sides of a batch's end: the context reads them afresh too.
+    {
+        tavolin::testing::Database database(path);
+        ASSERT_TRUE(
+            database.execute(QStringLiteral("UPDATE Document SET lines = '[{' WHERE pk IN (511, 512, 514)")));
+        ASSERT_TRUE(database.execute(QStringLiteral(
+            "UPDATE Document SET clientSnapshot = '{\"name\": \"Renommé\"}' WHERE pk IN (514, 1025)")));
+    }
+    store.storeContext()->reload();
+    readsAsEntities();
 }
 
 TEST(SearchIndexKeeper, EachSaveStoresOnlyTheEntriesThatChangedInOneWrite)

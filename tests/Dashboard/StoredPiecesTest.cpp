@@ -82,6 +82,27 @@ TEST(StoredPieces, TheFileGivesTheFiguresTheEntitiesGive)
     }
 }
 
+// The whole read finds each payment's invoice among the documents it read, the receipts book joins it
+// in the file: the same receipts, also for a payment whose invoice row is gone.
+TEST(StoredPieces, TheReceiptsFoundAmongTheDocumentsAreThoseJoinedInTheFile)
+{
+    for (const bool invoiceGone : {false, true}) {
+        SCOPED_TRACE(invoiceGone ? "a payment's invoice gone" : "every invoice there");
+        StoreFile file(LegalForm::ei);
+        if (invoiceGone)
+            executeRaw(file.path(),
+                "UPDATE \"Payment\" SET document = 9999 WHERE pk = "
+                "(SELECT min(pk) FROM \"Payment\" WHERE document IS NOT NULL)");
+        const std::optional<StoredPieces> pieces = StoredPieces::read(file.path(), paris(), false);
+        const auto joined = StoredPieces::receiptsOf(file.path());
+        ASSERT_TRUE(pieces && joined && pieces->receipts && *joined);
+        EXPECT_EQ(*pieces->receipts, **joined);
+        const auto invoiced = std::count_if(pieces->receipts->cbegin(), pieces->receipts->cend(),
+            [](const ReceiptEntry& entry) { return !entry.invoiceNumber.isEmpty(); });
+        EXPECT_EQ(invoiced, invoiceGone ? 4 : 5);
+    }
+}
+
 TEST(StoredPieces, FiguresOfAStoreThatChangedMeanwhileAreDroppedAndWorkedOutAgain)
 {
     StoreFile file(LegalForm::ei);

@@ -57,18 +57,48 @@ QHash<qint64, InvoiceVAT> invoiceVATs(StoreReader& reader, bool withParts, bool&
     return byRow;
 }
 
+// What a receipt shows of its document.
+struct PaidDocument {
+    qint64 row = 0;
+    std::optional<QString> number;
+    QUuid id;
+    DocumentKind kind = DocumentKind::invoice;
+    qint64 clientRow = 0;
+};
+
 // The receipts, earliest first; with `realReceipts`, the same rows as the real regime reads them
-// (each payment's share of its invoice's VAT rate by rate), in the file's order.
-std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
-    StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
+// (each payment's share of its invoice's VAT rate by rate), in the file's order. With `documents`
+// (every document of the same read), the payments' documents are found there: joined in the file,
+// each payment would read its document's whole record again, lines and frozen parties included. Their
+// client is then the one the lists know (none when its row is gone).
+std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(StoreReader& reader,
+    QList<RealReceipt>* realReceipts = nullptr, const std::vector<ListedDocument>* documents = nullptr)
 {
     bool failed = false;
     const auto vats = invoiceVATs(reader, realReceipts != nullptr, failed);
     if (failed) return std::nullopt;
-    StoredRows rows(reader,
-        "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number, "
-        "p.pk, p.createdAt, d.id, d.kindRaw, d.client "
-        "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
+    QHash<qint64, const ListedDocument*> byRow;
+    if (documents) {
+        byRow.reserve(qsizetype(documents->size()));
+        for (const ListedDocument& document : *documents)
+            byRow.insert(document.row, &document);
+    }
+    StoredRows rows(reader, documents
+            ? "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, p.document, NULL, "
+              "p.pk, p.createdAt FROM \"Payment\" AS p ORDER BY p.pk"
+            : "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number, "
+              "p.pk, p.createdAt, d.id, d.kindRaw, d.client "
+              "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
+    const auto paidDocument = [&]() -> std::optional<PaidDocument> {
+        if (rows.isNull(6)) return std::nullopt;
+        if (!documents)
+            return PaidDocument {rows.integer(6), rows.optionalText(7), rows.uuid(10),
+                DocumentFields::kind(rows.text(11)), rows.optionalInteger(12).value_or(0)};
+        const auto found = byRow.constFind(rows.integer(6));
+        if (found == byRow.cend()) return std::nullopt;
+        const ListedDocument& listed = **found;
+        return PaidDocument {listed.row, listed.number, listed.id, listed.kind, listed.clientRow};
+    };
     QList<StoredReceipt> receipts;
     std::optional<MoneyError> failure;
     while (rows.next()) {
@@ -80,7 +110,8 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
         entry.amountCents = rows.integer(3);
         entry.method = PaymentFields::method(rows.text(4));
         entry.reference = rows.text(5);
-        const auto vat = rows.isNull(6) ? vats.cend() : vats.constFind(rows.integer(6));
+        const std::optional<PaidDocument> document = paidDocument();
+        const auto vat = document ? vats.constFind(document->row) : vats.cend();
         if (realReceipts) {
             RealReceipt& real = realReceipts->emplace_back();
             real.date = entry.date;
@@ -88,18 +119,18 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
             real.nature = entry.nature;
             real.method = entry.method;
             real.amountCents = entry.amountCents;
-            real.reference = rows.optionalText(7).value_or(entry.reference);
+            real.reference = (document ? document->number : std::nullopt).value_or(entry.reference);
             if (vat != vats.cend() && vat->parts)
                 real.vat = proratedVAT(vat->parts->parts, vat->parts->totalCents, real.amountCents);
         }
         receipt.paymentRow = rows.integer(8);
         receipt.createdAt = Instant {rows.real(9)};
-        if (rows.isNull(6)) continue;
-        receipt.documentRow = rows.integer(6);
-        receipt.documentID = rows.uuid(10);
-        receipt.documentKind = DocumentFields::kind(rows.text(11));
-        receipt.clientRow = rows.optionalInteger(12).value_or(0);
-        entry.invoiceNumber = rows.optionalText(7).value_or(QString());
+        if (!document) continue;
+        receipt.documentRow = document->row;
+        receipt.documentID = document->id;
+        receipt.documentKind = document->kind;
+        receipt.clientRow = document->clientRow;
+        entry.invoiceNumber = document->number.value_or(QString());
         if (vat == vats.cend()) continue; // VAT off
         const MoneyResult share = vat->vat ? Registers::vatShare(entry.amountCents, vat->vat->vatCents, vat->vat->totalCents)
                                            : MoneyResult(std::unexpected(vat->vat.error()));
@@ -113,10 +144,10 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
     return receipts;
 }
 
-std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
-    StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
+std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(StoreReader& reader,
+    QList<RealReceipt>* realReceipts = nullptr, const std::vector<ListedDocument>* documents = nullptr)
 {
-    auto receipts = readReceiptRows(reader, realReceipts);
+    auto receipts = readReceiptRows(reader, realReceipts, documents);
     if (!receipts) return std::nullopt;
     if (!*receipts) return std::unexpected(receipts->error());
     QList<ReceiptEntry> entries;
@@ -198,7 +229,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     std::optional<StoredDocuments> documents = readStoredDocuments(reader, calendar);
     if (!documents) return std::nullopt;
     pieces.documents = std::move(documents->rows);
-    auto receipts = readReceipts(reader);
+    auto receipts = readReceipts(reader, nullptr, &pieces.documents);
     if (!receipts) return std::nullopt;
     pieces.receipts = std::move(*receipts);
     auto expenses = readExpenses(reader);
