@@ -311,17 +311,22 @@ struct Deflater {
         if (!ok) return;
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
         stream.avail_in = uInt(input.size());
-        char buffer[64 * 1024];
         int code = Z_OK;
         do {
-            stream.next_out = reinterpret_cast<Bytef*>(buffer);
-            stream.avail_out = sizeof buffer;
+            // Straight into the file's bytes, whose room doubles as they grow: no copy of every piece.
+            const qsizetype start = output.size();
+            if (output.capacity() - start < 64 * 1024)
+                output.reserve(std::max<qsizetype>(2 * start, 1024 * 1024));
+            const qsizetype room = output.capacity() - start;
+            output.resize(start + room);
+            stream.next_out = reinterpret_cast<Bytef*>(output.data() + start);
+            stream.avail_out = uInt(room);
             code = deflate(&stream, flush);
+            output.resize(start + room - qsizetype(stream.avail_out));
             if (code == Z_STREAM_ERROR) {
                 ok = false;
                 return;
             }
-            output.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
         } while (stream.avail_out == 0 || (flush == Z_FINISH && code != Z_STREAM_END));
     }
 
@@ -584,7 +589,9 @@ public:
         hand({}, 0, true);
         m_thread.join();
         if (!m_deflater.ok) return std::nullopt;
-        return std::exchange(m_deflater.output, {});
+        QByteArray bytes = std::exchange(m_deflater.output, {});
+        bytes.squeeze(); // the room left by the doubling
+        return bytes;
     }
 
 private:
