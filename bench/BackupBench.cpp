@@ -1,7 +1,9 @@
 // Backup and restore of a busy business's store read from disk: 10,000 documents of 10 lines, 5,000
 // clients, 10,000 payments, 10,000 expenses and 50 MB of receipts (500 files of 100 kB).
 // Target: each under 5 s. Then the same on the realistic store (see RealisticStore.h): the backup, the
-// window's longest freeze while the save sheet makes one, and the restore with its peak memory.
+// window's longest freeze while the save sheet makes one, and the restore with its peak memory. The
+// backup must take less time than the database's own online copy of the same store followed by gzip of
+// the copy (OnlineCopyAndGzipOfTheRealisticStore, printed just after it).
 #include "Data/BackupFile.h"
 #include "Data/BackupService.h"
 #include "Data/views/BackupSheets.h"
@@ -15,8 +17,10 @@
 #include "RealisticStore.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
+#include "Store/StoreCopies.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -24,6 +28,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <sys/resource.h>
+#include <zlib.h>
 
 using namespace tavolin;
 
@@ -178,6 +183,45 @@ static void BackupOfTheRealisticStore(benchmark::State& state)
     }
 }
 BENCHMARK(BackupOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the backup is measured against: SQLite's online copy of the same store (the backup API, as the
+// program's copies make it), then the copy gzipped at gzip's default level on one thread.
+static void OnlineCopyAndGzipOfTheRealisticStore(benchmark::State& state)
+{
+    const QString store = bench::realisticStorePath();
+    for (auto _ : state) {
+        QTemporaryDir temporary;
+        const QString copy = temporary.filePath(QStringLiteral("Zurevi.store"));
+        QElapsedTimer clock;
+        clock.start();
+        if (!StoreCopies::workingCopy(store, copy)) state.SkipWithError("copy failed");
+        state.counters["copyMs"] = double(clock.elapsed());
+        QFile input(copy);
+        if (!input.open(QIODevice::ReadOnly)) state.SkipWithError("copy unreadable");
+        z_stream stream{};
+        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+        QByteArray chunk;
+        std::vector<char> output(1 << 20);
+        qint64 written = 0;
+        int code = Z_OK;
+        do {
+            chunk = input.read(1 << 20);
+            const int flush = input.atEnd() ? Z_FINISH : Z_NO_FLUSH;
+            stream.next_in = reinterpret_cast<Bytef*>(chunk.data());
+            stream.avail_in = uInt(chunk.size());
+            do {
+                stream.next_out = reinterpret_cast<Bytef*>(output.data());
+                stream.avail_out = uInt(output.size());
+                code = deflate(&stream, flush);
+                written += qint64(output.size() - stream.avail_out);
+            } while (stream.avail_out == 0);
+        } while (code != Z_STREAM_END && code != Z_STREAM_ERROR);
+        deflateEnd(&stream);
+        state.counters["MB"] = double(written) / 1e6;
+        state.counters["storeMB"] = double(input.size()) / 1e6;
+    }
+}
+BENCHMARK(OnlineCopyAndGzipOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same from a context on the interface's thread: what the window froze for before the worker.
 static void BackupFromTheContextOfTheRealisticStore(benchmark::State& state)

@@ -1,13 +1,13 @@
 #include "Data/BackupFile.h"
 
 #include "Data/BackupReader.h"
+#include "Data/BackupText.h"
 
 #include "Foundation/Coding.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Model/Entity.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <openssl/evp.h>
 #include <zlib.h>
 
 namespace tavolin {
@@ -105,6 +106,10 @@ const std::array<QStringList, entityKindCount>& keyTable()
     return table;
 }
 
+} // namespace
+
+namespace Text {
+
 int idIndex(EntityKind kind)
 {
     const QList<PropertyDescription>& properties = entityClass(kind).properties;
@@ -171,7 +176,7 @@ void appendString(QByteArray& out, QByteArrayView utf8)
 }
 
 // Bytes as a Base64 string, encoded straight into the text: "/" is its only character to escape.
-void appendBase64(QByteArray& out, const QByteArray& bytes)
+void appendBase64(QByteArray& out, QByteArrayView bytes)
 {
     static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     const qsizetype start = out.size();
@@ -217,6 +222,14 @@ void appendNumber(QByteArray& out, double value)
     out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
+void appendCoded(QByteArray& out, ValueType type, const QVariant& value)
+{
+    // The value's own compact JSON; "/" only ever stands inside its strings.
+    QByteArray coded = EntityCoding::encode(type, value);
+    escapeSlashes(coded);
+    out.append(coded);
+}
+
 void appendValue(QByteArray& out, const PropertyDescription& property, const QVariant& value)
 {
     switch (property.type) {
@@ -241,18 +254,13 @@ void appendValue(QByteArray& out, const PropertyDescription& property, const QVa
         return;
     case ValueType::toMany:
         return;
-    default: {
-        // The value's own compact JSON; "/" only ever stands inside its strings.
-        QByteArray coded = EntityCoding::encode(property.type, value);
-        escapeSlashes(coded);
-        out.append(coded);
+    default:
+        appendCoded(out, property.type, value);
         return;
-    }
     }
 }
 
-// Each record key as it stands in the text, quoted and followed by its colon, made once.
-const std::array<QList<QByteArray>, entityKindCount>& keyTextTable()
+const QByteArray& keyText(EntityKind kind, int propertyIndex)
 {
     static const std::array<QList<QByteArray>, entityKindCount> table = [] {
         std::array<QList<QByteArray>, entityKindCount> texts;
@@ -265,13 +273,16 @@ const std::array<QList<QByteArray>, entityKindCount>& keyTextTable()
         }
         return texts;
     }();
-    return table;
+    return table[int(kind)][propertyIndex];
 }
+
+} // namespace Text
+
+namespace {
 
 void appendRecord(QByteArray& out, EntityKind kind, const BackupRecord& record)
 {
     const QList<PropertyDescription>& properties = entityClass(kind).properties;
-    const QList<QByteArray>& keys = keyTextTable()[int(kind)];
     out.append('{');
     bool first = true;
     for (int index = 0; index < properties.size() && index < record.values.size(); ++index) {
@@ -279,8 +290,8 @@ void appendRecord(QByteArray& out, EntityKind kind, const BackupRecord& record)
         if (!value || !value->isValid() || properties[index].type == ValueType::toMany) continue;
         if (!first) out.append(',');
         first = false;
-        out.append(keys[index]);
-        appendValue(out, properties[index], *value);
+        out.append(Text::keyText(kind, index));
+        Text::appendValue(out, properties[index], *value);
     }
     out.append('}');
 }
@@ -300,17 +311,22 @@ struct Deflater {
         if (!ok) return;
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
         stream.avail_in = uInt(input.size());
-        char buffer[64 * 1024];
         int code = Z_OK;
         do {
-            stream.next_out = reinterpret_cast<Bytef*>(buffer);
-            stream.avail_out = sizeof buffer;
+            // Straight into the file's bytes, whose room doubles as they grow: no copy of every piece.
+            const qsizetype start = output.size();
+            if (output.capacity() - start < 64 * 1024)
+                output.reserve(std::max<qsizetype>(2 * start, 1024 * 1024));
+            const qsizetype room = output.capacity() - start;
+            output.resize(start + room);
+            stream.next_out = reinterpret_cast<Bytef*>(output.data() + start);
+            stream.avail_out = uInt(room);
             code = deflate(&stream, flush);
+            output.resize(start + room - qsizetype(stream.avail_out));
             if (code == Z_STREAM_ERROR) {
                 ok = false;
                 return;
             }
-            output.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
         } while (stream.avail_out == 0 || (flush == Z_FINISH && code != Z_STREAM_END));
     }
 
@@ -335,7 +351,7 @@ bool holdsLargeBytes(EntityKind kind, const BackupRecord& record)
     const QList<PropertyDescription>& properties = entityClass(kind).properties;
     for (int index = 0; index < properties.size() && index < record.values.size(); ++index) {
         if (properties[index].type == ValueType::data && record.values[index]
-            && record.values[index]->toByteArray().size() > 16 * 1024)
+            && record.values[index]->toByteArray().size() > Text::largeBytes)
             return true;
     }
     return false;
@@ -375,7 +391,34 @@ std::expected<QByteArray, InflateFailure> inflateRaw(const char* data, qsizetype
 // The content digest: SHA-256 of the JSON text before it, in lowercase hexadecimal, under the last top-level
 // key. Readers of older versions skip it as an unknown key; a file without it (an older version's) reads as
 // before. The writer hashes the text as it deflates it, in the same pass.
-constexpr QCryptographicHash::Algorithm digestAlgorithm = QCryptographicHash::Sha256;
+// OpenSSL's, which uses the processor's SHA instructions: several times faster than Qt's own on the
+// deflating thread, where it would otherwise set the pace.
+class Sha256 {
+public:
+    Sha256() { EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr); }
+    ~Sha256() { EVP_MD_CTX_free(m_context); }
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
+    void addData(QByteArrayView bytes) { EVP_DigestUpdate(m_context, bytes.data(), size_t(bytes.size())); }
+    QByteArray result()
+    {
+        QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+        unsigned int size = 0;
+        EVP_DigestFinal_ex(m_context, reinterpret_cast<unsigned char*>(digest.data()), &size);
+        digest.truncate(size);
+        return digest;
+    }
+    static QByteArray hash(QByteArrayView bytes)
+    {
+        Sha256 digest;
+        digest.addData(bytes);
+        return digest.result();
+    }
+
+private:
+    EVP_MD_CTX* m_context = EVP_MD_CTX_new();
+};
 // The key as it stands in the text, and its name.
 constexpr std::string_view digestKeyText = "\"contentSHA256\":\"";
 constexpr std::string_view digestKey = digestKeyText.substr(1, digestKeyText.size() - 4);
@@ -402,7 +445,7 @@ DigestCheck checkDigest(QByteArrayView json)
     const QByteArrayView content = json.first(json.size() - tailSize);
     const QByteArrayView hex = json.sliced(json.size() - 66, 64);
     if (json.sliced(content.size()) != QByteArrayView(digestTail(hex))) return DigestCheck::mismatch;
-    return QByteArrayView(QCryptographicHash::hash(content, digestAlgorithm).toHex()) == hex ? DigestCheck::matches
+    return QByteArrayView(Sha256::hash(content).toHex()) == hex ? DigestCheck::matches
                                                                             : DigestCheck::mismatch;
 }
 
@@ -546,7 +589,9 @@ public:
         hand({}, 0, true);
         m_thread.join();
         if (!m_deflater.ok) return std::nullopt;
-        return std::exchange(m_deflater.output, {});
+        QByteArray bytes = std::exchange(m_deflater.output, {});
+        bytes.squeeze(); // the room left by the doubling
+        return bytes;
     }
 
 private:
@@ -588,7 +633,7 @@ private:
     }
 
     Deflater m_deflater;
-    QCryptographicHash m_digest{digestAlgorithm};
+    Sha256 m_digest;
     QByteArray m_piece;
     int m_strategy = Z_DEFAULT_STRATEGY;
     std::mutex m_mutex;
@@ -618,7 +663,7 @@ Writer::Writer(Instant createdAt, const QString& appVersion)
     };
     QByteArray text = QJsonDocument(head).toJson(QJsonDocument::Compact);
     text.chop(1); // the closing brace: the arrays follow
-    escapeSlashes(text);
+    Text::escapeSlashes(text);
     // The header line first, so that the file is never copied whole.
     d->compressor.emplace(magic());
     d->write(text);
@@ -634,12 +679,22 @@ void Writer::beginArray(EntityKind kind)
 
 void Writer::add(EntityKind kind, const BackupRecord& record)
 {
+    appendRecord(startRecord(), kind, record);
+    endRecord(holdsLargeBytes(kind, record));
+}
+
+QByteArray& Writer::startRecord()
+{
     QByteArray& text = d->buffer;
     text.resize(0); // clear() would give its memory back
     if (!d->firstInArray) text.append(',');
     d->firstInArray = false;
-    appendRecord(text, kind, record);
-    d->compressor->write(text, holdsLargeBytes(kind, record) ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY);
+    return text;
+}
+
+void Writer::endRecord(bool largeBytes)
+{
+    d->compressor->write(d->buffer, largeBytes ? Z_HUFFMAN_ONLY : Z_DEFAULT_STRATEGY);
 }
 
 void Writer::endArray()
@@ -710,7 +765,7 @@ BackupRecord record(const Entity& entity)
         if (!value.isValid()) continue;
         if (property.type == ValueType::toOne) {
             const Entity* target = value.value<Entity*>();
-            const int targetId = target ? idIndex(target->entityKind()) : -1;
+            const int targetId = target ? Text::idIndex(target->entityKind()) : -1;
             if (targetId < 0) continue;
             value = target->storedValue(targetId);
         }
@@ -737,7 +792,7 @@ std::unique_ptr<Entity> makeModel(EntityKind kind, const BackupRecord& record)
 
 std::optional<QUuid> recordId(EntityKind kind, const BackupRecord& record)
 {
-    const int index = idIndex(kind);
+    const int index = Text::idIndex(kind);
     if (index < 0 || index >= record.values.size() || !record.values[index]) return std::nullopt;
     return record.values[index]->value<QUuid>();
 }

@@ -102,6 +102,11 @@ public:
 
     void beginArray(EntityKind kind);
     void add(EntityKind kind, const BackupRecord& record);
+    // A record written by the caller: its text goes into the buffer startRecord() returns (emptied, the
+    // separator from the record before written), then endRecord() hands it on, telling whether it holds
+    // bytes beyond Text::largeBytes. The same bytes as add() for the same record.
+    QByteArray& startRecord();
+    void endRecord(bool largeBytes);
     void endArray();
     BackupResult<QByteArray> finish();
 

@@ -1,5 +1,7 @@
 #include "Data/BackupService.h"
 
+#include "Data/BackupRows.h"
+
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
@@ -109,8 +111,20 @@ BackupResult<QByteArray> encodeSnapshot(
 }
 
 BackupResult<QByteArray> encodeStoreFile(
-    const QString& storePath, const QString& appVersion, const Progress& progress)
+    const QString& storePath, const QString& appVersion, const Progress& reported)
 {
+    // Straight from the file's rows when it holds nothing unusual; else through a context on a copy, as
+    // it was made before, whose refusals name what it cannot read. The bar never moves back between them.
+    double highest = 0;
+    Progress progress;
+    if (reported) {
+        progress = [&reported, &highest](double fraction) {
+            highest = std::max(highest, fraction);
+            return reported(highest);
+        };
+    }
+    if (auto direct = BackupRows::encode(storePath, appVersion, progress)) return std::move(*direct);
+
     // A private folder of its own, gone with it.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tavolin-sauvegarde-XXXXXX"));
     if (!folder.isValid()) {

@@ -68,6 +68,22 @@ bool StoredRows::isNull(int column) const
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
+StoredRows::Storage StoredRows::storage(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Storage::integer;
+    case SQLITE_FLOAT:
+        return Storage::real;
+    case SQLITE_TEXT:
+        return Storage::text;
+    case SQLITE_BLOB:
+        return Storage::blob;
+    default:
+        return Storage::null;
+    }
+}
+
 qint64 StoredRows::integer(int column) const
 {
     return sqlite3_column_int64(m_statement, column);

@@ -49,6 +49,9 @@ public:
     bool failed() const { return m_failed; }
 
     bool isNull(int column) const;
+    // How SQLite holds the column's value in this row.
+    enum class Storage { integer, real, text, blob, null };
+    Storage storage(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
     // The stored bytes, valid until the next row.
