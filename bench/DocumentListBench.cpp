@@ -3,6 +3,7 @@
 // opened under 300 ms; a redraw of the list under 20 ms.
 #include "Documents/Lists/DocumentList.h"
 #include "Documents/views/DocumentsView.h"
+#include "FreezeMeter.h"
 #include "Model/Document.h"
 #include "RealisticStore.h"
 #include "Store/StoreContext.h"
@@ -79,23 +80,31 @@ static void InvoiceListFirstRead(benchmark::State& state)
 }
 BENCHMARK(InvoiceListFirstRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The invoices screen from a store just opened: made, shown and painted once.
+// The invoices screen from a store just opened: made, shown and painted, then painted again once its
+// rows are in (the documents are read by a worker meanwhile); `longestFreezeMs` is the window's longest
+// freeze over that time.
 static void InvoicesScreenFirstOpen(benchmark::State& state)
 {
     registerApplicationFonts();
     bench::realisticStorePath();
+    double longest = 0;
     for (auto _ : state) {
         std::unique_ptr<StoreContext> context = openRealisticStore();
+        bench::FreezeMeter meter;
         auto view = std::make_unique<DocumentsView>(DocumentKind::invoice, *context);
         view->resize(980, 760);
         view->show();
         bench::paintOnScreen(*view);
+        if (!bench::runUntil([&] { return !view->loading(); })) state.SkipWithError("the rows never came");
+        bench::paintOnScreen(*view);
+        longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
         view.reset();
         context.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    state.counters["longestFreezeMs"] = longest;
 }
 BENCHMARK(InvoicesScreenFirstOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 

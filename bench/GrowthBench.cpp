@@ -16,6 +16,7 @@
 #include "ClientsSearch.h"
 #include "Dashboard/views/DashboardView.h"
 #include "Data/views/BackupSheets.h"
+#include "Documents/views/DocumentsView.h"
 #include "FreezeMeter.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/PartiesViewSupport.h"
@@ -191,7 +192,11 @@ void sectionFirstOpen(benchmark::State& state, AppSection section, const std::fu
 
 static void GrowthInvoicesFirstOpen(benchmark::State& state)
 {
-    sectionFirstOpen(state, AppSection::invoices, [](QWidget*) { return workersIdle(); });
+    // Until the rows are in: the documents are read by a worker.
+    sectionFirstOpen(state, AppSection::invoices, [](QWidget* screen) {
+        auto* view = qobject_cast<DocumentsView*>(screen);
+        return view && !view->loading() && workersIdle();
+    });
 }
 BENCHMARK(GrowthInvoicesFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

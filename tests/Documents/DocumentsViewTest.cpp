@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,61 @@ TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
     DocumentsView quotes(DocumentKind::quote, *store);
     EXPECT_EQ(quotes.rows().size(), 1);
     EXPECT_EQ(quotes.header()->subtitleLabel()->fullText(), QStringLiteral("1 en attente · 99,00\u00A0€"));
+}
+
+// Over a store file the documents are read by a worker: until they are in the list says so and shows
+// no figure, then it shows what a list read on the window's thread shows. A document saved meanwhile
+// shows at once, and the worker's late result changes nothing.
+TEST(DocumentsView, ReadsAStoreFileOnAWorkerAndFillsInOnceItIsIn)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto store = *StoreContext::open(path);
+        Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+        addInvoice(*store, nord, "invoice", "issued", QStringLiteral("F-2026-0002"), day(2026, 2, 3), 120000);
+        addInvoice(*store, nord, "invoice", "paid", QStringLiteral("F-2026-0001"), day(2026, 1, 12), 45000);
+        addInvoice(*store, nord, "invoice", "draft", std::nullopt, day(2026, 2, 10), 80000);
+        ASSERT_TRUE(store->save());
+    }
+    const auto pillTitles = [](const DocumentsView& view) {
+        QStringList titles;
+        for (const FilterPill* pill : view.pills())
+            titles << pill->accessibleName();
+        return titles;
+    };
+
+    for (const bool savesMeanwhile : {false, true}) {
+        SCOPED_TRACE(savesMeanwhile);
+        auto store = *StoreContext::open(path);
+        DocumentsView view(DocumentKind::invoice, *store);
+        view.resize(1000, 640);
+        view.show();
+        ASSERT_TRUE(view.loading());
+        EXPECT_EQ(view.header()->subtitleLabel()->text(), QStringLiteral("Chargement des factures…"));
+        EXPECT_TRUE(view.pills().isEmpty());
+        EXPECT_TRUE(view.rows().isEmpty());
+        if (savesMeanwhile) {
+            // The context now holds the documents: the list reads them there at once.
+            addInvoice(*store, store->fetch<Client>().first(), "invoice", "draft", std::nullopt,
+                day(2026, 3, 1), 100);
+            ASSERT_TRUE(store->save());
+            EXPECT_FALSE(view.loading());
+            EXPECT_EQ(view.rows().size(), 4);
+        }
+        ListedDocumentReader::of(*store).wait();
+        EXPECT_FALSE(view.loading());
+        ASSERT_EQ(view.rows().size(), savesMeanwhile ? 4 : 3);
+        EXPECT_FALSE(view.rows().first()->number()); // the draft first
+        EXPECT_EQ(view.rows().last()->number(), QStringLiteral("F-2026-0001"));
+        EXPECT_EQ(
+            view.header()->subtitleLabel()->text(), QStringLiteral("1 à encaisser · 1\u202F200,00\u00A0€"));
+        EXPECT_EQ(pillTitles(view),
+            (QStringList{QStringLiteral("Tous"), QStringLiteral("Brouillon"), QStringLiteral("Validée"),
+                QStringLiteral("Payée")}));
+    }
 }
 
 // On a dark desktop the rows' cards turn dark: their client, amount and details must turn light with them.

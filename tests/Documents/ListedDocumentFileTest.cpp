@@ -8,6 +8,7 @@
 #include "Model/Document.h"
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -157,4 +158,104 @@ TEST(ListedDocumentFile, TheEntitiesTakeTheEntriesOverAndChangesAreReadAgain)
     const ListedDocuments edited = reader.read(paris);
     EXPECT_EQ(edited[1]->title, QStringLiteral("Site vitrine"));
     EXPECT_EQ(edited[1]->paidCents, 13500);
+}
+
+// The first read made by a worker gives the entries the window's thread would read; a result that
+// comes after the documents or the payments changed in the context is left, and the list reads again.
+TEST(ListedDocumentFile, TheWorkerReadGivesTheSameEntriesAndIsLeftWhenTheStoreMovedOn)
+{
+    StoreFile file;
+    auto expectedContext = *StoreContext::open(file.path());
+    const ListedDocuments expected = ListedDocumentReader::of(*expectedContext).read(paris);
+    const auto sameAsExpected = [&](const ListedDocuments& read) {
+        ASSERT_EQ(read.size(), expected.size());
+        for (qsizetype index = 0; index < read.size(); ++index)
+            EXPECT_EQ(fields(*read[index]), fields(*expected[index])) << index;
+    };
+
+    {
+        auto context = *StoreContext::open(file.path());
+        ListedDocumentReader& reader = ListedDocumentReader::of(*context);
+        int ready = 0;
+        QObject::connect(&reader, &ListedDocumentReader::ready, [&] { ++ready; });
+        ASSERT_TRUE(reader.readInBackground(paris));
+        EXPECT_TRUE(reader.reading());
+        EXPECT_TRUE(reader.readInBackground(paris)) << "one read at a time";
+        reader.wait();
+        EXPECT_EQ(ready, 1);
+        EXPECT_FALSE(reader.readInBackground(paris)) << "the entries are in";
+        sameAsExpected(reader.read(paris));
+        EXPECT_EQ(context->revision(Document::staticKind), 0u);
+    }
+    {
+        // A payment made while the worker read: its result is left and a new read starts.
+        auto context = *StoreContext::open(file.path());
+        ListedDocumentReader& reader = ListedDocumentReader::of(*context);
+        ASSERT_TRUE(reader.readInBackground(paris));
+        context->create<Payment>()->setAmountCents(100);
+        reader.wait();
+        EXPECT_TRUE(reader.readInBackground(paris));
+        reader.wait();
+        EXPECT_FALSE(reader.readInBackground(paris));
+        sameAsExpected(reader.read(paris));
+    }
+    {
+        // The documents read by the context meanwhile: the list follows the entities, and a change to
+        // one of them and a new payment are read again.
+        auto context = *StoreContext::open(file.path());
+        ListedDocumentReader& reader = ListedDocumentReader::of(*context);
+        ASSERT_TRUE(reader.readInBackground(paris));
+        const QList<Document*> documents = context->fetch<Document>();
+        reader.wait();
+        EXPECT_FALSE(reader.readInBackground(paris));
+        const ListedDocuments read = reader.read(paris);
+        sameAsExpected(read);
+        EXPECT_EQ(read[1]->document, documents[1]);
+        documents[1]->setTitle(QStringLiteral("Site vitrine"));
+        Payment* payment = context->create<Payment>();
+        payment->setAmountCents(1000);
+        payment->setDocument(documents[1]);
+        const ListedDocuments edited = reader.read(paris);
+        EXPECT_EQ(edited[1]->title, QStringLiteral("Site vitrine"));
+        EXPECT_EQ(edited[1]->paidCents, 13500);
+    }
+    {
+        // A read on the window's thread while the worker runs takes the worker's entries.
+        auto context = *StoreContext::open(file.path());
+        ListedDocumentReader& reader = ListedDocumentReader::of(*context);
+        ASSERT_TRUE(reader.readInBackground(paris));
+        sameAsExpected(reader.read(paris));
+        EXPECT_FALSE(reader.reading());
+        EXPECT_FALSE(reader.readInBackground(paris));
+    }
+}
+
+// The frozen client's name read from the copy's text is what SQLite's JSON functions read there.
+TEST(ListedDocumentFile, TheFrozenNameIsReadAsSQLiteReadsIt)
+{
+    StoreFile file;
+    StoreReader reader(file.path());
+    ASSERT_TRUE(reader.isOpen());
+    const QStringList copies{QStringLiteral(R"({"name":"Nord SARL","city":"Lille"})"),
+        QStringLiteral(R"( { "city" : "Lille", "name" : "Caf\u00e9 \"Lune\" \/ 2" } )"),
+        QStringLiteral(R"({"address":{"name":"Dedans"},"name":"Dehors"})"),
+        QStringLiteral(R"({"address":{"name":"Dedans"}})"), QStringLiteral(R"({"name":"A","name":"B"})"),
+        QStringLiteral(R"({"name":12,"name":"B"})"), QStringLiteral(R"({"name":null})"),
+        QStringLiteral(R"({"name":""})"), QStringLiteral(R"({})"), QStringLiteral(R"(["name"])"),
+        QStringLiteral(R"("name")"), QStringLiteral(R"({"name":"A")"), QStringLiteral(R"({"name":"A"} x)"),
+        QStringLiteral(R"({"name":"A",})"), QStringLiteral(R"({"name":"A" "b":1})"), QString(),
+        QStringLiteral(R"({"name":"Été","tags":[1,2.5,true,{"x":[]}]})")};
+    for (const QString& copy : copies) {
+        SCOPED_TRACE(copy.toStdString());
+        const QString quoted = QLatin1Char('\'') + QString(copy).replace(u'\'', QStringLiteral("''")) + u'\'';
+        const QByteArray query
+            = QStringLiteral("SELECT CASE WHEN json_valid(%1) AND json_type(%1, '$.name') = "
+                             "'text' THEN json_extract(%1, '$.name') END")
+                  .arg(quoted)
+                  .toUtf8();
+        StoredRows rows(reader, query.constData());
+        ASSERT_TRUE(rows.next());
+        const std::optional<QString> expected = rows.optionalText(0);
+        EXPECT_EQ(frozenClientName(copy.toUtf8()), expected);
+    }
 }

@@ -4,6 +4,7 @@
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentEditability.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/JsonText.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
@@ -12,8 +13,11 @@
 #include "Store/StoredRows.h"
 
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
+#include <iterator>
 
 namespace tavolin {
 
@@ -40,9 +44,8 @@ bool editable(const ListedDocument& listed)
 const char* const documentColumns
     = "SELECT d.pk, d.id, d.createdAt, d.kindRaw, d.statusRaw, d.number, d.numberSequence, d.issueDate, "
       "d.dueDate, d.brandID, d.currencyCode, d.languageCode, d.title, d.client, d.sentAt IS NOT NULL, "
-      "d.clientSnapshot IS NULL, CASE WHEN json_valid(d.clientSnapshot) "
-      "AND json_type(d.clientSnapshot, '$.name') = 'text' THEN json_extract(d.clientSnapshot, '$.name') END, "
-      "CASE WHEN d.statusRaw IN ('issued', 'sent', 'partiallyPaid') THEN d.lines END, d.vatEnabled, "
+      "d.clientSnapshot IS NULL, d.clientSnapshot, CASE WHEN d.statusRaw IN ('issued', 'sent', "
+      "'partiallyPaid') THEN d.lines END, d.vatEnabled, "
       "d.issuedAt FROM \"Document\" AS d ORDER BY d.pk";
 
 // Converting through the time zone costs a microsecond a date: the year is found from the day in UTC,
@@ -138,12 +141,13 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
         }
         // A frozen copy that is not a readable object with a text name reads as none.
         std::optional<QString> frozen;
-        if (rows.integer(15) == 0 && !rows.isNull(16)) frozen = rows.text(16);
+        if (rows.integer(15) == 0) frozen = frozenClientName(rows.bytes(16));
         const bool edited = editable(listed);
         if (!edited && (rows.integer(15) != 0 || frozen)) stored.frozenNames.insert(listed.row, frozen);
         listed.clientName = DocumentFields::clientName(edited, live, frozen);
         if (awaitsClient(listed.status))
-            waiting.append({qsizetype(stored.rows.size()) - 1, rows.bytes(17).toByteArray(), rows.integer(18) != 0});
+            waiting.append(
+                {qsizetype(stored.rows.size()) - 1, rows.bytes(17).toByteArray(), rows.integer(18) != 0});
     }
     if (rows.failed()) {
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
@@ -160,11 +164,40 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
     return stored;
 }
 
+std::optional<QString> frozenClientName(QByteArrayView json)
+{
+    JsonText::Reader reader(json);
+    if (!reader.consume('{')) return std::nullopt;
+    std::optional<QString> name;
+    bool seen = false;
+    if (!reader.consume('}')) {
+        do {
+            JsonText::Span key;
+            bool escaped = false;
+            if (!reader.string(key, escaped) || !reader.expect(':')) return std::nullopt;
+            if (!escaped && key.view() == "name" && !seen) {
+                seen = true;
+                if (reader.peek() == '"') {
+                    JsonText::Span value;
+                    if (!reader.string(value, escaped)) return std::nullopt;
+                    name = JsonText::stringText(value, escaped);
+                    continue;
+                }
+            }
+            if (!reader.skipValue(1)) return std::nullopt;
+        } while (reader.consume(','));
+        if (!reader.expect('}')) return std::nullopt;
+    }
+    if (!reader.atEnd()) return std::nullopt;
+    return name;
+}
+
 ListedDocumentReader::ListedDocumentReader(StoreContext& context)
     : QObject(&context)
     , m_context(context)
 { }
 
+// A read still running goes on alone: it holds only values, and its watcher goes with the reader.
 ListedDocumentReader::~ListedDocumentReader() = default;
 
 ListedDocumentReader& ListedDocumentReader::of(StoreContext& context)
@@ -185,15 +218,111 @@ int ListedDocumentReader::yearOf(const Instant& instant, const Calendar& calenda
     return yearIn(instant, calendar, m_yearStarts);
 }
 
+void ListedDocumentReader::useZone(const Calendar& calendar)
+{
+    if (calendar.timeZone == m_zone) return;
+    m_zone = calendar.timeZone;
+    m_yearStarts.clear();
+    for (const auto& entry : m_entries)
+        entry->listed.issueYear = yearOf(entry->listed.issueDate, calendar);
+}
+
 ListedDocuments ListedDocumentReader::read(const Calendar& calendar)
 {
-    if (calendar.timeZone != m_zone) {
-        m_zone = calendar.timeZone;
-        m_yearStarts.clear();
-        for (const auto& entry : m_entries)
-            entry->listed.issueYear = yearOf(entry->listed.issueDate, calendar);
+    useZone(calendar);
+    if (!readsFile()) return readEntities(calendar);
+    // The worker is further on than a read started now would be.
+    if (m_job) {
+        m_job->disconnect(this);
+        m_job->waitForFinished();
+        finished(true);
     }
-    return readsFile() ? readFile(calendar) : readEntities(calendar);
+    return readFile(calendar);
+}
+
+ListedDocumentReader::Stamp ListedDocumentReader::stamp() const
+{
+    return {m_context.path(), m_zone, m_context.revision(Document::staticKind),
+        m_context.revision(Payment::staticKind)};
+}
+
+bool ListedDocumentReader::readInBackground(const Calendar& calendar)
+{
+    useZone(calendar);
+    if (m_fileRead || m_fileUnreadable || !readsFile()) return false;
+    // A read started at another state of the store is dropped when it ends, and `ready` asks again.
+    if (m_job) return true;
+    m_jobStamp = stamp();
+    m_job = new QFutureWatcher<FileRead>(this);
+    connect(m_job, &QFutureWatcherBase::finished, this, [this] { finished(false); });
+    m_job->setFuture(QtConcurrent::run([path = m_jobStamp.path, calendar]() -> FileRead {
+        StoreReader reader(path);
+        if (!reader.isOpen()) return nullptr;
+        reader.begin();
+        return fileEntries(readStoredDocuments(reader, calendar));
+    }));
+    return true;
+}
+
+void ListedDocumentReader::wait()
+{
+    while (m_job) {
+        m_job->disconnect(this);
+        m_job->waitForFinished();
+        finished(false);
+    }
+}
+
+void ListedDocumentReader::finished(bool announceLater)
+{
+    if (!m_job) return;
+    const FileRead read = m_job->result();
+    m_job->deleteLater();
+    m_job = nullptr;
+    // A file that cannot be read leaves the documents to the context from now on.
+    if (!read) m_fileUnreadable = true;
+    // Taken only while nothing read the file meanwhile and it still holds the documents as they are.
+    else if (!m_fileRead && readsFile() && m_jobStamp == stamp()) {
+        m_fileRead = true;
+        keepFileRead(*read);
+    }
+    // From inside another caller's read, the screens hear of it once that caller is done.
+    if (announceLater)
+        QMetaObject::invokeMethod(this, &ListedDocumentReader::ready, Qt::QueuedConnection);
+    else
+        Q_EMIT ready();
+}
+
+ListedDocumentReader::FileRead ListedDocumentReader::fileEntries(std::optional<StoredDocuments> stored)
+{
+    if (!stored) return nullptr;
+    auto read = std::make_shared<FileEntries>();
+    read->frozenNames = std::move(stored->frozenNames);
+    read->paid = std::move(stored->paid);
+    read->entries.reserve(stored->rows.size());
+    read->byRow.reserve(stored->rows.size());
+    read->order.reserve(qsizetype(stored->rows.size()));
+    for (ListedDocument& row : stored->rows) {
+        Kept& entry = *read->entries.emplace_back(std::make_unique<Kept>());
+        entry.listed = std::move(row);
+        if (awaitsClient(entry.listed.status)) read->totals.insert(entry.listed.row, entry.listed.totalCents);
+        read->byRow.emplace(entry.listed.row, &entry);
+        read->order.append(&entry);
+    }
+    return read;
+}
+
+void ListedDocumentReader::keepFileRead(FileEntries& read)
+{
+    m_frozenNames = std::move(read.frozenNames);
+    m_storedPaid = std::move(read.paid);
+    m_storedTotals = std::move(read.totals);
+    m_byRow = std::move(read.byRow);
+    m_fileOrder = std::move(read.order);
+    if (m_entries.empty())
+        m_entries = std::move(read.entries);
+    else
+        std::move(read.entries.begin(), read.entries.end(), std::back_inserter(m_entries));
 }
 
 bool ListedDocumentReader::readsFile() const
@@ -212,18 +341,10 @@ ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)
         StoreReader reader(m_context.path());
         // Every query sees the store as of the same save.
         reader.begin();
-        std::optional<StoredDocuments> stored = readStoredDocuments(reader, calendar);
         // The context reads them instead.
-        if (!stored) return readEntities(calendar);
-        m_frozenNames = std::move(stored->frozenNames);
-        m_storedPaid = std::move(stored->paid);
-        for (ListedDocument& row : stored->rows) {
-            Kept& entry = newEntry();
-            entry.listed = std::move(row);
-            if (awaitsClient(entry.listed.status)) m_storedTotals.insert(entry.listed.row, entry.listed.totalCents);
-            m_byRow.emplace(entry.listed.row, &entry);
-            m_fileOrder.append(&entry);
-        }
+        const FileRead read = fileEntries(readStoredDocuments(reader, calendar));
+        if (!read) return readEntities(calendar);
+        keepFileRead(*read);
     }
     if (clientsChanged) {
         // A client renamed here (saved or not) shows at once in the documents still edited.

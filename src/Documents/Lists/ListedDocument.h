@@ -8,6 +8,7 @@
 #include "Foundation/Instant.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -17,6 +18,8 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+template <typename T> class QFutureWatcher;
 
 namespace tavolin {
 
@@ -66,6 +69,10 @@ struct StoredDocuments {
 };
 // None when the file could not be read.
 std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar);
+// The name in a frozen client copy as SQLite's json_extract(copy, '$.name') reads it from well-formed
+// JSON whose top object's first "name" is a text; none otherwise. Read here, it costs a fraction of
+// what SQLite's JSON functions cost for every document of the list.
+std::optional<QString> frozenClientName(QByteArrayView json);
 // The total with VAT of stored lines as a document reads them: unreadable lines count as none.
 std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled);
 
@@ -79,6 +86,8 @@ std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled
 // parties would cost many times more. The entities come when a document is opened (documentOf); the
 // entries read from the file are then kept for the documents that did not change, and the frozen
 // client's name of a document no longer edited, which never changes, is still read from the file.
+// A screen may have that first read made on a worker (readInBackground), so that the window does not
+// wait for it.
 class ListedDocumentReader : public QObject {
     Q_OBJECT
 public:
@@ -89,6 +98,13 @@ public:
 
     // Every document of the store, unsaved ones included.
     ListedDocuments read(const Calendar& calendar = Calendar::current());
+    // Whether `read` would have to read the file first; if so, reads it on a worker and returns true
+    // until its entries are in (`ready` then follows: ask again). A read made meanwhile by `read`, or a
+    // change of the documents or payments while the worker ran, leaves its result unused.
+    bool readInBackground(const Calendar& calendar = Calendar::current());
+    bool reading() const { return m_job; }
+    // Waits for the worker's read and takes its entries (tests).
+    void wait();
     // The document's entity (the context then reads every document); nullptr for one that is gone.
     Document* documentOf(const ListedDocument& listed);
     // The total with VAT of a listed document, for the rows shown; none when it cannot be added up.
@@ -103,14 +119,43 @@ public:
     };
     ClientPicture clientPictureOf(const ListedDocument& listed);
 
+Q_SIGNALS:
+    // The worker's read is over (its entries taken, or left when the store moved on meanwhile).
+    void ready();
+
 private:
     struct Kept {
         ListedDocument listed;
         quint64 revision = 0; // the document's, when it was read from it
     };
 
+    // What the worker's read was started at: the store file and the documents' and payments' revisions.
+    struct Stamp {
+        QString path;
+        QTimeZone zone;
+        quint64 documents = 0;
+        quint64 payments = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    // The file's entries as the reader keeps them, made on the worker: the window's thread only takes
+    // them over. None when the file could not be read.
+    struct FileEntries {
+        std::vector<std::unique_ptr<Kept>> entries;
+        std::unordered_map<qint64, Kept*> byRow;
+        QList<Kept*> order;
+        QHash<qint64, std::optional<qint64>> totals;
+        QHash<qint64, std::optional<QString>> frozenNames;
+        std::optional<QHash<qint64, std::optional<qint64>>> paid;
+    };
+    using FileRead = std::shared_ptr<FileEntries>;
+    static FileRead fileEntries(std::optional<StoredDocuments> stored);
+
     int yearOf(const Instant& instant, const Calendar& calendar);
+    void useZone(const Calendar& calendar);
+    Stamp stamp() const;
     bool readsFile() const;
+    void keepFileRead(FileEntries& read);
+    void finished(bool announceLater);
     ListedDocuments readFile(const Calendar& calendar);
     ListedDocuments readEntities(const Calendar& calendar);
     void readDocument(ListedDocument& listed, Document& document, const Calendar& calendar);
@@ -139,6 +184,9 @@ private:
     QHash<qint64, std::optional<qint64>> m_storedTotals;
     quint64 m_totalsRevision = 0; // the documents' revision m_storedTotals holds for
     std::unique_ptr<StoreReader> m_file;
+    QFutureWatcher<FileRead>* m_job = nullptr;
+    Stamp m_jobStamp;
+    bool m_fileUnreadable = false;
 };
 
 } // namespace tavolin

@@ -437,6 +437,7 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
             reload();
     });
     connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
+    connect(&ListedDocumentReader::of(m_context), &ListedDocumentReader::ready, this, [this] { reload(); });
     // Typing goes on: the list follows once it pauses, not at every key.
     m_editReload = new QTimer(this);
     m_editReload->setSingleShot(true);
@@ -522,12 +523,28 @@ void DocumentsView::setSearch(const QString& text)
 
 void DocumentsView::reload()
 {
-    m_ofKind = DocumentList::documentsOfKind(ListedDocumentReader::of(m_context).read(), m_kind);
+    // The first read of a store file runs on a worker: the window stays free meanwhile.
+    ListedDocumentReader& reader = ListedDocumentReader::of(m_context);
+    m_loading = reader.readInBackground();
+    if (m_loading) return showLoading();
+    m_ofKind = DocumentList::documentsOfKind(reader.read(), m_kind);
     m_visible = DocumentList::visibleDocuments(m_ofKind);
     m_brands = m_context.fetch<Brand>({}, ascending(&Brand::createdAt));
     m_header->setSubtitle(DocumentList::summaryHeader(m_visible, m_kind));
     rebuildFilterBar();
     rebuildRows(true);
+    rebuildDetail();
+}
+
+void DocumentsView::showLoading()
+{
+    const bool quotes = m_kind == DocumentKind::quote;
+    m_header->setSubtitle(quotes ? L("Chargement des devis…") : L("Chargement des factures…"));
+    m_ofKind.clear();
+    m_visible.clear();
+    m_brands.clear();
+    rebuildFilterBar();
+    rebuildRows();
     rebuildDetail();
 }
 
@@ -540,10 +557,15 @@ void DocumentsView::rebuildFilterBar()
     auto* pills = new QHBoxLayout(pillsRow);
     pills->setContentsMargins(0, 2, 0, 2);
     pills->setSpacing(6);
-    auto* all = new FilterPill(L("Tous"), int(m_visible.size()), Palette::indigo(), !m_filter.status);
-    connect(all, &QAbstractButton::clicked, this, [this] { setStatusFilter(std::nullopt); });
-    pills->addWidget(all);
-    for (DocumentStatus status : DocumentList::shownPills(m_visible, m_kind, m_filter.status)) {
+    // No count is known before the documents are in.
+    const QList<DocumentStatus> shown
+        = m_loading ? QList<DocumentStatus>() : DocumentList::shownPills(m_visible, m_kind, m_filter.status);
+    if (!m_loading) {
+        auto* all = new FilterPill(L("Tous"), int(m_visible.size()), Palette::indigo(), !m_filter.status);
+        connect(all, &QAbstractButton::clicked, this, [this] { setStatusFilter(std::nullopt); });
+        pills->addWidget(all);
+    }
+    for (DocumentStatus status : shown) {
         auto* pill = new FilterPill(label(status, m_kind), DocumentList::count(m_visible, status),
             Palette::statusColor(rawValue(status)), m_filter.status == status);
         connect(pill, &QAbstractButton::clicked, this, [this, status] {
@@ -614,6 +636,18 @@ void DocumentsView::rebuildRows(bool keepsScroll)
     auto* list = new QVBoxLayout(content);
     list->setContentsMargins(sidePadding, 0, sidePadding, sidePadding);
     list->setSpacing(rowSpacing);
+    if (m_loading) {
+        const bool quotes = m_kind == DocumentKind::quote;
+        auto* note = textLabel(quotes ? L("Chargement des devis…") : L("Chargement des factures…"),
+            styleFont(13), Palette::secondary(isDarkAppearance(this)));
+        note->setAlignment(Qt::AlignCenter);
+        list->addSpacing(40);
+        list->addWidget(note);
+        list->addStretch(1);
+        m_scroller->setWidget(content);
+        showBackgroundThrough(m_scroller);
+        return;
+    }
     if (m_rows.isEmpty()) {
         const bool quotes = m_kind == DocumentKind::quote;
         list->addWidget(new EmptyStateView(quotes ? L("Aucun devis") : L("Aucune facture"),
@@ -673,6 +707,8 @@ void DocumentsView::rebuildDetail()
     if (selected && m_detailView && &m_detailView->document() == selected) return;
     retireItems(m_detailLayout);
     m_detailView = nullptr;
+    // A selection waits for the documents: the pane stays empty until then.
+    if (m_loading && m_selectedID) return;
     if (!selected) {
         m_detailLayout->addWidget(new EmptyStateView(L("Aucun document sélectionné"),
             L("Choisissez un document dans la liste."), QStringLiteral("doc.on.doc"), Palette::gray()));

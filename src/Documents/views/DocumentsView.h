@@ -68,6 +68,8 @@ public:
     QScrollArea* pillsScroller() const { return m_pillsScroller; }
     // The year menu and, with two brands or more, the brand menu.
     QList<PremiumPicker*> menus() const;
+    // Whether the documents are still being read from the store file (the list then says so).
+    bool loading() const { return m_loading; }
 
 Q_SIGNALS:
     void selectionChanged(const std::optional<QUuid>& id);
@@ -77,6 +79,7 @@ Q_SIGNALS:
 
 private:
     void reload();
+    void showLoading();
     void rebuildFilterBar();
     void rebuildRows(bool keepsScroll = false);
     void rebuildDetail();
@@ -90,6 +93,7 @@ private:
     ListedDocuments m_visible;
     ListedDocuments m_rows;
     QList<Brand*> m_brands;
+    bool m_loading = false;
 
     PremiumHeader* m_header = nullptr;
     QVBoxLayout* m_columnLayout = nullptr;
