@@ -994,6 +994,8 @@ void StoreContext::adoptSavedElsewhere(SavedElsewhere rows)
         names.append(Schema::entityName(EntityKind(index)));
     }
     names.sort();
+    // The rows are safe from a crash of the program; their log is synced as after a save here.
+    if (m_flushTimer) m_flushTimer->start();
     Q_EMIT saved(names);
 }
 

@@ -176,8 +176,6 @@ WrittenImport saveElsewhere(PreparedImport prepared, const QString& account, con
         if (saved.error() != StoreError::busy || attempt == busyAttempts)
             return {std::unexpected(message(saved.error())), {}, {}};
     }
-    // Off the window's thread, the sync that makes the rows safe from a power cut.
-    context.flush();
     return {summary, {}, context.handOver(BankTransaction::staticKind)};
 }
 
