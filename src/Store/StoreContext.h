@@ -30,6 +30,8 @@ template <typename T, typename Value> Ordering<T> descending(Value (T::*getter)(
     return [getter](const T& a, const T& b) { return (b.*getter)() < (a.*getter)(); };
 }
 
+class SavedElsewhere;
+
 class StoreContext : public QObject {
     Q_OBJECT
 public:
@@ -137,6 +139,16 @@ public:
     // handed out before stay valid objects but leave the context (state gone): holders fetch again.
     void reload();
 
+    // The saved entities of a class this context holds, handed over whole to the context of another
+    // connection to the same file (see adoptSavedElsewhere); they leave this one. For a context opened
+    // on a worker to write a batch: with unsaved changes of that class, nothing is handed over.
+    SavedElsewhere handOver(EntityKind kind);
+    // Takes in entities another context saved to this store file (on a worker, through its own
+    // connection) as if this context had saved them: no row is read again, each class's revision moves
+    // and `saved` names it, so that lists and figures refresh. A row this context already read from
+    // the file since keeps its entity. Emits nothing when `rows` is empty or of another file.
+    void adoptSavedElsewhere(SavedElsewhere rows);
+
     // Values that were found unreadable so far, and the last failed read.
     QList<UnreadableValue> unreadableValues() const { return m_unreadable; }
     std::optional<StoreError> lastReadError() const { return m_lastReadError; }
@@ -214,6 +226,27 @@ private:
     bool m_damaged = false;
     QTimer* m_flushTimer = nullptr; // a file store: flush() a moment after the last save
     std::vector<std::unique_ptr<Entity>> m_dropped; // entities of before a reload, kept for their holders
+};
+
+// Saved entities on their way from one context to another of the same store file; move only, so that
+// each entity belongs to one context at a time. Entities are plain values: made on one thread, they are
+// safe to hand to another once the first no longer touches them.
+class SavedElsewhere {
+public:
+    SavedElsewhere() = default;
+    ~SavedElsewhere();
+    SavedElsewhere(SavedElsewhere&&) noexcept = default;
+    SavedElsewhere& operator=(SavedElsewhere&&) noexcept = default;
+    SavedElsewhere(const SavedElsewhere&) = delete;
+    SavedElsewhere& operator=(const SavedElsewhere&) = delete;
+
+    bool isEmpty() const { return m_entities.empty(); }
+    qsizetype size() const { return qsizetype(m_entities.size()); }
+
+private:
+    friend class StoreContext;
+    QString m_path;
+    std::vector<std::unique_ptr<Entity>> m_entities;
 };
 
 // Edits, inserts and deletions made while a scope is open are undone when it ends without commit(),

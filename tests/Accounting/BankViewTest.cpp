@@ -281,16 +281,30 @@ TEST_F(BankScreen, AnUnrecognisedTitleRowAsksForTheColumns)
 
 // On a store file the import runs on a worker: the call returns at once, the result comes through the
 // event loop, and the screen's context takes in what the worker saved. A save that fails stores nothing.
-TEST(BankScreenOnAStoreFile, AStatementIsImportedOnAWorkerWholeOrNotAtAll)
-{
-    SpringValue::setAnimationsEnabled(false);
+namespace {
+
+class BankScreenOnAStoreFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SpringValue::setAnimationsEnabled(false);
+        auto opened = StoreContext::open(path);
+        ASSERT_TRUE(opened);
+        store = std::move(*opened);
+        store->fetch<BankTransaction>(); // read as the screen reads it
+    }
+
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
-    auto opened = StoreContext::open(path);
-    ASSERT_TRUE(opened);
-    StoreContext& context = **opened;
-    context.fetch<BankTransaction>(); // read as the screen reads it
+    std::unique_ptr<StoreContext> store;
     MemoryDefaults defaults;
+};
+
+} // namespace
+
+TEST_F(BankScreenOnAStoreFile, AStatementIsImportedOnAWorkerWholeOrNotAtAll)
+{
+    StoreContext& context = *store;
     ShellLikeWindow shell{QSize(1100, 760)};
     auto* view = new BankView(context, defaults);
     view->runSheet = [](QDialog&) {};
@@ -332,4 +346,19 @@ TEST(BankScreenOnAStoreFile, AStatementIsImportedOnAWorkerWholeOrNotAtAll)
         EXPECT_EQ(context.count<BankTransaction>(), expected.stored);
         EXPECT_EQ(view->visibleMovements().size(), expected.stored);
     }
+}
+
+// The screen closing while the worker imports loses nothing: the context takes in what was saved, and
+// the next screen lists it.
+TEST_F(BankScreenOnAStoreFile, TheContextTakesInAnImportWhoseScreenClosed)
+{
+    StoreContext& context = *store;
+    auto view = std::make_unique<BankView>(context, defaults);
+    view->importStatement(fixturePath(QStringLiteral("releve-latin1.csv")));
+    ASSERT_TRUE(view->importing());
+    view.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return context.count<BankTransaction>() == 8; }, 10000));
+    EXPECT_EQ(queryRaw(path, "SELECT count(*) FROM BankTransaction"), u"8");
+    BankView next(context, defaults);
+    EXPECT_EQ(next.visibleMovements().size(), 8);
 }

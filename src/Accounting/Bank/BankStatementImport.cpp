@@ -9,6 +9,7 @@
 #include "Store/StoredRows.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QSet>
 
 namespace tavolin {
@@ -135,6 +136,55 @@ PreparedImport prepareFile(const QString& path, const QString& account, const QS
     const auto title = BankStatementParser::titleRow(*table);
     if (!title) return {NewLines{}, 0, *table};
     return prepareTable(table->mid(title->index), title->mapping, account, storePath, calendar);
+}
+
+namespace {
+
+// How often a save finding the store busy (another connection writing for longer than the busy
+// timeout) is tried again before the import gives up.
+constexpr int busyAttempts = 3;
+
+} // namespace
+
+QString interruptedMessage()
+{
+    return L("L'import a été interrompu : aucun mouvement n'a été enregistré.");
+}
+
+WrittenImport saveElsewhere(PreparedImport prepared, const QString& account, const QString& storePath,
+    const std::atomic_bool& cancelled)
+{
+    if (prepared.unmapped) return {BankImportSummary{}, std::move(prepared.unmapped), {}};
+    if (!prepared.fresh) return {std::unexpected(prepared.fresh.error()), {}, {}};
+    const NewLines& fresh = *prepared.fresh;
+    const BankImportSummary summary{int(fresh.lines.size()), fresh.duplicates, prepared.unreadable};
+    if (fresh.lines.isEmpty()) return {summary, {}, {}};
+    if (cancelled) return {std::unexpected(interruptedMessage()), {}, {}};
+    // Opening makes a store where none is: the file must still be there.
+    if (!QFile::exists(storePath)) return {std::unexpected(message(StoreError::cannotOpen)), {}, {}};
+    auto opened = StoreContext::open(storePath);
+    if (!opened) return {std::unexpected(message(opened.error())), {}, {}};
+    StoreContext& context = **opened;
+    // The movements are made before the transaction starts, so that the window's saves wait only for
+    // the rows being written.
+    for (const ParsedBankLine& line : fresh.lines)
+        context.create<BankTransaction>(account, line.date, line.label, line.amountCents, line.fingerprint);
+    for (int attempt = 1;; ++attempt) {
+        if (cancelled) return {std::unexpected(interruptedMessage()), {}, {}};
+        const auto saved = context.save();
+        if (saved) break;
+        if (saved.error() != StoreError::busy || attempt == busyAttempts)
+            return {std::unexpected(message(saved.error())), {}, {}};
+    }
+    return {summary, {}, context.handOver(BankTransaction::staticKind)};
+}
+
+WrittenImport importElsewhere(const std::function<PreparedImport()>& prepare, const QString& account,
+    const QString& storePath, const std::atomic_bool& cancelled)
+{
+    static QMutex oneAtATime;
+    const QMutexLocker locker(&oneAtATime);
+    return saveElsewhere(prepare(), account, storePath, cancelled);
 }
 
 } // namespace BankStatementImport

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "Accounting/Bank/BankStatementParser.h"
+#include "Store/StoreContext.h"
 #include "Store/StoreError.h"
 
 #include <QSet>
+#include <atomic>
 #include <expected>
+#include <functional>
 
 namespace tavolin {
 
@@ -55,7 +58,7 @@ std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table, c
 
 // What a worker prepares of an import, away from the interface's thread: the file read and parsed, its
 // lines sorted against the fingerprints stored in the file at `storePath` (read through a connection
-// of its own). The interface's thread then saves the new lines (insertNewLines).
+// of its own). The worker then saves the new lines (saveElsewhere).
 struct PreparedImport {
     std::expected<NewLines, QString> fresh; // or the message saying why nothing can be imported
     int unreadable = 0;
@@ -66,6 +69,25 @@ PreparedImport prepareFile(const QString& path, const QString& account, const QS
 // A table whose columns were chosen.
 PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,
     const QString& storePath, const Calendar& calendar);
+
+// What the worker did: the new lines saved in one transaction through a store context of its own, and
+// the movements saved, for the window's context to take in (StoreContext::adoptSavedElsewhere).
+struct WrittenImport {
+    std::expected<BankImportSummary, QString> summary; // or why nothing was imported
+    std::optional<CSVTable> unmapped; // as PreparedImport's: nothing was written
+    SavedElsewhere saved;
+};
+// Saves the prepared new lines under the account to the store file at `storePath`, all or none. The
+// window's context may be saving meanwhile: the save waits for it (SQLite lets one connection write at
+// a time) and is tried again while the file stays busy. Nothing is written once `cancelled` is set.
+WrittenImport saveElsewhere(PreparedImport prepared, const QString& account, const QString& storePath,
+    const std::atomic_bool& cancelled);
+// Prepares an import then saves it (saveElsewhere), one import at a time in the program: an import
+// sorts its lines against what the one before it saved.
+WrittenImport importElsewhere(const std::function<PreparedImport()>& prepare, const QString& account,
+    const QString& storePath, const std::atomic_bool& cancelled);
+// "L'import a été interrompu : aucun mouvement n'a été enregistré."
+QString interruptedMessage();
 
 } // namespace BankStatementImport
 

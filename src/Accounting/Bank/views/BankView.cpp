@@ -1,12 +1,12 @@
 #include "Accounting/Bank/views/BankView.h"
 
 #include "Accounting/Bank/BankStatementImport.h"
-#include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Bank/views/BankAccountSheet.h"
 #include "Accounting/Bank/views/BankAccountStrip.h"
 #include "Accounting/Bank/views/BankBadgeView.h"
 #include "Accounting/Bank/views/BankColumnMappingSheet.h"
 #include "Accounting/Bank/views/BankMovementList.h"
+#include "Accounting/Closure/ClosureActions.h"
 #include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankAccountProfile.h"
@@ -17,21 +17,22 @@
 #include "Office/views/OfficeViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
+#include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
-#include "UI/Fonts.h"
 #include "UI/PremiumHeader.h"
-#include "UI/WindowSearchField.h"
 #include "UI/WindowProbe.h"
+#include "UI/WindowSearchField.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -288,31 +289,46 @@ void BankView::importRows(const CSVTable& rows, const BankColumnMapping& mapping
 void BankView::runImport(std::function<BankStatementImport::PreparedImport()> work)
 {
     if (m_importing) return;
+    if (m_context.isDamaged()) {
+        report(tavolin::message(StoreError::damaged));
+        return;
+    }
     m_importing = true;
     m_importButton->setEnabled(false);
-    auto* watcher = new QFutureWatcher<BankStatementImport::PreparedImport>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        m_importing = false;
-        m_importButton->setEnabled(true);
-        finishImport(watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    using BankStatementImport::WrittenImport;
+    // The context takes in what the worker saved even when this screen is gone by then; the store
+    // closing before the worker writes (the program quits, a backup is restored) cancels the import.
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    auto* watcher = new QFutureWatcher<WrittenImport>(&m_context);
+    connect(watcher, &QObject::destroyed, [cancelled] { *cancelled = true; });
+    connect(watcher, &QFutureWatcherBase::finished, &m_context,
+        [view = QPointer<BankView>(this), context = &m_context, watcher] {
+            watcher->deleteLater();
+            WrittenImport written = watcher->future().takeResult();
+            context->adoptSavedElsewhere(std::move(written.saved));
+            if (!view) return;
+            view->m_importing = false;
+            view->m_importButton->setEnabled(true);
+            view->finishImport(written);
+        });
+    watcher->setFuture(
+        QtConcurrent::run([work = std::move(work), account = BankStatementImport::accountName(m_defaults),
+                              store = m_context.path(), cancelled] {
+            return BankStatementImport::importElsewhere(work, account, store, *cancelled);
+        }));
 }
 
-void BankView::finishImport(const BankStatementImport::PreparedImport& prepared)
+void BankView::finishImport(const BankStatementImport::WrittenImport& written)
 {
-    if (prepared.unmapped) {
-        askForColumns(*prepared.unmapped);
+    if (written.unmapped) {
+        askForColumns(*written.unmapped);
         return;
     }
-    if (!prepared.fresh) {
-        report(prepared.fresh.error());
+    if (!written.summary) {
+        report(written.summary.error());
         return;
     }
-    // The new lines saved in one go, under the account named now.
-    showImport(BankStatementImport::insertNewLines(
-        *prepared.fresh, prepared.unreadable, BankStatementImport::accountName(m_defaults), m_context));
+    showImport(*written.summary);
 }
 
 void BankView::showImport(const std::expected<BankImportSummary, StoreError>& summary)

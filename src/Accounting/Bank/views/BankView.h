@@ -44,8 +44,9 @@ public:
     bool importing() const { return m_importing; }
 
     // The import of a picked file, and of a table once its columns are known. On a store file the
-    // file is read and its lines sorted on a worker (the window stays live, the button waits), then the
-    // new lines are saved in one go; the result shows on the message line.
+    // file is read, its lines sorted and the new ones saved in one go on a worker (the window stays
+    // live, the button waits); the context then takes in the saved movements and the result shows on
+    // the message line.
     void importStatement(const QString& path);
     void importRows(const CSVTable& rows, const BankColumnMapping& mapping);
     // The bank details of an account, its profile made when it has none.
@@ -67,7 +68,7 @@ private:
     bool importsOnAWorker() const;
     void askForColumns(const CSVTable& rows);
     void runImport(std::function<BankStatementImport::PreparedImport()> work);
-    void finishImport(const BankStatementImport::PreparedImport& prepared);
+    void finishImport(const BankStatementImport::WrittenImport& written);
     void showImport(const std::expected<BankImportSummary, StoreError>& summary);
     void rebuildStrip();
     void showRows();

@@ -1,0 +1,258 @@
+// A statement's new movements saved on a worker through a connection of its own, then taken in by the
+// window's context without reading the store again.
+#include "../Office/OfficeTestSupport.h"
+#include "../Store/RawStore.h"
+#include "Accounting/Bank/BankStatementImport.h"
+#include "Model/BankTransaction.h"
+#include "TestSupport.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace tavolin;
+using namespace tavolin::testing;
+
+namespace {
+
+const QString account = QStringLiteral("Compte professionnel");
+
+CSVTable statement()
+{
+    const auto rows = BankStatementImport::readTable(fixturePath(QStringLiteral("releve-latin1.csv")));
+    EXPECT_TRUE(rows);
+    const auto title = rows ? BankStatementParser::titleRow(*rows) : std::nullopt;
+    EXPECT_TRUE(title);
+    return title ? rows->mid(title->index) : CSVTable();
+}
+
+// The title row and the statement's four oldest lines, imported before the whole statement.
+CSVTable earlierStatement()
+{
+    const CSVTable rows = statement();
+    CSVTable earlier = rows.mid(5, 4);
+    earlier.prepend(rows.first());
+    return earlier;
+}
+
+BankColumnMapping mappingOf(const CSVTable& rows)
+{
+    const auto title = BankStatementParser::titleRow(rows);
+    EXPECT_TRUE(title);
+    return title ? title->mapping : BankColumnMapping{};
+}
+
+std::unique_ptr<StoreContext> openStore(const QString& path)
+{
+    auto opened = StoreContext::open(path);
+    EXPECT_TRUE(opened);
+    return opened ? std::move(*opened) : nullptr;
+}
+
+// The import as the bank screen runs it on a store file: prepared and saved through connections of
+// the worker's own, whatever the window's context holds.
+BankStatementImport::WrittenImport importElsewhere(
+    const QString& path, const CSVTable& rows, const std::atomic_bool& cancelled = false)
+{
+    return BankStatementImport::saveElsewhere(
+        BankStatementImport::prepareTable(rows, mappingOf(rows), account, path, paris()), account, path,
+        cancelled);
+}
+
+// The window's own save of the same statement.
+void importOnTheWindow(StoreContext& context, const CSVTable& rows)
+{
+    ASSERT_TRUE(BankStatementImport::importRows(rows, mappingOf(rows), account, context, paris()));
+}
+
+class BankImportElsewhereTest : public ::testing::Test {
+protected:
+    QString storePath(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+// What the window's context holds after taking in the worker's rows is what it would hold after saving
+// them itself, whether it had read the movements before, had not, had read one of them alone, or read
+// them all after the worker saved and before it took them in.
+TEST_F(BankImportElsewhereTest, TheTakenInMovementsAreThoseAWindowSaveMakes)
+{
+    enum class Reading { whole, none, oneRow, afterTheWorkerSaved };
+    for (const Reading reading :
+        {Reading::whole, Reading::none, Reading::oneRow, Reading::afterTheWorkerSaved}) {
+        SCOPED_TRACE(int(reading));
+        const QString windowPath = storePath("fenetre-%1.store").arg(int(reading));
+        const QString workerPath = storePath("travail-%1.store").arg(int(reading));
+        auto onTheWindow = openStore(windowPath);
+        importOnTheWindow(*onTheWindow, earlierStatement());
+        importOnTheWindow(*onTheWindow, statement());
+
+        {
+            auto before = openStore(workerPath);
+            importOnTheWindow(*before, earlierStatement());
+        }
+        auto context = openStore(workerPath);
+        if (reading == Reading::whole) {
+            ASSERT_EQ(context->fetch<BankTransaction>().size(), 4);
+        }
+        const Entity* readAlone = nullptr;
+        if (reading == Reading::oneRow) {
+            readAlone = context->entity({QStringLiteral("BankTransaction"), 2});
+            ASSERT_TRUE(readAlone);
+        }
+        const quint64 revisionBefore = context->revision(BankTransaction::staticKind);
+        QSignalSpy saved(context.get(), &StoreContext::saved);
+
+        BankStatementImport::WrittenImport written = importElsewhere(workerPath, statement());
+        ASSERT_TRUE(written.summary);
+        EXPECT_EQ(*written.summary, (BankImportSummary{4, 4, 2}));
+        EXPECT_EQ(written.saved.size(), 4);
+        EXPECT_EQ(queryRaw(workerPath, "SELECT count(*) FROM BankTransaction"), u"8");
+        if (reading == Reading::afterTheWorkerSaved) {
+            ASSERT_EQ(context->fetch<BankTransaction>().size(), 8);
+        }
+        context->adoptSavedElsewhere(std::move(written.saved));
+
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_EQ(saved.first().first().toStringList(), QStringList{QStringLiteral("BankTransaction")});
+        EXPECT_GT(context->revision(BankTransaction::staticKind), revisionBefore);
+        EXPECT_FALSE(context->hasChanges());
+        const QList<BankTransaction*> expected = onTheWindow->fetch<BankTransaction>();
+        const QList<BankTransaction*> taken = context->fetch<BankTransaction>();
+        ASSERT_EQ(taken.size(), expected.size());
+        if (readAlone) {
+            EXPECT_EQ(taken[1], readAlone);
+        }
+        for (qsizetype row = 0; row < taken.size(); ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(taken[row]->persistentID(), expected[row]->persistentID());
+            EXPECT_EQ(taken[row]->state(), Entity::State::persisted);
+            EXPECT_EQ(taken[row]->context(), context.get());
+            EXPECT_EQ(context->entity(taken[row]->persistentID()), taken[row]);
+            for (int index = 0; index < taken[row]->properties().size(); ++index) {
+                const QString name = taken[row]->properties().at(index).name;
+                // Identifiers are drawn and the import's moment read at each import.
+                if (name == u"id" || name == u"importedAt") {
+                    EXPECT_EQ(taken[row]->storedValue(index).metaType(),
+                        expected[row]->storedValue(index).metaType());
+                    continue;
+                }
+                EXPECT_EQ(taken[row]->storedValue(index), expected[row]->storedValue(index))
+                    << name.toStdString();
+            }
+        }
+        // Each movement is one entity, read from the file or taken in, never both.
+        QSet<const BankTransaction*> distinct(taken.begin(), taken.end());
+        EXPECT_EQ(distinct.size(), 8);
+
+        // A movement taken in is edited and saved like any other.
+        taken.last()->setIsIgnored(true);
+        ASSERT_TRUE(context->save());
+        EXPECT_EQ(queryRaw(workerPath, "SELECT count(*) FROM BankTransaction WHERE isIgnored = 1"), u"1");
+    }
+}
+
+// A save that fails half-way through the lines writes nothing and hands nothing over; an import
+// interrupted before it writes leaves the store as it was. Both say so in the user's words.
+TEST_F(BankImportElsewhereTest, AFailedOrInterruptedImportWritesAndHandsOverNothing)
+{
+    const QString path = storePath("Zurevi.store");
+    auto context = openStore(path);
+    importOnTheWindow(*context, earlierStatement());
+    ASSERT_EQ(context->fetch<BankTransaction>().size(), 4);
+    const quint64 revision = context->revision(BankTransaction::staticKind);
+    QSignalSpy saved(context.get(), &StoreContext::saved);
+
+    // A trigger stands for a disk failing on the statement's second new line.
+    executeRaw(path,
+        "CREATE TRIGGER refuse AFTER INSERT ON BankTransaction WHEN NEW.label LIKE '%ATELIER%' "
+        "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
+    BankStatementImport::WrittenImport failed = importElsewhere(path, statement());
+    ASSERT_FALSE(failed.summary);
+    EXPECT_EQ(failed.summary.error(), message(StoreError::saveFailed));
+    EXPECT_TRUE(failed.saved.isEmpty());
+    context->adoptSavedElsewhere(std::move(failed.saved));
+    executeRaw(path, "DROP TRIGGER refuse");
+
+    const std::atomic_bool cancelled = true;
+    BankStatementImport::WrittenImport interrupted = importElsewhere(path, statement(), cancelled);
+    ASSERT_FALSE(interrupted.summary);
+    EXPECT_EQ(interrupted.summary.error(),
+        QStringLiteral("L'import a été interrompu : aucun mouvement n'a été enregistré."));
+    EXPECT_TRUE(interrupted.saved.isEmpty());
+    context->adoptSavedElsewhere(std::move(interrupted.saved));
+
+    EXPECT_EQ(queryRaw(path, "SELECT count(*) FROM BankTransaction"), u"4");
+    EXPECT_EQ(context->fetch<BankTransaction>().size(), 4);
+    EXPECT_EQ(context->revision(BankTransaction::staticKind), revision);
+    EXPECT_TRUE(saved.isEmpty());
+
+    // Rows of another store file are never taken in.
+    const QString otherPath = storePath("Autre.store");
+    ASSERT_TRUE(openStore(otherPath));
+    BankStatementImport::WrittenImport other = importElsewhere(otherPath, statement());
+    ASSERT_TRUE(other.summary);
+    EXPECT_EQ(other.saved.size(), 8);
+    context->adoptSavedElsewhere(std::move(other.saved));
+    EXPECT_EQ(context->fetch<BankTransaction>().size(), 4);
+    EXPECT_TRUE(saved.isEmpty());
+
+    // The import tried again stores each line once.
+    BankStatementImport::WrittenImport retried = importElsewhere(path, statement());
+    ASSERT_TRUE(retried.summary);
+    EXPECT_EQ(*retried.summary, (BankImportSummary{4, 4, 2}));
+    context->adoptSavedElsewhere(std::move(retried.saved));
+    EXPECT_EQ(context->fetch<BankTransaction>().size(), 8);
+    EXPECT_EQ(queryRaw(path, "SELECT count(*) FROM BankTransaction"), u"8");
+}
+
+// The user goes on working while the worker imports: a movement edited and saved before the worker
+// writes, one edited and not saved yet when its rows are taken in, and a save of the window that holds
+// the store while the worker wants to write (the worker waits for it) all keep what they changed.
+TEST_F(BankImportElsewhereTest, ChangesMadeWhileTheWorkerImportsAreKept)
+{
+    const QString path = storePath("Zurevi.store");
+    auto context = openStore(path);
+    importOnTheWindow(*context, earlierStatement());
+    const QList<BankTransaction*> earlier = context->fetch<BankTransaction>();
+    ASSERT_EQ(earlier.size(), 4);
+
+    const BankStatementImport::PreparedImport prepared
+        = BankStatementImport::prepareTable(statement(), mappingOf(statement()), account, path, paris());
+    earlier[0]->setIsIgnored(true);
+    ASSERT_TRUE(context->save());
+
+    // Another connection holds the store's write lock, as the window's context does while it saves.
+    sqlite3* window = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &window), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(window,
+                  "BEGIN IMMEDIATE; UPDATE BankTransaction SET label = 'LIBELLÉ REVU' WHERE pk = 2", nullptr,
+                  nullptr, nullptr),
+        SQLITE_OK);
+    const std::atomic_bool cancelled = false;
+    QFuture<BankStatementImport::WrittenImport> worker = QtConcurrent::run(
+        [&] { return BankStatementImport::saveElsewhere(prepared, account, path, cancelled); });
+    QThread::msleep(50);
+    ASSERT_EQ(sqlite3_exec(window, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(window);
+    BankStatementImport::WrittenImport written = worker.takeResult();
+    ASSERT_TRUE(written.summary);
+    EXPECT_EQ(written.summary->imported, 4);
+
+    earlier[2]->setLabel(QStringLiteral("CB LEROY MERLIN — RETOUR"));
+    context->adoptSavedElsewhere(std::move(written.saved));
+    EXPECT_TRUE(context->hasChanges());
+    ASSERT_TRUE(context->save());
+
+    EXPECT_EQ(context->fetch<BankTransaction>().size(), 8);
+    EXPECT_EQ(queryRaw(path, "SELECT count(*) FROM BankTransaction"), u"8");
+    EXPECT_EQ(queryRaw(path, "SELECT count(*) FROM BankTransaction WHERE isIgnored = 1"), u"1");
+    EXPECT_EQ(queryRaw(path, "SELECT label FROM BankTransaction WHERE pk = 2"), u"LIBELLÉ REVU");
+    EXPECT_EQ(queryRaw(path, "SELECT label FROM BankTransaction WHERE pk = 3"), u"CB LEROY MERLIN — RETOUR");
+    EXPECT_EQ(queryRaw(path, "SELECT count(DISTINCT fingerprint) FROM BankTransaction"), u"8");
+}
