@@ -46,9 +46,7 @@ static void ClientsScreenOpen(benchmark::State& state)
         view->show();
         paint(*view);
         state.PauseTiming();
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
         state.ResumeTiming();
     }
 }

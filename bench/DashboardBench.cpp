@@ -73,9 +73,7 @@ static void DashboardFirstPaint(benchmark::State& state)
         bench::paintOnScreen(*view);
         if (view->loaded()) state.SkipWithError("the store was read before the first paint");
         state.PauseTiming();
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
         state.ResumeTiming();
     }
 }
@@ -100,9 +98,7 @@ static void DashboardFiguresFromDisk(benchmark::State& state)
         bench::paintOnScreen(*view);
         if (view->kpiCards().isEmpty()) state.SkipWithError("the figures are missing");
         state.PauseTiming();
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
         state.ResumeTiming();
     }
 }
@@ -131,9 +127,7 @@ static void DashboardFreezeFromDisk(benchmark::State& state)
             state.SkipWithError("the figures never came");
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
         state.ResumeTiming();
     }
     state.counters["longestFreezeMs"] = longest;
@@ -190,9 +184,7 @@ static void DashboardPaymentRecorded(benchmark::State& state)
         if (!followed.shown) state.SkipWithError("the payment never showed");
         worst.keepWorst(followed);
         state.PauseTiming();
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
         state.ResumeTiming();
     }
     worst.report(state.counters);

@@ -150,9 +150,7 @@ void DeclarationsOpeningForACompany(benchmark::State& state)
         if (!shown) state.SkipWithError("the figures or the accountant card's readiness never came");
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
         state.ResumeTiming();
     }
     state.counters["longestFreezeMs"] = longest;

@@ -99,9 +99,7 @@ static void InvoicesScreenFirstOpen(benchmark::State& state)
         bench::paintOnScreen(*view);
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
         state.ResumeTiming();
     }
     state.counters["longestFreezeMs"] = longest;

@@ -108,9 +108,7 @@ void screenFreezeOnFirstShowing(benchmark::State& state)
             state.SkipWithError("the months never came");
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
         state.ResumeTiming();
     }
     state.counters["longestFreezeMs"] = longest;
@@ -147,9 +145,7 @@ void paymentRecordedWhileShown(benchmark::State& state)
         if (!followed.shown) state.SkipWithError("the payment never showed");
         worst.keepWorst(followed);
         state.PauseTiming();
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
         state.ResumeTiming();
     }
     worst.report(state.counters);

@@ -87,9 +87,7 @@ static void GrowthClientsScreenOpen(benchmark::State& state)
         else
             warm += ms, ++warmCount;
         state.SetIterationTime(ms / 1e3);
-        view.reset();
-        context.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeScreen(view, context);
     }
     state.counters["firstMs"] = first;
     state.counters["warmMs"] = warmCount ? warm / warmCount : 0;

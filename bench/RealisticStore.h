@@ -7,16 +7,18 @@
 
 #include "Foundation/Instant.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace tavolin {
 class Document;
 class StoreContext;
-}
+} // namespace tavolin
 
 namespace tavolin::bench {
 
@@ -88,6 +90,17 @@ struct FollowedChange {
         counters["recordMs"] = recordMs;
     }
 };
-FollowedChange recordPaymentWhileShown(StoreContext& context, Document& invoice, const std::function<bool()>& shown);
+FollowedChange recordPaymentWhileShown(
+    StoreContext& context, Document& invoice, const std::function<bool()>& shown);
+
+// Deletes a screen, then the store it showed, and runs the deletions they posted, so that nothing of one
+// iteration is freed while the next one is measured.
+template <typename Screen>
+void closeScreen(std::unique_ptr<Screen>& screen, std::unique_ptr<StoreContext>& context)
+{
+    screen.reset();
+    context.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace tavolin::bench
