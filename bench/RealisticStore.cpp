@@ -34,7 +34,7 @@ namespace {
 
 // Raised whenever what the generator writes changes, so that a kept store of an older generator is
 // never measured.
-constexpr int generatorVersion = 2;
+constexpr int generatorVersion = 3;
 
 // A small generator of its own, so that the store is the same on every machine and library.
 class Random {

@@ -173,6 +173,18 @@ QStringList tableStatements(int version)
     return statements;
 }
 
+QStringList readingIndexStatements()
+{
+    // The documents lists' first read: a ten-line document's row runs over a page, and the columns
+    // the lists show lie past its lines and frozen parties, so that reading them from the table visits
+    // every page of it. The index holds them (the frozen client's copy for its name, the lines not),
+    // in the file's order.
+    return {QStringLiteral("CREATE INDEX IF NOT EXISTS \"Document_listed\" ON \"Document\"(pk, \"id\", "
+                           "\"createdAt\", \"kindRaw\", \"statusRaw\", \"number\", \"numberSequence\", "
+                           "\"issueDate\", \"dueDate\", \"issuedAt\", \"sentAt\", \"brandID\", "
+                           "\"currencyCode\", \"languageCode\", \"title\", \"client\", \"clientSnapshot\")")};
+}
+
 QStringList stageStatements(int version)
 {
     QStringList statements;

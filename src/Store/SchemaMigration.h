@@ -30,6 +30,10 @@ QStringList stageStatements(int version);
 // The one table builder, of new stores and of the tables a stage adds alike: the tables of one version
 // in an empty database, with identifiers and default texts quoted by SQLite.
 QStringList tableStatements(int version);
+// Indexes kept for reading speed alone, on the current tables: no version marks them, so that a
+// program of any version opens a store with or without them. Each open of a writable store adds the
+// ones missing (CREATE INDEX IF NOT EXISTS).
+QStringList readingIndexStatements();
 // A column definition ("\"name\" TEXT NOT NULL DEFAULT 'x'"); empty for a to-many side.
 QString columnDefinition(const PropertyDescription& property, int version);
 

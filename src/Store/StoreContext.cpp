@@ -222,7 +222,8 @@ std::expected<void, StoreError> StoreContext::prepareSchema()
     if (*objects == 0) {
         if (!execute(m_database, "BEGIN IMMEDIATE"))
             return std::unexpected(failure(sqlite3_errcode(m_database)));
-        QStringList statements = SchemaMigration::tableStatements(Schema::currentVersion);
+        QStringList statements = SchemaMigration::tableStatements(Schema::currentVersion)
+            + SchemaMigration::readingIndexStatements();
         statements.append(QStringLiteral("PRAGMA user_version=%1").arg(Schema::currentVersion));
         for (const QString& sql : statements) {
             if (!execute(m_database, sql.toUtf8().constData())) {
@@ -241,6 +242,11 @@ std::expected<void, StoreError> StoreContext::prepareSchema()
     const auto version = singleInteger(m_database, "PRAGMA user_version");
     if (!version || *version == 0) return std::unexpected(StoreError::notAStore);
     if (*version != Schema::currentVersion) return std::unexpected(StoreError::unsupportedVersion);
+    // Reading goes on without them, only slower: a file that cannot take one now opens all the same.
+    for (const QString& sql : SchemaMigration::readingIndexStatements()) {
+        if (!execute(m_database, sql.toUtf8().constData()))
+            qWarning("store: a reading index could not be added: %s", sqlite3_errmsg(m_database));
+    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 // The documents lists' first read from a store file: what it reads from the columns matches what the
 // entities give, the entities take the entries over when they come, and what changes afterwards is
 // read again.
+#include "../Store/RawStore.h"
 #include "Documents/Lists/DocumentList.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/PartySnapshot.h"
@@ -11,6 +12,7 @@
 #include "Store/StoredRows.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -158,6 +160,90 @@ TEST(ListedDocumentFile, TheEntitiesTakeTheEntriesOverAndChangesAreReadAgain)
     const ListedDocuments edited = reader.read(paris);
     EXPECT_EQ(edited[1]->title, QStringLiteral("Site vitrine"));
     EXPECT_EQ(edited[1]->paidCents, 13500);
+}
+
+// The file's read matches the entities whatever the store holds: no document, a single one, documents
+// waiting for their client among deleted rows (their lines are looked up by row after the list's
+// columns are read), and a file without the reading index (one written by an older program), read from
+// the table instead.
+TEST(ListedDocumentFile, EveryShapeOfStoreReadsAsTheEntities)
+{
+    const auto invoice = [](StoreContext& context, const char* status, qint64 amountCents) {
+        Document* document = context.create<Document>(QStringLiteral("invoice"));
+        document->setStatusRaw(QString::fromLatin1(status));
+        if (QByteArrayView(status) != "draft") {
+            document->setNumber(QStringLiteral("F-2026-%1").arg(amountCents));
+            PartySnapshot frozen;
+            frozen.name = QStringLiteral("Client %1").arg(amountCents);
+            document->setClientSnapshot(frozen);
+        }
+        document->setLines({line(amountCents), line(amountCents / 3)});
+        document->setVatEnabled(amountCents % 2 == 0);
+        return document;
+    };
+    const auto paidBy = [](StoreContext& context, Document* document, qint64 amountCents) {
+        Payment* payment = context.create<Payment>();
+        payment->setAmountCents(amountCents);
+        payment->setDocument(document);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(StoreContext&)> fill;
+        bool withoutIndex = false;
+    };
+    const Case cases[] = {
+        {"no document", [](StoreContext&) {}},
+        {"a single document, waiting",
+            [&](StoreContext& context) { paidBy(context, invoice(context, "sent", 12000), 5000); }},
+        {"waiting documents among deleted rows, the first and the last waiting",
+            [&](StoreContext& context) {
+                QList<Document*> made;
+                const char* const statuses[]
+                    = {"issued", "paid", "draft", "partiallyPaid", "sent", "cancelled", "paid", "issued"};
+                qint64 amount = 1000;
+                for (const char* status : statuses)
+                    made.append(invoice(context, status, amount += 1001));
+                paidBy(context, made[3], 700);
+                paidBy(context, made[7], 300);
+                ASSERT_TRUE(context.save().has_value());
+                for (const int gone : {1, 2, 4})
+                    context.remove(made[gone]);
+                invoice(context, "issued", 99999); // after the gaps
+            }},
+        {"a file without the reading index",
+            [&](StoreContext& context) {
+                paidBy(context, invoice(context, "issued", 4000), 1000);
+                invoice(context, "paid", 8000);
+            },
+            true},
+    };
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(shape.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+        {
+            auto context = *StoreContext::open(path);
+            shape.fill(*context);
+            ASSERT_TRUE(context->save().has_value());
+        }
+        if (shape.withoutIndex) tavolin::testing::executeRaw(path, "DROP INDEX \"Document_listed\"");
+
+        std::optional<StoredDocuments> stored;
+        {
+            StoreReader reader(path);
+            reader.begin();
+            stored = readStoredDocuments(reader, paris);
+        }
+        ASSERT_TRUE(stored);
+        auto context = *StoreContext::open(path);
+        context->fetch<Document>();
+        const ListedDocuments expected = ListedDocumentReader::of(*context).read(paris);
+        ASSERT_EQ(stored->rows.size(), size_t(expected.size()));
+        for (size_t index = 0; index < stored->rows.size(); ++index) {
+            EXPECT_EQ(stored->rows[index].row, expected[qsizetype(index)]->row) << index;
+            EXPECT_EQ(fields(stored->rows[index]), fields(*expected[qsizetype(index)])) << index;
+        }
+    }
 }
 
 // The first read made by a worker gives the entries the window's thread would read; a result that

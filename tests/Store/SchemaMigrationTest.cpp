@@ -275,6 +275,28 @@ TEST_F(MigrationFixture, AMigratedStoreHasTheTablesOfANewOne)
     }
 }
 
+// The indexes kept for reading speed carry no version: a store updated, or written by a program that
+// had none, gets them when opened, and its marker and rows stay as they were.
+TEST_F(MigrationFixture, OpeningAStoreAddsTheReadingIndexesANewOneHas)
+{
+    ASSERT_TRUE(writeLegacyStore(storePath(), 1));
+    ASSERT_TRUE(SchemaMigration::migrate(storePath(), 1));
+    const auto rowsBefore = snapshot(Schema::currentVersion);
+    const QString fresh = folder.filePath(QStringLiteral("new.store"));
+    ASSERT_TRUE(StoreContext::open(fresh));
+    ASSERT_TRUE(StoreContext::open(storePath()));
+    Database opened(storePath(), SQLITE_OPEN_READONLY), made(fresh, SQLITE_OPEN_READONLY);
+    const QString indexes
+        = QStringLiteral("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'index' ORDER BY name");
+    EXPECT_EQ(opened.rows(indexes), made.rows(indexes));
+    EXPECT_EQ(
+        opened.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'Document_listed'")).size(),
+        1);
+    EXPECT_EQ(
+        opened.rows(QStringLiteral("PRAGMA user_version")).first().first().toInt(), Schema::currentVersion);
+    EXPECT_EQ(snapshot(Schema::currentVersion), rowsBefore);
+}
+
 TEST_F(MigrationFixture, AStoreAtTheCurrentVersionOpensWithNoChangeAtAll)
 {
     {

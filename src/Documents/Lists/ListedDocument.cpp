@@ -41,12 +41,12 @@ bool editable(const ListedDocument& listed)
     return DocumentFields::isEditable(listed.number.has_value(), listed.kind, listed.status, listed.sent);
 }
 
+// Only what the list shows: the planner then reads it from the index that holds these columns in
+// the file's order (Document_listed), a fraction of the table's pages.
 const char* const documentColumns
     = "SELECT d.pk, d.id, d.createdAt, d.kindRaw, d.statusRaw, d.number, d.numberSequence, d.issueDate, "
       "d.dueDate, d.brandID, d.currencyCode, d.languageCode, d.title, d.client, d.sentAt IS NOT NULL, "
-      "d.clientSnapshot IS NULL, d.clientSnapshot, CASE WHEN d.statusRaw IN ('issued', 'sent', "
-      "'partiallyPaid') THEN d.lines END, d.vatEnabled, "
-      "d.issuedAt FROM \"Document\" AS d ORDER BY d.pk";
+      "d.clientSnapshot IS NULL, d.clientSnapshot, d.issuedAt FROM \"Document\" AS d ORDER BY d.pk";
 
 // Converting through the time zone costs a microsecond a date: the year is found from the day in UTC,
 // one year off at most, and the first instants of the years around it, kept in `starts`.
@@ -63,6 +63,38 @@ int yearIn(const Instant& instant, const Calendar& calendar, std::unordered_map<
     if (instant < yearStart(year)) return year - 1;
     if (instant >= yearStart(year + 1)) return year + 1;
     return year;
+}
+
+// A document that waits for its client, at `index` of the rows read: its amount is added up from
+// its lines, read afterwards by row and decoded by several threads at once.
+struct Waiting {
+    qsizetype index;
+    QByteArray lines;
+    bool vatEnabled = false;
+};
+
+// The lines of the documents in `waiting` (in the file's order, as `rows`): looked up by their key,
+// only these documents' pages are read.
+bool readWaitingLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QList<Waiting>& waiting)
+{
+    if (waiting.isEmpty()) return true;
+    QByteArray query = "SELECT pk, lines, vatEnabled FROM \"Document\" WHERE pk IN (";
+    for (const Waiting& entry : std::as_const(waiting))
+        query += QByteArray::number(rows[size_t(entry.index)].row) + ',';
+    query.back() = ')';
+    query += " ORDER BY pk";
+    StoredRows found(reader, query.constData());
+    qsizetype next = 0;
+    while (found.next()) {
+        const qint64 row = found.integer(0);
+        while (next < waiting.size() && rows[size_t(waiting[next].index)].row < row)
+            ++next;
+        if (next == waiting.size()) break;
+        if (rows[size_t(waiting[next].index)].row != row) continue;
+        waiting[next].lines = found.bytes(1).toByteArray();
+        waiting[next].vatEnabled = found.integer(2) != 0;
+    }
+    return !found.failed();
 }
 
 std::optional<QHash<qint64, std::optional<qint64>>> readPaidAmounts(StoreReader& reader)
@@ -93,16 +125,9 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
 {
     StoredDocuments stored;
     std::unordered_map<int, Instant> yearStarts;
-    // The amounts of the documents that wait for their client: their lines are decoded below by
-    // several threads at once.
-    struct Waiting {
-        qsizetype index;
-        QByteArray lines;
-        bool vatEnabled;
-    };
     QList<Waiting> waiting;
-    // One pass over the table: a document's columns lie together in the file, lines and frozen
-    // parties included, so that each further query would read it all again.
+    // The queries below must see the same save.
+    reader.begin();
     // The clients' names, for the documents still edited (the live name) and those whose client has
     // none frozen.
     QHash<qint64, QString> clientNames;
@@ -110,6 +135,11 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
         StoredRows clients(reader, "SELECT pk, name FROM \"Client\"");
         while (clients.next())
             clientNames.insert(clients.integer(0), clients.text(1));
+    }
+    {
+        // Made once: each regrowth moves every row read so far into memory the system has to hand over.
+        StoredRows count(reader, "SELECT count(*) FROM \"Document\"");
+        if (count.next()) stored.rows.reserve(size_t(count.integer(0)));
     }
     StoredRows rows(reader, documentColumns);
     while (rows.next()) {
@@ -130,7 +160,7 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
         listed.printLanguage = languageOfLocaleCode(rows.text(11)).value_or(AppLanguage::french);
         listed.title = rows.text(12);
         listed.sent = rows.integer(14) != 0;
-        if (!rows.isNull(19)) listed.issuedAt = Instant{rows.real(19)};
+        if (!rows.isNull(17)) listed.issuedAt = Instant{rows.real(17)};
         // The live name, when the client is there.
         std::optional<QString> live;
         if (!rows.isNull(13)) {
@@ -145,11 +175,9 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
         const bool edited = editable(listed);
         if (!edited && (rows.integer(15) != 0 || frozen)) stored.frozenNames.insert(listed.row, frozen);
         listed.clientName = DocumentFields::clientName(edited, live, frozen);
-        if (awaitsClient(listed.status))
-            waiting.append(
-                {qsizetype(stored.rows.size()) - 1, rows.bytes(17).toByteArray(), rows.integer(18) != 0});
+        if (awaitsClient(listed.status)) waiting.append(Waiting{qsizetype(stored.rows.size()) - 1, {}});
     }
-    if (rows.failed()) {
+    if (rows.failed() || !readWaitingLines(reader, stored.rows, waiting)) {
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
         return std::nullopt;
     }
@@ -163,6 +191,23 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
     }
     return stored;
 }
+
+namespace {
+
+// The lists' first read, on a connection of its own that does not map the file: it reads the index
+// and then the lines of rows here and there, and on a mapped file each first touch of a page costs a
+// fault (most of the read on some virtual machines) where SQLite's cache copies only the pages read.
+std::optional<StoredDocuments> readListedFile(const QString& path, const Calendar& calendar)
+{
+    StoreReader reader(path);
+    if (!reader.isOpen()) return std::nullopt;
+    StoredRows(reader, "PRAGMA mmap_size = 0").next();
+    // Every query sees the store as of the same save.
+    reader.begin();
+    return readStoredDocuments(reader, calendar);
+}
+
+} // namespace
 
 std::optional<QString> frozenClientName(QByteArrayView json)
 {
@@ -256,10 +301,7 @@ bool ListedDocumentReader::readInBackground(const Calendar& calendar)
     m_job = new QFutureWatcher<FileRead>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, [this] { finished(false); });
     m_job->setFuture(QtConcurrent::run([path = m_jobStamp.path, calendar]() -> FileRead {
-        StoreReader reader(path);
-        if (!reader.isOpen()) return nullptr;
-        reader.begin();
-        return fileEntries(readStoredDocuments(reader, calendar));
+        return fileEntries(readListedFile(path, calendar));
     }));
     return true;
 }
@@ -338,11 +380,8 @@ ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)
     const bool clientsChanged = m_context.revision(Client::staticKind) != m_clientsRevision;
     if (!m_fileRead) {
         m_fileRead = true;
-        StoreReader reader(m_context.path());
-        // Every query sees the store as of the same save.
-        reader.begin();
         // The context reads them instead.
-        const FileRead read = fileEntries(readStoredDocuments(reader, calendar));
+        const FileRead read = fileEntries(readListedFile(m_context.path(), calendar));
         if (!read) return readEntities(calendar);
         keepFileRead(*read);
     }
