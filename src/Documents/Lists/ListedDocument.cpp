@@ -4,6 +4,7 @@
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentEditability.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/DocumentLineText.h"
 #include "Foundation/JsonText.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -41,12 +42,23 @@ bool editable(const ListedDocument& listed)
     return DocumentFields::isEditable(listed.number.has_value(), listed.kind, listed.status, listed.sent);
 }
 
-const char* const documentColumns
-    = "SELECT d.pk, d.id, d.createdAt, d.kindRaw, d.statusRaw, d.number, d.numberSequence, d.issueDate, "
-      "d.dueDate, d.brandID, d.currencyCode, d.languageCode, d.title, d.client, d.sentAt IS NOT NULL, "
-      "d.clientSnapshot IS NULL, d.clientSnapshot, CASE WHEN d.statusRaw IN ('issued', 'sent', "
-      "'partiallyPaid') THEN d.lines END, d.vatEnabled, "
-      "d.issuedAt FROM \"Document\" AS d ORDER BY d.pk";
+// The lists' columns; with `paidLines`, the lines of a document with VAT on that a payment names too,
+// and whether it is one (the last column).
+const QByteArray& documentColumns(bool paidLines)
+{
+    static const auto query = [](bool paid) -> QByteArray {
+        const QByteArray paidWithVAT
+            = paid ? "d.vatEnabled AND d.pk IN (SELECT document FROM \"Payment\")" : "0";
+        return "SELECT d.pk, d.id, d.createdAt, d.kindRaw, d.statusRaw, d.number, d.numberSequence, "
+               "d.issueDate, d.dueDate, d.brandID, d.currencyCode, d.languageCode, d.title, d.client, "
+               "d.sentAt IS NOT NULL, d.clientSnapshot IS NULL, d.clientSnapshot, CASE WHEN d.statusRaw "
+               "IN ('issued', 'sent', 'partiallyPaid') OR ("
+            + paidWithVAT + ") THEN d.lines END, d.vatEnabled, d.issuedAt, " + paidWithVAT
+            + " FROM \"Document\" AS d ORDER BY d.pk";
+    };
+    static const QByteArray plain = query(false), paid = query(true);
+    return paidLines ? paid : plain;
+}
 
 // Converting through the time zone costs a microsecond a date: the year is found from the day in UTC,
 // one year off at most, and the first instants of the years around it, kept in `starts`.
@@ -84,12 +96,12 @@ std::optional<QHash<qint64, std::optional<qint64>>> readPaidAmounts(StoreReader&
 
 std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled)
 {
-    const auto lines = EntityCoding::decode(ValueType::documentLines, json);
-    return amount(
-        totalInclVATCents(lines ? lines->value<QList<DocumentLine>>() : QList<DocumentLine>(), vatEnabled));
+    const auto lines = DocumentLineText::readAmounts(json);
+    return amount(totalInclVATCents(lines ? *lines : QList<DocumentLine>(), vatEnabled));
 }
 
-std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar)
+std::optional<StoredDocuments> readStoredDocuments(
+    StoreReader& reader, const Calendar& calendar, bool paidLinesWithVAT)
 {
     StoredDocuments stored;
     std::unordered_map<int, Instant> yearStarts;
@@ -111,7 +123,7 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
         while (clients.next())
             clientNames.insert(clients.integer(0), clients.text(1));
     }
-    StoredRows rows(reader, documentColumns);
+    StoredRows rows(reader, documentColumns(paidLinesWithVAT).constData());
     while (rows.next()) {
         ListedDocument& listed = stored.rows.emplace_back();
         listed.row = rows.integer(0);
@@ -145,9 +157,12 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
         const bool edited = editable(listed);
         if (!edited && (rows.integer(15) != 0 || frozen)) stored.frozenNames.insert(listed.row, frozen);
         listed.clientName = DocumentFields::clientName(edited, live, frozen);
-        if (awaitsClient(listed.status))
-            waiting.append(
-                {qsizetype(stored.rows.size()) - 1, rows.bytes(17).toByteArray(), rows.integer(18) != 0});
+        const bool waits = awaitsClient(listed.status);
+        const bool paidWithVAT = rows.integer(20) != 0;
+        if (!waits && !paidWithVAT) continue;
+        const QByteArray lines = rows.bytes(17).toByteArray();
+        if (waits) waiting.append({qsizetype(stored.rows.size()) - 1, lines, rows.integer(18) != 0});
+        if (paidWithVAT) stored.paidLinesWithVAT.append({listed.row, lines});
     }
     if (rows.failed()) {
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
