@@ -196,6 +196,7 @@ std::shared_ptr<SearchIndexKeeper::Published> SearchIndexKeeper::pass(
     Published& now = *made;
     now.complete = true;
     QList<SearchItem> changed;
+    changed.reserve(values->documents.size() + values->clients.size());
     for (const SearchableDocument& document : values->documents) {
         if (!SearchIndex::isPublished(document)) continue;
         now.documents.insert(document.id, document);

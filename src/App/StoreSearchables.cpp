@@ -3,8 +3,10 @@
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentEditability.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/DocumentLineText.h"
 #include "Foundation/Localization.h"
 #include "Foundation/PartySnapshot.h"
+#include "Foundation/PartySnapshotText.h"
 #include "Model/Entity.h"
 #include "Store/StoredRows.h"
 
@@ -54,11 +56,16 @@ DecodedTexts decodeTexts(const Undecoded& document)
 {
     DecodedTexts decoded;
     if (document.lines) {
-        const auto lines = EntityCoding::decode(ValueType::documentLines, *document.lines);
-        const QList<DocumentLine> read = lines ? lines->value<QList<DocumentLine>>() : QList<DocumentLine>();
-        decoded.totalCents = totalInclVATCents(read, document.vatEnabled).value_or(0);
+        const auto lines = DocumentLineText::readAmounts(*document.lines);
+        decoded.totalCents
+            = totalInclVATCents(lines ? *lines : QList<DocumentLine>(), document.vatEnabled).value_or(0);
     }
     if (document.snapshot) {
+        // Only the name is shown: a copy written plainly is not made whole.
+        if (auto name = PartySnapshotText::plainName(*document.snapshot)) {
+            decoded.frozenName = std::move(name);
+            return decoded;
+        }
         const auto snapshot = EntityCoding::decode(ValueType::partySnapshot, *document.snapshot);
         if (snapshot && snapshot->isValid()) decoded.frozenName = snapshot->value<PartySnapshot>().name;
     }

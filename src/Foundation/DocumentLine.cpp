@@ -97,8 +97,9 @@ std::optional<qint64> storedInteger(JsonText::Span number, bool integral)
 }
 
 // The lines of a text made the way jsonText() makes it, and of any other regular one; nullopt as soon
-// as something is not plain (an escaped key, a wrong kind, bad JSON).
-std::optional<QList<DocumentLine>> readPlain(QByteArrayView json)
+// as something is not plain (an escaped key, a wrong kind, bad JSON). Without `texts`, the label, details
+// and unit are checked but left blank, and a line without identifier gets none.
+std::optional<QList<DocumentLine>> readPlain(QByteArrayView json, bool texts)
 {
     // The keys of fromJson(), and what a line holds before them.
     enum Field { id, label, details, quantityMilli, unit, unitPriceCents, discountBP, vatRateBP, fieldCount };
@@ -162,6 +163,7 @@ std::optional<QList<DocumentLine>> readPlain(QByteArrayView json)
                 if (field == id || field == label || field == details || field == unit) {
                     JsonText::Span contents;
                     if (next != '"' || !reader.string(contents, escaped)) return std::nullopt;
+                    if (!texts && field != id) continue;
                     QString text = JsonText::stringText(contents, escaped);
                     if (field == id) {
                         const auto value = Coding::uuidFromText(text);
@@ -188,7 +190,7 @@ std::optional<QList<DocumentLine>> readPlain(QByteArrayView json)
             } while (reader.consume(','));
             if (!reader.expect('}')) return std::nullopt;
         }
-        if (!hasId) line.id = QUuid::createUuid();
+        if (!hasId && texts) line.id = QUuid::createUuid();
         lines.append(std::move(line));
     } while (reader.consume(','));
     if (!reader.expect(']') || !reader.atEnd()) return std::nullopt;
@@ -197,15 +199,30 @@ std::optional<QList<DocumentLine>> readPlain(QByteArrayView json)
 
 } // namespace
 
-Decoded<QList<DocumentLine>> read(QByteArrayView json)
+namespace {
+
+Decoded<QList<DocumentLine>> readGeneral(QByteArrayView json)
 {
-    if (auto lines = readPlain(json)) return std::move(*lines);
     // What the plain reader does not take: the general one reads it or says why not.
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError) return std::unexpected(DecodingError{});
     return DocumentLine::listFromJson(
         document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+}
+
+} // namespace
+
+Decoded<QList<DocumentLine>> read(QByteArrayView json)
+{
+    if (auto lines = readPlain(json, true)) return std::move(*lines);
+    return readGeneral(json);
+}
+
+Decoded<QList<DocumentLine>> readAmounts(QByteArrayView json)
+{
+    if (auto lines = readPlain(json, false)) return std::move(*lines);
+    return readGeneral(json);
 }
 
 } // namespace DocumentLineText

@@ -10,5 +10,8 @@ namespace tavolin::DocumentLineText {
 
 // The same lines, or the same refusal, as DocumentLine::listFromJson on the parsed text.
 Decoded<QList<DocumentLine>> read(QByteArrayView json);
+// The same acceptance and amounts, for a reader that only adds them up (totals, VAT): the texts of a
+// plainly written line are checked, not copied (they cost most of the reading).
+Decoded<QList<DocumentLine>> readAmounts(QByteArrayView json);
 
 } // namespace tavolin::DocumentLineText

@@ -1,8 +1,13 @@
 #include "Foundation/PartySnapshot.h"
 
+#include "Foundation/JsonText.h"
+#include "Foundation/PartySnapshotText.h"
 #include "Foundation/Try.h"
 
 #include <QJsonArray>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace tavolin {
 
@@ -106,5 +111,72 @@ Decoded<PartySnapshot> PartySnapshot::fromJson(const QJsonValue& value)
     }
     return snapshot;
 }
+
+namespace PartySnapshotText {
+
+std::optional<QString> plainName(QByteArrayView json)
+{
+    // The keys fromJson() reads, by what it takes: a text, true or false, a list of texts, a text or null.
+    enum Kind { text, boolean, texts, optionalText, absentOnly };
+    static constexpr std::array<std::pair<std::string_view, Kind>, 18> keys
+        = {{{"name", text}, {"contactName", text}, {"isCompany", boolean}, {"siren", text}, {"siret", text},
+            {"apeCode", text}, {"vatNumber", text}, {"addressLines", texts}, {"postalCode", optionalText},
+            {"city", optionalText}, {"country", optionalText}, {"deliveryAddress", text}, {"email", text},
+            {"phone", text}, {"website", text}, {"iban", text}, {"bic", text}, {"logoData", absentOnly}}};
+    JsonText::Reader reader(json);
+    std::optional<QString> name;
+    quint32 seen = 0;
+    if (!reader.expect('{') || reader.consume('}')) return std::nullopt;
+    do {
+        JsonText::Span key;
+        bool escaped = false;
+        if (!reader.string(key, escaped) || escaped || !reader.expect(':')) return std::nullopt;
+        const std::string_view named(key.begin, size_t(key.size()));
+        const auto found
+            = std::find_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.first == named; });
+        // Another key, or one twice: left to the general decoding.
+        if (found == keys.end()) return std::nullopt;
+        const quint32 bit = 1u << (found - keys.begin());
+        if (seen & bit) return std::nullopt;
+        seen |= bit;
+        JsonText::Span contents;
+        switch (found->second) {
+        case text:
+            if (reader.peek() != '"' || !reader.string(contents, escaped)) return std::nullopt;
+            if (found == keys.begin()) name = JsonText::stringText(contents, escaped);
+            break;
+        case boolean:
+            if (!reader.literal(reader.peek() == 't' ? "true" : "false")) return std::nullopt;
+            break;
+        case texts:
+            if (!reader.expect('[')) return std::nullopt;
+            if (reader.consume(']')) break;
+            do {
+                if (reader.peek() != '"' || !reader.string(contents, escaped)) return std::nullopt;
+            } while (reader.consume(','));
+            if (!reader.expect(']')) return std::nullopt;
+            break;
+        case optionalText:
+            if (reader.peek() == 'n') {
+                if (!reader.literal("null")) return std::nullopt;
+            } else if (reader.peek() != '"' || !reader.string(contents, escaped)) {
+                return std::nullopt;
+            }
+            break;
+        case absentOnly:
+            if (!reader.literal("null")) return std::nullopt;
+            break;
+        }
+    } while (reader.consume(','));
+    if (!reader.expect('}') || !reader.atEnd()) return std::nullopt;
+    // Every key fromJson() requires is there.
+    for (size_t index = 0; index < keys.size(); ++index) {
+        const Kind kind = keys[index].second;
+        if (kind != optionalText && kind != absentOnly && !(seen & (1u << index))) return std::nullopt;
+    }
+    return name;
+}
+
+} // namespace PartySnapshotText
 
 } // namespace tavolin

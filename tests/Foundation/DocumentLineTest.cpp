@@ -1,11 +1,12 @@
 #include "Foundation/DocumentLine.h"
-#include "Foundation/DocumentLineText.h"
 
+#include "Foundation/DocumentLineText.h"
 #include "TestSupport.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 #include <limits>
+#include <tuple>
 
 using namespace tavolin;
 
@@ -217,6 +218,22 @@ TEST(DocumentLineCoding, TextReaderAgreesWithTheGeneralReader)
                                                        ? QJsonValue(document.array())
                                                        : QJsonValue(document.object()));
         ASSERT_EQ(bool(fast), bool(general)) << text.toStdString();
+        // Totals and VAT read the lines without their texts: the same acceptance and the same amounts.
+        const auto amounts = DocumentLineText::readAmounts(text);
+        ASSERT_EQ(bool(amounts), bool(fast)) << text.toStdString();
+        if (amounts) {
+            ASSERT_EQ(amounts->size(), fast->size()) << text.toStdString();
+            for (qsizetype index = 0; index < fast->size(); ++index) {
+                const DocumentLine& left = amounts->at(index);
+                const DocumentLine& right = fast->at(index);
+                EXPECT_EQ(
+                    std::tuple(left.quantityMilli, left.unitPriceCents, left.discountBP, left.vatRateBP),
+                    std::tuple(right.quantityMilli, right.unitPriceCents, right.discountBP, right.vatRateBP))
+                    << text.toStdString();
+            }
+        } else {
+            EXPECT_EQ(amounts.error().key, fast.error().key) << text.toStdString();
+        }
         if (!fast) {
             EXPECT_EQ(fast.error().key, general.error().key) << text.toStdString();
             continue;

@@ -2,9 +2,11 @@
 #include "Foundation/PartySnapshot.h"
 
 #include "Foundation/AccountOverride.h"
+#include "Foundation/PartySnapshotText.h"
 #include "TestSupport.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -56,6 +58,76 @@ TEST(PartySnapshotCoding, AMissingKeyOrAValueOfTheWrongKindFailsTheRead)
     wrong = complete;
     wrong.insert(u"logoData", QStringLiteral("not base64 !"));
     EXPECT_FALSE(PartySnapshot::fromJson(wrong));
+}
+
+// The search index shows only a frozen client's name: a copy written as toJson() writes it gives its
+// name without the whole reading, and anything else is left to it (never a name it would not give).
+TEST(PartySnapshotCoding, APlainCopyGivesTheNameTheWholeReadingGives)
+{
+    PartySnapshot client;
+    client.name = QStringLiteral("Verrerie \"du\" Rhône\n\\ 😀");
+    client.isCompany = true;
+    client.addressLines = {QStringLiteral("2 quai Saint-Vincent"), QStringLiteral("69001 Lyon")};
+    client.city = QStringLiteral("Lyon");
+    const auto written = [](const PartySnapshot& snapshot) {
+        return QJsonDocument(snapshot.toJson()).toJson(QJsonDocument::Compact);
+    };
+    const QByteArray plain = written(client);
+    PartySnapshot withLogo = client;
+    withLogo.logoData = QByteArray("\x89PNG", 4);
+    PartySnapshot unnamed;
+    QJsonObject older = client.toJson();
+    for (const char* key : {"postalCode", "city", "country"})
+        older.remove(QLatin1String(key));
+    QJsonObject nulls = client.toJson();
+    nulls.insert(u"postalCode", QJsonValue::Null);
+    nulls.insert(u"logoData", QJsonValue::Null);
+    QJsonObject missing = client.toJson();
+    missing.remove(u"bic");
+    QJsonObject wrongKind = client.toJson();
+    wrongKind.insert(u"isCompany", 1);
+    QJsonObject wrongLines = client.toJson();
+    wrongLines.insert(u"addressLines", QJsonArray{QStringLiteral("ok"), 3});
+    QJsonObject extra = client.toJson();
+    extra.insert(u"note", QStringLiteral("added later"));
+
+    struct Case {
+        QByteArray text;
+        bool plain;
+    };
+    const QList<Case> cases = {
+        {plain, true},
+        {" " + QByteArray(plain).replace(",", " , ") + " ", true},
+        {written(unnamed), true},
+        {QJsonDocument(older).toJson(), true},
+        {QJsonDocument(nulls).toJson(QJsonDocument::Compact), true},
+        // Left to the whole reading: a logo, an unknown or repeated key, an escaped key; refusals.
+        {written(withLogo), false},
+        {QJsonDocument(extra).toJson(QJsonDocument::Compact), false},
+        {QByteArray(plain).replace("{", "{\"name\":\"Autre\","), false},
+        {QByteArray(plain).replace("\"name\"", "\"na\\u006de\""), false},
+        {QJsonDocument(missing).toJson(), false},
+        {QJsonDocument(wrongKind).toJson(), false},
+        {QJsonDocument(wrongLines).toJson(), false},
+        {QByteArray(plain).replace("true", "tru"), false},
+        {plain + " x", false},
+        {plain.left(plain.size() - 1), false},
+        {"[]", false},
+        {"{}", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text.toStdString());
+        const std::optional<QString> name = PartySnapshotText::plainName(test.text);
+        EXPECT_EQ(name.has_value(), test.plain);
+        const QJsonDocument document = QJsonDocument::fromJson(test.text);
+        const auto whole = document.isObject() ? PartySnapshot::fromJson(document.object())
+                                               : Decoded<PartySnapshot>(std::unexpected(DecodingError{}));
+        if (name) {
+            ASSERT_TRUE(whole.has_value());
+            EXPECT_EQ(*name, whole->name);
+        }
+    }
+    EXPECT_EQ(PartySnapshotText::plainName(plain), client.name);
 }
 
 TEST(AccountOverrideCoding, IsStrict)

@@ -5,6 +5,7 @@
 #include "Foundation/ClosureCorrections.h"
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/DocumentLineText.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
@@ -21,40 +22,50 @@ namespace tavolin {
 
 namespace {
 
-struct StoredLines {
-    qint64 row = 0;
-    QByteArray lines;
-};
-
 // Each invoice's VAT and total as Registers::documentVAT reads the entity, and where asked its VAT
 // rate by rate as the real regime's receipts read it: lines that cannot be read count as none.
+// How many rows a table holds, to make room for them at once: grown row by row, a list copies every
+// row again at each step. 0 when unknown.
+qsizetype rowCount(StoreReader& reader, const char* table)
+{
+    const QByteArray query = QByteArray("SELECT count(*) FROM \"") + table + '"';
+    StoredRows count(reader, query.constData());
+    return count.next() ? qsizetype(count.integer(0)) : 0;
+}
+
 struct InvoiceVAT {
     std::expected<Registers::DocumentVAT, MoneyError> vat = Registers::DocumentVAT {};
     std::optional<DocumentVATParts> parts;
 };
 
-// Decoded by several threads at once.
-QHash<qint64, InvoiceVAT> invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
+// The VAT of the documents whose lines are given: decoded by several threads at once.
+QHash<qint64, InvoiceVAT> decodedVATs(const QList<StoredDocumentLines>& stored, bool withParts)
 {
-    QList<StoredLines> stored;
-    StoredRows rows(reader,
-        "SELECT pk, lines FROM \"Document\" WHERE vatEnabled AND pk IN (SELECT document FROM \"Payment\")");
-    while (rows.next())
-        stored.append({rows.integer(0), rows.bytes(1).toByteArray()});
-    failed = rows.failed();
-    const QList<InvoiceVAT> vats
-        = QtConcurrent::blockingMapped(decodingPool(), stored, [withParts](const StoredLines& document) {
-              const auto decoded = EntityCoding::decode(ValueType::documentLines, document.lines);
-              const QList<DocumentLine> lines = decoded ? decoded->value<QList<DocumentLine>>() : QList<DocumentLine>();
-              InvoiceVAT vat {Registers::documentVAT(lines, true), std::nullopt};
-              if (withParts) vat.parts = DocumentVATParts::of(lines);
-              return vat;
-          });
+    const QList<InvoiceVAT> vats = QtConcurrent::blockingMapped(
+        decodingPool(), stored, [withParts](const StoredDocumentLines& document) {
+            const auto decoded = DocumentLineText::readAmounts(document.lines);
+            const QList<DocumentLine> lines = decoded ? *decoded : QList<DocumentLine>();
+            InvoiceVAT vat{Registers::documentVAT(lines, true), std::nullopt};
+            if (withParts) vat.parts = DocumentVATParts::of(lines);
+            return vat;
+        });
     QHash<qint64, InvoiceVAT> byRow;
     byRow.reserve(stored.size());
     for (qsizetype index = 0; index < stored.size(); ++index)
         byRow.insert(stored[index].row, vats[index]);
     return byRow;
+}
+
+// The same for every document with VAT on that a payment names.
+QHash<qint64, InvoiceVAT> invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
+{
+    QList<StoredDocumentLines> stored;
+    StoredRows rows(reader,
+        "SELECT pk, lines FROM \"Document\" WHERE vatEnabled AND pk IN (SELECT document FROM \"Payment\")");
+    while (rows.next())
+        stored.append({rows.integer(0), rows.bytes(1).toByteArray()});
+    failed = rows.failed();
+    return decodedVATs(stored, withParts);
 }
 
 // What a receipt shows of its document.
@@ -70,17 +81,19 @@ struct PaidDocument {
 // (each payment's share of its invoice's VAT rate by rate), in the file's order. With `documents`
 // (every document of the same read), the payments' documents are found there: joined in the file,
 // each payment would read its document's whole record again, lines and frozen parties included. Their
-// client is then the one the lists know (none when its row is gone).
+// client is then the one the lists know (none when its row is gone), and their VAT comes from the lines
+// read in the same pass (`readStoredDocuments`).
 std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(StoreReader& reader,
-    QList<RealReceipt>* realReceipts = nullptr, const std::vector<ListedDocument>* documents = nullptr)
+    QList<RealReceipt>* realReceipts = nullptr, const StoredDocuments* documents = nullptr)
 {
     bool failed = false;
-    const auto vats = invoiceVATs(reader, realReceipts != nullptr, failed);
+    const auto vats = documents ? decodedVATs(documents->paidLinesWithVAT, realReceipts != nullptr)
+                                : invoiceVATs(reader, realReceipts != nullptr, failed);
     if (failed) return std::nullopt;
     QHash<qint64, const ListedDocument*> byRow;
     if (documents) {
-        byRow.reserve(qsizetype(documents->size()));
-        for (const ListedDocument& document : *documents)
+        byRow.reserve(qsizetype(documents->rows.size()));
+        for (const ListedDocument& document : documents->rows)
             byRow.insert(document.row, &document);
     }
     StoredRows rows(reader, documents
@@ -100,6 +113,7 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(S
         return PaidDocument {listed.row, listed.number, listed.id, listed.kind, listed.clientRow};
     };
     QList<StoredReceipt> receipts;
+    receipts.reserve(rowCount(reader, "Payment"));
     std::optional<MoneyError> failure;
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
@@ -145,7 +159,7 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(S
 }
 
 std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(StoreReader& reader,
-    QList<RealReceipt>* realReceipts = nullptr, const std::vector<ListedDocument>* documents = nullptr)
+    QList<RealReceipt>* realReceipts = nullptr, const StoredDocuments* documents = nullptr)
 {
     auto receipts = readReceiptRows(reader, realReceipts, documents);
     if (!receipts) return std::nullopt;
@@ -163,6 +177,7 @@ std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader)
         "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, attachmentFileName IS NOT NULL, "
         "isUnpaid, dueDate, reference, createdAt FROM \"Expense\" ORDER BY pk");
     QList<StoredExpense> expenses;
+    expenses.reserve(rowCount(reader, "Expense"));
     while (rows.next()) {
         StoredExpense& expense = expenses.emplace_back();
         expense.id = rows.uuid(0);
@@ -226,11 +241,11 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     // Every query sees the store as of one save.
     reader.begin();
     StoredPieces pieces;
-    std::optional<StoredDocuments> documents = readStoredDocuments(reader, calendar);
+    std::optional<StoredDocuments> documents = readStoredDocuments(reader, calendar, true);
     if (!documents) return std::nullopt;
-    pieces.documents = std::move(documents->rows);
-    auto receipts = readReceipts(reader, nullptr, &pieces.documents);
+    auto receipts = readReceipts(reader, nullptr, &*documents);
     if (!receipts) return std::nullopt;
+    pieces.documents = std::move(documents->rows);
     pieces.receipts = std::move(*receipts);
     auto expenses = readExpenses(reader);
     if (!expenses) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentEditability.h"
 #include "Foundation/DocumentLine.h"
+#include "Foundation/DocumentLineText.h"
 #include "Foundation/JsonText.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -73,26 +74,43 @@ struct Waiting {
     bool vatEnabled = false;
 };
 
-// The lines of the documents in `waiting` (in the file's order, as `rows`): looked up by their key,
-// only these documents' pages are read.
-bool readWaitingLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QList<Waiting>& waiting)
+// The documents with VAT on that a payment names: the home screen splits their VAT by rate.
+const char* const paidWithVAT = "vatEnabled AND pk IN (SELECT document FROM \"Payment\")";
+
+// The lines of the documents in `waiting` (in the file's order, as `rows`), and with `paid` those of
+// the paid documents with VAT too. The waiting ones alone are looked up by their key, so that only
+// their pages are read; with the paid ones, most of the table, it is one pass over it.
+bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QList<Waiting>& waiting,
+    QList<StoredDocumentLines>* paid)
 {
-    if (waiting.isEmpty()) return true;
-    QByteArray query = "SELECT pk, lines, vatEnabled FROM \"Document\" WHERE pk IN (";
-    for (const Waiting& entry : std::as_const(waiting))
-        query += QByteArray::number(rows[size_t(entry.index)].row) + ',';
-    query.back() = ')';
-    query += " ORDER BY pk";
+    QByteArray query;
+    if (paid) {
+        query = QByteArray("SELECT pk, lines, vatEnabled, ") + paidWithVAT
+            + " FROM \"Document\" WHERE statusRaw IN ('issued', 'sent', 'partiallyPaid') OR (" + paidWithVAT
+            + ") ORDER BY pk";
+    } else {
+        if (waiting.isEmpty()) return true;
+        query = "SELECT pk, lines, vatEnabled, 0 FROM \"Document\" WHERE pk IN (";
+        for (const Waiting& entry : std::as_const(waiting))
+            query += QByteArray::number(rows[size_t(entry.index)].row) + ',';
+        query.back() = ')';
+        query += " ORDER BY pk";
+    }
     StoredRows found(reader, query.constData());
     qsizetype next = 0;
     while (found.next()) {
         const qint64 row = found.integer(0);
         while (next < waiting.size() && rows[size_t(waiting[next].index)].row < row)
             ++next;
-        if (next == waiting.size()) break;
-        if (rows[size_t(waiting[next].index)].row != row) continue;
-        waiting[next].lines = found.bytes(1).toByteArray();
-        waiting[next].vatEnabled = found.integer(2) != 0;
+        const bool waits = next < waiting.size() && rows[size_t(waiting[next].index)].row == row;
+        const bool paidOne = found.integer(3) != 0;
+        if (!waits && !paidOne) continue;
+        const QByteArray lines = found.bytes(1).toByteArray();
+        if (waits) {
+            waiting[next].lines = lines;
+            waiting[next].vatEnabled = found.integer(2) != 0;
+        }
+        if (paidOne && paid) paid->append({row, lines});
     }
     return !found.failed();
 }
@@ -116,12 +134,12 @@ std::optional<QHash<qint64, std::optional<qint64>>> readPaidAmounts(StoreReader&
 
 std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled)
 {
-    const auto lines = EntityCoding::decode(ValueType::documentLines, json);
-    return amount(
-        totalInclVATCents(lines ? lines->value<QList<DocumentLine>>() : QList<DocumentLine>(), vatEnabled));
+    const auto lines = DocumentLineText::readAmounts(json);
+    return amount(totalInclVATCents(lines ? *lines : QList<DocumentLine>(), vatEnabled));
 }
 
-std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar)
+std::optional<StoredDocuments> readStoredDocuments(
+    StoreReader& reader, const Calendar& calendar, bool paidLinesWithVAT)
 {
     StoredDocuments stored;
     std::unordered_map<int, Instant> yearStarts;
@@ -177,7 +195,8 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
         listed.clientName = DocumentFields::clientName(edited, live, frozen);
         if (awaitsClient(listed.status)) waiting.append(Waiting{qsizetype(stored.rows.size()) - 1, {}});
     }
-    if (rows.failed() || !readWaitingLines(reader, stored.rows, waiting)) {
+    if (rows.failed()
+        || !readLines(reader, stored.rows, waiting, paidLinesWithVAT ? &stored.paidLinesWithVAT : nullptr)) {
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
         return std::nullopt;
     }

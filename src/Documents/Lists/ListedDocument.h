@@ -58,6 +58,12 @@ struct ListedDocument {
 
 using ListedDocuments = QList<const ListedDocument*>;
 
+// A document's lines as stored.
+struct StoredDocumentLines {
+    qint64 row = 0;
+    QByteArray lines;
+};
+
 // The documents as the lists read them, straight from the store file: the rows in the file's order
 // (the totals and paid amounts of those that wait for their client filled in), the frozen client
 // names of the documents no longer edited, and the paid amounts by document row (none when the
@@ -66,9 +72,15 @@ struct StoredDocuments {
     std::vector<ListedDocument> rows;
     QHash<qint64, std::optional<QString>> frozenNames;
     std::optional<QHash<qint64, std::optional<qint64>>> paid;
+    // Asked for by `paidLinesWithVAT`: the lines of every document with VAT on that a payment names, in
+    // the file's order (the receipts' VAT comes from them).
+    QList<StoredDocumentLines> paidLinesWithVAT;
 };
-// None when the file could not be read.
-std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar);
+// None when the file could not be read. The lines of the paid documents come in the same pass over
+// the documents: a document's columns lie together in the file, so that another query for them would
+// read every record again.
+std::optional<StoredDocuments> readStoredDocuments(
+    StoreReader& reader, const Calendar& calendar, bool paidLinesWithVAT = false);
 // The name in a frozen client copy as SQLite's json_extract(copy, '$.name') reads it from well-formed
 // JSON whose top object's first "name" is a text; none otherwise. Read here, it costs a fraction of
 // what SQLite's JSON functions cost for every document of the list.
