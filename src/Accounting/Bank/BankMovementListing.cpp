@@ -205,6 +205,21 @@ ListedMovements ListedMovementReader::read()
     return m_sorted;
 }
 
+std::vector<const Entity*> ListedMovementReader::linkedPieces()
+{
+    read();
+    // Only the movements that name a piece can be tied to one: the others are not read.
+    std::vector<const Entity*> linked;
+    for (const Placed& placed : m_order) {
+        if (!placed.namesPiece) continue;
+        if (const Payment* payment = placed.transaction->payment()) linked.push_back(payment);
+        if (const Expense* expense = placed.transaction->expense()) linked.push_back(expense);
+    }
+    std::sort(linked.begin(), linked.end());
+    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
+    return linked;
+}
+
 BankSuggestions::BankSuggestions(StoreContext& context)
     : QObject(&context)
     , m_context(context)
@@ -214,18 +229,6 @@ BankSuggestions& BankSuggestions::of(StoreContext& context)
 {
     if (auto* kept = context.findChild<BankSuggestions*>(QString(), Qt::FindDirectChildrenOnly)) return *kept;
     return *new BankSuggestions(context);
-}
-
-std::vector<const Entity*> BankSuggestions::linkedPieces()
-{
-    std::vector<const Entity*> linked;
-    for (const BankTransaction* transaction : m_context.fetch<BankTransaction>()) {
-        if (const Payment* payment = transaction->payment()) linked.push_back(payment);
-        if (const Expense* expense = transaction->expense()) linked.push_back(expense);
-    }
-    std::sort(linked.begin(), linked.end());
-    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
-    return linked;
 }
 
 void BankSuggestions::refresh()
@@ -241,7 +244,7 @@ void BankSuggestions::refresh()
         if (movementsRevision == m_movementsRevision) return;
         // Movements came, went or changed (an import, a link): the inputs change only with the pieces
         // tied to them, which a link or an unlink does not mark as changed.
-        std::vector<const Entity*> linked = linkedPieces();
+        std::vector<const Entity*> linked = ListedMovementReader::of(m_context).linkedPieces();
         m_movementsRevision = m_context.revision(BankTransaction::staticKind);
         if (linked == m_linked && readRevisions() == m_revisions) return;
     }
@@ -258,7 +261,7 @@ void BankSuggestions::refresh()
     m_expenses.clear();
     for (Expense* expense : expenses)
         m_expenses.insert(expense->id(), expense);
-    m_linked = linkedPieces();
+    m_linked = ListedMovementReader::of(m_context).linkedPieces();
     m_suggestions.clear();
     // Reading may have loaded what it read: the state kept is the one after reading.
     m_revisions = readRevisions();

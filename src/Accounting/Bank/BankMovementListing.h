@@ -63,6 +63,8 @@ public:
     // Newest first; movements of one day in the store's order. Movements that came after the others
     // (an import) are merged into the list already sorted rather than sorting it all again.
     ListedMovements read();
+    // The receipts and expenses the movements are tied to, each once, after reading them.
+    std::vector<const Entity*> linkedPieces();
 
 private:
     struct Kept {
@@ -119,8 +121,6 @@ private:
         MatchSuggestion suggestion;
     };
     void refresh();
-    // The receipts and expenses some movement is tied to: all the inputs read of the movements.
-    std::vector<const Entity*> linkedPieces();
 
     StoreContext& m_context;
     std::array<quint64, 4> m_revisions{};
