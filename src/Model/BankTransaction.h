@@ -49,6 +49,13 @@ public:
     void setPayment(Payment* value);
     Expense* expense() const;
     void setExpense(Expense* value);
+    // Whether it names a receipt or an expense, also one deleted since that a rollback may bring back,
+    // without reading them.
+    bool namesPiece() const
+    {
+        return valueAt<QVariant>(int(Property::payment)).isValid()
+            || valueAt<QVariant>(int(Property::expense)).isValid();
+    }
 };
 
 } // namespace tavolin

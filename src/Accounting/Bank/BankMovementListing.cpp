@@ -17,6 +17,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace tavolin {
 
@@ -66,7 +68,8 @@ void readLinks(ListedMovement& listed, const BankTransaction& transaction)
     listed.expenseSupplier = expense ? expense->supplier() : QString();
 }
 
-void readMovement(ListedMovement& listed, BankTransaction& transaction)
+// `keys`: the key of each account name met, since folding a name costs more than reading a movement.
+void readMovement(ListedMovement& listed, BankTransaction& transaction, QHash<QString, QString>& keys)
 {
     listed.transaction = &transaction;
     listed.id = transaction.id();
@@ -75,7 +78,9 @@ void readMovement(ListedMovement& listed, BankTransaction& transaction)
     listed.amountCents = transaction.amountCents();
     if (listed.account != transaction.account() || listed.accountKey.isEmpty()) {
         listed.account = transaction.account();
-        listed.accountKey = accountNameKey(listed.account);
+        auto key = keys.constFind(listed.account);
+        if (key == keys.constEnd()) key = keys.insert(listed.account, accountNameKey(listed.account));
+        listed.accountKey = *key;
     }
     listed.ignored = transaction.isIgnored();
     readLinks(listed, transaction);
@@ -103,27 +108,116 @@ ListedMovements ListedMovementReader::read()
     if (movementsRevision == m_movementsRevision && !linksChanged) return m_sorted;
 
     const QList<BankTransaction*> transactions = m_context.fetch<BankTransaction>();
-    ListedMovements listed;
-    listed.reserve(transactions.size());
+    // The movements found again in the order of the last read, none of them moved to another day, keep
+    // their places in its sorted list; from the first one not found so on (the newcomers: an import),
+    // they are sorted among themselves and merged in after those of the same day, as sorting them all
+    // would place them.
+    // Buffers of the read before are filled again: fresh memory of that size costs page faults.
+    std::vector<Placed> order = std::move(m_spareOrder);
+    order.clear();
+    order.reserve(std::size_t(transactions.size()));
+    std::unordered_set<const Kept*> dropped; // of the last read's order, those not found again in it
+    const auto retire = [&](const Placed& placed) {
+        dropped.insert(placed.entry);
+        m_retired.insert_or_assign(placed.transaction, placed.entry);
+    };
+    std::size_t next = 0;
+    std::size_t firstNewcomer = std::size_t(transactions.size());
+    bool dayMoved = false;
     for (BankTransaction* transaction : transactions) {
-        // Entries stay where they are, so that what an earlier read handed out stays valid.
-        auto [kept, isNew] = m_kept.try_emplace(transaction);
-        Kept& entry = kept->second;
-        if (isNew || entry.revision != transaction->revision()) {
-            readMovement(entry.listed, *transaction);
-            entry.revision = transaction->revision();
-        } else if (linksChanged) {
-            readLinks(entry.listed, *transaction);
+        Kept* entry = nullptr;
+        quint64 keptRevision = 0;
+        bool namesPiece = false;
+        if (order.size() < firstNewcomer) {
+            for (; next < m_order.size() && m_order[next].transaction != transaction; ++next)
+                retire(m_order[next]);
+            if (next < m_order.size()) {
+                entry = m_order[next].entry;
+                keptRevision = m_order[next].revision;
+                namesPiece = m_order[next].namesPiece;
+                ++next;
+            } else {
+                firstNewcomer = order.size();
+            }
         }
-        listed.append(&entry.listed);
+        const bool foundAgain = entry;
+        bool isNew = false;
+        if (!foundAgain) {
+            // Entries stay where they are, so that what an earlier read handed out stays valid.
+            if (const auto retired = m_retired.find(transaction); retired != m_retired.end()) {
+                entry = retired->second;
+                keptRevision = entry->revision;
+                m_retired.erase(retired);
+            } else {
+                entry = &m_entries.emplace_back();
+                isNew = true;
+            }
+        }
+        const quint64 revision = transaction->revision();
+        const bool changed = isNew || keptRevision != revision;
+        if (changed) {
+            const Instant before = entry->listed.date;
+            readMovement(entry->listed, *transaction, m_accountKeys);
+            entry->revision = revision;
+            dayMoved = dayMoved || (foundAgain && entry->listed.date != before);
+        } else if (linksChanged && (namesPiece || !foundAgain)) {
+            // A movement that names no receipt or expense is tied to none whatever became of them.
+            readLinks(entry->listed, *transaction);
+        }
+        if (changed || !foundAgain) namesPiece = transaction->namesPiece();
+        order.push_back({transaction, entry, revision, namesPiece});
     }
-    std::stable_sort(listed.begin(), listed.end(),
-        [](const ListedMovement* a, const ListedMovement* b) { return b->date < a->date; });
-    m_sorted = listed;
+    for (; next < m_order.size(); ++next)
+        retire(m_order[next]);
+
+    const auto newerFirst = [](const Dated& a, const Dated& b) { return b.date < a.date; };
+    std::vector<Dated> placed;
+    if (dayMoved) {
+        firstNewcomer = 0;
+    } else if (dropped.empty()) {
+        placed = std::move(m_sortedEntries);
+    } else {
+        placed.reserve(order.size());
+        for (const Dated& sorted : m_sortedEntries)
+            if (!dropped.contains(sorted.entry)) placed.push_back(sorted);
+    }
+    std::vector<Dated> newcomers;
+    newcomers.reserve(order.size() - firstNewcomer);
+    for (std::size_t index = firstNewcomer; index < order.size(); ++index)
+        newcomers.push_back({order[index].entry->listed.date, order[index].entry});
+    std::stable_sort(newcomers.begin(), newcomers.end(), newerFirst);
+    std::vector<Dated> merged = std::move(m_spareSorted);
+    merged.clear();
+    merged.reserve(order.size());
+    std::merge(placed.begin(), placed.end(), newcomers.begin(), newcomers.end(), std::back_inserter(merged),
+        newerFirst);
+    m_spareSorted = std::move(placed);
+    m_sortedEntries = std::move(merged);
+    m_spareOrder = std::move(m_order);
+    m_order = std::move(order);
+    m_sorted.clear();
+    m_sorted.reserve(qsizetype(m_sortedEntries.size()));
+    for (const Dated& sorted : m_sortedEntries)
+        m_sorted.append(&sorted.entry->listed);
     m_movementsRevision = m_context.revision(BankTransaction::staticKind);
     m_paymentsRevision = m_context.revision(Payment::staticKind);
     m_expensesRevision = m_context.revision(Expense::staticKind);
     return m_sorted;
+}
+
+std::vector<const Entity*> ListedMovementReader::linkedPieces()
+{
+    read();
+    // Only the movements that name a piece can be tied to one: the others are not read.
+    std::vector<const Entity*> linked;
+    for (const Placed& placed : m_order) {
+        if (!placed.namesPiece) continue;
+        if (const Payment* payment = placed.transaction->payment()) linked.push_back(payment);
+        if (const Expense* expense = placed.transaction->expense()) linked.push_back(expense);
+    }
+    std::sort(linked.begin(), linked.end());
+    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
+    return linked;
 }
 
 BankSuggestions::BankSuggestions(StoreContext& context)
@@ -139,10 +233,21 @@ BankSuggestions& BankSuggestions::of(StoreContext& context)
 
 void BankSuggestions::refresh()
 {
-    const std::array<quint64, 5> revisions{m_context.revision(Document::staticKind),
-        m_context.revision(Payment::staticKind), m_context.revision(Expense::staticKind),
-        m_context.revision(BankTransaction::staticKind), m_context.revision(Client::staticKind)};
-    if (m_ready && revisions == m_revisions) return;
+    const auto readRevisions = [this] {
+        return std::array<quint64, 4>{m_context.revision(Document::staticKind),
+            m_context.revision(Payment::staticKind), m_context.revision(Expense::staticKind),
+            m_context.revision(Client::staticKind)};
+    };
+    const std::array<quint64, 4> revisions = readRevisions();
+    const quint64 movementsRevision = m_context.revision(BankTransaction::staticKind);
+    if (m_ready && revisions == m_revisions) {
+        if (movementsRevision == m_movementsRevision) return;
+        // Movements came, went or changed (an import, a link): the inputs change only with the pieces
+        // tied to them, which a link or an unlink does not mark as changed.
+        std::vector<const Entity*> linked = ListedMovementReader::of(m_context).linkedPieces();
+        m_movementsRevision = m_context.revision(BankTransaction::staticKind);
+        if (linked == m_linked && readRevisions() == m_revisions) return;
+    }
     const ListedDocuments documents = ListedDocumentReader::of(m_context).read();
     const QList<Payment*> payments = m_context.fetch<Payment>();
     const QList<Expense*> expenses = m_context.fetch<Expense>();
@@ -156,11 +261,11 @@ void BankSuggestions::refresh()
     m_expenses.clear();
     for (Expense* expense : expenses)
         m_expenses.insert(expense->id(), expense);
+    m_linked = ListedMovementReader::of(m_context).linkedPieces();
     m_suggestions.clear();
     // Reading may have loaded what it read: the state kept is the one after reading.
-    m_revisions = {m_context.revision(Document::staticKind), m_context.revision(Payment::staticKind),
-        m_context.revision(Expense::staticKind), m_context.revision(BankTransaction::staticKind),
-        m_context.revision(Client::staticKind)};
+    m_revisions = readRevisions();
+    m_movementsRevision = m_context.revision(BankTransaction::staticKind);
     m_ready = true;
 }
 
@@ -174,10 +279,12 @@ MatchSuggestion BankSuggestions::suggestion(const ListedMovement& movement)
 {
     refresh();
     const auto found = m_suggestions.constFind(movement.id);
-    if (found != m_suggestions.constEnd()) return *found;
+    if (found != m_suggestions.constEnd() && found->amountCents == movement.amountCents
+        && found->date == movement.date && found->label == movement.label)
+        return found->suggestion;
     const MatchSuggestion made
         = BankMatcher::suggestion(movement.amountCents, movement.date, movement.label, m_inputs);
-    m_suggestions.insert(movement.id, made);
+    m_suggestions.insert(movement.id, {movement.amountCents, movement.date, movement.label, made});
     return made;
 }
 

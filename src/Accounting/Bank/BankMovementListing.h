@@ -11,14 +11,17 @@
 #include <QObject>
 #include <QUuid>
 #include <array>
+#include <deque>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace tavolin {
 
 class BankAccountProfile;
 class BankTransaction;
 class Document;
+class Entity;
 class Expense;
 class Payment;
 class StoreContext;
@@ -57,17 +60,39 @@ class ListedMovementReader : public QObject {
 public:
     explicit ListedMovementReader(StoreContext& context);
     static ListedMovementReader& of(StoreContext& context);
-    // Newest first; movements of one day in the store's order.
+    // Newest first; movements of one day in the store's order. Movements that came after the others
+    // (an import) are merged into the list already sorted rather than sorting it all again.
     ListedMovements read();
+    // The receipts and expenses the movements are tied to, each once, after reading them.
+    std::vector<const Entity*> linkedPieces();
 
 private:
     struct Kept {
         ListedMovement listed;
         quint64 revision = 0;
     };
+    // A movement where the last read found it: in the store's order, and in the sorted list. Both lists
+    // are walked without reaching into the entries, which lie all over the memory.
+    struct Placed {
+        const BankTransaction* transaction = nullptr;
+        Kept* entry = nullptr;
+        quint64 revision = 0;
+        bool namesPiece = false; // its links are read again when receipts or expenses changed
+    };
+    struct Dated {
+        Instant date;
+        Kept* entry = nullptr;
+    };
     StoreContext& m_context;
-    std::unordered_map<const BankTransaction*, Kept> m_kept;
+    std::deque<Kept> m_entries; // never moved nor dropped: what a read handed out stays valid
+    // The entries of movements not in the last read's order (deleted, or coming back in another place).
+    std::unordered_map<const BankTransaction*, Kept*> m_retired;
+    std::vector<Placed> m_order;
+    std::vector<Dated> m_sortedEntries;
+    std::vector<Placed> m_spareOrder;
+    std::vector<Dated> m_spareSorted;
     ListedMovements m_sorted;
+    QHash<QString, QString> m_accountKeys;
     quint64 m_movementsRevision = ~quint64(0);
     quint64 m_paymentsRevision = 0;
     quint64 m_expensesRevision = 0;
@@ -88,16 +113,25 @@ public:
     Expense* expense(const QUuid& id);
 
 private:
+    // A suggestion with what it was made from, which a movement keeps while it is not edited.
+    struct Made {
+        qint64 amountCents = 0;
+        Instant date;
+        QString label;
+        MatchSuggestion suggestion;
+    };
     void refresh();
 
     StoreContext& m_context;
-    std::array<quint64, 5> m_revisions{};
+    std::array<quint64, 4> m_revisions{};
+    quint64 m_movementsRevision = 0;
     bool m_ready = false;
+    std::vector<const Entity*> m_linked;
     BankMatcher::Inputs m_inputs;
     QHash<QUuid, qsizetype> m_invoiceIndex;
     QHash<QUuid, Payment*> m_payments;
     QHash<QUuid, Expense*> m_expenses;
-    QHash<QUuid, MatchSuggestion> m_suggestions;
+    QHash<QUuid, Made> m_suggestions;
 };
 
 namespace BankListing {
