@@ -247,7 +247,9 @@ TEST_F(BankSuggestionsTest, SuggestionsFollowLinksDeletionsAndImports)
         SCOPED_TRACE(step.what);
         step.change();
         EXPECT_EQ(suggestionOf(*second), step.second);
-        if (imported) EXPECT_EQ(suggestionOf(*imported), step.imported);
+        if (imported) {
+            EXPECT_EQ(suggestionOf(*imported), step.imported);
+        }
         expectFreshSuggestions();
     }
 }
