@@ -273,6 +273,17 @@ static void RestoreOfTheRealisticStore(benchmark::State& state)
 }
 BENCHMARK(RestoreOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The restore sheet's reading of the file before the restore: every record read and checked, none kept;
+// also what the restore itself spends reading.
+static void PreviewOfTheRealisticStore(benchmark::State& state)
+{
+    const QByteArray& bytes = realisticBackup();
+    for (auto _ : state) {
+        if (!BackupFormat::preview(bytes)) state.SkipWithError("read failed");
+    }
+}
+BENCHMARK(PreviewOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // The same the way it was made before, to compare with.
 static void RestoreThroughEntitiesOfTheRealisticStore(benchmark::State& state)
 {
