@@ -284,7 +284,7 @@ static void PreviewOfTheRealisticStore(benchmark::State& state)
 }
 BENCHMARK(PreviewOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The same the way it was made before, to compare with.
+// The restore the way it was made before, to compare with.
 static void RestoreThroughEntitiesOfTheRealisticStore(benchmark::State& state)
 {
     measureRestore(state, realisticBackup(), true);
