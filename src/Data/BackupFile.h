@@ -79,6 +79,9 @@ public:
     virtual void beginArray(EntityKind kind) = 0;
     // A record read whole and checked; an error stops the reading with it.
     virtual std::optional<BackupError> add(EntityKind kind, BackupRecord&& record) = 0;
+    // True: a value coded whole (lines, a snapshot, lists) still comes checked by its decoder, but as its
+    // text in the form the store keeps it (a StoredCoding), for a sink that only writes it to a column.
+    virtual bool takesCodedText() const { return false; }
 };
 
 namespace BackupFormat {

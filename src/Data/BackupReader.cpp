@@ -14,10 +14,27 @@ namespace tavolin::BackupFormat {
 
 namespace {
 
+using JsonText::realNumber;
 using JsonText::Span;
 using JsonText::stringText;
 using JsonText::wholeNumber;
-using JsonText::realNumber;
+
+// A coded value's text as a save writes it to its column: the file writes "/" as "\/", which JSON reads
+// the same; every other escape stays as it is.
+QByteArray storedCoding(QByteArrayView text)
+{
+    QByteArray stored(text.size(), Qt::Uninitialized);
+    char* out = stored.data();
+    for (const char* c = text.begin(); c != text.end(); ++c) {
+        if (*c == '\\' && c + 1 != text.end()) {
+            if (c[1] != '/') *out++ = *c;
+            ++c;
+        }
+        *out++ = *c;
+    }
+    stored.truncate(out - stored.data());
+    return stored;
+}
 
 // Base64 decoded in place, with the rules of QByteArray::fromBase64Encoding when it aborts on errors:
 // the standard alphabet, "=" only as the padding of a text whose length is a multiple of 4, and a last
@@ -75,7 +92,8 @@ std::optional<QByteArray> base64Bytes(Span contents, bool escaped)
     char* out = base64.data();
     for (const char* c = contents.begin; c != contents.end; ++c) {
         if (*c == '\\') {
-            if (c[1] != '/') return decodeBase64(stringText(contents, true).toLatin1()); // other escapes: rare
+            if (c[1] != '/')
+                return decodeBase64(stringText(contents, true).toLatin1()); // other escapes: rare
             ++c;
         }
         *out++ = *c;
@@ -575,7 +593,8 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
         if (next != '"') return skipBadValue();
         if (!parser.string(contents, escaped)) return none;
         QString text = stringText(contents, escaped);
-        if (table.fileNames[index] && !text.isEmpty() && !AttachmentFiles::isBareName(text)) return badFileName;
+        if (table.fileNames[index] && !text.isEmpty() && !AttachmentFiles::isBareName(text))
+            return badFileName;
         slot = QVariant::fromValue(std::move(text));
         return none;
     }
@@ -628,9 +647,13 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
         // A value coded whole (lines, a snapshot, lists): read by its own decoder from its text.
         if (next != '[' && next != '{') return skipBadValue();
         if (!parser.skipValue(2, &contents)) return none;
-        auto decoded = EntityCoding::decode(type, QByteArray::fromRawData(contents.begin, contents.size()));
+        const QByteArray text = QByteArray::fromRawData(contents.begin, contents.size());
+        auto decoded = EntityCoding::decode(type, text);
         if (!decoded) return badValue;
-        slot = std::move(*decoded);
+        if (sink.takesCodedText())
+            slot = QVariant::fromValue(StoredCoding{storedCoding(text)});
+        else
+            slot = std::move(*decoded);
         return none;
     }
     }

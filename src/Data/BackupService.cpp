@@ -1,7 +1,6 @@
 #include "Data/BackupService.h"
 
 #include "Data/BackupRows.h"
-
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
@@ -74,8 +73,8 @@ void removeStoreFiles(const QString& path)
         QFile::remove(path + QLatin1StringView(suffix));
 }
 
-// Each record becomes a row as soon as it is read; its to-one sides wait for link(), once every
-// record is in, so that the order of the arrays does not matter.
+// Each record becomes a row as soon as it is read, with its to-one sides whose target is in already; the
+// others wait for link(), once every record is in, so that the order of the arrays does not matter.
 class RowSink final : public RecordSink {
 public:
     explicit RowSink(StoreBuilder& builder)
@@ -100,14 +99,19 @@ public:
         const EntityClass& type = entityClass(kind);
         const std::optional<QUuid> id = BackupFormat::recordId(kind, record);
         m_values.assign(size_t(type.properties.size()), QVariant());
+        m_pending.clear();
         std::unique_ptr<Entity> fresh; // the initializer's values, for what the record lacks
-        QList<std::pair<int, QUuid>> references;
         for (int index = 0; index < type.properties.size(); ++index) {
             const PropertyDescription& property = type.properties[index];
             if (!property.hasColumn()) continue;
             std::optional<QVariant>& value = record.values[index];
             if (property.type == ValueType::toOne) {
-                if (value) references.append({index, value->value<QUuid>()});
+                if (!value) continue;
+                // A target read already goes in with the row; link() sees to the others.
+                const QUuid target = value->value<QUuid>();
+                const qint64 targetPk = m_ids[type.targetKinds[index]].value(target);
+                if (targetPk) m_values[size_t(index)] = targetPk;
+                m_pending.push_back({0, index, target, targetPk});
             } else if (value) {
                 m_values[size_t(index)] = std::move(*value);
             } else if (!property.optional) {
@@ -119,22 +123,26 @@ public:
         if (!pk) return storeFailure(pk.error());
         m_rows[int(kind)].push_back(*pk);
         if (id && !m_ids[int(kind)].contains(*id)) m_ids[int(kind)].insert(*id, *pk);
-        for (const auto& [index, target] : std::as_const(references))
-            m_references[int(kind)].push_back({*pk, index, target});
+        for (Reference& reference : m_pending) {
+            reference.pk = *pk;
+            m_references[int(kind)].push_back(reference);
+        }
         return std::nullopt;
     }
 
+    bool takesCodedText() const override { return true; }
+
+    // Sets each to-one side whose target was read after it, or whose target's array came again.
     std::optional<BackupError> link()
     {
         if (m_failure) return storeFailure(*m_failure);
         for (int kind = 0; kind < entityKindCount; ++kind) {
             const EntityClass& type = entityClass(EntityKind(kind));
             for (const Reference& reference : m_references[kind]) {
-                const QHash<QUuid, qint64>& targets = m_ids[type.targetKinds[reference.property]];
-                const auto target = targets.constFind(reference.target);
-                if (target == targets.cend()) continue;
-                const auto set
-                    = m_builder.setReference(EntityKind(kind), reference.property, reference.pk, *target);
+                const qint64 target = m_ids[type.targetKinds[reference.property]].value(reference.target);
+                if (target == reference.written) continue;
+                const auto set = m_builder.setReference(EntityKind(kind), reference.property, reference.pk,
+                    target ? std::optional<qint64>(target) : std::nullopt);
                 if (!set) return storeFailure(set.error());
             }
         }
@@ -156,6 +164,7 @@ private:
         qint64 pk;
         int property;
         QUuid target;
+        qint64 written; // the target's pk the row went in with, 0 for none
     };
     StoreBuilder& m_builder;
     std::array<bool, entityKindCount> m_begun{};
@@ -163,6 +172,7 @@ private:
     std::array<std::vector<Reference>, entityKindCount> m_references;
     std::array<std::vector<qint64>, entityKindCount> m_rows;
     std::vector<QVariant> m_values;
+    std::vector<Reference> m_pending; // the record's to-one sides, while it is written
     std::optional<StoreError> m_failure;
 };
 
@@ -270,8 +280,8 @@ BackupResult<QByteArray> seal(const QByteArray& plain, const QString& password)
     return std::move(*sealed);
 }
 
-BackupResult<RestoreOutcome> restore(
-    const BackupDocument& document, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options)
+BackupResult<RestoreOutcome> restore(const BackupDocument& document, StoreContext& context,
+    UserDefaults& defaults, const RestoreOptions& options)
 {
     if (const auto saved = context.save(); !saved) return std::unexpected(storeFailure(saved.error()));
 
@@ -302,7 +312,8 @@ BackupResult<RestoreOutcome> restore(
             for (const BackupRecord& record : document.of(kind)) {
                 Entity* entity = context.insert(BackupFormat::makeModel(kind, record));
                 made[int(kind)].append(entity);
-                if (const auto id = BackupFormat::recordId(kind, record); id && !byId[int(kind)].contains(*id))
+                if (const auto id = BackupFormat::recordId(kind, record);
+                    id && !byId[int(kind)].contains(*id))
                     byId[int(kind)].insert(*id, entity);
             }
         }

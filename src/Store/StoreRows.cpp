@@ -175,6 +175,7 @@ void StoreBuilder::close()
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
+    m_inserts.fill(nullptr);
     if (m_database) sqlite3_close_v2(m_database);
     m_database = nullptr;
 }
@@ -207,16 +208,20 @@ std::expected<void, StoreError> StoreBuilder::run(sqlite3_stmt* statement)
 
 std::expected<qint64, StoreError> StoreBuilder::insert(EntityKind kind, const std::vector<QVariant>& values)
 {
-    sqlite3_stmt* insert = statement(StoreRows::insertStatement(kind));
+    sqlite3_stmt*& insert = m_inserts[size_t(kind)];
+    if (!insert) insert = statement(StoreRows::insertStatement(kind));
     if (!insert) return std::unexpected(StoreError::saveFailed);
+    sqlite3_clear_bindings(insert); // reset by run()
     const EntityClass& type = entityClass(kind);
     int position = 1;
     for (int index = 0; index < type.properties.size(); ++index) {
         const PropertyDescription& property = type.properties.at(index);
         if (!property.hasColumn()) continue;
-        const bool bound = property.type == ValueType::toOne
-            ? sqlite3_bind_null(insert, position) == SQLITE_OK
-            : StoreRows::bindValue(insert, position, property, values.at(size_t(index)));
+        const QVariant& value = values.at(size_t(index));
+        const bool bound = property.type != ValueType::toOne
+            ? StoreRows::bindValue(insert, position, property, value)
+            : value.isValid() ? sqlite3_bind_int64(insert, position, value.toLongLong()) == SQLITE_OK
+                              : sqlite3_bind_null(insert, position) == SQLITE_OK;
         if (!bound) return std::unexpected(StoreError::saveFailed);
         ++position;
     }
@@ -225,14 +230,17 @@ std::expected<qint64, StoreError> StoreBuilder::insert(EntityKind kind, const st
 }
 
 std::expected<void, StoreError> StoreBuilder::setReference(
-    EntityKind kind, int propertyIndex, qint64 pk, qint64 targetPk)
+    EntityKind kind, int propertyIndex, qint64 pk, std::optional<qint64> targetPk)
 {
     const EntityClass& type = entityClass(kind);
     sqlite3_stmt* update = statement(
         QStringLiteral("UPDATE %1 SET %2=? WHERE pk=?")
             .arg(StoreRows::quoted(type.name), StoreRows::quoted(type.properties.at(propertyIndex).name)));
     if (!update) return std::unexpected(StoreError::saveFailed);
-    sqlite3_bind_int64(update, 1, targetPk);
+    if (targetPk)
+        sqlite3_bind_int64(update, 1, *targetPk);
+    else
+        sqlite3_bind_null(update, 1);
     sqlite3_bind_int64(update, 2, pk);
     return run(update);
 }

@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -41,12 +43,13 @@ public:
     StoreBuilder& operator=(const StoreBuilder&) = delete;
 
     const QString& path() const { return m_path; }
-    // A row of that class from its values by property index (to-one and to-many sides are not read:
-    // references are set afterwards); returns its pk.
+    // A row of that class from its values by property index (a to-one side as its target's pk, or
+    // invalid; to-many sides are not read); returns its pk.
     std::expected<qint64, StoreError> insert(EntityKind kind, const std::vector<QVariant>& values);
-    // Sets the to-one column `propertyIndex` of the row `pk` to the row `targetPk` of its target class.
+    // Sets the to-one column `propertyIndex` of the row `pk` to the row `targetPk` of its target class
+    // (none: NULL).
     std::expected<void, StoreError> setReference(
-        EntityKind kind, int propertyIndex, qint64 pk, qint64 targetPk);
+        EntityKind kind, int propertyIndex, qint64 pk, std::optional<qint64> targetPk);
     // Removes every row of that class.
     std::expected<void, StoreError> removeAll(EntityKind kind);
     // Commits, syncs and closes: the file is a whole store from now on and stays when the builder goes.
@@ -62,6 +65,7 @@ private:
     QString m_path;
     bool m_finished = false;
     QHash<QString, sqlite3_stmt*> m_statements;
+    std::array<sqlite3_stmt*, entityKindCount> m_inserts{}; // owned by m_statements
 };
 
 } // namespace tavolin

@@ -1,5 +1,6 @@
 // The restore made straight from a file's records: the store the entity path makes, read in pieces of
 // any size, and a refused file leaves the store as it was with no new file behind.
+#include "../Store/RawStore.h"
 #include "BackupTestData.h"
 #include "Data/BackupFile.h"
 #include "Data/BackupReader.h"
@@ -9,6 +10,7 @@
 #include "Model/Document.h"
 #include "Model/Memo.h"
 #include "Model/Payment.h"
+#include "Model/Schema.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreCopies.h"
 #include "Store/StoreFiles.h"
@@ -39,13 +41,13 @@ QByteArray backupOf(const QString& storePath)
 }
 
 // Records without some keys, an id given twice in two cases, a payment before the document it refers to,
-// a reference to no record, an unknown key and array, an array given twice (the last one holds).
+// a reference to no record, an unknown key and array, an array given twice (the last one holds), the
+// clients among them, after the documents that refer to one of them.
 QByteArray unusualDocument()
 {
     QJsonObject root = minimalDocument();
     const QString clientId = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
-    root["clients"] = QJsonArray{QJsonObject{{"id", clientId.toLower()}, {"name", "Premier"}},
-        QJsonObject{{"id", clientId}, {"name", "Second"}}};
+    root["clients"] = QJsonArray{QJsonObject{{"id", clientId}, {"name", "Ancien"}}};
     root["companies"] = QJsonArray{QJsonObject{}};
     root.remove("fixedAssets");
     root.remove("documents");
@@ -57,7 +59,9 @@ QByteArray unusualDocument()
     json += R"(,"payments":[{"documentID":")" + documentId + R"(","amountCents":100}],"documents":[{"id":")"
         + documentId + R"(","clientID":")" + clientId.toLatin1() + R"(","number":"F-1","unknownKey":3},)"
         + R"({"clientID":"00000000-0000-0000-0000-000000000001","number":null}])"
-        + R"(,"memos":[{"title":"Avant"}],"memos":[{"title":"Apr\u00e8s \/ fin"}]})";
+        + R"(,"memos":[{"title":"Avant"}],"memos":[{"title":"Apr\u00e8s \/ fin"}],"clients":[{"name":"Sans id"},)"
+        + R"({"id":")" + clientId.toLower().toLatin1() + R"(","name":"Premier"},{"id":")"
+        + clientId.toLatin1() + R"(","name":"Second"}]})";
     return plainFile(json);
 }
 
@@ -70,7 +74,8 @@ void expectUnusualDocument(StoreContext& expected, StoreContext& actual)
     QStringList names;
     for (Client* client : actual.fetch<Client>())
         names.append(client->name());
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Premier"), QStringLiteral("Second")}));
+    EXPECT_EQ(
+        names, (QStringList{QStringLiteral("Sans id"), QStringLiteral("Premier"), QStringLiteral("Second")}));
     const QList<Document*> documents = actual.fetch<Document>();
     ASSERT_EQ(documents.size(), 2);
     EXPECT_EQ(documents[0]->number(), QStringLiteral("F-1"));
@@ -117,6 +122,33 @@ BackupResult<BackupDocument> readInPieces(QByteArrayView text, qsizetype size)
     auto read = stream.finish();
     if (read) read->records = std::move(collector.records);
     return read;
+}
+
+// Every row of a class's table as the file holds it: each column's type and bytes (blobs in hex).
+QStringList rawRows(const QString& path, EntityKind kind)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = "SELECT * FROM \"" + entityClass(kind).name.toUtf8() + "\" ORDER BY pk";
+    QStringList rows;
+    if (sqlite3_prepare_v2(database, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+        rows.append(QStringLiteral("cannot read ") + QString::fromUtf8(sql));
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        QString row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const int type = sqlite3_column_type(statement, column);
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            const QByteArray value(bytes, sqlite3_column_bytes(statement, column));
+            row += QString::number(type) + u':'
+                + (type == SQLITE_BLOB ? QString::fromLatin1(value.toHex()) : QString::fromUtf8(value))
+                + u'|';
+        }
+        rows.append(row);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return rows;
 }
 
 QStringList leftovers(const QString& folder)
@@ -173,6 +205,13 @@ TEST(StreamingRestore, GivesTheStoreOfTheEntityPathOverAStoreWithDataOfItsOwn)
                 expectUnusualDocument(*expected.context, *actual);
             else
                 expectSameStores(*expected.context, *actual);
+        }
+        // Byte for byte the columns a save writes, coded values (lines, snapshots) and links included.
+        if (!sample.leavesValuesToTheInitializers) {
+            for (int kind = 0; kind < entityKindCount; ++kind)
+                EXPECT_EQ(rawRows(path, EntityKind(kind)),
+                    rawRows(folder.filePath(u"entities" + number), EntityKind(kind)))
+                    << Schema::entityName(EntityKind(kind)).toStdString();
         }
         EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults), expected.ids);
         EXPECT_EQ(leftovers(folder.path()), QStringList());
