@@ -79,9 +79,10 @@ public:
     virtual void beginArray(EntityKind kind) = 0;
     // A record read whole and checked; an error stops the reading with it.
     virtual std::optional<BackupError> add(EntityKind kind, BackupRecord&& record) = 0;
-    // True: a value coded whole (lines, a snapshot, lists) still comes checked by its decoder, but as its
-    // text in the form the store keeps it (a StoredCoding), for a sink that only writes it to a column.
-    virtual bool takesCodedText() const { return false; }
+    // True, for a sink that only writes values to columns: a value coded whole (lines, a snapshot, lists)
+    // still comes checked by its decoder, but as its text in the form the store keeps it (a StoredCoding),
+    // and a text without escapes that needs no check as its UTF-8 bytes (a QByteArray).
+    virtual bool takesColumnText() const { return false; }
 };
 
 namespace BackupFormat {

@@ -592,6 +592,11 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
     case ValueType::text: {
         if (next != '"') return skipBadValue();
         if (!parser.string(contents, escaped)) return none;
+        // Plain UTF-8 goes to a column as it stands: what the text would give back once encoded.
+        if (!escaped && !table.fileNames[index] && sink.takesColumnText() && contents.view().isValidUtf8()) {
+            slot = QVariant::fromValue(contents.view().toByteArray());
+            return none;
+        }
         QString text = stringText(contents, escaped);
         if (table.fileNames[index] && !text.isEmpty() && !AttachmentFiles::isBareName(text))
             return badFileName;
@@ -650,7 +655,7 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
         const QByteArray text = QByteArray::fromRawData(contents.begin, contents.size());
         auto decoded = EntityCoding::decode(type, text);
         if (!decoded) return badValue;
-        if (sink.takesCodedText())
+        if (sink.takesColumnText())
             slot = QVariant::fromValue(StoredCoding{storedCoding(text)});
         else
             slot = std::move(*decoded);

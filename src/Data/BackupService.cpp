@@ -130,7 +130,7 @@ public:
         return std::nullopt;
     }
 
-    bool takesCodedText() const override { return true; }
+    bool takesColumnText() const override { return true; }
 
     // Sets each to-one side whose target was read after it, or whose target's array came again.
     std::optional<BackupError> link()

@@ -218,10 +218,18 @@ std::expected<qint64, StoreError> StoreBuilder::insert(EntityKind kind, const st
         const PropertyDescription& property = type.properties.at(index);
         if (!property.hasColumn()) continue;
         const QVariant& value = values.at(size_t(index));
-        const bool bound = property.type != ValueType::toOne
-            ? StoreRows::bindValue(insert, position, property, value)
-            : value.isValid() ? sqlite3_bind_int64(insert, position, value.toLongLong()) == SQLITE_OK
-                              : sqlite3_bind_null(insert, position) == SQLITE_OK;
+        bool bound;
+        if (property.type == ValueType::toOne) {
+            bound = value.isValid() ? sqlite3_bind_int64(insert, position, value.toLongLong()) == SQLITE_OK
+                                    : sqlite3_bind_null(insert, position) == SQLITE_OK;
+        } else if (property.type == ValueType::text
+            && value.metaType() == QMetaType::fromType<QByteArray>()) {
+            const QByteArray utf8 = value.toByteArray(); // a text given as its UTF-8 already
+            bound = sqlite3_bind_text(insert, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT)
+                == SQLITE_OK;
+        } else {
+            bound = StoreRows::bindValue(insert, position, property, value);
+        }
         if (!bound) return std::unexpected(StoreError::saveFailed);
         ++position;
     }

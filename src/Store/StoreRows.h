@@ -44,7 +44,7 @@ public:
 
     const QString& path() const { return m_path; }
     // A row of that class from its values by property index (a to-one side as its target's pk, or
-    // invalid; to-many sides are not read); returns its pk.
+    // invalid; a text may come as its UTF-8 bytes; to-many sides are not read); returns its pk.
     std::expected<qint64, StoreError> insert(EntityKind kind, const std::vector<QVariant>& values);
     // Sets the to-one column `propertyIndex` of the row `pk` to the row `targetPk` of its target class
     // (none: NULL).
