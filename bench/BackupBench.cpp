@@ -1,7 +1,8 @@
 // Backup and restore of a busy business's store read from disk: 10,000 documents of 10 lines, 5,000
 // clients, 10,000 payments, 10,000 expenses and 50 MB of receipts (500 files of 100 kB).
 // Target: each under 5 s. Then the same on the realistic store (see RealisticStore.h): the backup, the
-// window's longest freeze while the save sheet makes one, and the restore with its peak memory. The
+// window's longest freeze while the save sheet makes one, and the restore with its peak memory (and the
+// way the restore was made before). The
 // backup must take less time than the database's own online copy of the same store followed by gzip of
 // the copy (OnlineCopyAndGzipOfTheRealisticStore, printed just after it).
 #include "Data/BackupFile.h"
@@ -124,9 +125,12 @@ void measureBackupFromContext(benchmark::State& state, const QString& path)
     }
 }
 
-// Reading the file, then the restore into a new store file with its safety copy and its one save.
+// The restore of a file's bytes (held in memory, as the restore sheet holds them) over a store file, as
+// the sheet runs it: its safety copy, the new store made from the records as they are read, then put in
+// place of the open store's content. `throughEntities`: the way it was made before, the document read
+// whole, then an entity per record and one save.
 // peakMB: the most memory a run added to what was resident before it.
-void measureRestore(benchmark::State& state, const QByteArray& bytes)
+void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throughEntities)
 {
     double peak = 0;
     for (auto _ : state) {
@@ -136,14 +140,18 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes)
             QFile::remove(target + QLatin1StringView(suffix));
         auto context = std::move(*StoreContext::open(target));
         MemoryDefaults defaults;
+        const BackupService::RestoreOptions options{
+            folder().filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false};
         resetPeakMemory();
         const double before = statusMegabytes("VmRSS:");
         state.ResumeTiming();
-        {
+        if (throughEntities) {
             const auto document = BackupFormat::decode(bytes);
             if (!document) state.SkipWithError("read failed");
-            const auto outcome = BackupService::restore(*document, *context, defaults,
-                {folder().filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false});
+            const auto outcome = BackupService::restore(*document, *context, defaults, options);
+            if (!outcome) state.SkipWithError("restore failed");
+        } else {
+            const auto outcome = BackupService::restoreFile(bytes, *context, defaults, options);
             if (!outcome) state.SkipWithError("restore failed");
         }
         peak = std::max(peak, statusMegabytes("VmHWM:") - before);
@@ -166,7 +174,7 @@ BENCHMARK(BackupOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 static void RestoreOfTheWholeStore(benchmark::State& state)
 {
     static const QByteArray bytes = backupFromContext(storePath());
-    measureRestore(state, bytes);
+    measureRestore(state, bytes, false);
 }
 BENCHMARK(RestoreOfTheWholeStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -252,9 +260,33 @@ static void BackupFreezeFromTheSheet(benchmark::State& state)
 }
 BENCHMARK(BackupFreezeFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-static void RestoreOfTheRealisticStore(benchmark::State& state)
+static const QByteArray& realisticBackup()
 {
     static const QByteArray bytes = backupFromContext(bench::realisticStorePath());
-    measureRestore(state, bytes);
+    return bytes;
+}
+
+// Target: within twice the backup's time, adding less than twice the file's size to the memory.
+static void RestoreOfTheRealisticStore(benchmark::State& state)
+{
+    measureRestore(state, realisticBackup(), false);
 }
 BENCHMARK(RestoreOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The restore sheet's reading of the file before the restore: every record read and checked, none kept;
+// also what the restore itself spends reading.
+static void PreviewOfTheRealisticStore(benchmark::State& state)
+{
+    const QByteArray& bytes = realisticBackup();
+    for (auto _ : state) {
+        if (!BackupFormat::preview(bytes)) state.SkipWithError("read failed");
+    }
+}
+BENCHMARK(PreviewOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The restore the way it was made before, to compare with.
+static void RestoreThroughEntitiesOfTheRealisticStore(benchmark::State& state)
+{
+    measureRestore(state, realisticBackup(), true);
+}
+BENCHMARK(RestoreThroughEntitiesOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);

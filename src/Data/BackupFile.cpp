@@ -10,6 +10,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTimeZone>
 
 #include <bit>
@@ -357,37 +358,6 @@ bool holdsLargeBytes(EntityKind kind, const BackupRecord& record)
     return false;
 }
 
-enum class InflateFailure { notDeflate, tooLarge };
-
-std::expected<QByteArray, InflateFailure> inflateRaw(const char* data, qsizetype size, qint64 limit)
-{
-    z_stream stream{};
-    if (inflateInit2(&stream, -15) != Z_OK) return std::unexpected(InflateFailure::notDeflate);
-    QByteArray output;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    stream.avail_in = uInt(size);
-    char buffer[256 * 1024];
-    int code = Z_OK;
-    while (code != Z_STREAM_END) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        code = inflate(&stream, Z_NO_FLUSH);
-        if (code != Z_OK && code != Z_STREAM_END) break;
-        const qsizetype produced = qsizetype(sizeof buffer - stream.avail_out);
-        if (output.size() + produced > limit) {
-            inflateEnd(&stream);
-            return std::unexpected(InflateFailure::tooLarge);
-        }
-        output.append(buffer, produced);
-        if (code == Z_OK && produced == 0 && stream.avail_in == 0) break; // truncated
-    }
-    const bool wholeInputRead = stream.avail_in == 0;
-    inflateEnd(&stream);
-    // Bytes after the stream's end: damage made it end early.
-    if (code != Z_STREAM_END || !wholeInputRead) return std::unexpected(InflateFailure::notDeflate);
-    return output;
-}
-
 // The content digest: SHA-256 of the JSON text before it, in lowercase hexadecimal, under the last top-level
 // key. Readers of older versions skip it as an unknown key; a file without it (an older version's) reads as
 // before. The writer hashes the text as it deflates it, in the same pass.
@@ -431,26 +401,60 @@ QByteArray digestTail(QByteArrayView hexDigest)
 
 enum class DigestCheck { absent, matches, mismatch };
 
-DigestCheck checkDigest(QByteArrayView json)
-{
-    static const qsizetype tailSize = digestTail(QByteArray(64, '0')).size();
-    // A file has a digest when its name stands where the writer puts it (its quotes and colon may be the
-    // damaged bytes), or when it stands anywhere as a key (damage may have moved it from the end). A damaged
-    // name leaves an unknown key that the reader skips: the content is then as written.
-    const std::string_view text(json.data(), size_t(json.size()));
-    const size_t searchFrom = text.size() > size_t(tailSize) + 16 ? text.size() - size_t(tailSize) - 16 : 0;
-    if (text.find(digestKey, searchFrom) == std::string_view::npos && text.rfind(digestKeyText) == std::string_view::npos)
-        return DigestCheck::absent;
-    if (json.size() < tailSize) return DigestCheck::mismatch;
-    const QByteArrayView content = json.first(json.size() - tailSize);
-    const QByteArrayView hex = json.sliced(json.size() - 66, 64);
-    if (json.sliced(content.size()) != QByteArrayView(digestTail(hex))) return DigestCheck::mismatch;
-    return QByteArrayView(Sha256::hash(content).toHex()) == hex ? DigestCheck::matches
-                                                                            : DigestCheck::mismatch;
-}
+// The inflated text as it comes, piece by piece: every byte hashed but the last ones, which hold the
+// digest when the file has one.
+class DigestWindow {
+public:
+    void add(QByteArrayView piece)
+    {
+        // The key may stand across two pieces: searched again from just before the new piece.
+        const qsizetype searchFrom
+            = std::max<qsizetype>(0, m_held.size() - qsizetype(digestKeyText.size()) + 1);
+        m_held.append(piece);
+        if (!m_keySeen)
+            m_keySeen = std::string_view(m_held.constData() + searchFrom, size_t(m_held.size() - searchFrom))
+                            .find(digestKeyText)
+                != std::string_view::npos;
+        if (const qsizetype done = m_held.size() - keptBytes(); done > 0) {
+            m_digest.addData(QByteArrayView(m_held).first(done));
+            m_held.remove(0, done);
+        }
+    }
+
+    DigestCheck check()
+    {
+        const qsizetype tailSize = digestTailSize();
+        // A file has a digest when its name stands where the writer puts it (its quotes and colon may be
+        // the damaged bytes), or when it stands anywhere as a key (damage may have moved it from the end).
+        // A damaged name leaves an unknown key that the reader skips: the content is then as written.
+        const std::string_view last(m_held.constData(), size_t(m_held.size()));
+        if (last.find(digestKey) == std::string_view::npos && !m_keySeen) return DigestCheck::absent;
+        if (m_held.size() < tailSize) return DigestCheck::mismatch;
+        const QByteArrayView held(m_held);
+        const QByteArrayView hex = held.sliced(held.size() - 66, 64);
+        if (held.sliced(held.size() - tailSize) != QByteArrayView(digestTail(hex)))
+            return DigestCheck::mismatch;
+        m_digest.addData(held.first(held.size() - tailSize));
+        return QByteArrayView(m_digest.result().toHex()) == hex ? DigestCheck::matches
+                                                                : DigestCheck::mismatch;
+    }
+
+private:
+    static qsizetype digestTailSize()
+    {
+        static const qsizetype size = digestTail(QByteArray(64, '0')).size();
+        return size;
+    }
+    // The digest's tail and the bytes where its name is looked for.
+    static qsizetype keptBytes() { return digestTailSize() + 16; }
+
+    Sha256 m_digest;
+    QByteArray m_held; // the last bytes, not hashed yet
+    bool m_keySeen = false;
+};
 
 // A header that differs from ours by a bit or two is one of our files, damaged there.
-bool isDamagedMagic(const QByteArray& bytes)
+bool isDamagedMagic(QByteArrayView bytes)
 {
     const QByteArray& expected = magic();
     if (bytes.size() <= expected.size()) return false;
@@ -725,32 +729,84 @@ BackupResult<QByteArray> encode(const BackupDocument& document)
 
 BackupResult<BackupDocument> decode(const QByteArray& bytes, const Limits& limits)
 {
-    if (!bytes.startsWith(magic()))
-        return std::unexpected(BackupError{isDamagedMagic(bytes) ? BackupError::damaged : BackupError::notABackup});
-    auto inflated = inflateRaw(bytes.constData() + magic().size(), bytes.size() - magic().size(), limits.inflatedBytes);
-    if (!inflated) {
-        return std::unexpected(BackupError{
-            inflated.error() == InflateFailure::tooLarge ? BackupError::tooLarge : BackupError::damaged});
-    }
-    if (checkDigest(*inflated) == DigestCheck::mismatch) return std::unexpected(BackupError{BackupError::damaged});
-    // Read in one pass from the inflated text, straight into records: no JSON tree beside it.
-    auto document = parseDocument(*inflated, limits.records);
-    // Our header and a whole stream, yet not a document of ours: the text changed after it was written.
-    if (!document && document.error().kind == BackupError::notABackup)
-        return std::unexpected(BackupError{BackupError::damaged});
+    RecordCollector collector;
+    auto document = decode(QByteArrayView(bytes), collector, limits);
+    if (document) document->records = std::move(collector.records);
     return document;
 }
 
-BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& password)
+BackupResult<BackupDocument> decode(QByteArrayView bytes, RecordSink& sink, const Limits& limits)
 {
-    if (!isEncrypted(bytes)) return decode(bytes);
+    if (!bytes.startsWith(magic()))
+        return std::unexpected(
+            BackupError{isDamagedMagic(bytes) ? BackupError::damaged : BackupError::notABackup});
+    // Raw DEFLATE (RFC 1951): no zlib header, no checksum.
+    z_stream stream{};
+    if (inflateInit2(&stream, -15) != Z_OK) return std::unexpected(BackupError{BackupError::damaged});
+    const auto end = qScopeGuard([&stream] { inflateEnd(&stream); });
+    DigestWindow digest;
+    DocumentStream document(sink, limits.records);
+    QByteArrayView input = bytes.sliced(magic().size());
+    std::vector<char> buffer(256 * 1024);
+    qint64 inflated = 0;
+    int code = Z_OK;
+    while (code != Z_STREAM_END) {
+        if (stream.avail_in == 0 && !input.isEmpty()) {
+            const qsizetype step = std::min<qsizetype>(input.size(), qsizetype(1) << 30);
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+            stream.avail_in = uInt(step);
+            input = input.sliced(step);
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+        stream.avail_out = uInt(buffer.size());
+        code = inflate(&stream, Z_NO_FLUSH);
+        if (code != Z_OK && code != Z_STREAM_END) break;
+        const QByteArrayView piece(buffer.data(), qsizetype(buffer.size() - stream.avail_out));
+        if (inflated + piece.size() > limits.inflatedBytes)
+            return std::unexpected(BackupError{BackupError::tooLarge});
+        inflated += piece.size();
+        digest.add(piece);
+        document.feed(piece);
+        if (document.sinkError()) return std::unexpected(*document.sinkError());
+        if (code == Z_OK && piece.isEmpty() && stream.avail_in == 0 && input.isEmpty()) break; // truncated
+    }
+    // Bytes after the stream's end: damage made it end early.
+    if (code != Z_STREAM_END || stream.avail_in != 0 || !input.isEmpty())
+        return std::unexpected(BackupError{BackupError::damaged});
+    if (digest.check() == DigestCheck::mismatch) return std::unexpected(BackupError{BackupError::damaged});
+    auto result = document.finish();
+    // Our header and a whole stream, yet not a document of ours: the text changed after it was written.
+    if (!result && result.error().kind == BackupError::notABackup)
+        return std::unexpected(BackupError{BackupError::damaged});
+    return result;
+}
+
+BackupResult<QByteArray> open(const QByteArray& bytes, const QString& password)
+{
+    if (!isEncrypted(bytes)) return bytes;
     if (password.isEmpty()) return std::unexpected(BackupError{BackupError::passwordRequired});
-    const auto opened = EncryptedArchive::open(bytes, password);
+    auto opened = EncryptedArchive::open(bytes, password);
     if (!opened) {
         return std::unexpected(
             BackupError{BackupError::archive, {}, -1, {}, EncryptedArchive::message(opened.error())});
     }
-    return decode(*opened);
+    return std::move(*opened);
+}
+
+BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& password)
+{
+    const auto plain = open(bytes, password);
+    if (!plain) return std::unexpected(plain.error());
+    return decode(*plain);
+}
+
+BackupResult<BackupDocument> preview(QByteArrayView plain)
+{
+    class Dropper final : public RecordSink {
+        void beginArray(EntityKind) override { }
+        std::optional<BackupError> add(EntityKind, BackupRecord&&) override { return std::nullopt; }
+    } dropper;
+    return decode(plain, dropper);
 }
 
 BackupRecord record(const Entity& entity)
@@ -872,7 +928,7 @@ QString summary(qint64 count, Kind kind)
 
 QList<std::pair<Kind, qint64>> counts(const BackupDocument& document)
 {
-    auto size = [&](EntityKind kind) { return qint64(document.of(kind).size()); };
+    auto size = [&](EntityKind kind) { return document.count(kind); };
     const QList<std::pair<Kind, qint64>> all = {
         {Kind::documents, size(EntityKind::document)},
         {Kind::clients, size(EntityKind::client)},

@@ -63,8 +63,26 @@ struct BackupDocument {
     std::array<QList<BackupRecord>, entityKindCount> records;
     bool hasFixedAssets = true;
     bool hasBankAccounts = true;
+    // The records read of each class, for a document whose records went to a sink as they were read.
+    std::array<qint64, entityKindCount> streamed{};
 
     const QList<BackupRecord>& of(EntityKind kind) const { return records[int(kind)]; }
+    qint64 count(EntityKind kind) const { return std::max(qint64(of(kind).size()), streamed[int(kind)]); }
+};
+
+// Takes the records of a backup as they are read, one at a time.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    // An array of that class begins; again for a key given twice, whose last array holds: what the sink
+    // took of that class before is dropped.
+    virtual void beginArray(EntityKind kind) = 0;
+    // A record read whole and checked; an error stops the reading with it.
+    virtual std::optional<BackupError> add(EntityKind kind, BackupRecord&& record) = 0;
+    // True, for a sink that only writes values to columns: a value coded whole (lines, a snapshot, lists)
+    // still comes checked by its decoder, but as its text in the form the store keeps it (a StoredCoding),
+    // and a text without escapes that needs no check as its UTF-8 bytes (a QByteArray).
+    virtual bool takesColumnText() const { return false; }
 };
 
 namespace BackupFormat {
@@ -127,9 +145,20 @@ struct Limits {
     qint64 records = maximumRecords;
 };
 BackupResult<BackupDocument> decode(const QByteArray& bytes, const Limits& limits = {});
-// A chosen file: opens the container first when it is one (an empty password is refused at once).
-// The key derivation runs on the calling thread: callers off the interface run this in a worker.
+// The same read piece by piece, inflated and hashed as it goes, each record handed to `sink` as soon as
+// it is read: only pieces and one record are held. The document returned holds the header, no records.
+// The sink has taken every record before the digest is checked at the end: it keeps them apart until
+// this returns success. Refusals are those of decode(); an error of the sink is returned as it is.
+BackupResult<BackupDocument> decode(QByteArrayView bytes, RecordSink& sink, const Limits& limits = {});
+// The plain form of a chosen file: the container opened when it is one (an empty password is refused
+// at once), else the bytes as they are. The key derivation runs on the calling thread: callers off the
+// interface run this in a worker.
+BackupResult<QByteArray> open(const QByteArray& bytes, const QString& password);
+// The chosen file read whole into a document.
 BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& password);
+// The header and the record counts of the plain form, every record read and checked as decode() does,
+// then dropped: what a restore will find, without holding it.
+BackupResult<BackupDocument> preview(QByteArrayView plain);
 
 // The record of an entity, and a new entity (not inserted, relationships empty) from a record: every
 // present field assigned, optional properties assigned even when absent, the others left at the

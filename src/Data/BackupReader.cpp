@@ -7,16 +7,34 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace tavolin::BackupFormat {
 
 namespace {
 
+using JsonText::realNumber;
 using JsonText::Span;
 using JsonText::stringText;
 using JsonText::wholeNumber;
-using JsonText::realNumber;
+
+// A coded value's text as a save writes it to its column: the file writes "/" as "\/", which JSON reads
+// the same; every other escape stays as it is.
+QByteArray storedCoding(QByteArrayView text)
+{
+    QByteArray stored(text.size(), Qt::Uninitialized);
+    char* out = stored.data();
+    for (const char* c = text.begin(); c != text.end(); ++c) {
+        if (*c == '\\' && c + 1 != text.end()) {
+            if (c[1] != '/') *out++ = *c;
+            ++c;
+        }
+        *out++ = *c;
+    }
+    stored.truncate(out - stored.data());
+    return stored;
+}
 
 // Base64 decoded in place, with the rules of QByteArray::fromBase64Encoding when it aborts on errors:
 // the standard alphabet, "=" only as the padding of a text whose length is a multiple of 4, and a last
@@ -74,7 +92,8 @@ std::optional<QByteArray> base64Bytes(Span contents, bool escaped)
     char* out = base64.data();
     for (const char* c = contents.begin; c != contents.end; ++c) {
         if (*c == '\\') {
-            if (c[1] != '/') return decodeBase64(stringText(contents, true).toLatin1()); // other escapes: rare
+            if (c[1] != '/')
+                return decodeBase64(stringText(contents, true).toLatin1()); // other escapes: rare
             ++c;
         }
         *out++ = *c;
@@ -89,8 +108,13 @@ enum class HeaderKey { format, schemaVersion, appVersion, createdAt };
 struct Scalar {
     enum Kind { absent, string, number, other } kind = absent;
     QString text;
-    Span numberText;
+    QByteArray numberText;
     bool integral = false;
+
+    Span numberSpan() const
+    {
+        return Span{numberText.constData(), numberText.constData() + numberText.size()};
+    }
 };
 
 struct ClassState {
@@ -135,37 +159,257 @@ const std::array<FieldTable, entityKindCount>& fieldTables()
     return tables;
 }
 
-class DocumentReader {
-public:
-    DocumentReader(QByteArrayView json, qint64 recordLimit)
-        : m_parser(json)
-        , m_recordLimit(recordLimit)
-    { }
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 
-    BackupResult<BackupDocument> read();
-
-private:
+// What the reading knows between pieces: where it stands in the document's structure, the value whose
+// text is being gathered, the header, and each class's state.
+struct Reading {
+    // Where the reading stands between values of the document's object and of its arrays.
+    enum class Place {
+        start,
+        objectOpen,
+        expectKey,
+        afterKey,
+        beforeValue,
+        arrayOpen,
+        nextElement,
+        afterElement,
+        afterMember,
+        end,
+        value
+    };
+    // What the value being gathered is.
+    enum class Target { key, member, element };
+    enum class Shape { string, compound, bare };
     enum FieldProblem : quint8 { none, badValue, badFileName };
 
-    void readHeaderValue(Scalar& scalar);
-    void readArray(EntityKind kind);
+    Reading(RecordSink& sink, qint64 recordLimit)
+        : sink(sink)
+        , recordLimit(recordLimit)
+    { }
+
+    void feed(QByteArrayView piece);
+    void beginValue(Target target, char first);
+    // Gathers the value's text from `c`; true when it ended (its text handed on), `c` then after it.
+    bool gather(const char*& c, const char* end);
+    void valueRead(QByteArrayView text);
+    void keyRead(QByteArrayView text);
+    void memberRead(QByteArrayView text);
+    void elementRead(QByteArrayView text);
+    void beginArray(EntityKind kind, bool isArray);
     void readRecord(EntityKind kind, qsizetype position);
     FieldProblem readField(const FieldTable& table, int index, std::optional<QVariant>& slot);
     FieldProblem skipBadValue()
     {
-        m_parser.skipValue(2);
+        parser.skipValue(2);
         return badValue;
     }
+    // The value's text is read whole by `parser`: it must be strict JSON and end there.
+    bool readWhole() { return !parser.failed() && parser.atEnd(); }
+    void fail() { jsonFailed = true; }
+    BackupResult<BackupDocument> finish();
 
-    JsonText::Reader m_parser;
-    qint64 m_recordLimit;
-    qint64 m_records = 0;
-    BackupDocument m_document;
-    std::array<ClassState, entityKindCount> m_classes;
-    std::vector<FieldProblem> m_problems; // of the record being read, by property
+    RecordSink& sink;
+    qint64 recordLimit;
+    qint64 records = 0;
+    bool jsonFailed = false;
+    std::optional<BackupError> sinkError;
+    Place place = Place::start;
+    Place after = Place::start; // where a value being gathered returns
+    Target target = Target::member;
+    Shape shape = Shape::bare;
+    int nesting = 0;
+    bool inString = false;
+    bool escape = false;
+    QByteArray gathered; // the part of the value's text that came in earlier pieces
+    // The member whose value comes: a header key, a class's array, or a key skipped.
+    std::optional<HeaderKey> headerKey;
+    std::optional<EntityKind> arrayKind;
+    qsizetype position = 0; // of the next record in its array
+    JsonText::Reader parser{QByteArrayView()};
+    std::array<Scalar, 4> header;
+    std::array<ClassState, entityKindCount> classes;
+    std::vector<FieldProblem> problems; // of the record being read, by property
+    BackupDocument document;
 };
 
-BackupResult<BackupDocument> DocumentReader::read()
+void Reading::feed(QByteArrayView piece)
+{
+    const char* c = piece.data();
+    const char* const end = c + piece.size();
+    while (c != end && !jsonFailed && !sinkError) {
+        if (place == Place::value) {
+            if (gather(c, end)) place = after;
+            continue;
+        }
+        if (isSpace(*c)) {
+            ++c;
+            continue;
+        }
+        const char next = *c;
+        switch (place) {
+        case Place::start:
+        case Place::afterKey:
+            // The object's opening brace, or the colon after a key.
+            if (next != (place == Place::start ? '{' : ':')) {
+                fail();
+                break;
+            }
+            ++c;
+            place = place == Place::start ? Place::objectOpen : Place::beforeValue;
+            break;
+        case Place::objectOpen:
+        case Place::expectKey:
+            if (next == '}' && place == Place::objectOpen) {
+                ++c;
+                place = Place::end;
+            } else if (next == '"') {
+                beginValue(Target::key, next);
+                after = Place::afterKey;
+            } else {
+                fail();
+            }
+            break;
+        case Place::beforeValue:
+            if (arrayKind && next == '[') {
+                ++c;
+                beginArray(*arrayKind, true);
+                place = Place::arrayOpen;
+            } else {
+                beginValue(Target::member, next);
+                after = Place::afterMember;
+            }
+            break;
+        case Place::arrayOpen:
+            if (next == ']') {
+                ++c;
+                place = Place::afterMember;
+                break;
+            }
+            [[fallthrough]];
+        case Place::nextElement:
+            beginValue(Target::element, next);
+            after = Place::afterElement;
+            break;
+        case Place::afterElement:
+            if (next == ',') {
+                ++c;
+                place = Place::nextElement;
+            } else if (next == ']') {
+                ++c;
+                place = Place::afterMember;
+            } else {
+                fail();
+            }
+            break;
+        case Place::afterMember:
+            if (next == ',') {
+                ++c;
+                place = Place::expectKey;
+            } else if (next == '}') {
+                ++c;
+                place = Place::end;
+            } else {
+                fail();
+            }
+            break;
+        case Place::end:
+        case Place::value:
+            fail();
+            break;
+        }
+    }
+}
+
+void Reading::beginValue(Target kind, char first)
+{
+    place = Place::value;
+    target = kind;
+    shape = first == '"' ? Shape::string : first == '{' || first == '[' ? Shape::compound : Shape::bare;
+    nesting = 0;
+    inString = false;
+    escape = false;
+    gathered.resize(0);
+}
+
+bool Reading::gather(const char*& c, const char* end)
+{
+    const char* const start = c;
+    bool ended = false;
+    if (shape == Shape::bare) {
+        // A number or a literal ends where white space or a separator stands.
+        while (c != end && !isSpace(*c) && *c != ',' && *c != ']' && *c != '}')
+            ++c;
+        ended = c != end;
+    } else {
+        // A string ends at its closing quote, an object or an array at the bracket that closes it.
+        while (c != end) {
+            if (inString && !escape) {
+                // Long texts and Base64: straight to the next quote or backslash.
+                const auto* quote = static_cast<const char*>(std::memchr(c, '"', size_t(end - c)));
+                const char* limit = quote ? quote : end;
+                const auto* backslash = static_cast<const char*>(std::memchr(c, '\\', size_t(limit - c)));
+                c = backslash ? backslash : limit;
+                if (c == end) break;
+            }
+            const char byte = *c++;
+            if (inString) {
+                if (escape)
+                    escape = false;
+                else if (byte == '\\')
+                    escape = true;
+                else if (byte == '"')
+                    inString = false;
+                if (inString || nesting > 0) continue;
+            } else if (byte == '"') {
+                inString = true;
+                continue;
+            } else if (byte == '{' || byte == '[') {
+                ++nesting;
+                continue;
+            } else if (byte == '}' || byte == ']') {
+                if (--nesting > 0) continue;
+            } else {
+                continue;
+            }
+            ended = true;
+            break;
+        }
+    }
+    if (!ended) {
+        gathered.append(start, c - start);
+        return false;
+    }
+    // Whole within this piece: read where it stands, without a copy.
+    if (gathered.isEmpty()) {
+        valueRead(QByteArrayView(start, c - start));
+    } else {
+        gathered.append(start, c - start);
+        valueRead(gathered);
+    }
+    return true;
+}
+
+void Reading::valueRead(QByteArrayView text)
+{
+    parser = JsonText::Reader(text);
+    switch (target) {
+    case Target::key:
+        keyRead(text);
+        break;
+    case Target::member:
+        memberRead(text);
+        break;
+    case Target::element:
+        elementRead(text);
+        break;
+    }
+}
+
+void Reading::keyRead(QByteArrayView)
 {
     static const std::array<std::pair<QByteArrayView, HeaderKey>, 4> headerKeys = {{
         {"format", HeaderKey::format},
@@ -179,160 +423,165 @@ BackupResult<BackupDocument> DocumentReader::read()
             keys[kind] = arrayKey(EntityKind(kind)).toUtf8();
         return keys;
     }();
+    Span key;
+    bool escaped = false;
+    if (!parser.string(key, escaped) || !readWhole()) return fail();
+    const QByteArray keyText = escaped ? stringText(key, true).toUtf8() : key.view().toByteArray();
+    const auto header = std::find_if(
+        headerKeys.begin(), headerKeys.end(), [&](const auto& entry) { return entry.first == keyText; });
+    const auto array = std::find(arrayKeys.begin(), arrayKeys.end(), keyText);
+    headerKey = header != headerKeys.end() ? std::optional(header->second) : std::nullopt;
+    arrayKind
+        = array != arrayKeys.end() ? std::optional(EntityKind(array - arrayKeys.begin())) : std::nullopt;
+}
 
-    std::array<Scalar, 4> header;
-    JsonText::Reader& parser = m_parser;
-    if (parser.expect('{') && !parser.consume('}')) {
+void Reading::memberRead(QByteArrayView)
+{
+    if (headerKey) {
+        Scalar& scalar = header[int(*headerKey)];
+        scalar = Scalar{};
+        const char next = parser.peek();
+        if (next == '"') {
+            Span contents;
+            bool escaped = false;
+            if (parser.string(contents, escaped)) {
+                scalar.kind = Scalar::string;
+                scalar.text = stringText(contents, escaped);
+            }
+        } else if (next == '-' || (next >= '0' && next <= '9')) {
+            scalar.kind = Scalar::number;
+            Span number;
+            if (parser.number(number, scalar.integral)) scalar.numberText = number.view().toByteArray();
+        } else {
+            scalar.kind = Scalar::other;
+            parser.skipValue(1);
+        }
+    } else if (arrayKind) {
+        // Not an array: null stands for an absent optional array; anything else is refused at the end.
+        beginArray(*arrayKind, false);
+        if (parser.peek() == 'n') {
+            parser.literal("null");
+            classes[int(*arrayKind)].present = false;
+        } else {
+            parser.skipValue(1);
+        }
+    } else {
+        parser.skipValue(1);
+    }
+    if (!readWhole()) fail();
+}
+
+void Reading::beginArray(EntityKind kind, bool isArray)
+{
+    // A key given twice: the last one holds, as in any JSON object.
+    classes[int(kind)] = ClassState{true, isArray, std::nullopt};
+    document.streamed[int(kind)] = 0;
+    sink.beginArray(kind);
+    position = 0;
+}
+
+void Reading::elementRead(QByteArrayView)
+{
+    const EntityKind kind = *arrayKind;
+    // Past the limit, or past a record that does not read, the rest is only checked as JSON: the
+    // file is refused anyway, and a crafted one must not fill the memory with records.
+    if (++records > recordLimit || classes[int(kind)].error)
+        parser.skipValue(2);
+    else
+        readRecord(kind, position);
+    ++position;
+    if (!readWhole()) fail();
+}
+
+void Reading::readRecord(EntityKind kind, qsizetype at)
+{
+    ClassState& state = classes[int(kind)];
+    if (parser.peek() != '{') {
+        state.error = BackupError{BackupError::badValue, arrayKey(kind), at};
+        parser.skipValue(2);
+        return;
+    }
+    parser.consume('{');
+    const FieldTable& table = fieldTables()[int(kind)];
+    BackupRecord record;
+    record.values.resize(qsizetype(table.keys.size()));
+    problems.assign(table.keys.size(), none);
+    if (!parser.consume('}')) {
+        int hint = 0;
         do {
             Span key;
             bool escaped = false;
-            if (!parser.string(key, escaped) || !parser.expect(':')) break;
-            const QByteArray keyText = escaped ? stringText(key, true).toUtf8() : key.view().toByteArray();
-            const auto headerKey = std::find_if(
-                headerKeys.begin(), headerKeys.end(), [&](const auto& entry) { return entry.first == keyText; });
-            const auto arrayKey = std::find(arrayKeys.begin(), arrayKeys.end(), keyText);
-            if (headerKey != headerKeys.end())
-                readHeaderValue(header[int(headerKey->second)]);
-            else if (arrayKey != arrayKeys.end())
-                readArray(EntityKind(arrayKey - arrayKeys.begin()));
-            else
-                parser.skipValue(1);
+            if (!parser.string(key, escaped) || !parser.expect(':')) return;
+            const int index
+                = escaped ? table.find(stringText(key, true).toUtf8(), 0) : table.find(key.view(), hint);
+            if (index < 0 || table.types[index] == ValueType::toMany) {
+                parser.skipValue(2);
+                continue;
+            }
+            hint = index + 1;
+            problems[index] = readField(table, index, record.values[index]);
         } while (!parser.failed() && parser.consume(','));
-        if (!parser.failed()) parser.expect('}');
+        if (parser.failed() || !parser.expect('}')) return;
     }
-    if (parser.failed() || !parser.atEnd()) return std::unexpected(BackupError{BackupError::notABackup});
+    // The first problem in property order, as the field table lists them.
+    const auto problem
+        = std::find_if(problems.begin(), problems.end(), [](FieldProblem p) { return p != none; });
+    if (problem != problems.end()) {
+        const int index = int(problem - problems.begin());
+        state.error = BackupError{*problem == badFileName ? BackupError::badFileName : BackupError::badValue,
+            arrayKey(kind), at, recordKey(kind, index)};
+        return;
+    }
+    if (!parser.atEnd()) return; // not a whole record: refused as JSON by the caller
+    sinkError = sink.add(kind, std::move(record));
+    ++document.streamed[int(kind)];
+}
+
+BackupResult<BackupDocument> Reading::finish()
+{
+    if (jsonFailed || place != Place::end) return std::unexpected(BackupError{BackupError::notABackup});
 
     const Scalar& format = header[int(HeaderKey::format)];
     const auto formatNumber
-        = format.kind == Scalar::number ? wholeNumber(format.numberText, format.integral) : std::nullopt;
+        = format.kind == Scalar::number ? wholeNumber(format.numberSpan(), format.integral) : std::nullopt;
     if (!formatNumber) return std::unexpected(BackupError{BackupError::notABackup});
     if (*formatNumber > currentFormat) return std::unexpected(BackupError{BackupError::newerFormat});
-    m_document.format = *formatNumber;
+    document.format = *formatNumber;
 
-    auto missing = [](const QString& key) { return std::unexpected(BackupError{BackupError::badValue, {}, -1, key}); };
+    auto missing = [](const QString& key) {
+        return std::unexpected(BackupError{BackupError::badValue, {}, -1, key});
+    };
     const Scalar& schemaVersion = header[int(HeaderKey::schemaVersion)];
     const Scalar& appVersion = header[int(HeaderKey::appVersion)];
     const Scalar& createdAt = header[int(HeaderKey::createdAt)];
     if (schemaVersion.kind != Scalar::string) return missing(QStringLiteral("schemaVersion"));
     if (appVersion.kind != Scalar::string) return missing(QStringLiteral("appVersion"));
-    const auto created = createdAt.kind == Scalar::number ? realNumber(createdAt.numberText) : std::nullopt;
+    const auto created = createdAt.kind == Scalar::number ? realNumber(createdAt.numberSpan()) : std::nullopt;
     if (!created) return missing(QStringLiteral("createdAt"));
-    m_document.schemaVersion = schemaVersion.text;
-    m_document.appVersion = appVersion.text;
-    m_document.createdAt = Instant{*created};
+    document.schemaVersion = schemaVersion.text;
+    document.appVersion = appVersion.text;
+    document.createdAt = Instant{*created};
 
-    if (m_records > m_recordLimit) return std::unexpected(BackupError{BackupError::tooManyRecords});
+    if (records > recordLimit) return std::unexpected(BackupError{BackupError::tooManyRecords});
 
     for (EntityKind kind : documentOrder()) {
-        const ClassState& state = m_classes[int(kind)];
+        const ClassState& state = classes[int(kind)];
         if (!state.isArray && isOptionalArray(kind) && !state.present) {
-            (kind == EntityKind::fixedAsset ? m_document.hasFixedAssets : m_document.hasBankAccounts) = false;
+            (kind == EntityKind::fixedAsset ? document.hasFixedAssets : document.hasBankAccounts) = false;
             continue;
         }
         if (!state.isArray) return missing(arrayKey(kind));
         if (state.error) return std::unexpected(*state.error);
     }
-    return std::move(m_document);
+    return std::move(document);
 }
 
-void DocumentReader::readHeaderValue(Scalar& scalar)
-{
-    scalar = Scalar{};
-    const char next = m_parser.peek();
-    if (next == '"') {
-        Span contents;
-        bool escaped = false;
-        if (!m_parser.string(contents, escaped)) return;
-        scalar.kind = Scalar::string;
-        scalar.text = stringText(contents, escaped);
-    } else if (next == '-' || (next >= '0' && next <= '9')) {
-        scalar.kind = Scalar::number;
-        m_parser.number(scalar.numberText, scalar.integral);
-    } else {
-        scalar.kind = Scalar::other;
-        m_parser.skipValue(1);
-    }
-}
-
-void DocumentReader::readArray(EntityKind kind)
-{
-    // A key given twice: the last one holds, as in any JSON object.
-    ClassState& state = m_classes[int(kind)];
-    state = ClassState{true, false, std::nullopt};
-    QList<BackupRecord>& records = m_document.records[int(kind)];
-    records.clear();
-    if (m_parser.peek() == 'n') {
-        m_parser.literal("null"); // an absent optional array
-        state.present = false;
-        return;
-    }
-    if (m_parser.peek() != '[') {
-        m_parser.skipValue(1);
-        return;
-    }
-    state.isArray = true;
-    m_parser.consume('[');
-    if (m_parser.consume(']')) return;
-    qsizetype position = 0;
-    do {
-        // Past the limit, or past a record that does not read, the rest is only checked as JSON: the
-        // file is refused anyway, and a crafted one must not fill the memory with records.
-        if (++m_records > m_recordLimit || state.error)
-            m_parser.skipValue(2);
-        else
-            readRecord(kind, position);
-        ++position;
-    } while (!m_parser.failed() && m_parser.consume(','));
-    if (!m_parser.failed()) m_parser.expect(']');
-}
-
-void DocumentReader::readRecord(EntityKind kind, qsizetype position)
-{
-    ClassState& state = m_classes[int(kind)];
-    if (m_parser.peek() != '{') {
-        state.error = BackupError{BackupError::badValue, arrayKey(kind), position};
-        m_parser.skipValue(2);
-        return;
-    }
-    m_parser.consume('{');
-    const FieldTable& table = fieldTables()[int(kind)];
-    BackupRecord record;
-    record.values.resize(qsizetype(table.keys.size()));
-    m_problems.assign(table.keys.size(), none);
-    if (!m_parser.consume('}')) {
-        int hint = 0;
-        do {
-            Span key;
-            bool escaped = false;
-            if (!m_parser.string(key, escaped) || !m_parser.expect(':')) return;
-            const int index = escaped ? table.find(stringText(key, true).toUtf8(), 0) : table.find(key.view(), hint);
-            if (index < 0 || table.types[index] == ValueType::toMany) {
-                m_parser.skipValue(2);
-                continue;
-            }
-            hint = index + 1;
-            m_problems[index] = readField(table, index, record.values[index]);
-        } while (!m_parser.failed() && m_parser.consume(','));
-        if (m_parser.failed() || !m_parser.expect('}')) return;
-    }
-    // The first problem in property order, as the field table lists them.
-    const auto problem = std::find_if(m_problems.begin(), m_problems.end(), [](FieldProblem p) { return p != none; });
-    if (problem != m_problems.end()) {
-        const int index = int(problem - m_problems.begin());
-        state.error = BackupError{*problem == badFileName ? BackupError::badFileName : BackupError::badValue,
-            arrayKey(kind), position, recordKey(kind, index)};
-        return;
-    }
-    m_document.records[int(kind)].append(std::move(record));
-}
-
-DocumentReader::FieldProblem DocumentReader::readField(
-    const FieldTable& table, int index, std::optional<QVariant>& slot)
+Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std::optional<QVariant>& slot)
 {
     slot.reset();
-    const char next = m_parser.peek();
+    const char next = parser.peek();
     if (next == 'n') {
-        m_parser.literal("null"); // null reads as absent
+        parser.literal("null"); // null reads as absent
         return none;
     }
     const ValueType type = table.types[index];
@@ -342,15 +591,21 @@ DocumentReader::FieldProblem DocumentReader::readField(
     switch (type) {
     case ValueType::text: {
         if (next != '"') return skipBadValue();
-        if (!m_parser.string(contents, escaped)) return none;
+        if (!parser.string(contents, escaped)) return none;
+        // Plain UTF-8 goes to a column as it stands: what the text would give back once encoded.
+        if (!escaped && !table.fileNames[index] && sink.takesColumnText() && contents.view().isValidUtf8()) {
+            slot = QVariant::fromValue(contents.view().toByteArray());
+            return none;
+        }
         QString text = stringText(contents, escaped);
-        if (table.fileNames[index] && !text.isEmpty() && !AttachmentFiles::isBareName(text)) return badFileName;
+        if (table.fileNames[index] && !text.isEmpty() && !AttachmentFiles::isBareName(text))
+            return badFileName;
         slot = QVariant::fromValue(std::move(text));
         return none;
     }
     case ValueType::integer: {
         if (next != '-' && (next < '0' || next > '9')) return skipBadValue();
-        if (!m_parser.number(contents, integral)) return none;
+        if (!parser.number(contents, integral)) return none;
         const auto value = wholeNumber(contents, integral);
         if (!value) return badValue;
         slot = QVariant::fromValue(*value);
@@ -358,12 +613,12 @@ DocumentReader::FieldProblem DocumentReader::readField(
     }
     case ValueType::boolean:
         if (next != 't' && next != 'f') return skipBadValue();
-        if (!m_parser.literal(next == 't' ? "true" : "false")) return none;
+        if (!parser.literal(next == 't' ? "true" : "false")) return none;
         slot = QVariant::fromValue(next == 't');
         return none;
     case ValueType::date: {
         if (next != '-' && (next < '0' || next > '9')) return skipBadValue();
-        if (!m_parser.number(contents, integral)) return none;
+        if (!parser.number(contents, integral)) return none;
         const auto value = realNumber(contents);
         if (!value) return badValue;
         slot = QVariant::fromValue(Instant{*value});
@@ -372,7 +627,7 @@ DocumentReader::FieldProblem DocumentReader::readField(
     case ValueType::uuid:
     case ValueType::toOne: {
         if (next != '"') return skipBadValue();
-        if (!m_parser.string(contents, escaped)) return none;
+        if (!parser.string(contents, escaped)) return none;
         std::optional<QUuid> id;
         if (escaped)
             id = Coding::uuidFromText(stringText(contents, true));
@@ -384,22 +639,26 @@ DocumentReader::FieldProblem DocumentReader::readField(
     }
     case ValueType::data: {
         if (next != '"') return skipBadValue();
-        if (!m_parser.string(contents, escaped)) return none;
+        if (!parser.string(contents, escaped)) return none;
         auto bytes = base64Bytes(contents, escaped);
         if (!bytes) return badValue;
         slot = QVariant::fromValue(std::move(*bytes));
         return none;
     }
     case ValueType::toMany:
-        m_parser.skipValue(2);
+        parser.skipValue(2);
         return none;
     default: {
         // A value coded whole (lines, a snapshot, lists): read by its own decoder from its text.
         if (next != '[' && next != '{') return skipBadValue();
-        if (!m_parser.skipValue(2, &contents)) return none;
-        auto decoded = EntityCoding::decode(type, QByteArray::fromRawData(contents.begin, contents.size()));
+        if (!parser.skipValue(2, &contents)) return none;
+        const QByteArray text = QByteArray::fromRawData(contents.begin, contents.size());
+        auto decoded = EntityCoding::decode(type, text);
         if (!decoded) return badValue;
-        slot = std::move(*decoded);
+        if (sink.takesColumnText())
+            slot = QVariant::fromValue(StoredCoding{storedCoding(text)});
+        else
+            slot = std::move(*decoded);
         return none;
     }
     }
@@ -407,9 +666,40 @@ DocumentReader::FieldProblem DocumentReader::readField(
 
 } // namespace
 
-BackupResult<BackupDocument> parseDocument(QByteArrayView json, qint64 recordLimit)
+struct DocumentStream::State : Reading {
+    using Reading::Reading;
+};
+
+DocumentStream::DocumentStream(RecordSink& sink, qint64 recordLimit)
+    : d(std::make_unique<State>(sink, recordLimit))
+{ }
+
+DocumentStream::~DocumentStream() = default;
+
+void DocumentStream::feed(QByteArrayView piece)
 {
-    return DocumentReader(json, recordLimit).read();
+    d->feed(piece);
+}
+
+const std::optional<BackupError>& DocumentStream::sinkError() const
+{
+    return d->sinkError;
+}
+
+BackupResult<BackupDocument> DocumentStream::finish()
+{
+    return d->finish();
+}
+
+void RecordCollector::beginArray(EntityKind kind)
+{
+    records[int(kind)].clear();
+}
+
+std::optional<BackupError> RecordCollector::add(EntityKind kind, BackupRecord&& record)
+{
+    records[int(kind)].append(std::move(record));
+    return std::nullopt;
 }
 
 } // namespace tavolin::BackupFormat

@@ -5,6 +5,7 @@
 #include "Data/BackupFile.h"
 
 #include <QByteArrayView>
+#include <memory>
 
 namespace tavolin::BackupFormat {
 
@@ -13,10 +14,37 @@ bool isOptionalArray(EntityKind kind);
 // Record keys whose text becomes a path when a receipt is previewed or exported.
 bool isFileNameKey(EntityKind kind, const QString& name);
 
-// Reads the document in one pass straight into records, checking every value against its class's
-// field table as it goes. The refusals come in a fixed order whatever the order of the keys: text that
-// is not strict JSON, then the format number, the header's keys, the record count, and last, class by
-// class in documentOrder(), a missing array or the first record that does not read.
-BackupResult<BackupDocument> parseDocument(QByteArrayView json, qint64 recordLimit);
+// Reads the document's text handed over in pieces of any size, in one pass, each record checked against
+// its class's field table and handed to the sink as soon as its text is whole: only the record being
+// read is held. The refusals come in a fixed order whatever the order of the keys: text that is not
+// strict JSON, then the format number, the header's keys, the record count, and last, class by class in
+// documentOrder(), a missing array or the first record that does not read. Past a refusal the rest is
+// only checked as JSON; an error of the sink stops the reading at once.
+class DocumentStream {
+public:
+    DocumentStream(RecordSink& sink, qint64 recordLimit);
+    ~DocumentStream();
+    DocumentStream(const DocumentStream&) = delete;
+    DocumentStream& operator=(const DocumentStream&) = delete;
+
+    void feed(QByteArrayView piece);
+    // The sink's error, which stopped the reading.
+    const std::optional<BackupError>& sinkError() const;
+    // After the last piece: the header (records are the sink's), or the first refusal.
+    BackupResult<BackupDocument> finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// Keeps every record, for a document read whole.
+class RecordCollector final : public RecordSink {
+public:
+    std::array<QList<BackupRecord>, entityKindCount> records;
+
+    void beginArray(EntityKind kind) override;
+    std::optional<BackupError> add(EntityKind kind, BackupRecord&& record) override;
+};
 
 } // namespace tavolin::BackupFormat

@@ -1,7 +1,6 @@
 #include "Data/BackupService.h"
 
 #include "Data/BackupRows.h"
-
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
@@ -9,6 +8,7 @@
 #include "Model/Entity.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreCopies.h"
+#include "Store/StoreRows.h"
 #include "Store/SyncCleanup.h"
 #include "Store/UnreadableRecords.h"
 
@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QUuid>
 
 namespace tavolin::BackupService {
 
@@ -50,6 +51,130 @@ BackupError storeFailure(StoreError error)
 {
     return BackupError{BackupError::store, {}, -1, {}, message(error)};
 }
+
+// The restore is done and stored: what follows only tidies, and never reports a failure.
+void tidyAfterRestore(
+    UserDefaults& defaults, bool markOnboardingDone, const QList<PersistentIdentifier>& restored)
+{
+    SyncCleanup::setRestoredObjectIDs(defaults, restored);
+    if (markOnboardingDone && !isRunningTests()) defaults.setValue(QStringLiteral("onboardingDone"), true);
+}
+
+// Every row of the store is a restored one: none has a twin that was there before, so the clean-up need
+// not read every record of the store to look for one.
+int cleanUpAfterRestore(StoreContext& context, UserDefaults& defaults)
+{
+    return SyncCleanup::runWithoutRestoredTwins(context, defaults).value_or(0);
+}
+
+void removeStoreFiles(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1StringView(suffix));
+}
+
+// Each record becomes a row as soon as it is read, with its to-one sides whose target is in already; the
+// others wait for link(), once every record is in, so that the order of the arrays does not matter.
+class RowSink final : public RecordSink {
+public:
+    explicit RowSink(StoreBuilder& builder)
+        : m_builder(builder)
+    { }
+
+    void beginArray(EntityKind kind) override
+    {
+        // A key given twice: its last array holds.
+        if (m_begun[int(kind)] && !m_failure) {
+            if (const auto removed = m_builder.removeAll(kind); !removed) m_failure = removed.error();
+            m_ids[int(kind)].clear();
+            m_references[int(kind)].clear();
+            m_rows[int(kind)].clear();
+        }
+        m_begun[int(kind)] = true;
+    }
+
+    std::optional<BackupError> add(EntityKind kind, BackupRecord&& record) override
+    {
+        if (m_failure) return storeFailure(*m_failure);
+        const EntityClass& type = entityClass(kind);
+        const std::optional<QUuid> id = BackupFormat::recordId(kind, record);
+        m_values.assign(size_t(type.properties.size()), QVariant());
+        m_pending.clear();
+        std::unique_ptr<Entity> fresh; // the initializer's values, for what the record lacks
+        for (int index = 0; index < type.properties.size(); ++index) {
+            const PropertyDescription& property = type.properties[index];
+            if (!property.hasColumn()) continue;
+            std::optional<QVariant>& value = record.values[index];
+            if (property.type == ValueType::toOne) {
+                if (!value) continue;
+                // A target read already goes in with the row; link() sees to the others.
+                const QUuid target = value->value<QUuid>();
+                const qint64 targetPk = m_ids[type.targetKinds[index]].value(target);
+                if (targetPk) m_values[size_t(index)] = targetPk;
+                m_pending.push_back({0, index, target, targetPk});
+            } else if (value) {
+                m_values[size_t(index)] = std::move(*value);
+            } else if (!property.optional) {
+                if (!fresh) fresh = type.make();
+                m_values[size_t(index)] = fresh->storedValue(index);
+            }
+        }
+        const auto pk = m_builder.insert(kind, m_values);
+        if (!pk) return storeFailure(pk.error());
+        m_rows[int(kind)].push_back(*pk);
+        if (id && !m_ids[int(kind)].contains(*id)) m_ids[int(kind)].insert(*id, *pk);
+        for (Reference& reference : m_pending) {
+            reference.pk = *pk;
+            m_references[int(kind)].push_back(reference);
+        }
+        return std::nullopt;
+    }
+
+    bool takesColumnText() const override { return true; }
+
+    // Sets each to-one side whose target was read after it, or whose target's array came again.
+    std::optional<BackupError> link()
+    {
+        if (m_failure) return storeFailure(*m_failure);
+        for (int kind = 0; kind < entityKindCount; ++kind) {
+            const EntityClass& type = entityClass(EntityKind(kind));
+            for (const Reference& reference : m_references[kind]) {
+                const qint64 target = m_ids[type.targetKinds[reference.property]].value(reference.target);
+                if (target == reference.written) continue;
+                const auto set = m_builder.setReference(EntityKind(kind), reference.property, reference.pk,
+                    target ? std::optional<qint64>(target) : std::nullopt);
+                if (!set) return storeFailure(set.error());
+            }
+        }
+        return std::nullopt;
+    }
+
+    QList<PersistentIdentifier> restored() const
+    {
+        QList<PersistentIdentifier> identifiers;
+        for (EntityKind kind : BackupFormat::documentOrder()) {
+            for (const qint64 pk : m_rows[int(kind)])
+                identifiers.append(PersistentIdentifier{Schema::entityName(kind), pk});
+        }
+        return identifiers;
+    }
+
+private:
+    struct Reference {
+        qint64 pk;
+        int property;
+        QUuid target;
+        qint64 written; // the target's pk the row went in with, 0 for none
+    };
+    StoreBuilder& m_builder;
+    std::array<bool, entityKindCount> m_begun{};
+    std::array<QHash<QUuid, qint64>, entityKindCount> m_ids;
+    std::array<std::vector<Reference>, entityKindCount> m_references;
+    std::array<std::vector<qint64>, entityKindCount> m_rows;
+    std::vector<QVariant> m_values;
+    std::vector<Reference> m_pending; // the record's to-one sides, while it is written
+    std::optional<StoreError> m_failure;
+};
 
 } // namespace
 
@@ -155,8 +280,8 @@ BackupResult<QByteArray> seal(const QByteArray& plain, const QString& password)
     return std::move(*sealed);
 }
 
-BackupResult<RestoreOutcome> restore(
-    const BackupDocument& document, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options)
+BackupResult<RestoreOutcome> restore(const BackupDocument& document, StoreContext& context,
+    UserDefaults& defaults, const RestoreOptions& options)
 {
     if (const auto saved = context.save(); !saved) return std::unexpected(storeFailure(saved.error()));
 
@@ -187,7 +312,8 @@ BackupResult<RestoreOutcome> restore(
             for (const BackupRecord& record : document.of(kind)) {
                 Entity* entity = context.insert(BackupFormat::makeModel(kind, record));
                 made[int(kind)].append(entity);
-                if (const auto id = BackupFormat::recordId(kind, record); id && !byId[int(kind)].contains(*id))
+                if (const auto id = BackupFormat::recordId(kind, record);
+                    id && !byId[int(kind)].contains(*id))
                     byId[int(kind)].insert(*id, entity);
             }
         }
@@ -209,7 +335,6 @@ BackupResult<RestoreOutcome> restore(
         scope.commit(); // the save has already ended it
     }
 
-    // The restore is done and stored: what follows only tidies, and never reports a failure.
     QList<PersistentIdentifier> restored;
     for (EntityKind kind : BackupFormat::documentOrder()) {
         if (const auto entities = context.fetchAll(kind)) {
@@ -217,44 +342,109 @@ BackupResult<RestoreOutcome> restore(
                 restored.append(entity->persistentID());
         }
     }
-    SyncCleanup::setRestoredObjectIDs(defaults, restored);
-    if (options.markOnboardingDone && !isRunningTests())
-        defaults.setValue(QStringLiteral("onboardingDone"), true);
+    tidyAfterRestore(defaults, options.markOnboardingDone, restored);
     outcome.summary = CountText::joined(document);
     outcome.duplicatesRemoved = SyncCleanup::run(context, defaults).value_or(0);
     return outcome;
 }
 
-BackupResult<RestoreOutcome> restoreOverDamaged(
-    const BackupDocument& document, const QString& storePath, UserDefaults& defaults, const QDateTime& now)
+std::optional<BackupError> prepareRestore(StoreContext& context)
 {
-    const QString incoming = storePath + QStringLiteral("-restauration");
-    const auto discard = [&incoming] {
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-            QFile::remove(incoming + QLatin1StringView(suffix));
-    };
-    discard();
-    BackupResult<RestoreOutcome> outcome;
-    {
-        auto context = StoreContext::open(incoming);
-        if (!context) {
-            discard();
-            return std::unexpected(storeFailure(context.error()));
-        }
-        outcome = restore(document, **context, defaults, {QString(), now, true});
-    } // closed: the new file is whole before it moves
-    if (!outcome) {
-        discard();
-        return outcome;
+    if (const auto saved = context.save(); !saved) return storeFailure(saved.error());
+    return std::nullopt;
+}
+
+BackupResult<IncomingStore> makeIncoming(
+    QByteArrayView plain, const QString& storePath, const RestoreOptions& options)
+{
+    IncomingStore incoming;
+    const bool inMemory = storePath.isEmpty() || storePath == QStringLiteral(":memory:");
+    if (!options.copiesFolder.isEmpty() && !inMemory) {
+        const auto copied = StoreCopies::backupStore(storePath, options.copiesFolder,
+            StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
+        if (!copied)
+            return std::unexpected(
+                BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(copied.error())});
+        incoming.safetyCopy = *copied;
     }
-    const auto replaced = StoreCopies::replaceWith(incoming, storePath, now);
-    if (!replaced) {
-        discard();
+    incoming.path = inMemory
+        ? QDir::temp().filePath(QStringLiteral("tavolin-restauration-%1.store")
+                                    .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)))
+        : storePath + QStringLiteral("-restauration");
+    removeStoreFiles(incoming.path); // left by a restore that a crash stopped
+    auto builder = StoreBuilder::create(incoming.path);
+    if (!builder) return std::unexpected(storeFailure(builder.error()));
+    RowSink rows(**builder);
+    // The builder removes its file when it goes unfinished: on any failure from here.
+    auto header = BackupFormat::decode(plain, rows);
+    if (!header) return std::unexpected(header.error());
+    if (const auto linked = rows.link()) return std::unexpected(*linked);
+    if (const auto finished = (*builder)->finish(); !finished)
+        return std::unexpected(storeFailure(finished.error()));
+    incoming.header = std::move(*header);
+    incoming.restored = rows.restored();
+    return incoming;
+}
+
+BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreContext& context,
+    UserDefaults& defaults, const RestoreOptions& options)
+{
+    const auto remove = qScopeGuard([&incoming] { removeStoreFiles(incoming.path); });
+    if (context.path() == QStringLiteral(":memory:")) {
+        // No file to write the pages into (tests, previews): the new store's records go in as entities.
+        const auto plain = encodeStoreFile(incoming.path, incoming.header.appVersion);
+        if (!plain) return std::unexpected(plain.error());
+        const auto document = BackupFormat::decode(*plain);
+        if (!document) return std::unexpected(document.error());
+        return restore(*document, context, defaults, {QString(), options.now, options.markOnboardingDone});
+    }
+    // No entity of before stays in the context, nor any change it did not save.
+    if (const auto replaced = StoreCopies::replaceContents(incoming.path, context.path()); !replaced)
+        return std::unexpected(BackupError{BackupError::store, {}, -1, {}, message(replaced.error())});
+    context.reload();
+    RestoreOutcome outcome;
+    outcome.safetyCopy = incoming.safetyCopy;
+    tidyAfterRestore(defaults, options.markOnboardingDone, incoming.restored);
+    outcome.summary = CountText::joined(incoming.header);
+    outcome.duplicatesRemoved = cleanUpAfterRestore(context, defaults);
+    return outcome;
+}
+
+BackupResult<RestoreOutcome> restoreFile(
+    QByteArrayView plain, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options)
+{
+    if (const auto refused = prepareRestore(context)) return std::unexpected(*refused);
+    const auto incoming = makeIncoming(plain, context.path(), options);
+    if (!incoming) return std::unexpected(incoming.error());
+    return putInPlace(*incoming, context, defaults, options);
+}
+
+BackupResult<RestoreOutcome> replaceDamaged(
+    const IncomingStore& incoming, const QString& storePath, UserDefaults& defaults, const QDateTime& now)
+{
+    const auto discard = qScopeGuard([&incoming] { removeStoreFiles(incoming.path); });
+    RestoreOutcome outcome;
+    {
+        auto context = StoreContext::open(incoming.path);
+        if (!context) return std::unexpected(storeFailure(context.error()));
+        tidyAfterRestore(defaults, true, incoming.restored);
+        outcome.summary = CountText::joined(incoming.header);
+        outcome.duplicatesRemoved = cleanUpAfterRestore(**context, defaults);
+    } // closed: the new file is whole before it moves
+    const auto replaced = StoreCopies::replaceWith(incoming.path, storePath, now);
+    if (!replaced)
         return std::unexpected(
             BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(replaced.error())});
-    }
-    outcome->safetyCopy = *replaced;
+    outcome.safetyCopy = *replaced;
     return outcome;
+}
+
+BackupResult<RestoreOutcome> restoreOverDamaged(
+    QByteArrayView plain, const QString& storePath, UserDefaults& defaults, const QDateTime& now)
+{
+    const auto incoming = makeIncoming(plain, storePath, {QString(), now, true});
+    if (!incoming) return std::unexpected(incoming.error());
+    return replaceDamaged(*incoming, storePath, defaults, now);
 }
 
 QString failureMessage(const BackupError& error)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Data/BackupFile.h"
+#include "Model/Entity.h"
 
 #include <QDateTime>
 #include <functional>
@@ -54,12 +55,41 @@ struct RestoreOutcome {
 BackupResult<RestoreOutcome> restore(
     const BackupDocument& document, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options);
 
-// The restore for a store file that cannot be opened because it is damaged: a new store is made of the
-// backup beside it (same steps as above, no copy), then put in its place, the damaged file and its
-// companions kept beside it under "-endommage-" and the moment (the outcome's `safetyCopy`). Any
+// A store made of a backup beside the store it is to replace, not in place yet.
+struct IncomingStore {
+    QString path; // the finished store file; removed by the step that puts it in place, even on failure
+    BackupDocument header; // the backup's header and record counts, without records
+    QString safetyCopy; // the folder of the copy made before, empty when none was made
+    QList<PersistentIdentifier> restored; // every row made, in the document's order
+};
+
+// The restore of a backup file's plain bytes (opened first when sealed) in three steps, so that the
+// long one runs off the interface. The result is the one restore() gives for the same document.
+// 1. On the context's thread: saves the context.
+std::optional<BackupError> prepareRestore(StoreContext& context);
+// 2. On any thread (it touches no context): the safety copy of the store file into the copies folder,
+// then a new store file beside it ("<store>-restauration"; a temporary file for a store in memory)
+// written straight from the records as they are read: no entity, no document, one record held at a
+// time, the to-one sides linked by the records' ids at the end (the first record of an id wins). Any
+// failure (a damaged or refused file, a full disk) removes the new file; the store is not touched.
+BackupResult<IncomingStore> makeIncoming(
+    QByteArrayView plain, const QString& storePath, const RestoreOptions& options);
+// 3. On the context's thread: the new store's content replaces the context's in one transaction and
+// the context reloads (no entity of before stays in it); then what restore() does after its save.
+BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreContext& context,
+    UserDefaults& defaults, const RestoreOptions& options);
+// The three in a row.
+BackupResult<RestoreOutcome> restoreFile(
+    QByteArrayView plain, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options);
+
+// The restore for a store file that cannot be opened because it is damaged: the new store made beside
+// it (makeIncoming, no copy) is tidied as restore() does, then put in its place, the damaged file and
+// its companions kept beside it under "-endommage-" and the moment (the outcome's `safetyCopy`). Any
 // failure leaves the damaged file where it was and removes the new one.
+BackupResult<RestoreOutcome> replaceDamaged(
+    const IncomingStore& incoming, const QString& storePath, UserDefaults& defaults, const QDateTime& now);
 BackupResult<RestoreOutcome> restoreOverDamaged(
-    const BackupDocument& document, const QString& storePath, UserDefaults& defaults, const QDateTime& now);
+    QByteArrayView plain, const QString& storePath, UserDefaults& defaults, const QDateTime& now);
 
 // The sentence shown for a failed restore. A failed restore leaves the data as they were, and the
 // sentence says so without naming a copy that may not exist.

@@ -5,6 +5,7 @@
 #include "Store/PendingStoreCheck.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreConnection.h"
+#include "Store/StoreRows.h"
 
 #include <QDebug>
 #include <QSet>
@@ -252,23 +253,9 @@ std::expected<void, StoreError> StoreContext::prepareSchema()
 
 StoreError StoreContext::failure(int code)
 {
-    switch (code & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        m_damaged = true;
-        return StoreError::damaged;
-    case SQLITE_FULL:
-        return StoreError::diskFull;
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        return StoreError::readOnly;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return StoreError::busy;
-    default:
-        return StoreError::saveFailed;
-    }
+    const StoreError error = StoreRows::storeError(code);
+    if (error == StoreError::damaged) m_damaged = true;
+    return error;
 }
 
 sqlite3_stmt* StoreContext::statement(const QString& sql)
@@ -617,93 +604,8 @@ bool StoreContext::hasChanges(EntityKind kind) const
     return false;
 }
 
-namespace {
-
-bool bindRaw(sqlite3_stmt* statement, int position, const QVariant& raw)
-{
-    switch (raw.metaType().id()) {
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(statement, position, raw.toLongLong()) == SQLITE_OK;
-    case QMetaType::Double:
-        return sqlite3_bind_double(statement, position, raw.toDouble()) == SQLITE_OK;
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = raw.toByteArray();
-        return sqlite3_bind_blob64(
-                   statement, position, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT)
-            == SQLITE_OK;
-    }
-    default: {
-        const QByteArray text = raw.toString().toUtf8();
-        return sqlite3_bind_text(statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT)
-            == SQLITE_OK;
-    }
-    }
-}
-
-bool bindValue(
-    sqlite3_stmt* statement, int position, const PropertyDescription& property, const QVariant& value)
-{
-    if (!value.isValid()) return sqlite3_bind_null(statement, position) == SQLITE_OK;
-    if (value.metaType() == QMetaType::fromType<StoredRaw>())
-        return bindRaw(statement, position, value.value<StoredRaw>().value);
-    switch (property.type) {
-    case ValueType::text: {
-        const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text(statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT)
-            == SQLITE_OK;
-    }
-    case ValueType::integer:
-        return sqlite3_bind_int64(statement, position, value.toLongLong()) == SQLITE_OK;
-    case ValueType::boolean:
-        return sqlite3_bind_int64(statement, position, value.toBool() ? 1 : 0) == SQLITE_OK;
-    case ValueType::date:
-        return sqlite3_bind_double(statement, position, value.value<Instant>().secondsSinceReference)
-            == SQLITE_OK;
-    case ValueType::uuid: {
-        const QByteArray text = Coding::uuidText(value.value<QUuid>()).toLatin1();
-        return sqlite3_bind_text(statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT)
-            == SQLITE_OK;
-    }
-    case ValueType::data: {
-        const QByteArray bytes = value.toByteArray();
-        if (bytes.isEmpty()) // an empty value is not an absent one
-            return sqlite3_bind_zeroblob(statement, position, 0) == SQLITE_OK;
-        return sqlite3_bind_blob64(
-                   statement, position, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT)
-            == SQLITE_OK;
-    }
-    default: {
-        const QByteArray json = value.metaType() == QMetaType::fromType<StoredCoding>()
-            ? value.value<StoredCoding>().json
-            : EntityCoding::encode(property.type, value);
-        return sqlite3_bind_text(statement, position, json.constData(), int(json.size()), SQLITE_TRANSIENT)
-            == SQLITE_OK;
-    }
-    }
-}
-
-// INSERT of every column of a class, in property order.
-const QString& insertStatement(EntityKind kind)
-{
-    static const auto all = [] {
-        std::array<QString, entityKindCount> statements;
-        for (int index = 0; index < entityKindCount; ++index) {
-            const EntityClass& type = entityClass(EntityKind(index));
-            QStringList columns, placeholders;
-            for (const PropertyDescription& property : type.properties) {
-                if (!property.hasColumn()) continue;
-                columns.append(quoted(property.name));
-                placeholders.append(QStringLiteral("?"));
-            }
-            statements[index] = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(quoted(type.name), columns.join(u','), placeholders.join(u','));
-        }
-        return statements;
-    }();
-    return all[int(kind)];
-}
-
-} // namespace
+using StoreRows::bindValue;
+using StoreRows::insertStatement;
 
 QList<Entity*> StoreContext::touched(const Journal& journal)
 {

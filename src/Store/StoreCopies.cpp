@@ -161,6 +161,11 @@ StoreCopyError folderFailure(const QString& path)
 
 } // namespace
 
+std::expected<void, StoreCopyError> replaceContents(const QString& source, const QString& storePath)
+{
+    return copyDatabase(source, storePath, false);
+}
+
 std::expected<void, StoreCopyError> workingCopy(const QString& storePath, const QString& target)
 {
     return copyDatabase(storePath, target, false);

@@ -48,6 +48,11 @@ std::expected<QString, StoreCopyError> backupStore(
 // file. Not checked for damage: the reader finds what it cannot read.
 std::expected<void, StoreCopyError> workingCopy(const QString& storePath, const QString& target);
 
+// Writes every page of the store file `source` (complete, no connection writing to it) into the store
+// file at `storePath` in one transaction (the backup API), while its connections stay open: they read
+// the new content from their next read on. A failure leaves the store as it was.
+std::expected<void, StoreCopyError> replaceContents(const QString& source, const QString& storePath);
+
 // Removes the hidden folders that copies interrupted by a crash or a kill left behind.
 void removeUnfinishedCopies(const QString& copiesFolder);
 

@@ -114,7 +114,9 @@ TEST(DamagedStoreScreen, RestoresABackupInPlaceOfTheDamagedFile)
     ASSERT_NE(presenter.restoreSheet(), nullptr);
     QSignalSpy loaded(presenter.restoreSheet(), &RestoreSheet::loadFinished);
     ASSERT_TRUE(loaded.wait(10'000));
+    QSignalSpy finished(presenter.restoreSheet(), &RestoreSheet::restoreFinished);
     presenter.restoreSheet()->restore();
+    ASSERT_TRUE(finished.wait(10'000));
     ASSERT_TRUE(presenter.restoreSheet()->done()) << presenter.restoreSheet()->error()->toStdString();
 
     EXPECT_TRUE(screen.messageLabel()->text().startsWith(u"La sauvegarde a été restaurée."));
@@ -159,7 +161,7 @@ TEST(DamagedStoreScreen, AFailedRestoreLeavesTheDamagedFileInPlace)
     ASSERT_TRUE(QDir().mkpath(store + QStringLiteral("-restauration/occupied")));
     MemoryDefaults defaults;
     const auto outcome = BackupService::restoreOverDamaged(
-        BackupDocument{}, store, defaults, QDateTime::currentDateTimeUtc());
+        *BackupFormat::encode(BackupDocument{}), store, defaults, QDateTime::currentDateTimeUtc());
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(BackupService::failureMessage(outcome.error()).contains(u"n'ont pas été remplacées"));
     QFile kept(store);

@@ -21,23 +21,8 @@ namespace {
 QByteArray comparableText(const BackupResult<QByteArray>& file)
 {
     if (!file) return {};
-    const QByteArray& bytes = *file;
-    z_stream stream{};
-    inflateInit2(&stream, -MAX_WBITS);
-    const qsizetype headerSize = BackupFormat::magic().size();
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData() + headerSize));
-    stream.avail_in = uInt(bytes.size() - headerSize);
-    QByteArray text;
-    char buffer[64 * 1024];
-    int code = Z_OK;
-    while (code == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        code = inflate(&stream, Z_NO_FLUSH);
-        text.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    if (code != Z_STREAM_END) return {};
+    const QByteArray text = inflatedText(*file);
+    if (text.isEmpty()) return {};
     QString plain = QString::fromLatin1(text);
     plain.replace(
         QRegularExpression(QStringLiteral("^(\\{\"appVersion\":\"[^\"]*\",\"createdAt\":)[-0-9.e+]+")),
@@ -47,45 +32,12 @@ QByteArray comparableText(const BackupResult<QByteArray>& file)
     return plain.toLatin1();
 }
 
-// Every property of every class, then rows as other versions, programs or hands may have left them.
-QString unusualStore(const QTemporaryDir& folder)
-{
-    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
-    {
-        auto context = std::move(*StoreContext::open(path));
-        fillStore(*context);
-    }
-    for (const char* sql : {
-             // Bytes that are not UTF-8, a byte order mark, a noncharacter, control characters, slashes.
-             "UPDATE \"Client\" SET \"name\" = CAST(X'EFBBBF41C3A9FF2F22' AS TEXT) WHERE pk = 1",
-             "UPDATE \"Client\" SET \"city\" = CAST(X'EFBFBF09010A5C2F' AS TEXT) WHERE pk = 2",
-             "UPDATE \"Client\" SET \"notes\" = CAST(X'F09F9880E282AC' AS TEXT) WHERE pk = 2",
-             "UPDATE \"Document\" SET \"number\" = NULL WHERE pk = 2",
-             // Text kept as a number or as bytes.
-             "UPDATE \"Client\" SET \"phone\" = 612345678, \"siren\" = X'3132' WHERE pk = 1",
-             // An id in lower case, between braces, the nil one; a reference to a row that is gone.
-             "UPDATE \"Client\" SET \"id\" = lower(\"id\") WHERE pk = 1",
-             "UPDATE \"Memo\" SET \"id\" = '{' || \"id\" || '}' WHERE pk = 1",
-             "UPDATE \"Memo\" SET \"id\" = '00000000-0000-0000-0000-000000000000' WHERE pk = 2",
-             "UPDATE \"Payment\" SET \"document\" = 999 WHERE pk = 2",
-             // A date kept as a whole number, a boolean beyond 1, an empty receipt and a large one.
-             "UPDATE \"Document\" SET \"issueDate\" = 786543210, \"vatEnabled\" = 7 WHERE pk = 1",
-             "UPDATE \"Attachment\" SET \"data\" = zeroblob(0) WHERE pk = 1",
-             "UPDATE \"Attachment\" SET \"data\" = randomblob(40000) WHERE pk = 2",
-             // One frozen party in two documents.
-             "UPDATE \"Document\" SET \"companySnapshot\" = (SELECT \"companySnapshot\" FROM \"Document\" "
-             "WHERE pk = 1)",
-         })
-        executeRaw(path, sql);
-    return path;
-}
-
 } // namespace
 
 TEST(BackupRows, TheRowsGiveTheTextOfTheEntitiesToTheByte)
 {
     QTemporaryDir folder;
-    const QString path = unusualStore(folder);
+    const QString path = unusualStore(folder.path());
     const auto rows = BackupRows::encode(path, QStringLiteral("2.0"), {});
     ASSERT_TRUE(rows) << "the rows were not written straight";
     ASSERT_TRUE(*rows) << rows->error().message().toStdString();

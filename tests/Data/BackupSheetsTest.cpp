@@ -127,7 +127,9 @@ TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
     QCoreApplication::processEvents();
     restore.grab().save(galleryPath(QStringLiteral("backup-restore-confirm.png")));
     restore.confirmation()->setPresented(false);
+    QSignalSpy finished(&restore, &RestoreSheet::restoreFinished);
     restore.restore();
+    ASSERT_TRUE(finished.wait(10'000));
     EXPECT_EQ(restored.size(), 1);
     EXPECT_EQ(restore.done(),
         QStringLiteral("Restauré : 1 document (devis, facture ou avoir) · 2 clients · 1 mémo."));
@@ -185,7 +187,9 @@ TEST(BackupSheets, TheCenterOpensTheSheetsOnItsMainWindow)
     ASSERT_NE(presenter.restoreSheet(), nullptr);
     QSignalSpy loaded(presenter.restoreSheet(), &RestoreSheet::loadFinished);
     ASSERT_TRUE(loaded.wait(10'000));
+    QSignalSpy finished(presenter.restoreSheet(), &RestoreSheet::restoreFinished);
     presenter.restoreSheet()->restore();
+    ASSERT_TRUE(finished.wait(10'000));
     EXPECT_EQ(afterRestore, 1);
     presenter.restoreSheet()->reject();
     QCoreApplication::processEvents();
@@ -207,15 +211,20 @@ TEST(BackupSheets, AFailedSafetyCopyIsToldAsItIs)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     MemoryDefaults defaults;
-    RestoreSheet sheet(
-        {QUuid::createUuid(), *plain, QStringLiteral("copie.tavolinbackup")},
-        [&](const BackupDocument& backup) {
-            return BackupService::restore(backup, *target, defaults, {blocker.fileName()});
-        },
+    RestoreSheet sheet({QUuid::createUuid(), *plain, QStringLiteral("copie.tavolinbackup")},
+        BackupRestorer{[&] { return BackupService::prepareRestore(*target); },
+            [&](const QByteArray& plain) {
+                return BackupService::makeIncoming(plain, store, {blocker.fileName()});
+            },
+            [&](const BackupService::IncomingStore& incoming) {
+                return BackupService::putInPlace(incoming, *target, defaults, {});
+            }},
         QStringLiteral("Remplace les données."));
     QSignalSpy loaded(&sheet, &RestoreSheet::loadFinished);
     ASSERT_TRUE(loaded.wait(10'000));
+    QSignalSpy finished(&sheet, &RestoreSheet::restoreFinished);
     sheet.restore();
+    ASSERT_TRUE(finished.wait(10'000));
     ASSERT_TRUE(sheet.error());
     EXPECT_TRUE(sheet.error()->startsWith(
         QStringLiteral("La copie de sécurité de vos données n'a pas pu être faite")))

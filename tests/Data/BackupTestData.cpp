@@ -1,5 +1,6 @@
 #include "BackupTestData.h"
 
+#include "../Store/RawStore.h"
 #include "Data/BackupFile.h"
 #include "Foundation/AccountOverride.h"
 #include "Foundation/CompanyLanguageTexts.h"
@@ -9,6 +10,7 @@
 #include "Model/Entity.h"
 #include "Store/StoreContext.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cstring>
@@ -163,6 +165,27 @@ void expectSameStores(StoreContext& expected, StoreContext& actual)
     }
 }
 
+QByteArray inflatedText(const QByteArray& file)
+{
+    const qsizetype headerSize = BackupFormat::magic().size();
+    if (file.size() < headerSize) return {};
+    z_stream stream{};
+    inflateInit2(&stream, -MAX_WBITS);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(file.constData() + headerSize));
+    stream.avail_in = uInt(file.size() - headerSize);
+    QByteArray text;
+    char buffer[64 * 1024];
+    int code = Z_OK;
+    while (code == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        code = inflate(&stream, Z_NO_FLUSH);
+        text.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return code == Z_STREAM_END ? text : QByteArray();
+}
+
 QByteArray plainFile(const QByteArray& json)
 {
     return BackupFormat::magic() + rawDeflate(json);
@@ -180,6 +203,39 @@ QJsonObject minimalDocument()
 QByteArray fileOf(const QJsonObject& root)
 {
     return plainFile(QJsonDocument(root).toJson(QJsonDocument::Compact));
+}
+
+// Every property of every class, then rows as other versions, programs or hands may have left them.
+QString unusualStore(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto context = std::move(*StoreContext::open(path));
+        fillStore(*context);
+    }
+    for (const char* sql : {
+             // Bytes that are not UTF-8, a byte order mark, a noncharacter, control characters, slashes.
+             "UPDATE \"Client\" SET \"name\" = CAST(X'EFBBBF41C3A9FF2F22' AS TEXT) WHERE pk = 1",
+             "UPDATE \"Client\" SET \"city\" = CAST(X'EFBFBF09010A5C2F' AS TEXT) WHERE pk = 2",
+             "UPDATE \"Client\" SET \"notes\" = CAST(X'F09F9880E282AC' AS TEXT) WHERE pk = 2",
+             "UPDATE \"Document\" SET \"number\" = NULL WHERE pk = 2",
+             // Text kept as a number or as bytes.
+             "UPDATE \"Client\" SET \"phone\" = 612345678, \"siren\" = X'3132' WHERE pk = 1",
+             // An id in lower case, between braces, the nil one; a reference to a row that is gone.
+             "UPDATE \"Client\" SET \"id\" = lower(\"id\") WHERE pk = 1",
+             "UPDATE \"Memo\" SET \"id\" = '{' || \"id\" || '}' WHERE pk = 1",
+             "UPDATE \"Memo\" SET \"id\" = '00000000-0000-0000-0000-000000000000' WHERE pk = 2",
+             "UPDATE \"Payment\" SET \"document\" = 999 WHERE pk = 2",
+             // A date kept as a whole number, a boolean beyond 1, an empty receipt and a large one.
+             "UPDATE \"Document\" SET \"issueDate\" = 786543210, \"vatEnabled\" = 7 WHERE pk = 1",
+             "UPDATE \"Attachment\" SET \"data\" = zeroblob(0) WHERE pk = 1",
+             "UPDATE \"Attachment\" SET \"data\" = randomblob(40000) WHERE pk = 2",
+             // One frozen party in two documents.
+             "UPDATE \"Document\" SET \"companySnapshot\" = (SELECT \"companySnapshot\" FROM \"Document\" "
+             "WHERE pk = 1)",
+         })
+        executeRaw(path, sql);
+    return path;
 }
 
 } // namespace tavolin::testing

@@ -23,6 +23,12 @@ void fillStore(StoreContext& context);
 // Compares two stores class by class: the same records in the same order, every property to the bit.
 void expectSameStores(StoreContext& expected, StoreContext& actual);
 
+// A store file in `folder` of every property of every class, then rows as other versions, programs or
+// hands may have left them; returns its path.
+QString unusualStore(const QString& folder);
+
+// The JSON text of a plain backup file; empty when it does not inflate whole.
+QByteArray inflatedText(const QByteArray& file);
 // The header line and the JSON text deflated, without a content digest (as older versions wrote).
 QByteArray plainFile(const QByteArray& json);
 // The smallest document the reader takes.

@@ -337,20 +337,24 @@ void BackupSaveSheet::finish(const BackupResult<QByteArray>& bytes)
 
 // MARK: - Restore sheet
 
-RestoreSheet::RestoreSheet(
-    BackupFile file, StoreContext& context, UserDefaults& defaults, AppNavigation* navigation, QWidget* parent)
-    : RestoreSheet(
-          std::move(file),
-          [&context, &defaults, navigation = QPointer<AppNavigation>(navigation)](const BackupDocument& backup) {
-              if (navigation) navigation->setSelectedDocumentID(std::nullopt);
-              BackupService::RestoreOptions options;
-              if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
-              return BackupService::restore(backup, context, defaults, options);
-          },
-          L("Toutes les données actuelles de Tavolin seront remplacées par celles de ce fichier. Avant, une copie de sécurité est rangée dans le dossier Sauvegardes de l'app."),
-          parent)
-{
-}
+RestoreSheet::RestoreSheet(BackupFile file, StoreContext& context, UserDefaults& defaults,
+    AppNavigation* navigation, QWidget* parent)
+    : RestoreSheet(std::move(file),
+        BackupRestorer{[&context, navigation = QPointer<AppNavigation>(navigation)] {
+                           if (navigation) navigation->setSelectedDocumentID(std::nullopt);
+                           return BackupService::prepareRestore(context);
+                       },
+            [store = context.path()](const QByteArray& plain) {
+                BackupService::RestoreOptions options;
+                if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
+                return BackupService::makeIncoming(plain, store, options);
+            },
+            [&context, &defaults](const BackupService::IncomingStore& incoming) {
+                return BackupService::putInPlace(incoming, context, defaults, {});
+            }},
+        L("Toutes les données actuelles de Tavolin seront remplacées par celles de ce fichier. Avant, une copie de sécurité est rangée dans le dossier Sauvegardes de l'app."),
+        parent)
+{ }
 
 RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QString& replacing, QWidget* parent)
     : QDialog(parent)
@@ -378,6 +382,17 @@ RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QStri
 RestoreSheet::~RestoreSheet()
 {
     *m_alive = false;
+    // A new store made meanwhile is never put in place: its file goes.
+    if (m_restoring) {
+        m_restoring->disconnect(this);
+        m_restoring->waitForFinished();
+        if (const auto made = m_restoring->result(); made) QFile::remove(made->path);
+    }
+}
+
+void RestoreSheet::reject()
+{
+    if (!m_restoring) QDialog::reject();
 }
 
 void RestoreSheet::rebuild()
@@ -401,14 +416,16 @@ void RestoreSheet::rebuild()
         addResultBlock(column);
     else if (!m_backup && m_encrypted)
         addPasswordBlock(column);
-    else if (!m_backup && !m_errorText) {
+    else if (m_backup)
+        addPreviewBlock(column);
+    // Reading the file, or making the new store: a bar that runs.
+    if (m_working && !m_done && (m_backup || !m_encrypted)) {
         auto* progress = new QProgressBar;
         progress->setRange(0, 0);
         progress->setTextVisible(false);
         progress->setMaximumHeight(6);
         column->addWidget(progress);
-    } else if (m_backup)
-        addPreviewBlock(column);
+    }
     if (m_errorText) column->addWidget(textLabel(*m_errorText, 12, QFont::Normal, Palette::red()));
     m_block->show();
 }
@@ -476,23 +493,29 @@ void RestoreSheet::load()
     const QString password = m_password ? m_password->text() : QString();
     m_working = true;
     rebuild();
-    // Reading touches no store: the whole of it (key derivation, inflating, decoding) runs in a worker.
-    auto* watcher = new QFutureWatcher<BackupResult<BackupDocument>>(this);
+    // Reading touches no store: the whole of it (key derivation, inflating, checking) runs in a worker.
+    using Loaded = std::pair<QByteArray, BackupResult<BackupDocument>>;
+    auto* watcher = new QFutureWatcher<Loaded>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        const BackupResult<BackupDocument> read = watcher->result();
+        Loaded read = watcher->result();
         watcher->deleteLater();
         m_working = false;
-        if (read) {
-            m_backup = *read;
+        if (read.second) {
+            m_plain = std::move(read.first);
+            m_backup = std::move(*read.second);
             m_errorText.reset();
         } else {
-            m_errorText = read.error().message();
+            m_errorText = read.second.error().message();
         }
         rebuild();
         Q_EMIT loadFinished();
     });
-    watcher->setFuture(
-        QtConcurrent::run([data = m_file.data, password] { return BackupFormat::read(data, password); }));
+    watcher->setFuture(QtConcurrent::run([data = m_file.data, password]() -> Loaded {
+        auto plain = BackupFormat::open(data, password);
+        if (!plain) return {QByteArray(), std::unexpected(plain.error())};
+        auto header = BackupFormat::preview(*plain);
+        return {std::move(*plain), std::move(header)};
+    }));
 }
 
 void RestoreSheet::askToRestore()
@@ -503,21 +526,36 @@ void RestoreSheet::askToRestore()
 void RestoreSheet::restore()
 {
     if (!m_backup || m_working) return;
+    const auto failed = [this](const BackupError& error) {
+        m_working = false;
+        m_errorText = BackupService::failureMessage(error);
+        rebuild();
+        Q_EMIT restoreFinished();
+    };
+    if (m_restorer.prepare) {
+        if (const auto refused = m_restorer.prepare()) return failed(*refused);
+    }
     m_working = true;
     rebuild();
-    const auto outcome = m_restorer(*m_backup);
-    m_working = false;
-    if (!outcome) {
-        m_errorText = BackupService::failureMessage(outcome.error());
+    m_restoring = new QFutureWatcher<BackupResult<BackupService::IncomingStore>>(this);
+    connect(m_restoring, &QFutureWatcherBase::finished, this, [this, failed] {
+        const BackupResult<BackupService::IncomingStore> made = m_restoring->result();
+        m_restoring->deleteLater();
+        m_restoring = nullptr;
+        if (!made) return failed(made.error());
+        const auto outcome = m_restorer.finish(*made);
+        if (!outcome) return failed(outcome.error());
+        m_working = false;
+        m_outcome = *outcome;
+        m_done = outcome->summary.isEmpty() ? L("La sauvegarde était vide : Tavolin est remis à zéro.")
+                                            : L("Restauré : %1.").arg(outcome->summary);
+        m_errorText.reset();
         rebuild();
-        return;
-    }
-    m_outcome = *outcome;
-    m_done = outcome->summary.isEmpty() ? L("La sauvegarde était vide : Tavolin est remis à zéro.")
-                                        : L("Restauré : %1.").arg(outcome->summary);
-    m_errorText.reset();
-    rebuild();
-    Q_EMIT restored();
+        Q_EMIT restored();
+        Q_EMIT restoreFinished();
+    });
+    m_restoring->setFuture(
+        QtConcurrent::run([make = m_restorer.make, plain = m_plain] { return make(plain); }));
 }
 
 // MARK: - Presenter
@@ -591,17 +629,21 @@ void BackupPresenter::showRestore()
             if (m_afterRestore) m_afterRestore();
         });
     } else if (!m_damagedStore.isEmpty()) {
-        m_restoreSheet = new RestoreSheet(
-            *center.file(),
-            [this](const BackupDocument& backup) -> BackupResult<BackupService::RestoreOutcome> {
-                // The store file is no longer the damaged one: it opens at the next launch.
-                if (m_replacedDamaged) {
-                    return std::unexpected(BackupError{BackupError::store, {}, -1, {},
-                        L("Relancez Tavolin pour ouvrir les données restaurées avant d'en restaurer d'autres.")});
-                }
-                return BackupService::restoreOverDamaged(
-                    backup, m_damagedStore, m_defaults, QDateTime::currentDateTimeUtc());
-            },
+        m_restoreSheet = new RestoreSheet(*center.file(),
+            BackupRestorer{[this]() -> std::optional<BackupError> {
+                               // The store file is no longer the damaged one: it opens at the next launch.
+                               if (!m_replacedDamaged) return std::nullopt;
+                               return BackupError{BackupError::store, {}, -1, {},
+                                   L("Relancez Tavolin pour ouvrir les données restaurées avant d'en restaurer d'autres.")};
+                           },
+                [store = m_damagedStore](const QByteArray& plain) {
+                    return BackupService::makeIncoming(
+                        plain, store, {QString(), QDateTime::currentDateTimeUtc(), true});
+                },
+                [this](const BackupService::IncomingStore& incoming) {
+                    return BackupService::replaceDamaged(
+                        incoming, m_damagedStore, m_defaults, QDateTime::currentDateTimeUtc());
+                }},
             L("Les données de ce fichier prendront la place du fichier endommagé, qui sera gardé à côté sous un autre nom."),
             m_window);
         connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {

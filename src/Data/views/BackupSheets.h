@@ -117,8 +117,16 @@ private:
 };
 
 // What a confirmed restore does with the backup it read: replaces the data of the open store, or puts a
-// store made of it in place of a damaged store file.
-using BackupRestorer = std::function<BackupResult<BackupService::RestoreOutcome>(const BackupDocument&)>;
+// store made of it in place of a damaged store file. The new store is made on a worker from the file's
+// plain bytes; only the steps before and after it run on the interface's thread.
+struct BackupRestorer {
+    // Before the worker: refuses at once, or saves what must be saved first (may be empty).
+    std::function<std::optional<BackupError>()> prepare;
+    // On the worker: touches no context.
+    std::function<BackupResult<BackupService::IncomingStore>(const QByteArray& plain)> make;
+    // Back on the interface's thread: puts the new store in place (and removes its file, whatever happens).
+    std::function<BackupResult<BackupService::RestoreOutcome>(const BackupService::IncomingStore&)> finish;
+};
 
 class RestoreSheet : public QDialog {
     Q_OBJECT
@@ -134,11 +142,16 @@ public:
         BackupFile file, BackupRestorer restorer, const QString& replacing, QWidget* parent = nullptr);
     ~RestoreSheet() override;
 
-    // Reads the file in a worker (the key derivation is slow); the preview or the red line follows.
+    // Reads the file in a worker (the key derivation, every record checked and counted, none kept); the
+    // preview or the red line follows.
     void load();
     // Asks for the confirmation; confirming runs restore().
     void askToRestore();
+    // Makes the new store on a worker while the bar runs, then puts it in place; `restored` or the red
+    // line follows (restoreFinished either way).
     void restore();
+    // Closing is refused while a restore runs: it is not stopped half-way.
+    void reject() override;
 
     bool isWorking() const { return m_working; }
     const std::optional<BackupDocument>& backup() const { return m_backup; }
@@ -155,6 +168,7 @@ public:
 
 Q_SIGNALS:
     void loadFinished();
+    void restoreFinished();
     // The store now holds the backup's data: screens must read it again.
     void restored();
 
@@ -169,7 +183,9 @@ private:
     QString m_replacing;
     bool m_encrypted = false;
     bool m_working = false;
-    std::optional<BackupDocument> m_backup;
+    std::optional<BackupDocument> m_backup; // the header and counts, no records
+    QByteArray m_plain; // the file's plain form, read again by the restore
+    QFutureWatcher<BackupResult<BackupService::IncomingStore>>* m_restoring = nullptr;
     std::optional<BackupService::RestoreOutcome> m_outcome;
     std::optional<QString> m_errorText;
     std::optional<QString> m_done;
