@@ -286,9 +286,10 @@ TEST(StreamingRestore, ARefusedFileLeavesTheStoreAsItWasAndNoNewFile)
         const auto outcome = BackupService::restoreFile(sample.bytes, *context, defaults, {});
         ASSERT_FALSE(outcome);
         // The same words as the whole file read first gave.
-        if (const auto read = BackupFormat::decode(sample.bytes); !read)
+        if (const auto read = BackupFormat::decode(sample.bytes); !read) {
             EXPECT_EQ(
                 BackupService::failureMessage(outcome.error()), BackupService::failureMessage(read.error()));
+        }
         expectSameStores(*reference, *context);
         auto reopened = std::move(*StoreContext::open(path));
         expectSameStores(*reference, *reopened);
