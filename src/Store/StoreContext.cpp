@@ -260,20 +260,7 @@ StoreError StoreContext::failure(int code)
 
 sqlite3_stmt* StoreContext::statement(const QString& sql)
 {
-    if (sqlite3_stmt* cached = m_statements.value(sql)) {
-        sqlite3_reset(cached);
-        sqlite3_clear_bindings(cached);
-        return cached;
-    }
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v3(
-            m_database, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr)
-        != SQLITE_OK) {
-        qWarning("store: cannot prepare %s: %s", qUtf8Printable(sql), sqlite3_errmsg(m_database));
-        return nullptr;
-    }
-    m_statements.insert(sql, prepared);
-    return prepared;
+    return StoreRows::cachedStatement(m_database, m_statements, sql);
 }
 
 // MARK: Entities
@@ -385,7 +372,8 @@ QString StoreContext::KindState::select(const EntityClass& type, const char* whe
         columns.append(quoted(property.name));
         indexes.append(index);
     }
-    return QStringLiteral("SELECT %1 FROM %2 %3").arg(columns.join(u','), quoted(type.name), QLatin1String(where));
+    return QStringLiteral("SELECT %1 FROM %2 %3")
+        .arg(columns.join(u','), quoted(type.name), QLatin1String(where));
 }
 
 std::unique_ptr<Entity> StoreContext::KindState::entityOfRow(StoreContext* context, const EntityClass& type,
@@ -399,13 +387,15 @@ std::unique_ptr<Entity> StoreContext::KindState::entityOfRow(StoreContext* conte
     for (int column = 0; column < indexes.size(); ++column) {
         const int index = indexes.at(column);
         bool unreadableColumn = false;
-        entity->m_record[index] = readColumn(select, column + 1, type.properties.at(index).type, unreadableColumn);
+        entity->m_record[index]
+            = readColumn(select, column + 1, type.properties.at(index).type, unreadableColumn);
         if (unreadableColumn)
-            unreadable.append(UnreadableValue{
-                type.name, pk, type.properties.at(index).name, DecodingError{type.properties.at(index).name}});
+            unreadable.append(UnreadableValue{type.name, pk, type.properties.at(index).name,
+                DecodingError{type.properties.at(index).name}});
     }
     for (int index = 0; index < type.properties.size(); ++index) {
-        if (type.properties.at(index).externalStorage) entity->m_record[index] = QVariant::fromValue(StoredElsewhere{});
+        if (type.properties.at(index).externalStorage)
+            entity->m_record[index] = QVariant::fromValue(StoredElsewhere{});
     }
     return entity;
 }

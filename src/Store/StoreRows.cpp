@@ -124,6 +124,25 @@ StoreError storeError(int code)
     }
 }
 
+sqlite3_stmt* cachedStatement(sqlite3* database, QHash<QString, sqlite3_stmt*>& cache, const QString& sql)
+{
+    if (sqlite3_stmt* cached = cache.value(sql)) {
+        sqlite3_reset(cached);
+        sqlite3_clear_bindings(cached);
+        return cached;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    if (!database
+        || sqlite3_prepare_v3(
+               database, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr)
+            != SQLITE_OK) {
+        if (database) qWarning("store: cannot prepare %s: %s", qUtf8Printable(sql), sqlite3_errmsg(database));
+        return nullptr;
+    }
+    cache.insert(sql, prepared);
+    return prepared;
+}
+
 } // namespace StoreRows
 
 namespace {
@@ -182,19 +201,7 @@ void StoreBuilder::close()
 
 sqlite3_stmt* StoreBuilder::statement(const QString& sql)
 {
-    if (sqlite3_stmt* cached = m_statements.value(sql)) {
-        sqlite3_reset(cached);
-        sqlite3_clear_bindings(cached);
-        return cached;
-    }
-    sqlite3_stmt* prepared = nullptr;
-    if (!m_database
-        || sqlite3_prepare_v3(
-               m_database, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr)
-            != SQLITE_OK)
-        return nullptr;
-    m_statements.insert(sql, prepared);
-    return prepared;
+    return StoreRows::cachedStatement(m_database, m_statements, sql);
 }
 
 std::expected<void, StoreError> StoreBuilder::run(sqlite3_stmt* statement)

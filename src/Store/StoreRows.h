@@ -28,6 +28,9 @@ bool bindValue(
 const QString& insertStatement(EntityKind kind);
 // What an SQLite result code means for the store.
 StoreError storeError(int code);
+// The statement of `sql` prepared once on `database` and kept in `cache` (which owns it), reset and
+// unbound for a new use; null when it cannot be prepared.
+sqlite3_stmt* cachedStatement(sqlite3* database, QHash<QString, sqlite3_stmt*>& cache, const QString& sql);
 
 } // namespace StoreRows
 
