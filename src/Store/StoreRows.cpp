@@ -277,8 +277,13 @@ std::expected<void, StoreError> StoreBuilder::removeAll(EntityKind kind)
 std::expected<void, StoreError> StoreBuilder::finish()
 {
     if (!m_database) return std::unexpected(StoreError::saveFailed);
-    for (const char* sql : {"COMMIT", "PRAGMA synchronous=FULL", "PRAGMA journal_mode=DELETE"}) {
-        const int code = sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr);
+    // The indexes kept for reading speed, as a new store has them: made once over the whole tables,
+    // here on the builder's thread rather than by the next opening on the window's.
+    QStringList statements = SchemaMigration::readingIndexStatements();
+    statements += {QStringLiteral("COMMIT"), QStringLiteral("PRAGMA synchronous=FULL"),
+        QStringLiteral("PRAGMA journal_mode=DELETE")};
+    for (const QString& sql : std::as_const(statements)) {
+        const int code = sqlite3_exec(m_database, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return std::unexpected(storeError(code));
     }
     close();

@@ -151,6 +151,29 @@ QStringList rawRows(const QString& path, EntityKind kind)
     return rows;
 }
 
+// The tables and indexes a file holds, as SQLite keeps their statements.
+QStringList schemaOf(const QString& path)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    QStringList schema;
+    if (sqlite3_prepare_v2(
+            database, "SELECT type, name, sql FROM sqlite_master ORDER BY name", -1, &statement, nullptr)
+        != SQLITE_OK)
+        schema.append(QStringLiteral("cannot read the schema"));
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList row;
+        for (int column = 0; column < 3; ++column)
+            row.append(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
+        schema.append(row.join(u'|'));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return schema;
+}
+
 QStringList leftovers(const QString& folder)
 {
     QStringList names
@@ -191,6 +214,8 @@ TEST(StreamingRestore, GivesTheStoreOfTheEntityPathOverAStoreWithDataOfItsOwn)
             {folder.filePath(QStringLiteral("Sauvegardes")), QDateTime::currentDateTimeUtc(), false});
         ASSERT_TRUE(outcome) << outcome.error().message().toStdString();
         EXPECT_EQ(outcome->summary, expected.summary);
+        // Indexes kept for reading speed included, as a new store has them.
+        EXPECT_EQ(schemaOf(path), schemaOf(folder.filePath(u"entities" + number)));
         EXPECT_TRUE(outcome->safetyCopy.contains(QStringLiteral("-avant-restauration")));
         // The copy holds the store as it was, the unsaved client saved first.
         auto copy = StoreContext::open(QDir(outcome->safetyCopy).filePath(StoreFiles::storeFileName()));
