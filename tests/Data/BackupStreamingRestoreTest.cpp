@@ -124,13 +124,12 @@ BackupResult<BackupDocument> readInPieces(QByteArrayView text, qsizetype size)
     return read;
 }
 
-// Every row of a class's table as the file holds it: each column's type and bytes (blobs in hex).
-QStringList rawRows(const QString& path, EntityKind kind)
+// Every row a query gives as the file holds it: each column's type and bytes (blobs in hex).
+QStringList rawRows(const QString& path, const QByteArray& sql)
 {
     sqlite3* database = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = "SELECT * FROM \"" + entityClass(kind).name.toUtf8() + "\" ORDER BY pk";
     QStringList rows;
     if (sqlite3_prepare_v2(database, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
         rows.append(QStringLiteral("cannot read ") + QString::fromUtf8(sql));
@@ -151,27 +150,16 @@ QStringList rawRows(const QString& path, EntityKind kind)
     return rows;
 }
 
+// Every row of a class's table.
+QStringList rawRows(const QString& path, EntityKind kind)
+{
+    return rawRows(path, "SELECT * FROM \"" + entityClass(kind).name.toUtf8() + "\" ORDER BY pk");
+}
+
 // The tables and indexes a file holds, as SQLite keeps their statements.
 QStringList schemaOf(const QString& path)
 {
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    QStringList schema;
-    if (sqlite3_prepare_v2(
-            database, "SELECT type, name, sql FROM sqlite_master ORDER BY name", -1, &statement, nullptr)
-        != SQLITE_OK)
-        schema.append(QStringLiteral("cannot read the schema"));
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        QStringList row;
-        for (int column = 0; column < 3; ++column)
-            row.append(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
-        schema.append(row.join(u'|'));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(database);
-    return schema;
+    return rawRows(path, "SELECT type, name, sql FROM sqlite_master ORDER BY name");
 }
 
 QStringList leftovers(const QString& folder)
