@@ -67,12 +67,6 @@ int cleanUpAfterRestore(StoreContext& context, UserDefaults& defaults)
     return SyncCleanup::runWithoutRestoredTwins(context, defaults).value_or(0);
 }
 
-void removeStoreFiles(const QString& path)
-{
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(path + QLatin1StringView(suffix));
-}
-
 // Each record becomes a row as soon as it is read, with its to-one sides whose target is in already; the
 // others wait for link(), once every record is in, so that the order of the arrays does not matter.
 class RowSink final : public RecordSink {
@@ -370,8 +364,8 @@ BackupResult<IncomingStore> makeIncoming(
     incoming.path = inMemory
         ? QDir::temp().filePath(QStringLiteral("tavolin-restauration-%1.store")
                                     .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)))
-        : storePath + QStringLiteral("-restauration");
-    removeStoreFiles(incoming.path); // left by a restore that a crash stopped
+        : StoreCopies::restoreScratchPath(storePath);
+    StoreCopies::removeStoreFiles(incoming.path); // left by a restore that a crash stopped
     auto builder = StoreBuilder::create(incoming.path);
     if (!builder) return std::unexpected(storeFailure(builder.error()));
     RowSink rows(**builder);
@@ -389,7 +383,7 @@ BackupResult<IncomingStore> makeIncoming(
 BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreContext& context,
     UserDefaults& defaults, const RestoreOptions& options)
 {
-    const auto remove = qScopeGuard([&incoming] { removeStoreFiles(incoming.path); });
+    const auto remove = qScopeGuard([&incoming] { StoreCopies::removeStoreFiles(incoming.path); });
     if (context.path() == QStringLiteral(":memory:")) {
         // No file to write the pages into (tests, previews): the new store's records go in as entities.
         const auto plain = encodeStoreFile(incoming.path, incoming.header.appVersion);
@@ -422,7 +416,7 @@ BackupResult<RestoreOutcome> restoreFile(
 BackupResult<RestoreOutcome> replaceDamaged(
     const IncomingStore& incoming, const QString& storePath, UserDefaults& defaults, const QDateTime& now)
 {
-    const auto discard = qScopeGuard([&incoming] { removeStoreFiles(incoming.path); });
+    const auto discard = qScopeGuard([&incoming] { StoreCopies::removeStoreFiles(incoming.path); });
     RestoreOutcome outcome;
     {
         auto context = StoreContext::open(incoming.path);

@@ -205,6 +205,17 @@ void removeUnfinishedCopies(const QString& copiesFolder)
     }
 }
 
+QString restoreScratchPath(const QString& storePath)
+{
+    return storePath + QStringLiteral("-restauration");
+}
+
+void removeStoreFiles(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1StringView(suffix));
+}
+
 std::optional<QString> latestGoodCopy(const QString& copiesFolder)
 {
     const QDir copies(copiesFolder);
@@ -269,7 +280,8 @@ bool dailyCopyDue(const QString& copiesFolder, const QDateTime& now)
     const QString day = dateText(now);
     const QStringList names
         = QDir(copiesFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    return std::none_of(names.begin(), names.end(), [&](const QString& name) { return name.startsWith(day); });
+    return std::none_of(
+        names.begin(), names.end(), [&](const QString& name) { return name.startsWith(day); });
 }
 
 std::expected<void, StoreCopyError> backupBeforeSchemaChange(

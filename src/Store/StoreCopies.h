@@ -56,6 +56,11 @@ std::expected<void, StoreCopyError> replaceContents(const QString& source, const
 // Removes the hidden folders that copies interrupted by a crash or a kill left behind.
 void removeUnfinishedCopies(const QString& copiesFolder);
 
+// Where a restore builds the new store beside the store file: "<store>-restauration".
+QString restoreScratchPath(const QString& storePath);
+// Removes a store file with its journal and log companions.
+void removeStoreFiles(const QString& path);
+
 // The newest copy (by the time it was made) that passes SQLite's integrity check, as its folder;
 // nothing when there is none.
 std::optional<QString> latestGoodCopy(const QString& copiesFolder);

@@ -3,6 +3,7 @@
 #include "Model/Entity.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreConnection.h"
+#include "Store/StoreCopies.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -149,12 +150,6 @@ namespace {
 
 using StoreRows::storeError;
 
-void removeFiles(const QString& path)
-{
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1StringView(suffix));
-}
-
 } // namespace
 
 std::expected<std::unique_ptr<StoreBuilder>, StoreError> StoreBuilder::create(const QString& path)
@@ -186,7 +181,7 @@ StoreBuilder::StoreBuilder(sqlite3* database, const QString& path)
 StoreBuilder::~StoreBuilder()
 {
     close();
-    if (!m_finished) removeFiles(m_path);
+    if (!m_finished) StoreCopies::removeStoreFiles(m_path);
 }
 
 void StoreBuilder::close()

@@ -7,6 +7,7 @@
 #include "Foundation/TestHarness.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
+#include "Store/StoreCopies.h"
 #include "Store/StoreFiles.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
@@ -386,7 +387,7 @@ RestoreSheet::~RestoreSheet()
     if (m_restoring) {
         m_restoring->disconnect(this);
         m_restoring->waitForFinished();
-        if (const auto made = m_restoring->result(); made) QFile::remove(made->path);
+        if (const auto made = m_restoring->result(); made) StoreCopies::removeStoreFiles(made->path);
     }
 }
 
