@@ -158,6 +158,8 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
         }
     }
     StoreCopies::removeUnfinishedCopies(options.copiesFolder);
+    // The new store of a restore that a crash or a kill stopped: the store itself was never touched.
+    StoreCopies::removeStoreFiles(StoreCopies::restoreScratchPath(path));
 
     if (existing && version < Schema::currentVersion) {
         // The way back if the update goes wrong: without it, the store is not touched.

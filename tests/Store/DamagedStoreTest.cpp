@@ -149,6 +149,23 @@ TEST_F(DamagedStore, ACopyCutShortByACrashIsRemovedAtTheNextStart)
             QStringLiteral(".autre-dossier"), QStringLiteral("2025-05-02"), QStringLiteral("2025-05-03")}));
 }
 
+TEST_F(DamagedStore, TheNewStoreOfARestoreStoppedByACrashIsRemovedAtTheNextStart)
+{
+    // What a kill during a restore leaves beside the store: its half-built new store and journal.
+    const QStringList left{
+        store() + QStringLiteral("-restauration"), store() + QStringLiteral("-restauration-journal")};
+    for (const QString& path : left) {
+        QFile half(path);
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(QByteArray(64 * 1024, 'x'));
+    }
+    auto container = openOn(3);
+    ASSERT_TRUE(container);
+    for (const QString& path : left)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ((*container)->context().fetch<Document>().size(), 60);
+}
+
 // After a clean close the next start may skip reading the whole file, but only while the file is as
 // that close left it and no copy is due.
 TEST_F(DamagedStore, IsFoundAfterACleanCloseOnceAnotherProgramChangedTheFile)
