@@ -83,6 +83,39 @@ TEST(StoredPieces, TheFileGivesTheFiguresTheEntitiesGive)
 }
 
 // The whole read finds each payment's invoice among the documents it read, the receipts book joins it
+
+// More paid invoices than are decoded at once: each payment gets its own invoice's VAT, whether the
+// invoices are read among the documents or joined in the file.
+TEST(StoredPieces, EachOfManyPaidInvoicesGivesItsPaymentItsOwnVAT)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    constexpr int invoices = 700;
+    {
+        auto context = *StoreContext::open(path);
+        for (int n = 0; n < invoices; ++n) {
+            auto* invoice = context->create<Document>(QStringLiteral("invoice"));
+            invoice->setStatusRaw(QStringLiteral("paid"));
+            invoice->setNumber(QStringLiteral("F-2025-%1").arg(n + 1, 4, 10, QChar('0')));
+            invoice->setIssueDate(at(2025, 3, 1, 9));
+            invoice->setDueDate(at(2025, 3, 31, 9));
+            // 20 % of a multiple of 5 cents: the VAT is 200 + n cents, the total 1,200 + 6n.
+            invoice->setLines({line(1000, 1000 + 5 * n, 0, 2000)});
+            invoice->setVatEnabled(true);
+            context->create<Payment>(at(2025, 3, 2, 10), 1200 + 6 * n)->setDocument(invoice);
+        }
+        ASSERT_TRUE(context->save().has_value());
+    }
+    const std::optional<StoredPieces> pieces = StoredPieces::read(path, paris(), false);
+    const auto joined = StoredPieces::receiptsOf(path);
+    ASSERT_TRUE(pieces && joined && pieces->receipts && *joined);
+    EXPECT_EQ(*pieces->receipts, **joined);
+    ASSERT_EQ(pieces->receipts->size(), invoices);
+    for (const ReceiptEntry& receipt : *pieces->receipts) {
+        const qint64 n = (receipt.amountCents - 1200) / 6;
+        EXPECT_EQ(receipt.vatCents, 200 + n) << receipt.invoiceNumber.toStdString();
+    }
+}
 // in the file: the same receipts, also for a payment whose invoice row is gone.
 TEST(StoredPieces, TheReceiptsFoundAmongTheDocumentsAreThoseJoinedInTheFile)
 {

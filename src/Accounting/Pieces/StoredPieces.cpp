@@ -38,8 +38,10 @@ struct InvoiceVAT {
     std::optional<DocumentVATParts> parts;
 };
 
-// The VAT of the documents whose lines are given: decoded by several threads at once.
-QHash<qint64, InvoiceVAT> decodedVATs(const QList<StoredDocumentLines>& stored, bool withParts)
+using InvoiceVATs = QHash<qint64, InvoiceVAT>;
+
+// The VAT of the documents whose lines are given, decoded by several threads at once, into `into`.
+void decodeVATs(const QList<StoredDocumentLines>& stored, bool withParts, InvoiceVATs& into)
 {
     const QList<InvoiceVAT> vats = QtConcurrent::blockingMapped(
         decodingPool(), stored, [withParts](const StoredDocumentLines& document) {
@@ -49,24 +51,36 @@ QHash<qint64, InvoiceVAT> decodedVATs(const QList<StoredDocumentLines>& stored, 
             if (withParts) vat.parts = DocumentVATParts::of(lines);
             return vat;
         });
-    QHash<qint64, InvoiceVAT> byRow;
-    byRow.reserve(stored.size());
     for (qsizetype index = 0; index < stored.size(); ++index)
-        byRow.insert(stored[index].row, vats[index]);
-    return byRow;
+        into.insert(stored[index].row, vats[index]);
 }
 
+// The lines a batch at a time, decoded as they come.
+constexpr qsizetype vatBatch = 256;
+
 // The same for every document with VAT on that a payment names.
-QHash<qint64, InvoiceVAT> invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
+InvoiceVATs invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
 {
-    QList<StoredDocumentLines> stored;
+    InvoiceVATs vats;
+    QList<StoredDocumentLines> batch;
     StoredRows rows(reader,
         "SELECT pk, lines FROM \"Document\" WHERE vatEnabled AND pk IN (SELECT document FROM \"Payment\")");
-    while (rows.next())
-        stored.append({rows.integer(0), rows.bytes(1).toByteArray()});
+    while (rows.next()) {
+        batch.append({rows.integer(0), rows.bytes(1).toByteArray()});
+        if (batch.size() < vatBatch) continue;
+        decodeVATs(batch, withParts, vats);
+        batch.clear();
+    }
+    decodeVATs(batch, withParts, vats);
     failed = rows.failed();
-    return decodedVATs(stored, withParts);
+    return vats;
 }
+
+// The documents as the lists read them, and the VAT of those a payment names read in the same pass.
+struct ReadDocuments {
+    const StoredDocuments& documents;
+    const InvoiceVATs& vats;
+};
 
 // What a receipt shows of its document.
 struct PaidDocument {
@@ -82,14 +96,18 @@ struct PaidDocument {
 // (every document of the same read), the payments' documents are found there: joined in the file,
 // each payment would read its document's whole record again, lines and frozen parties included. Their
 // client is then the one the lists know (none when its row is gone), and their VAT comes from the lines
-// read in the same pass (`readStoredDocuments`).
+// read in the same pass (`readStoredDocuments`); those VATs carry no rates, which only `realReceipts`
+// asks for.
 std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(StoreReader& reader,
-    QList<RealReceipt>* realReceipts = nullptr, const StoredDocuments* documents = nullptr)
+    QList<RealReceipt>* realReceipts = nullptr, const std::optional<ReadDocuments>& read = std::nullopt)
 {
+    Q_ASSERT(!read || !realReceipts);
     bool failed = false;
-    const auto vats = documents ? decodedVATs(documents->paidLinesWithVAT, realReceipts != nullptr)
-                                : invoiceVATs(reader, realReceipts != nullptr, failed);
+    InvoiceVATs ownVATs;
+    if (!read) ownVATs = invoiceVATs(reader, realReceipts != nullptr, failed);
     if (failed) return std::nullopt;
+    const StoredDocuments* documents = read ? &read->documents : nullptr;
+    const InvoiceVATs& vats = read ? read->vats : ownVATs;
     QHash<qint64, const ListedDocument*> byRow;
     if (documents) {
         byRow.reserve(qsizetype(documents->rows.size()));
@@ -159,9 +177,9 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(S
 }
 
 std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(StoreReader& reader,
-    QList<RealReceipt>* realReceipts = nullptr, const StoredDocuments* documents = nullptr)
+    QList<RealReceipt>* realReceipts = nullptr, const std::optional<ReadDocuments>& read = std::nullopt)
 {
-    auto receipts = readReceiptRows(reader, realReceipts, documents);
+    auto receipts = readReceiptRows(reader, realReceipts, read);
     if (!receipts) return std::nullopt;
     if (!*receipts) return std::unexpected(receipts->error());
     QList<ReceiptEntry> entries;
@@ -241,9 +259,11 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     // Every query sees the store as of one save.
     reader.begin();
     StoredPieces pieces;
-    std::optional<StoredDocuments> documents = readStoredDocuments(reader, calendar, true);
+    InvoiceVATs vats;
+    std::optional<StoredDocuments> documents = readStoredDocuments(
+        reader, calendar, [&vats](const QList<StoredDocumentLines>& lines) { decodeVATs(lines, false, vats); });
     if (!documents) return std::nullopt;
-    auto receipts = readReceipts(reader, nullptr, &*documents);
+    auto receipts = readReceipts(reader, nullptr, ReadDocuments{*documents, vats});
     if (!receipts) return std::nullopt;
     pieces.documents = std::move(documents->rows);
     pieces.receipts = std::move(*receipts);

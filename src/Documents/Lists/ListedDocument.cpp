@@ -77,11 +77,15 @@ struct Waiting {
 // The documents with VAT on that a payment names: the home screen splits their VAT by rate.
 const char* const paidWithVAT = "vatEnabled AND pk IN (SELECT document FROM \"Payment\")";
 
+// How many paid documents' lines go to the sink at once: enough for the threads that decode them to
+// share, few enough that their texts stay in memory already handed over.
+constexpr qsizetype paidBatch = 256;
+
 // The lines of the documents in `waiting` (in the file's order, as `rows`), and with `paid` those of
 // the paid documents with VAT too. The waiting ones alone are looked up by their key, so that only
 // their pages are read; with the paid ones, most of the table, it is one pass over it.
 bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QList<Waiting>& waiting,
-    QList<StoredDocumentLines>* paid)
+    const StoredLinesSink& paid)
 {
     QByteArray query;
     if (paid) {
@@ -97,6 +101,7 @@ bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QLi
         query += " ORDER BY pk";
     }
     StoredRows found(reader, query.constData());
+    QList<StoredDocumentLines> batch;
     qsizetype next = 0;
     while (found.next()) {
         const qint64 row = found.integer(0);
@@ -110,8 +115,15 @@ bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QLi
             waiting[next].lines = lines;
             waiting[next].vatEnabled = found.integer(2) != 0;
         }
-        if (paidOne && paid) paid->append({row, lines});
+        if (paidOne && paid) {
+            batch.append({row, lines});
+            if (batch.size() == paidBatch) {
+                paid(batch);
+                batch.clear();
+            }
+        }
     }
+    if (!batch.isEmpty()) paid(batch);
     return !found.failed();
 }
 
@@ -139,7 +151,7 @@ std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled
 }
 
 std::optional<StoredDocuments> readStoredDocuments(
-    StoreReader& reader, const Calendar& calendar, bool paidLinesWithVAT)
+    StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT)
 {
     StoredDocuments stored;
     std::unordered_map<int, Instant> yearStarts;
@@ -196,7 +208,7 @@ std::optional<StoredDocuments> readStoredDocuments(
         if (awaitsClient(listed.status)) waiting.append(Waiting{qsizetype(stored.rows.size()) - 1, {}});
     }
     if (rows.failed()
-        || !readLines(reader, stored.rows, waiting, paidLinesWithVAT ? &stored.paidLinesWithVAT : nullptr)) {
+        || !readLines(reader, stored.rows, waiting, paidLinesWithVAT)) {
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
         return std::nullopt;
     }

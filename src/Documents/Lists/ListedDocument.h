@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QTimeZone>
 #include <QUuid>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -72,15 +73,17 @@ struct StoredDocuments {
     std::vector<ListedDocument> rows;
     QHash<qint64, std::optional<QString>> frozenNames;
     std::optional<QHash<qint64, std::optional<qint64>>> paid;
-    // Asked for by `paidLinesWithVAT`: the lines of every document with VAT on that a payment names, in
-    // the file's order (the receipts' VAT comes from them).
-    QList<StoredDocumentLines> paidLinesWithVAT;
 };
-// None when the file could not be read. The lines of the paid documents come in the same pass over
-// the documents: a document's columns lie together in the file, so that another query for them would
-// read every record again.
+// Handed the lines of documents a batch at a time, in the file's order, as the pass over them finds
+// them: whoever decodes them never holds all their texts at once (a few hundred megabytes for a large
+// business, each page of them new memory the system has to hand over).
+using StoredLinesSink = std::function<void(const QList<StoredDocumentLines>&)>;
+// None when the file could not be read. With `paidLinesWithVAT`, the lines of every document with VAT
+// on that a payment names (the receipts' VAT comes from them) go to it in the same pass over the
+// documents: a document's columns lie together in the file, so that another query for them would read
+// every record again.
 std::optional<StoredDocuments> readStoredDocuments(
-    StoreReader& reader, const Calendar& calendar, bool paidLinesWithVAT = false);
+    StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT = {});
 // The name in a frozen client copy as SQLite's json_extract(copy, '$.name') reads it from well-formed
 // JSON whose top object's first "name" is a text; none otherwise. Read here, it costs a fraction of
 // what SQLite's JSON functions cost for every document of the list.
