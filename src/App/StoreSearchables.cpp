@@ -1,6 +1,5 @@
 #include "App/StoreSearchables.h"
 
-#include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentEditability.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/DocumentLineText.h"
@@ -9,8 +8,6 @@
 #include "Foundation/PartySnapshotText.h"
 #include "Model/Entity.h"
 #include "Store/StoredRows.h"
-
-#include <QtConcurrent/QtConcurrentMap>
 
 namespace tavolin {
 
@@ -31,48 +28,22 @@ const Kept* keptFor(const QHash<qint64, Kept>& kept, qint64 row, size_t hash)
     return found != kept.cend() && found->stored == hash && hash != 0 ? &*found : nullptr;
 }
 
-// A document whose lines or frozen client changed since the last reading (all of them at the first):
-// decoded with the others of its batch by several threads at once.
-struct Undecoded {
-    qsizetype index = 0; // in the values read
-    qint64 row = 0;
-    bool vatEnabled = false;
-    std::optional<QByteArray> lines; // none: the total kept holds
-    size_t linesHash = 0;
-    std::optional<QByteArray> snapshot; // none: no frozen client, or the name kept holds
-    size_t snapshotHash = 0;
-    std::optional<QString> live;
-    bool editable = false;
-};
-
-struct DecodedTexts {
-    qint64 totalCents = 0;
-    std::optional<QString> frozenName;
-};
-
 // Read as the entity reads them: an unreadable list of lines counts as no line, a frozen copy that
 // does not decode as none.
-DecodedTexts decodeTexts(const Undecoded& document)
+qint64 decodedTotal(QByteArrayView lines, bool vatEnabled)
 {
-    DecodedTexts decoded;
-    if (document.lines) {
-        const auto lines = DocumentLineText::readAmounts(*document.lines);
-        decoded.totalCents
-            = totalInclVATCents(lines ? *lines : QList<DocumentLine>(), document.vatEnabled).value_or(0);
-    }
-    if (document.snapshot) {
-        // Only the name is shown: a copy written plainly is not made whole.
-        if (auto name = PartySnapshotText::plainName(*document.snapshot)) {
-            decoded.frozenName = std::move(name);
-            return decoded;
-        }
-        const auto snapshot = EntityCoding::decode(ValueType::partySnapshot, *document.snapshot);
-        if (snapshot && snapshot->isValid()) decoded.frozenName = snapshot->value<PartySnapshot>().name;
-    }
-    return decoded;
+    const auto read = DocumentLineText::readAmounts(lines);
+    return totalInclVATCents(read ? *read : QList<DocumentLine>(), vatEnabled).value_or(0);
 }
 
-constexpr qsizetype decodingBatch = 512;
+std::optional<QString> decodedFrozenName(QByteArrayView snapshot)
+{
+    // Only the name is shown: a copy written plainly is not made whole.
+    if (auto name = PartySnapshotText::plainName(snapshot)) return name;
+    const auto decoded = EntityCoding::decode(ValueType::partySnapshot, snapshot.toByteArray());
+    if (decoded && decoded->isValid()) return decoded->value<PartySnapshot>().name;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -88,30 +59,8 @@ std::expected<SearchableValues, QString> StoreSearchables::read(const Calendar& 
     reader.begin();
     SearchableValues values;
     QSet<qint64> rows;
-    QList<Undecoded> undecoded;
-    const auto decodeBatch = [&] {
-        const QList<DecodedTexts> decoded
-            = QtConcurrent::blockingMapped(decodingPool(), undecoded, decodeTexts);
-        for (qsizetype index = 0; index < undecoded.size(); ++index) {
-            const Undecoded& stored = undecoded[index];
-            SearchableDocument& document = values.documents[stored.index];
-            if (stored.lines) {
-                m_totals[stored.row] = Kept{stored.linesHash, decoded[index].totalCents, std::nullopt};
-                document.totalCents = decoded[index].totalCents;
-            } else {
-                document.totalCents = m_totals.value(stored.row).value;
-            }
-            std::optional<QString> frozen;
-            if (stored.snapshot) {
-                m_frozenNames[stored.row] = Kept{stored.snapshotHash, 0, decoded[index].frozenName};
-                frozen = decoded[index].frozenName;
-            } else if (stored.snapshotHash != 0) {
-                frozen = m_frozenNames.value(stored.row).text;
-            }
-            document.clientName = DocumentFields::clientName(stored.editable, stored.live, frozen);
-        }
-        undecoded.clear();
-    };
+    // A document's lines and frozen client are decoded here, on the reading's own thread: the reading
+    // runs in the background, and only the texts that changed since the last one are decoded again.
     StoredRows documents(reader, documentsQuery);
     while (documents.next()) {
         const qint64 row = documents.integer(0);
@@ -126,33 +75,30 @@ std::expected<SearchableValues, QString> StoreSearchables::read(const Calendar& 
         document.statusLabel = label(status, document.kind);
         document.issueDate = calendar.day(Instant{documents.real(6)});
         document.title = documents.text(7);
-        Undecoded stored;
-        stored.index = values.documents.size() - 1;
-        stored.row = row;
-        stored.vatEnabled = documents.integer(8) != 0;
-        stored.linesHash = qHash(documents.bytes(9), stored.vatEnabled ? 1 : 2);
-        const Kept* total = keptFor(m_totals, row, stored.linesHash);
-        if (!total) stored.lines = documents.bytes(9).toByteArray();
-        const Kept* frozen = nullptr;
+        const bool vatEnabled = documents.integer(8) != 0;
+        const size_t linesHash = qHash(documents.bytes(9), vatEnabled ? 1 : 2);
+        if (const Kept* total = keptFor(m_totals, row, linesHash)) {
+            document.totalCents = total->value;
+        } else {
+            document.totalCents = decodedTotal(documents.bytes(9), vatEnabled);
+            m_totals[row] = Kept{linesHash, document.totalCents, std::nullopt};
+        }
+        std::optional<QString> frozen;
         if (!documents.isNull(10)) {
             // Never 0 for a frozen copy: 0 says there is none.
-            stored.snapshotHash = qHash(documents.bytes(10), 0) | 1;
-            frozen = keptFor(m_frozenNames, row, stored.snapshotHash);
-            if (!frozen) stored.snapshot = documents.bytes(10).toByteArray();
+            const size_t snapshotHash = qHash(documents.bytes(10), 0) | 1;
+            if (const Kept* kept = keptFor(m_frozenNames, row, snapshotHash)) {
+                frozen = kept->text;
+            } else {
+                frozen = decodedFrozenName(documents.bytes(10));
+                m_frozenNames[row] = Kept{snapshotHash, 0, frozen};
+            }
         }
-        stored.live = documents.integer(12) != 0 ? documents.optionalText(11) : std::nullopt;
-        stored.editable = DocumentFields::isEditable(
-            number.has_value(), document.kind, status, documents.integer(5) != 0);
-        if (stored.lines || stored.snapshot) {
-            undecoded.append(std::move(stored));
-            if (undecoded.size() == decodingBatch) decodeBatch();
-            continue;
-        }
-        document.totalCents = total->value;
-        document.clientName
-            = DocumentFields::clientName(stored.editable, stored.live, frozen ? frozen->text : std::nullopt);
+        const std::optional<QString> live = documents.integer(12) != 0 ? documents.optionalText(11) : std::nullopt;
+        const bool editable
+            = DocumentFields::isEditable(number.has_value(), document.kind, status, documents.integer(5) != 0);
+        document.clientName = DocumentFields::clientName(editable, live, frozen);
     }
-    decodeBatch();
     if (documents.failed()) return std::unexpected(reader.lastError());
     // What went from the store goes from the kept values.
     m_totals.removeIf([&](const auto& entry) { return !rows.contains(entry.key()); });
