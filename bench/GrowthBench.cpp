@@ -10,6 +10,7 @@
 // freezes the window over 50 ms (`longestFreezeMs`). The clients screen's first opening in a process
 // (`firstMs`) is only that when this benchmark runs first, as it does without a filter.
 #include "Accounting/Bank/BankStatementImport.h"
+#include "App/SearchIndexKeeper.h"
 #include "Accounting/Bank/views/BankView.h"
 #include "Accounting/Declarations/views/DeclarationsView.h"
 #include "BenchApplication.h"
@@ -105,12 +106,14 @@ static void GrowthClientsSearchKeystroke(benchmark::State& state)
 BENCHMARK(GrowthClientsSearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The window made over a copy of the store and shown on the home screen: painted (the time), then
-// settled (`settledMs`: every figure of the home screen in, the start-up upkeep and its workers over),
-// with the window's longest freeze from its first paint until then.
+// settled (`settledMs`: every figure of the home screen in), with the window's longest freeze from its
+// first paint until then; and the start-up work over (`upkeepOverMs`: the start-up upkeep and the
+// search index's first pass, which waits for an idle processor as in the program, and every worker).
 static void GrowthWindowPaintedAndSettled(benchmark::State& state)
 {
     registerApplicationFonts();
-    double settled = 0, longest = 0;
+    SearchIndexKeeper::setIdlePriority(true);
+    double settled = 0, upkeepOver = 0, longest = 0;
     for (auto _ : state) {
         QTemporaryDir folder;
         bench::copyOfRealisticDataHome(folder.path());
@@ -125,16 +128,20 @@ static void GrowthWindowPaintedAndSettled(benchmark::State& state)
         bench::FreezeMeter meter;
         const bool done = bench::runUntil([&] {
             auto* home = app->window()->findChild<DashboardView*>();
-            return home && home->settled() && !app->upkeepRunning() && workersIdle();
+            return home && home->settled();
         });
         if (!done) state.SkipWithError("the home screen never settled");
         settled += msSince(clock);
         longest = std::max(longest, meter.longestMs());
+        if (!bench::runUntil([&] { return !app->upkeepRunning() && workersIdle(); }))
+            state.SkipWithError("the start-up work never ended");
+        upkeepOver += msSince(clock);
         state.SetIterationTime(painted / 1e3);
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["settledMs"] = benchmark::Counter(settled, benchmark::Counter::kAvgIterations);
+    state.counters["upkeepOverMs"] = benchmark::Counter(upkeepOver, benchmark::Counter::kAvgIterations);
     state.counters["longestFreezeMs"] = longest;
     scaleCounter(state);
 }
