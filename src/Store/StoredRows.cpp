@@ -5,7 +5,7 @@
 
 namespace tavolin {
 
-StoreReader::StoreReader(const QString& storePath)
+StoreReader::StoreReader(const QString& storePath, Pages pages)
 {
     if (storePath.isEmpty() || storePath == u":memory:" || !QFileInfo::exists(storePath)) return;
     if (sqlite3_open_v2(
@@ -17,8 +17,7 @@ StoreReader::StoreReader(const QString& storePath)
     }
     // A save under way holds its lock for a moment only.
     sqlite3_busy_timeout(m_database, 2000);
-    // Whole tables are read: mapped, the file's pages are read in place instead of copied page by page.
-    sqlite3_exec(m_database, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    if (pages == Pages::mapped) sqlite3_exec(m_database, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
 }
 
 StoreReader::~StoreReader()

@@ -18,8 +18,13 @@ class StoredRows;
 
 class StoreReader {
 public:
+    // How the file's pages reach SQLite: mapped, they are read in place; copied, each is read into
+    // SQLite's cache. A page mapped costs a fault at its first touch in each connection, and on some
+    // virtual machines each fault costs more than the copy (a whole read of the home screen's pieces
+    // takes a fifth longer mapped there).
+    enum class Pages { mapped, copied };
     // Opens the file read-only; ":memory:" and a missing file give a reader that is not open.
-    explicit StoreReader(const QString& storePath);
+    explicit StoreReader(const QString& storePath, Pages pages = Pages::mapped);
     ~StoreReader();
     StoreReader(const StoreReader&) = delete;
     StoreReader& operator=(const StoreReader&) = delete;

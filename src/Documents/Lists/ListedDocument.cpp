@@ -230,9 +230,8 @@ namespace {
 // fault (most of the read on some virtual machines) where SQLite's cache copies only the pages read.
 std::optional<StoredDocuments> readListedFile(const QString& path, const Calendar& calendar)
 {
-    StoreReader reader(path);
+    StoreReader reader(path, StoreReader::Pages::copied);
     if (!reader.isOpen()) return std::nullopt;
-    StoredRows(reader, "PRAGMA mmap_size = 0").next();
     // Every query sees the store as of the same save.
     reader.begin();
     return readStoredDocuments(reader, calendar);
