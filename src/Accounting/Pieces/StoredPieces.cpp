@@ -14,16 +14,16 @@
 #include "Store/StoredRows.h"
 
 #include <QFileInfo>
+#include <QFuture>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 namespace tavolin {
 
 namespace {
 
-// Each invoice's VAT and total as Registers::documentVAT reads the entity, and where asked its VAT
-// rate by rate as the real regime's receipts read it: lines that cannot be read count as none.
 // How many rows a table holds, to make room for them at once: grown row by row, a list copies every
 // row again at each step. 0 when unknown.
 qsizetype rowCount(StoreReader& reader, const char* table)
@@ -33,6 +33,8 @@ qsizetype rowCount(StoreReader& reader, const char* table)
     return count.next() ? qsizetype(count.integer(0)) : 0;
 }
 
+// Each invoice's VAT and total as Registers::documentVAT reads the entity, and where asked its VAT
+// rate by rate as the real regime's receipts read it: lines that cannot be read count as none.
 struct InvoiceVAT {
     std::expected<Registers::DocumentVAT, MoneyError> vat = Registers::DocumentVAT {};
     std::optional<DocumentVATParts> parts;
@@ -40,20 +42,63 @@ struct InvoiceVAT {
 
 using InvoiceVATs = QHash<qint64, InvoiceVAT>;
 
-// The VAT of the documents whose lines are given, decoded by several threads at once, into `into`.
-void decodeVATs(const QList<StoredDocumentLines>& stored, bool withParts, InvoiceVATs& into)
-{
-    const QList<InvoiceVAT> vats = QtConcurrent::blockingMapped(
-        decodingPool(), stored, [withParts](const StoredDocumentLines& document) {
+// Decodes the invoices' lines handed to it on the decoding threads while the caller reads on, a few
+// batches under way at most: the texts held stay bounded, and the reading never waits for the
+// decoding of what it read before.
+class VATDecoder {
+public:
+    explicit VATDecoder(bool withParts)
+        : m_withParts(withParts)
+    { }
+    ~VATDecoder()
+    {
+        // A reading that fails midway leaves no thread decoding texts gone with it.
+        for (Pending& pending : m_pending)
+            pending.decoded.waitForFinished();
+    }
+    VATDecoder(const VATDecoder&) = delete;
+    VATDecoder& operator=(const VATDecoder&) = delete;
+
+    void add(const QList<StoredDocumentLines>& batch)
+    {
+        if (batch.isEmpty()) return;
+        if (m_pending.size() == underWay) takeOldest();
+        const bool withParts = m_withParts;
+        m_pending.append({batch, QtConcurrent::mapped(decodingPool(), batch, [withParts](const StoredDocumentLines& document) {
             const auto decoded = DocumentLineText::readAmounts(document.lines);
             const QList<DocumentLine> lines = decoded ? *decoded : QList<DocumentLine>();
             InvoiceVAT vat{Registers::documentVAT(lines, true), std::nullopt};
             if (withParts) vat.parts = DocumentVATParts::of(lines);
             return vat;
-        });
-    for (qsizetype index = 0; index < stored.size(); ++index)
-        into.insert(stored[index].row, vats[index]);
-}
+        })});
+    }
+    // Every VAT, by document row, once all is decoded.
+    InvoiceVATs finish()
+    {
+        while (!m_pending.isEmpty())
+            takeOldest();
+        return std::move(m_vats);
+    }
+
+private:
+    struct Pending {
+        QList<StoredDocumentLines> batch;
+        QFuture<InvoiceVAT> decoded;
+    };
+    static constexpr qsizetype underWay = 4;
+
+    void takeOldest()
+    {
+        const Pending pending = m_pending.takeFirst();
+        const QList<InvoiceVAT> vats = pending.decoded.results();
+        for (qsizetype index = 0; index < pending.batch.size(); ++index)
+            m_vats.insert(pending.batch[index].row, vats[index]);
+    }
+
+    bool m_withParts = false;
+    QList<Pending> m_pending;
+    InvoiceVATs m_vats;
+};
 
 // The lines a batch at a time, decoded as they come.
 constexpr qsizetype vatBatch = 256;
@@ -61,19 +106,19 @@ constexpr qsizetype vatBatch = 256;
 // The same for every document with VAT on that a payment names.
 InvoiceVATs invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
 {
-    InvoiceVATs vats;
+    VATDecoder decoder(withParts);
     QList<StoredDocumentLines> batch;
     StoredRows rows(reader,
         "SELECT pk, lines FROM \"Document\" WHERE vatEnabled AND pk IN (SELECT document FROM \"Payment\")");
     while (rows.next()) {
         batch.append({rows.integer(0), rows.bytes(1).toByteArray()});
         if (batch.size() < vatBatch) continue;
-        decodeVATs(batch, withParts, vats);
+        decoder.add(batch);
         batch.clear();
     }
-    decodeVATs(batch, withParts, vats);
+    decoder.add(batch);
     failed = rows.failed();
-    return vats;
+    return decoder.finish();
 }
 
 // The documents as the lists read them, and the VAT of those a payment names read in the same pass.
@@ -254,22 +299,30 @@ bool StoredPieces::readOffThread(StoreContext& context)
 
 std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes)
 {
-    StoreReader reader(storePath);
+    // Copied: most of the file is read once, and mapping it costs more on some virtual machines.
+    StoreReader reader(storePath, StoreReader::Pages::copied);
     if (!reader.isOpen()) return std::nullopt;
-    // Every query sees the store as of one save.
+    // The documents and the payments, which name them, are read as of one save.
     reader.begin();
+    // The expenses name nothing else: they are read meanwhile on a connection of their own. A save
+    // between the two readings moves the revisions the caller read at, and it then reads again, as
+    // after any save.
+    QFuture<std::optional<QList<StoredExpense>>> expenses = QtConcurrent::run(decodingPool(), [storePath] {
+        StoreReader own(storePath, StoreReader::Pages::copied);
+        return own.isOpen() ? readExpenses(own) : std::nullopt;
+    });
     StoredPieces pieces;
-    InvoiceVATs vats;
+    VATDecoder decoder(false);
     std::optional<StoredDocuments> documents = readStoredDocuments(
-        reader, calendar, [&vats](const QList<StoredDocumentLines>& lines) { decodeVATs(lines, false, vats); });
+        reader, calendar, [&decoder](const QList<StoredDocumentLines>& lines) { decoder.add(lines); });
     if (!documents) return std::nullopt;
+    const InvoiceVATs vats = decoder.finish();
     auto receipts = readReceipts(reader, nullptr, ReadDocuments{*documents, vats});
     if (!receipts) return std::nullopt;
     pieces.documents = std::move(documents->rows);
     pieces.receipts = std::move(*receipts);
-    auto expenses = readExpenses(reader);
-    if (!expenses) return std::nullopt;
-    pieces.expenses = std::move(*expenses);
+    if (!expenses.result()) return std::nullopt;
+    pieces.expenses = std::move(*expenses.takeResult());
     if (acceptedQuotes) {
         auto quotes = readAcceptedQuotes(reader);
         if (!quotes) return std::nullopt;

@@ -68,7 +68,9 @@ struct StoredPieces {
     // read would make and decode every payment, invoice and expense on the window's thread; once kept,
     // they read only what changed).
     static bool readOffThread(StoreContext& context);
-    // None when the file cannot be read.
+    // None when the file cannot be read. The documents and payments are those of one save; the
+    // expenses, read at the same time, may be those of the save after it: a caller drops what it read
+    // when the store's revisions moved meanwhile.
     static std::optional<StoredPieces> read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes);
     // Only the receipts, or only the expenses, as `read` gives them.
     static std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> receiptsOf(const QString& storePath);
