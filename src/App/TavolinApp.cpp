@@ -10,6 +10,7 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "App/StartupTasks.h"
+#include "Dashboard/views/DashboardView.h"
 #include "Data/Export/UnfinishedExports.h"
 #include "Data/views/BackupSheets.h"
 #include "Data/views/ExportSheets.h"
@@ -86,7 +87,9 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
             : std::make_unique<StartupTasks>(StartupTasks::standard(*m_store, m_defaults));
         m_searchKeeper = std::make_unique<SearchIndexKeeper>(
             *m_store, *m_searchIndex, m_defaults, [this] { return m_lock->isEnabled(); });
-        m_tasks->reindexSearch = [this] { m_searchKeeper->refreshIfChanged(); };
+        // The search index's pass reads the whole store, as the home screen's first figures do: it
+        // waits for them, so that on a two-core machine they come first.
+        m_tasks->reindexSearch = [this] { afterHomeFigures([this] { m_searchKeeper->refreshIfChanged(); }); };
         m_maintenance = std::make_unique<StartupMaintenance>(*m_store, *m_navigation, m_defaults, *m_tasks);
         // While locked the upkeep writes nothing and no reminder shows: both wait for the unlock.
         const auto hold = [this](bool open) {
@@ -168,7 +171,22 @@ void TavolinApp::keepWindowFrame()
 
 bool TavolinApp::upkeepRunning() const
 {
-    return (m_maintenance && m_maintenance->isBusy()) || (m_searchKeeper && m_searchKeeper->isBusy());
+    return (m_maintenance && m_maintenance->isBusy()) || m_searchWaitsForFigures
+        || (m_searchKeeper && m_searchKeeper->isBusy());
+}
+
+void TavolinApp::afterHomeFigures(std::function<void()> then)
+{
+    DashboardView* home = m_window ? m_window->findChild<DashboardView*>() : nullptr;
+    if (!home) {
+        then();
+        return;
+    }
+    m_searchWaitsForFigures = true;
+    home->afterFiguresUnderWay(this, [this, then = std::move(then)] {
+        m_searchWaitsForFigures = false;
+        then();
+    });
 }
 
 void TavolinApp::showMainWindow()

@@ -73,6 +73,8 @@ public:
 
 private:
     void keepWindowFrame();
+    // Runs `then` once the home screen's figures under way are in (at once when none are).
+    void afterHomeFigures(std::function<void()> then);
 
     LaunchOptions m_options;
     UserDefaults& m_defaults;
@@ -93,6 +95,7 @@ private:
     std::shared_ptr<PreferencesServices> m_preferences;
     QPointer<MainWindow> m_window;
     bool m_initialPhase = true;
+    bool m_searchWaitsForFigures = false;
 };
 
 } // namespace tavolin

@@ -213,3 +213,41 @@ TEST(StoredPieces, TheScreenSaysItsFiguresAreComingThenShowsThemAndAScreenGoneRe
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
+
+// Work that reads the whole store waits for the figures under way: it runs once they are in, once only,
+// and also when the screen goes before them; with no figures under way it runs at once.
+TEST(StoredPieces, OtherWorkOnTheWholeStoreWaitsForTheFiguresUnderWay)
+{
+    SpringValue::setAnimationsEnabled(false);
+    StoreFile file(LegalForm::ei);
+    auto context = *StoreContext::open(file.path());
+    MemoryDefaults defaults;
+    AppNavigation navigation {{}, defaults};
+    QObject receiver;
+    QList<bool> runs; // whether the figures were in, at each run
+    auto view = std::make_unique<DashboardView>(*context, navigation);
+    const auto record = [&runs, &view] { runs.append(view && view->loaded()); };
+    view->afterFiguresUnderWay(&receiver, record);
+    EXPECT_EQ(runs, QList<bool>{false}) << "none under way before the screen shows";
+
+    view->resize(1000, 900);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->reader().busy(); }, 10000));
+    view->afterFiguresUnderWay(&receiver, record);
+    EXPECT_EQ(runs.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->settled(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(runs, (QList<bool>{false, true}));
+
+    // The screen goes while its figures are read: the work runs after that event.
+    auto other = *StoreContext::open(file.path());
+    view = std::make_unique<DashboardView>(*other, navigation);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->reader().busy(); }, 10000));
+    view->afterFiguresUnderWay(&receiver, record);
+    view.reset();
+    EXPECT_EQ(runs.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() == 3; }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(runs, (QList<bool>{false, true, false}));
+}

@@ -167,6 +167,22 @@ void DashboardView::scheduleReload()
     }, Qt::QueuedConnection);
 }
 
+void DashboardView::afterFiguresUnderWay(QObject* receiver, std::function<void()> then)
+{
+    if (!m_reader.busy()) {
+        then();
+        return;
+    }
+    auto pending = std::make_shared<std::function<void()>>(std::move(then));
+    const auto run = [pending] {
+        if (*pending) std::exchange(*pending, nullptr)();
+    };
+    connect(&m_reader, &DashboardReader::ready, receiver, run, Qt::SingleShotConnection);
+    connect(this, &QObject::destroyed, receiver,
+        [receiver, run] { QMetaObject::invokeMethod(receiver, run, Qt::QueuedConnection); },
+        Qt::SingleShotConnection);
+}
+
 // The figures come through the reader's `ready`; a change of the tasks or links alone shows at once.
 void DashboardView::refresh()
 {

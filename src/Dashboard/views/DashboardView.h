@@ -41,6 +41,10 @@ public:
     bool settled() const { return loaded() && m_blocksBuilt >= blockRows; }
 
     DashboardReader& reader() { return m_reader; }
+    // Runs `then` once the figures under way are in, or at once when none are: for other work that
+    // reads the whole store, which on a small machine would hold the figures back. Should the screen
+    // go first, `then` runs after the event that took it, unless `receiver` went with it.
+    void afterFiguresUnderWay(QObject* receiver, std::function<void()> then);
     const DashboardSnapshot& snapshot() const { return *m_shown; }
     PremiumHeader* header() const { return m_header; }
     DashboardHero* hero() const { return m_hero; }
