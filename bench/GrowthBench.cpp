@@ -13,6 +13,7 @@
 #include "App/SearchIndexKeeper.h"
 #include "Accounting/Bank/views/BankView.h"
 #include "Accounting/Declarations/views/DeclarationsView.h"
+#include "Accounting/Pieces/StoredPieces.h"
 #include "BenchApplication.h"
 #include "ClientsSearch.h"
 #include "Dashboard/views/DashboardView.h"
@@ -104,6 +105,20 @@ static void GrowthClientsSearchKeystroke(benchmark::State& state)
     scaleCounter(state);
 }
 BENCHMARK(GrowthClientsSearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The home screen's reading of the store file on its worker, alone: every piece its figures come
+// from, the store read from the disk's cache.
+static void GrowthHomePiecesRead(benchmark::State& state)
+{
+    const QString path = bench::realisticStorePath();
+    for (auto _ : state) {
+        std::optional<StoredPieces> pieces = StoredPieces::read(path, Calendar::current(), false);
+        if (!pieces) state.SkipWithError("the store file could not be read");
+        benchmark::DoNotOptimize(pieces);
+    }
+    scaleCounter(state);
+}
+BENCHMARK(GrowthHomePiecesRead)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The window made over a copy of the store and shown on the home screen: painted (the time), then
 // settled (`settledMs`: every figure of the home screen in), with the window's longest freeze from its
