@@ -121,12 +121,6 @@ InvoiceVATs invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
     return decoder.finish();
 }
 
-// The documents as the lists read them, and the VAT of those a payment names read in the same pass.
-struct ReadDocuments {
-    const StoredDocuments& documents;
-    const InvoiceVATs& vats;
-};
-
 // What a receipt shows of its document.
 struct PaidDocument {
     qint64 row = 0;
@@ -136,60 +130,70 @@ struct PaidDocument {
     qint64 clientRow = 0;
 };
 
-// The receipts, earliest first; with `realReceipts`, the same rows as the real regime reads them
-// (each payment's share of its invoice's VAT rate by rate), in the file's order. With `documents`
-// (every document of the same read), the payments' documents are found there: joined in the file,
-// each payment would read its document's whole record again, lines and frozen parties included. Their
-// client is then the one the lists know (none when its row is gone), and their VAT comes from the lines
-// read in the same pass (`readStoredDocuments`); those VATs carry no rates, which only `realReceipts`
-// asks for.
-std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(StoreReader& reader,
-    QList<RealReceipt>* realReceipts = nullptr, const std::optional<ReadDocuments>& read = std::nullopt)
+// A payment's date, payer, nature, amount, method and reference: the first six columns of `rows`.
+void readEntry(const StoredRows& rows, ReceiptEntry& entry)
 {
-    Q_ASSERT(!read || !realReceipts);
+    entry.date = Instant {rows.real(0)};
+    entry.payer = rows.text(1);
+    entry.nature = rows.text(2);
+    entry.amountCents = rows.integer(3);
+    entry.method = PaymentFields::method(rows.text(4));
+    entry.reference = rows.text(5);
+}
+
+// A receipt's document and its share of the document's VAT (none where VAT is off); a share that
+// cannot be worked out is kept in `failure`.
+void setDocument(StoredReceipt& receipt, const PaidDocument& document, const InvoiceVATs& vats,
+    std::optional<MoneyError>& failure)
+{
+    receipt.documentRow = document.row;
+    receipt.documentID = document.id;
+    receipt.documentKind = document.kind;
+    receipt.clientRow = document.clientRow;
+    receipt.entry.invoiceNumber = document.number.value_or(QString());
+    const auto vat = vats.constFind(document.row);
+    if (vat == vats.cend()) return; // VAT off
+    const MoneyResult share = vat->vat
+        ? Registers::vatShare(receipt.entry.amountCents, vat->vat->vatCents, vat->vat->totalCents)
+        : MoneyResult(std::unexpected(vat->vat.error()));
+    if (share) receipt.entry.vatCents = *share;
+    else failure = share.error();
+}
+
+void sortByDate(QList<StoredReceipt>& receipts)
+{
+    std::stable_sort(receipts.begin(), receipts.end(),
+        [](const StoredReceipt& a, const StoredReceipt& b) { return a.entry.date < b.entry.date; });
+}
+
+// The receipts, earliest first, each payment joined in the file with its document; with
+// `realReceipts`, the same rows as the real regime reads them (each payment's share of its invoice's
+// VAT rate by rate), in the file's order.
+std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
+    StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
+{
     bool failed = false;
-    InvoiceVATs ownVATs;
-    if (!read) ownVATs = invoiceVATs(reader, realReceipts != nullptr, failed);
+    const InvoiceVATs vats = invoiceVATs(reader, realReceipts != nullptr, failed);
     if (failed) return std::nullopt;
-    const StoredDocuments* documents = read ? &read->documents : nullptr;
-    const InvoiceVATs& vats = read ? read->vats : ownVATs;
-    QHash<qint64, const ListedDocument*> byRow;
-    if (documents) {
-        byRow.reserve(qsizetype(documents->rows.size()));
-        for (const ListedDocument& document : documents->rows)
-            byRow.insert(document.row, &document);
-    }
-    StoredRows rows(reader, documents
-            ? "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, p.document, NULL, "
-              "p.pk, p.createdAt FROM \"Payment\" AS p ORDER BY p.pk"
-            : "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number, "
-              "p.pk, p.createdAt, d.id, d.kindRaw, d.client "
-              "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
-    const auto paidDocument = [&]() -> std::optional<PaidDocument> {
-        if (rows.isNull(6)) return std::nullopt;
-        if (!documents)
-            return PaidDocument {rows.integer(6), rows.optionalText(7), rows.uuid(10),
-                DocumentFields::kind(rows.text(11)), rows.optionalInteger(12).value_or(0)};
-        const auto found = byRow.constFind(rows.integer(6));
-        if (found == byRow.cend()) return std::nullopt;
-        const ListedDocument& listed = **found;
-        return PaidDocument {listed.row, listed.number, listed.id, listed.kind, listed.clientRow};
-    };
+    StoredRows rows(reader,
+        "SELECT p.date, p.payerName, p.label, p.amountCents, p.methodRaw, p.reference, d.pk, d.number, "
+        "p.pk, p.createdAt, d.id, d.kindRaw, d.client "
+        "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
     QList<StoredReceipt> receipts;
     receipts.reserve(rowCount(reader, "Payment"));
     std::optional<MoneyError> failure;
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
         ReceiptEntry& entry = receipt.entry;
-        entry.date = Instant {rows.real(0)};
-        entry.payer = rows.text(1);
-        entry.nature = rows.text(2);
-        entry.amountCents = rows.integer(3);
-        entry.method = PaymentFields::method(rows.text(4));
-        entry.reference = rows.text(5);
-        const std::optional<PaidDocument> document = paidDocument();
-        const auto vat = document ? vats.constFind(document->row) : vats.cend();
+        readEntry(rows, entry);
+        receipt.paymentRow = rows.integer(8);
+        receipt.createdAt = Instant {rows.real(9)};
+        std::optional<PaidDocument> document;
+        if (!rows.isNull(6))
+            document = PaidDocument {rows.integer(6), rows.optionalText(7), rows.uuid(10),
+                DocumentFields::kind(rows.text(11)), rows.optionalInteger(12).value_or(0)};
         if (realReceipts) {
+            const auto vat = document ? vats.constFind(document->row) : vats.cend();
             RealReceipt& real = realReceipts->emplace_back();
             real.date = entry.date;
             real.payer = entry.payer;
@@ -200,38 +204,74 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(S
             if (vat != vats.cend() && vat->parts)
                 real.vat = proratedVAT(vat->parts->parts, vat->parts->totalCents, real.amountCents);
         }
-        receipt.paymentRow = rows.integer(8);
-        receipt.createdAt = Instant {rows.real(9)};
-        if (!document) continue;
-        receipt.documentRow = document->row;
-        receipt.documentID = document->id;
-        receipt.documentKind = document->kind;
-        receipt.clientRow = document->clientRow;
-        entry.invoiceNumber = document->number.value_or(QString());
-        if (vat == vats.cend()) continue; // VAT off
-        const MoneyResult share = vat->vat ? Registers::vatShare(entry.amountCents, vat->vat->vatCents, vat->vat->totalCents)
-                                           : MoneyResult(std::unexpected(vat->vat.error()));
-        if (share) entry.vatCents = *share;
-        else failure = share.error();
+        if (document) setDocument(receipt, *document, vats, failure);
     }
     if (rows.failed()) return std::nullopt;
     if (failure) return std::unexpected(*failure);
-    std::stable_sort(receipts.begin(), receipts.end(),
-        [](const StoredReceipt& a, const StoredReceipt& b) { return a.entry.date < b.entry.date; });
+    sortByDate(receipts);
     return receipts;
 }
 
-std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(StoreReader& reader,
-    QList<RealReceipt>* realReceipts = nullptr, const std::optional<ReadDocuments>& read = std::nullopt)
+// The payments alone, in the file's order, each with the row of the document it names in
+// `documentRow` (0 for none) until `withDocuments` finds it.
+std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
 {
-    auto receipts = readReceiptRows(reader, realReceipts, read);
-    if (!receipts) return std::nullopt;
-    if (!*receipts) return std::unexpected(receipts->error());
+    StoredRows rows(reader,
+        "SELECT date, payerName, label, amountCents, methodRaw, reference, document, pk, createdAt "
+        "FROM \"Payment\" ORDER BY pk");
+    QList<StoredReceipt> receipts;
+    receipts.reserve(rowCount(reader, "Payment"));
+    while (rows.next()) {
+        StoredReceipt& receipt = receipts.emplace_back();
+        readEntry(rows, receipt.entry);
+        receipt.documentRow = rows.optionalInteger(6).value_or(0);
+        receipt.paymentRow = rows.integer(7);
+        receipt.createdAt = Instant {rows.real(8)};
+    }
+    if (rows.failed()) return std::nullopt;
+    return receipts;
+}
+
+// The receipts of `payments`, earliest first, their documents found among those the lists read rather
+// than joined in the file, where each payment would read its document's whole record again, lines and
+// frozen parties included. Their client is then the one the lists know (none when its row is gone),
+// and their VAT comes from the lines read in the same pass (`readStoredDocuments`).
+std::expected<QList<StoredReceipt>, MoneyError> withDocuments(
+    QList<StoredReceipt> payments, const StoredDocuments& documents, const InvoiceVATs& vats)
+{
+    QHash<qint64, const ListedDocument*> byRow;
+    byRow.reserve(qsizetype(documents.rows.size()));
+    for (const ListedDocument& document : documents.rows)
+        byRow.insert(document.row, &document);
+    std::optional<MoneyError> failure;
+    for (StoredReceipt& receipt : payments) {
+        const auto found = receipt.documentRow != 0 ? byRow.constFind(receipt.documentRow) : byRow.cend();
+        receipt.documentRow = 0;
+        if (found == byRow.cend()) continue;
+        const ListedDocument& listed = **found;
+        setDocument(receipt, {listed.row, listed.number, listed.id, listed.kind, listed.clientRow}, vats, failure);
+    }
+    if (failure) return std::unexpected(*failure);
+    sortByDate(payments);
+    return payments;
+}
+
+QList<ReceiptEntry> entriesOf(QList<StoredReceipt>& receipts)
+{
     QList<ReceiptEntry> entries;
-    entries.reserve((*receipts)->size());
-    for (StoredReceipt& receipt : **receipts)
+    entries.reserve(receipts.size());
+    for (StoredReceipt& receipt : receipts)
         entries.append(std::move(receipt.entry));
     return entries;
+}
+
+std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
+    StoreReader& reader, QList<RealReceipt>* realReceipts = nullptr)
+{
+    auto receipts = readReceiptRows(reader, realReceipts);
+    if (!receipts) return std::nullopt;
+    if (!*receipts) return std::unexpected(receipts->error());
+    return entriesOf(**receipts);
 }
 
 std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader)
@@ -302,32 +342,42 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     // Copied: most of the file is read once, and mapping it costs more on some virtual machines.
     StoreReader reader(storePath, StoreReader::Pages::copied);
     if (!reader.isOpen()) return std::nullopt;
-    // The documents and the payments, which name them, are read as of one save.
-    reader.begin();
-    // The expenses name nothing else: they are read meanwhile on a connection of their own. A save
-    // between the two readings moves the revisions the caller read at, and it then reads again, as
-    // after any save.
-    QFuture<std::optional<QList<StoredExpense>>> expenses = QtConcurrent::run(decodingPool(), [storePath] {
+    // The payments and the expenses are read meanwhile, as of one save, on a connection of their own.
+    // Should a save come between the two readings, the revisions the caller read at have moved, and it
+    // reads again, as after any save.
+    struct Others {
+        std::optional<QList<StoredReceipt>> payments;
+        std::optional<QList<StoredExpense>> expenses;
+    };
+    QFuture<Others> others = QtConcurrent::run(decodingPool(), [storePath] {
         StoreReader own(storePath, StoreReader::Pages::copied);
-        return own.isOpen() ? readExpenses(own) : std::nullopt;
+        Others read;
+        if (!own.isOpen()) return read;
+        own.begin();
+        read.payments = readPayments(own);
+        if (read.payments) read.expenses = readExpenses(own);
+        return read;
     });
+    // The documents, and the accepted quotes, as of one save.
+    reader.begin();
     StoredPieces pieces;
     VATDecoder decoder(false);
     std::optional<StoredDocuments> documents = readStoredDocuments(
         reader, calendar, [&decoder](const QList<StoredDocumentLines>& lines) { decoder.add(lines); });
     if (!documents) return std::nullopt;
     const InvoiceVATs vats = decoder.finish();
-    auto receipts = readReceipts(reader, nullptr, ReadDocuments{*documents, vats});
-    if (!receipts) return std::nullopt;
-    pieces.documents = std::move(documents->rows);
-    pieces.receipts = std::move(*receipts);
-    if (!expenses.result()) return std::nullopt;
-    pieces.expenses = std::move(*expenses.takeResult());
     if (acceptedQuotes) {
         auto quotes = readAcceptedQuotes(reader);
         if (!quotes) return std::nullopt;
         pieces.acceptedQuotes = std::move(*quotes);
     }
+    Others read = others.takeResult();
+    if (!read.payments || !read.expenses) return std::nullopt;
+    auto receipts = withDocuments(std::move(*read.payments), *documents, vats);
+    pieces.receipts = receipts ? std::expected<QList<ReceiptEntry>, MoneyError>(entriesOf(*receipts))
+                               : std::unexpected(receipts.error());
+    pieces.documents = std::move(documents->rows);
+    pieces.expenses = std::move(*read.expenses);
     return pieces;
 }
 
