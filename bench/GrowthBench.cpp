@@ -10,7 +10,6 @@
 // freezes the window over 50 ms (`longestFreezeMs`). The clients screen's first opening in a process
 // (`firstMs`) is only that when this benchmark runs first, as it does without a filter.
 #include "Accounting/Bank/BankStatementImport.h"
-#include "App/SearchIndexKeeper.h"
 #include "Accounting/Bank/views/BankView.h"
 #include "Accounting/Declarations/views/DeclarationsView.h"
 #include "Accounting/Pieces/StoredPieces.h"
@@ -123,11 +122,10 @@ BENCHMARK(GrowthHomePiecesRead)->Unit(benchmark::kMillisecond)->Iterations(8);
 // The window made over a copy of the store and shown on the home screen: painted (the time), then
 // settled (`settledMs`: every figure of the home screen in), with the window's longest freeze from its
 // first paint until then; and the start-up work over (`upkeepOverMs`: the start-up upkeep and the
-// search index's first pass, which waits for an idle processor as in the program, and every worker).
+// search index's first pass, and every worker).
 static void GrowthWindowPaintedAndSettled(benchmark::State& state)
 {
     registerApplicationFonts();
-    SearchIndexKeeper::setIdlePriority(true);
     double settled = 0, upkeepOver = 0, longest = 0;
     for (auto _ : state) {
         QTemporaryDir folder;

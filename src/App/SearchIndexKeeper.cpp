@@ -2,11 +2,9 @@
 
 #include "App/SearchIndex.h"
 #include "Foundation/AppLanguage.h"
-#include "Foundation/TestHarness.h"
 #include "Store/StoreContext.h"
 
 #include <QFile>
-#include <QThreadPool>
 #include <QTimeZone>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -42,20 +40,6 @@ std::optional<QByteArray> storeFileStamp(const StoreContext* context)
     }
     return stamp;
 }
-
-// The passes run on a thread of their own that the system gives the processor only when nothing else
-// wants it: the index serves later searches, and at start-up it would otherwise take half of a
-// two-core machine from the home screen's figures.
-QThreadPool* passThread()
-{
-    static QThreadPool* const pool = [] {
-        auto* thread = new QThreadPool;
-        thread->setMaxThreadCount(1);
-        thread->setThreadPriority(isRunningTests() ? QThread::NormalPriority : QThread::IdlePriority);
-        return thread;
-    }();
-    return pool;
-}
 } // namespace
 
 SearchIndexKeeper::SearchIndexKeeper(ShellStore& store, SearchIndexBackend& index,
@@ -83,11 +67,6 @@ SearchIndexKeeper::SearchIndexKeeper(ShellStore& store, SearchIndexBackend& inde
         });
         connect(context, &StoreContext::reloaded, this, [this] { m_readBasis.reset(); });
     }
-}
-
-void SearchIndexKeeper::setIdlePriority(bool idle)
-{
-    passThread()->setThreadPriority(idle ? QThread::IdlePriority : QThread::NormalPriority);
 }
 
 SearchIndexKeeper::~SearchIndexKeeper()
@@ -182,7 +161,7 @@ void SearchIndexKeeper::start()
     std::function<std::optional<SearchableValues>()> read;
     if (publish) read = m_store.searchableReader();
     m_watcher.setFuture(
-        QtConcurrent::run(passThread(), [read = std::move(read), before = std::move(before), index = &m_index, publish,
+        QtConcurrent::run([read = std::move(read), before = std::move(before), index = &m_index, publish,
                               language = AppLanguage::current()]() mutable {
             const AppLanguage::Override bound(language);
             return pass(read, std::move(before), *index, publish);

@@ -43,10 +43,6 @@ public:
     // Empties the domain before returning (the application lock was turned on).
     void clear();
     bool isBusy() const;
-    // Whether the passes wait for the processor to be otherwise idle: so in the program, not under
-    // tests, where a machine running them all at once is never idle (a benchmark of the program as
-    // users run it asks for it). For the passes that start afterwards.
-    static void setIdlePriority(bool idle);
 
 Q_SIGNALS:
     // A pass has ended.
