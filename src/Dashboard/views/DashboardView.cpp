@@ -382,14 +382,15 @@ QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
     return list;
 }
 
-// One changed row of blocks per turn of the event loop (a timer, so that the painting and input queued
-// meanwhile go first): laying out a screen's worth of cards in one go would hold the window up for
-// longer than a frame. The rows shown stay until their replacement is there: no blank blocks.
+// One changed row of blocks per turn of the event loop (a timer of a millisecond, so that the painting
+// and input queued meanwhile go first: one of none is only a queued call, run with the others queued in
+// the same pass): laying out a screen's worth of cards in one go would hold the window up for longer
+// than a frame. The rows shown stay until their replacement is there: no blank blocks.
 void DashboardView::rebuildBlocks()
 {
     m_blocksBuilt = 0;
     const int generation = ++m_blocksGeneration;
-    QTimer::singleShot(0, this, [this, generation] { addBlocks(generation, false); });
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this, generation] { addBlocks(generation, false); });
 }
 
 namespace {
@@ -520,7 +521,7 @@ void DashboardView::addBlocks(int generation, bool all)
         if (!all) break;
     }
     if (m_blocksBuilt < blockRows)
-        QTimer::singleShot(0, this, [this, generation] { addBlocks(generation, false); });
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this, generation] { addBlocks(generation, false); });
 }
 
 QWidget* DashboardView::block(const QString& name) const
