@@ -222,6 +222,7 @@ bool ListedClientReader::readFile(const NameCollation& collation)
     StoredRows rows(reader,
         "SELECT pk, name, contactName, email, city, isArchived, isCompany FROM \"Client\" ORDER BY pk");
     std::vector<Kept> entries;
+    entries.reserve(size_t(reader.rowCount("Client")));
     while (rows.next()) {
         Kept& entry = entries.emplace_back();
         entry.listed.row = rows.integer(0);

@@ -32,6 +32,13 @@ void StoreReader::begin()
     m_inTransaction = sqlite3_exec(m_database, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+qsizetype StoreReader::rowCount(const char* table)
+{
+    const QByteArray query = QByteArray("SELECT count(*) FROM \"") + table + '"';
+    StoredRows count(*this, query.constData());
+    return count.next() ? qsizetype(count.integer(0)) : 0;
+}
+
 QString StoreReader::lastError() const
 {
     return m_database ? QString::fromUtf8(sqlite3_errmsg(m_database))

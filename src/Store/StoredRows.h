@@ -32,6 +32,9 @@ public:
     bool isOpen() const { return m_database; }
     // Every query between begin() and the end of the reader sees the store as of one save.
     void begin();
+    // How many rows a table holds (0 when unknown), to make room for them at once: a list grown row by
+    // row moves every row read so far at each step, into memory the system has to hand over.
+    qsizetype rowCount(const char* table);
     QString lastError() const;
 
 private:

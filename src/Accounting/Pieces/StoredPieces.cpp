@@ -24,15 +24,6 @@ namespace tavolin {
 
 namespace {
 
-// How many rows a table holds, to make room for them at once: grown row by row, a list copies every
-// row again at each step. 0 when unknown.
-qsizetype rowCount(StoreReader& reader, const char* table)
-{
-    const QByteArray query = QByteArray("SELECT count(*) FROM \"") + table + '"';
-    StoredRows count(reader, query.constData());
-    return count.next() ? qsizetype(count.integer(0)) : 0;
-}
-
 // Each invoice's VAT and total as Registers::documentVAT reads the entity, and where asked its VAT
 // rate by rate as the real regime's receipts read it: lines that cannot be read count as none.
 struct InvoiceVAT {
@@ -180,7 +171,7 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
         "p.pk, p.createdAt, d.id, d.kindRaw, d.client "
         "FROM \"Payment\" AS p LEFT JOIN \"Document\" AS d ON d.pk = p.document ORDER BY p.pk");
     QList<StoredReceipt> receipts;
-    receipts.reserve(rowCount(reader, "Payment"));
+    receipts.reserve(reader.rowCount("Payment"));
     std::optional<MoneyError> failure;
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
@@ -220,7 +211,7 @@ std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
         "SELECT date, payerName, label, amountCents, methodRaw, reference, document, pk, createdAt "
         "FROM \"Payment\" ORDER BY pk");
     QList<StoredReceipt> receipts;
-    receipts.reserve(rowCount(reader, "Payment"));
+    receipts.reserve(reader.rowCount("Payment"));
     while (rows.next()) {
         StoredReceipt& receipt = receipts.emplace_back();
         readEntry(rows, receipt.entry);
@@ -280,7 +271,7 @@ std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader)
         "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, attachmentFileName IS NOT NULL, "
         "isUnpaid, dueDate, reference, createdAt FROM \"Expense\" ORDER BY pk");
     QList<StoredExpense> expenses;
-    expenses.reserve(rowCount(reader, "Expense"));
+    expenses.reserve(reader.rowCount("Expense"));
     while (rows.next()) {
         StoredExpense& expense = expenses.emplace_back();
         expense.id = rows.uuid(0);

@@ -166,11 +166,7 @@ std::optional<StoredDocuments> readStoredDocuments(
         while (clients.next())
             clientNames.insert(clients.integer(0), clients.text(1));
     }
-    {
-        // Made once: each regrowth moves every row read so far into memory the system has to hand over.
-        StoredRows count(reader, "SELECT count(*) FROM \"Document\"");
-        if (count.next()) stored.rows.reserve(size_t(count.integer(0)));
-    }
+    stored.rows.reserve(size_t(reader.rowCount("Document")));
     StoredRows rows(reader, documentColumns);
     while (rows.next()) {
         ListedDocument& listed = stored.rows.emplace_back();
