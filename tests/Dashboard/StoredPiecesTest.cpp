@@ -232,7 +232,8 @@ TEST(StoredPieces, OtherWorkOnTheWholeStoreWaitsForTheFiguresUnderWay)
 
     view->resize(1000, 900);
     view->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->reader().busy(); }, 10000));
+    view->reader().request(june, paris());
+    ASSERT_TRUE(view->reader().busy());
     view->afterFiguresUnderWay(&receiver, record);
     EXPECT_EQ(runs.size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->settled(); }, 10000));
@@ -242,8 +243,8 @@ TEST(StoredPieces, OtherWorkOnTheWholeStoreWaitsForTheFiguresUnderWay)
     // The screen goes while its figures are read: the work runs after that event.
     auto other = *StoreContext::open(file.path());
     view = std::make_unique<DashboardView>(*other, navigation);
-    view->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->reader().busy(); }, 10000));
+    view->reader().request(june, paris());
+    ASSERT_TRUE(view->reader().busy());
     view->afterFiguresUnderWay(&receiver, record);
     view.reset();
     EXPECT_EQ(runs.size(), 2);
