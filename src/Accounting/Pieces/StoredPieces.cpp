@@ -19,6 +19,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <utility>
 
 namespace tavolin {
 
@@ -33,9 +34,9 @@ struct InvoiceVAT {
 
 using InvoiceVATs = QHash<qint64, InvoiceVAT>;
 
-// Decodes the invoices' lines handed to it on the decoding threads while the caller reads on, a few
-// batches under way at most: the texts held stay bounded, and the reading never waits for the
-// decoding of what it read before.
+// Decodes the invoices' lines handed to it a few hundred at a time on the decoding threads while the
+// caller reads on, a few batches under way at most: the texts held stay bounded, and the reading never
+// waits for the decoding of what it read before.
 class VATDecoder {
 public:
     explicit VATDecoder(bool withParts)
@@ -50,22 +51,15 @@ public:
     VATDecoder(const VATDecoder&) = delete;
     VATDecoder& operator=(const VATDecoder&) = delete;
 
-    void add(const QList<StoredDocumentLines>& batch)
+    void add(StoredDocumentLines document)
     {
-        if (batch.isEmpty()) return;
-        if (m_pending.size() == underWay) takeOldest();
-        const bool withParts = m_withParts;
-        m_pending.append({batch, QtConcurrent::mapped(decodingPool(), batch, [withParts](const StoredDocumentLines& document) {
-            const auto decoded = DocumentLineText::readAmounts(document.lines);
-            const QList<DocumentLine> lines = decoded ? *decoded : QList<DocumentLine>();
-            InvoiceVAT vat{Registers::documentVAT(lines, true), std::nullopt};
-            if (withParts) vat.parts = DocumentVATParts::of(lines);
-            return vat;
-        })});
+        m_batch.append(std::move(document));
+        if (m_batch.size() == batchSize) startBatch();
     }
     // Every VAT, by document row, once all is decoded.
     InvoiceVATs finish()
     {
+        startBatch();
         while (!m_pending.isEmpty())
             takeOldest();
         return std::move(m_vats);
@@ -76,7 +70,25 @@ private:
         QList<StoredDocumentLines> batch;
         QFuture<InvoiceVAT> decoded;
     };
+    // Enough documents for the threads to share, few enough that their texts stay in memory already
+    // handed over.
+    static constexpr qsizetype batchSize = 256;
     static constexpr qsizetype underWay = 4;
+
+    void startBatch()
+    {
+        if (m_batch.isEmpty()) return;
+        if (m_pending.size() == underWay) takeOldest();
+        const bool withParts = m_withParts;
+        const QList<StoredDocumentLines> batch = std::exchange(m_batch, {});
+        m_pending.append({batch, QtConcurrent::mapped(decodingPool(), batch, [withParts](const StoredDocumentLines& document) {
+            const auto decoded = DocumentLineText::readAmounts(document.lines);
+            const QList<DocumentLine> lines = decoded ? *decoded : QList<DocumentLine>();
+            InvoiceVAT vat{Registers::documentVAT(lines, true), std::nullopt};
+            if (withParts) vat.parts = DocumentVATParts::of(lines);
+            return vat;
+        })});
+    }
 
     void takeOldest()
     {
@@ -87,27 +99,19 @@ private:
     }
 
     bool m_withParts = false;
+    QList<StoredDocumentLines> m_batch;
     QList<Pending> m_pending;
     InvoiceVATs m_vats;
 };
-
-// The lines a batch at a time, decoded as they come.
-constexpr qsizetype vatBatch = 256;
 
 // The same for every document with VAT on that a payment names.
 InvoiceVATs invoiceVATs(StoreReader& reader, bool withParts, bool& failed)
 {
     VATDecoder decoder(withParts);
-    QList<StoredDocumentLines> batch;
     StoredRows rows(reader,
         "SELECT pk, lines FROM \"Document\" WHERE vatEnabled AND pk IN (SELECT document FROM \"Payment\")");
-    while (rows.next()) {
-        batch.append({rows.integer(0), rows.bytes(1).toByteArray()});
-        if (batch.size() < vatBatch) continue;
-        decoder.add(batch);
-        batch.clear();
-    }
-    decoder.add(batch);
+    while (rows.next())
+        decoder.add({rows.integer(0), rows.bytes(1).toByteArray()});
     failed = rows.failed();
     return decoder.finish();
 }
@@ -354,7 +358,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     StoredPieces pieces;
     VATDecoder decoder(false);
     std::optional<StoredDocuments> documents = readStoredDocuments(
-        reader, calendar, [&decoder](const QList<StoredDocumentLines>& lines) { decoder.add(lines); });
+        reader, calendar, [&decoder](StoredDocumentLines lines) { decoder.add(std::move(lines)); });
     if (!documents) return std::nullopt;
     const InvoiceVATs vats = decoder.finish();
     if (acceptedQuotes) {

@@ -77,10 +77,6 @@ struct Waiting {
 // The documents with VAT on that a payment names: the home screen splits their VAT by rate.
 const char* const paidWithVAT = "vatEnabled AND pk IN (SELECT document FROM \"Payment\")";
 
-// How many paid documents' lines go to the sink at once: enough for the threads that decode them to
-// share, few enough that their texts stay in memory already handed over.
-constexpr qsizetype paidBatch = 256;
-
 // The lines of the documents in `waiting` (in the file's order, as `rows`), and with `paid` those of
 // the paid documents with VAT too. The waiting ones alone are looked up by their key, so that only
 // their pages are read; with the paid ones, most of the table, it is one pass over it.
@@ -101,7 +97,6 @@ bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QLi
         query += " ORDER BY pk";
     }
     StoredRows found(reader, query.constData());
-    QList<StoredDocumentLines> batch;
     qsizetype next = 0;
     while (found.next()) {
         const qint64 row = found.integer(0);
@@ -115,15 +110,8 @@ bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QLi
             waiting[next].lines = lines;
             waiting[next].vatEnabled = found.integer(2) != 0;
         }
-        if (paidOne && paid) {
-            batch.append({row, lines});
-            if (batch.size() == paidBatch) {
-                paid(batch);
-                batch.clear();
-            }
-        }
+        if (paidOne && paid) paid({row, lines});
     }
-    if (!batch.isEmpty()) paid(batch);
     return !found.failed();
 }
 

@@ -74,10 +74,10 @@ struct StoredDocuments {
     QHash<qint64, std::optional<QString>> frozenNames;
     std::optional<QHash<qint64, std::optional<qint64>>> paid;
 };
-// Handed the lines of documents a batch at a time, in the file's order, as the pass over them finds
-// them: whoever decodes them never holds all their texts at once (a few hundred megabytes for a large
-// business, each page of them new memory the system has to hand over).
-using StoredLinesSink = std::function<void(const QList<StoredDocumentLines>&)>;
+// Handed the lines of each document as the pass over them finds them, in the file's order: whoever
+// decodes them need not hold all their texts at once (a few hundred megabytes for a large business,
+// each page of them new memory the system has to hand over).
+using StoredLinesSink = std::function<void(StoredDocumentLines)>;
 // None when the file could not be read. With `paidLinesWithVAT`, the lines of every document with VAT
 // on that a payment names (the receipts' VAT comes from them) go to it in the same pass over the
 // documents: a document's columns lie together in the file, so that another query for them would read
