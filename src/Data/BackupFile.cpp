@@ -802,9 +802,11 @@ BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& passwo
 
 BackupResult<BackupDocument> preview(QByteArrayView plain)
 {
+    // Nothing is kept: values in the column's form are the cheapest checked ones.
     class Dropper final : public RecordSink {
         void beginArray(EntityKind) override { }
         std::optional<BackupError> add(EntityKind, BackupRecord&&) override { return std::nullopt; }
+        bool takesColumnText() const override { return true; }
     } dropper;
     return decode(plain, dropper);
 }

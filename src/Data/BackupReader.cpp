@@ -653,12 +653,14 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
         if (next != '[' && next != '{') return skipBadValue();
         if (!parser.skipValue(2, &contents)) return none;
         const QByteArray text = QByteArray::fromRawData(contents.begin, contents.size());
+        if (sink.takesColumnText()) {
+            if (!EntityCoding::accepts(type, text)) return badValue;
+            slot = QVariant::fromValue(StoredCoding{storedCoding(text)});
+            return none;
+        }
         auto decoded = EntityCoding::decode(type, text);
         if (!decoded) return badValue;
-        if (sink.takesColumnText())
-            slot = QVariant::fromValue(StoredCoding{storedCoding(text)});
-        else
-            slot = std::move(*decoded);
+        slot = std::move(*decoded);
         return none;
     }
     }

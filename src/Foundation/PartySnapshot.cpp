@@ -114,67 +114,111 @@ Decoded<PartySnapshot> PartySnapshot::fromJson(const QJsonValue& value)
 
 namespace PartySnapshotText {
 
-std::optional<QString> plainName(QByteArrayView json)
+namespace {
+
+bool isBase64Character(char c)
 {
-    // The keys fromJson() reads, by what it takes: a text, true or false, a list of texts, a text or null.
-    enum Kind { text, boolean, texts, optionalText, absentOnly };
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+// A logo's text that fromJson() decodes: the Base64 alphabet, then "=" or "==" only at the end of a text
+// whose length is a multiple of 4. "\/" is the one escape such a text needs; any other is not plain.
+bool plainBase64(JsonText::Span contents)
+{
+    qsizetype length = 0;
+    int padding = 0;
+    for (const char* c = contents.begin; c != contents.end; ++c, ++length) {
+        char byte = *c;
+        if (byte == '\\') {
+            if (c + 1 == contents.end || c[1] != '/') return false;
+            byte = '/';
+            ++c;
+        }
+        if (byte == '=') {
+            ++padding;
+            continue;
+        }
+        if (padding > 0 || !isBase64Character(byte)) return false;
+    }
+    return padding == 0 || (padding <= 2 && length % 4 == 0);
+}
+
+// Goes through a copy written plainly, its name given to `name` when asked.
+bool readPlain(QByteArrayView json, std::optional<QString>* name)
+{
+    // The keys fromJson() reads, by what it takes: a text, true or false, a list of texts, a text or
+    // null, Base64 or null.
+    enum Kind { text, boolean, texts, optionalText, optionalBase64 };
     static constexpr std::array<std::pair<std::string_view, Kind>, 18> keys
         = {{{"name", text}, {"contactName", text}, {"isCompany", boolean}, {"siren", text}, {"siret", text},
             {"apeCode", text}, {"vatNumber", text}, {"addressLines", texts}, {"postalCode", optionalText},
             {"city", optionalText}, {"country", optionalText}, {"deliveryAddress", text}, {"email", text},
-            {"phone", text}, {"website", text}, {"iban", text}, {"bic", text}, {"logoData", absentOnly}}};
+            {"phone", text}, {"website", text}, {"iban", text}, {"bic", text}, {"logoData", optionalBase64}}};
     JsonText::Reader reader(json);
-    std::optional<QString> name;
     quint32 seen = 0;
-    if (!reader.expect('{') || reader.consume('}')) return std::nullopt;
+    if (!reader.expect('{') || reader.consume('}')) return false;
     do {
         JsonText::Span key;
         bool escaped = false;
-        if (!reader.string(key, escaped) || escaped || !reader.expect(':')) return std::nullopt;
+        if (!reader.string(key, escaped) || escaped || !reader.expect(':')) return false;
         const std::string_view named(key.begin, size_t(key.size()));
         const auto found
             = std::find_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.first == named; });
         // Another key, or one twice: left to the general decoding.
-        if (found == keys.end()) return std::nullopt;
+        if (found == keys.end()) return false;
         const quint32 bit = 1u << (found - keys.begin());
-        if (seen & bit) return std::nullopt;
+        if (seen & bit) return false;
         seen |= bit;
         JsonText::Span contents;
         switch (found->second) {
         case text:
-            if (reader.peek() != '"' || !reader.string(contents, escaped)) return std::nullopt;
-            if (found == keys.begin()) name = JsonText::stringText(contents, escaped);
+            if (reader.peek() != '"' || !reader.string(contents, escaped)) return false;
+            if (found == keys.begin() && name) *name = JsonText::stringText(contents, escaped);
             break;
         case boolean:
-            if (!reader.literal(reader.peek() == 't' ? "true" : "false")) return std::nullopt;
+            if (!reader.literal(reader.peek() == 't' ? "true" : "false")) return false;
             break;
         case texts:
-            if (!reader.expect('[')) return std::nullopt;
+            if (!reader.expect('[')) return false;
             if (reader.consume(']')) break;
             do {
-                if (reader.peek() != '"' || !reader.string(contents, escaped)) return std::nullopt;
+                if (reader.peek() != '"' || !reader.string(contents, escaped)) return false;
             } while (reader.consume(','));
-            if (!reader.expect(']')) return std::nullopt;
+            if (!reader.expect(']')) return false;
             break;
         case optionalText:
+        case optionalBase64:
             if (reader.peek() == 'n') {
-                if (!reader.literal("null")) return std::nullopt;
+                if (!reader.literal("null")) return false;
             } else if (reader.peek() != '"' || !reader.string(contents, escaped)) {
-                return std::nullopt;
+                return false;
+            } else if (found->second == optionalBase64 && !plainBase64(contents)) {
+                return false;
             }
-            break;
-        case absentOnly:
-            if (!reader.literal("null")) return std::nullopt;
             break;
         }
     } while (reader.consume(','));
-    if (!reader.expect('}') || !reader.atEnd()) return std::nullopt;
+    if (!reader.expect('}') || !reader.atEnd()) return false;
     // Every key fromJson() requires is there.
     for (size_t index = 0; index < keys.size(); ++index) {
         const Kind kind = keys[index].second;
-        if (kind != optionalText && kind != absentOnly && !(seen & (1u << index))) return std::nullopt;
+        if ((kind == text || kind == boolean || kind == texts) && !(seen & (1u << index))) return false;
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> plainName(QByteArrayView json)
+{
+    std::optional<QString> name;
+    if (!readPlain(json, &name)) return std::nullopt;
     return name;
+}
+
+bool isPlain(QByteArrayView json)
+{
+    return readPlain(json, nullptr);
 }
 
 } // namespace PartySnapshotText

@@ -6,6 +6,7 @@
 #include "Foundation/DocumentLineText.h"
 #include "Foundation/Localization.h"
 #include "Foundation/PartySnapshot.h"
+#include "Foundation/PartySnapshotText.h"
 #include "Foundation/PeriodClosure.h"
 #include "Store/StoreContext.h"
 
@@ -181,6 +182,14 @@ Decoded<QVariant> decode(ValueType type, const QByteArray& json)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) return std::unexpected(DecodingError{});
     return decodeValue(type, document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+}
+
+bool accepts(ValueType type, const QByteArray& json)
+{
+    if (type == ValueType::documentLines) return DocumentLineText::readAmounts(json).has_value();
+    // A plain copy is one fromJson() takes; anything else is left to it.
+    if (type == ValueType::partySnapshot && PartySnapshotText::isPlain(json)) return true;
+    return decode(type, json).has_value();
 }
 
 Decoded<QVariant> decodeValue(ValueType type, const QJsonValue& value)

@@ -194,6 +194,9 @@ namespace EntityCoding {
 // The JSON text of a coded value, and the value read back from it.
 QByteArray encode(ValueType type, const QVariant& value);
 Decoded<QVariant> decode(ValueType type, const QByteArray& json);
+// Whether decode() takes the text, told without making the value for lines and for a party copy written
+// plainly: a backup's restore checks every coded value but writes its text to the column as it stands.
+bool accepts(ValueType type, const QByteArray& json);
 // The same from a value already parsed (a backup's record).
 Decoded<QVariant> decodeValue(ValueType type, const QJsonValue& value);
 } // namespace EntityCoding

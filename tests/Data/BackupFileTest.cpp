@@ -6,6 +6,7 @@
 
 #include "Foundation/DocumentLine.h"
 #include "Foundation/EncryptedArchive.h"
+#include "Foundation/PartySnapshot.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Entity.h"
 #include "Store/StoreContext.h"
@@ -120,6 +121,8 @@ TEST(BackupFile, BadFilesAreRefusedWithTheirReason)
     const QByteArray zlibWrapped = BackupFormat::magic() + qCompress(json).mid(4);
     const QByteArray good = fileOf(minimalDocument());
     const QJsonObject snapshotWithoutSiren{{"name", "A"}, {"contactName", ""}, {"isCompany", true}};
+    QJsonObject snapshotWithBadLogo = PartySnapshot().toJson();
+    snapshotWithBadLogo.insert(u"logoData", QStringLiteral("QQ=A"));
 
     struct Case {
         const char* name;
@@ -147,6 +150,8 @@ TEST(BackupFile, BadFilesAreRefusedWithTheirReason)
         {"bad base64", withRecord("attachments", {{"data", "!!!"}}), BackupError::badValue, "attachments", "data"},
         {"snapshot lacks siren", withRecord("documents", {{"clientSnapshot", snapshotWithoutSiren}}),
             BackupError::badValue, "documents", "clientSnapshot"},
+        {"logo not Base64", withRecord("documents", {{"companySnapshot", snapshotWithBadLogo}}),
+            BackupError::badValue, "documents", "companySnapshot"},
         {"closure lacks closedAt", withRecord("companies", {{"closures", QJsonArray{QJsonObject{{"through", 1.0}}}}}),
             BackupError::badValue, "companies", "closures"},
         {"record not an object", plainFile(QByteArray(json).replace("\"memos\":[]", "\"memos\":[{},3]")),
@@ -163,6 +168,11 @@ TEST(BackupFile, BadFilesAreRefusedWithTheirReason)
         EXPECT_EQ(result.error().array, test.array) << test.name;
         EXPECT_EQ(result.error().key, test.key) << test.name;
         EXPECT_FALSE(result.error().message().isEmpty());
+        // The restore's reading, which keeps no values, refuses the same.
+        const auto previewed = BackupFormat::preview(test.bytes);
+        ASSERT_FALSE(previewed) << test.name;
+        EXPECT_EQ(previewed.error().kind, test.kind) << test.name;
+        EXPECT_EQ(previewed.error().key, test.key) << test.name;
     }
     // The message of a wrong type names the array, the record (from 1) and the key.
     const auto wrong = BackupFormat::decode(withRecord("companies", {{"paymentTermDays", "30"}}));

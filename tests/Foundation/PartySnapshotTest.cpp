@@ -91,18 +91,38 @@ TEST(PartySnapshotCoding, APlainCopyGivesTheNameTheWholeReadingGives)
     QJsonObject extra = client.toJson();
     extra.insert(u"note", QStringLiteral("added later"));
 
+    const QByteArray logoed = written(withLogo);
+    const auto withLogoText = [&](const QByteArray& text) {
+        QByteArray changed = logoed;
+        const qsizetype start = changed.indexOf("\"logoData\":\"") + 12;
+        return changed.replace(start, changed.indexOf('"', start) - start, text);
+    };
+
     struct Case {
         QByteArray text;
         bool plain;
     };
     const QList<Case> cases = {
         {plain, true},
+        {logoed, true},
+        // A logo's Base64 as the backup writes it, "/" escaped; padding at its end only.
+        {withLogoText("ab\\/+"), true},
+        {withLogoText("QUJD"), true},
+        {withLogoText("QUI="), true},
+        {withLogoText("QQ=="), true},
+        {withLogoText(""), true},
+        {withLogoText("QQ=A"), false},
+        {withLogoText("Q==="), false},
+        {withLogoText("QQ="), false},
+        {withLogoText("QQ\\u0041="), false},
+        {withLogoText("QU I="), false},
+        {withLogoText("QUé="), false},
+        {QByteArray(logoed).replace("\"logoData\":\"", "\"logoData\":3,\"x\":\""), false},
         {" " + QByteArray(plain).replace(",", " , ") + " ", true},
         {written(unnamed), true},
         {QJsonDocument(older).toJson(), true},
         {QJsonDocument(nulls).toJson(QJsonDocument::Compact), true},
-        // Left to the whole reading: a logo, an unknown or repeated key, an escaped key; refusals.
-        {written(withLogo), false},
+        // Left to the whole reading: an unknown or repeated key, an escaped key; refusals.
         {QJsonDocument(extra).toJson(QJsonDocument::Compact), false},
         {QByteArray(plain).replace("{", "{\"name\":\"Autre\","), false},
         {QByteArray(plain).replace("\"name\"", "\"na\\u006de\""), false},
@@ -119,6 +139,7 @@ TEST(PartySnapshotCoding, APlainCopyGivesTheNameTheWholeReadingGives)
         SCOPED_TRACE(test.text.toStdString());
         const std::optional<QString> name = PartySnapshotText::plainName(test.text);
         EXPECT_EQ(name.has_value(), test.plain);
+        EXPECT_EQ(PartySnapshotText::isPlain(test.text), test.plain);
         const QJsonDocument document = QJsonDocument::fromJson(test.text);
         const auto whole = document.isObject() ? PartySnapshot::fromJson(document.object())
                                                : Decoded<PartySnapshot>(std::unexpected(DecodingError{}));
