@@ -155,6 +155,15 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
             if (!outcome) state.SkipWithError("restore failed");
         }
         peak = std::max(peak, statusMegabytes("VmHWM:") - before);
+        // Closing the context is not part of the restore; the log's sync that goes on after it is
+        // (flushedMs: from the restore's end until the log is synced).
+        state.PauseTiming();
+        QElapsedTimer flushing;
+        flushing.start();
+        context->waitForFlushOffThread();
+        state.counters["flushedMs"] = double(flushing.elapsed());
+        context.reset();
+        state.ResumeTiming();
     }
     state.counters["fileMB"] = double(bytes.size()) / 1e6;
     state.counters["peakMB"] = peak;

@@ -396,6 +396,8 @@ BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreCont
     if (const auto replaced = StoreCopies::replaceContents(incoming.path, context.path()); !replaced)
         return std::unexpected(BackupError{BackupError::store, {}, -1, {}, message(replaced.error())});
     context.reload();
+    // The whole store is in the log: synced off the window's thread.
+    context.flushOffThread();
     RestoreOutcome outcome;
     outcome.safetyCopy = incoming.safetyCopy;
     tidyAfterRestore(defaults, options.markOnboardingDone, incoming.restored);

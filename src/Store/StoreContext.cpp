@@ -151,6 +151,7 @@ StoreContext::StoreContext(sqlite3* database, const QString& path)
 
 StoreContext::~StoreContext()
 {
+    waitForFlushOffThread();
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     // Entities may refer to each other: let none reach back into a half-destroyed context.
@@ -786,11 +787,47 @@ std::expected<void, StoreError> StoreContext::save()
 void StoreContext::flush()
 {
     if (m_flushTimer) m_flushTimer->stop();
+    if (m_flushingOffThread) return; // that one syncs what this one would
     // A checkpoint syncs the log before it copies it into the file.
     const int code
         = sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK && code != SQLITE_BUSY)
         qWarning("store: the log could not be synced: %s", sqlite3_errmsg(m_database));
+}
+
+void StoreContext::flushOffThread()
+{
+    if (m_path == QStringLiteral(":memory:")) return;
+    waitForFlushOffThread();
+    m_flushingOffThread = true;
+    m_offThreadFlush = std::thread([this, path = m_path] {
+        sqlite3* database = nullptr;
+        // A first read opens the log: a connection that has read nothing does not know of it.
+        if (StoreConnection::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &database) == SQLITE_OK
+            && singleInteger(database, "PRAGMA schema_version")) {
+            // A reader still on the content of before holds back the pages it may need: again a moment
+            // later, for two seconds at most, so that the window's flush does not find them.
+            for (int attempt = 0; attempt < 40; ++attempt) {
+                int logged = 0;
+                int copied = 0;
+                const int code
+                    = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+                if (code != SQLITE_OK && code != SQLITE_BUSY) {
+                    qWarning("store: the log could not be synced: %s", sqlite3_errmsg(database));
+                    break;
+                }
+                if (code == SQLITE_OK && copied >= logged) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        sqlite3_close_v2(database);
+        m_flushingOffThread = false;
+    });
+}
+
+void StoreContext::waitForFlushOffThread()
+{
+    if (m_offThreadFlush.joinable()) m_offThreadFlush.join();
 }
 
 QStringList StoreContext::restore(const Journal& journal)

@@ -7,8 +7,10 @@
 #include <QHash>
 #include <QObject>
 #include <array>
+#include <atomic>
 #include <expected>
 #include <functional>
+#include <thread>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -134,6 +136,11 @@ public:
     // as it returns; against a power cut, its log is synced by this call, which runs by itself a moment
     // after the last save (the event loop calls it), so that saving while the user types costs no disk sync.
     void flush();
+    // The same on a connection of its own on another thread, for a log too large to sync on the window's
+    // thread (the whole store after a restore). flush() leaves it alone while it runs; the context waits
+    // for it when it goes.
+    void flushOffThread();
+    void waitForFlushOffThread();
     // Drops everything the context holds, unsaved changes included, so that the next read sees the store
     // as it is now (after another program or a restore changed it), then emits `reloaded`. Entities
     // handed out before stay valid objects but leave the context (state gone): holders fetch again.
@@ -225,6 +232,8 @@ private:
     std::optional<StoreError> m_lastReadError;
     bool m_damaged = false;
     QTimer* m_flushTimer = nullptr; // a file store: flush() a moment after the last save
+    std::thread m_offThreadFlush;
+    std::atomic<bool> m_flushingOffThread = false;
     std::vector<std::unique_ptr<Entity>> m_dropped; // entities of before a reload, kept for their holders
 };
 

@@ -46,9 +46,10 @@ StoreCopyError copyFailure(int code)
 }
 
 // Copies every page of the source file into a new file, as one consistent snapshot; checked for damage
-// when `check`.
+// when `check`. `asSaved`: into a store in log mode, committed as the program's saves are, the log synced
+// by its next checkpoint rather than at the commit.
 std::expected<void, StoreCopyError> copyDatabase(
-    const QString& source, const QString& target, bool check = true)
+    const QString& source, const QString& target, bool check = true, bool asSaved = false)
 {
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
@@ -66,6 +67,11 @@ std::expected<void, StoreCopyError> copyDatabase(
         return std::unexpected(StoreCopyError::cannotWriteCopy);
     }
     StoreFiles::restrictToOwner(target);
+    if (asSaved && sqlite3_exec(to, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const StoreCopyError error = copyFailure(sqlite3_errcode(to));
+        closeBoth();
+        return std::unexpected(error);
+    }
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup) {
         const StoreCopyError error = copyFailure(sqlite3_errcode(to));
@@ -163,7 +169,7 @@ StoreCopyError folderFailure(const QString& path)
 
 std::expected<void, StoreCopyError> replaceContents(const QString& source, const QString& storePath)
 {
-    return copyDatabase(source, storePath, false);
+    return copyDatabase(source, storePath, false, true);
 }
 
 std::expected<void, StoreCopyError> workingCopy(const QString& storePath, const QString& target)

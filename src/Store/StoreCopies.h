@@ -50,7 +50,9 @@ std::expected<void, StoreCopyError> workingCopy(const QString& storePath, const 
 
 // Writes every page of the store file `source` (complete, no connection writing to it) into the store
 // file at `storePath` in one transaction (the backup API), while its connections stay open: they read
-// the new content from their next read on. A failure leaves the store as it was.
+// the new content from their next read on. A failure leaves the store as it was. Committed as a save
+// is: safe from a crash of the program at once, from a power cut once the log is synced
+// (StoreContext::flush).
 std::expected<void, StoreCopyError> replaceContents(const QString& source, const QString& storePath);
 
 // Removes the hidden folders that copies interrupted by a crash or a kill left behind.
