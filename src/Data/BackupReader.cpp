@@ -5,9 +5,14 @@
 #include "Model/Entity.h"
 #include "Store/AttachmentFiles.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace tavolin::BackupFormat {
@@ -691,6 +696,149 @@ const std::optional<BackupError>& DocumentStream::sinkError() const
 BackupResult<BackupDocument> DocumentStream::finish()
 {
     return d->finish();
+}
+
+struct QueuedSink::State {
+    // A batch goes when it holds this many records or about this many bytes, and at most this many
+    // wait: a few megabytes held, whatever the records.
+    static constexpr qsizetype batchRecords = 256;
+    static constexpr qsizetype batchBytes = 1 << 20;
+    static constexpr std::size_t waitingBatches = 4;
+
+    struct Item {
+        EntityKind kind;
+        std::optional<BackupRecord> record; // none: an array begins
+    };
+    using Batch = std::vector<Item>;
+
+    explicit State(RecordSink& sink)
+        : sink(sink)
+    {
+        thread = std::thread([this] { run(); });
+    }
+
+    void hand(Batch&& batch, bool last)
+    {
+        std::unique_lock lock(mutex);
+        // Once the sink has failed nothing more is taken: the reading stops at its next record.
+        changed.wait(lock, [this] { return batches.size() < waitingBatches || failed; });
+        if (failed) return;
+        batches.push_back(std::move(batch));
+        ended = last;
+        changed.notify_all();
+    }
+
+    void run()
+    {
+        for (;;) {
+            Batch batch;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [this] { return !batches.empty() || ended || dropped; });
+                if (dropped || batches.empty()) return;
+                batch = std::move(batches.front());
+                batches.pop_front();
+                changed.notify_all();
+            }
+            for (Item& item : batch) {
+                if (!item.record) {
+                    sink.beginArray(item.kind);
+                    continue;
+                }
+                if (auto refused = sink.add(item.kind, std::move(*item.record))) {
+                    std::lock_guard lock(mutex);
+                    error = std::move(refused);
+                    failed = true;
+                    changed.notify_all();
+                    return;
+                }
+            }
+        }
+    }
+
+    void stop(bool drop)
+    {
+        if (!thread.joinable()) return;
+        if (drop) {
+            std::lock_guard lock(mutex);
+            dropped = true;
+            changed.notify_all();
+        } else {
+            hand(std::exchange(filling, {}), true);
+        }
+        thread.join();
+    }
+
+    // What a record holds, roughly, in bytes.
+    static qsizetype weight(const BackupRecord& record)
+    {
+        qsizetype bytes = 64;
+        for (const std::optional<QVariant>& value : record.values) {
+            if (!value) continue;
+            if (value->metaType() == QMetaType::fromType<QByteArray>())
+                bytes += value->toByteArray().size();
+            else if (value->metaType() == QMetaType::fromType<QString>())
+                bytes += 2 * value->toString().size();
+            else if (value->metaType() == QMetaType::fromType<StoredCoding>())
+                bytes += value->value<StoredCoding>().json.size();
+            else
+                bytes += 16;
+        }
+        return bytes;
+    }
+
+    RecordSink& sink;
+    Batch filling;
+    qsizetype fillingBytes = 0;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Batch> batches;
+    bool ended = false;
+    bool dropped = false;
+    std::atomic<bool> failed = false;
+    std::optional<BackupError> error;
+    std::thread thread;
+};
+
+QueuedSink::QueuedSink(RecordSink& sink)
+    : d(std::make_unique<State>(sink))
+{ }
+
+QueuedSink::~QueuedSink()
+{
+    d->stop(true);
+}
+
+void QueuedSink::beginArray(EntityKind kind)
+{
+    d->filling.push_back({kind, std::nullopt});
+}
+
+std::optional<BackupError> QueuedSink::add(EntityKind kind, BackupRecord&& record)
+{
+    if (d->failed) {
+        std::lock_guard lock(d->mutex);
+        return d->error;
+    }
+    d->fillingBytes += State::weight(record);
+    d->filling.push_back({kind, std::move(record)});
+    if (qsizetype(d->filling.size()) >= State::batchRecords || d->fillingBytes >= State::batchBytes) {
+        d->hand(std::exchange(d->filling, {}), false);
+        d->fillingBytes = 0;
+    }
+    return std::nullopt;
+}
+
+bool QueuedSink::takesColumnText() const
+{
+    return d->sink.takesColumnText();
+}
+
+std::optional<BackupError> QueuedSink::finish()
+{
+    d->stop(false);
+    std::lock_guard lock(d->mutex);
+    return d->error;
 }
 
 void RecordCollector::beginArray(EntityKind kind)

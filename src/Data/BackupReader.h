@@ -38,6 +38,28 @@ private:
     std::unique_ptr<State> d;
 };
 
+// Hands the records to another sink on a thread of its own, in the order read, a few at a time, so that
+// reading and writing overlap on two cores. add() returns the error the sink gave for an earlier record,
+// which stops the reading a few records after the sink's; finish() waits for the sink to take the rest
+// and gives its error. The sink is only used again by the caller after finish() or the destructor,
+// which drops what was still waiting.
+class QueuedSink final : public RecordSink {
+public:
+    explicit QueuedSink(RecordSink& sink);
+    ~QueuedSink() override;
+    QueuedSink(const QueuedSink&) = delete;
+    QueuedSink& operator=(const QueuedSink&) = delete;
+
+    void beginArray(EntityKind kind) override;
+    std::optional<BackupError> add(EntityKind kind, BackupRecord&& record) override;
+    bool takesColumnText() const override;
+    std::optional<BackupError> finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
 // Keeps every record, for a document read whole.
 class RecordCollector final : public RecordSink {
 public:

@@ -1,5 +1,6 @@
 #include "Data/BackupService.h"
 
+#include "Data/BackupReader.h"
 #include "Data/BackupRows.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
@@ -370,8 +371,17 @@ BackupResult<IncomingStore> makeIncoming(
     if (!builder) return std::unexpected(storeFailure(builder.error()));
     RowSink rows(**builder);
     // The builder removes its file when it goes unfinished: on any failure from here.
-    auto header = BackupFormat::decode(plain, rows);
+    std::optional<BackupError> written;
+    auto header = [&] {
+        // The rows are written on a thread of their own while the file is read; a refused file drops
+        // the rows still waiting.
+        BackupFormat::QueuedSink queued(rows);
+        auto read = BackupFormat::decode(plain, queued);
+        if (read) written = queued.finish();
+        return read;
+    }();
     if (!header) return std::unexpected(header.error());
+    if (written) return std::unexpected(*written);
     if (const auto linked = rows.link()) return std::unexpected(*linked);
     if (const auto finished = (*builder)->finish(); !finished)
         return std::unexpected(storeFailure(finished.error()));

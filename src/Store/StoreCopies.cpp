@@ -12,6 +12,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace tavolin {
 
@@ -256,6 +257,12 @@ std::expected<QString, StoreCopyError> replaceWithCopy(
 std::expected<QString, StoreCopyError> replaceWith(
     const QString& incoming, const QString& storePath, const QDateTime& now)
 {
+    // Whole on the disk before it takes the store's name: a file made without syncs (a restore's) would
+    // otherwise be renamed ahead of its pages.
+    QFile written(incoming);
+    if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
+        return std::unexpected(StoreCopyError::cannotWriteCopy);
+    written.close();
     const QString aside = uniquePath(
         storePath + QStringLiteral("-endommage-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QStringList movedAside;

@@ -72,8 +72,8 @@ std::optional<QString> latestGoodCopy(const QString& copiesFolder);
 // API. Returns the name the damaged file now has.
 std::expected<QString, StoreCopyError> replaceWithCopy(
     const QString& copyFolder, const QString& storePath, const QDateTime& now);
-// The same with a store file made beside it (complete, no connection open): it takes the store's name,
-// the file there is kept beside it under "-endommage-" and the moment. A failure puts back what was
+// The same with a store file made beside it (complete, no connection open): synced, it takes the store's
+// name, the file there is kept beside it under "-endommage-" and the moment. A failure puts back what was
 // moved and leaves `incoming` where it is.
 std::expected<QString, StoreCopyError> replaceWith(
     const QString& incoming, const QString& storePath, const QDateTime& now);

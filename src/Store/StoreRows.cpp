@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace tavolin {
 
@@ -160,11 +159,14 @@ std::expected<std::unique_ptr<StoreBuilder>, StoreError> StoreBuilder::create(co
     // Owned from here: a failure below removes what was made.
     std::unique_ptr<StoreBuilder> builder(new StoreBuilder(database, path));
     if (opened != SQLITE_OK) return std::unexpected(storeError(opened));
-    // A scratch file until it is whole: no journal, one sync at the end.
+    // A scratch file until it is whole: no journal, no sync.
     QStringList statements{QStringLiteral("PRAGMA journal_mode=OFF"),
         QStringLiteral("PRAGMA synchronous=OFF"), QStringLiteral("PRAGMA cache_size=-8192"),
         QStringLiteral("BEGIN")};
     statements.append(SchemaMigration::tableStatements(Schema::currentVersion));
+    // The indexes kept for reading speed, as a new store has them, kept as the rows go in: a restore
+    // writes the rows on a thread that waits for the reading most of the time.
+    statements.append(SchemaMigration::readingIndexStatements());
     statements.append(QStringLiteral("PRAGMA user_version=%1").arg(Schema::currentVersion));
     for (const QString& sql : std::as_const(statements)) {
         const int code = sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
@@ -272,20 +274,15 @@ std::expected<void, StoreError> StoreBuilder::removeAll(EntityKind kind)
 std::expected<void, StoreError> StoreBuilder::finish()
 {
     if (!m_database) return std::unexpected(StoreError::saveFailed);
-    // The indexes kept for reading speed, as a new store has them: made once over the whole tables,
-    // here on the builder's thread rather than by the next opening on the window's.
-    QStringList statements = SchemaMigration::readingIndexStatements();
-    statements += {QStringLiteral("COMMIT"), QStringLiteral("PRAGMA synchronous=FULL"),
+    const QStringList statements{QStringLiteral("COMMIT"), QStringLiteral("PRAGMA synchronous=FULL"),
         QStringLiteral("PRAGMA journal_mode=DELETE")};
     for (const QString& sql : std::as_const(statements)) {
         const int code = sqlite3_exec(m_database, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return std::unexpected(storeError(code));
     }
     close();
-    // Whole on the disk before anything takes its place or reads it.
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
-        return std::unexpected(StoreError::saveFailed);
+    // Not synced here: its pages are read back from the system's cache, and the step that gives it the
+    // store's name syncs it first (StoreCopies::replaceWith).
     m_finished = true;
     return {};
 }

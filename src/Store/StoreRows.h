@@ -55,7 +55,8 @@ public:
         EntityKind kind, int propertyIndex, qint64 pk, std::optional<qint64> targetPk);
     // Removes every row of that class.
     std::expected<void, StoreError> removeAll(EntityKind kind);
-    // Commits, syncs and closes: the file is a whole store from now on and stays when the builder goes.
+    // Commits and closes: the file is a whole store from now on and stays when the builder goes. It is
+    // not synced: what renames it into a store's place syncs it first.
     std::expected<void, StoreError> finish();
 
 private:

@@ -22,6 +22,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -227,7 +229,95 @@ TEST(StreamingRestore, GivesTheStoreOfTheEntityPathOverAStoreWithDataOfItsOwn)
                     << Schema::entityName(EntityKind(kind)).toStdString();
         }
         EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults), expected.ids);
+        // The new content reaches the store file itself off the window's thread: once that sync is over,
+        // the file alone, without its log, holds it.
+        target->waitForFlushOffThread();
+        const QString alone = folder.filePath(u"alone" + number);
+        ASSERT_TRUE(QFile::copy(path, alone));
+        EXPECT_EQ(rawRows(alone, EntityKind::client), rawRows(path, EntityKind::client));
+        EXPECT_EQ(rawRows(alone, EntityKind::document), rawRows(path, EntityKind::document));
+        StoreCopies::removeStoreFiles(alone);
         EXPECT_EQ(leftovers(folder.path()), QStringList());
+    }
+}
+
+// The rows are written on a thread of their own while the file is read: in the order read, array
+// beginnings included, whatever the size of the batches; a write that fails stops the reading and is
+// the restore's reason; a refused file drops what waits.
+TEST(StreamingRestore, RowsWrittenWhileTheFileIsReadKeepTheirOrderAndStopAtAFailure)
+{
+    class Recorder final : public RecordSink {
+    public:
+        QStringList taken;
+        int failAt = -1; // the record, counted from 0, whose writing fails
+        std::function<void()> beforeEach;
+
+        void beginArray(EntityKind kind) override { taken.append(u"[" + Schema::entityName(kind)); }
+        std::optional<BackupError> add(EntityKind kind, BackupRecord&& record) override
+        {
+            if (beforeEach) beforeEach();
+            const int number = int(taken.size());
+            taken.append(Schema::entityName(kind) + u':' + record.values.value(0)->toString());
+            if (number == failAt) return BackupError{BackupError::store, {}, -1, {}, QStringLiteral("disque plein")};
+            return std::nullopt;
+        }
+        bool takesColumnText() const override { return true; }
+    };
+    const auto record = [](int number, qsizetype bytes = 0) {
+        BackupRecord made;
+        made.values = {QVariant(QString::number(number)), QVariant(QByteArray(bytes, 'x'))};
+        return made;
+    };
+
+    {
+        Recorder recorder;
+        QStringList sent;
+        BackupFormat::QueuedSink queued(recorder);
+        EXPECT_TRUE(queued.takesColumnText());
+        const auto send = [&](EntityKind kind, int from, int to, qsizetype bytes = 0) {
+            queued.beginArray(kind);
+            sent.append(u"[" + Schema::entityName(kind));
+            for (int number = from; number < to; ++number) {
+                EXPECT_FALSE(queued.add(kind, record(number, bytes)));
+                sent.append(Schema::entityName(kind) + u':' + QString::number(number));
+            }
+        };
+        send(EntityKind::memo, 0, 700);
+        send(EntityKind::attachment, 0, 5, 700'000); // batches cut by their size
+        send(EntityKind::memo, 700, 1000); // an array given again
+        EXPECT_EQ(queued.finish(), std::nullopt);
+        EXPECT_EQ(recorder.taken, sent);
+    }
+    {
+        Recorder recorder;
+        recorder.failAt = 300;
+        BackupFormat::QueuedSink queued(recorder);
+        std::optional<BackupError> stopped;
+        int sent = 0;
+        for (; sent < 5000 && !stopped; ++sent)
+            stopped = queued.add(EntityKind::memo, record(sent));
+        ASSERT_TRUE(stopped);
+        EXPECT_EQ(stopped->detail, QStringLiteral("disque plein"));
+        EXPECT_LT(sent, 5000);
+        ASSERT_TRUE(queued.finish());
+        EXPECT_EQ(queued.finish()->detail, QStringLiteral("disque plein"));
+        // Nothing after the failed record was written.
+        EXPECT_EQ(recorder.taken.size(), 301);
+    }
+    {
+        Recorder recorder;
+        std::atomic<bool> released = false;
+        recorder.beforeEach = [&] {
+            while (!released)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        {
+            BackupFormat::QueuedSink queued(recorder);
+            for (int number = 0; number < 600; ++number)
+                queued.add(EntityKind::memo, record(number));
+            released = true;
+        } // dropped: no finish()
+        EXPECT_LT(recorder.taken.size(), 600);
     }
 }
 
