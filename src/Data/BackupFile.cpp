@@ -735,45 +735,129 @@ BackupResult<BackupDocument> decode(const QByteArray& bytes, const Limits& limit
     return document;
 }
 
+namespace {
+
+// Inflates the stream and hashes its text on a thread of its own, a few pieces ahead of the reading, so
+// that both run at once on two cores. The pieces come in order, then the end: why the stream could not
+// be read whole (its limit passed, damage, a digest that does not match), or nothing.
+class Inflation {
+public:
+    struct Piece {
+        QByteArray text;
+        bool end = false;
+        std::optional<BackupError> error; // with the end
+    };
+
+    Inflation(QByteArrayView stream, qint64 limit)
+        : m_input(stream)
+        , m_limit(limit)
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~Inflation()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopped = true;
+            m_changed.notify_all();
+        }
+        m_thread.join();
+    }
+    Inflation(const Inflation&) = delete;
+    Inflation& operator=(const Inflation&) = delete;
+
+    Piece next()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_pieces.empty(); });
+        Piece piece = std::move(m_pieces.front());
+        m_pieces.pop_front();
+        m_changed.notify_all();
+        return piece;
+    }
+
+private:
+    static constexpr qsizetype pieceSize = 256 * 1024;
+    static constexpr std::size_t waitingPieces = 8;
+
+    // False once the reading has stopped: nothing more is wanted.
+    bool hand(Piece piece)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_pieces.size() < waitingPieces || m_stopped; });
+        if (m_stopped) return false;
+        m_pieces.push_back(std::move(piece));
+        m_changed.notify_all();
+        return true;
+    }
+    void end(std::optional<BackupError> error) { hand({QByteArray(), true, std::move(error)}); }
+
+    void run()
+    {
+        // Raw DEFLATE (RFC 1951): no zlib header, no checksum.
+        z_stream stream{};
+        if (inflateInit2(&stream, -15) != Z_OK) return end(BackupError{BackupError::damaged});
+        const auto finish = qScopeGuard([&stream] { inflateEnd(&stream); });
+        DigestWindow digest;
+        QByteArrayView input = m_input;
+        qint64 inflated = 0;
+        int code = Z_OK;
+        while (code != Z_STREAM_END) {
+            if (stream.avail_in == 0 && !input.isEmpty()) {
+                const qsizetype step = std::min<qsizetype>(input.size(), qsizetype(1) << 30);
+                stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+                stream.avail_in = uInt(step);
+                input = input.sliced(step);
+            }
+            QByteArray piece(pieceSize, Qt::Uninitialized);
+            stream.next_out = reinterpret_cast<Bytef*>(piece.data());
+            stream.avail_out = uInt(piece.size());
+            code = inflate(&stream, Z_NO_FLUSH);
+            if (code != Z_OK && code != Z_STREAM_END) break;
+            piece.truncate(pieceSize - qsizetype(stream.avail_out));
+            if (inflated + piece.size() > m_limit) return end(BackupError{BackupError::tooLarge});
+            inflated += piece.size();
+            digest.add(piece);
+            const bool empty = piece.isEmpty();
+            if (!empty && !hand({std::move(piece)})) return;
+            if (code == Z_OK && empty && stream.avail_in == 0 && input.isEmpty()) break; // truncated
+        }
+        // Bytes after the stream's end: damage made it end early.
+        if (code != Z_STREAM_END || stream.avail_in != 0 || !input.isEmpty())
+            return end(BackupError{BackupError::damaged});
+        if (digest.check() == DigestCheck::mismatch) return end(BackupError{BackupError::damaged});
+        end(std::nullopt);
+    }
+
+    QByteArrayView m_input;
+    qint64 m_limit;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Piece> m_pieces;
+    bool m_stopped = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
 BackupResult<BackupDocument> decode(QByteArrayView bytes, RecordSink& sink, const Limits& limits)
 {
     if (!bytes.startsWith(magic()))
         return std::unexpected(
             BackupError{isDamagedMagic(bytes) ? BackupError::damaged : BackupError::notABackup});
-    // Raw DEFLATE (RFC 1951): no zlib header, no checksum.
-    z_stream stream{};
-    if (inflateInit2(&stream, -15) != Z_OK) return std::unexpected(BackupError{BackupError::damaged});
-    const auto end = qScopeGuard([&stream] { inflateEnd(&stream); });
-    DigestWindow digest;
     DocumentStream document(sink, limits.records);
-    QByteArrayView input = bytes.sliced(magic().size());
-    std::vector<char> buffer(256 * 1024);
-    qint64 inflated = 0;
-    int code = Z_OK;
-    while (code != Z_STREAM_END) {
-        if (stream.avail_in == 0 && !input.isEmpty()) {
-            const qsizetype step = std::min<qsizetype>(input.size(), qsizetype(1) << 30);
-            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
-            stream.avail_in = uInt(step);
-            input = input.sliced(step);
+    {
+        Inflation inflation(bytes.sliced(magic().size()), limits.inflatedBytes);
+        for (;;) {
+            Inflation::Piece piece = inflation.next();
+            if (piece.end) {
+                if (piece.error) return std::unexpected(*piece.error);
+                break;
+            }
+            document.feed(piece.text);
+            if (document.sinkError()) return std::unexpected(*document.sinkError());
         }
-        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-        stream.avail_out = uInt(buffer.size());
-        code = inflate(&stream, Z_NO_FLUSH);
-        if (code != Z_OK && code != Z_STREAM_END) break;
-        const QByteArrayView piece(buffer.data(), qsizetype(buffer.size() - stream.avail_out));
-        if (inflated + piece.size() > limits.inflatedBytes)
-            return std::unexpected(BackupError{BackupError::tooLarge});
-        inflated += piece.size();
-        digest.add(piece);
-        document.feed(piece);
-        if (document.sinkError()) return std::unexpected(*document.sinkError());
-        if (code == Z_OK && piece.isEmpty() && stream.avail_in == 0 && input.isEmpty()) break; // truncated
     }
-    // Bytes after the stream's end: damage made it end early.
-    if (code != Z_STREAM_END || stream.avail_in != 0 || !input.isEmpty())
-        return std::unexpected(BackupError{BackupError::damaged});
-    if (digest.check() == DigestCheck::mismatch) return std::unexpected(BackupError{BackupError::damaged});
     auto result = document.finish();
     // Our header and a whole stream, yet not a document of ours: the text changed after it was written.
     if (!result && result.error().kind == BackupError::notABackup)
