@@ -21,6 +21,7 @@
 #include "Store/StoreCopies.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -130,7 +131,10 @@ void measureBackupFromContext(benchmark::State& state, const QString& path)
 // place of the open store's content. `throughEntities`: the way it was made before, the document read
 // whole, then an entity per record and one save.
 // peakMB: the most memory a run added to what was resident before it.
-void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throughEntities)
+// `over`: a store file whose copy the restore replaces (its safety copy then has something to copy), else
+// an empty store.
+void measureRestore(
+    benchmark::State& state, const QByteArray& bytes, bool throughEntities, const QString& over = {})
 {
     double peak = 0;
     for (auto _ : state) {
@@ -138,6 +142,8 @@ void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throu
         const QString target = folder().filePath(QStringLiteral("target.store"));
         for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(target + QLatin1StringView(suffix));
+        if (!over.isEmpty() && !StoreCopies::workingCopy(over, target)) state.SkipWithError("copy failed");
+        QDir(folder().filePath(QStringLiteral("Sauvegardes"))).removeRecursively();
         auto context = std::move(*StoreContext::open(target));
         MemoryDefaults defaults;
         const BackupService::RestoreOptions options{
@@ -281,6 +287,14 @@ static void RestoreOfTheRealisticStore(benchmark::State& state)
     measureRestore(state, realisticBackup(), false);
 }
 BENCHMARK(RestoreOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same over the store the backup was made of, as when going back to an earlier state: the safety
+// copy of the store there comes first.
+static void RestoreOverTheRealisticStore(benchmark::State& state)
+{
+    measureRestore(state, realisticBackup(), false, bench::realisticStorePath());
+}
+BENCHMARK(RestoreOverTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The restore sheet's reading of the file before the restore: every record read and checked, none kept;
 // also what the restore itself spends reading.

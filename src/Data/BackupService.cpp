@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <thread>
 
 namespace tavolin::BackupService {
 
@@ -349,26 +350,15 @@ std::optional<BackupError> prepareRestore(StoreContext& context)
     return std::nullopt;
 }
 
-BackupResult<IncomingStore> makeIncoming(
-    QByteArrayView plain, const QString& storePath, const RestoreOptions& options)
+namespace {
+
+// The new store at `incoming.path`, made from the records as they are read; the file is removed on any
+// failure.
+std::optional<BackupError> writeIncoming(QByteArrayView plain, IncomingStore& incoming)
 {
-    IncomingStore incoming;
-    const bool inMemory = storePath.isEmpty() || storePath == QStringLiteral(":memory:");
-    if (!options.copiesFolder.isEmpty() && !inMemory) {
-        const auto copied = StoreCopies::backupStore(storePath, options.copiesFolder,
-            StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
-        if (!copied)
-            return std::unexpected(
-                BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(copied.error())});
-        incoming.safetyCopy = *copied;
-    }
-    incoming.path = inMemory
-        ? QDir::temp().filePath(QStringLiteral("tavolin-restauration-%1.store")
-                                    .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)))
-        : StoreCopies::restoreScratchPath(storePath);
     StoreCopies::removeStoreFiles(incoming.path); // left by a restore that a crash stopped
     auto builder = StoreBuilder::create(incoming.path);
-    if (!builder) return std::unexpected(storeFailure(builder.error()));
+    if (!builder) return storeFailure(builder.error());
     RowSink rows(**builder);
     // The builder removes its file when it goes unfinished: on any failure from here.
     std::optional<BackupError> written;
@@ -380,13 +370,51 @@ BackupResult<IncomingStore> makeIncoming(
         if (read) written = queued.finish();
         return read;
     }();
-    if (!header) return std::unexpected(header.error());
-    if (written) return std::unexpected(*written);
-    if (const auto linked = rows.link()) return std::unexpected(*linked);
-    if (const auto finished = (*builder)->finish(); !finished)
-        return std::unexpected(storeFailure(finished.error()));
+    if (!header) return header.error();
+    if (written) return written;
+    if (const auto linked = rows.link()) return linked;
+    if (const auto finished = (*builder)->finish(); !finished) return storeFailure(finished.error());
     incoming.header = std::move(*header);
     incoming.restored = rows.restored();
+    return std::nullopt;
+}
+
+} // namespace
+
+BackupResult<IncomingStore> makeIncoming(
+    QByteArrayView plain, const QString& storePath, const RestoreOptions& options)
+{
+    IncomingStore incoming;
+    const bool inMemory = storePath.isEmpty() || storePath == QStringLiteral(":memory:");
+    incoming.path = inMemory
+        ? QDir::temp().filePath(QStringLiteral("tavolin-restauration-%1.store")
+                                    .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)))
+        : StoreCopies::restoreScratchPath(storePath);
+    // The safety copy is made while the new store is written: both only read the store, whose content
+    // stays as it is until the new one is put in place.
+    std::optional<std::expected<QString, StoreCopyError>> copied;
+    std::optional<BackupError> refused;
+    {
+        std::thread copying;
+        const auto joined = qScopeGuard([&copying] {
+            if (copying.joinable()) copying.join();
+        });
+        if (!options.copiesFolder.isEmpty() && !inMemory) {
+            copying = std::thread([&] {
+                copied = StoreCopies::backupStore(storePath, options.copiesFolder,
+                    StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
+            });
+        }
+        refused = writeIncoming(plain, incoming);
+    }
+    // Without its safety copy nothing is restored, whatever the file held.
+    if (copied && !*copied) {
+        if (!refused) StoreCopies::removeStoreFiles(incoming.path);
+        return std::unexpected(
+            BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(copied->error())});
+    }
+    if (refused) return std::unexpected(*refused);
+    if (copied) incoming.safetyCopy = **copied;
     return incoming;
 }
 

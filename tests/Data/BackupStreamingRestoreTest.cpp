@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -400,4 +401,20 @@ TEST(StreamingRestore, ARefusedFileLeavesTheStoreAsItWasAndNoNewFile)
         QDir(path + QStringLiteral("-restauration")).removeRecursively();
         EXPECT_EQ(leftovers(folder.path()), QStringList());
     }
+
+    // A good file, but no safety copy can be made (a file stands where its folder goes): nothing is
+    // restored, and the new store written meanwhile goes.
+    const QString blocked = folder.filePath(QStringLiteral("Sauvegardes"));
+    QFile occupying(blocked);
+    ASSERT_TRUE(occupying.open(QIODevice::WriteOnly));
+    occupying.close();
+    MemoryDefaults defaults;
+    const auto outcome
+        = BackupService::restoreFile(good, *context, defaults, {blocked, QDateTime::currentDateTimeUtc(), false});
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().kind, BackupError::safetyCopyFailed);
+    expectSameStores(*reference, *context);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-restauration")));
+    QFile::remove(blocked);
+    EXPECT_EQ(leftovers(folder.path()), QStringList());
 }
