@@ -5,6 +5,7 @@
 
 #include "Foundation/Coding.h"
 #include "Foundation/EncryptedArchive.h"
+#include "Foundation/HandOver.h"
 #include "Foundation/Localization.h"
 #include "Model/Entity.h"
 
@@ -14,9 +15,6 @@
 #include <QTimeZone>
 
 #include <bit>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -607,28 +605,15 @@ private:
         bool last = false;
     };
 
-    void hand(QByteArray text, int strategy, bool last)
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_pieces.size() < waitingPieces; });
-        m_pieces.push_back({std::move(text), strategy, last});
-        m_changed.notify_all();
-    }
+    void hand(QByteArray text, int strategy, bool last) { m_pieces.put({std::move(text), strategy, last}); }
     void run()
     {
         for (;;) {
-            Piece piece;
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return !m_pieces.empty(); });
-                piece = std::move(m_pieces.front());
-                m_pieces.pop_front();
-                m_changed.notify_all();
-            }
-            if (piece.last) break;
-            m_digest.addData(piece.text);
-            m_deflater.setStrategy(piece.strategy);
-            m_deflater.write(piece.text);
+            const std::optional<Piece> piece = m_pieces.take();
+            if (!piece || piece->last) break;
+            m_digest.addData(piece->text);
+            m_deflater.setStrategy(piece->strategy);
+            m_deflater.write(piece->text);
         }
         // The digest in a block of its own that refers to nothing before it: damage to the content's blocks
         // (a changed code table garbles all its block decodes) leaves it readable.
@@ -640,9 +625,7 @@ private:
     Sha256 m_digest;
     QByteArray m_piece;
     int m_strategy = Z_DEFAULT_STRATEGY;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Piece> m_pieces;
+    HandOver<Piece> m_pieces{waitingPieces};
     std::thread m_thread;
 };
 
@@ -745,7 +728,7 @@ public:
     struct Piece {
         QByteArray text;
         bool end = false;
-        std::optional<BackupError> error; // with the end
+        std::optional<BackupError::Kind> error; // with the end
     };
 
     Inflation(QByteArrayView stream, qint64 limit)
@@ -756,11 +739,7 @@ public:
     }
     ~Inflation()
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopped = true;
-            m_changed.notify_all();
-        }
+        m_pieces.stop(); // the reading may end before the stream
         m_thread.join();
     }
     Inflation(const Inflation&) = delete;
@@ -768,12 +747,8 @@ public:
 
     Piece next()
     {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_pieces.empty(); });
-        Piece piece = std::move(m_pieces.front());
-        m_pieces.pop_front();
-        m_changed.notify_all();
-        return piece;
+        // Every stream ends with its end piece, which the reading takes last.
+        return m_pieces.take().value_or(Piece{QByteArray(), true, BackupError::damaged});
     }
 
 private:
@@ -781,22 +756,14 @@ private:
     static constexpr std::size_t waitingPieces = 8;
 
     // False once the reading has stopped: nothing more is wanted.
-    bool hand(Piece piece)
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_pieces.size() < waitingPieces || m_stopped; });
-        if (m_stopped) return false;
-        m_pieces.push_back(std::move(piece));
-        m_changed.notify_all();
-        return true;
-    }
-    void end(std::optional<BackupError> error) { hand({QByteArray(), true, std::move(error)}); }
+    bool hand(Piece piece) { return m_pieces.put(std::move(piece)); }
+    void end(std::optional<BackupError::Kind> error) { hand({QByteArray(), true, error}); }
 
     void run()
     {
         // Raw DEFLATE (RFC 1951): no zlib header, no checksum.
         z_stream stream{};
-        if (inflateInit2(&stream, -15) != Z_OK) return end(BackupError{BackupError::damaged});
+        if (inflateInit2(&stream, -15) != Z_OK) return end(BackupError::damaged);
         const auto finish = qScopeGuard([&stream] { inflateEnd(&stream); });
         DigestWindow digest;
         QByteArrayView input = m_input;
@@ -815,7 +782,7 @@ private:
             code = inflate(&stream, Z_NO_FLUSH);
             if (code != Z_OK && code != Z_STREAM_END) break;
             piece.truncate(pieceSize - qsizetype(stream.avail_out));
-            if (inflated + piece.size() > m_limit) return end(BackupError{BackupError::tooLarge});
+            if (inflated + piece.size() > m_limit) return end(BackupError::tooLarge);
             inflated += piece.size();
             digest.add(piece);
             const bool empty = piece.isEmpty();
@@ -824,17 +791,14 @@ private:
         }
         // Bytes after the stream's end: damage made it end early.
         if (code != Z_STREAM_END || stream.avail_in != 0 || !input.isEmpty())
-            return end(BackupError{BackupError::damaged});
-        if (digest.check() == DigestCheck::mismatch) return end(BackupError{BackupError::damaged});
+            return end(BackupError::damaged);
+        if (digest.check() == DigestCheck::mismatch) return end(BackupError::damaged);
         end(std::nullopt);
     }
 
     QByteArrayView m_input;
     qint64 m_limit;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Piece> m_pieces;
-    bool m_stopped = false;
+    HandOver<Piece> m_pieces{waitingPieces};
     std::thread m_thread;
 };
 
@@ -851,7 +815,7 @@ BackupResult<BackupDocument> decode(QByteArrayView bytes, RecordSink& sink, cons
         for (;;) {
             Inflation::Piece piece = inflation.next();
             if (piece.end) {
-                if (piece.error) return std::unexpected(*piece.error);
+                if (piece.error) return std::unexpected(BackupError{*piece.error});
                 break;
             }
             document.feed(piece.text);

@@ -1,6 +1,7 @@
 #include "Data/BackupReader.h"
 
 #include "Foundation/Coding.h"
+#include "Foundation/HandOver.h"
 #include "Foundation/JsonText.h"
 #include "Model/Entity.h"
 #include "Store/AttachmentFiles.h"
@@ -8,9 +9,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -713,58 +712,47 @@ struct QueuedSink::State {
 
     explicit State(RecordSink& sink)
         : sink(sink)
+        , batches(waitingBatches)
     {
         thread = std::thread([this] { run(); });
     }
 
-    void hand(Batch&& batch, bool last)
-    {
-        std::unique_lock lock(mutex);
-        // Once the sink has failed nothing more is taken: the reading stops at its next record.
-        changed.wait(lock, [this] { return batches.size() < waitingBatches || failed; });
-        if (failed) return;
-        batches.push_back(std::move(batch));
-        ended = last;
-        changed.notify_all();
-    }
-
     void run()
     {
-        for (;;) {
-            Batch batch;
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(lock, [this] { return !batches.empty() || ended || dropped; });
-                if (dropped || batches.empty()) return;
-                batch = std::move(batches.front());
-                batches.pop_front();
-                changed.notify_all();
-            }
-            for (Item& item : batch) {
+        while (std::optional<Batch> batch = batches.take()) {
+            for (Item& item : *batch) {
                 if (!item.record) {
                     sink.beginArray(item.kind);
                     continue;
                 }
                 if (auto refused = sink.add(item.kind, std::move(*item.record))) {
-                    std::lock_guard lock(mutex);
-                    error = std::move(refused);
+                    {
+                        std::lock_guard lock(errorMutex);
+                        error = std::move(refused);
+                    }
                     failed = true;
-                    changed.notify_all();
+                    // Nothing more is taken: the reading stops at its next record.
+                    batches.stop();
                     return;
                 }
             }
         }
     }
 
+    void send()
+    {
+        batches.put(std::exchange(filling, {}));
+        fillingBytes = 0;
+    }
+
     void stop(bool drop)
     {
         if (!thread.joinable()) return;
         if (drop) {
-            std::lock_guard lock(mutex);
-            dropped = true;
-            changed.notify_all();
+            batches.stop();
         } else {
-            hand(std::exchange(filling, {}), true);
+            if (!filling.empty()) send();
+            batches.close();
         }
         thread.join();
     }
@@ -775,12 +763,13 @@ struct QueuedSink::State {
         qsizetype bytes = 64;
         for (const std::optional<QVariant>& value : record.values) {
             if (!value) continue;
-            if (value->metaType() == QMetaType::fromType<QByteArray>())
-                bytes += value->toByteArray().size();
-            else if (value->metaType() == QMetaType::fromType<QString>())
-                bytes += 2 * value->toString().size();
-            else if (value->metaType() == QMetaType::fromType<StoredCoding>())
-                bytes += value->value<StoredCoding>().json.size();
+            const QMetaType type = value->metaType();
+            if (type == QMetaType::fromType<QByteArray>())
+                bytes += static_cast<const QByteArray*>(value->constData())->size();
+            else if (type == QMetaType::fromType<QString>())
+                bytes += 2 * static_cast<const QString*>(value->constData())->size();
+            else if (type == QMetaType::fromType<StoredCoding>())
+                bytes += static_cast<const StoredCoding*>(value->constData())->json.size();
             else
                 bytes += 16;
         }
@@ -790,12 +779,9 @@ struct QueuedSink::State {
     RecordSink& sink;
     Batch filling;
     qsizetype fillingBytes = 0;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<Batch> batches;
-    bool ended = false;
-    bool dropped = false;
+    HandOver<Batch> batches;
     std::atomic<bool> failed = false;
+    std::mutex errorMutex;
     std::optional<BackupError> error;
     std::thread thread;
 };
@@ -817,15 +803,13 @@ void QueuedSink::beginArray(EntityKind kind)
 std::optional<BackupError> QueuedSink::add(EntityKind kind, BackupRecord&& record)
 {
     if (d->failed) {
-        std::lock_guard lock(d->mutex);
+        std::lock_guard lock(d->errorMutex);
         return d->error;
     }
     d->fillingBytes += State::weight(record);
     d->filling.push_back({kind, std::move(record)});
-    if (qsizetype(d->filling.size()) >= State::batchRecords || d->fillingBytes >= State::batchBytes) {
-        d->hand(std::exchange(d->filling, {}), false);
-        d->fillingBytes = 0;
-    }
+    if (qsizetype(d->filling.size()) >= State::batchRecords || d->fillingBytes >= State::batchBytes)
+        d->send();
     return std::nullopt;
 }
 
@@ -837,8 +821,7 @@ bool QueuedSink::takesColumnText() const
 std::optional<BackupError> QueuedSink::finish()
 {
     d->stop(false);
-    std::lock_guard lock(d->mutex);
-    return d->error;
+    return d->error; // the thread has ended
 }
 
 void RecordCollector::beginArray(EntityKind kind)
