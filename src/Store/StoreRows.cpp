@@ -210,6 +210,20 @@ std::expected<void, StoreError> StoreBuilder::run(sqlite3_stmt* statement)
     return {};
 }
 
+namespace {
+
+// The text a value holds already as its column's bytes: a text as its UTF-8, a coded value as its text.
+const QByteArray* columnText(const PropertyDescription& property, const QVariant& value)
+{
+    if (property.type == ValueType::text && value.metaType() == QMetaType::fromType<QByteArray>())
+        return static_cast<const QByteArray*>(value.constData());
+    if (value.metaType() == QMetaType::fromType<StoredCoding>())
+        return &static_cast<const StoredCoding*>(value.constData())->json;
+    return nullptr;
+}
+
+} // namespace
+
 std::expected<qint64, StoreError> StoreBuilder::insert(EntityKind kind, const std::vector<QVariant>& values)
 {
     sqlite3_stmt*& insert = m_inserts[size_t(kind)];
@@ -226,10 +240,9 @@ std::expected<qint64, StoreError> StoreBuilder::insert(EntityKind kind, const st
         if (property.type == ValueType::toOne) {
             bound = value.isValid() ? sqlite3_bind_int64(insert, position, value.toLongLong()) == SQLITE_OK
                                     : sqlite3_bind_null(insert, position) == SQLITE_OK;
-        } else if (property.type == ValueType::text
-            && value.metaType() == QMetaType::fromType<QByteArray>()) {
-            const QByteArray utf8 = value.toByteArray(); // a text given as its UTF-8 already
-            bound = sqlite3_bind_text(insert, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT)
+        } else if (const QByteArray* text = columnText(property, value)) {
+            // Bound where it stands: `values` outlives the step, and the next insert unbinds it first.
+            bound = sqlite3_bind_text(insert, position, text->constData(), int(text->size()), SQLITE_STATIC)
                 == SQLITE_OK;
         } else {
             bound = StoreRows::bindValue(insert, position, property, value);
