@@ -10,7 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -726,10 +725,7 @@ struct QueuedSink::State {
                     continue;
                 }
                 if (auto refused = sink.add(item.kind, std::move(*item.record))) {
-                    {
-                        std::lock_guard lock(errorMutex);
-                        error = std::move(refused);
-                    }
+                    error = std::move(refused); // read by the reading once it sees `failed`
                     failed = true;
                     // Nothing more is taken: the reading stops at its next record.
                     batches.stop();
@@ -781,7 +777,6 @@ struct QueuedSink::State {
     qsizetype fillingBytes = 0;
     HandOver<Batch> batches;
     std::atomic<bool> failed = false;
-    std::mutex errorMutex;
     std::optional<BackupError> error;
     std::thread thread;
 };
@@ -802,10 +797,7 @@ void QueuedSink::beginArray(EntityKind kind)
 
 std::optional<BackupError> QueuedSink::add(EntityKind kind, BackupRecord&& record)
 {
-    if (d->failed) {
-        std::lock_guard lock(d->errorMutex);
-        return d->error;
-    }
+    if (d->failed) return d->error;
     d->fillingBytes += State::weight(record);
     d->filling.push_back({kind, std::move(record)});
     if (qsizetype(d->filling.size()) >= State::batchRecords || d->fillingBytes >= State::batchBytes)
