@@ -175,11 +175,16 @@ QString clientName(
     return L("Sans client");
 }
 
+MoneyResult paidCents(qint64 sumSoFar, const PaidAmount& payment)
+{
+    return checkedAdd(sumSoFar, payment.documentCurrencyCents.value_or(payment.amountCents));
+}
+
 MoneyResult paidCents(const QList<PaidAmount>& payments)
 {
     qint64 total = 0;
     for (const PaidAmount& payment : payments)
-        TRY_ASSIGN(total, checkedAdd(total, payment.documentCurrencyCents.value_or(payment.amountCents)));
+        TRY_ASSIGN(total, paidCents(total, payment));
     return total;
 }
 

@@ -63,6 +63,8 @@ struct PaidAmount {
 };
 // The sum paid, each payment counted in the document's currency when it has that amount.
 MoneyResult paidCents(const QList<PaidAmount>& payments);
+// One more payment on a sum paid so far, for a reader that adds them up as they come.
+MoneyResult paidCents(qint64 sumSoFar, const PaidAmount& payment);
 
 } // namespace DocumentFields
 

@@ -164,8 +164,8 @@ TEST(ListedDocumentFile, TheEntitiesTakeTheEntriesOverAndChangesAreReadAgain)
 
 // The file's read matches the entities whatever the store holds: no document, a single one, documents
 // waiting for their client among deleted rows (their lines are looked up by row after the list's
-// columns are read), and a file without the reading index (one written by an older program), read from
-// the table instead.
+// columns are read, and the lists read the rows in two halves), and a file without the reading index
+// (one written by an older program), read from the table instead.
 TEST(ListedDocumentFile, EveryShapeOfStoreReadsAsTheEntities)
 {
     const auto invoice = [](StoreContext& context, const char* status, qint64 amountCents) {
@@ -242,6 +242,16 @@ TEST(ListedDocumentFile, EveryShapeOfStoreReadsAsTheEntities)
         for (size_t index = 0; index < stored->rows.size(); ++index) {
             EXPECT_EQ(stored->rows[index].row, expected[qsizetype(index)]->row) << index;
             EXPECT_EQ(fields(stored->rows[index]), fields(*expected[qsizetype(index)])) << index;
+        }
+
+        // The lists' own first read, which takes the documents in two halves at once.
+        auto listing = *StoreContext::open(path);
+        const ListedDocuments listed = ListedDocumentReader::of(*listing).read(paris);
+        EXPECT_EQ(listing->revision(Document::staticKind), 0u) << "read from the file, no document made";
+        ASSERT_EQ(listed.size(), expected.size());
+        for (qsizetype index = 0; index < listed.size(); ++index) {
+            EXPECT_EQ(listed[index]->row, expected[index]->row) << index;
+            EXPECT_EQ(fields(*listed[index]), fields(*expected[index])) << index;
         }
     }
 }

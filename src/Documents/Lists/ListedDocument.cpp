@@ -18,7 +18,9 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
+#include <future>
 #include <iterator>
+#include <limits>
 
 namespace tavolin {
 
@@ -47,7 +49,7 @@ bool editable(const ListedDocument& listed)
 const char* const documentColumns
     = "SELECT d.pk, d.id, d.createdAt, d.kindRaw, d.statusRaw, d.number, d.numberSequence, d.issueDate, "
       "d.dueDate, d.brandID, d.currencyCode, d.languageCode, d.title, d.client, d.sentAt IS NOT NULL, "
-      "d.clientSnapshot IS NULL, d.clientSnapshot, d.issuedAt FROM \"Document\" AS d ORDER BY d.pk";
+      "d.clientSnapshot IS NULL, d.clientSnapshot, d.issuedAt FROM \"Document\" AS d";
 
 // Converting through the time zone costs a microsecond a date: the year is found from the day in UTC,
 // one year off at most, and the first instants of the years around it, kept in `starts`.
@@ -66,20 +68,23 @@ int yearIn(const Instant& instant, const Calendar& calendar, std::unordered_map<
     return year;
 }
 
-// A document that waits for its client, at `index` of the rows read: its amount is added up from
-// its lines, read afterwards by row and decoded by several threads at once.
+// A document that waits for its client, at `index` of the rows read: its amount is added up from its
+// lines, read afterwards. Read beside the paid documents' lines, they are kept and then decoded by
+// several threads at once; read alone, as they come, without a copy.
 struct Waiting {
     qsizetype index;
     QByteArray lines;
     bool vatEnabled = false;
+    std::optional<qint64> total;
 };
 
 // The documents with VAT on that a payment names: the home screen splits their VAT by rate.
 const char* const paidWithVAT = "vatEnabled AND pk IN (SELECT document FROM \"Payment\")";
 
-// The lines of the documents in `waiting` (in the file's order, as `rows`), and with `paid` those of
-// the paid documents with VAT too. The waiting ones alone are looked up by their key, so that only
-// their pages are read; with the paid ones, most of the table, it is one pass over it.
+// The totals of the documents in `waiting` (in the file's order, as `rows`); with `paid`, their lines
+// instead, and those of the paid documents with VAT too. The waiting ones alone are looked up by
+// their key, so that only their pages are read; with the paid ones, most of the table, it is one pass
+// over it.
 bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QList<Waiting>& waiting,
     const StoredLinesSink& paid)
 {
@@ -105,6 +110,10 @@ bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QLi
         const bool waits = next < waiting.size() && rows[size_t(waiting[next].index)].row == row;
         const bool paidOne = found.integer(3) != 0;
         if (!waits && !paidOne) continue;
+        if (!paid) {
+            waiting[next].total = totalOfStoredLines(found.bytes(1), found.integer(2) != 0);
+            continue;
+        }
         const QByteArray lines = found.bytes(1).toByteArray();
         if (waits) {
             waiting[next].lines = lines;
@@ -115,49 +124,72 @@ bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QLi
     return !found.failed();
 }
 
-std::optional<QHash<qint64, std::optional<qint64>>> readPaidAmounts(StoreReader& reader)
+using PaidAmounts = std::optional<QHash<qint64, std::optional<qint64>>>;
+
+// Added up as the payments come, in the file's order as the documents' own sum takes them: a sum too
+// large for the money helpers stays none.
+PaidAmounts readPaidAmounts(StoreReader& reader)
 {
     if (!reader.isOpen()) return std::nullopt;
-    QHash<qint64, QList<DocumentFields::PaidAmount>> amounts;
+    QHash<qint64, std::optional<qint64>> paid;
     StoredRows rows(reader,
         "SELECT document, amountCents, documentCurrencyCents FROM \"Payment\" WHERE document IS NOT NULL");
-    while (rows.next())
-        amounts[rows.integer(0)].append({rows.integer(1), rows.optionalInteger(2)});
+    while (rows.next()) {
+        auto sum = paid.find(rows.integer(0));
+        if (sum == paid.end()) sum = paid.insert(rows.integer(0), qint64(0));
+        if (*sum) *sum = amount(DocumentFields::paidCents(**sum, {rows.integer(1), rows.optionalInteger(2)}));
+    }
     if (rows.failed()) return std::nullopt;
-    QHash<qint64, std::optional<qint64>> paid;
-    for (auto entry = amounts.cbegin(); entry != amounts.cend(); ++entry)
-        paid.insert(entry.key(), amount(DocumentFields::paidCents(entry.value())));
     return paid;
 }
 
 } // namespace
 
-std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled)
+std::optional<qint64> totalOfStoredLines(QByteArrayView json, bool vatEnabled)
 {
     const auto lines = DocumentLineText::readAmounts(json);
     return amount(totalInclVATCents(lines ? *lines : QList<DocumentLine>(), vatEnabled));
 }
 
-std::optional<StoredDocuments> readStoredDocuments(
-    StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT)
+namespace {
+
+// Documents by their stored row, the last one included.
+struct RowSpan {
+    qint64 first = std::numeric_limits<qint64>::min();
+    qint64 last = std::numeric_limits<qint64>::max();
+};
+
+// The documents of a span with their totals, before their clients' names are known: the client's row
+// waits in `clientRow` and the frozen copy's name beside it, by index.
+struct SpanRead {
+    std::vector<ListedDocument> rows;
+    std::vector<std::optional<QString>> frozen;
+    QHash<qint64, std::optional<QString>> frozenNames;
+};
+
+std::optional<QHash<qint64, QString>> readClientNames(StoreReader& reader)
 {
-    StoredDocuments stored;
+    QHash<qint64, QString> names;
+    StoredRows clients(reader, "SELECT pk, name FROM \"Client\"");
+    while (clients.next())
+        names.insert(clients.integer(0), clients.text(1));
+    if (clients.failed()) return std::nullopt;
+    return names;
+}
+
+std::optional<SpanRead> readSpan(StoreReader& reader, const Calendar& calendar, RowSpan span,
+    qsizetype expected, const StoredLinesSink& paidLinesWithVAT)
+{
+    SpanRead read;
     std::unordered_map<int, Instant> yearStarts;
     QList<Waiting> waiting;
-    // The queries below must see the same save.
-    reader.begin();
-    // The clients' names, for the documents still edited (the live name) and those whose client has
-    // none frozen.
-    QHash<qint64, QString> clientNames;
-    {
-        StoredRows clients(reader, "SELECT pk, name FROM \"Client\"");
-        while (clients.next())
-            clientNames.insert(clients.integer(0), clients.text(1));
-    }
-    stored.rows.reserve(size_t(reader.rowCount("Document")));
-    StoredRows rows(reader, documentColumns);
+    read.rows.reserve(size_t(expected));
+    read.frozen.reserve(size_t(expected));
+    const QByteArray query = QByteArray(documentColumns) + " WHERE d.pk BETWEEN "
+        + QByteArray::number(span.first) + " AND " + QByteArray::number(span.last) + " ORDER BY d.pk";
+    StoredRows rows(reader, query.constData());
     while (rows.next()) {
-        ListedDocument& listed = stored.rows.emplace_back();
+        ListedDocument& listed = read.rows.emplace_back();
         listed.row = rows.integer(0);
         listed.id = rows.uuid(1);
         listed.createdAt = Instant{rows.real(2)};
@@ -175,50 +207,109 @@ std::optional<StoredDocuments> readStoredDocuments(
         listed.title = rows.text(12);
         listed.sent = rows.integer(14) != 0;
         if (!rows.isNull(17)) listed.issuedAt = Instant{rows.real(17)};
-        // The live name, when the client is there.
-        std::optional<QString> live;
-        if (!rows.isNull(13)) {
-            if (const auto name = clientNames.constFind(rows.integer(13)); name != clientNames.cend()) {
-                listed.clientRow = rows.integer(13);
-                live = *name;
-            }
-        }
+        if (!rows.isNull(13)) listed.clientRow = rows.integer(13);
         // A frozen copy that is not a readable object with a text name reads as none.
-        std::optional<QString> frozen;
+        std::optional<QString>& frozen = read.frozen.emplace_back();
         if (rows.integer(15) == 0) frozen = frozenClientName(rows.bytes(16));
-        const bool edited = editable(listed);
-        if (!edited && (rows.integer(15) != 0 || frozen)) stored.frozenNames.insert(listed.row, frozen);
-        listed.clientName = DocumentFields::clientName(edited, live, frozen);
-        if (awaitsClient(listed.status)) waiting.append(Waiting{qsizetype(stored.rows.size()) - 1, {}});
+        if (!editable(listed) && (rows.integer(15) != 0 || frozen))
+            read.frozenNames.insert(listed.row, frozen);
+        if (awaitsClient(listed.status)) waiting.append(Waiting{qsizetype(read.rows.size()) - 1, {}});
     }
-    if (rows.failed()
-        || !readLines(reader, stored.rows, waiting, paidLinesWithVAT)) {
+    if (rows.failed() || !readLines(reader, read.rows, waiting, paidLinesWithVAT)) {
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
         return std::nullopt;
     }
-    const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(decodingPool(), waiting,
-        [](const Waiting& waiting) { return totalOfStoredLines(waiting.lines, waiting.vatEnabled); });
-    stored.paid = readPaidAmounts(reader);
-    for (qsizetype index = 0; index < waiting.size(); ++index) {
-        ListedDocument& listed = stored.rows[size_t(waiting[index].index)];
-        listed.totalCents = totals[index];
-        if (stored.paid) listed.paidCents = stored.paid->value(listed.row, 0);
+    if (paidLinesWithVAT) {
+        const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(decodingPool(), waiting,
+            [](const Waiting& waiting) { return totalOfStoredLines(waiting.lines, waiting.vatEnabled); });
+        for (qsizetype index = 0; index < waiting.size(); ++index)
+            waiting[index].total = totals[index];
+    }
+    for (const Waiting& entry : std::as_const(waiting))
+        read.rows[size_t(entry.index)].totalCents = entry.total;
+    return read;
+}
+
+// The span's documents named: the live name, when the client is there, for the documents still
+// edited and those whose client has none frozen.
+StoredDocuments named(SpanRead span, const QHash<qint64, QString>& clientNames, PaidAmounts paid)
+{
+    StoredDocuments stored{std::move(span.rows), std::move(span.frozenNames), std::move(paid)};
+    for (size_t index = 0; index < stored.rows.size(); ++index) {
+        ListedDocument& listed = stored.rows[index];
+        std::optional<QString> live;
+        if (listed.clientRow != 0) {
+            if (const auto name = clientNames.constFind(listed.clientRow); name != clientNames.cend())
+                live = *name;
+            else
+                listed.clientRow = 0;
+        }
+        listed.clientName = DocumentFields::clientName(editable(listed), live, span.frozen[index]);
+        if (awaitsClient(listed.status) && stored.paid) listed.paidCents = stored.paid->value(listed.row, 0);
     }
     return stored;
 }
 
+} // namespace
+
+std::optional<StoredDocuments> readStoredDocuments(
+    StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT)
+{
+    // The queries below must see the same save.
+    reader.begin();
+    std::optional<QHash<qint64, QString>> clientNames = readClientNames(reader);
+    if (!clientNames) return std::nullopt;
+    std::optional<SpanRead> span
+        = readSpan(reader, calendar, {}, reader.rowCount("Document"), paidLinesWithVAT);
+    if (!span) return std::nullopt;
+    return named(std::move(*span), *clientNames, readPaidAmounts(reader));
+}
+
 namespace {
 
-// The lists' first read, on a connection of its own that does not map the file: it reads the index
+// The lists' first read, on connections of their own that do not map the file: they read the index
 // and then the lines of rows here and there, and on a mapped file each first touch of a page costs a
 // fault (most of the read on some virtual machines) where SQLite's cache copies only the pages read.
-std::optional<StoredDocuments> readListedFile(const QString& path, const Calendar& calendar)
+// The screen waits for nothing else: the documents are read in two halves at once, one of them
+// beside the clients' names, the other beside the payments, and each half takes the other's.
+std::optional<std::vector<StoredDocuments>> readListedFile(const QString& path, const Calendar& calendar)
 {
     StoreReader reader(path, StoreReader::Pages::copied);
     if (!reader.isOpen()) return std::nullopt;
-    // Every query sees the store as of the same save.
     reader.begin();
-    return readStoredDocuments(reader, calendar);
+    const qsizetype count = reader.rowCount("Document");
+    qint64 middle = 0;
+    {
+        StoredRows bounds(reader, "SELECT min(pk), max(pk) FROM \"Document\"");
+        if (!bounds.next()) return std::nullopt;
+        middle = bounds.integer(0) + (bounds.integer(1) - bounds.integer(0)) / 2;
+    }
+    // The later half is read as of one save as well, maybe the next one: a save meanwhile moves the
+    // revisions the caller read at, and it drops this read, as after any save.
+    std::promise<std::optional<QHash<qint64, QString>>> namesRead;
+    std::promise<PaidAmounts> paidRead;
+    std::shared_future<std::optional<QHash<qint64, QString>>> clientNames = namesRead.get_future().share();
+    std::shared_future<PaidAmounts> paid = paidRead.get_future().share();
+    QFuture<std::optional<StoredDocuments>> later = QtConcurrent::run(decodingPool(), [&] {
+        StoreReader own(path, StoreReader::Pages::copied);
+        own.begin();
+        paidRead.set_value(readPaidAmounts(own));
+        if (!own.isOpen()) return std::optional<StoredDocuments>();
+        std::optional<SpanRead> span
+            = readSpan(own, calendar, {middle + 1, RowSpan{}.last}, count / 2 + 1, {});
+        if (!span || !clientNames.get()) return std::optional<StoredDocuments>();
+        return std::optional(named(std::move(*span), *clientNames.get(), paid.get()));
+    });
+    namesRead.set_value(readClientNames(reader));
+    std::optional<SpanRead> span;
+    if (clientNames.get()) span = readSpan(reader, calendar, {RowSpan{}.first, middle}, count / 2 + 1, {});
+    // Taken even when this half failed: the other one uses what is on this stack.
+    std::optional<StoredDocuments> laterHalf = later.takeResult();
+    if (!span || !laterHalf) return std::nullopt;
+    std::vector<StoredDocuments> halves;
+    halves.push_back(named(std::move(*span), *clientNames.get(), paid.get()));
+    halves.push_back(std::move(*laterHalf));
+    return halves;
 }
 
 } // namespace
@@ -349,21 +440,31 @@ void ListedDocumentReader::finished(bool announceLater)
         Q_EMIT ready();
 }
 
-ListedDocumentReader::FileRead ListedDocumentReader::fileEntries(std::optional<StoredDocuments> stored)
+ListedDocumentReader::FileRead ListedDocumentReader::fileEntries(
+    std::optional<std::vector<StoredDocuments>> stored)
 {
-    if (!stored) return nullptr;
+    if (!stored || stored->empty()) return nullptr;
     auto read = std::make_shared<FileEntries>();
-    read->frozenNames = std::move(stored->frozenNames);
-    read->paid = std::move(stored->paid);
-    read->entries.reserve(stored->rows.size());
-    read->byRow.reserve(stored->rows.size());
-    read->order.reserve(qsizetype(stored->rows.size()));
-    for (ListedDocument& row : stored->rows) {
-        Kept& entry = *read->entries.emplace_back(std::make_unique<Kept>());
-        entry.listed = std::move(row);
-        if (awaitsClient(entry.listed.status)) read->totals.insert(entry.listed.row, entry.listed.totalCents);
-        read->byRow.emplace(entry.listed.row, &entry);
-        read->order.append(&entry);
+    read->paid = std::move(stored->front().paid);
+    size_t count = 0;
+    for (const StoredDocuments& part : *stored)
+        count += part.rows.size();
+    read->entries.reserve(count);
+    read->byRow.reserve(count);
+    read->order.reserve(qsizetype(count));
+    for (StoredDocuments& part : *stored) {
+        if (read->frozenNames.isEmpty())
+            read->frozenNames = std::move(part.frozenNames);
+        else
+            read->frozenNames.insert(part.frozenNames);
+        for (ListedDocument& row : part.rows) {
+            Kept& entry = *read->entries.emplace_back(std::make_unique<Kept>());
+            entry.listed = std::move(row);
+            if (awaitsClient(entry.listed.status))
+                read->totals.insert(entry.listed.row, entry.listed.totalCents);
+            read->byRow.emplace(entry.listed.row, &entry);
+            read->order.append(&entry);
+        }
     }
     return read;
 }
@@ -587,7 +688,7 @@ std::optional<qint64> ListedDocumentReader::totalOf(const ListedDocument& listed
         = "SELECT lines, vatEnabled FROM \"Document\" WHERE pk = " + QByteArray::number(listed.row);
     StoredRows rows(*m_file, query.constData());
     std::optional<qint64> total;
-    if (rows.next()) total = totalOfStoredLines(rows.bytes(0).toByteArray(), rows.integer(1) != 0);
+    if (rows.next()) total = totalOfStoredLines(rows.bytes(0), rows.integer(1) != 0);
     if (!rows.failed()) m_storedTotals.insert(listed.row, total);
     return total;
 }

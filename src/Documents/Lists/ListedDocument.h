@@ -89,7 +89,7 @@ std::optional<StoredDocuments> readStoredDocuments(
 // what SQLite's JSON functions cost for every document of the list.
 std::optional<QString> frozenClientName(QByteArrayView json);
 // The total with VAT of stored lines as a document reads them: unreadable lines count as none.
-std::optional<qint64> totalOfStoredLines(const QByteArray& json, bool vatEnabled);
+std::optional<qint64> totalOfStoredLines(QByteArrayView json, bool vatEnabled);
 
 // Reads the store's documents once and then only what changed: a document edited or put back by a
 // rollback since the last read, every client name after a client changed, every paid amount after a
@@ -163,7 +163,8 @@ private:
         std::optional<QHash<qint64, std::optional<qint64>>> paid;
     };
     using FileRead = std::shared_ptr<FileEntries>;
-    static FileRead fileEntries(std::optional<StoredDocuments> stored);
+    // From the file's documents as read in parts, in their order.
+    static FileRead fileEntries(std::optional<std::vector<StoredDocuments>> stored);
 
     int yearOf(const Instant& instant, const Calendar& calendar);
     void useZone(const Calendar& calendar);
