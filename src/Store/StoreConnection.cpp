@@ -1,5 +1,7 @@
 #include "Store/StoreConnection.h"
 
+#include "Store/ReadAhead.h"
+
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -35,10 +37,10 @@ std::expected<void, QString> check(sqlite3* database, const char* pragma)
 
 } // namespace
 
-int open(const QString& path, int flags, sqlite3** database)
+int open(const QString& path, int flags, sqlite3** database, const char* vfs)
 {
     *database = nullptr;
-    const int code = sqlite3_open_v2(path.toUtf8().constData(), database, flags, nullptr);
+    const int code = sqlite3_open_v2(path.toUtf8().constData(), database, flags, vfs);
     if (code != SQLITE_OK || !*database) return code == SQLITE_OK ? SQLITE_NOMEM : code;
     sqlite3_db_config(*database, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(*database, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -59,7 +61,7 @@ std::expected<void, QString> integrityCheck(sqlite3* database)
 std::expected<void, QString> integrityCheck(const QString& path)
 {
     sqlite3* database = nullptr;
-    const int code = open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &database);
+    const int code = open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &database, ReadAhead::vfsName());
     if (code != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errstr(code));
         sqlite3_close_v2(database);

@@ -13,15 +13,15 @@ namespace StoreConnection {
 // Opens a connection with `flags` (SQLITE_OPEN_...) and gives it the settings every connection of the
 // program has: double-quoted text is an identifier only (a missing column is an error, never the
 // text of its name), and a busy timeout. Returns the SQLite result code; `*database` is set even on
-// failure and must be closed with sqlite3_close_v2.
-int open(const QString& path, int flags, sqlite3** database);
+// failure and must be closed with sqlite3_close_v2. `vfs`: the file layer's name, the system's when none.
+int open(const QString& path, int flags, sqlite3** database, const char* vfs = nullptr);
 
 // The damage SQLite finds in a database, as its first lines; nothing when it finds none.
 // quickCheck reads every page and the table structure (fast); integrityCheck also compares every
 // index with its table.
 std::expected<void, QString> quickCheck(sqlite3* database);
 std::expected<void, QString> integrityCheck(sqlite3* database);
-// The same on a file, opened read-only.
+// The same on a file, opened read-only and read ahead (Store/ReadAhead.h).
 std::expected<void, QString> integrityCheck(const QString& path);
 
 } // namespace StoreConnection

@@ -3,15 +3,20 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Try.h"
 #include "Model/Schema.h"
+#include "Store/ReadAhead.h"
 #include "Store/StoreConnection.h"
 #include "Store/StoreFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUuid>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavolin {
@@ -46,6 +51,15 @@ StoreCopyError copyFailure(int code)
     return (code & 0xff) == SQLITE_FULL ? StoreCopyError::diskFull : StoreCopyError::cannotWriteCopy;
 }
 
+// Only a copy without damage counts as a copy to go back to.
+std::expected<void, StoreCopyError> undamaged(
+    const QString& target, const std::expected<void, QString>& checked)
+{
+    if (checked) return {};
+    qWarning("store copy: %s is damaged: %s", qUtf8Printable(target), qUtf8Printable(checked.error()));
+    return std::unexpected(StoreCopyError::damaged);
+}
+
 // Copies every page of the source file into a new file, as one consistent snapshot; checked for damage
 // when `check`. `asSaved`: into a store in log mode, committed as the program's saves are, the log synced
 // by its next checkpoint rather than at the commit.
@@ -58,11 +72,14 @@ std::expected<void, StoreCopyError> copyDatabase(
         sqlite3_close_v2(to);
         sqlite3_close_v2(from);
     };
-    if (StoreConnection::open(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &from) != SQLITE_OK) {
+    // Every page of both is read once, in order.
+    if (StoreConnection::open(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &from, ReadAhead::vfsName())
+        != SQLITE_OK) {
         closeBoth();
         return std::unexpected(StoreCopyError::cannotReadStore);
     }
-    if (StoreConnection::open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, &to)
+    if (StoreConnection::open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, &to,
+            ReadAhead::vfsName())
         != SQLITE_OK) {
         closeBoth();
         return std::unexpected(StoreCopyError::cannotWriteCopy);
@@ -97,14 +114,81 @@ std::expected<void, StoreCopyError> copyDatabase(
         closeBoth();
         return {};
     }
-    // Only a copy without damage counts as a copy to go back to.
     const auto checked = StoreConnection::integrityCheck(to);
     closeBoth();
-    if (!checked) {
-        qWarning("store copy: %s is damaged: %s", qUtf8Printable(target), qUtf8Printable(checked.error()));
-        return std::unexpected(StoreCopyError::damaged);
+    return undamaged(target, checked);
+}
+
+// The store file's bytes into a new file at `target`, by the kernel, as one consistent snapshot: the
+// backup API writes a copy one page at a time, a system call each, most of the copy's time. None when
+// the file alone does not hold the snapshot (its log holds pages not yet written back, or another
+// checkpoint runs) or the kernel cannot copy between these folders: nothing is then left at `target`.
+// A reader's snapshot held open keeps any checkpoint from writing into the file past it, so that once a
+// checkpoint of its own finds the whole log written back, the file's bytes are that snapshot until the
+// snapshot ends.
+std::optional<std::expected<void, StoreCopyError>> copiedAsFile(const QString& source, const QString& target)
+{
+    sqlite3* reading = nullptr;
+    sqlite3* checkpointing = nullptr;
+    const auto release = [&] {
+        sqlite3_close_v2(checkpointing);
+        sqlite3_close_v2(reading);
+        checkpointing = reading = nullptr;
+    };
+    const auto closeBoth = qScopeGuard(release);
+    if (StoreConnection::open(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &reading) != SQLITE_OK
+        || sqlite3_exec(reading, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+        return std::nullopt;
+    qint64 bytes = 1;
+    for (const char* pragma : {"PRAGMA page_size", "PRAGMA page_count"}) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(reading, pragma, -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            bytes *= sqlite3_column_int64(statement, 0);
+        else
+            bytes = 0;
+        sqlite3_finalize(statement);
     }
-    return {};
+    // The checkpoint's connection finds the log once it has read the store; until then it tells of no
+    // log (-1), as for a store without one, which is left to SQLite's copy.
+    int logged = -1, writtenBack = -1;
+    if (bytes <= 0
+        || StoreConnection::open(source, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &checkpointing)
+            != SQLITE_OK
+        || sqlite3_exec(checkpointing, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr)
+            != SQLITE_OK
+        || sqlite3_wal_checkpoint_v2(checkpointing, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &writtenBack)
+            != SQLITE_OK
+        || logged < 0 || logged != writtenBack)
+        return std::nullopt;
+    const int from = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return std::nullopt;
+    const auto closeFrom = qScopeGuard([from] { ::close(from); });
+    struct stat file { };
+    if (::fstat(from, &file) != 0 || file.st_size < bytes) return std::nullopt;
+    const int to
+        = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (to < 0)
+        return std::unexpected(errno == ENOSPC ? StoreCopyError::diskFull : StoreCopyError::cannotWriteCopy);
+    loff_t offset = 0;
+    int failure = 0;
+    while (offset < bytes) {
+        const ssize_t copied = ::copy_file_range(from, &offset, to, nullptr, size_t(bytes - offset), 0);
+        if (copied <= 0) {
+            failure = copied < 0 ? errno : EIO;
+            break;
+        }
+    }
+    if (!failure && ::fdatasync(to) != 0) failure = errno;
+    if (::close(to) != 0 && !failure) failure = errno;
+    release();
+    if (!failure) return undamaged(target, StoreConnection::integrityCheck(target));
+    QFile::remove(target);
+    // Not between these file systems, or not on this kernel: SQLite copies it.
+    if (offset == 0 && (failure == EXDEV || failure == ENOSYS || failure == EOPNOTSUPP || failure == EINVAL))
+        return std::nullopt;
+    return std::unexpected(failure == ENOSPC ? StoreCopyError::diskFull : StoreCopyError::cannotWriteCopy);
 }
 
 // ".<name>-<UUID>": the temporary folder of a copy being made.
@@ -187,7 +271,12 @@ std::expected<QString, StoreCopyError> backupStore(
     const QString temporary
         = copies.filePath(u'.' + name + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!StoreFiles::makePrivateFolder(temporary)) return std::unexpected(folderFailure(temporary));
-    const auto copied = copyDatabase(storePath, QDir(temporary).filePath(StoreFiles::storeFileName()));
+    const QString file = QDir(temporary).filePath(StoreFiles::storeFileName());
+    std::expected<void, StoreCopyError> copied;
+    if (auto asFile = copiedAsFile(storePath, file))
+        copied = *asFile;
+    else
+        copied = copyDatabase(storePath, file);
     if (!copied) {
         QDir(temporary).removeRecursively();
         return std::unexpected(copied.error());

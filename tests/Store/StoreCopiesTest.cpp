@@ -73,6 +73,25 @@ TEST_F(Copies, ACopyIsAWholeConsistentStoreInAPrivateFolder)
     EXPECT_EQ(copied.value(QStringLiteral("PRAGMA integrity_check")).toString(), u"ok");
 }
 
+// The copy is the last save even while a reader holds an older one, so that the log cannot all be
+// written back into the file: the file alone is then not the store.
+TEST_F(Copies, ACopyHoldsTheLastSaveWhileAReaderHoldsAnOlderOne)
+{
+    Database writer(store());
+    ASSERT_TRUE(writer.execute(QStringLiteral("PRAGMA journal_mode=WAL")));
+    Database reader(store(), SQLITE_OPEN_READONLY);
+    ASSERT_TRUE(reader.execute(QStringLiteral("BEGIN")));
+    EXPECT_EQ(reader.value(QStringLiteral("SELECT count(*) FROM \"Memo\"")).toInt(), 3);
+    ASSERT_TRUE(writer.execute(QStringLiteral(
+        "INSERT INTO \"Memo\" (id, title, createdAt, updatedAt) VALUES ('Y', 'après la lecture', 0, 0)")));
+    const auto copy = StoreCopies::backupStore(store(), copies(), QStringLiteral("2025-03-07"));
+    ASSERT_TRUE(copy);
+    Database copied(QDir(*copy).filePath(QStringLiteral("Zurevi.store")), SQLITE_OPEN_READONLY);
+    EXPECT_EQ(copied.value(QStringLiteral("SELECT count(*) FROM \"Memo\"")).toInt(), 4);
+    EXPECT_EQ(copied.value(QStringLiteral("PRAGMA integrity_check")).toString(), u"ok");
+    EXPECT_TRUE(reader.execute(QStringLiteral("COMMIT")));
+}
+
 TEST_F(Copies, AFailedCopyLeavesNothingThatLooksLikeACopy)
 {
     QFile notAStore(store());
