@@ -1,6 +1,6 @@
 #include "Store/StoreConnection.h"
 
-#include "Store/ReadAhead.h"
+#include "Store/FileRuns.h"
 
 #include <QStringList>
 #include <sqlite3.h>
@@ -61,7 +61,8 @@ std::expected<void, QString> integrityCheck(sqlite3* database)
 std::expected<void, QString> integrityCheck(const QString& path)
 {
     sqlite3* database = nullptr;
-    const int code = open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &database, ReadAhead::vfsName());
+    const int code
+        = open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &database, FileRuns::readAheadVfs());
     if (code != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errstr(code));
         sqlite3_close_v2(database);

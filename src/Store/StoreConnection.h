@@ -21,7 +21,7 @@ int open(const QString& path, int flags, sqlite3** database, const char* vfs = n
 // index with its table.
 std::expected<void, QString> quickCheck(sqlite3* database);
 std::expected<void, QString> integrityCheck(sqlite3* database);
-// The same on a file, opened read-only and read ahead (Store/ReadAhead.h).
+// The same on a file, opened read-only and read ahead (Store/FileRuns.h).
 std::expected<void, QString> integrityCheck(const QString& path);
 
 } // namespace StoreConnection

@@ -3,7 +3,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Try.h"
 #include "Model/Schema.h"
-#include "Store/ReadAhead.h"
+#include "Store/FileRuns.h"
 #include "Store/StoreConnection.h"
 #include "Store/StoreFiles.h"
 
@@ -73,13 +73,14 @@ std::expected<void, StoreCopyError> copyDatabase(
         sqlite3_close_v2(from);
     };
     // Every page of both is read once, in order.
-    if (StoreConnection::open(source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &from, ReadAhead::vfsName())
+    if (StoreConnection::open(
+            source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &from, FileRuns::readAheadVfs())
         != SQLITE_OK) {
         closeBoth();
         return std::unexpected(StoreCopyError::cannotReadStore);
     }
     if (StoreConnection::open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, &to,
-            ReadAhead::vfsName())
+            FileRuns::readAheadVfs())
         != SQLITE_OK) {
         closeBoth();
         return std::unexpected(StoreCopyError::cannotWriteCopy);

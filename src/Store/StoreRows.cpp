@@ -1,6 +1,7 @@
 #include "Store/StoreRows.h"
 
 #include "Model/Entity.h"
+#include "Store/FileRuns.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreConnection.h"
 #include "Store/StoreCopies.h"
@@ -155,7 +156,9 @@ std::expected<std::unique_ptr<StoreBuilder>, StoreError> StoreBuilder::create(co
 {
     if (QFile::exists(path)) return std::unexpected(StoreError::cannotOpen);
     sqlite3* database = nullptr;
-    const int opened = StoreConnection::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &database);
+    // Written in runs: no other connection opens the file until it is whole.
+    const int opened = StoreConnection::open(
+        path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &database, FileRuns::writeBehindVfs());
     // Owned from here: a failure below removes what was made.
     std::unique_ptr<StoreBuilder> builder(new StoreBuilder(database, path));
     if (opened != SQLITE_OK) return std::unexpected(storeError(opened));
@@ -293,6 +296,9 @@ std::expected<void, StoreError> StoreBuilder::finish()
         const int code = sqlite3_exec(m_database, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return std::unexpected(storeError(code));
     }
+    // The last run waited until the commit's unlock, which tells SQLite of no failure.
+    if (const int code = FileRuns::written(m_database); code != SQLITE_OK)
+        return std::unexpected(storeError(code));
     close();
     // Not synced here: its pages are read back from the system's cache, and the step that gives it the
     // store's name syncs it first (StoreCopies::replaceWith).
