@@ -392,7 +392,7 @@ BackupResult<IncomingStore> makeIncoming(
         : StoreCopies::restoreScratchPath(storePath);
     // The safety copy is made while the new store is written: both only read the store, whose content
     // stays as it is until the new one is put in place.
-    std::optional<std::expected<QString, StoreCopyError>> copied;
+    std::optional<std::expected<StoreCopies::UncheckedCopy, StoreCopyError>> copied;
     std::optional<BackupError> refused;
     {
         std::thread copying;
@@ -401,7 +401,7 @@ BackupResult<IncomingStore> makeIncoming(
         });
         if (!options.copiesFolder.isEmpty() && !inMemory) {
             copying = std::thread([&] {
-                copied = StoreCopies::backupStore(storePath, options.copiesFolder,
+                copied = StoreCopies::copyStore(storePath, options.copiesFolder,
                     StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
             });
         }
@@ -413,8 +413,23 @@ BackupResult<IncomingStore> makeIncoming(
         return std::unexpected(
             BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(copied->error())});
     }
-    if (refused) return std::unexpected(*refused);
-    if (copied) incoming.safetyCopy = **copied;
+    if (!copied) {
+        if (refused) return std::unexpected(*refused);
+        return incoming;
+    }
+    // The copy's check, the longest part of it, waits until the new store is written, where it would
+    // share the processor with the writing: the pages are put in place on one thread, and the check
+    // runs beside them, the commit waiting for it.
+    incoming.safetyCopy = std::async(std::launch::async, [copy = **copied] {
+        return StoreCopies::keepChecked(copy);
+    }).share();
+    if (refused) {
+        // A copy that cannot be checked is told first, as before this file was read.
+        if (const auto& kept = incoming.safetyCopy.get(); !kept)
+            return std::unexpected(
+                BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(kept.error())});
+        return std::unexpected(*refused);
+    }
     return incoming;
 }
 
@@ -430,14 +445,26 @@ BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreCont
         if (!document) return std::unexpected(document.error());
         return restore(*document, context, defaults, {QString(), options.now, options.markOnboardingDone});
     }
+    // Without its safety copy nothing is restored: the commit waits for the copy's check.
+    bool copyFailed = false;
+    const auto copyChecked = [&]() -> std::expected<void, StoreCopyError> {
+        if (!incoming.safetyCopy.valid()) return {};
+        const auto& kept = incoming.safetyCopy.get();
+        copyFailed = !kept;
+        if (!kept) return std::unexpected(kept.error());
+        return {};
+    };
     // No entity of before stays in the context, nor any change it did not save.
-    if (const auto replaced = StoreCopies::replaceContents(incoming.path, context.path()); !replaced)
-        return std::unexpected(BackupError{BackupError::store, {}, -1, {}, message(replaced.error())});
+    if (const auto replaced = StoreCopies::replaceContents(incoming.path, context.path(), copyChecked);
+        !replaced) {
+        return std::unexpected(BackupError{copyFailed ? BackupError::safetyCopyFailed : BackupError::store,
+            {}, -1, {}, message(replaced.error())});
+    }
     context.reload();
     // The whole store is in the log: synced off the window's thread.
     context.flushOffThread();
     RestoreOutcome outcome;
-    outcome.safetyCopy = incoming.safetyCopy;
+    if (incoming.safetyCopy.valid()) outcome.safetyCopy = incoming.safetyCopy.get().value_or(QString());
     tidyAfterRestore(defaults, options.markOnboardingDone, incoming.restored);
     outcome.summary = CountText::joined(incoming.header);
     outcome.duplicatesRemoved = cleanUpAfterRestore(context, defaults);

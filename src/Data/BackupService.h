@@ -3,9 +3,11 @@
 
 #include "Data/BackupFile.h"
 #include "Model/Entity.h"
+#include "Store/StoreCopies.h"
 
 #include <QDateTime>
 #include <functional>
+#include <future>
 
 namespace tavolin {
 
@@ -59,7 +61,9 @@ BackupResult<RestoreOutcome> restore(
 struct IncomingStore {
     QString path; // the finished store file; removed by the step that puts it in place, even on failure
     BackupDocument header; // the backup's header and record counts, without records
-    QString safetyCopy; // the folder of the copy made before, empty when none was made
+    // The check of the copy made before, running meanwhile; its folder once checked. Not valid when no
+    // copy was made.
+    std::shared_future<std::expected<QString, StoreCopyError>> safetyCopy;
     QList<PersistentIdentifier> restored; // every row made, in the document's order
 };
 
@@ -67,15 +71,17 @@ struct IncomingStore {
 // long one runs off the interface. The result is the one restore() gives for the same document.
 // 1. On the context's thread: saves the context.
 std::optional<BackupError> prepareRestore(StoreContext& context);
-// 2. On any thread (it touches no context): the safety copy of the store file into the copies folder,
-// then a new store file beside it ("<store>-restauration"; a temporary file for a store in memory)
+// 2. On any thread (it touches no context): the safety copy of the store file into the copies folder
+// (its check goes on on a thread of its own, until step 3 waits for it before it commits), and
+// meanwhile a new store file beside it ("<store>-restauration"; a temporary file for a store in memory)
 // written straight from the records as they are read: no entity, no document, one record held at a
 // time, the to-one sides linked by the records' ids at the end (the first record of an id wins). Any
 // failure (a damaged or refused file, a full disk) removes the new file; the store is not touched.
 BackupResult<IncomingStore> makeIncoming(
     QByteArrayView plain, const QString& storePath, const RestoreOptions& options);
-// 3. On the context's thread: the new store's content replaces the context's in one transaction and
-// the context reloads (no entity of before stays in it); then what restore() does after its save.
+// 3. On the context's thread: the new store's content replaces the context's in one transaction,
+// committed once the safety copy's check says it is good, and the context reloads (no entity of before
+// stays in it); then what restore() does after its save.
 BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreContext& context,
     UserDefaults& defaults, const RestoreOptions& options);
 // The three in a row.

@@ -63,8 +63,9 @@ std::expected<void, StoreCopyError> undamaged(
 // Copies every page of the source file into a new file, as one consistent snapshot; checked for damage
 // when `check`. `asSaved`: into a store in log mode, committed as the program's saves are, the log synced
 // by its next checkpoint rather than at the commit.
-std::expected<void, StoreCopyError> copyDatabase(
-    const QString& source, const QString& target, bool check = true, bool asSaved = false)
+std::expected<void, StoreCopyError> copyDatabase(const QString& source, const QString& target,
+    bool check = true, bool asSaved = false,
+    const std::function<std::expected<void, StoreCopyError>()>& beforeCommit = {})
 {
     sqlite3* from = nullptr;
     sqlite3* to = nullptr;
@@ -97,11 +98,31 @@ std::expected<void, StoreCopyError> copyDatabase(
         closeBoth();
         return std::unexpected(error);
     }
-    int code;
-    do {
-        code = sqlite3_backup_step(backup, -1);
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) sqlite3_sleep(20);
-    } while (code == SQLITE_OK || code == SQLITE_BUSY || code == SQLITE_LOCKED);
+    const auto step = [backup](int pages) {
+        int code;
+        do {
+            code = sqlite3_backup_step(backup, pages);
+            if (code == SQLITE_BUSY || code == SQLITE_LOCKED) sqlite3_sleep(20);
+        } while (code == SQLITE_BUSY || code == SQLITE_LOCKED);
+        return code;
+    };
+    int code = SQLITE_OK;
+    if (beforeCommit) {
+        // Every page but the last, the target's transaction left open until `beforeCommit` says yes (no
+        // page copied the first time: that step only counts them).
+        code = step(0);
+        if (code == SQLITE_OK && sqlite3_backup_remaining(backup) > 1)
+            code = step(sqlite3_backup_remaining(backup) - 1);
+        if (code == SQLITE_OK) {
+            if (auto allowed = beforeCommit(); !allowed) {
+                sqlite3_backup_finish(backup); // rolls the target's transaction back
+                closeBoth();
+                return std::unexpected(allowed.error());
+            }
+        }
+    }
+    while (code == SQLITE_OK)
+        code = step(-1);
     sqlite3_backup_finish(backup);
     if (code != SQLITE_DONE) {
         const int reason = sqlite3_errcode(to) != SQLITE_OK ? sqlite3_errcode(to) : code;
@@ -120,7 +141,8 @@ std::expected<void, StoreCopyError> copyDatabase(
     return undamaged(target, checked);
 }
 
-// The store file's bytes into a new file at `target`, by the kernel, as one consistent snapshot: the
+// The store file's bytes into a new file at `target`, by the kernel, as one consistent snapshot, not
+// checked: the
 // backup API writes a copy one page at a time, a system call each, most of the copy's time. None when
 // the file alone does not hold the snapshot (its log holds pages not yet written back, or another
 // checkpoint runs) or the kernel cannot copy between these folders: nothing is then left at `target`.
@@ -183,8 +205,8 @@ std::optional<std::expected<void, StoreCopyError>> copiedAsFile(const QString& s
     }
     if (!failure && ::fdatasync(to) != 0) failure = errno;
     if (::close(to) != 0 && !failure) failure = errno;
-    release();
-    if (!failure) return undamaged(target, StoreConnection::integrityCheck(target));
+    release(); // the snapshot is copied: checkpoints may go on
+    if (!failure) return std::expected<void, StoreCopyError>();
     QFile::remove(target);
     // Not between these file systems, or not on this kernel: SQLite copies it.
     if (offset == 0 && (failure == EXDEV || failure == ENOSYS || failure == EOPNOTSUPP || failure == EINVAL))
@@ -253,9 +275,10 @@ StoreCopyError folderFailure(const QString& path)
 
 } // namespace
 
-std::expected<void, StoreCopyError> replaceContents(const QString& source, const QString& storePath)
+std::expected<void, StoreCopyError> replaceContents(const QString& source, const QString& storePath,
+    const std::function<std::expected<void, StoreCopyError>()>& beforeCommit)
 {
-    return copyDatabase(source, storePath, false, true);
+    return copyDatabase(source, storePath, false, true, beforeCommit);
 }
 
 std::expected<void, StoreCopyError> workingCopy(const QString& storePath, const QString& target)
@@ -263,31 +286,47 @@ std::expected<void, StoreCopyError> workingCopy(const QString& storePath, const 
     return copyDatabase(storePath, target, false);
 }
 
-std::expected<QString, StoreCopyError> backupStore(
+std::expected<UncheckedCopy, StoreCopyError> copyStore(
     const QString& storePath, const QString& copiesFolder, const QString& name)
 {
     if (!StoreFiles::makePrivateFolder(copiesFolder)) return std::unexpected(folderFailure(copiesFolder));
     if (!QFileInfo::exists(storePath)) return std::unexpected(StoreCopyError::cannotReadStore);
     const QDir copies(copiesFolder);
-    const QString temporary
-        = copies.filePath(u'.' + name + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (!StoreFiles::makePrivateFolder(temporary)) return std::unexpected(folderFailure(temporary));
-    const QString file = QDir(temporary).filePath(StoreFiles::storeFileName());
+    const UncheckedCopy copy{
+        copies.filePath(u'.' + name + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+        copies.filePath(name)};
+    if (!StoreFiles::makePrivateFolder(copy.folder)) return std::unexpected(folderFailure(copy.folder));
+    const QString file = QDir(copy.folder).filePath(StoreFiles::storeFileName());
     std::expected<void, StoreCopyError> copied;
     if (auto asFile = copiedAsFile(storePath, file))
         copied = *asFile;
     else
-        copied = copyDatabase(storePath, file);
+        copied = copyDatabase(storePath, file, false);
     if (!copied) {
-        QDir(temporary).removeRecursively();
+        QDir(copy.folder).removeRecursively();
         return std::unexpected(copied.error());
     }
-    const QString target = uniquePath(copies.filePath(name));
-    if (!QDir().rename(temporary, target)) {
-        QDir(temporary).removeRecursively();
-        return std::unexpected(StoreCopyError::cannotWriteCopy);
+    return copy;
+}
+
+std::expected<QString, StoreCopyError> keepChecked(const UncheckedCopy& copy)
+{
+    const QString file = QDir(copy.folder).filePath(StoreFiles::storeFileName());
+    const auto checked = undamaged(file, StoreConnection::integrityCheck(file));
+    const QString target = checked ? uniquePath(copy.name) : QString();
+    if (!checked || !QDir().rename(copy.folder, target)) {
+        QDir(copy.folder).removeRecursively();
+        return std::unexpected(checked ? StoreCopyError::cannotWriteCopy : checked.error());
     }
     return target;
+}
+
+std::expected<QString, StoreCopyError> backupStore(
+    const QString& storePath, const QString& copiesFolder, const QString& name)
+{
+    const auto copy = copyStore(storePath, copiesFolder, name);
+    if (!copy) return std::unexpected(copy.error());
+    return keepChecked(*copy);
 }
 
 void removeUnfinishedCopies(const QString& copiesFolder)

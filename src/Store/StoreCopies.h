@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <expected>
+#include <functional>
 #include <optional>
 
 namespace tavolin {
@@ -42,6 +43,15 @@ QString uniquePath(const QString& path);
 // is never left looking like a finished one: every copy in the folder is a good copy.
 std::expected<QString, StoreCopyError> backupStore(
     const QString& storePath, const QString& copiesFolder, const QString& name);
+// backupStore in two steps, for a caller with other work to do before the check: the copy, left in its
+// hidden folder, then its check and its name. `keepChecked` removes a copy that fails its check.
+struct UncheckedCopy {
+    QString folder; // hidden, under the copies folder
+    QString name; // the path it takes, or the first free one after it
+};
+std::expected<UncheckedCopy, StoreCopyError> copyStore(
+    const QString& storePath, const QString& copiesFolder, const QString& name);
+std::expected<QString, StoreCopyError> keepChecked(const UncheckedCopy& copy);
 
 // A copy of the store file as of one moment, readable by the owner alone, for a reader that must not see
 // later saves (a backup made on a worker): one step of the backup API holds one read transaction on the
@@ -52,8 +62,10 @@ std::expected<void, StoreCopyError> workingCopy(const QString& storePath, const 
 // file at `storePath` in one transaction (the backup API), while its connections stay open: they read
 // the new content from their next read on. A failure leaves the store as it was. Committed as a save
 // is: safe from a crash of the program at once, from a power cut once the log is synced
-// (StoreContext::flush).
-std::expected<void, StoreCopyError> replaceContents(const QString& source, const QString& storePath);
+// (StoreContext::flush). With `beforeCommit`, every page but the last is written first, the
+// transaction still open, and it is committed only when `beforeCommit` says yes; its error otherwise.
+std::expected<void, StoreCopyError> replaceContents(const QString& source, const QString& storePath,
+    const std::function<std::expected<void, StoreCopyError>()>& beforeCommit = {});
 
 // Removes the hidden folders that copies interrupted by a crash or a kill left behind.
 void removeUnfinishedCopies(const QString& copiesFolder);

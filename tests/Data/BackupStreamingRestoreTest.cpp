@@ -418,3 +418,41 @@ TEST(StreamingRestore, ARefusedFileLeavesTheStoreAsItWasAndNoNewFile)
     QFile::remove(blocked);
     EXPECT_EQ(leftovers(folder.path()), QStringList());
 }
+
+// A store whose safety copy fails its check (its file holds damage) is not replaced, though the copy's
+// check ends only while the new pages are being put in place: the commit waits for it. Nothing is left
+// of the copy, nor of the new store.
+TEST(StreamingRestore, AStoreWhoseSafetyCopyFailsItsCheckIsNotReplaced)
+{
+    QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("other.store"));
+    {
+        auto context = std::move(*StoreContext::open(other));
+        context->create<Client>(QStringLiteral("Client de la sauvegarde"));
+        ASSERT_TRUE(context->save());
+    }
+    const QByteArray good = backupOf(other);
+    ASSERT_FALSE(good.isEmpty());
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto context = std::move(*StoreContext::open(path));
+        fillStore(*context);
+        ASSERT_TRUE(context->save());
+    }
+    const QString clientsBefore = queryRaw(path, "SELECT group_concat(name, '|') FROM \"Client\"");
+    zeroPageOf(path, "Document");
+
+    auto context = std::move(*StoreContext::open(path));
+    MemoryDefaults defaults;
+    const QString copies = folder.filePath(QStringLiteral("Sauvegardes"));
+    const auto outcome = BackupService::restoreFile(
+        good, *context, defaults, {copies, QDateTime::currentDateTimeUtc(), false});
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().kind, BackupError::safetyCopyFailed);
+    const BackupError damaged{BackupError::safetyCopyFailed, {}, -1, {}, message(StoreCopyError::damaged)};
+    EXPECT_EQ(outcome.error().message(), damaged.message());
+    context.reset();
+    EXPECT_EQ(queryRaw(path, "SELECT group_concat(name, '|') FROM \"Client\""), clientsBefore);
+    EXPECT_TRUE(QDir(copies).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-restauration")));
+}
