@@ -2,6 +2,7 @@
 
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Registers/ExpenseImport.h"
+#include "Accounting/Registers/ReceiptFiles.h"
 #include "Accounting/Registers/Recurring.h"
 #include "Accounting/views/AttachmentPreview.h"
 #include "Shell/BrandPicker.h"
@@ -36,7 +37,6 @@
 #include "UI/Sheets.h"
 
 #include <QDateEdit>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -48,8 +48,6 @@ namespace tavolin {
 
 namespace {
 constexpr int sheetWidth = 640;
-// A receipt file larger than this is not kept: the store holds it whole.
-constexpr qint64 maximumAttachmentBytes = 50 * 1024 * 1024;
 
 QString euros(qint64 cents)
 {
@@ -503,12 +501,17 @@ void ExpenseEditor::enterCorrectedExpense()
 
 void ExpenseEditor::attach(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumAttachmentBytes) return;
-    const QByteArray data = file.readAll();
-    if (data.size() != file.size()) return;
     const QString name = QFileInfo(path).fileName();
-    m_expense.setAttachmentFileName(AttachmentFiles::storeAttachment(data, name, m_context));
+    const auto data = ReceiptFiles::read(path);
+    std::optional<QString> refused
+        = data ? ReceiptFiles::refusal(*data, name) : L("Justificatif non joint : %1").arg(data.error());
+    if (refused) {
+        m_attachRefusal = *refused;
+        showError(*refused);
+        return;
+    }
+    if (!m_error->isHidden() && m_error->text() == m_attachRefusal) m_error->hide();
+    m_expense.setAttachmentFileName(AttachmentFiles::storeAttachment(*data, name, m_context));
     m_expense.setAttachmentOriginalName(name);
     refresh();
 }

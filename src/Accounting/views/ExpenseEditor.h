@@ -75,6 +75,7 @@ public:
     void applyVATRate(qint64 rateBP);
     void setPayable(bool payable);
     void markAsPaid(const Instant& day);
+    // Keeps the file as the receipt, or says why it does not (too large, unreadable, no receipt).
     void attach(const QString& path);
     void openAttachment();
 
@@ -116,6 +117,7 @@ private:
     CircleIconButton* m_save = nullptr;
     QVBoxLayout* m_bannerSlot = nullptr;
     QLabel* m_error = nullptr;
+    QString m_attachRefusal; // the last file refused as the receipt, hidden once one is attached
     QLineEdit* m_supplier = nullptr;
     QDateEdit* m_date = nullptr;
     LateEntryNote* m_lateNote = nullptr;

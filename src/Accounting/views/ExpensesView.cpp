@@ -1,6 +1,7 @@
 #include "Accounting/views/ExpensesView.h"
 
 #include "Accounting/Closure/ClosureActions.h"
+#include "Accounting/Registers/ReceiptFiles.h"
 #include "Accounting/Registers/RegisterFiles.h"
 #include "Accounting/views/ExpenseEditor.h"
 #include "Accounting/views/RegisterControls.h"
@@ -23,7 +24,6 @@
 #include "UI/SymbolIcon.h"
 
 #include <QDragEnterEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -39,19 +39,6 @@ namespace tavolin {
 
 namespace {
 constexpr int sideMargin = 22;
-// Dropped files are read whole into memory: one larger than this is refused.
-constexpr qint64 maximumFileBytes = 50 * 1024 * 1024;
-
-ExpenseImport::File readFile(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {name, std::unexpected(file.errorString())};
-    if (file.size() > maximumFileBytes) return {name, std::unexpected(L("le fichier dépasse 50 Mo"))};
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) return {name, std::unexpected(file.errorString())};
-    return {name, std::move(bytes)};
-}
 
 // The dashed frame drawn over the whole screen while a file is dragged over it.
 class DropHighlight : public QWidget {
@@ -319,7 +306,7 @@ void ExpensesView::exportFile(bool csv)
 void ExpensesView::addExpense(const std::optional<QString>& path)
 {
     std::optional<ExpenseImport::File> file;
-    if (path) file = readFile(*path);
+    if (path) file = ExpenseImport::File{QFileInfo(*path).fileName(), ReceiptFiles::read(*path)};
     const ExpenseImport::Outcome outcome = ExpenseImport::addExpense(
         m_context, file, m_company, showsPayables(), Instant::now(), Calendar::current());
     if (outcome.error) showError(*outcome.error);
