@@ -4,8 +4,6 @@
 #include "Accounting/Registers/ExpenseImport.h"
 #include "Accounting/Registers/Recurring.h"
 #include "Accounting/views/AttachmentPreview.h"
-#include "Shell/BrandPicker.h"
-#include "Shell/LateEntryNote.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
 #include "Foundation/DayFormats.h"
@@ -17,6 +15,8 @@
 #include "Model/FixedAsset.h"
 #include "Model/PieceRules.h"
 #include "Model/RecurringExpense.h"
+#include "Shell/BrandPicker.h"
+#include "Shell/LateEntryNote.h"
 #include "Shell/LockedPieceBanner.h"
 #include "Store/AttachmentFiles.h"
 #include "Store/StoreContext.h"
@@ -24,6 +24,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/GrowingTextField.h"
@@ -37,7 +38,6 @@
 
 #include <QDateEdit>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,8 +228,10 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
     m_attach = new QPushButton(L("Joindre…"));
     PremiumButtonStyle::apply(m_attach, Palette::indigo());
     connect(m_attach, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, L("Joindre un justificatif"), QString(),
-            L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
+        const QString path
+            = FileChoosers::chooseFileToOpen(this, FileKind::receipt, L("Joindre un justificatif"),
+                L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les "
+                  "fichiers (*)"));
         if (!path.isEmpty()) attach(path);
     });
     attachment->addWidget(m_attach);
