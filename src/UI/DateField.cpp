@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -14,6 +15,8 @@ namespace tavolin {
 namespace {
 
 constexpr int refusalShownMilliseconds = 8000;
+constexpr int noteWidth = 360;
+constexpr int noteInset = 6;
 
 bool isSeparator(QChar character)
 {
@@ -40,52 +43,29 @@ DateTyping::DateTyping(QDateTimeEdit& field, QLineEdit& line)
         locale.dateFormat(QLocale::ShortFormat) + (withTime ? QStringLiteral(" HH:mm") : QString()));
     // A click on the field lands on its line, which the field's own mouse handler never sees.
     m_line.installEventFilter(this);
+    m_noteTimer.setSingleShot(true);
+    connect(&m_noteTimer, &QTimer::timeout, this, [this] {
+        if (m_note) m_note->hide();
+    });
 }
 
-QList<DatePart> DateTyping::parts() const
+// The typed parts of the field's first `sections` sections (all of them by default): seconds and the
+// half of the day are not typed.
+QList<DatePart> DateTyping::parts(int sections) const
 {
     QList<DatePart> parts;
-    for (int index = 0; index < m_field.sectionCount(); ++index) {
+    const int count = sections < 0 ? m_field.sectionCount() : std::min(sections, m_field.sectionCount());
+    for (int index = 0; index < count; ++index) {
         switch (m_field.sectionAt(index)) {
-        case QDateTimeEdit::DaySection:
-            parts.append(DatePart::day);
-            break;
-        case QDateTimeEdit::MonthSection:
-            parts.append(DatePart::month);
-            break;
-        case QDateTimeEdit::YearSection:
-            parts.append(DatePart::year);
-            break;
-        case QDateTimeEdit::HourSection:
-            parts.append(DatePart::hour);
-            break;
-        case QDateTimeEdit::MinuteSection:
-            parts.append(DatePart::minute);
-            break;
-        default:
-            break; // seconds and the half of the day are not typed
+        case QDateTimeEdit::DaySection: parts.append(DatePart::day); break;
+        case QDateTimeEdit::MonthSection: parts.append(DatePart::month); break;
+        case QDateTimeEdit::YearSection: parts.append(DatePart::year); break;
+        case QDateTimeEdit::HourSection: parts.append(DatePart::hour); break;
+        case QDateTimeEdit::MinuteSection: parts.append(DatePart::minute); break;
+        default: break;
         }
     }
     return parts;
-}
-
-qsizetype DateTyping::partAt(int section) const
-{
-    qsizetype part = 0;
-    for (int index = 0; index < section && index < m_field.sectionCount(); ++index) {
-        switch (m_field.sectionAt(index)) {
-        case QDateTimeEdit::DaySection:
-        case QDateTimeEdit::MonthSection:
-        case QDateTimeEdit::YearSection:
-        case QDateTimeEdit::HourSection:
-        case QDateTimeEdit::MinuteSection:
-            ++part;
-            break;
-        default:
-            break;
-        }
-    }
-    return part;
 }
 
 std::expected<DateEntryReading, DateTyping::Refusal> DateTyping::reading() const
@@ -137,9 +117,10 @@ bool DateTyping::isTypingKey(const QKeyEvent* event)
 void DateTyping::start()
 {
     m_before = m_field.dateTime();
-    m_firstPart = m_partChosen ? partAt(m_field.currentSectionIndex()) : 0;
+    m_firstPart = m_partChosen ? parts(m_field.currentSectionIndex()).size() : 0;
     m_typed = QString();
     m_refusal.clear();
+    if (m_note) m_note->hide();
     // A click anywhere else ends the typing before it reaches its target: a button that takes no focus
     // (a sheet's confirm button) then reads the typed date.
     qApp->installEventFilter(this);
@@ -206,8 +187,37 @@ void DateTyping::finish()
         return;
     }
     m_refusal = refusalText(read.error(), typed, text(value));
-    QToolTip::showText(m_field.mapToGlobal(QPoint(0, m_field.height())), m_refusal, &m_field, QRect(),
-        refusalShownMilliseconds);
+    showRefusal();
+}
+
+// A note under the field rather than a tooltip: the click that left the field would close a tooltip
+// before it could be read.
+void DateTyping::showRefusal()
+{
+    QWidget* window = m_field.window();
+    if (!m_note || m_note->parentWidget() != window) {
+        delete m_note;
+        m_note = new QLabel(window);
+        m_note->setObjectName(QStringLiteral("dateRefusalNote"));
+        m_note->setWordWrap(true);
+        m_note->setFrameShape(QFrame::StyledPanel);
+        m_note->setPalette(QToolTip::palette());
+        m_note->setAutoFillBackground(true);
+        m_note->setMargin(6);
+    }
+    m_note->setText(m_refusal);
+    m_note->setFixedWidth(std::min(noteWidth, window->width() - 2 * noteInset));
+    m_note->setFixedHeight(m_note->heightForWidth(m_note->width()));
+    const QPoint below = m_field.mapTo(window, QPoint(0, m_field.height() + noteInset));
+    const int x
+        = std::clamp(below.x(), noteInset, std::max(noteInset, window->width() - m_note->width() - noteInset));
+    const int y = below.y() + m_note->height() <= window->height() - noteInset
+        ? below.y()
+        : m_field.mapTo(window, QPoint()).y() - noteInset - m_note->height();
+    m_note->move(x, std::max(0, y));
+    m_note->raise();
+    m_note->show();
+    m_noteTimer.start(refusalShownMilliseconds);
 }
 
 void DateTyping::focusIn()
@@ -256,8 +266,7 @@ QString DateTyping::refusalText(Refusal refusal, const QString& typed, const QSt
 {
     switch (refusal) {
     case Refusal::ambiguous:
-        return L("« %1 » est incomplet ou se lit de plusieurs façons : séparez le jour, le mois et l'année "
-                 "par « / ». La date reste le %2.")
+        return L("« %1 » est incomplet ou se lit de plusieurs façons : séparez le jour, le mois et l'année par « / ». La date reste le %2.")
             .arg(typed.trimmed(), kept);
     case Refusal::notADate:
         return L("« %1 » n'est pas une date : la date reste le %2.").arg(typed.trimmed(), kept);

@@ -13,10 +13,13 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <optional>
 #include <utility>
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 
 namespace tavolin {
@@ -40,6 +43,8 @@ public:
     QString typed() const { return m_typed.value_or(QString()); }
     // The note the last refused typing gave (empty after one that was taken).
     QString lastRefusal() const { return m_refusal; }
+    // The note as shown under the field, in its window, for a few seconds; null before the first.
+    QLabel* refusalNote() const { return m_note; }
 
     bool isTyping() const { return m_typed.has_value(); }
 
@@ -52,13 +57,13 @@ protected:
 private:
     static bool isTypingKey(const QKeyEvent* event);
     void start();
-    QList<DatePart> parts() const;
-    qsizetype partAt(int section) const;
+    QList<DatePart> parts(int sections = -1) const;
     std::expected<DateEntryReading, Refusal> reading() const;
     // Holds the date the typing reads as once whole, else the one before it, and shows the typing.
     void follow();
     void show(const QDateTime& value);
     QString text(const QDateTime& value) const;
+    void showRefusal();
 
     QDateTimeEdit& m_field;
     QLineEdit& m_line;
@@ -68,6 +73,8 @@ private:
     // The user moved to a part with the keyboard: the next typing starts there, not at the first part.
     bool m_partChosen = false;
     QString m_refusal;
+    QPointer<QLabel> m_note;
+    QTimer m_noteTimer;
 };
 
 // The field of `Base` (`QDateEdit`, `QDateTimeEdit`) that takes typing so.

@@ -88,7 +88,11 @@ void scrollTheMiddle(QDialog& sheet, QVBoxLayout& rows)
         }
     }
     Environment::setNarrow(body, Environment::isNarrow(rows.parentWidget() ? rows.parentWidget() : &sheet));
-    rows.insertWidget(1, transparentScroller(body), 1);
+    QScrollArea* scroller = transparentScroller(body);
+    rows.insertWidget(1, scroller, 1);
+    // At once, not when the layout would show them after the event that fitted the sheet.
+    scroller->show();
+    body->show();
     sheet.setProperty(scrollingProperty, true);
 }
 

@@ -31,12 +31,7 @@ TEST(OnboardingDates, TheActivityStartTakesTheDateTypedAfterOneClick)
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("nameField"));
     ASSERT_NE(name, nullptr);
 
-    struct Typed {
-        qsizetype part;
-        const char* text;
-        QDate expected;
-    };
-    const Typed cases[] = {
+    const tavolin::testing::TypedDate cases[] = {
         {0, "01/12/2026", QDate(2026, 12, 1)},
         {1, "01.03.2026", QDate(2026, 3, 1)},
         {2, "15-12-2026", QDate(2026, 12, 15)},
@@ -44,7 +39,7 @@ TEST(OnboardingDates, TheActivityStartTakesTheDateTypedAfterOneClick)
         // In part, taken on leaving with the year shown.
         {1, "7/4", QDate(2025, 4, 7)},
     };
-    for (const Typed& test : cases) {
+    for (const tavolin::testing::TypedDate& test : cases) {
         SCOPED_TRACE(test.text);
         clickAndTypeDate(*start, test.part, QString::fromLatin1(test.text));
         clickInto(*name);

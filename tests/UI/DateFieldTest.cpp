@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -141,6 +142,10 @@ TEST_F(DateFields, TakeAPartialDateOnLeavingAndRefuseWhatIsNoDate)
         EXPECT_EQ(field->findChild<QLineEdit*>()->text(), QStringLiteral("01/12/2026"));
         EXPECT_TRUE(field->typing().lastRefusal().contains(QString::fromLatin1(typed)));
         EXPECT_TRUE(field->typing().lastRefusal().contains(QStringLiteral("01/12/2026")));
+        // Said under the field, and still there once the click that left it is over.
+        ASSERT_NE(field->typing().refusalNote(), nullptr);
+        EXPECT_TRUE(field->typing().refusalNote()->isVisible());
+        EXPECT_EQ(field->typing().refusalNote()->text(), field->typing().lastRefusal());
     }
     EXPECT_EQ(field->typing().lastRefusal(),
         QStringLiteral(

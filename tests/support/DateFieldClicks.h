@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDate>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QList>
@@ -11,6 +12,13 @@
 #include <QTest>
 
 namespace tavolin::testing {
+
+// A date typed after one click on a part of the field (0: the first), and the day it gives.
+struct TypedDate {
+    qsizetype part;
+    const char* text;
+    QDate expected;
+};
 
 // Points, in the field's coordinates, over each run of digits its line shows (day, month, year...).
 inline QList<QPoint> datePartPoints(QDateTimeEdit& field)

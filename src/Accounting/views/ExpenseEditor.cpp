@@ -230,8 +230,7 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
     connect(m_attach, &QPushButton::clicked, this, [this] {
         const QString path
             = FileChoosers::chooseFileToOpen(this, FileKind::receipt, L("Joindre un justificatif"),
-                L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les "
-                  "fichiers (*)"));
+                L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
         if (!path.isEmpty()) attach(path);
     });
     attachment->addWidget(m_attach);

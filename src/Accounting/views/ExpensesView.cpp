@@ -123,8 +123,7 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     PremiumButtonStyle::apply(import, Palette::orange());
     connect(import, &QPushButton::clicked, this, [this] {
         const QString path = FileChoosers::chooseFileToOpen(this, FileKind::receipt, L("Importer"),
-            L("Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff "
-              "*.webp);;Tous les fichiers (*)"));
+            L("Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
         if (!path.isEmpty()) addExpense(path);
     });
     auto* plus = new CircleIconButton(QStringLiteral("plus"), Palette::blue(), 32, L("Nouvelle dépense"));

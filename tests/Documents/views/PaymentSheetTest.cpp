@@ -164,18 +164,13 @@ TEST_F(PaymentSheetTest, ADateInAClosedPeriodShowsWhereThePaymentWillBeBooked)
 // straight after a date typed in part.
 TEST_F(PaymentSheetTest, RecordsTheDateTypedAfterOneClick)
 {
-    struct Typed {
-        qsizetype part;
-        const char* text;
-        QDate expected;
-    };
-    const Typed cases[] = {
+    const tavolin::testing::TypedDate cases[] = {
         {0, "01/12/2026", QDate(2026, 12, 1)},
         {1, "01.03.2026", QDate(2026, 3, 1)},
         {2, "15-02-2026", QDate(2026, 2, 15)},
         {2, "05/3", QDate(2026, 3, 5)},
     };
-    for (const Typed& test : cases) {
+    for (const tavolin::testing::TypedDate& test : cases) {
         SCOPED_TRACE(test.text);
         Document* document = invoice();
         PaymentSheet sheet(*document, *context);
