@@ -1,5 +1,6 @@
 #include "Foundation/UserDefaults.h"
 
+#include "Foundation/FileDefaults.h"
 #include "Foundation/TestHarness.h"
 
 #include <QSettings>
@@ -29,27 +30,14 @@ std::optional<QVariantMap> MemoryDefaults::persistentDomain(const QString& name)
 
 namespace {
 
-class StandardDefaults final : public UserDefaults {
+class StandardDefaults final : public FileDefaults {
 public:
-    QVariant value(const QString& key) const override { return m_settings.value(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_settings.setValue(key, value); }
-    void remove(const QString& key) override { m_settings.remove(key); }
+    StandardDefaults()
+        : FileDefaults(QSettings(
+            QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavolin"), QStringLiteral("Tavolin"))
+                           .fileName())
+    { }
     bool isStandard() const override { return true; }
-
-    // The program's settings file is its own domain: there is no merged system view on this platform.
-    std::optional<QVariantMap> persistentDomain(const QString& name) const override
-    {
-        if (name.isEmpty())
-            return std::nullopt;
-        QVariantMap values;
-        for (const QString& key : m_settings.allKeys())
-            values.insert(key, m_settings.value(key));
-        return values;
-    }
-
-private:
-    mutable QSettings m_settings {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavolin"),
-                                  QStringLiteral("Tavolin")};
 };
 
 class StandardTestDefaults final : public UserDefaults {

@@ -6,15 +6,16 @@
 #include "Accounting/views/ExpenseEditor.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Accounting/views/RegisterLists.h"
-#include "Shell/AppNavigation.h"
 #include "Documents/Rendering/TablePDF.h"
 #include "Foundation/Localization.h"
 #include "Model/Expense.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Drawing.h"
+#include "UI/FileChoosers.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
@@ -24,7 +25,6 @@
 #include "UI/SymbolIcon.h"
 
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
@@ -109,7 +109,7 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     import->setToolTip(L("Importer une facture fournisseur (Factur-X, UBL, CII) ou un justificatif"));
     PremiumButtonStyle::apply(import, Palette::orange());
     connect(import, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, L("Importer"), QString(),
+        const QString path = FileChoosers::chooseFileToOpen(this, FileKind::receipt, L("Importer"),
             L("Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
         if (!path.isEmpty()) addExpense(path);
     });

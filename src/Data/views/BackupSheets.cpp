@@ -1,18 +1,19 @@
 #include "Data/views/BackupSheets.h"
 
-#include "Shell/AppNavigation.h"
 #include "Data/BackupService.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreCopies.h"
 #include "Store/StoreFiles.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
-#include "UI/FormControls.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
+#include "UI/FormControls.h"
 #include "UI/IconChip.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -600,6 +601,7 @@ void BackupPresenter::chooseFile()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Any file can be chosen: a backup renamed or sent by mail may have lost its extension.
     dialog->setNameFilters({L("Sauvegardes Tavolin (*.tavolinbackup)"), L("Tous les fichiers (*)")});
+    FileChoosers::prepare(*dialog, FileKind::backup);
     connect(dialog, &QFileDialog::fileSelected, this, &BackupPresenter::choose);
     connect(dialog, &QDialog::finished, this, [] { BackupCenter::shared().setChoosingFile(false); });
     dialog->open();
