@@ -52,9 +52,12 @@ QStringList& relaunchArguments()
 
 void relaunchProgram()
 {
-    relaunchProgramPath() = QCoreApplication::applicationFilePath();
-    relaunchArguments() = LaunchOptions::withoutSecrets(QCoreApplication::arguments().mid(1));
-    qAddPostRoutine([] { QProcess::startDetached(relaunchProgramPath(), relaunchArguments()); });
+    // Once, however often it is asked before the run ends.
+    if (relaunchProgramPath().isEmpty()) {
+        relaunchProgramPath() = QCoreApplication::applicationFilePath();
+        relaunchArguments() = LaunchOptions::withoutSecrets(QCoreApplication::arguments().mid(1));
+        qAddPostRoutine([] { QProcess::startDetached(relaunchProgramPath(), relaunchArguments()); });
+    }
     QApplication::quit();
 }
 

@@ -375,6 +375,8 @@ TEST(DamagedStoreScreen, TheFileMenusRestoreOpensTheChooserOrSaysWhyNot)
         const QList<PremiumAlertCard*> alerts = user.app->window()->findChildren<PremiumAlertCard*>();
         if (replaceable) {
             ASSERT_NE(user.chooser(), nullptr);
+            // Where backups are saved, not the folder the program was started from.
+            EXPECT_NE(user.chooser()->directory().absolutePath(), QDir::currentPath());
             EXPECT_TRUE(alerts.isEmpty());
             user.chooser()->reject();
         } else {

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -609,6 +611,9 @@ void BackupPresenter::chooseFile()
     auto* dialog = new QFileDialog(m_window, L("Restaurer une sauvegarde"));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Where backups are saved unless the user chose otherwise; never the folder the program runs in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog->setDirectory(QFileInfo(documents).isDir() ? documents : QDir::homePath());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Any file can be chosen: a backup renamed or sent by mail may have lost its extension.
     dialog->setNameFilters({L("Sauvegardes Tavolin (*.tavolinbackup)"), L("Tous les fichiers (*)")});
