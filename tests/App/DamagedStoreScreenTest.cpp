@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -128,22 +127,7 @@ struct UserStore {
             .entryList({QStringLiteral("Zurevi.store-endommage-*")}, QDir::Files, QDir::Name)
             .filter(QRegularExpression(QStringLiteral("\\d$")));
     }
-    QString clientIn(const QString& path) const
-    {
-        return tavolin::testing::queryRaw(path, "SELECT name FROM Client");
-    }
 };
-
-void overwriteStart(const QString& path, qsizetype bytes)
-{
-    QByteArray noise(bytes, Qt::Uninitialized);
-    QRandomGenerator generator(23);
-    for (char& byte : noise)
-        byte = char(generator.bounded(256));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_EQ(file.write(noise), bytes);
-}
 
 } // namespace
 
@@ -310,7 +294,7 @@ TEST(DamagedStoreScreen, ABackupChosenFromTheScreenTakesThePlaceOfAFileOverwritt
     registerApplicationFonts();
     UserStore user;
     user.make(QStringLiteral("Durand"));
-    overwriteStart(user.store(), 3 * 4096);
+    tavolin::testing::overwriteStart(user.store(), 3 * 4096);
     const QByteArray bad = digest(user.store());
     user.start();
     DamagedStoreScreen* screen = user.screen();

@@ -11,7 +11,6 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -50,17 +49,6 @@ protected:
     }
     QString clientOf(const QString& path) const { return queryRaw(path, "SELECT name FROM Client"); }
 };
-
-void overwriteStart(const QString& path, qsizetype bytes)
-{
-    QByteArray noise(bytes, Qt::Uninitialized);
-    QRandomGenerator generator(17);
-    for (char& byte : noise)
-        byte = char(generator.bounded(256));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_EQ(file.write(noise), bytes);
-}
 
 } // namespace
 
