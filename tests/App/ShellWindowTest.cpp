@@ -236,12 +236,15 @@ TEST(ShellWindow, MenuCommandsSelectSectionsAndRaiseRequests)
 
 TEST(ShellWindow, AStoreThatCannotOpenShowsTheErrorScreen)
 {
-    QWidget* screen = makeLoadErrorScreen(QStringLiteral("disque plein"));
+    // What happened, then what to do: a file that passed the checks is not one a backup should replace.
+    const StoreOpenFailure failure{StoreOpenError::cannotOpen, QStringLiteral("Le disque est plein.")};
+    QWidget* screen = makeLoadErrorScreen(failure);
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorTitle"))->text(),
         QStringLiteral("Impossible d'ouvrir les données"));
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorMessage"))->text(),
-        QStringLiteral("Rien n'a été modifié. Vos sauvegardes sont dans le dossier %1. Détail : disque plein")
-            .arg(QDir::toNativeSeparators(StoreFiles::copiesFolder())));
+        QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorAdvice"))->text(), failure.advice());
+    EXPECT_EQ(screen->findChild<QPushButton*>(QStringLiteral("restoreBackup")), nullptr);
     delete screen;
     MainWindow window([] { return nullptr; },
         StoreOpenFailure{StoreOpenError::cannotOpen, QStringLiteral("disque plein")}, {});
