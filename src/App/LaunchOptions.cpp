@@ -53,8 +53,8 @@ const QList<QCommandLineOption>& optionTable()
 {
     static const QList<QCommandLineOption> all = [] {
         QList<QCommandLineOption> list{
-            QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}),
-            QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}),
+            QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
+            QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}),
             QCommandLineOption(QStringLiteral("reminders")),
             QCommandLineOption(QStringLiteral("search-provider")),
             QCommandLineOption(QStringLiteral("demo")),

@@ -64,14 +64,14 @@ QStringList snapshot(const QString& folder)
     return entries;
 }
 
-struct Run {
+struct Answer {
     int status = -1;
     QString out;
     QString err;
 };
 
 // The program in a home of its own, with no display and nothing of Qt's platform set.
-Run run(const QString& home, const QStringList& arguments, const QString& language)
+Answer runProgram(const QString& home, const QStringList& arguments, const QString& language)
 {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
@@ -80,7 +80,7 @@ Run run(const QString& home, const QStringList& arguments, const QString& langua
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(programPath(), arguments);
-    Run run;
+    Answer run;
     if (!program.waitForFinished(30000)) {
         program.kill();
         program.waitForFinished();
@@ -108,7 +108,7 @@ TEST(CommandLine, HelpVersionAndARefusedLineAnswerWithoutADisplayAndWriteNothing
     const QStringList before = snapshot(home.path());
 
     for (const char* help : {"--help", "-h"}) {
-        const Run answer = run(home.path(), {QString::fromLatin1(help)}, QStringLiteral("C.UTF-8"));
+        const Answer answer = runProgram(home.path(), {QString::fromLatin1(help)}, QStringLiteral("C.UTF-8"));
         EXPECT_EQ(answer.status, 0) << help << answer.err.toStdString();
         EXPECT_TRUE(answer.err.isEmpty()) << answer.err.toStdString();
         EXPECT_TRUE(answer.out.startsWith(QStringLiteral("Utilisation : tavolin ")))
@@ -117,7 +117,7 @@ TEST(CommandLine, HelpVersionAndARefusedLineAnswerWithoutADisplayAndWriteNothing
             EXPECT_TRUE(answer.out.contains(option)) << option.toStdString() << " is missing from " << help;
     }
     for (const char* version : {"--version", "-v"}) {
-        const Run answer = run(home.path(), {QString::fromLatin1(version)}, QStringLiteral("C.UTF-8"));
+        const Answer answer = runProgram(home.path(), {QString::fromLatin1(version)}, QStringLiteral("C.UTF-8"));
         EXPECT_EQ(answer.status, 0) << answer.err.toStdString();
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^Tavolin \\d+\\.\\d+\\.\\d+( \\(\\d+\\))?\\n$"))
                         .match(answer.out)
@@ -137,7 +137,7 @@ TEST(CommandLine, HelpVersionAndARefusedLineAnswerWithoutADisplayAndWriteNothing
             "tavolin: Argument inattendu : facture.pdf\n"},
     };
     for (const auto& line : refused) {
-        const Run answer = run(home.path(), line.arguments, QStringLiteral("C.UTF-8"));
+        const Answer answer = runProgram(home.path(), line.arguments, QStringLiteral("C.UTF-8"));
         EXPECT_EQ(answer.status, 2) << line.arguments.join(u' ').toStdString();
         EXPECT_TRUE(answer.out.isEmpty()) << answer.out.toStdString();
         EXPECT_TRUE(answer.err.startsWith(QString::fromUtf8(line.message))) << answer.err.toStdString();
@@ -178,11 +178,11 @@ TEST(CommandLine, TheUsageSpeaksTheUsersLanguage)
             settings.write(example.settings);
         }
         const QStringList before = snapshot(home.path());
-        const Run help = run(home.path(), {QStringLiteral("--help")}, QString::fromLatin1(example.locale));
+        const Answer help = runProgram(home.path(), {QStringLiteral("--help")}, QString::fromLatin1(example.locale));
         EXPECT_EQ(help.status, 0);
         EXPECT_TRUE(help.out.startsWith(QString::fromUtf8(example.usage)))
             << example.locale << ": " << help.out.left(40).toStdString();
-        const Run refused = run(home.path(), {QStringLiteral("--nope")}, QString::fromLatin1(example.locale));
+        const Answer refused = runProgram(home.path(), {QStringLiteral("--nope")}, QString::fromLatin1(example.locale));
         EXPECT_EQ(refused.status, 2);
         EXPECT_TRUE(refused.err.contains(u'\n' + QString::fromUtf8(example.usage)))
             << refused.err.toStdString();
