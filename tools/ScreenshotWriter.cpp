@@ -17,7 +17,6 @@
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Model/TaskItem.h"
-#include "Shell/AppLock.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
@@ -33,15 +32,6 @@
 using namespace tavolin;
 
 namespace {
-
-class NoAuthenticator final : public Authenticator {
-public:
-    void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) override
-    {
-        wipe(password);
-        done({});
-    }
-};
 
 Instant daysFromNow(int days)
 {
@@ -79,6 +69,7 @@ void fillBusiness(StoreContext& context)
     company->setAddressLine1(QStringLiteral("4 rue des Tanneurs"));
     company->setCity(QStringLiteral("Lyon"));
     company->setShareCapitalCents(100000);
+    company->setVatFranchise(false);
     company->setActivityStart(daysFromNow(-900));
 
     Client* nord = context.create<Client>(QStringLiteral("Atelier Nord"));
@@ -93,7 +84,8 @@ void fillBusiness(StoreContext& context)
     Document* partial
         = addDocument(context, "invoice", "partiallyPaid", "F-2026-0042", martin, 12, "Affiches", 32000, 3);
     context.create<Payment>(daysFromNow(-5), 30000)->setDocument(partial);
-    addDocument(context, "invoice", "issued", "F-2026-0043", cap, 4, "Charte graphique", 156000);
+    addDocument(context, "invoice", "issued", "F-2026-0043", cap, 4, "Charte graphique", 156000)
+        ->setTitle(QStringLiteral("Charte graphique et papeterie"));
     addDocument(context, "quote", "sent", "D-2026-0017", verre, 3, "Salon de printemps", 420000);
     addDocument(context, "quote", "accepted", "D-2026-0016", cap, 20, "Charte graphique", 156000);
     addDocument(context, "quote", "draft", "D-2026-0018", lys, 0, "Vitrine de Noël", 68000);
@@ -150,7 +142,6 @@ int main(int argc, char** argv)
     defaults.setValue(QStringLiteral("onboardingDone"), true);
     TavolinApp::Services services;
     services.store = std::make_unique<StoreShellStore>(std::move(context));
-    services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
     TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app.showMainWindow();
     MainWindow* window = app.window();
@@ -169,6 +160,11 @@ int main(int argc, char** argv)
         {AppSection::expenses, "expenses"}, {AppSection::forecast, "forecast"}};
     for (const auto& shot : shots) {
         app.navigation()->setSection(shot.section);
+        // The invoices' list with the latest one open beside it.
+        if (shot.section == AppSection::invoices) {
+            for (Document* document : app.store()->storeContext()->fetch<Document>())
+                if (document->number() == u"F-2026-0043") app.navigation()->setSelectedDocumentID(document->id());
+        }
         runEventsFor(1500);
         const QString path = folder.filePath(QString::fromLatin1(shot.name) + QStringLiteral(".png"));
         if (!window->grab().toImage().save(path)) {
