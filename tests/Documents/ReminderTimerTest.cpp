@@ -172,6 +172,7 @@ TEST(ReminderTimer, ACopyFromElsewhereWritesItsOwnUnitsOnlyWhereTheUsersSystemdR
     Home home;
     home.setup.packagedFolder.clear();
     home.setup.program = home.folder.filePath(QStringLiteral("build/tavolin"));
+    ASSERT_TRUE(QDir().mkpath(home.folder.filePath(QStringLiteral("config"))));
     EXPECT_TRUE(ReminderTimer::canRunWhileClosed(home.setup));
 
     ReminderTimer::Setup noManager = home.setup;
