@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace tavolin {
@@ -249,14 +248,6 @@ SearchProvider::Sources standardSearchSources()
         QProcess::startDetached(QCoreApplication::applicationFilePath(), commandArguments(commands));
     };
     return sources;
-}
-
-bool isSearchProviderLaunch(int argc, char** argv)
-{
-    for (int index = 1; index < argc; ++index) {
-        if (argv[index] && std::strcmp(argv[index], "--search-provider") == 0) return true;
-    }
-    return false;
 }
 
 int runSearchProvider(int argc, char** argv)

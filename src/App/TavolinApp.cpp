@@ -14,6 +14,7 @@
 #include "Data/Export/UnfinishedExports.h"
 #include "Data/views/BackupSheets.h"
 #include "Data/views/ExportSheets.h"
+#include "Documents/Messaging/ReminderTimer.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
@@ -145,6 +146,10 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
             this, [this, language] { setLanguage(language); }, Qt::QueuedConnection);
     };
     m_preferences->requestNotifications = &requestNotificationAccess;
+    m_preferences->qtTranslated = [](AppLanguage language) { return QtTranslations::isInstalled(language); };
+    if (!isRunningTests())
+        m_preferences->remindersWhileClosed
+            = [] { return ReminderTimer::canRunWhileClosed(ReminderTimer::Setup::standard()); };
 
     // The lock's state decides what the search index may hold: nothing from the moment it is on.
     connect(m_lock.get(), &AppLock::settingsChanged, this, [this] {

@@ -56,7 +56,7 @@ struct ShellFixture {
         auto lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
         services.lock = std::move(lock);
         app = std::make_unique<TavolinApp>(
-            LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+            *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
         app->showMainWindow();
         if (RootView* root = app->window()->rootView()) root->animateSections = false;
         QApplication::processEvents();
@@ -166,7 +166,7 @@ TEST(ShellWindow, TheWindowIsPaintedBeforeTheStartUpUpkeepRuns)
     std::optional<bool> paintedFirst;
     tasks->seedDefaultLinks = [&] { paintedFirst = watcher.painted; };
     services.tasks = std::move(tasks);
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app.showMainWindow();
     ASSERT_TRUE(tavolin::testing::waitUntil([&] { return paintedFirst.has_value(); }));
     EXPECT_TRUE(*paintedFirst);
@@ -292,12 +292,16 @@ TEST(ShellWindow, QtsOwnTextsComeInTheInterfaceLanguage)
         {AppLanguage::german, "Abbrechen"}, {AppLanguage::english, "Cancel"}};
     for (const auto& language : cases) {
         EXPECT_TRUE(QtTranslations::install(language.language)) << qPrintable(language.language.rawValue());
+        EXPECT_TRUE(QtTranslations::isInstalled(language.language))
+            << qPrintable(language.language.rawValue());
         EXPECT_EQ(
             QCoreApplication::translate("QProgressDialog", "Cancel"), QString::fromUtf8(language.cancel));
     }
     // A missing catalogue is told, and leaves Qt's English.
     QTemporaryDir empty;
     EXPECT_FALSE(QtTranslations::install(AppLanguage::french, empty.path()));
+    EXPECT_FALSE(QtTranslations::isInstalled(AppLanguage::french, empty.path()));
+    EXPECT_TRUE(QtTranslations::isInstalled(AppLanguage::english, empty.path()));
     EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancel"));
     QtTranslations::install(AppLanguage::french);
 }
@@ -452,7 +456,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
     TavolinApp::Services services;
     services.store = std::make_unique<MemoryShellStore>();
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app.showMainWindow();
     QApplication::processEvents();
     EXPECT_EQ(app.window()->size(), left);
@@ -467,7 +471,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         more.store = std::make_unique<MemoryShellStore>();
         more.lock = std::make_unique<AppLock>(later, std::make_unique<FakeAuthenticator>());
         auto quitting = std::make_unique<TavolinApp>(
-            LaunchOptions::parse({QStringLiteral("tavolin")}), later, std::move(more));
+            *LaunchOptions::read({QStringLiteral("tavolin")}), later, std::move(more));
         quitting->showMainWindow();
         quitting->window()->resize(quitAt);
         QApplication::processEvents();

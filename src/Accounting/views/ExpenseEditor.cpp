@@ -233,6 +233,21 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
     });
     attachment->addWidget(m_attach);
     form->addLayout(attachment);
+    m_readingNote = makeLabel(QString(), 12, QFont::Normal, Palette::orange());
+    m_readingNote->setWordWrap(true);
+    m_readingNote->hide();
+    form->addWidget(m_readingNote);
+}
+
+void ExpenseEditor::showReadingNote(const QString& note)
+{
+    m_readingNote->setText(note);
+    m_readingNote->setVisible(!note.isEmpty());
+}
+
+QString ExpenseEditor::readingNote() const
+{
+    return m_readingNote->isVisible() ? m_readingNote->text() : QString();
 }
 
 void ExpenseEditor::refreshBanner()

@@ -319,13 +319,22 @@ void ExpensesView::addExpense(const std::optional<QString>& path)
 void ExpensesView::startReading(const QUuid& expenseID, const QByteArray& bytes)
 {
     ++m_readings;
-    auto* watcher = new QFutureWatcher<std::optional<ReceiptReader::Reading>>(this);
-    connect(watcher, &QFutureWatcher<std::optional<ReceiptReader::Reading>>::finished, this, [this, watcher, expenseID] {
+    using Result = std::expected<std::optional<ReceiptReader::Reading>, ReceiptReader::ReadingError>;
+    auto* watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, expenseID] {
         --m_readings;
-        const std::optional<ReceiptReader::Reading> reading = watcher->result();
+        const Result reading = watcher->result();
         watcher->deleteLater();
-        if (reading) {
-            const auto applied = ExpenseImport::applyReading(m_context, expenseID, *reading, m_company);
+        if (!reading) {
+            // The receipt stays with the expense; what could not be read is said where the user looks.
+            const QString note = ReceiptReader::message(reading.error());
+            ExpenseEditor* open = editor();
+            if (open && open->expense().id() == expenseID)
+                open->showReadingNote(note);
+            else
+                showError(note);
+        } else if (*reading) {
+            const auto applied = ExpenseImport::applyReading(m_context, expenseID, **reading, m_company);
             if (!applied) showError(message(applied.error()));
         }
         Q_EMIT readingApplied();
