@@ -2,6 +2,7 @@
 
 #include "App/SingleInstance.h"
 #include "Foundation/DesktopIdentity.h"
+#include "Foundation/FileDefaults.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppLock.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
-#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -226,11 +226,7 @@ SearchProvider::Sources standardSearchSources()
     SearchProvider::Sources sources;
     sources.items = [kept] {
         // The settings as the program last wrote them (the standard defaults keep what they read).
-        QSettings settings(
-            QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavolin"), QStringLiteral("Tavolin"));
-        MemoryDefaults defaults;
-        for (const QString& key : settings.allKeys())
-            defaults.setValue(key, settings.value(key));
+        const FileDefaults defaults(FileDefaults::standardPath());
         if (!SearchIndex::isEnabled(defaults) || AppLock::isEnabledIn(defaults)) return QList<SearchItem>();
         const QString path = FileSearchIndex::standardPath();
         const QFileInfo file(path);

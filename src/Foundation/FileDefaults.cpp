@@ -25,9 +25,16 @@ void FileDefaults::remove(const QString& key)
     m_settings->remove(key);
 }
 
-void FileDefaults::sync()
+bool FileDefaults::sync()
 {
     m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
+QString FileDefaults::standardPath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavolin"), QStringLiteral("Tavolin"))
+        .fileName();
 }
 
 std::optional<QVariantMap> FileDefaults::persistentDomain(const QString& name) const

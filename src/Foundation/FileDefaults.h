@@ -19,8 +19,11 @@ public:
     void remove(const QString& key) override;
     // The program's settings file is its own domain: there is no merged system view on this platform.
     std::optional<QVariantMap> persistentDomain(const QString& name) const override;
-    // Writes what was set to the file now rather than later.
-    void sync();
+    // Writes what was set to the file now rather than later; false when the file could not be written.
+    bool sync();
+
+    // The program's own settings file (~/.config/Tavolin/Tavolin.conf).
+    static QString standardPath();
 
 private:
     std::unique_ptr<QSettings> m_settings;

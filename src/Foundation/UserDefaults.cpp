@@ -16,7 +16,14 @@ QString UserDefaults::string(const QString& key) const
 bool UserDefaults::boolean(const QString& key, bool fallback) const
 {
     const QVariant stored = value(key);
-    return stored.isValid() ? stored.toBool() : fallback;
+    if (stored.typeId() == QMetaType::Bool) return stored.toBool();
+    // The settings file holds a Boolean as this text, and gives it back as text at the next start.
+    if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray) {
+        const QString text = stored.toString().trimmed();
+        if (text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0) return true;
+        if (text.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0) return false;
+    }
+    return fallback;
 }
 
 std::optional<QVariantMap> UserDefaults::persistentDomain(const QString&) const { return std::nullopt; }
@@ -33,9 +40,7 @@ namespace {
 class StandardDefaults final : public FileDefaults {
 public:
     StandardDefaults()
-        : FileDefaults(QSettings(
-            QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavolin"), QStringLiteral("Tavolin"))
-                           .fileName())
+        : FileDefaults(FileDefaults::standardPath())
     { }
     bool isStandard() const override { return true; }
 };

@@ -115,9 +115,7 @@ std::optional<bool>& launchSetting()
 
 bool syncEnabledSetting(const UserDefaults& defaults)
 {
-    const QVariant value = defaults.value(QStringLiteral("iCloudSyncEnabled"));
-    if (value.typeId() == QMetaType::Bool) return value.toBool();
-    return true;
+    return defaults.boolean(QStringLiteral("iCloudSyncEnabled"), true);
 }
 
 bool syncEnabledAtLaunch(const UserDefaults& defaults)

@@ -18,6 +18,7 @@
 #include "Store/StoreFiles.h"
 #include "Model/Client.h"
 #include "ShellFakes.h"
+#include "UI/EntranceEffect.h"
 #include "UI/PremiumAlert.h"
 #include "TestSupport.h"
 #include "UI/Environment.h"
@@ -137,6 +138,44 @@ TEST(ShellWindow, TheMainWindowRoutesEverySectionToItsScreen)
     window.resize(1400, 900);
     QApplication::processEvents();
     EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/tavolin-shell-window.png")));
+}
+
+TEST(ShellWindow, ASectionsScreenFadesInSettlingFromBelow)
+{
+    ShellFixture fixture;
+    fixture.app->window()->resize(1200, 800);
+    fixture.root().animateSections = true;
+    fixture.app->navigation()->setSection(AppSection::clients);
+    QWidget* screen = fixture.root().currentScreen();
+    auto* entrance = dynamic_cast<EntranceEffect*>(screen->graphicsEffect());
+    ASSERT_NE(entrance, nullptr);
+    EXPECT_DOUBLE_EQ(entrance->offset(), RootView::sectionDrop);
+
+    // Half-way the screen is drawn half its drop lower than in place, and half seen.
+    const auto picture = [&](qreal progress) {
+        entrance->setProgress(progress);
+        return fixture.app->window()->grab().toImage();
+    };
+    const QImage inPlace = picture(1);
+    const QImage halfWay = picture(0.5);
+    const QPoint origin = screen->mapTo(fixture.app->window(), QPoint(0, 0));
+    const int shift = int(RootView::sectionDrop / 2);
+    int differing = 0;
+    int shiftedAlike = 0;
+    for (int y = origin.y() + 40; y < origin.y() + screen->height() - 40; y += 3)
+        for (int x = origin.x() + 20; x < origin.x() + screen->width() - 20; x += 7) {
+            if (inPlace.pixel(x, y) == inPlace.pixel(x, y - 1)) continue;
+            ++differing;
+            const QColor drawn = halfWay.pixelColor(x, y + shift);
+            const QColor expected = inPlace.pixelColor(x, y);
+            if (std::abs(drawn.lightness() - expected.lightness()) < 100) ++shiftedAlike;
+        }
+    ASSERT_GT(differing, 20);
+    EXPECT_GT(shiftedAlike, differing * 9 / 10);
+
+    // Once in, the screen is drawn as it is, without the effect.
+    entrance->setProgress(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->graphicsEffect() == nullptr; }, 2000));
 }
 
 namespace {

@@ -279,9 +279,7 @@ void PreferencesView::refreshPrivacy()
     const bool lockOn = m_services.lock && m_services.lock->isEnabled();
     m_lockToggle->setOn(lockOn);
     m_lockRows->setVisible(lockOn);
-    const QVariant stored = defaults().value(QLatin1StringView(Preferences::searchIndexKey));
-    const bool setting = stored.typeId() == QMetaType::Bool ? stored.toBool() : true;
-    m_searchIndex->setOn(Preferences::searchIndexShownOn(setting, lockOn));
+    m_searchIndex->setOn(Preferences::searchIndexShownOn(Preferences::searchIndexOn(defaults()), lockOn));
     m_searchIndex->setEnabled(!lockOn);
     m_searchIndex->setHelp(Preferences::searchIndexHelp(lockOn, std::nullopt));
 }
