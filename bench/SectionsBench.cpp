@@ -272,6 +272,21 @@ SheetDriver modalSheet(void (*edit)(View&, Record*), void (*fill)(Record&), Fiel
         [field](QWidget& sheet, int turn) { typeInto((sheetAs<Editor>(sheet).*field)(), turn); }, save};
 }
 
+// The sheet of a register's first row, opened as a click on the row opens it, typed into its `field`
+// and saved by its button.
+template <typename View, typename Editor, typename Shown, typename Field>
+SheetDriver registerSheet(Shown shown, Field field)
+{
+    return SheetDriver{{},
+        [shown](RunningProgram& program, const WhileOpen& whileOpen) {
+            auto& view = screenOf<View>(program);
+            Q_EMIT view.list()->rowActivated(0, RowPart::edit);
+            whileShown((view.*shown)(), whileOpen);
+        },
+        [field](QWidget& sheet, int turn) { typeInto((sheetAs<Editor>(sheet).*field)(), turn); },
+        [](QWidget& sheet) { sheetAs<Editor>(sheet).save(); }};
+}
+
 const QString iban[] = {QStringLiteral("FR7630006000011234567890189"), QStringLiteral("FR1420041010050500013M02606")};
 
 std::optional<SheetDriver> sheetOf(AppSection section)
@@ -334,23 +349,9 @@ std::optional<SheetDriver> sheetOf(AppSection section)
             [](CatalogItem& item) { item.setLabel(QStringLiteral("Journée de conseil")); }, &CatalogEditor::labelField,
             [](QWidget& sheet) { sheetAs<CatalogEditor>(sheet).save(); });
     case AppSection::receipts:
-        return SheetDriver{{},
-            [](RunningProgram& program, const WhileOpen& whileOpen) {
-                auto& view = screenOf<ReceiptsView>(program);
-                Q_EMIT view.list()->rowActivated(0, RowPart::edit);
-                whileShown(view.sheet(), whileOpen);
-            },
-            [](QWidget& sheet, int turn) { typeInto(sheetAs<ReceiptEditor>(sheet).natureField(), turn); },
-            [](QWidget& sheet) { sheetAs<ReceiptEditor>(sheet).save(); }};
+        return registerSheet<ReceiptsView, ReceiptEditor>(&ReceiptsView::sheet, &ReceiptEditor::natureField);
     case AppSection::expenses:
-        return SheetDriver{{},
-            [](RunningProgram& program, const WhileOpen& whileOpen) {
-                auto& view = screenOf<ExpensesView>(program);
-                Q_EMIT view.list()->rowActivated(0, RowPart::edit);
-                whileShown(view.editor(), whileOpen);
-            },
-            [](QWidget& sheet, int turn) { typeInto(sheetAs<ExpenseEditor>(sheet).supplierField(), turn); },
-            [](QWidget& sheet) { sheetAs<ExpenseEditor>(sheet).save(); }};
+        return registerSheet<ExpensesView, ExpenseEditor>(&ExpensesView::editor, &ExpenseEditor::supplierField);
     case AppSection::assets:
         return SheetDriver{recordMade<FixedAsset>([](FixedAsset& asset) {
             asset.setLabel(QStringLiteral("Ordinateur"));
