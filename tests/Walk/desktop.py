@@ -10,6 +10,7 @@ is read from inside.
 import ctypes
 import json
 import os
+import select
 import shutil
 import signal
 import socket
@@ -125,7 +126,8 @@ class Desktop:
         log = open(os.path.join(self.output, os.path.basename(arguments[0]) + ".log"), "ab")
         options.setdefault("stdout", log)
         options.setdefault("stderr", log)
-        process = subprocess.Popen(arguments, start_new_session=True, preexec_fn=_end_with_the_walk, **options)
+        process = subprocess.Popen(arguments, start_new_session=True, preexec_fn=_end_with_the_walk,
+                                   **options)
         self.processes.append(process)
         return process
 
@@ -137,7 +139,9 @@ class Desktop:
         os.close(writing)
         number = b""
         deadline = time.monotonic() + 20
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
+        while not number.endswith(b"\n"):
+            if not select.select([reading], [], [], max(deadline - time.monotonic(), 0))[0]:
+                break
             chunk = os.read(reading, 16)
             if not chunk:
                 break
@@ -499,7 +503,7 @@ class Hands:
         return as_target(what).look(self.program)
 
     def see(self, what, timeout=20, enabled=True):
-        """Waits until `what` is on screen (and enabled), scrolled into sight if it lies in a scrolled area."""
+        """Waits until `what` is on screen (and enabled), scrolled into sight in a scrolled area."""
         target = as_target(what)
         widget = wait_until(f"{target} on screen" + (", enabled" if enabled else ""),
                             lambda: self._usable(target.look(self.program), enabled), timeout,
@@ -577,8 +581,8 @@ class Hands:
         """Waits until the widget shows `text`."""
         target = as_target(what)
 
-        def shown():
+        def showing():
             widget = target.look(self.program)
-            return f"« {widget['text']} »" if widget else "no such widget"
-        return wait_until(f"{target} showing « {text} »", lambda: (lambda widget: widget if widget and widget[
-            "text"] == text else None)(target.look(self.program)), timeout, saw=shown)
+            return widget if widget and widget["text"] == text else None
+        return wait_until(f"{target} showing « {text} »", showing, timeout,
+                          saw=lambda: describe(target.look(self.program)))
