@@ -46,19 +46,6 @@ def wait_until(what, check, timeout=20.0, saw=None, interval=0.1):
         time.sleep(interval)
 
 
-BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir={folder}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
 
 # The lock's PAM service of the walk: the password is checked by a script against a fixed one, the
 # account is always fine. The program takes it instead of "tavolin" in a build with test hooks.
@@ -157,11 +144,11 @@ class Desktop:
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True).stdout)
 
     def _start_bus(self):
-        config = os.path.join(self.folder, "bus.conf")
-        with open(config, "w") as file:
-            file.write(BUS_CONFIG.format(folder=self.runtime))
-        daemon = self._spawn(["dbus-daemon", "--nofork", "--print-address=1", "--config-file=" + config],
-                             stdout=subprocess.PIPE, env=self.env)
+        # The tests' bus of their own: no service of the machine can be started on it.
+        config = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures",
+                              "private-session-bus.conf")
+        daemon = self._spawn(["dbus-daemon", "--nofork", "--print-address=1", "--config-file=" + config,
+                              "--address=unix:dir=" + self.runtime], stdout=subprocess.PIPE, env=self.env)
         address = daemon.stdout.readline().decode().strip()
         if not address:
             raise WalkFailure("a private session bus", "dbus-daemon printed no address")
