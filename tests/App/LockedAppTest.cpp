@@ -378,7 +378,7 @@ TEST(LockedApp, TheUpkeepAndTheRemindersWaitForTheUnlock)
     tasks->holdReminders
         = [&](bool held) { log << (held ? QStringLiteral("hold") : QStringLiteral("release")); };
     services.tasks = std::move(tasks);
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     log.clear();
     QByteArray password("secret");
     app.lock().setEnabled(true, password);

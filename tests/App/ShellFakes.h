@@ -83,7 +83,7 @@ struct InMemoryApp {
         services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
         services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
         app = std::make_unique<TavolinApp>(
-            LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+            *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     }
     StoreContext& context() { return store->context(); }
 
