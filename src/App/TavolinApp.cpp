@@ -81,6 +81,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     }
     m_gate = std::make_unique<LockGate>(*m_lock);
     m_lockedWindows = std::make_unique<LockedWindows>(*m_lock);
+    m_lockedWindows->setQuit([this] { quit(); });
 
     if (m_store) {
         m_tasks = services.tasks
@@ -284,6 +285,10 @@ void TavolinApp::setLanguage(AppLanguage language)
 
 void TavolinApp::quit()
 {
+    // A sheet run modal from a screen lives on that screen's stack until its event loop returns, which
+    // happens after the windows have closed: the main window is kept (closed) until the program ends,
+    // or deleting it would delete the sheet under the code that runs it.
+    if (m_window) m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     QApplication::quit();
 }
 
