@@ -26,11 +26,22 @@ QRectF EntranceEffect::boundingRectFor(const QRectF& sourceRect) const
 
 void EntranceEffect::draw(QPainter* painter)
 {
-    // Drawn from the widgets themselves, not a picture of them, so the text stays sharp.
+    if (m_progress >= 1) {
+        drawSource(painter);
+        return;
+    }
+    if (m_progress <= 0) return;
+    // The widgets paint straight onto the window, whatever the painter's opacity and place say: only a
+    // picture of them can be faded and moved. Taken in device pixels, so the text stays sharp.
+    QPoint origin;
+    const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &origin, QGraphicsEffect::NoPad);
+    if (picture.isNull()) return;
+    const QTransform world = painter->worldTransform();
+    const QPointF drop = world.map(QPointF(0, offset())) - world.map(QPointF(0, 0));
     painter->save();
+    painter->setWorldTransform(QTransform());
     painter->setOpacity(painter->opacity() * m_progress);
-    painter->translate(0, offset());
-    drawSource(painter);
+    painter->drawPixmap(QPointF(origin) + drop, picture);
     painter->restore();
 }
 

@@ -91,7 +91,7 @@ struct UserStore {
         };
         services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
         app = std::make_unique<TavolinApp>(
-            LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+            *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
         app->showMainWindow();
         app->window()->resize(1100, 760);
         QApplication::processEvents();
@@ -344,7 +344,7 @@ TEST(DamagedStoreScreen, TheFileMenusRestoreOpensTheChooserOrSaysWhyNot)
         };
         services.lock = std::make_unique<AppLock>(user.defaults, std::make_unique<FakeAuthenticator>());
         user.app = std::make_unique<TavolinApp>(
-            LaunchOptions::parse({QStringLiteral("tavolin")}), user.defaults, std::move(services));
+            *LaunchOptions::read({QStringLiteral("tavolin")}), user.defaults, std::move(services));
         user.app->showMainWindow();
         QApplication::processEvents();
         DamagedStoreScreen* screen = user.screen();

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QVariantAnimation>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -150,31 +151,43 @@ TEST(ShellWindow, ASectionsScreenFadesInSettlingFromBelow)
     auto* entrance = dynamic_cast<EntranceEffect*>(screen->graphicsEffect());
     ASSERT_NE(entrance, nullptr);
     EXPECT_DOUBLE_EQ(entrance->offset(), RootView::sectionDrop);
+    // Held still, so that each picture shows the step asked for.
+    for (auto* animation : screen->findChildren<QVariantAnimation*>()) animation->stop();
 
     // Half-way the screen is drawn half its drop lower than in place, and half seen.
     const auto picture = [&](qreal progress) {
         entrance->setProgress(progress);
+        QApplication::processEvents();
         return fixture.app->window()->grab().toImage();
     };
     const QImage inPlace = picture(1);
     const QImage halfWay = picture(0.5);
     const QPoint origin = screen->mapTo(fixture.app->window(), QPoint(0, 0));
     const int shift = int(RootView::sectionDrop / 2);
+    // Half seen: each pixel halfway between the screen's own and what lies behind it.
+    const int behind = inPlace.pixelColor(origin.x() + 5, origin.y() + screen->height() - 5).lightness();
+    const auto halfSeen = [&](int x, int y, int drawnY) {
+        const int expected = (inPlace.pixelColor(x, y).lightness() + behind) / 2;
+        return std::abs(halfWay.pixelColor(x, drawnY).lightness() - expected) < 30;
+    };
     int differing = 0;
     int shiftedAlike = 0;
+    int unshiftedAlike = 0;
     for (int y = origin.y() + 40; y < origin.y() + screen->height() - 40; y += 3)
         for (int x = origin.x() + 20; x < origin.x() + screen->width() - 20; x += 7) {
-            if (inPlace.pixel(x, y) == inPlace.pixel(x, y - 1)) continue;
+            // Only where the picture changes within the shift, so that a picture left in place shows.
+            if (std::abs(inPlace.pixelColor(x, y).lightness() - inPlace.pixelColor(x, y - shift).lightness()) < 80)
+                continue;
             ++differing;
-            const QColor drawn = halfWay.pixelColor(x, y + shift);
-            const QColor expected = inPlace.pixelColor(x, y);
-            if (std::abs(drawn.lightness() - expected.lightness()) < 100) ++shiftedAlike;
+            if (halfSeen(x, y, y + shift)) ++shiftedAlike;
+            if (halfSeen(x, y, y)) ++unshiftedAlike;
         }
-    ASSERT_GT(differing, 20);
+    ASSERT_GT(differing, 10);
     EXPECT_GT(shiftedAlike, differing * 9 / 10);
+    EXPECT_LT(unshiftedAlike, differing / 2);
 
     // Once in, the screen is drawn as it is, without the effect.
-    entrance->setProgress(0);
+    playEntrance(screen, RootView::sectionDrop, 50);
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen->graphicsEffect() == nullptr; }, 2000));
 }
 
