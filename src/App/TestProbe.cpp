@@ -143,6 +143,12 @@ struct Target {
             result.insert(QStringLiteral("description"), widget->accessibleDescription());
         result.insert(QStringLiteral("enabled"), enabled && widget->isEnabled());
         if (checked) result.insert(QStringLiteral("checked"), *checked);
+        // What shows selected in a line, or in a spin box's or date field's line.
+        const auto* line = qobject_cast<const QLineEdit*>(widget);
+        if (!line && qobject_cast<const QAbstractSpinBox*>(widget))
+            line = widget->findChild<const QLineEdit*>();
+        if (line && kind != u"item" && kind != u"action")
+            result.insert(QStringLiteral("selected"), line->selectedText());
         result.insert(QStringLiteral("focus"), kind != u"item" && kind != u"action" && widget->hasFocus());
         result.insert(QStringLiteral("window"), widget->window()->windowTitle());
         result.insert(QStringLiteral("windowActive"), widget->window()->isActiveWindow());

@@ -10,6 +10,7 @@ is read from inside.
 import ctypes
 import json
 import os
+import re
 import select
 import shutil
 import signal
@@ -536,6 +537,20 @@ class Hands:
         self.note(f"click {as_target(what)} at {x},{y}")
         self.desktop.xdotool("mousemove", x, y, "click", 1)
         return widget
+
+    def click_date(self, what):
+        """One click on a date field, which shows its first part selected, ready for the typing."""
+        self.click(what)
+        target = as_target(what)
+
+        def first_part_selected():
+            widget = target.look(self.program)
+            first = re.match(r"\d*", widget["text"]).group() if widget else ""
+            return widget if first and widget.get("selected") == first else None
+        return wait_until(f"{target} showing its first part selected after one click", first_part_selected,
+                          saw=lambda: (lambda widget: f"« {widget.get('selected', '')} » selected in "
+                                       f"« {widget['text']} »" if widget else describe(widget))(
+                                           target.look(self.program)))
 
     def _keyboard_ready(self):
         # Keys go to the window the window manager focused: a window just raised by a click may not have
