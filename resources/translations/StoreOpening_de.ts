@@ -107,5 +107,9 @@
             <source>La sauvegarde a été restaurée. Le fichier qui ne s'ouvrait pas est gardé dans le dossier %1 sous le nom « %2 ». Relancez Tavolin pour ouvrir vos données.</source>
             <translation>Die Sicherung wurde wiederhergestellt. Die Datei, die sich nicht öffnen ließ, wird im Ordner %1 unter dem Namen „%2“ aufbewahrt. Starten Sie Tavolin neu, um Ihre Daten zu öffnen.</translation>
         </message>
+        <message>
+            <source>Prêt à rouvrir vos données</source>
+            <translation>Bereit, Ihre Daten wieder zu öffnen</translation>
+        </message>
     </context>
 </TS>

@@ -107,5 +107,9 @@
             <source>La sauvegarde a été restaurée. Le fichier qui ne s'ouvrait pas est gardé dans le dossier %1 sous le nom « %2 ». Relancez Tavolin pour ouvrir vos données.</source>
             <translation>The backup was restored. The file that would not open is kept in the folder %1 under the name “%2”. Restart Tavolin to open your data.</translation>
         </message>
+        <message>
+            <source>Prêt à rouvrir vos données</source>
+            <translation>Ready to open your data again</translation>
+        </message>
     </context>
 </TS>

@@ -107,5 +107,9 @@
             <source>La sauvegarde a été restaurée. Le fichier qui ne s'ouvrait pas est gardé dans le dossier %1 sous le nom « %2 ». Relancez Tavolin pour ouvrir vos données.</source>
             <translation>Se ha restaurado la copia de seguridad. El archivo que no se abría se conserva en la carpeta %1 con el nombre «%2». Vuelva a abrir Tavolin para abrir sus datos.</translation>
         </message>
+        <message>
+            <source>Prêt à rouvrir vos données</source>
+            <translation>Listo para volver a abrir sus datos</translation>
+        </message>
     </context>
 </TS>

@@ -264,6 +264,8 @@ void DamagedStoreScreen::showRestored(const QString& keptAs)
 void DamagedStoreScreen::offerRelaunch(const QString& text)
 {
     m_replaced = true;
+    // Nothing is wrong any more: the heading says what comes next rather than the failure.
+    m_view->titleLabel()->setText(L("Prêt à rouvrir vos données"));
     m_view->setMessage(text);
     m_advice->hide();
     if (m_restore) m_restore->hide();
