@@ -12,6 +12,9 @@
 #include "Foundation/UserDefaults.h"
 #include "UI/DesktopColorScheme.h"
 #include "UI/StyleKit.h"
+#ifdef TAVOLIN_TEST_HOOKS
+#include "App/TestProbe.h"
+#endif
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -68,6 +71,9 @@ int main(int argc, char** argv)
     colorScheme.start(QStandardPaths::findExecutable(QStringLiteral("gsettings")));
 
     tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard());
+#ifdef TAVOLIN_TEST_HOOKS
+    tavolin::TestProbe::startIfAsked();
+#endif
     // The desktop's logout and Ctrl+C end the program as its Quit command does.
     tavolin::QuitSignals quitSignals([&tavolinApp] { tavolinApp.quit(); });
     if (instance) {

@@ -2,11 +2,12 @@
 // portal served on it from a thread of its own, so that the program may wait for the portal's answer.
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QFile>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,28 +19,10 @@ class PrivateSessionBus {
 public:
     PrivateSessionBus()
     {
-        QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
-        if (!config.open(QIODevice::WriteOnly)) return;
-        config.write(
-            QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-                .arg(m_folder.path())
-                .toUtf8());
-        config.close();
         m_daemon.start(QStringLiteral("dbus-daemon"),
             {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                QStringLiteral("--config-file=") + config.fileName()});
+                QStringLiteral("--config-file=") + fixturePath(QStringLiteral("private-session-bus.conf")),
+                QStringLiteral("--address=unix:dir=") + m_folder.path()});
         if (!m_daemon.waitForStarted(5000)) return;
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) { }
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
