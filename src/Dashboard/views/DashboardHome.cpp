@@ -16,12 +16,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <mutex>
 
 namespace tavolin {
 
@@ -97,25 +94,14 @@ void paintSymbolLabel(QPainter& painter, const QPointF& topLeft, const QString& 
 
 } // namespace
 
-namespace {
-// -1 until the desktop has answered, then 1 when it asks for calm.
-std::atomic<int> desktopReducesMotion {-1};
-} // namespace
-
 void askDesktopMotion()
 {
-    static std::once_flag asked;
-    std::call_once(asked, [] {
-        // A round trip to the desktop portal (or its time-out) on the window's thread would hold up
-        // the screen's first paint.
-        QThreadPool::globalInstance()->start([] { desktopReducesMotion = desktopPrefersReducedMotion() ? 1 : 0; });
-    });
+    desktopReducesMotion();
 }
 
 bool dashboardAnimates()
 {
-    askDesktopMotion();
-    return SpringValue::animationsEnabled() && desktopReducesMotion.load() == 0;
+    return SpringValue::animationsEnabled() && desktopReducesMotion() == false;
 }
 
 QColor namedColor(NamedColor color)
