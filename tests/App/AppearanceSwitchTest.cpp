@@ -7,16 +7,11 @@
 #include "App/OnboardingDialog.h"
 #include "App/RootView.h"
 #include "App/StartupMaintenance.h"
-#include "Documents/Engine/DocumentWorkflow.h"
+#include "BusinessUnderWay.h"
 #include "Foundation/AppLanguage.h"
-#include "Foundation/DocumentLine.h"
 #include "Foundation/Instant.h"
-#include "Model/CatalogItem.h"
 #include "Model/Client.h"
-#include "Model/Company.h"
 #include "Model/Contact.h"
-#include "Model/Document.h"
-#include "Model/Expense.h"
 #include "Model/Memo.h"
 #include "Model/Payment.h"
 #include "Model/TaskItem.h"
@@ -42,31 +37,18 @@ constexpr double readableContrast = 3.0;
 constexpr uint portalDark = 1;
 constexpr uint portalLight = 2;
 
+// A business under way, with a record in every section that lists some.
 void fill(StoreContext& context)
 {
-    Company* company = context.create<Company>();
-    company->setName(QStringLiteral("Claire Dumas"));
-    Client* client = context.create<Client>(QStringLiteral("Boulangerie Martin"), true);
-    client->setCity(QStringLiteral("Lille"));
+    fillBusinessUnderWay(context);
+    Client* client = context.fetch<Client>().first();
     client->setEmail(QStringLiteral("contact@martin.example"));
     context.create<Contact>(QStringLiteral("Julie Perrin"), QStringLiteral("Cabinet Perrin"));
-    context.create<CatalogItem>(QStringLiteral("Audit de sécurité"), 95000, QStringLiteral("jour"));
     context.create<Memo>(QStringLiteral("Salon de mars"), QStringLiteral("Stand B12, badge à retirer."));
     context.create<TaskItem>(QStringLiteral("Relancer la banque"));
     const Instant day = Calendar::current().startOfDay(QDate(QDate::currentDate().year(), 1, 14));
-    auto* purchase = context.create<Expense>(day, 1999);
-    purchase->setSupplier(QStringLiteral("OVHcloud"));
-    purchase->setLabel(QStringLiteral("Hébergement VPS"));
     auto* sale = context.create<Payment>(day, 4990);
     sale->setLabel(QStringLiteral("Vente au comptoir"));
-    for (const DocumentKind kind : {DocumentKind::quote, DocumentKind::invoice}) {
-        Document* document = DocumentWorkflow::make(kind, client, std::nullopt, std::nullopt, context);
-        document->setTitle(QStringLiteral("Refonte du site vitrine"));
-        DocumentLine line;
-        line.label = QStringLiteral("Maquettes graphiques");
-        line.unitPriceCents = 180000;
-        document->setLines({line});
-    }
 }
 
 class AppearanceSwitch : public ::testing::TestWithParam<bool> {
