@@ -67,7 +67,7 @@ std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QSt
     services.searchIndex = std::make_unique<FileSearchIndex>(
         QFileInfo(storePath).absolutePath() + QStringLiteral("/Index/recherche.json"));
     auto app = std::make_unique<TavolinApp>(
-        LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+        *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app->navigation()->setSection(section);
     app->showMainWindow();
     return app;

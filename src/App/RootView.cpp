@@ -13,6 +13,7 @@
 #include "Shell/AppLock.h"
 #include "Shell/AppNavigation.h"
 #include "UI/ButtonStyles.h"
+#include "UI/EntranceEffect.h"
 #include "UI/Environment.h"
 #include "UI/LayerTransition.h"
 #include "UI/Palette.h"
@@ -23,11 +24,9 @@
 #include "UI/SymbolIcon.h"
 #include "UI/SymbolIconEngine.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -268,20 +267,7 @@ void RootView::showSection(AppSection section)
     m_detail->layout()->addWidget(m_screen);
     // The screen was made outside the window: its header learns only now that it belongs in the bar.
     Environment::announce(m_screen);
-    if (animateSections && isVisible()) {
-        auto* effect = new QGraphicsOpacityEffect(m_screen);
-        m_screen->setGraphicsEffect(effect);
-        auto* fade = new QPropertyAnimation(effect, "opacity", m_screen);
-        fade->setDuration(sectionFadeMs);
-        fade->setStartValue(0.0);
-        fade->setEndValue(1.0);
-        fade->setEasingCurve(QEasingCurve::OutCubic);
-        QPointer<QWidget> screen = m_screen;
-        connect(fade, &QPropertyAnimation::finished, this, [screen] {
-            if (screen) screen->setGraphicsEffect(nullptr);
-        });
-        fade->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+    if (animateSections && isVisible()) playEntrance(m_screen, sectionDrop, sectionFadeMs);
     m_lockOverlay ? m_lockOverlay->raise() : void();
 }
 

@@ -33,6 +33,8 @@ struct Heif {
     decltype(&heif_image_handle_has_alpha_channel) hasAlpha = nullptr;
     decltype(&heif_decode_image) decode = nullptr;
     decltype(&heif_image_get_plane_readonly) plane = nullptr;
+    decltype(&heif_image_get_width) planeWidth = nullptr;
+    decltype(&heif_image_get_height) planeHeight = nullptr;
     decltype(&heif_image_release) releaseImage = nullptr;
     bool usable = false;
 };
@@ -62,6 +64,8 @@ const Heif& heif()
         resolve(api.hasAlpha, "heif_image_handle_has_alpha_channel");
         resolve(api.decode, "heif_decode_image");
         resolve(api.plane, "heif_image_get_plane_readonly");
+        resolve(api.planeWidth, "heif_image_get_width");
+        resolve(api.planeHeight, "heif_image_get_height");
         resolve(api.releaseImage, "heif_image_release");
         // Its codecs register in init; the library stays loaded for the rest of the run.
         api.usable = all && api.init(nullptr).code == heif_error_Ok;
@@ -95,34 +99,45 @@ public:
     // As shown: libheif gives the size with the image's rotation applied.
     QSize size() const { return m_handle ? QSize(heif().width(m_handle), heif().height(m_handle)) : QSize(); }
 
-    bool decode(QImage* target)
+    enum class Decoding {
+        decoded,
+        refused, // no size, a codec that failed, or past the readers' allocation limit
+        mismatched, // the coded picture is not the size its header gives: a damaged or forged file
+    };
+
+    Decoding decode(QImage* target)
     {
         const QSize shown = size();
-        if (shown.isEmpty()) return false;
-        const bool alpha = heif().hasAlpha(m_handle);
+        if (shown.isEmpty()) return Decoding::refused;
+        const Heif& api = heif();
+        const bool alpha = api.hasAlpha(m_handle);
         // Refused here, before any pixel is decoded, when it passes the readers' allocation limit.
         QImage image;
         if (!QImageIOHandler::allocateImage(
                 shown, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, &image))
-            return false;
+            return Decoding::refused;
         heif_image* decoded = nullptr;
         // No options: the rotation and mirroring of the file are applied.
-        if (heif()
-                .decode(m_handle, &decoded, heif_colorspace_RGB,
-                    alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)
+        if (api.decode(m_handle, &decoded, heif_colorspace_RGB,
+                   alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)
                 .code
             != heif_error_Ok)
-            return false;
-        const std::unique_ptr<heif_image, decltype(heif().releaseImage)> held(decoded, heif().releaseImage);
+            return Decoding::refused;
+        const std::unique_ptr<heif_image, decltype(api.releaseImage)> held(decoded, api.releaseImage);
         int stride = 0;
-        const uint8_t* pixels = heif().plane(decoded, heif_channel_interleaved, &stride);
-        if (!pixels || stride <= 0) return false;
-        const qsizetype rowBytes = qsizetype(shown.width()) * (alpha ? 4 : 3);
-        if (stride < rowBytes) return false;
-        for (int y = 0; y < shown.height(); ++y)
+        const uint8_t* pixels = api.plane(decoded, heif_channel_interleaved, &stride);
+        if (!pixels || stride <= 0) return Decoding::refused;
+        // The header's size is only a claim: the picture coded in the file has a size of its own, and
+        // the copy below reads that picture and no further.
+        const int width = api.planeWidth(decoded, heif_channel_interleaved);
+        const int height = api.planeHeight(decoded, heif_channel_interleaved);
+        if (QSize(width, height) != shown) return Decoding::mismatched;
+        const qsizetype rowBytes = qsizetype(width) * (alpha ? 4 : 3);
+        if (stride < rowBytes) return Decoding::refused;
+        for (int y = 0; y < height; ++y)
             memcpy(image.scanLine(y), pixels + qsizetype(y) * stride, size_t(rowBytes));
         *target = std::move(image);
-        return true;
+        return Decoding::decoded;
     }
 
 private:
@@ -144,7 +159,7 @@ public:
     {
         HeifFile* file = opened();
         QImage decoded;
-        if (!file || !file->decode(&decoded)) return false;
+        if (!file || file->decode(&decoded) != HeifFile::Decoding::decoded) return false;
         if (m_scaledSize.isValid() && m_scaledSize != decoded.size())
             decoded = decoded.scaled(m_scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         *image = std::move(decoded);
@@ -226,7 +241,13 @@ bool HeifImages::available()
 
 bool HeifImages::isDamaged(const QByteArray& bytes)
 {
-    return looksLikeHeif(bytes.left(16)) && available() && !HeifFile(bytes).size().isValid();
+    if (!looksLikeHeif(bytes.left(16)) || !available()) return false;
+    HeifFile file(bytes);
+    if (!file.size().isValid()) return true;
+    // Asked once a read failed: decoding again tells a picture that does not match its header from one
+    // too large for the readers or of a kind the library cannot decode.
+    QImage ignored;
+    return file.decode(&ignored) == HeifFile::Decoding::mismatched;
 }
 
 QString HeifImages::damagedMessage()

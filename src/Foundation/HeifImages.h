@@ -14,8 +14,9 @@ void install();
 bool looksLikeHeif(const QByteArray& head);
 // The library could be opened and has what the reader calls.
 bool available();
-// Begins as HEIF but its boxes do not give a primary image (cut short, overwritten), while the library
-// is there to read it.
+// Begins as HEIF but its boxes do not give a primary image (cut short, overwritten), or its coded
+// picture is not the size its header gives, while the library is there to read it. Decodes the picture
+// for the latter: asked once a read failed.
 bool isDamaged(const QByteArray& bytes);
 // Said for such a file.
 QString damagedMessage();

@@ -1,5 +1,6 @@
 #include "Store/AttachmentFiles.h"
 
+#include "Foundation/FileNames.h"
 #include "Model/Attachment.h"
 #include "Model/Expense.h"
 #include "Store/StoreContext.h"
@@ -116,15 +117,16 @@ std::optional<QString> writeAttachmentFile(const QString& fileName, const QStrin
     const QString folder = QDir(previewFolder()).filePath(QStringLiteral("Justificatif-") + uuidText());
     if (!StoreFiles::makePrivateFolder(previewFolder()) || !StoreFiles::makePrivateFolder(folder))
         return std::nullopt;
-    QString name = displayName.isEmpty() ? fileName : displayName;
-    name.replace(u'/', u'-');
-    name.remove(QChar(0));
-    if (name.isEmpty() || name == u"." || name == u"..") name = QStringLiteral("Justificatif");
-    const QString path = QDir(folder).filePath(name);
-    QSaveFile file(path);
+    // A name from the store or a backup made elsewhere: made one that every disk holds (no separator,
+    // at most 255 bytes with its extension kept), and checked to stay in its folder.
+    QString name = FileNames::portable(displayName.isEmpty() ? fileName : displayName);
+    if (name == u"-") name = QStringLiteral("Justificatif");
+    const std::optional<QString> path = pathInside(folder, name);
+    if (!path) return std::nullopt;
+    QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
         return std::nullopt;
-    StoreFiles::restrictToOwner(path);
+    StoreFiles::restrictToOwner(*path);
     return path;
 }
 

@@ -139,6 +139,9 @@ TEST_F(BankAccountSheetTest, LogosComeFromAPictureTheSiteOrTheMonogram)
     sheet->applyImportedImage(photo.left(photo.size() / 3)); // cut short in its boxes
     EXPECT_EQ(sheet->note(), HeifImages::damagedMessage());
     EXPECT_EQ(BankProfiles::logoOrigin(*account), BankLogoOrigin::site);
+    sheet->importFile(fixturePath(QStringLiteral("heic/taller-header.heic"))); // more rows claimed than coded
+    EXPECT_EQ(sheet->note(), HeifImages::damagedMessage());
+    EXPECT_EQ(BankProfiles::logoOrigin(*account), BankLogoOrigin::site);
     sheet->applyImportedImage(photo); // a phone's photo of the bank's sign
     EXPECT_FALSE(sheet->note());
     EXPECT_EQ(QImage::fromData(*account->logoData()).size(), QSize(96, 64));

@@ -22,11 +22,11 @@ const QString account = QStringLiteral("Compte professionnel");
 
 CSVTable statement()
 {
-    const auto rows = BankStatementImport::readTable(fixturePath(QStringLiteral("releve-latin1.csv")));
-    EXPECT_TRUE(rows);
-    const auto title = rows ? BankStatementParser::titleRow(*rows) : std::nullopt;
+    const auto table = BankStatementImport::readTable(fixturePath(QStringLiteral("releve-latin1.csv")));
+    EXPECT_TRUE(table);
+    const auto title = table ? BankStatementParser::titleRow(table->rows) : std::nullopt;
     EXPECT_TRUE(title);
-    return title ? rows->mid(title->index) : CSVTable();
+    return title ? table->rows.mid(title->index) : CSVTable();
 }
 
 // The title row and the statement's four oldest lines, imported before the whole statement.

@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -25,9 +27,9 @@ protected:
 
     static CSVTable statement()
     {
-        const auto rows = BankStatementImport::readTable(fixturePath(QStringLiteral("releve-latin1.csv")));
-        EXPECT_TRUE(rows);
-        return rows.value_or(CSVTable());
+        const auto table = BankStatementImport::readTable(fixturePath(QStringLiteral("releve-latin1.csv")));
+        EXPECT_TRUE(table);
+        return table ? table->rows : CSVTable();
     }
 
     QList<BankTransaction*> stored() { return context->fetch<BankTransaction>(); }
@@ -67,6 +69,91 @@ TEST_F(BankStatementImportTest, ALatin1StatementImportedTwiceStoresEachLineOnce)
     ASSERT_TRUE(second);
     EXPECT_EQ(*second, (BankImportSummary{0, 8, 2}));
     EXPECT_EQ(stored().size(), 8);
+}
+
+TEST_F(BankStatementImportTest, ASpreadsheetsWindows1252StatementKeepsItsLettersAndFindsTheLinesStoredBefore)
+{
+    const QString path = fixturePath(QStringLiteral("releve-windows1252.csv"));
+    const auto table = BankStatementImport::readTable(path);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->encoding, OutsideText::Encoding::windows1252);
+    const auto importAsReadNow = [&] {
+        const auto title = BankStatementParser::titleRow(table->rows);
+        EXPECT_TRUE(title);
+        return BankStatementImport::importRows(
+            table->rows.mid(title->index), title->mapping, account, *context, paris(), table->encoding);
+    };
+    const auto fresh = importAsReadNow();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(*fresh, (BankImportSummary{3, 0, 0}));
+    QStringList labels;
+    QList<qint64> amounts;
+    for (const BankTransaction* movement : stored()) {
+        labels.append(movement->label());
+        amounts.append(movement->amountCents());
+    }
+    EXPECT_EQ(labels,
+        (QStringList{QStringLiteral("CB L’ŒUVRE – CŒUR 01/04"),
+            QStringLiteral("RESTAURANT DU PORT 12,50 € TTC"), QStringLiteral("VIR “ACOMPTE” DUPONT SARL")}));
+    EXPECT_EQ(amounts, (QList<qint64>{-2390, -1250, 60000}));
+
+    // Stored by a release that read the file as Latin-1: the same statement imported again finds
+    // every line, whose fingerprints were made of those labels.
+    context = StoreContext::inMemory();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto before = import(BankStatementParser::rows(QString::fromLatin1(file.readAll())), account);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->imported, 3);
+    const auto again = importAsReadNow();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, (BankImportSummary{0, 3, 0}));
+}
+
+TEST_F(BankStatementImportTest, AFileThatIsNoTextOrTooLargeIsRefusedBeforeItIsParsed)
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator generator(20250402);
+    for (char& byte : random)
+        byte = char(generator.bounded(256));
+    // A statement pasted into a word processor, saved in its own format: text inside, NULs around it.
+    QByteArray document
+        = QByteArray("\xD0\xCF\x11\xE0", 4) + QByteArray(60, '\0') + "Date;Libell\xE9;Montant\r\n";
+    const QString large = folder.filePath(QStringLiteral("grand.csv"));
+    {
+        // A hole on disk: only its size is ever looked at.
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(BankStatementImport::maximumFileBytes + 1));
+    }
+    const std::pair<QString, QString> refused[] = {
+        {write("aleatoire.csv", random), QStringLiteral("Fichier illisible.")},
+        {write("document.csv", document), QStringLiteral("Fichier illisible.")},
+        {large,
+            QStringLiteral("Ce fichier dépasse 10 Mo, bien plus qu'une année de relevés : exportez une "
+                           "période plus courte.")},
+        {folder.filePath(QStringLiteral("absent.csv")), QStringLiteral("Fichier illisible.")},
+    };
+    for (const auto& [path, message] : refused) {
+        const auto table = BankStatementImport::readTable(path);
+        ASSERT_FALSE(table) << path.toStdString();
+        EXPECT_EQ(table.error(), message) << path.toStdString();
+    }
+    // Just within the limit, a long statement still reads.
+    QByteArray longest("Date;Libell\xC3\xA9;Montant\n");
+    const QByteArray line("01/04/2025;CB BOULANGERIE DU PORT;-4,20\n");
+    while (longest.size() + line.size() <= BankStatementImport::maximumFileBytes)
+        longest += line;
+    const auto table = BankStatementImport::readTable(write("longue.csv", longest));
+    ASSERT_TRUE(table);
+    EXPECT_GT(table->rows.size(), 200'000);
 }
 
 TEST_F(BankStatementImportTest, AnOverlappingStatementAddsOnlyItsNewLines)

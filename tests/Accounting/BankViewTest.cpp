@@ -279,6 +279,45 @@ TEST_F(BankScreen, AnUnrecognisedTitleRowAsksForTheColumns)
     EXPECT_EQ(view->message(), QStringLiteral("Fichier illisible."));
 }
 
+TEST_F(BankScreen, ASpreadsheetsWindows1252StatementShowsEveryLetterWhicheverWayItsColumnsAreFound)
+{
+    BankView* view = open();
+    view->pickStatementFile = [] { return fixturePath(QStringLiteral("releve-windows1252.csv")); };
+    clickImport(*view);
+    EXPECT_EQ(view->message(),
+        QStringLiteral("3 mouvement(s) importé(s), 0 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s)."));
+    for (const char* label :
+        {"CB L’ŒUVRE – CŒUR 01/04", "RESTAURANT DU PORT 12,50 € TTC", "VIR “ACOMPTE” DUPONT SARL"})
+        EXPECT_GE(rowOf(*view, label), 0) << label;
+    shell.window.grab().save(galleryPath(QStringLiteral("bank-windows1252.png")));
+
+    // Titles the screen does not know: the columns are chosen, and the line keeps the fingerprint a
+    // Latin-1 reading gave it before.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("export.csv"));
+    const QByteArray bytes("Jour;Texte;Valeur\r\n15/03/2025;CB \x8C"
+                           "UVRES \x96 \x80 12,50;-12,50\r\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    view->pickStatementFile = [path] { return path; };
+    onSheet = [](QDialog& dialog) { static_cast<ColumnMappingSheet&>(dialog).save(); };
+    clickImport(*view);
+    QApplication::processEvents();
+    EXPECT_EQ(view->message(),
+        QStringLiteral("1 mouvement(s) importé(s), 0 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s)."));
+    const QList<BankTransaction*> found = context->fetch<BankTransaction>(
+        [](const BankTransaction& movement) { return movement.label().startsWith(u"CB Œ"); });
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first()->label(), QStringLiteral("CB ŒUVRES – € 12,50"));
+    const CSVTable asLatin1 = BankStatementParser::rows(QString::fromLatin1(bytes));
+    const auto before = BankStatementParser::lines(
+        asLatin1, BankColumnMapping{0, 1, 2, {}, {}}, BankStatementImport::accountName(defaults));
+    ASSERT_EQ(before.lines.size(), 1);
+    EXPECT_EQ(found.first()->fingerprint(), before.lines.first().fingerprint);
+}
+
 // On a store file the import runs on a worker: the call returns at once, the result comes through the
 // event loop, and the screen's context takes in what the worker saved. A save that fails stores nothing.
 namespace {
@@ -328,6 +367,20 @@ TEST_F(BankScreenOnAStoreFile, AStatementIsImportedOnAWorkerWholeOrNotAtAll)
     EXPECT_EQ(context.count<BankTransaction>(), 0);
 
     executeRaw(path, "DROP TRIGGER refuse");
+    // Random bytes (the tester's 4 KB gave 37 rows to map) and a file past the limit, refused unread.
+    QByteArray random(4096, Qt::Uninitialized);
+    for (qsizetype index = 0; index < random.size(); ++index)
+        random[index] = char((index * 7919 + 13) % 256);
+    const QString noise = folder.filePath(QStringLiteral("bruit.csv"));
+    const QString large = folder.filePath(QStringLiteral("grand.csv"));
+    {
+        QFile file(noise);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(random);
+        QFile hole(large);
+        ASSERT_TRUE(hole.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(hole.resize(50'000'000));
+    }
     const struct {
         QString file;
         QString message;
@@ -336,6 +389,8 @@ TEST_F(BankScreenOnAStoreFile, AStatementIsImportedOnAWorkerWholeOrNotAtAll)
         {statement, QStringLiteral("8 mouvement(s) importé(s), 0 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."), 8},
         {statement, QStringLiteral("0 mouvement(s) importé(s), 8 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."), 8},
         {folder.filePath(QStringLiteral("absent.csv")), QStringLiteral("Fichier illisible."), 8},
+        {noise, QStringLiteral("Fichier illisible."), 8},
+        {large, BankStatementImport::tooLargeMessage(), 8},
     };
     for (const auto& expected : imports) {
         SCOPED_TRACE(expected.message.toStdString());

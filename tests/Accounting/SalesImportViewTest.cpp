@@ -1,5 +1,6 @@
 #include "Accounting/Bank/views/SalesImportView.h"
 
+#include "Accounting/Bank/BankStatementImport.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Office/views/OfficeViewSupport.h"
@@ -10,6 +11,7 @@
 #include "UI/SpringValue.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +60,26 @@ TEST(SalesImportScreen, AStripePayoutReportBecomesReceiptsAndFees)
     view->pickStripeFile = [] { return fixturePath(QStringLiteral("releve-latin1.csv")); };
     button->click();
     EXPECT_TRUE(view->message()->startsWith(QStringLiteral("Format Stripe non reconnu.")));
+
+    // A file that is no text, and one far larger than any export, are refused before they are parsed.
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("capture.csv"));
+    const QString large = folder.filePath(QStringLiteral("export.csv"));
+    {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pngBytes(QSize(40, 40), Qt::red));
+        QFile hole(large);
+        ASSERT_TRUE(hole.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(hole.resize(BankStatementImport::maximumFileBytes + 1));
+    }
+    for (const auto& [path, message] : {std::pair{picture, QStringLiteral("Fichier illisible.")},
+             std::pair{large, BankStatementImport::tooLargeMessage()}}) {
+        view->pickStripeFile = [path] { return path; };
+        button->click();
+        EXPECT_EQ(view->message(), message);
+    }
+    EXPECT_EQ(view->listedRows(), 3);
 }
 
 TEST(SalesImportScreen, TheShopSectionStandsBetweenTheCardsAndTheReceipts)

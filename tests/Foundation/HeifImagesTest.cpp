@@ -1,5 +1,6 @@
 // HEIC pictures read through QImageReader like any other image: the size from the header, the pixels of
-// the primary image, the readers' allocation limit applied before decoding, and damaged files.
+// the primary image, the readers' allocation limit applied before decoding, and damaged files (a
+// picture that does not match its header among them).
 #include "Foundation/HeifImages.h"
 
 #include "TestSupport.h"
@@ -86,6 +87,7 @@ TEST(HeifImages, APictureBeyondTheAllocationLimitIsRefusedBeforeItsPixels)
         QSize header;
         EXPECT_TRUE(decoded(bytes, &header).isNull());
         EXPECT_EQ(header, QSize(1024, 1024)); // the readers' size checks still see it
+        EXPECT_FALSE(HeifImages::isDamaged(bytes)); // too large, not damaged
     }
     EXPECT_EQ(decoded(bytes).size(), QSize(1024, 1024));
 }
@@ -106,6 +108,9 @@ TEST(HeifImages, ADamagedFileIsToldApartFromAnotherKindOfFile)
         {"cut after its first box", good.left(40), true},
         {"cut half-way", good.left(good.size() / 2), true},
         {"boxes overwritten", overwritten, true},
+        // Its header claims 2112 rows of a picture coded with 64: read up to the header's height, the
+        // copy ran far past the decoded picture.
+        {"a header taller than its picture", fixture("taller-header.heic"), true},
         {"whole", good, false},
         {"not HEIF", QByteArray("\x89PNG\r\n\x1a\n0000000000000000", 24), false},
         {"nothing", QByteArray(), false},

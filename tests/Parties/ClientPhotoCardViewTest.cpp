@@ -1,3 +1,4 @@
+#include "Foundation/HeifImages.h"
 #include "Model/Client.h"
 #include "Parties/views/ClientPhotoCard.h"
 #include "Parties/views/ClientPhotoViews.h"
@@ -58,4 +59,26 @@ TEST(ClientPhotoCardView, TheWheelTurnsWhileFramingAndANarrowFormStacksTheCard)
             + (narrow ? QStringLiteral("/photo-card-narrow.png") : QStringLiteral("/photo-card.png")));
         client.setPhotoData(std::nullopt);
     }
+}
+
+TEST(ClientPhotoCardView, AHeicPhotoThatDoesNotMatchItsHeaderIsRefusedAsDamaged)
+{
+    registerApplicationFonts();
+    Client client(QStringLiteral("Atelier Nord"), true);
+    client.setPhotoData(logo());
+    PremiumBackground page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* card = new ClientPhotoCard(client);
+    layout->addWidget(card);
+    page.resize(600, 260);
+    page.show();
+    QSignalSpy finished(card, &ClientPhotoCard::runFinished);
+    // Its header claims 2112 rows of a picture of 64: the file chosen as the user does.
+    card->importFile(tavolin::testing::fixturePath(QStringLiteral("heic/taller-header.heic")));
+    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(card->state().note());
+    EXPECT_EQ(*card->state().note(), HeifImages::damagedMessage());
+    EXPECT_EQ(client.photoData(), logo()) << "the photo it had stays";
+    QCoreApplication::processEvents();
+    page.grab().save(galleryFolder() + QStringLiteral("/photo-card-damaged-heic.png"));
 }

@@ -161,3 +161,23 @@ TEST_F(Receipts, APreviewGoesToAFolderOfItsOwnUnderItsDisplayName)
     for (const auto& preview : {first, second, dots, old})
         QDir(QFileInfo(*preview).path()).removeRecursively();
 }
+
+TEST_F(Receipts, APreviewOfAReceiptWhoseNameIsTooLongForTheDiskIsWrittenUnderAShorterOne)
+{
+    // A backup made elsewhere may carry any name: 307 bytes here, more than a disk holds in one.
+    const QString longName = QString(140, QChar(u'é')) + QStringLiteral(" facture du fournisseur.pdf");
+    ASSERT_GT(longName.toUtf8().size(), 255);
+    const QString name = AttachmentFiles::storeAttachment("%PDF-1.4", longName, *context);
+    const auto preview = AttachmentFiles::writeAttachmentFile(name, longName, *context, receipts());
+    ASSERT_TRUE(preview);
+    const QFileInfo written(*preview);
+    EXPECT_LE(written.fileName().toUtf8().size(), 255);
+    EXPECT_TRUE(written.fileName().startsWith(u"ééé"));
+    EXPECT_TRUE(written.fileName().endsWith(u".pdf"));
+    EXPECT_TRUE(AttachmentFiles::pathInside(written.path(), written.fileName()));
+    EXPECT_TRUE(written.path().startsWith(AttachmentFiles::previewFolder()));
+    QFile file(*preview);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("%PDF-1.4"));
+    QDir(written.path()).removeRecursively();
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -39,6 +40,16 @@ inline ::testing::AssertionResult installedModule(
     return ::testing::AssertionFailure()
         << program.toStdString() << " " << arguments.join(u' ').toStdString()
         << " fails: install the Debian package " << package << " (scripts/setup does)";
+}
+
+// A picture format Qt reads only through a plugin of its own ("webp", "tiff").
+inline ::testing::AssertionResult installedImageFormat(const char* format, const char* package)
+{
+    if (QImageReader::supportedImageFormats().contains(QByteArray(format)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+        << "Qt reads no " << format << " picture: install the Debian package " << package
+        << " (scripts/setup does)";
 }
 
 } // namespace tavolin::testing

@@ -33,18 +33,37 @@ void setAccountName(UserDefaults& defaults, const QString& name)
     defaults.setValue(QString::fromLatin1(accountNameKey), name);
 }
 
-std::optional<CSVTable> readTable(const QString& path)
+std::expected<OutsideText::Decoded, QString> readText(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return BankStatementParser::rows(BankStatementParser::decodeText(bytes));
+    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(unreadableFileMessage());
+    if (file.size() > maximumFileBytes) return std::unexpected(tooLargeMessage());
+    // A file that tells no size (a pipe) is read up to one byte past the limit.
+    const QByteArray bytes = file.isSequential() ? file.read(maximumFileBytes + 1) : file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::unexpected(unreadableFileMessage());
+    if (bytes.size() > maximumFileBytes) return std::unexpected(tooLargeMessage());
+    OutsideText::Decoded decoded = OutsideText::decode(bytes);
+    if (OutsideText::hasBinary(decoded.text)) return std::unexpected(unreadableFileMessage());
+    return decoded;
+}
+
+std::expected<StatementTable, QString> readTable(const QString& path)
+{
+    const auto text = readText(path);
+    if (!text) return std::unexpected(text.error());
+    return StatementTable{BankStatementParser::rows(text->text), text->encoding};
 }
 
 QString unreadableFileMessage()
 {
     return L("Fichier illisible.");
+}
+
+QString tooLargeMessage()
+{
+    // clang-format off
+    return L("Ce fichier dépasse 10 Mo, bien plus qu'une année de relevés : exportez une période plus courte.");
+    // clang-format on
 }
 
 std::expected<NewLines, StoreError> newLines(const QList<ParsedBankLine>& lines, StoreContext& context)
@@ -96,10 +115,12 @@ std::expected<BankImportSummary, StoreError> insertNewLines(
     return summary;
 }
 
-std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table, const BankColumnMapping& mapping,
-    const QString& account, StoreContext& context, const Calendar& calendar)
+std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table,
+    const BankColumnMapping& mapping, const QString& account, StoreContext& context, const Calendar& calendar,
+    OutsideText::Encoding read)
 {
-    return insertTransactions(BankStatementParser::lines(table, mapping, account, calendar), account, context);
+    return insertTransactions(
+        BankStatementParser::lines(table, mapping, account, calendar, read), account, context);
 }
 
 namespace {
@@ -121,9 +142,10 @@ std::expected<QSet<QString>, QString> storedFingerprints(const QString& storePat
 } // namespace
 
 PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,
-    const QString& storePath, const Calendar& calendar)
+    const QString& storePath, const Calendar& calendar, OutsideText::Encoding read)
 {
-    const BankStatementParser::Lines lines = BankStatementParser::lines(table, mapping, account, calendar);
+    const BankStatementParser::Lines lines
+        = BankStatementParser::lines(table, mapping, account, calendar, read);
     const auto known = storedFingerprints(storePath);
     if (!known) return {std::unexpected(known.error()), lines.unreadable, {}};
     return {newLines(lines.lines, *known), lines.unreadable, {}};
@@ -131,11 +153,12 @@ PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapp
 
 PreparedImport prepareFile(const QString& path, const QString& account, const QString& storePath, const Calendar& calendar)
 {
-    const std::optional<CSVTable> table = readTable(path);
-    if (!table) return {std::unexpected(unreadableFileMessage()), 0, {}};
-    const auto title = BankStatementParser::titleRow(*table);
+    const auto table = readTable(path);
+    if (!table) return {std::unexpected(table.error()), 0, {}};
+    const auto title = BankStatementParser::titleRow(table->rows);
     if (!title) return {NewLines{}, 0, *table};
-    return prepareTable(table->mid(title->index), title->mapping, account, storePath, calendar);
+    return prepareTable(
+        table->rows.mid(title->index), title->mapping, account, storePath, calendar, table->encoding);
 }
 
 namespace {

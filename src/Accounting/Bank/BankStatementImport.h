@@ -33,9 +33,21 @@ inline constexpr const char* accountNameKey = "bankAccountName";
 QString accountName(const UserDefaults& defaults);
 void setAccountName(UserDefaults& defaults, const QString& name);
 
-// The file's table, or none when it cannot be read ("Fichier illisible.").
-std::optional<CSVTable> readTable(const QString& path);
+// A statement or payment export larger than this is refused before it is read: a busy year of
+// statements weighs a few megabytes.
+inline constexpr qint64 maximumFileBytes = 10'000'000;
+// The file's text, or why it cannot be imported: larger than the limit, unreadable, or not text at all
+// (a NUL or another control character: a picture, an archive, a spreadsheet's own format).
+std::expected<OutsideText::Decoded, QString> readText(const QString& path);
+// A statement's rows and the encoding they were read in (for the lines' fingerprints).
+struct StatementTable {
+    CSVTable rows;
+    OutsideText::Encoding encoding = OutsideText::Encoding::utf8;
+};
+std::expected<StatementTable, QString> readTable(const QString& path);
+// "Fichier illisible."
 QString unreadableFileMessage();
+QString tooLargeMessage();
 
 // The lines whose fingerprint no stored movement has, and the count of the others.
 struct NewLines {
@@ -53,8 +65,9 @@ std::expected<BankImportSummary, StoreError> insertTransactions(
 std::expected<BankImportSummary, StoreError> insertNewLines(
     const NewLines& fresh, int unreadable, const QString& account, StoreContext& context);
 // Reads the lines of a table whose first row is the title row, then inserts them.
-std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table, const BankColumnMapping& mapping,
-    const QString& account, StoreContext& context, const Calendar& calendar = Calendar::current());
+std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table,
+    const BankColumnMapping& mapping, const QString& account, StoreContext& context,
+    const Calendar& calendar = Calendar::current(), OutsideText::Encoding read = OutsideText::Encoding::utf8);
 
 // What a worker prepares of an import, away from the interface's thread: the file read and parsed, its
 // lines sorted against the fingerprints stored in the file at `storePath` (read through a connection
@@ -63,18 +76,19 @@ struct PreparedImport {
     std::expected<NewLines, QString> fresh; // or the message saying why nothing can be imported
     int unreadable = 0;
     // The file's title row was not recognised: its table, for the columns to be chosen.
-    std::optional<CSVTable> unmapped;
+    std::optional<StatementTable> unmapped;
 };
 PreparedImport prepareFile(const QString& path, const QString& account, const QString& storePath, const Calendar& calendar);
 // A table whose columns were chosen.
 PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,
-    const QString& storePath, const Calendar& calendar);
+    const QString& storePath, const Calendar& calendar,
+    OutsideText::Encoding read = OutsideText::Encoding::utf8);
 
 // What the worker did: the new lines saved in one transaction through a store context of its own, and
 // the movements saved, for the window's context to take in (StoreContext::adoptSavedElsewhere).
 struct WrittenImport {
     std::expected<BankImportSummary, QString> summary; // or why nothing was imported
-    std::optional<CSVTable> unmapped; // as PreparedImport's: nothing was written
+    std::optional<StatementTable> unmapped; // as PreparedImport's: nothing was written
     SavedElsewhere saved;
 };
 // Saves the prepared new lines under the account to the store file at `storePath`, all or none. The

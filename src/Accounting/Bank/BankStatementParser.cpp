@@ -4,7 +4,6 @@
 #include "Foundation/Money.h"
 
 #include <QHash>
-#include <QStringDecoder>
 #include <cmath>
 #include <openssl/sha.h>
 
@@ -149,14 +148,7 @@ namespace BankStatementParser {
 
 QString decodeText(const QByteArray& bytes)
 {
-    if (bytes.isEmpty()) return {};
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-        return text;
-    }
-    return QString::fromLatin1(bytes);
+    return OutsideText::decode(bytes).text;
 }
 
 QString firstLine(const QString& text)
@@ -299,7 +291,7 @@ QString cleanedLabel(const QString& cell)
 }
 
 Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,
-    const Calendar& calendar)
+    const Calendar& calendar, OutsideText::Encoding read)
 {
     Lines result;
     if (table.size() < 2) return result;
@@ -319,7 +311,7 @@ Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QStri
         const QString label = cleanedLabel(cellAt(row, mapping.label));
         const qint64 unixSeconds = qint64(std::llround(date.secondsSinceReference)) + unixReferenceOffset;
         QString key = account % u'|' % QString::number(unixSeconds) % u'|' % QString::number(*amount) % u'|'
-            % label;
+            % (read == OutsideText::Encoding::windows1252 ? OutsideText::asLatin1(label) : label);
         int& seen = occurrences[key];
         key += u'|' % QString::number(seen);
         ++seen;

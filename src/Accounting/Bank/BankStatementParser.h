@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Foundation/Instant.h"
+#include "Foundation/OutsideText.h"
 
 #include <QByteArray>
 #include <QList>
@@ -42,7 +43,7 @@ struct ParsedBankLine {
 
 namespace BankStatementParser {
 
-// Strict UTF-8 (without its byte-order mark), else Latin-1.
+// Strict UTF-8 (without its byte-order mark), else Windows-1252 (OutsideText::decode).
 QString decodeText(const QByteArray& bytes);
 // ";", tab or ",": the most frequent in the line, the earlier in that list on a tie, ";" for none.
 QChar detectSeparator(const QString& firstLine);
@@ -76,9 +77,11 @@ struct Lines {
 };
 // The lines of a table whose first row is the title row. Each line's key is the account, the day
 // (seconds since 1970 at its start), the amount, the label and the number of equal lines before it
-// in the table, joined by "|"; its fingerprint is the SHA-256 of the key's UTF-8 bytes.
+// in the table, joined by "|"; its fingerprint is the SHA-256 of the key's UTF-8 bytes. A table read
+// from Windows-1252 (`read`) keys its labels as Latin-1 read them, as statements were read before:
+// a statement imported again then finds the lines it stored.
 Lines lines(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,
-    const Calendar& calendar = Calendar::current());
+    const Calendar& calendar = Calendar::current(), OutsideText::Encoding read = OutsideText::Encoding::utf8);
 QString fingerprint(const QString& key);
 QString hexString(const QByteArray& digest);
 

@@ -1,8 +1,10 @@
 #include "Accounting/Bank/StripeImport.h"
 
+#include "Accounting/Bank/BankStatementImport.h"
 #include "Foundation/ExpenseCategory.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/OutsideText.h"
 #include "Foundation/PaymentMethod.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
@@ -165,7 +167,16 @@ std::expected<StripeImportSummary, StoreError> recordSettlements(
 
 std::expected<QString, QString> importFile(const QByteArray& bytes, StoreContext& context, const Calendar& calendar)
 {
-    const CSVTable table = BankStatementParser::rows(BankStatementParser::decodeText(bytes));
+    const OutsideText::Decoded decoded = OutsideText::decode(bytes);
+    if (OutsideText::hasBinary(decoded.text))
+        return std::unexpected(BankStatementImport::unreadableFileMessage());
+    return importText(decoded.text, context, calendar);
+}
+
+std::expected<QString, QString> importText(
+    const QString& text, StoreContext& context, const Calendar& calendar)
+{
+    const CSVTable table = BankStatementParser::rows(text);
     const auto payouts = StripeParser::parse(table, calendar);
     if (!payouts) return std::unexpected(message(payouts.error()));
     const auto summary = recordSettlements(*payouts, context, calendar);

@@ -35,9 +35,13 @@ QString importKey(const StripeSettlement& payout); // "stripe:" and the payout's
 std::expected<StripeImportSummary, StoreError> recordSettlements(
     const QList<StripeSettlement>& payouts, StoreContext& context, const Calendar& calendar = Calendar::current());
 
-// The whole import of a file's bytes: the result lines, or the error's message.
+// The whole import of a file's bytes (refused when they are not text): the result lines, or the error's
+// message.
 std::expected<QString, QString> importFile(
     const QByteArray& bytes, StoreContext& context, const Calendar& calendar = Calendar::current());
+// The same of the file's text (BankStatementImport::readText).
+std::expected<QString, QString> importText(
+    const QString& text, StoreContext& context, const Calendar& calendar = Calendar::current());
 
 } // namespace StripeImport
 

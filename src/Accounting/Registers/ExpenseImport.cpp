@@ -1,5 +1,6 @@
 #include "Accounting/Registers/ExpenseImport.h"
 
+#include "Accounting/Registers/ReceiptFiles.h"
 #include "Documents/EInvoicing/SupplierInvoiceExpense.h"
 #include "Foundation/Localization.h"
 #include "Model/Expense.h"
@@ -28,6 +29,13 @@ Outcome addExpense(StoreContext& context, const std::optional<File>& file, const
             outcome.error = (invoice->isCreditNote ? L("L'avoir %1 de %2 est déjà dans vos dépenses.")
                                                    : L("La facture %1 de %2 est déjà dans vos dépenses."))
                                 .arg(invoice->number, invoice->supplier);
+            return outcome;
+        }
+    }
+    // Only a file the program can show and read is kept: anything else makes no expense either.
+    if (!invoice && file && file->bytes) {
+        if (std::optional<QString> refused = ReceiptFiles::refusal(*file->bytes, file->name)) {
+            outcome.error = std::move(refused);
             return outcome;
         }
     }

@@ -1,7 +1,7 @@
 // Expenses made from a file dropped on the purchases register or chosen with "Importer": a supplier's
-// e-invoice fills the expense at once (or opens the one already recorded), any other file becomes the
-// receipt of a new expense that the receipt reader fills later. The file itself is kept as the
-// expense's receipt.
+// e-invoice fills the expense at once (or opens the one already recorded), a PDF or a picture becomes
+// the receipt of a new expense that the receipt reader fills later, any other file is refused and makes
+// nothing. The file itself is kept as the expense's receipt.
 #pragma once
 
 #include "Accounting/Registers/ReceiptReader.h"
@@ -25,7 +25,8 @@ struct File {
 };
 
 struct Outcome {
-    Expense* expense = nullptr; // the expense to open: new, or the one already recording the invoice
+    Expense* expense = nullptr; // the expense to open: new, or the one already recording the invoice;
+                                // none for a file refused as a receipt
     bool created = false;
     std::optional<QString> error; // the line to show; none clears an earlier one only for an e-invoice
     bool clearsError = false;

@@ -48,6 +48,9 @@ public:
     std::optional<Instant> nextOccurrenceDate(const Instant& now = Instant::now()) const;
     QString recurrenceNote() const;
     QString errorText() const;
+    // A note under the receipt about its reading (text recognition missing...); empty when none.
+    void showReadingNote(const QString& note);
+    QString readingNote() const;
     // The texts the form shows under the amounts.
     std::optional<QString> categoryHint() const;
     std::optional<QString> mixedUseNote() const;
@@ -75,6 +78,7 @@ public:
     void applyVATRate(qint64 rateBP);
     void setPayable(bool payable);
     void markAsPaid(const Instant& day);
+    // Keeps the file as the receipt, or says why it does not (too large, unreadable, no receipt).
     void attach(const QString& path);
     void openAttachment();
 
@@ -116,6 +120,7 @@ private:
     CircleIconButton* m_save = nullptr;
     QVBoxLayout* m_bannerSlot = nullptr;
     QLabel* m_error = nullptr;
+    QString m_attachRefusal; // the last file refused as the receipt, hidden once one is attached
     QLineEdit* m_supplier = nullptr;
     QDateEdit* m_date = nullptr;
     LateEntryNote* m_lateNote = nullptr;
@@ -153,6 +158,7 @@ private:
     QWidget* m_notesRow = nullptr;
     GrowingTextField* m_notes = nullptr;
     QLabel* m_attachmentName = nullptr;
+    QLabel* m_readingNote = nullptr;
     QPushButton* m_open = nullptr;
     QPushButton* m_attach = nullptr;
     PremiumAlertModifier* m_deleteAlert = nullptr;

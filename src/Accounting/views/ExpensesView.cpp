@@ -1,19 +1,21 @@
 #include "Accounting/views/ExpensesView.h"
 
 #include "Accounting/Closure/ClosureActions.h"
+#include "Accounting/Registers/ReceiptFiles.h"
 #include "Accounting/Registers/RegisterFiles.h"
 #include "Accounting/views/ExpenseEditor.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Accounting/views/RegisterLists.h"
-#include "Shell/AppNavigation.h"
 #include "Documents/Rendering/TablePDF.h"
 #include "Foundation/Localization.h"
 #include "Model/Expense.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Drawing.h"
+#include "UI/FileChoosers.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
@@ -23,8 +25,6 @@
 #include "UI/SymbolIcon.h"
 
 #include <QDragEnterEvent>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
@@ -39,19 +39,6 @@ namespace tavolin {
 
 namespace {
 constexpr int sideMargin = 22;
-// Dropped files are read whole into memory: one larger than this is refused.
-constexpr qint64 maximumFileBytes = 50 * 1024 * 1024;
-
-ExpenseImport::File readFile(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {name, std::unexpected(file.errorString())};
-    if (file.size() > maximumFileBytes) return {name, std::unexpected(L("le fichier dépasse 50 Mo"))};
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) return {name, std::unexpected(file.errorString())};
-    return {name, std::move(bytes)};
-}
 
 // The dashed frame drawn over the whole screen while a file is dragged over it.
 class DropHighlight : public QWidget {
@@ -122,7 +109,7 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     import->setToolTip(L("Importer une facture fournisseur (Factur-X, UBL, CII) ou un justificatif"));
     PremiumButtonStyle::apply(import, Palette::orange());
     connect(import, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, L("Importer"), QString(),
+        const QString path = FileChoosers::chooseFileToOpen(this, FileKind::receipt, L("Importer"),
             L("Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
         if (!path.isEmpty()) addExpense(path);
     });
@@ -319,7 +306,7 @@ void ExpensesView::exportFile(bool csv)
 void ExpensesView::addExpense(const std::optional<QString>& path)
 {
     std::optional<ExpenseImport::File> file;
-    if (path) file = readFile(*path);
+    if (path) file = ExpenseImport::File{QFileInfo(*path).fileName(), ReceiptFiles::read(*path)};
     const ExpenseImport::Outcome outcome = ExpenseImport::addExpense(
         m_context, file, m_company, showsPayables(), Instant::now(), Calendar::current());
     if (outcome.error) showError(*outcome.error);
@@ -332,13 +319,22 @@ void ExpensesView::addExpense(const std::optional<QString>& path)
 void ExpensesView::startReading(const QUuid& expenseID, const QByteArray& bytes)
 {
     ++m_readings;
-    auto* watcher = new QFutureWatcher<std::optional<ReceiptReader::Reading>>(this);
-    connect(watcher, &QFutureWatcher<std::optional<ReceiptReader::Reading>>::finished, this, [this, watcher, expenseID] {
+    using Result = std::expected<std::optional<ReceiptReader::Reading>, ReceiptReader::ReadingError>;
+    auto* watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, expenseID] {
         --m_readings;
-        const std::optional<ReceiptReader::Reading> reading = watcher->result();
+        const Result reading = watcher->result();
         watcher->deleteLater();
-        if (reading) {
-            const auto applied = ExpenseImport::applyReading(m_context, expenseID, *reading, m_company);
+        if (!reading) {
+            // The receipt stays with the expense; what could not be read is said where the user looks.
+            const QString note = ReceiptReader::message(reading.error());
+            ExpenseEditor* open = editor();
+            if (open && open->expense().id() == expenseID)
+                open->showReadingNote(note);
+            else
+                showError(note);
+        } else if (*reading) {
+            const auto applied = ExpenseImport::applyReading(m_context, expenseID, **reading, m_company);
             if (!applied) showError(message(applied.error()));
         }
         Q_EMIT readingApplied();

@@ -1,9 +1,13 @@
 #include "../ReceiptSamples.h"
+#include "Accounting/Registers/ReceiptFiles.h"
 #include "Accounting/Registers/Recurring.h"
 #include "Accounting/views/AttachmentPreview.h"
 #include "Accounting/views/ExpenseEditor.h"
 #include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/RegisterLists.h"
+#include "Foundation/HeifImages.h"
+#include "Installed.h"
+#include "Model/Attachment.h"
 #include "Model/FixedAsset.h"
 #include "Model/RecurringExpense.h"
 #include "RegisterScreensFixture.h"
@@ -12,6 +16,7 @@
 #include "UI/NumberFields.h"
 #include "UI/PremiumHeader.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -380,4 +385,132 @@ TEST_F(ExpensesScreenTest, APeriodClosedWhileTheSheetIsOpenRefusesItsAssetAndSav
     EXPECT_FALSE(editor->save());
     EXPECT_EQ(editor->errorText(), ClosureError::of(ClosureError::locked).message());
     EXPECT_EQ(FixedAssetStore::asset(*computer, *context)->durationMonths(), 36); // the asset as it was
+}
+
+TEST_F(ExpensesScreenTest, AFileThatIsNoReceiptIsRefusedWhereverItComesInAndNothingIsStored)
+{
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QByteArray random(4096, Qt::Uninitialized);
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 251);
+    QFile taller(fixturePath(QStringLiteral("heic/taller-header.heic")));
+    ASSERT_TRUE(taller.open(QIODevice::ReadOnly));
+    const QString notAReceipt
+        = QStringLiteral(" n'est ni un PDF ni une image lisible : il n'est pas gardé comme justificatif.");
+    const std::pair<QString, QString> refused[] = {
+        {write(QStringLiteral("données.bin"), random), QStringLiteral("« données.bin »") + notAReceipt},
+        // A HEIC photo whose header claims more rows than its picture holds: read at once when dropped.
+        {write(QStringLiteral("IMG_0002.HEIC"), taller.readAll()), HeifImages::damagedMessage()},
+    };
+    for (const auto& [path, message] : refused) {
+        // Dragged over the screen and dropped, as the user does.
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &enter);
+        QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &drop);
+        QTest::qWait(20);
+        EXPECT_EQ(view->errorText(), message);
+        EXPECT_FALSE(view->editor());
+        EXPECT_EQ(view->readingsRunning(), 0);
+        EXPECT_EQ(context->count<Expense>(), 0);
+        EXPECT_EQ(context->count<Attachment>(), 0);
+    }
+    picture(QStringLiteral("purchases-refused-file"));
+
+    // Attached from the editor: refused, too large or unreadable, each says so and keeps the receipt.
+    const QString pdfPath
+        = write(QStringLiteral("ticket.pdf"), receiptPDF(receiptLines(QStringLiteral("14/03/2025"))));
+    view->addExpense();
+    ASSERT_TRUE(view->editor());
+    ExpenseEditor* editor = view->editor();
+    editor->attach(pdfPath);
+    EXPECT_EQ(editor->errorText(), QString());
+    const std::optional<QString> kept = editor->expense().attachmentFileName();
+    ASSERT_TRUE(kept);
+    QFile large(folder.filePath(QStringLiteral("scan.tif")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(ReceiptFiles::maximumBytes + 1));
+    large.close();
+    const std::pair<QString, QString> notAttached[] = {
+        {refused[0].first, refused[0].second},
+        {large.fileName(), QStringLiteral("Justificatif non joint : le fichier dépasse 50 Mo")},
+        {folder.filePath(QStringLiteral("absent.pdf")), QStringLiteral("Justificatif non joint : ")},
+    };
+    for (const auto& [path, message] : notAttached) {
+        editor->attach(path);
+        EXPECT_TRUE(editor->errorText().startsWith(message)) << editor->errorText().toStdString();
+        EXPECT_EQ(editor->expense().attachmentFileName(), kept);
+    }
+    EXPECT_EQ(context->count<Attachment>(), 1);
+    picture(QStringLiteral("expense-editor-refused-attachment"), editor);
+    editor->attach(pdfPath); // a receipt after all: the refusal goes
+    EXPECT_EQ(editor->errorText(), QString());
+    EXPECT_EQ(context->count<Attachment>(), 2);
+}
+
+TEST_F(ExpensesScreenTest, WebPAndTiffPhotosOfAReceiptAreKeptReadAndShown)
+{
+    // Qt reads both through plugins of their own, which the choosers offer.
+    ASSERT_TRUE(installedImageFormat("webp", "qt6-image-formats-plugins"));
+    ASSERT_TRUE(installedImageFormat("tiff", "qt6-image-formats-plugins"));
+    company->setVatFranchise(false);
+    ASSERT_TRUE(context->save());
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    QSignalSpy landed(view, &ExpensesView::readingApplied);
+    for (const char* name : {"receipts/receipt.webp", "receipts/receipt.tif"}) {
+        view->addExpense(fixturePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(view->editor()) << name << " " << view->errorText().toStdString();
+        Expense& expense = view->editor()->expense();
+        ASSERT_TRUE(landed.wait(60000)) << name;
+        EXPECT_EQ(expense.supplier(), QStringLiteral("Boulangerie Du Port")) << name;
+        EXPECT_EQ(expense.amountCents(), 2090) << name;
+        const auto stored = ExpenseImport::receiptBytes(*expense.attachmentFileName(), *context);
+        ASSERT_TRUE(stored);
+        AttachmentPreview preview(*stored, *expense.attachmentOriginalName());
+        EXPECT_EQ(preview.shownKind(), QStringLiteral("image")) << name;
+        view->editor()->close();
+    }
+}
+
+// Installed without text recognition's data, a photo still becomes an expense with its receipt; the
+// editor says why its fields are left to type.
+TEST_F(ExpensesScreenTest, WithoutTextRecognitionThePhotoIsKeptAndTheEditorSaysSo)
+{
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    QTemporaryDir folder;
+    QTemporaryDir noData;
+    const QByteArray saved = qgetenv("TESSDATA_PREFIX");
+    qputenv("TESSDATA_PREFIX", QFile::encodeName(noData.path() + u'/'));
+    const QString photoPath = folder.filePath(QStringLiteral("photo ticket.png"));
+    ASSERT_TRUE(receiptPicture(receiptLines(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))))
+                    .save(photoPath));
+    QSignalSpy landed(view, &ExpensesView::readingApplied);
+    view->addExpense(photoPath);
+    ASSERT_TRUE(view->editor());
+    const bool read = landed.wait(60000);
+    if (saved.isNull())
+        qunsetenv("TESSDATA_PREFIX");
+    else
+        qputenv("TESSDATA_PREFIX", saved);
+    ASSERT_TRUE(read);
+    const Expense& expense = view->editor()->expense();
+    EXPECT_TRUE(expense.attachmentFileName());
+    EXPECT_EQ(expense.amountCents(), 0);
+    EXPECT_EQ(view->editor()->readingNote(),
+        QStringLiteral(
+            "La reconnaissance de texte n'est pas installée sur cet ordinateur : le justificatif est gardé, "
+            "ses montants et sa date sont à saisir."));
+    EXPECT_TRUE(view->errorText().isEmpty());
+    view->editor()->grab().save(galleryPath(QStringLiteral("expense-editor-without-recognition.png")));
 }

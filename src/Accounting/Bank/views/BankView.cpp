@@ -17,6 +17,7 @@
 #include "Office/views/OfficeViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
@@ -28,7 +29,6 @@
 #include "UI/WindowSearchField.h"
 
 #include <QAbstractButton>
-#include <QFileDialog>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +71,7 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
     , m_defaults(defaults)
 {
     pickStatementFile = [this] {
-        return QFileDialog::getOpenFileName(this, L("Importer un relevé CSV…"), QString(),
+        return FileChoosers::chooseFileToOpen(this, FileKind::statement, L("Importer un relevé CSV…"),
             L("Relevés (*.csv *.tsv *.txt);;Tous les fichiers (*)"));
     };
     runSheet = [](QDialog& sheet) { sheet.exec(); };
@@ -252,38 +252,43 @@ void BankView::importStatement(const QString& path)
         });
         return;
     }
-    const std::optional<CSVTable> table = BankStatementImport::readTable(path);
+    const auto table = BankStatementImport::readTable(path);
     if (!table) {
-        report(BankStatementImport::unreadableFileMessage());
+        report(table.error());
         return;
     }
-    if (const auto title = BankStatementParser::titleRow(*table)) {
-        importRows(table->mid(title->index), title->mapping);
+    if (const auto title = BankStatementParser::titleRow(table->rows)) {
+        importRows(table->rows.mid(title->index), title->mapping, table->encoding);
         return;
     }
     askForColumns(*table);
 }
 
-void BankView::askForColumns(const CSVTable& rows)
+void BankView::askForColumns(const BankStatementImport::StatementTable& table)
 {
-    ColumnMappingSheet sheet(rows, [this, rows](int headerRow, const BankColumnMapping& mapping) {
-        // The sheet is still closing: the import runs once it has.
-        QTimer::singleShot(0, this, [this, rows, headerRow, mapping] { importRows(rows.mid(headerRow), mapping); });
-    }, window());
+    ColumnMappingSheet sheet(
+        table.rows,
+        [this, table](int headerRow, const BankColumnMapping& mapping) {
+            // The sheet is still closing: the import runs once it has.
+            QTimer::singleShot(0, this, [this, table, headerRow, mapping] {
+                importRows(table.rows.mid(headerRow), mapping, table.encoding);
+            });
+        },
+        window());
     runSheet(sheet);
 }
 
-void BankView::importRows(const CSVTable& rows, const BankColumnMapping& mapping)
+void BankView::importRows(const CSVTable& rows, const BankColumnMapping& mapping, OutsideText::Encoding read)
 {
     if (importsOnAWorker()) {
-        runImport([rows, mapping, account = BankStatementImport::accountName(m_defaults), store = m_context.path(),
-                      calendar = Calendar::current()] {
-            return BankStatementImport::prepareTable(rows, mapping, account, store, calendar);
+        runImport([rows, mapping, read, account = BankStatementImport::accountName(m_defaults),
+                      store = m_context.path(), calendar = Calendar::current()] {
+            return BankStatementImport::prepareTable(rows, mapping, account, store, calendar, read);
         });
         return;
     }
-    showImport(
-        BankStatementImport::importRows(rows, mapping, BankStatementImport::accountName(m_defaults), m_context));
+    showImport(BankStatementImport::importRows(
+        rows, mapping, BankStatementImport::accountName(m_defaults), m_context, Calendar::current(), read));
 }
 
 void BankView::runImport(std::function<BankStatementImport::PreparedImport()> work)

@@ -48,7 +48,8 @@ public:
     // live, the button waits); the context then takes in the saved movements and the result shows on
     // the message line.
     void importStatement(const QString& path);
-    void importRows(const CSVTable& rows, const BankColumnMapping& mapping);
+    void importRows(const CSVTable& rows, const BankColumnMapping& mapping,
+        OutsideText::Encoding read = OutsideText::Encoding::utf8);
     // The bank details of an account, its profile made when it has none.
     void editProfile(const QString& accountName);
     void setAccountName(const QString& name);
@@ -66,7 +67,7 @@ public:
 private:
     void reload();
     bool importsOnAWorker() const;
-    void askForColumns(const CSVTable& rows);
+    void askForColumns(const BankStatementImport::StatementTable& table);
     void runImport(std::function<BankStatementImport::PreparedImport()> work);
     void finishImport(const BankStatementImport::WrittenImport& written);
     void showImport(const std::expected<BankImportSummary, StoreError>& summary);

@@ -1,6 +1,7 @@
 #include "Accounting/Bank/views/SalesImportView.h"
 
 #include "Accounting/Bank/BankMovementListing.h"
+#include "Accounting/Bank/BankStatementImport.h"
 #include "Accounting/Bank/StripeImport.h"
 #include "Foundation/Localization.h"
 #include "Foundation/PaymentMethod.h"
@@ -11,6 +12,7 @@
 #include "Store/StoreContext.h"
 #include "Store/StoredRows.h"
 #include "UI/ButtonStyles.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
 #include "UI/Labels.h"
@@ -20,8 +22,6 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -84,8 +84,8 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
     , m_shopSection(shopSection)
 {
     pickStripeFile = [this] {
-        return QFileDialog::getOpenFileName(
-            this, L("Importer un export Stripe…"), QString(), L("Exports (*.csv *.txt);;Tous les fichiers (*)"));
+        return FileChoosers::chooseFileToOpen(this, FileKind::salesExport, L("Importer un export Stripe…"),
+            L("Exports (*.csv *.txt);;Tous les fichiers (*)"));
     };
     QVBoxLayout* column = screenColumn(this);
     QWidget* background = column->parentWidget();
@@ -181,16 +181,10 @@ void SalesImportView::rebuildList()
 
 void SalesImportView::importStripeFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_message = L("Fichier illisible.");
-    } else {
-        const QByteArray bytes = file.readAll();
-        const auto result = file.error() == QFileDevice::NoError
-            ? StripeImport::importFile(bytes, m_context)
-            : std::expected<QString, QString>(std::unexpected(L("Fichier illisible.")));
-        m_message = result ? *result : result.error();
-    }
+    const auto text = BankStatementImport::readText(path);
+    const auto result = text ? StripeImport::importText(text->text, m_context)
+                             : std::expected<QString, QString>(std::unexpected(text.error()));
+    m_message = result ? *result : result.error();
     m_messageLabel->setText(*m_message);
     m_messageLabel->show();
 }
