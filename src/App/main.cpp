@@ -65,9 +65,10 @@ int main(int argc, char** argv)
         instance = std::make_unique<tavolin::SingleInstance>(*socketName);
         instance->listen();
     }
-    // Before the first window, so that it is painted in the desktop's appearance.
+    // Before the first window, so that it is painted in the appearance last seen, and the desktop's
+    // answer, which nothing waits for, has the time the window takes to be made.
     tavolin::DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
-    tavolin::followDesktopColorScheme(application, colorScheme);
+    tavolin::followDesktopColorScheme(application, colorScheme, tavolin::UserDefaults::standard());
     colorScheme.start(QStandardPaths::findExecutable(QStringLiteral("gsettings")));
 
     tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard());
