@@ -59,9 +59,7 @@ QLabel* secondaryText(const QString& text, int pixelSize)
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    label->setPalette(palette);
+    setTextColor(label, Palette::secondary());
     return label;
 }
 

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -81,6 +82,22 @@ QIcon sidebarIcon(const QString& symbol, const QColor& color)
     return selectableSymbolIcon(symbol, color, Qt::white);
 }
 
+// Writes the groups' headings in the secondary text colour of the appearance the sidebar shows in when
+// it paints: a colour put on the items when they are made would keep the appearance of that moment.
+class SidebarDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(sectionRole).isValid()) return;
+        const QColor heading = Palette::secondary(isDarkAppearance(option->widget));
+        option->palette.setColor(QPalette::Text, heading);
+    }
+};
+
 } // namespace
 
 RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
@@ -111,6 +128,7 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
     m_sidebar->setFrameShape(QFrame::NoFrame);
     m_sidebar->setAccessibleName(QStringLiteral("Tavolin"));
+    m_sidebar->setItemDelegate(new SidebarDelegate(m_sidebar));
     splitter->addWidget(m_sidebar);
     m_detail = new PremiumBackground;
     m_detail->setObjectName(QStringLiteral("detail"));
@@ -206,7 +224,6 @@ void RootView::rebuildSidebar()
         headerFont.setBold(true);
         headerFont.setPointSizeF(headerFont.pointSizeF() * 0.85);
         header->setFont(0, headerFont);
-        header->setForeground(0, palette().color(QPalette::PlaceholderText));
         for (AppSection section : group.sections) {
             auto* row = new QTreeWidgetItem(
                 m_sidebar, {title(section, company.legalForm(), company.accountingBasis())});

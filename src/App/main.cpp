@@ -12,6 +12,9 @@
 #include "Foundation/UserDefaults.h"
 #include "UI/DesktopColorScheme.h"
 #include "UI/StyleKit.h"
+#ifdef TAVOLIN_TEST_HOOKS
+#include "App/TestProbe.h"
+#endif
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -62,12 +65,16 @@ int main(int argc, char** argv)
         instance = std::make_unique<tavolin::SingleInstance>(*socketName);
         instance->listen();
     }
-    // Before the first window, so that it is painted in the desktop's appearance.
+    // Before the first window, so that it is painted in the appearance last seen, and the desktop's
+    // answer, which nothing waits for, has the time the window takes to be made.
     tavolin::DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
-    tavolin::followDesktopColorScheme(application, colorScheme);
+    tavolin::followDesktopColorScheme(application, colorScheme, tavolin::UserDefaults::standard());
     colorScheme.start(QStandardPaths::findExecutable(QStringLiteral("gsettings")));
 
     tavolin::TavolinApp tavolinApp(options, tavolin::UserDefaults::standard());
+#ifdef TAVOLIN_TEST_HOOKS
+    tavolin::TestProbe::startIfAsked();
+#endif
     // The desktop's logout and Ctrl+C end the program as its Quit command does.
     tavolin::QuitSignals quitSignals([&tavolinApp] { tavolinApp.quit(); });
     if (instance) {
