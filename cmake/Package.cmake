@@ -80,6 +80,9 @@ install(FILES resources/package/copyright ${package_doc}/changelog.gz
 # change to it is kept across updates.
 install(FILES resources/package/tavolin.pam DESTINATION /etc/pam.d RENAME tavolin)
 file(WRITE ${CMAKE_BINARY_DIR}/package-control/conffiles "/etc/pam.d/tavolin\n")
+# Lintian is told of the one departure from Debian's archive that is meant: the office section.
+install(FILES resources/package/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tavolin)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavolin)
@@ -111,5 +114,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libtesseract5, libheif1, qt6-image-formats-plu
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "tesseract-ocr-fra, tesseract-ocr-eng, opencv-data, qt6-translations-l10n, xdg-utils, fonts-noto-color-emoji, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libpam-fprintd")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/package-control/conffiles)
+# The prerm stops the reminders' timer in the users' running managers when the package is removed.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    ${CMAKE_BINARY_DIR}/package-control/conffiles ${CMAKE_SOURCE_DIR}/resources/package/prerm)
+# Maintainer scripts 0755, the conffiles list 0644, whatever the checkout's modes.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)

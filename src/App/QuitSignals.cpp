@@ -19,7 +19,8 @@ void onSignal(int number)
 {
     const char byte = char(number);
     const int saved = errno;
-    (void)::write(signalPipe[0], &byte, 1);
+    // A full pipe already holds a quit to perform: nothing more to do if this byte is lost.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
     errno = saved;
 }
 
