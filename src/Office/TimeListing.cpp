@@ -34,13 +34,20 @@ bool isShown(const TimeEntry& entry, bool onlyToInvoice)
 
 QList<Group> groups(const QList<TimeEntry*>& entries, bool onlyToInvoice, const QList<Client*>& clients)
 {
+    return groups(entries, onlyToInvoice,
+        [&clients](const std::optional<QUuid>& clientID) { return clientName(clientID, clients); });
+}
+
+QList<Group> groups(const QList<TimeEntry*>& entries, bool onlyToInvoice,
+    const std::function<QString(const std::optional<QUuid>&)>& nameOf)
+{
     QList<Group> result;
     for (TimeEntry* entry : entries) {
         if (!isShown(*entry, onlyToInvoice)) continue;
         auto group = std::find_if(
             result.begin(), result.end(), [&](const Group& g) { return g.clientID == entry->clientID(); });
         if (group == result.end()) {
-            result.append(Group{entry->clientID(), clientName(entry->clientID(), clients), {}});
+            result.append(Group{entry->clientID(), nameOf(entry->clientID()), {}});
             group = result.end() - 1;
         }
         group->entries.append(entry);

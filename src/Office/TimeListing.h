@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 namespace tavolin {
@@ -37,6 +38,9 @@ bool isShown(const TimeEntry& entry, bool onlyToInvoice);
 // The shown entries grouped by client (one group per distinct stored client identifier, one for no
 // client), the groups in the alphabetical order of their names.
 QList<Group> groups(const QList<TimeEntry*>& entries, bool onlyToInvoice, const QList<Client*>& clients);
+// The same with the groups named by `nameOf` (the client's name, "Sans client" for none).
+QList<Group> groups(const QList<TimeEntry*>& entries, bool onlyToInvoice,
+    const std::function<QString(const std::optional<QUuid>&)>& nameOf);
 // The seconds and amounts of the invoiceable entries, each amount rounded as its invoice line.
 Totals invoiceableTotals(const QList<TimeEntry*>& entries, const Instant& now);
 

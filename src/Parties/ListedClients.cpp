@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <unordered_set>
 
 namespace tavolin {
 
@@ -18,6 +19,23 @@ ListedClientReader::ListedClientReader(StoreContext& context)
 {
     // Entities handed out before a reload are gone, and the file may hold something else now.
     connect(&context, &StoreContext::reloaded, this, [this] { m_reloaded = true; });
+    // Clients saved by another connection (a worker's batch) reach this context through the file
+    // alone: the entries read from it before are old, and only a read of every client sees them.
+    connect(&context, &StoreContext::saved, this, [this](const QStringList& names) {
+        if (names.contains(QStringLiteral("Client")) && !m_context.holdsAll(Client::staticKind)
+            && !changedHere())
+            m_fileOld = true;
+    });
+}
+
+bool ListedClientReader::changedHere() const
+{
+    // Every change made in this context gives its entity the class's newest revision.
+    const quint64 revision = m_context.revision(Client::staticKind);
+    if (revision == 0) return true;
+    for (const Entity* held : m_context.heldAlone(Client::staticKind))
+        if (held->revision() == revision) return true;
+    return false;
 }
 
 ListedClientReader::~ListedClientReader() = default;
@@ -78,10 +96,9 @@ Client* ListedClientReader::clientOf(const ListedClient& listed)
 
 std::optional<QByteArray> ListedClientReader::photoOf(const ListedClient& listed)
 {
-    if (listed.client || m_context.revision(Client::staticKind) != 0) {
-        const Client* client = clientOf(listed);
-        return client ? client->photoData() : std::nullopt;
-    }
+    // An entry read from the file stands for a client this context never changed: the file has its
+    // picture as it is.
+    if (listed.client) return listed.client->photoData();
     if (listed.row <= 0) return std::nullopt;
     const QByteArray query = "SELECT photoData FROM \"Client\" WHERE pk = " + QByteArray::number(listed.row);
     StoredRows rows(file(), query.constData());
@@ -275,7 +292,7 @@ const ListedClients& ListedClientReader::read()
 {
     if (m_reloaded) {
         m_reloaded = false;
-        m_read = m_fileRead = m_fileFailed = false;
+        m_read = m_fileRead = m_fileFailed = m_fileOld = false;
         m_kept.clear();
         m_fileRows.clear();
         m_fileEntries.clear();
@@ -306,9 +323,60 @@ const ListedClients& ListedClientReader::read()
         }
     } else if (readsFile() && m_fileRead) {
         return m_ordered;
+    } else if (m_fileRead && !m_fileOld && !languageChanged && !m_context.holdsAll(Client::staticKind)) {
+        // Clients read or made one at a time since, the others never read: the file's entries stay,
+        // those clients' own entries in place of theirs.
+        takeHeld(collation);
+        return m_ordered;
     }
     readEntities(collation, languageChanged);
     return m_ordered;
+}
+
+void ListedClientReader::takeHeld(const NameCollation& collation)
+{
+    if (m_fileRows.empty()) {
+        for (Kept& entry : m_fileEntries)
+            m_fileRows.emplace(entry.listed.row, &entry);
+    }
+    m_clientsRevision = m_context.revision(Client::staticKind);
+    // The held clients' entries, by the row they replace (0: one the file does not hold).
+    std::unordered_map<qint64, const Kept*> replacing;
+    std::vector<const Kept*> added;
+    std::unordered_set<const Client*> held;
+    for (Entity* entity : m_context.heldAlone(Client::staticKind)) {
+        auto* client = static_cast<Client*>(entity);
+        const qint64 row = client->persistentID().pk;
+        const bool live = !client->isDeleted() && client->state() != Entity::State::detached;
+        const bool inFile = row > 0 && m_fileRows.contains(row);
+        if (!live) {
+            if (inFile) replacing.emplace(row, nullptr);
+            continue;
+        }
+        held.insert(client);
+        auto [found, isNew] = m_kept.try_emplace(client);
+        Kept& entry = found->second;
+        if (isNew || entry.revision != client->revision()) {
+            StoredClient::fill(entry, textsOf(*client), collation);
+            entry.listed.client = client;
+            entry.revision = client->revision();
+        }
+        entry.listed.row = row;
+        if (inFile) replacing.emplace(row, &entry);
+        else added.push_back(&entry);
+    }
+    // Clients that went since leave their kept entries.
+    std::erase_if(m_kept, [&held](const auto& entry) { return !held.contains(entry.first); });
+    // In the file's order with those made here after them, as the context would list them.
+    std::vector<const Kept*> entries;
+    entries.reserve(m_fileEntries.size() + added.size());
+    for (const Kept& entry : m_fileEntries) {
+        const auto replaced = replacing.find(entry.listed.row);
+        if (replaced == replacing.end()) entries.push_back(&entry);
+        else if (replaced->second) entries.push_back(replaced->second);
+    }
+    entries.insert(entries.end(), added.begin(), added.end());
+    order(entries);
 }
 
 void ListedClientReader::readEntities(const NameCollation& collation, bool languageChanged)

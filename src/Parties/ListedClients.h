@@ -76,7 +76,7 @@ public:
     Client* clientOf(const ListedClient& listed);
     // Its numbered documents, as of the last read.
     qint64 documentCountOf(const ListedClient& listed);
-    // Its picture, read from the file while the context holds no client.
+    // Its picture; read from the file for an entry read there (a client this context never changed).
     std::optional<QByteArray> photoOf(const ListedClient& listed);
 
 private:
@@ -89,6 +89,10 @@ private:
 
     bool readsFile() const;
     bool readFile(const NameCollation& collation);
+    // Whether the clients' last change was made in this context, to a client it holds.
+    bool changedHere() const;
+    // The file's entries with those of the clients the context holds one at a time in their place.
+    void takeHeld(const NameCollation& collation);
     void readEntities(const NameCollation& collation, bool languageChanged);
     void order(std::vector<const Kept*>& entries);
     void countDocuments();
@@ -102,6 +106,7 @@ private:
     std::unordered_map<qint64, Kept*> m_fileRows;
     bool m_fileRead = false;
     bool m_fileFailed = false; // the context reads them instead
+    bool m_fileOld = false; // clients were saved elsewhere since the file was read
     bool m_read = false;
     bool m_reloaded = false;
     ListedClients m_ordered;

@@ -219,7 +219,7 @@ std::expected<void, StoreError> StoreContext::prepareSchema()
         m_flushTimer = new QTimer(this);
         m_flushTimer->setSingleShot(true);
         m_flushTimer->setInterval(flushDelayMilliseconds);
-        connect(m_flushTimer, &QTimer::timeout, this, &StoreContext::flush);
+        connect(m_flushTimer, &QTimer::timeout, this, &StoreContext::flushInBackground);
     }
     if (*objects == 0) {
         if (!execute(m_database, "BEGIN IMMEDIATE"))
@@ -305,6 +305,22 @@ void StoreContext::remove(Entity* entity)
 quint64 StoreContext::revision(EntityKind kind) const
 {
     return m_kinds[int(kind)]->revision;
+}
+
+bool StoreContext::holdsAll(EntityKind kind) const
+{
+    return m_kinds[int(kind)]->loaded;
+}
+
+QList<Entity*> StoreContext::heldAlone(EntityKind kindName) const
+{
+    const KindState& kind = *m_kinds[int(kindName)];
+    QList<Entity*> held;
+    if (kind.loaded) return held;
+    held.reserve(qsizetype(kind.owned.size()));
+    for (const auto& entity : kind.owned)
+        held.append(entity.get());
+    return held;
 }
 
 void StoreContext::willChange(Entity* entity)
@@ -793,6 +809,18 @@ void StoreContext::flush()
         = sqlite3_wal_checkpoint_v2(m_database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK && code != SQLITE_BUSY)
         qWarning("store: the log could not be synced: %s", sqlite3_errmsg(m_database));
+}
+
+void StoreContext::flushInBackground()
+{
+    // A sync waits for the disk, which other programs' writes can keep busy for a good part of a
+    // second: the window's thread never waits for it. One under way may have started before the last
+    // save: the next comes a moment after it.
+    if (m_flushingOffThread) {
+        m_flushTimer->start();
+        return;
+    }
+    flushOffThread();
 }
 
 void StoreContext::flushOffThread()

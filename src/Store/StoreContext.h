@@ -123,6 +123,12 @@ public:
     // Moves forward whenever an entity of that class changes, comes, goes or comes back (see
     // Entity::revision); 0 while nothing of it was read or made.
     quint64 revision(EntityKind kind) const;
+    // Whether the context has read the class as a whole (a fetch, or a relationship that needed it).
+    bool holdsAll(EntityKind kind) const;
+    // While it has not: the entities of the class it holds all the same, rows read one at a time
+    // (`entity`) and inserts, in the order they came, deleted ones included (their state says so);
+    // none once it has. What a reader that keeps what the file holds takes in on top of it.
+    QList<Entity*> heldAlone(EntityKind kind) const;
 
     bool hasChanges() const;
     // Whether an entity of that class has a change the store file does not hold yet.
@@ -133,8 +139,9 @@ public:
     // Forgets every unsaved change: inserts leave, deletions come back, values return to their saved state.
     void rollback();
     // Makes every saved change durable on the disk now. A save is safe from a crash of the program as soon
-    // as it returns; against a power cut, its log is synced by this call, which runs by itself a moment
-    // after the last save (the event loop calls it), so that saving while the user types costs no disk sync.
+    // as it returns; against a power cut, its log is synced a moment after the last save on a thread of
+    // its own (flushOffThread, started by the event loop), so that saving while the user types costs the
+    // window no disk sync.
     void flush();
     // The same on a connection of its own on another thread, for a log too large to sync on the window's
     // thread (the whole store after a restore). flush() leaves it alone while it runs; the context waits
@@ -193,6 +200,7 @@ private:
 
     StoreContext(sqlite3* database, const QString& path);
     std::expected<void, StoreError> prepareSchema();
+    void flushInBackground();
 
     using EntityFilter = std::function<bool(const Entity&)>;
     using EntityOrdering = std::function<bool(const Entity&, const Entity&)>;

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -277,4 +278,53 @@ TEST_F(TimeScreen, TheClientPickerFollowsTheClientsBetweenOpenings)
     EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
         QStringList({QStringLiteral("Sans client"), QStringLiteral("Boulangerie Martin"),
             QStringLiteral("Menuiserie Nord"), QStringLiteral("Zénith Conseil")}));
+}
+
+TEST(TimeScreenOnAStoreFile, TheClientsAreNamedFromTheFileWithoutBeingMade)
+{
+    SpringValue::setAnimationsEnabled(false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    QUuid nord;
+    {
+        auto context = *StoreContext::open(path);
+        context->create<Company>()->setName(QStringLiteral("Claire Dumas"));
+        for (const char* name : {"Zénith Conseil", "Atelier Nord", "Boulangerie Martin"})
+            context->create<Client>(QString::fromUtf8(name), true);
+        const QList<Client*> clients = context->fetch<Client>();
+        clients[2]->setIsArchived(true);
+        nord = clients[1]->id();
+        const Instant start = Instant::now().addingSeconds(-5 * 3600);
+        for (const std::optional<QUuid>& client : {std::optional(nord), std::optional<QUuid>()}) {
+            auto* entry = context->create<TimeEntry>(QStringLiteral("Maquettes"), start, start.addingSeconds(3600));
+            entry->setClientID(client);
+            entry->setHourlyRateCents(6000);
+        }
+        ASSERT_TRUE(context->save());
+    }
+    auto context = *StoreContext::open(path);
+    MemoryDefaults defaults;
+    AppNavigation navigation{{}, defaults};
+    TimeView view(*context, &navigation);
+    // The entries wait for their clients' names, read by a worker; the form is there at once.
+    EXPECT_TRUE(view.groupTitles().isEmpty());
+    EXPECT_EQ(view.emptyStateTitle(), QString()) << "nothing said to be empty meanwhile";
+    ASSERT_TRUE(view.taskField());
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.groupTitles().isEmpty(); }, 10000));
+    EXPECT_EQ(view.groupTitles(), (QStringList{QStringLiteral("Atelier Nord"), QStringLiteral("Sans client")}));
+    EXPECT_EQ(pickerTexts(view),
+        (QStringList{QStringLiteral("Sans client"), QStringLiteral("Atelier Nord"), QStringLiteral("Zénith Conseil")}));
+    view.chooseClient(nord);
+    EXPECT_EQ(view.clientPicker()->label(), QStringLiteral("Atelier Nord"));
+    EXPECT_EQ(context->revision(Client::staticKind), 0u) << "no client was made to name them";
+
+    // Invoicing makes the group's client, and only then.
+    QPushButton* invoiceButton = view.invoiceButton(QStringLiteral("Atelier Nord"));
+    ASSERT_TRUE(invoiceButton);
+    invoiceButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&navigation] { return navigation.selectedDocumentID().has_value(); }, 5000));
+    const QList<Document*> invoices = context->fetch<Document>();
+    ASSERT_EQ(invoices.size(), 1);
+    ASSERT_TRUE(invoices.first()->client());
+    EXPECT_EQ(invoices.first()->client()->id(), nord);
 }

@@ -6,6 +6,7 @@
 #include "Store/StoreContext.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -263,4 +264,57 @@ TEST(ListedClients, EntriesReadFromTheFileFollowTheChanges)
     EXPECT_NE(named(reloaded, QStringLiteral("Yann")), nullptr);
     EXPECT_EQ(named(reloaded, QStringLiteral("Aaron")), nullptr);
     EXPECT_EQ(reader.documentCountOf(*named(reloaded, QStringLiteral("dupont"))), 3);
+}
+
+// Clients changed one at a time (a client's sheet) leave the other entries as the file gave them: the
+// list is the one the entities give, without every client made; clients saved through another
+// connection send the reader back to the entities.
+TEST(ListedClients, ClientsChangedOneAtATimeAreTakenInAmongTheFilesEntries)
+{
+    QTemporaryDir folder;
+    const QString path = savedStore(folder);
+    auto context = *StoreContext::open(path);
+    ListedClientReader& reader = ListedClientReader::of(*context);
+    const auto byTheEntities = [&path] {
+        auto entities = *StoreContext::open(path);
+        entities->fetch<Client>();
+        entities->fetch<Document>();
+        return shown(ListedClientReader::of(*entities));
+    };
+    ASSERT_EQ(shown(reader), byTheEntities());
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"renamed to sort elsewhere", [&] { reader.clientOf(*named(reader.read(), QStringLiteral("Zoé")))->setName(QStringLiteral("Aaron")); }},
+        {"renamed to a name another client has",
+            [&] { reader.clientOf(*named(reader.read(), QStringLiteral("Émile")))->setName(QStringLiteral("Dupont")); }},
+        {"archived", [&] { reader.clientOf(*named(reader.read(), QStringLiteral("atelier 10")))->setIsArchived(true); }},
+        {"added", [&] { context->create<Client>(QStringLiteral("Boulangerie"))->setCity(QStringLiteral("Tours")); }},
+        {"deleted", [&] { context->remove(reader.clientOf(*named(reader.read(), QStringLiteral("atelier 9")))); }},
+        {"opened and left as it was", [&] { reader.clientOf(*named(reader.read(), QStringLiteral("dupont"))); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.change();
+        ASSERT_TRUE(context->save().has_value());
+        EXPECT_EQ(shown(reader), byTheEntities());
+        EXPECT_FALSE(context->holdsAll(Client::staticKind)) << "the other clients were not made";
+    }
+    for (const ListedClient* client : reader.read()) {
+        const Client* entity = reader.clientOf(*client);
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(reader.photoOf(*client), entity->photoData()) << client->title.toStdString();
+    }
+
+    // A worker's connection saves a client and hands it over: the file's entries are old.
+    {
+        auto worker = *StoreContext::open(path);
+        worker->create<Client>(QStringLiteral("Venu d'ailleurs"));
+        ASSERT_TRUE(worker->save().has_value());
+        context->adoptSavedElsewhere(worker->handOver(Client::staticKind));
+    }
+    EXPECT_NE(named(reader.read(), QStringLiteral("Venu d'ailleurs")), nullptr);
+    EXPECT_EQ(shown(reader), byTheEntities());
 }

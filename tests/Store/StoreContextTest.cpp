@@ -18,9 +18,12 @@
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
 #include "RawStore.h"
+#include "Store/StoreCopies.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -338,8 +341,12 @@ TEST_F(StoreFile, ARowAskedForBeforeItsClassIsReadIsTheEntityTheWholeClassThenHo
             EXPECT_EQ(memo->title(), QStringLiteral("B"));
             EXPECT_EQ(context->revision(Memo::staticKind), 0u) << "the class was not read";
             EXPECT_EQ(context->entity({QStringLiteral("Memo"), middle}), memo) << "read once";
+            EXPECT_FALSE(context->holdsAll(Memo::staticKind));
             test.before(*context, *memo);
+            EXPECT_EQ(context->heldAlone(Memo::staticKind), QList<Entity*>{memo}) << "deleted ones included";
             const QList<Memo*> memos = context->fetch<Memo>();
+            EXPECT_TRUE(context->holdsAll(Memo::staticKind));
+            EXPECT_TRUE(context->heldAlone(Memo::staticKind).isEmpty());
             EXPECT_EQ(titles(memos), test.listed);
             EXPECT_EQ(memos.contains(memo), test.listed.size() == 3) << "the same entity, not a second copy";
             EXPECT_EQ(context->entity({QStringLiteral("Memo"), middle}), test.listed.size() == 3 ? memo : nullptr);
@@ -356,6 +363,31 @@ TEST_F(StoreFile, ARowAskedForBeforeItsClassIsReadIsTheEntityTheWholeClassThenHo
         ASSERT_TRUE(written->save());
         middle = written->fetch<Memo>().at(1)->persistentID().pk;
     }
+}
+
+// A save is in the log when it returns; a moment later a thread of its own copies the log into the
+// file and syncs it, so that the window's thread never waits for the disk.
+TEST_F(StoreFile, ASaveReachesTheFileItselfAMomentLaterOffTheWindowsThread)
+{
+    auto context = open();
+    context->create<Memo>(QStringLiteral("Noté"));
+    ASSERT_TRUE(context->save());
+    const QString alone = folder.filePath(QStringLiteral("alone.store"));
+    // Right after the save the file without its log has no memo yet.
+    ASSERT_TRUE(QFile::copy(path(), alone));
+    {
+        auto copy = StoreContext::open(alone);
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE((*copy)->fetch<Memo>().isEmpty());
+    }
+    StoreCopies::removeStoreFiles(alone);
+    QTest::qWait(1200);
+    context->waitForFlushOffThread();
+    ASSERT_TRUE(QFile::copy(path(), alone));
+    auto copy = StoreContext::open(alone);
+    ASSERT_TRUE(copy);
+    ASSERT_EQ((*copy)->fetch<Memo>().size(), 1);
+    EXPECT_EQ((*copy)->fetch<Memo>().first()->title(), QStringLiteral("Noté"));
 }
 
 TEST_F(StoreFile, ASaveThatFailsWritesNothingAndKeepsTheChanges)

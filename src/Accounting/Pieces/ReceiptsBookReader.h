@@ -4,11 +4,9 @@
 #pragma once
 
 #include "Accounting/Pieces/StoredPieces.h"
+#include "Store/KeptFileRead.h"
 
 #include <QObject>
-#include <optional>
-
-template <typename T> class QFutureWatcher;
 
 namespace tavolin {
 
@@ -20,16 +18,15 @@ public:
     using Rows = std::expected<QList<StoredReceipt>, MoneyError>;
 
     explicit ReceiptsBookReader(StoreContext& context);
-    ~ReceiptsBookReader() override;
     // The one kept with the store.
     static ReceiptsBookReader& of(StoreContext& context);
 
     // Every receipt of the store as it is now, earliest first; none while a worker reads them from the
     // file, and `ready` follows once they are in (then ask again).
-    const Rows* rows();
-    bool reading() const { return m_job; }
+    const Rows* rows() { return m_rows.get(); }
+    bool reading() const { return m_rows.reading(); }
     // Waits for the read under way and takes its rows (tests).
-    void wait();
+    void wait() { m_rows.wait(); }
 
 Q_SIGNALS:
     void ready();
@@ -37,18 +34,11 @@ Q_SIGNALS:
 private:
     // The revisions the rows were read at: payments and documents (numbers, VAT, kinds, clients).
     using Stamp = std::pair<quint64, quint64>;
-    using Read = std::optional<Rows>; // none: the file could not be read
 
-    Stamp stamp() const;
     Rows readContext();
-    void finished();
 
     StoreContext& m_context;
-    std::optional<Rows> m_rows;
-    Stamp m_rowsStamp;
-    Stamp m_working;
-    QFutureWatcher<Read>* m_job = nullptr;
-    bool m_fileUnreadable = false;
+    KeptFileRead<Rows, Stamp> m_rows;
 };
 
 } // namespace tavolin

@@ -273,7 +273,7 @@ std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader)
 {
     StoredRows rows(reader,
         "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, attachmentFileName IS NOT NULL, "
-        "isUnpaid, dueDate, reference, createdAt FROM \"Expense\" ORDER BY pk");
+        "isUnpaid, dueDate, reference, createdAt, pk, vatCents, paidDate FROM \"Expense\" ORDER BY pk");
     QList<StoredExpense> expenses;
     expenses.reserve(reader.rowCount("Expense"));
     while (rows.next()) {
@@ -290,6 +290,9 @@ std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader)
         if (!rows.isNull(9)) expense.dueDate = Instant {rows.real(9)};
         expense.reference = rows.text(10);
         expense.createdAt = Instant {rows.real(11)};
+        expense.row = rows.integer(12);
+        expense.vatCents = rows.integer(13);
+        if (!rows.isNull(14)) expense.paidDate = Instant {rows.real(14)};
     }
     if (rows.failed()) return std::nullopt;
     return expenses;
@@ -409,6 +412,23 @@ std::optional<QList<StoredExpense>> StoredPieces::expensesOf(const QString& stor
     StoreReader reader(storePath);
     if (!reader.isOpen()) return std::nullopt;
     return readExpenses(reader);
+}
+
+std::optional<QList<ListedExpense>> StoredPieces::listedExpensesOf(const QString& storePath)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    std::optional<QList<StoredExpense>> expenses = readExpenses(reader);
+    if (!expenses) return std::nullopt;
+    QList<ListedExpense> listed;
+    listed.reserve(expenses->size());
+    for (StoredExpense& expense : *expenses)
+        listed.append({nullptr, expense.row, expense.id, std::move(expense.entry), expense.isUnpaid, expense.dueDate,
+            expense.vatCents, std::move(expense.reference), expense.paidDate, expense.createdAt});
+    // Latest first, the file's order kept among expenses of one instant, as the context's list is.
+    std::stable_sort(listed.begin(), listed.end(),
+        [](const ListedExpense& a, const ListedExpense& b) { return b.entry.date < a.entry.date; });
+    return listed;
 }
 
 QList<StoredExpense> payableExpenses(const QList<StoredExpense>& expenses, const Calendar& calendar)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Accounting/Declarations/RealAccounts.h"
+#include "Accounting/Registers/RegisterReader.h"
 #include "Accounting/Registers/RegisterRows.h"
 #include "Documents/Lists/ListedDocument.h"
 
@@ -32,12 +33,15 @@ struct StoredReceipt {
 
 // An expense as the register and the bills to pay read it.
 struct StoredExpense {
+    qint64 row = 0;
     QUuid id;
     ExpenseEntry entry;
     bool isUnpaid = false;
     std::optional<Instant> dueDate;
     QString reference;
     Instant createdAt;
+    qint64 vatCents = 0;
+    std::optional<Instant> paidDate;
 };
 
 // An accepted quote's acceptance date and total with VAT (none when its lines do not add up).
@@ -75,6 +79,8 @@ struct StoredPieces {
     // Only the receipts, or only the expenses, as `read` gives them.
     static std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> receiptsOf(const QString& storePath);
     static std::optional<QList<StoredExpense>> expensesOf(const QString& storePath);
+    // The expenses as the purchases register lists them (RegisterReader::expenses), latest first.
+    static std::optional<QList<ListedExpense>> listedExpensesOf(const QString& storePath);
     static std::optional<StoredSales> salesOf(const QString& storePath);
     // The receipts as the receipts book lists them, in the order of `receiptsOf`.
     static std::optional<std::expected<QList<StoredReceipt>, MoneyError>> receiptRowsOf(const QString& storePath);

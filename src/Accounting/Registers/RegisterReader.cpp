@@ -9,6 +9,11 @@
 
 namespace tavolin {
 
+ExpenseDates pieceDates(const ListedExpense& expense)
+{
+    return {expense.entry.date, expense.isUnpaid, expense.paidDate, expense.createdAt};
+}
+
 RegisterReader::RegisterReader(StoreContext& context)
     : QObject(&context)
     , m_context(context)
@@ -136,8 +141,9 @@ QList<ListedExpense> RegisterReader::expenses()
         row.seen = read;
         if (isNew || row.revision != expense->revision()) {
             row.revision = expense->revision();
-            row.listed = {expense, expense->id(), Registers::expenseEntry(*expense), expense->isUnpaid(),
-                expense->dueDate(), expense->vatCents()};
+            row.listed = {expense, expense->persistentID().pk, expense->id(), Registers::expenseEntry(*expense),
+                expense->isUnpaid(), expense->dueDate(), expense->vatCents(), expense->reference(),
+                expense->paidDate(), expense->createdAt()};
         }
         order.push_back({row.listed.entry.date, &row});
     }

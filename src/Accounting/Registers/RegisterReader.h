@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Accounting/Registers/RegisterRows.h"
+#include "Foundation/ClosureLedger.h"
 
 #include <QObject>
 #include <QUuid>
@@ -22,14 +23,24 @@ struct ListedReceipt {
     ReceiptEntry entry;
 };
 
+// An expense as the purchases register lists it; read from the store file, it has no entity.
 struct ListedExpense {
-    Expense* expense = nullptr;
+    Expense* expense = nullptr; // when read through the context
+    qint64 row = 0; // in the file; 0 for an expense not saved yet
     QUuid id;
     ExpenseEntry entry;
     bool isUnpaid = false;
     std::optional<Instant> dueDate;
     qint64 vatCents = 0;
+    QString reference;
+    std::optional<Instant> paidDate;
+    Instant createdAt;
+
+    bool operator==(const ListedExpense&) const = default;
 };
+
+// The dates a closure can lock, as those of the expense itself.
+ExpenseDates pieceDates(const ListedExpense& expense);
 
 class RegisterReader : public QObject {
     Q_OBJECT

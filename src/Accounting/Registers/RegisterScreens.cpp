@@ -167,21 +167,29 @@ QString exportBaseName(const RegisterCompany& company, int year)
 
 QList<ListedExpense> payableExpenses(const QList<ListedExpense>& expenses)
 {
-    QList<Expense*> entities;
-    QHash<const Expense*, qsizetype> index;
+    QList<qsizetype> unpaid;
+    QList<ClosureCorrections::Piece> pieces;
     for (qsizetype i = 0; i < expenses.size(); ++i) {
-        if (!expenses[i].isUnpaid) continue;
-        entities.append(expenses[i].expense);
-        index.insert(expenses[i].expense, i);
+        const ListedExpense& listed = expenses[i];
+        if (!listed.isUnpaid) continue;
+        unpaid.append(i);
+        pieces.append(ClosureCorrections::Piece::fromExpense(listed.id, listed.entry.supplier, listed.reference,
+            listed.entry.date, listed.entry.amountCents, listed.createdAt));
     }
-    const QList<Expense*> kept = expensesExcludingReplaced(entities);
+    // A reverse entry and the bill it cancels both leave the bills to pay.
+    QSet<QUuid> paired;
+    const auto matches = ClosureCorrections::matchReversals(pieces);
+    for (auto match = matches.cbegin(); match != matches.cend(); ++match) {
+        paired.insert(match.key());
+        paired.insert(match->id);
+    }
     QList<Payables::Item> items;
     QHash<QUuid, qsizetype> byID;
-    for (const Expense* expense : kept) {
-        const ListedExpense& listed = expenses[index.value(expense)];
-        items.append({listed.id, listed.entry.supplier, listed.entry.label, listed.entry.date, listed.dueDate,
-            listed.entry.amountCents});
-        byID.insert(listed.id, index.value(expense)); // the later of two with one id wins
+    for (const qsizetype index : unpaid) {
+        const ListedExpense& listed = expenses[index];
+        if (paired.contains(listed.id)) continue;
+        items.append(payableItem(listed));
+        byID.insert(listed.id, index); // the later of two with one id wins
     }
     Payables::sort(items);
     QList<ListedExpense> ordered;
@@ -253,23 +261,29 @@ QSet<QUuid> capitalisedExpenses(StoreContext& context)
     return ids;
 }
 
-QString rowTitle(const Expense& expense)
+QString rowTitle(const ListedExpense& expense)
 {
-    return expense.supplier().isEmpty() ? L("Sans fournisseur") : expense.supplier();
+    return expense.entry.supplier.isEmpty() ? L("Sans fournisseur") : expense.entry.supplier;
 }
 
-QString rowDetail(const Expense& expense, const std::optional<PaymentFrequency>& frequency)
+QString rowDetail(const ListedExpense& expense, const std::optional<PaymentFrequency>& frequency)
 {
-    const QString reference = expense.reference();
-    const bool showsReference = !reference.isEmpty() && !expense.label().contains(reference);
-    return joined({formattedDate(expense.date().toDateTime(), DateStyle::medium),
+    const QString& reference = expense.reference;
+    const bool showsReference = !reference.isEmpty() && !expense.entry.label.contains(reference);
+    return joined({formattedDate(expense.entry.date.toDateTime(), DateStyle::medium),
         frequency ? label(*frequency) : QString(), showsReference ? L("n° %1").arg(reference) : QString(),
-        expense.label(), label(category(expense))});
+        expense.entry.label, label(expense.entry.category)});
 }
 
-QString vatLine(const Expense& expense)
+QString vatLine(const ListedExpense& expense)
 {
-    return expense.vatCents() == 0 ? QString() : L("dont TVA %1").arg(euros(expense.vatCents()));
+    return expense.vatCents == 0 ? QString() : L("dont TVA %1").arg(euros(expense.vatCents));
+}
+
+Payables::Item payableItem(const ListedExpense& expense)
+{
+    return {expense.id, expense.entry.supplier, expense.entry.label, expense.entry.date, expense.dueDate,
+        expense.entry.amountCents};
 }
 
 Instant defaultDueDate(const Instant& date, const Calendar& calendar)

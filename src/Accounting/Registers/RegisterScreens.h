@@ -83,9 +83,11 @@ QHash<QUuid, PaymentFrequency> frequencies(StoreContext& context);
 QSet<QUuid> capitalisedExpenses(StoreContext& context);
 
 // The texts of one row.
-QString rowTitle(const Expense& expense);
-QString rowDetail(const Expense& expense, const std::optional<PaymentFrequency>& frequency);
-QString vatLine(const Expense& expense); // empty when the VAT is 0
+QString rowTitle(const ListedExpense& expense);
+QString rowDetail(const ListedExpense& expense, const std::optional<PaymentFrequency>& frequency);
+QString vatLine(const ListedExpense& expense); // empty when the VAT is 0
+// The expense as a bill to pay.
+Payables::Item payableItem(const ListedExpense& expense);
 
 // A new expense dated now; a bill due in 30 days while the bills to pay are shown. Inserted, not saved.
 Expense* newExpense(StoreContext& context, bool payables, const Instant& now, const Calendar& calendar);

@@ -1,6 +1,7 @@
 #include "Accounting/views/ExpensesView.h"
 
 #include "Accounting/Closure/ClosureActions.h"
+#include "Accounting/Pieces/ExpensesBookReader.h"
 #include "Accounting/Registers/ReceiptFiles.h"
 #include "Accounting/Registers/RegisterFiles.h"
 #include "Accounting/views/ExpenseEditor.h"
@@ -8,6 +9,7 @@
 #include "Accounting/views/RegisterLists.h"
 #include "Documents/Rendering/TablePDF.h"
 #include "Foundation/Localization.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Model/Expense.h"
 #include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
@@ -152,16 +154,27 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ExpenseRowDelegate(m_list));
     connect(m_list, &RegisterListView::rowActivated, this, [this](int row, RowPart) {
-        if (Expense* expense = m_model->expense(row)) edit(*expense);
+        const ListedExpense* listed = m_model->listed(row);
+        if (!listed) return;
+        // A row read from the file is opened by its row alone; one read before a change saved
+        // elsewhere may stand for an expense that is gone.
+        auto* expense = listed->expense
+            ? listed->expense
+            : static_cast<Expense*>(m_context.entity({QStringLiteral("Expense"), listed->row}));
+        if (expense) edit(*expense);
     });
     listLayout->addWidget(m_list);
     m_stack->addWidget(listHolder);
+    m_loading = makeLabel(L("Chargement des dépenses…"), 13, QFont::Normal, Palette::secondary());
+    m_loading->setAlignment(Qt::AlignCenter);
+    m_stack->addWidget(m_loading);
     column->addLayout(m_stack, 1);
 
     m_dropOverlay = new DropHighlight(this);
 
     connect(&m_context, &StoreContext::saved, this, &ExpensesView::reload);
     connect(&m_context, &StoreContext::rolledBack, this, &ExpensesView::reload);
+    connect(&ExpensesBookReader::of(m_context), &ExpensesBookReader::ready, this, &ExpensesView::reload);
     if (m_navigation) {
         connect(m_navigation, &AppNavigation::pendingRequestsChanged, this, [this] {
             consumePendingNewExpense();
@@ -225,14 +238,35 @@ ExpenseEditor* ExpensesView::editor() const
     return qobject_cast<ExpenseEditor*>(m_sheet.data());
 }
 
+void ExpensesView::showLoading()
+{
+    m_header->setSubtitle(L("Chargement des dépenses…"));
+    m_filterRow->setVisible(false);
+    m_stack->setCurrentWidget(m_loading);
+}
+
 void ExpensesView::reload()
 {
     const Calendar calendar = Calendar::current();
     const Instant now = Instant::now();
     m_company = RegisterCompany::of(m_context);
-    const QList<ListedExpense> all = RegisterReader::of(m_context).expenses();
+    const QList<ListedExpense>* read = ExpensesBookReader::of(m_context).rows();
+    if (!read && !m_loaded) return showLoading();
+    if (read) {
+        m_loaded = true;
+        // The rows shown until now are freed on a worker, thousands of them.
+        releaseOffThread(std::exchange(m_all, *read));
+    } else {
+        // The rows shown stay until the new ones are in, without the entities: those may go meanwhile.
+        const auto pointsToEntity = [](const ListedExpense& listed) { return listed.expense != nullptr; };
+        if (std::any_of(m_all.cbegin(), m_all.cend(), pointsToEntity))
+            for (ListedExpense& listed : m_all)
+                listed.expense = nullptr;
+    }
+    const QList<ListedExpense>& all = m_all;
     const bool payables = showsPayables();
-    m_displayed = PurchasesRegister::displayedExpenses(all, payables, m_year, m_category, calendar);
+    releaseOffThread(
+        std::exchange(m_displayed, PurchasesRegister::displayedExpenses(all, payables, m_year, m_category, calendar)));
     m_header->setSubtitle(PurchasesRegister::subtitle(m_displayed, payables, now, calendar));
     m_yearSelector->setVisible(!payables);
     m_exportMenu->setVisible(!payables);
@@ -276,17 +310,18 @@ void ExpensesView::reload()
     m_empty->setMessage(!m_company.exists || m_company.legalForm == LegalForm::ei
             ? L("En micro-entreprise, les dépenses ne réduisent pas les cotisations, mais leur suivi reste utile (et le registre des achats peut être demandé).")
             : L("Notez chaque dépense avec son justificatif : votre comptabilité et le registre des achats s'en servent."));
-    QList<Expense*> rows;
-    rows.reserve(m_displayed.size());
-    for (const ListedExpense& listed : std::as_const(m_displayed))
-        rows.append(listed.expense);
-    m_model->setRows(rows, closureLedger(m_context), PurchasesRegister::frequencies(m_context),
+    m_model->setRows(m_displayed, closureLedger(m_context), PurchasesRegister::frequencies(m_context),
         PurchasesRegister::capitalisedExpenses(m_context), now);
     m_stack->setCurrentIndex(m_displayed.isEmpty() ? (payables ? 1 : 0) : 2);
 }
 
 void ExpensesView::exportFile(bool csv)
 {
+    // The file holds the year's expenses, never the empty list shown while they are read.
+    if (!m_loaded) {
+        ExpensesBookReader::of(m_context).wait();
+        reload();
+    }
     const QString baseName = PurchasesRegister::exportBaseName(m_company, m_year);
     QList<ExpenseEntry> entries;
     for (const ListedExpense& listed : std::as_const(m_displayed))

@@ -45,6 +45,8 @@ public:
     bool isDropTargeted() const { return m_dropTargeted; }
     // Readings under way in the background.
     int readingsRunning() const { return m_readings; }
+    // Whether the expenses are still being read from the store file (the list then says so).
+    bool isLoading() const { return !m_loaded; }
 
     void exportFile(bool csv);
     // A blank expense (no path) or one made from the file at `path`; the editor opens on it.
@@ -65,6 +67,7 @@ protected:
 
 private:
     void rebuildHeader();
+    void showLoading();
     void startReading(const QUuid& expenseID, const QByteArray& bytes);
     void showError(const QString& text);
     void clearError();
@@ -75,6 +78,8 @@ private:
     std::optional<ExpenseCategory> m_category;
     PurchasesRegister::ListFilter m_listFilter = PurchasesRegister::ListFilter::all;
     RegisterCompany m_company;
+    QList<ListedExpense> m_all; // latest first
+    bool m_loaded = false;
     QList<ListedExpense> m_displayed;
     QList<int> m_years;
     bool m_dropTargeted = false;
@@ -90,6 +95,7 @@ private:
     PremiumSegmented* m_filter = nullptr;
     QStackedLayout* m_stack = nullptr;
     EmptyStateView* m_empty = nullptr;
+    QLabel* m_loading = nullptr;
     RegisterListView* m_list = nullptr;
     ExpenseListModel* m_model = nullptr;
     QPointer<QDialog> m_sheet;

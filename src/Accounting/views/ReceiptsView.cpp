@@ -1,5 +1,7 @@
 #include "Accounting/views/ReceiptsView.h"
 
+#include "Foundation/ReleaseOffThread.h"
+
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Pieces/ReceiptsBookReader.h"
 #include "Accounting/Registers/RegisterFiles.h"
@@ -193,9 +195,10 @@ void ReceiptsView::reload()
     if (!read && !m_loaded) return showLoading();
     if (read) {
         m_loaded = true;
-        if (*read) m_receipts = **read;
+        // The rows shown until now are freed on a worker, thousands of them.
+        if (*read) releaseOffThread(std::exchange(m_receipts, **read));
         else {
-            m_receipts.clear();
+            releaseOffThread(std::exchange(m_receipts, {}));
             showError(message(read->error()));
         }
     } else {

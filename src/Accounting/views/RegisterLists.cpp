@@ -7,6 +7,7 @@
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
@@ -118,7 +119,7 @@ struct ExpenseLayout {
     QList<Mark> marks;
 };
 
-ExpenseLayout expenseLayout(const Expense& expense, const ExpenseListModel& model, const QRect& itemRect)
+ExpenseLayout expenseLayout(const ListedExpense& expense, const ExpenseListModel& model, const QRect& itemRect)
 {
     ExpenseLayout layout;
     const QRectF card = RowGeometry::card(itemRect);
@@ -128,7 +129,7 @@ ExpenseLayout expenseLayout(const Expense& expense, const ExpenseListModel& mode
     const QFontMetricsF amountMetrics(styleFont(14, QFont::Bold));
     const QFontMetricsF vatMetrics(styleFont(11));
     const QString vat = PurchasesRegister::vatLine(expense);
-    const qreal amountWidth = std::max(amountMetrics.horizontalAdvance(euros(expense.amountCents())),
+    const qreal amountWidth = std::max(amountMetrics.horizontalAdvance(euros(expense.entry.amountCents)),
         vat.isEmpty() ? 0 : vatMetrics.horizontalAdvance(vat));
     qreal right = inner.right();
     layout.amounts = QRectF(right - amountWidth, inner.top(), amountWidth, inner.height());
@@ -142,9 +143,9 @@ ExpenseLayout expenseLayout(const Expense& expense, const ExpenseListModel& mode
     if (model.isCapitalised(expense))
         marks.append({{}, QStringLiteral("shippingbox.fill"), Palette::teal(),
             L("Immobilisée : amortie dans le registre des immobilisations")});
-    if (const ClosureLedger* ledger = model.ledger(); ledger && !ledger->closures().isEmpty() && isLocked(*ledger, expense))
+    if (const ClosureLedger* ledger = model.ledger(); ledger && !ledger->closures().isEmpty() && ledger->isLocked(pieceDates(expense)))
         marks.append({{}, QStringLiteral("lock.fill"), Palette::violet(), L("Période close : cette dépense ne se modifie plus")});
-    if (expense.attachmentFileName())
+    if (expense.entry.hasAttachment)
         marks.append({{}, QStringLiteral("paperclip.circle.fill"), Palette::blue(), L("Justificatif joint")});
     else
         marks.append({{}, QStringLiteral("exclamationmark.circle"), Palette::orange(), L("Sans justificatif")});
@@ -154,8 +155,9 @@ ExpenseLayout expenseLayout(const Expense& expense, const ExpenseListModel& mode
     }
     layout.marks = marks;
 
-    if (expense.isUnpaid()) {
-        const Payables::Item::DueLabel due = Payables::Item::of(expense).dueLabel(model.now(), Calendar::current());
+    if (expense.isUnpaid) {
+        const Payables::Item::DueLabel due
+            = PurchasesRegister::payableItem(expense).dueLabel(model.now(), Calendar::current());
         layout.pillText = due.text;
         layout.overdue = due.overdue;
         const qreal width = QFontMetricsF(styleFont(11, QFont::DemiBold)).horizontalAdvance(due.text) + 16;
@@ -264,7 +266,7 @@ void ReceiptListModel::setRows(
     const QList<StoredReceipt>& receipts, qsizetype first, qsizetype count, const ClosureLedger& ledger)
 {
     beginResetModel();
-    m_receipts = receipts;
+    releaseOffThread(std::exchange(m_receipts, receipts));
     m_first = first;
     m_count = count;
     m_ledger = ledger;
@@ -326,11 +328,11 @@ QVariant ReceiptListModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-void ExpenseListModel::setRows(const QList<Expense*>& expenses, const ClosureLedger& ledger,
+void ExpenseListModel::setRows(const QList<ListedExpense>& expenses, const ClosureLedger& ledger,
     const QHash<QUuid, PaymentFrequency>& frequencies, const QSet<QUuid>& capitalised, const Instant& now)
 {
     beginResetModel();
-    m_rows = expenses;
+    releaseOffThread(std::exchange(m_rows, expenses));
     m_ledger = ledger;
     m_frequencies = frequencies;
     m_capitalised = capitalised;
@@ -338,22 +340,22 @@ void ExpenseListModel::setRows(const QList<Expense*>& expenses, const ClosureLed
     endResetModel();
 }
 
-std::optional<PaymentFrequency> ExpenseListModel::frequency(const Expense& expense) const
+std::optional<PaymentFrequency> ExpenseListModel::frequency(const ListedExpense& expense) const
 {
-    const auto found = m_frequencies.find(expense.id());
+    const auto found = m_frequencies.find(expense.id);
     if (found == m_frequencies.end()) return std::nullopt;
     return *found;
 }
 
-bool ExpenseListModel::isCapitalised(const Expense& expense) const
+bool ExpenseListModel::isCapitalised(const ListedExpense& expense) const
 {
-    return m_capitalised.contains(expense.id());
+    return m_capitalised.contains(expense.id);
 }
 
 QVariant ExpenseListModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole) {
-        if (const Expense* expense = m_rows.value(index.row())) return PurchasesRegister::rowTitle(*expense);
+        if (const ListedExpense* expense = listed(index.row())) return PurchasesRegister::rowTitle(*expense);
     }
     return {};
 }
@@ -452,7 +454,7 @@ QSize ExpenseRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelInde
 void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* model = static_cast<const ExpenseListModel*>(index.model());
-    const Expense* expense = model->expense(index.row());
+    const ListedExpense* expense = model->listed(index.row());
     if (!expense) return;
     const bool hovered = m_view->hoveredRow() == index.row();
     painter->save();
@@ -461,7 +463,7 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const bool dark = isDarkAppearance(m_view->window()); // the list itself is transparent
     paintCard(*painter, card, hovered ? std::optional(withOpacity(Palette::orange(), 0.7)) : std::nullopt, dark);
     const ExpenseLayout layout = expenseLayout(*expense, *model, option.rect);
-    IconChip::paint(*painter, layout.chip, symbolName(category(*expense)), Palette::orange());
+    IconChip::paint(*painter, layout.chip, symbolName(expense->entry.category), Palette::orange());
 
     const QFont titleFont = styleFont(13, QFont::DemiBold);
     const QFont detailFont = styleFont(11.5);
@@ -505,7 +507,7 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setFont(amountFont);
     painter->setPen(Palette::primary(dark));
     painter->drawText(QRectF(layout.amounts.left(), amountTop, layout.amounts.width(), amountHeight),
-        Qt::AlignRight | Qt::AlignVCenter, euros(expense->amountCents()));
+        Qt::AlignRight | Qt::AlignVCenter, euros(expense->entry.amountCents));
     if (!vat.isEmpty()) {
         painter->setFont(styleFont(11));
         painter->setPen(Palette::secondary(dark));
@@ -531,7 +533,9 @@ static bool registerRowHelp(QHelpEvent* event, QAbstractItemView* view, const QM
         else if (RowGeometry::button(rect, 1).contains(event->pos())) text = buttons.openHelp;
         else if (receipts->isLocked(index.row())) text = L("Période close : cet encaissement ne se modifie plus");
     } else if (const auto* expenses = qobject_cast<const ExpenseListModel*>(index.model())) {
-        const ExpenseLayout layout = expenseLayout(*expenses->expense(index.row()), *expenses, rect);
+        const ListedExpense* expense = expenses->listed(index.row());
+        if (!expense) return false;
+        const ExpenseLayout layout = expenseLayout(*expense, *expenses, rect);
         for (const ExpenseLayout::Mark& mark : layout.marks)
             if (mark.rect.adjusted(-3, -3, 3, 3).contains(event->pos())) text = mark.help;
     }

@@ -76,18 +76,19 @@ class ExpenseListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
-    void setRows(const QList<Expense*>& expenses, const ClosureLedger& ledger,
+    void setRows(const QList<ListedExpense>& expenses, const ClosureLedger& ledger,
         const QHash<QUuid, PaymentFrequency>& frequencies, const QSet<QUuid>& capitalised, const Instant& now);
-    Expense* expense(int row) const { return m_rows.value(row); }
+    // The row's expense as listed; none past the end.
+    const ListedExpense* listed(int row) const { return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr; }
     const ClosureLedger* ledger() const { return m_ledger ? &*m_ledger : nullptr; }
-    std::optional<PaymentFrequency> frequency(const Expense& expense) const;
-    bool isCapitalised(const Expense& expense) const;
+    std::optional<PaymentFrequency> frequency(const ListedExpense& expense) const;
+    bool isCapitalised(const ListedExpense& expense) const;
     const Instant& now() const { return m_now; }
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<Expense*> m_rows;
+    QList<ListedExpense> m_rows;
     std::optional<ClosureLedger> m_ledger;
     QHash<QUuid, PaymentFrequency> m_frequencies;
     QSet<QUuid> m_capitalised;

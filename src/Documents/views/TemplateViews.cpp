@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -62,6 +63,23 @@ QSize TemplateThumbnail::sizeHint() const
 
 void TemplateThumbnail::refresh()
 {
+    // Drawn a moment later, one miniature per turn of the event loop: a screen of them opens without
+    // drawing every page at once.
+    if (m_pending) return;
+    m_pending = true;
+    QTimer::singleShot(1, this, &TemplateThumbnail::draw);
+}
+
+const QImage& TemplateThumbnail::image() const
+{
+    if (m_pending) const_cast<TemplateThumbnail*>(this)->draw();
+    return m_image;
+}
+
+void TemplateThumbnail::draw()
+{
+    if (!m_pending) return;
+    m_pending = false;
     m_image = TemplateSample::thumbnail(
         TemplateSample::samplePrintModel(m_template, m_company), std::max(1.0, devicePixelRatioF()));
     update();

@@ -22,20 +22,24 @@ class TemplateThumbnail : public QWidget {
     Q_OBJECT
 public:
     TemplateThumbnail(DocumentTemplate look, const Company& company, QWidget* parent = nullptr);
-    // Draws the miniature again from the company as it is now.
+    // Draws the miniature again from the company as it is now, a moment later.
     void refresh();
     void setSelected(bool selected);
-    const QImage& image() const { return m_image; }
+    // The miniature, drawn now if it waits.
+    const QImage& image() const;
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void draw();
+
     DocumentTemplate m_template;
     const Company& m_company;
     QImage m_image;
     bool m_selected = false;
+    bool m_pending = false;
 };
 
 class TemplateTile : public QAbstractButton {

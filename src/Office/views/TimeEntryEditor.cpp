@@ -7,6 +7,7 @@
 #include "Model/TimeEntry.h"
 #include "Office/TimeListing.h"
 #include "Office/TimeTracking.h"
+#include "Parties/ClientDirectory.h"
 #include "Store/StoreContext.h"
 #include "UI/FormControls.h"
 #include "UI/GrowingTextField.h"
@@ -35,6 +36,25 @@ QVariant optionalID(const std::optional<QUuid>& id)
     return id ? QVariant(*id) : QVariant();
 }
 
+// Every client, archived ones included: an entry may belong to a client no longer offered elsewhere.
+// Only "Sans client" while the clients' names are first read.
+QList<PremiumPicker::Option> clientOptions(const QList<NamedClient>* clients)
+{
+    QList<PremiumPicker::Option> options{{QVariant(), L("Sans client")}};
+    if (!clients) return options;
+    options.reserve(clients->size() + 1);
+    for (const NamedClient& client : *clients)
+        options.append({QVariant(client.id), client.name});
+    return options;
+}
+
+// The client's name, "Sans client" for none or one that is gone.
+QString clientName(ClientDirectory& directory, const std::optional<QUuid>& clientID)
+{
+    const NamedClient* client = directory.find(clientID);
+    return client ? client->name : L("Sans client");
+}
+
 QDateTimeEdit* dateTimeField(const Instant& value)
 {
     QDateTimeEdit* field = momentPicker(value.toDateTime());
@@ -58,13 +78,21 @@ TimeEntryEditor::TimeEntryEditor(StoreContext& context, TimeEntry& entry, bool c
     });
     first->addWidget(
         new PremiumFieldBox(L("Tâche"), QStringLiteral("text.quote"), Palette::orange(), m_title));
-    // Every client, archived ones included: an entry may belong to a client no longer offered elsewhere.
-    const QList<Client*> clients = context.fetch<Client>({}, ascending(&Client::name));
-    QList<PremiumPicker::Option> options{{QVariant(), L("Sans client")}};
-    for (const Client* client : clients)
-        options.append({QVariant(client->id()), client->name()});
+    ClientDirectory& directory = ClientDirectory::of(context);
+    directory.clients();
+    const QList<NamedClient>* clients = directory.latest();
     m_client = new PremiumPicker(optionalID(entry.clientID()),
-        TimeListing::clientName(entry.clientID(), clients), false, std::nullopt, options);
+        clients || !entry.clientID() ? clientName(directory, entry.clientID()) : QString(), false, std::nullopt,
+        clientOptions(clients));
+    if (!clients) {
+        // The names come in a moment; the choice made meanwhile, if any, is named then.
+        connect(&directory, &ClientDirectory::ready, m_client, [this, &directory] {
+            const QList<NamedClient>* names = directory.latest();
+            if (!names) return;
+            m_client->setOptions(clientOptions(names));
+            m_client->setLabel(clientName(directory, m_entry.clientID()));
+        });
+    }
     connect(m_client, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         chooseClient(value.isValid() ? std::optional<QUuid>(value.toUuid()) : std::nullopt);
     });
@@ -136,9 +164,10 @@ void TimeEntryEditor::setEnd(const QDateTime& end)
 void TimeEntryEditor::chooseClient(const std::optional<QUuid>& clientID)
 {
     m_entry.setClientID(clientID);
-    const QList<Client*> clients = context().fetch<Client>({}, ascending(&Client::name));
+    ClientDirectory& directory = ClientDirectory::of(context());
+    directory.clients();
     m_client->setSelection(optionalID(clientID));
-    m_client->setLabel(TimeListing::clientName(clientID, clients));
+    m_client->setLabel(clientName(directory, clientID));
     refresh();
 }
 

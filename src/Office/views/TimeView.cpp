@@ -9,6 +9,7 @@
 #include "Office/TimeTracking.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Office/views/TimeEntryEditor.h"
+#include "Parties/ClientDirectory.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
@@ -50,8 +51,8 @@ QPushButton* actionButton(const QString& title, const QString& symbol, const QCo
     return button;
 }
 
-// The client picker's choices, kept with the store until a client changes: sorting thousands of
-// clients by name at each opening of the section cost more than the rest of the screen.
+// The client picker's choices, kept with the store until the clients' names change: making thousands
+// of options at each opening of the section cost more than the rest of the screen.
 class KeptClientOptions : public QObject {
 public:
     explicit KeptClientOptions(QObject* store)
@@ -59,26 +60,31 @@ public:
     {
         setObjectName(QStringLiteral("timeClientOptions"));
     }
-    quint64 revision = 0;
+    quint64 generation = 0;
     AppLanguage language = AppLanguage::french;
     QList<PremiumPicker::Option> options;
 };
 
-// The clients still in business; an archived client keeps its entries but takes no new timer.
+// The clients still in business; an archived client keeps its entries but takes no new timer. Only
+// "Sans client" while the names are first read.
 QList<PremiumPicker::Option> clientOptions(StoreContext& context)
 {
+    ClientDirectory& directory = ClientDirectory::of(context);
+    directory.clients();
+    const QList<NamedClient>* clients = directory.latest();
+    if (!clients) return {{QVariant(), L("Sans client")}};
     auto* kept = dynamic_cast<KeptClientOptions*>(
         context.findChild<QObject*>(QStringLiteral("timeClientOptions"), Qt::FindDirectChildrenOnly));
     if (!kept) kept = new KeptClientOptions(&context);
-    const quint64 revision = context.revision(Client::staticKind);
-    if (revision != 0 && kept->revision == revision && kept->language == AppLanguage::current())
+    if (kept->generation == directory.generation() && kept->language == AppLanguage::current() && !kept->options.isEmpty())
         return kept->options;
     QList<PremiumPicker::Option> options{{QVariant(), L("Sans client")}};
-    for (const Client* client : context.fetch<Client>({}, ascending(&Client::name))) {
-        if (!client->isArchived()) options.append({QVariant(client->id()), client->name()});
+    options.reserve(clients->size() + 1);
+    for (const NamedClient& client : *clients) {
+        if (!client.archived) options.append({QVariant(client.id), client.name});
     }
     kept->options = options;
-    kept->revision = context.revision(Client::staticKind);
+    kept->generation = directory.generation();
     kept->language = AppLanguage::current();
     return options;
 }
@@ -129,7 +135,32 @@ TimeView::TimeView(StoreContext& context, AppNavigation* navigation, QWidget* pa
         if (names.contains(QStringLiteral("TimeEntry")) || names.contains(QStringLiteral("Client"))) reload();
     });
     connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
+    connect(&ClientDirectory::of(m_context), &ClientDirectory::ready, this, &TimeView::namesArrived);
     reload();
+}
+
+QString TimeView::clientName(const std::optional<QUuid>& clientID)
+{
+    if (!clientID) return L("Sans client");
+    ClientDirectory& directory = ClientDirectory::of(m_context);
+    // Names read before a change of the clients stay shown until the new ones are in.
+    directory.clients();
+    if (!directory.latest()) {
+        m_pageWaits = true;
+        return {};
+    }
+    m_namesShown = directory.generation();
+    const NamedClient* client = directory.find(clientID);
+    return client ? client->name : L("Sans client");
+}
+
+void TimeView::namesArrived()
+{
+    const ClientDirectory& directory = ClientDirectory::of(m_context);
+    if (m_pageWaits || (m_namesShown != 0 && m_namesShown != directory.generation())) return reload();
+    if (!m_clientPicker || m_pickerNames == directory.generation() || !directory.latest()) return;
+    m_clientPicker->setOptions(clientOptions(m_context));
+    m_pickerNames = directory.generation();
 }
 
 void TimeView::later(std::function<void()> action)
@@ -148,9 +179,10 @@ QWidget* TimeView::makeStartForm()
     stack->addWidget(
         new PremiumFieldBox(L("Tâche"), QStringLiteral("text.quote"), Palette::orange(), m_newTitle));
 
+    const QList<PremiumPicker::Option> options = clientOptions(m_context);
+    m_pickerNames = ClientDirectory::of(m_context).latest() ? ClientDirectory::of(m_context).generation() : 0;
     m_clientPicker = new PremiumPicker(m_newClientID ? QVariant(*m_newClientID) : QVariant(),
-        TimeListing::clientName(m_newClientID, m_newClientID ? m_context.fetch<Client>() : QList<Client*>()),
-        false, std::nullopt, clientOptions(m_context));
+        clientName(m_newClientID), false, std::nullopt, options);
     connect(m_clientPicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         chooseClient(value.isValid() ? std::optional<QUuid>(value.toUuid()) : std::nullopt);
     });
@@ -174,7 +206,7 @@ QWidget* TimeView::makeRunningCard(TimeEntry& entry)
     texts->setSpacing(3);
     texts->addWidget(new ClampedText(entry.title().isEmpty() ? L("Chronomètre en cours") : entry.title(),
         styleFont(15, QFont::Bold), Palette::primary(), 1));
-    const QString client = TimeListing::clientName(entry.clientID(), m_context.fetch<Client>());
+    const QString client = clientName(entry.clientID());
     texts->addWidget(makeLabel(
         L("%1 · depuis %2")
             .arg(
@@ -226,7 +258,7 @@ QWidget* TimeView::makeEntryRow(TimeEntry* entry)
     return card;
 }
 
-QWidget* TimeView::makeGroup(const QString& title, Client* client, const QList<TimeEntry*>& entries)
+QWidget* TimeView::makeGroup(const QString& title, const std::optional<QUuid>& clientID, const QList<TimeEntry*>& entries)
 {
     auto* group = new QWidget;
     auto* column = new QVBoxLayout(group);
@@ -242,10 +274,14 @@ QWidget* TimeView::makeGroup(const QString& title, Client* client, const QList<T
     for (TimeEntry* entry : entries) {
         if (TimeTracking::isInvoiceable(*entry)) invoiceable.append(entry);
     }
-    if (client && !invoiceable.isEmpty()) {
+    const NamedClient* named = ClientDirectory::of(m_context).find(clientID);
+    if (named && !invoiceable.isEmpty()) {
         auto* button = actionButton(L("Facturer"), QStringLiteral("doc.richtext.fill"), Palette::blue());
-        connect(button, &QPushButton::clicked, this, [this, client, invoiceable] {
-            later([this, client, invoiceable] { invoice(client, invoiceable); });
+        // The client is made when its time is invoiced, not to show its group.
+        connect(button, &QPushButton::clicked, this, [this, client = *named, invoiceable] {
+            later([this, client, invoiceable] {
+                if (Client* entity = ClientDirectory::of(m_context).clientOf(client)) invoice(entity, invoiceable);
+            });
         });
         heading->addWidget(button);
         m_invoiceButtons.insert(title, button);
@@ -267,11 +303,12 @@ void TimeView::reload()
     m_groupTotals.clear();
     m_invoiceButtons.clear();
     m_emptyTitle.clear();
+    m_pickerNames = 0;
+    m_pageWaits = false;
+    m_namesShown = 0;
 
     const Instant now = Instant::now();
     const QList<TimeEntry*> entries = m_context.fetch<TimeEntry>({}, descending(&TimeEntry::start));
-    // The clients name the groups (which keep their own order): none are read without entries.
-    const QList<Client*> clients = entries.isEmpty() ? QList<Client*>() : m_context.fetch<Client>();
     m_header->setSubtitle(TimeListing::summary(TimeListing::invoiceableTotals(entries, now)));
 
     m_running = TimeListing::runningEntry(entries);
@@ -283,7 +320,15 @@ void TimeView::reload()
         m_clock->stop();
     }
 
-    const QList<TimeListing::Group> groups = TimeListing::groups(entries, !m_showAll, clients);
+    // The clients' names name the groups (which keep their own order): the groups are shown once the
+    // names are in.
+    const QList<TimeListing::Group> groups = TimeListing::groups(
+        entries, !m_showAll, [this](const std::optional<QUuid>& clientID) { return clientName(clientID); });
+    if (m_pageWaits) {
+        m_page->addStretch(1);
+        showRebuilt(m_page);
+        return;
+    }
     if (groups.isEmpty()) {
         m_emptyTitle = m_showAll ? L("Aucun temps saisi") : L("Rien à facturer");
         // clang-format off
@@ -296,8 +341,7 @@ void TimeView::reload()
     }
     for (const TimeListing::Group& group : groups) {
         m_groupTitles.append(group.name);
-        m_page->addWidget(
-            makeGroup(group.name, TimeListing::clientWithID(group.clientID, clients), group.entries));
+        m_page->addWidget(makeGroup(group.name, group.clientID, group.entries));
     }
     m_page->addStretch(1);
     showRebuilt(m_page);
@@ -321,7 +365,7 @@ void TimeView::chooseClient(const std::optional<QUuid>& clientID)
     m_newClientID = clientID;
     if (!m_clientPicker) return;
     m_clientPicker->setSelection(clientID ? QVariant(*clientID) : QVariant());
-    m_clientPicker->setLabel(TimeListing::clientName(clientID, m_context.fetch<Client>()));
+    m_clientPicker->setLabel(clientName(clientID));
 }
 
 void TimeView::startTimer()

@@ -62,7 +62,10 @@ public:
 private:
     QWidget* makeStartForm();
     QWidget* makeRunningCard(TimeEntry& entry);
-    QWidget* makeGroup(const QString& title, Client* client, const QList<TimeEntry*>& entries);
+    QWidget* makeGroup(const QString& title, const std::optional<QUuid>& clientID, const QList<TimeEntry*>& entries);
+    // The client's name, "Sans client" for none; empty while the clients' names are being read.
+    QString clientName(const std::optional<QUuid>& clientID);
+    void namesArrived();
     QWidget* makeEntryRow(TimeEntry* entry);
     void tick();
     // Runs the action once the click that asked for it is over.
@@ -85,6 +88,11 @@ private:
     QStringList m_groupTotals;
     QHash<QString, QPushButton*> m_invoiceButtons;
     QString m_emptyTitle;
+    // The generations of the clients' names the picker offers and the page shows (0: none yet); the
+    // page waits while they are first read.
+    quint64 m_pickerNames = 0;
+    quint64 m_namesShown = 0;
+    bool m_pageWaits = false;
 };
 
 // Shows the failure of a timer started or stopped from outside the window over the main window.

@@ -1,5 +1,7 @@
 #include "Settings/views/BrandEditor.h"
 
+#include "Documents/Lists/ListedDocument.h"
+
 #include "Foundation/DocumentTemplate.h"
 #include "Foundation/IBAN.h"
 #include "Foundation/Localization.h"
@@ -73,8 +75,15 @@ BrandEditor::BrandEditor(StoreContext& context, Brand& brand, bool createdHere, 
             autoSaveNamedRecord(
                 this, m_context, BrandEditing::hasName(m_brand.name()), [this] { trimName(); });
     });
-    const QUuid id = brand.id();
-    m_used = context.count<Document>([&](const Document& document) { return document.brandID() == id; }) > 0;
+    // A brand made for this opening is on no document; another one is counted among the lists' kept
+    // entries, read by a worker first when the store was just opened (reading every document here
+    // would freeze the sheet's opening). Until then it counts as used: nothing is deleted on a guess.
+    if (createdHere) m_used = false;
+    else if (!countUse()) {
+        connect(&ListedDocumentReader::of(context), &ListedDocumentReader::ready, this, [this] {
+            if (!m_used && countUse()) refresh();
+        });
+    }
     m_root = sheetColumn(this, sheetSize);
     QWidget* background = m_root->parentWidget();
     buildHeader();
@@ -332,7 +341,14 @@ QString BrandEditor::headerTitle() const
 
 bool BrandEditor::isUsed() const
 {
-    return m_used;
+    return m_used.value_or(true);
+}
+
+bool BrandEditor::countUse()
+{
+    if (ListedDocumentReader::of(m_context).readInBackground()) return false;
+    m_used = BrandEditing::documentCounts(m_context).value(m_brand.id()) > 0;
+    return true;
 }
 
 bool BrandEditor::canSave() const

@@ -6,6 +6,7 @@
 #include "UI/EditBaseline.h"
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Counts the documents that carry the brand; false while they are still being read.
+    bool countUse();
     void buildHeader();
     void buildLogoRow();
     void refresh();
@@ -63,7 +66,8 @@ private:
     bool m_createdHere;
     bool m_finished = false;
     bool m_deleted = false;
-    bool m_used = false; // documents carry the brand (none can change while the sheet is open)
+    // Documents carry the brand (none can change while the sheet is open); none until counted.
+    std::optional<bool> m_used;
     EditBaseline m_baseline;
     QVBoxLayout* m_root;
     QWidget* m_header = nullptr;

@@ -1,5 +1,6 @@
 #include "Settings/views/BrandsCard.h"
 
+#include "Documents/Lists/ListedDocument.h"
 #include "Foundation/Localization.h"
 #include "Model/Brand.h"
 #include "Model/BrandChoice.h"
@@ -118,14 +119,24 @@ BrandsCard::BrandsCard(StoreContext& context, QWidget* parent)
         if (names.contains(QStringLiteral("Brand")) || names.contains(QStringLiteral("Document"))) reload();
     });
     connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
-    // Counting reads every document of the store, which on a store just opened takes longer than the
-    // rest of the screen: the rows come first, their counts right after the first frame.
+    // Counting goes over the lists' kept entries, which a store just opened reads from its file on a
+    // worker: the rows come first, their counts once the entries are in.
+    connect(&ListedDocumentReader::of(m_context), &ListedDocumentReader::ready, this, [this] {
+        if (m_countsWaiting) showCounts();
+    });
     reload(false);
     QTimer::singleShot(0, this, [this] { showCounts(); });
 }
 
+bool BrandsCard::countsReady()
+{
+    m_countsWaiting = ListedDocumentReader::of(m_context).readInBackground();
+    return !m_countsWaiting;
+}
+
 void BrandsCard::showCounts()
 {
+    if (!countsReady()) return;
     const QList<Brand*> brands = fetchBrands(&m_context);
     // Without brands there is nothing to count; the rows laid out again came with their counts.
     if (brands.isEmpty() || brands.size() != m_brandRows.size()) return;
@@ -148,6 +159,7 @@ void BrandsCard::reload(bool counted)
     m_brandRows.clear();
     const QList<Brand*> brands = fetchBrands(&m_context);
     if (brands.isEmpty()) return;
+    if (counted && !countsReady()) counted = false;
     const QHash<QUuid, qsizetype> counts
         = counted ? BrandEditing::documentCounts(m_context) : QHash<QUuid, qsizetype>();
     const Brand* chosen = defaultBrand(brands);

@@ -29,11 +29,14 @@ public:
     void reload(bool counted = true);
 
 private:
+    // Whether the documents can be counted now; if not, they are read on a worker and counted then.
+    bool countsReady();
     void showCounts();
 
     StoreContext& m_context;
     QPushButton* m_add;
     QList<QWidget*> m_brandRows;
+    bool m_countsWaiting = false;
     QPointer<BrandEditor> m_editor;
 };
 

@@ -157,6 +157,9 @@ TEST(TemplateChooser, EveryTileShowsWholeAtEveryWidth)
             EXPECT_EQ(tile->visibleRegion().boundingRect(), tile->rect())
                 << tile->accessibleName().toStdString();
         }
+        // The miniatures are drawn one by one once the card shows; the picture waits for them all.
+        for (TemplateTile* tile : card.tiles())
+            EXPECT_FALSE(tile->thumbnail()->image().isNull());
         card.grab().save(galleryPath(QStringLiteral("template-chooser-%1.png").arg(width)));
     }
 }
