@@ -390,11 +390,13 @@ std::optional<SheetDriver> sheetOf(AppSection section)
             },
             [](QWidget& sheet) { sheetAs<BrandEditor>(sheet).save(); }};
     case AppSection::invoices:
-        // An invoice's screen, and a payment of a cent recorded from its payment sheet.
-        return SheetDriver{{},
-            [](RunningProgram& program, const WhileOpen& whileOpen) {
-                const QUuid invoice = bench::invoiceToPay(program.context()).id();
-                program.app->navigation()->setSelectedDocumentID(invoice);
+    {
+        // An invoice's screen, and a payment of a cent recorded from its payment sheet. The invoice is
+        // found before the section opens: the user clicks it in a list already read.
+        auto invoice = std::make_shared<QUuid>();
+        return SheetDriver{[invoice](StoreContext& context) { *invoice = bench::invoiceToPay(context).id(); },
+            [invoice](RunningProgram& program, const WhileOpen& whileOpen) {
+                program.app->navigation()->setSelectedDocumentID(*invoice);
                 bench::paintOnScreen(*program.app->window());
                 auto* detail = program.screen()->findChild<DocumentDetailView*>();
                 if (!detail) std::abort();
@@ -405,6 +407,7 @@ std::optional<SheetDriver> sheetOf(AppSection section)
             },
             [](QWidget& sheet, int) { sheetAs<PaymentSheet>(sheet).amountField()->setCents(1); },
             [](QWidget& sheet) { sheetAs<PaymentSheet>(sheet).confirm(); }};
+    }
     default:
         return std::nullopt;
     }
