@@ -45,9 +45,14 @@ public:
     bool isDropTargeted() const { return m_dropTargeted; }
     // Readings under way in the background.
     int readingsRunning() const { return m_readings; }
+    // Files dropped or imported that are being read and judged, before their expense is made.
+    int filesBeingRead() const { return int(m_examining.size()); }
+    // The line that says so while they are.
+    QString readingText() const;
 
     void exportFile(bool csv);
-    // A blank expense (no path) or one made from the file at `path`; the editor opens on it.
+    // A blank expense (no path) or one made from the file at `path`, which is read and judged on a
+    // worker first; the editor opens on it then. The same file again meanwhile is ignored.
     void addExpense(const std::optional<QString>& path = std::nullopt);
     void edit(Expense& expense, bool createdHere = false);
     void consumePendingNewExpense();
@@ -56,6 +61,8 @@ public:
 
 Q_SIGNALS:
     void readingApplied();
+    // A file's verdict came and was acted on.
+    void fileExamined();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -65,6 +72,8 @@ protected:
 
 private:
     void rebuildHeader();
+    void addExamined(const std::optional<ExpenseImport::File>& file);
+    void refreshFilesBeingRead();
     void startReading(const QUuid& expenseID, const QByteArray& bytes);
     void showError(const QString& text);
     void clearError();
@@ -79,6 +88,7 @@ private:
     QList<int> m_years;
     bool m_dropTargeted = false;
     int m_readings = 0;
+    QStringList m_examining; // the paths being read, in the order they came
 
     QLayout* m_column = nullptr;
     PremiumHeader* m_header = nullptr;
@@ -86,6 +96,7 @@ private:
     YearSelector* m_yearSelector = nullptr;
     QWidget* m_exportMenu = nullptr;
     QLabel* m_error = nullptr;
+    QLabel* m_filesBeingRead = nullptr;
     QWidget* m_filterRow = nullptr;
     PremiumSegmented* m_filter = nullptr;
     QStackedLayout* m_stack = nullptr;
