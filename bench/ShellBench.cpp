@@ -8,13 +8,15 @@
 #include "App/StartupMaintenance.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
-#include "Shell/AppNavigation.h"
 #include "Documents/Messaging/ReminderScheduler.h"
 #include "Foundation/UserDefaults.h"
 #include "FreezeMeter.h"
-#include "ProgramProcess.h"
 #include "Model/RecurringExpense.h"
+#include "ProgramProcess.h"
 #include "RealisticStore.h"
+#include "Shell/AppLock.h"
+#include "Shell/AppNavigation.h"
+#include "Store/RestoredRows.h"
 #include "Store/StoreContext.h"
 #include "Store/StoredRows.h"
 #include "Store/SyncCleanup.h"
@@ -33,8 +35,8 @@
 #include <ctime>
 
 using namespace tavolin;
-using bench::ProgramHome;
 using bench::firstPaintSeconds;
+using bench::ProgramHome;
 
 namespace {
 
@@ -121,19 +123,19 @@ static void startupUpkeep(benchmark::State& state, AppSection section, bool afte
     ProgramHome home;
     const QString store = home.folder.filePath(QStringLiteral("data/Tavolin/Zurevi.store"));
     // A restore lists every record it inserted, kept for the twins another device may bring.
-    QList<PersistentIdentifier> restored;
     if (afterRestore) {
         auto context = StoreContext::open(store);
         if (!context) std::abort();
+        QList<PersistentIdentifier> restored;
         for (int kind = 0; kind < entityKindCount; ++kind) {
             for (const Entity* entity : (*context)->fetchAll(EntityKind(kind)).value_or(QList<Entity*>()))
                 restored.append(entity->persistentID());
         }
+        if (!(*context)->setRestoredRows(RestoredRows::of(restored))) std::abort();
     }
     double longest = 0;
     for (auto _ : state) {
         MemoryDefaults defaults;
-        if (afterRestore) SyncCleanup::setRestoredObjectIDs(defaults, restored);
         std::unique_ptr<TavolinApp> app = startApplication(defaults, store, section);
         bench::FreezeMeter meter;
         settle(*app);
@@ -170,7 +172,7 @@ BENCHMARK(StartupUpkeepOnAQuietScreenAfterARestore)->Unit(benchmark::kMillisecon
 namespace {
 double cpuMs(clockid_t clock)
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
@@ -184,7 +186,8 @@ void waitForRest(TavolinApp& app)
         QElapsedTimer sincePaint;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) sincePaint.restart();
+            if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint)
+                sincePaint.restart();
             return QObject::eventFilter(watched, event);
         }
     } watch;
@@ -218,7 +221,8 @@ static void Activation(benchmark::State& state)
         settle(*app);
         workers += (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) - (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread);
     }
-    state.counters["workerCpuMs"] = benchmark::Counter(std::max(0.0, workers), benchmark::Counter::kAvgIterations);
+    state.counters["workerCpuMs"]
+        = benchmark::Counter(std::max(0.0, workers), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Activation)->Unit(benchmark::kMillisecond);
 

@@ -33,13 +33,12 @@ std::optional<QString> failure(const std::expected<int, StoreError>& done)
 // large store into the context on this thread at each start and each return to the window.
 void cleanDuplicates(StoreContext& context, UserDefaults& defaults, StartupTasks::Done done)
 {
+    const RestoredRows restored = SyncCleanup::restoredRows(context, defaults);
     // The file tells what the context holds only while the context has nothing unsaved.
-    if (!SyncCleanup::hasRestoredObjectIDs(defaults) || context.hasChanges()
-        || context.path() == u":memory:") {
+    if (restored.isEmpty() || context.hasChanges() || context.path() == u":memory:") {
         done(failure(SyncCleanup::run(context, defaults)));
         return;
     }
-    const QVariant restored = SyncCleanup::storedRestoredObjectIDs(defaults);
     auto* watcher = new QFutureWatcher<bool>(&context);
     // A save, a reload or another list while the worker reads: its answer may be out of date.
     auto moved = std::make_shared<bool>(false);
@@ -51,13 +50,12 @@ void cleanDuplicates(StoreContext& context, UserDefaults& defaults, StartupTasks
         [watcher, moved, restored, &context, &defaults, done = std::move(done)] {
             watcher->deleteLater();
             const bool known = !watcher->result() && !*moved && !context.hasChanges()
-                && SyncCleanup::storedRestoredObjectIDs(defaults) == restored;
+                && SyncCleanup::restoredRows(context, defaults) == restored;
             done(failure(known ? SyncCleanup::runWithoutRestoredTwins(context, defaults)
                                : SyncCleanup::run(context, defaults)));
         });
-    watcher->setFuture(QtConcurrent::run([path = context.path(), restored] {
-        return SyncCleanup::restoredTwinsStored(path, restored);
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        [path = context.path(), restored] { return SyncCleanup::restoredTwinsStored(path, restored); }));
 }
 } // namespace
 
@@ -88,9 +86,8 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     tasks.initialImportSettled = [] { return syncMonitor().initialImportSettled(); };
     StoreContext* context = store.storeContext();
     if (!context) return tasks;
-    tasks.removeSyncDuplicates = [context, &defaults](Done done) {
-        cleanDuplicates(*context, defaults, std::move(done));
-    };
+    tasks.removeSyncDuplicates
+        = [context, &defaults](Done done) { cleanDuplicates(*context, defaults, std::move(done)); };
     // Receipt files of older releases lie in "Justificatifs" beside the store file; a store held in
     // memory has no folder, and without the folder there is nothing to read.
     const QString storePath = context->path();

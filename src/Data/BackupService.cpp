@@ -7,6 +7,7 @@
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Entity.h"
+#include "Store/RestoredRows.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreCopies.h"
 #include "Store/StoreRows.h"
@@ -54,11 +55,11 @@ BackupError storeFailure(StoreError error)
     return BackupError{BackupError::store, {}, -1, {}, message(error)};
 }
 
-// The restore is done and stored: what follows only tidies, and never reports a failure.
-void tidyAfterRestore(
-    UserDefaults& defaults, bool markOnboardingDone, const QList<PersistentIdentifier>& restored)
+// The restore is done and stored, with the list of the rows it inserted: what follows only tidies, and
+// never reports a failure.
+void tidyAfterRestore(UserDefaults& defaults, bool markOnboardingDone)
 {
-    SyncCleanup::setRestoredObjectIDs(defaults, restored);
+    SyncCleanup::forgetSettingsList(defaults);
     if (markOnboardingDone && !isRunningTests()) defaults.setValue(QStringLiteral("onboardingDone"), true);
 }
 
@@ -145,14 +146,15 @@ public:
         return std::nullopt;
     }
 
-    QList<PersistentIdentifier> restored() const
+    RestoredRows restored() const
     {
         QList<PersistentIdentifier> identifiers;
         for (EntityKind kind : BackupFormat::documentOrder()) {
+            const QString name = Schema::entityName(kind);
             for (const qint64 pk : m_rows[int(kind)])
-                identifiers.append(PersistentIdentifier{Schema::entityName(kind), pk});
+                identifiers.append(PersistentIdentifier{name, pk});
         }
-        return identifiers;
+        return RestoredRows::of(identifiers);
     }
 
 private:
@@ -338,7 +340,9 @@ BackupResult<RestoreOutcome> restore(const BackupDocument& document, StoreContex
                 restored.append(entity->persistentID());
         }
     }
-    tidyAfterRestore(defaults, options.markOnboardingDone, restored);
+    // After the save, not in its transaction: this path serves stores held in memory.
+    (void)context.setRestoredRows(RestoredRows::of(restored));
+    tidyAfterRestore(defaults, options.markOnboardingDone);
     outcome.summary = CountText::joined(document);
     outcome.duplicatesRemoved = SyncCleanup::run(context, defaults).value_or(0);
     return outcome;
@@ -373,9 +377,11 @@ std::optional<BackupError> writeIncoming(QByteArrayView plain, IncomingStore& in
     if (!header) return header.error();
     if (written) return written;
     if (const auto linked = rows.link()) return linked;
+    // Committed with the rows: the store never holds them without their list.
+    if (const auto listed = (*builder)->writeRestoredRows(rows.restored()); !listed)
+        return storeFailure(listed.error());
     if (const auto finished = (*builder)->finish(); !finished) return storeFailure(finished.error());
     incoming.header = std::move(*header);
-    incoming.restored = rows.restored();
     return std::nullopt;
 }
 
@@ -465,7 +471,7 @@ BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreCont
     context.flushOffThread();
     RestoreOutcome outcome;
     if (incoming.safetyCopy.valid()) outcome.safetyCopy = incoming.safetyCopy.get().value_or(QString());
-    tidyAfterRestore(defaults, options.markOnboardingDone, incoming.restored);
+    tidyAfterRestore(defaults, options.markOnboardingDone);
     outcome.summary = CountText::joined(incoming.header);
     outcome.duplicatesRemoved = cleanUpAfterRestore(context, defaults);
     return outcome;
@@ -488,7 +494,7 @@ BackupResult<RestoreOutcome> replaceDamaged(const IncomingStore& incoming, const
     {
         auto context = StoreContext::open(incoming.path);
         if (!context) return std::unexpected(storeFailure(context.error()));
-        tidyAfterRestore(defaults, true, incoming.restored);
+        tidyAfterRestore(defaults, true);
         outcome.summary = CountText::joined(incoming.header);
         outcome.duplicatesRemoved = cleanUpAfterRestore(**context, defaults);
     } // closed: the new file is whole before it moves

@@ -54,8 +54,8 @@ struct RestoreOutcome {
 // that save leaves the store and the context as they were. After it: records the restored objects for
 // the duplicate clean-up, marks onboarding done, and runs the clean-up; nothing after the save can turn
 // the restore into a failure.
-BackupResult<RestoreOutcome> restore(
-    const BackupDocument& document, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options);
+BackupResult<RestoreOutcome> restore(const BackupDocument& document, StoreContext& context,
+    UserDefaults& defaults, const RestoreOptions& options);
 
 // A store made of a backup beside the store it is to replace, not in place yet.
 struct IncomingStore {
@@ -64,7 +64,6 @@ struct IncomingStore {
     // The check of the copy made before, running meanwhile; its folder once checked. Not valid when no
     // copy was made.
     std::shared_future<std::expected<QString, StoreCopyError>> safetyCopy;
-    QList<PersistentIdentifier> restored; // every row made, in the document's order
 };
 
 // The restore of a backup file's plain bytes (opened first when sealed) in three steps, so that the

@@ -1,7 +1,9 @@
 #include "Store/StoreConnection.h"
 
 #include "Store/FileRuns.h"
+#include "Store/StoreFiles.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -40,6 +42,9 @@ std::expected<void, QString> check(sqlite3* database, const char* pragma)
 int open(const QString& path, int flags, sqlite3** database, const char* vfs)
 {
     *database = nullptr;
+    // SQLite would make a new file readable by everyone; its log and journal take the file's mode.
+    if ((flags & SQLITE_OPEN_CREATE) && !path.isEmpty() && path != u":memory:" && !QFileInfo::exists(path))
+        StoreFiles::createPrivateFile(path);
     const int code = sqlite3_open_v2(path.toUtf8().constData(), database, flags, vfs);
     if (code != SQLITE_OK || !*database) return code == SQLITE_OK ? SQLITE_NOMEM : code;
     sqlite3_db_config(*database, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

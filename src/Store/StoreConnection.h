@@ -12,8 +12,10 @@ namespace StoreConnection {
 
 // Opens a connection with `flags` (SQLITE_OPEN_...) and gives it the settings every connection of the
 // program has: double-quoted text is an identifier only (a missing column is an error, never the
-// text of its name), and a busy timeout. Returns the SQLite result code; `*database` is set even on
-// failure and must be closed with sqlite3_close_v2. `vfs`: the file layer's name, the system's when none.
+// text of its name), and a busy timeout. A file it makes (SQLITE_OPEN_CREATE) is readable and writable
+// by the user alone, and so are the log and journal SQLite keeps beside it. Returns the SQLite result code;
+// `*database` is set even on failure and must be closed with sqlite3_close_v2. `vfs`: the file layer's name,
+// the system's when none.
 int open(const QString& path, int flags, sqlite3** database, const char* vfs = nullptr);
 
 // The damage SQLite finds in a database, as its first lines; nothing when it finds none.

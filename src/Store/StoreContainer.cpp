@@ -28,7 +28,7 @@ const QString closedStateKey = QStringLiteral("storeClosedState");
 // the nanosecond (the change time cannot be set back by another program).
 QString fileState(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) return QStringLiteral("-");
     return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
         .arg(info.st_dev)
@@ -46,10 +46,12 @@ QString storeState(const QString& path)
     return fileState(path) + u'|' + fileState(path + QStringLiteral("-wal"));
 }
 
-void restrictStoreFiles(const QString& path)
+// A store, its log and the log's index that other users may read are made private; a mode its user
+// chose that leaves other users out is kept.
+void closeStoreFilesToOthers(const QString& path)
 {
     for (const char* suffix : {"", "-wal", "-shm"})
-        StoreFiles::restrictToOwner(path + QLatin1StringView(suffix));
+        StoreFiles::closeToOthers(path + QLatin1StringView(suffix));
 }
 
 // The store file (when there is one) or its folder when this user may not read and write it: SQLite
@@ -216,12 +218,9 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
         const auto migrated = SchemaMigration::migrate(path, version);
         if (!migrated) return failed(migrated.error());
     }
-    if (!file.exists()) {
-        // Made empty and private first, so that SQLite and its companion files keep these permissions.
-        QFile created(path);
-        if (created.open(QIODevice::WriteOnly)) created.close();
-    }
-    restrictStoreFiles(path);
+    // A new store is made empty and private first, so that SQLite and its companion files keep that mode.
+    if (!file.exists()) StoreFiles::createPrivateFile(path);
+    closeStoreFilesToOthers(path);
     auto context = StoreContext::open(path);
     if (!context) {
         // Damage met on the way in is damage: the newest good copy is offered as after the check.
@@ -230,7 +229,7 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
                 StoreCopies::latestGoodCopy(options.copiesFolder).value_or(QString())});
         return failed(StoreOpenFailure{StoreOpenError::cannotOpen, message(context.error())});
     }
-    restrictStoreFiles(path);
+    closeStoreFilesToOthers(path);
 
     std::unique_ptr<StoreContainer> container(new StoreContainer);
     container->m_context = std::move(*context);

@@ -3,6 +3,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Try.h"
 #include "Store/PendingStoreCheck.h"
+#include "Store/RestoredRows.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreConnection.h"
 #include "Store/StoreRows.h"
@@ -800,6 +801,30 @@ std::expected<void, StoreError> StoreContext::save()
     return {};
 }
 
+std::expected<RestoredRows, StoreError> StoreContext::restoredRows()
+{
+    auto rows = RestoredRows::read(m_database);
+    if (!rows && rows.error() == StoreError::damaged) m_damaged = true;
+    return rows;
+}
+
+std::expected<void, StoreError> StoreContext::setRestoredRows(const RestoredRows& rows)
+{
+    if (PendingStoreCheck::verdict(m_path)) m_damaged = true;
+    if (m_damaged) return std::unexpected(StoreError::damaged);
+    if (!execute(m_database, "BEGIN IMMEDIATE")) return std::unexpected(failure(sqlite3_errcode(m_database)));
+    auto written = rows.write(m_database);
+    if (written && !execute(m_database, "COMMIT"))
+        written = std::unexpected(failure(sqlite3_errcode(m_database)));
+    if (!written) {
+        if (written.error() == StoreError::damaged) m_damaged = true;
+        execute(m_database, "ROLLBACK");
+        return std::unexpected(written.error());
+    }
+    if (m_flushTimer) m_flushTimer->start();
+    return {};
+}
+
 void StoreContext::flush()
 {
     if (m_flushTimer) m_flushTimer->stop();
@@ -838,8 +863,8 @@ void StoreContext::flushOffThread()
             for (int attempt = 0; attempt < 40; ++attempt) {
                 int logged = 0;
                 int copied = 0;
-                const int code
-                    = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+                const int code = sqlite3_wal_checkpoint_v2(
+                    database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
                 if (code != SQLITE_OK && code != SQLITE_BUSY) {
                     qWarning("store: the log could not be synced: %s", sqlite3_errmsg(database));
                     break;

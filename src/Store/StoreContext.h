@@ -32,6 +32,7 @@ template <typename T, typename Value> Ordering<T> descending(Value (T::*getter)(
     return [getter](const T& a, const T& b) { return (b.*getter)() < (a.*getter)(); };
 }
 
+class RestoredRows;
 class SavedElsewhere;
 
 class StoreContext : public QObject {
@@ -100,7 +101,8 @@ public:
         return fetch<T>();
     }
     template <typename T>
-    std::expected<QList<T*>, StoreError> fetchChecked(const Filter<T>& filter, const Ordering<T>& ordering = {})
+    std::expected<QList<T*>, StoreError> fetchChecked(
+        const Filter<T>& filter, const Ordering<T>& ordering = {})
     {
         if (!ensureLoaded(T::staticKind)) return std::unexpected(readError());
         return fetch<T>(filter, ordering);
@@ -119,6 +121,10 @@ public:
     std::expected<void, StoreError> readable(EntityKind kind);
     // The entity with that identifier, or nullptr when there is none (or it is deleted).
     Entity* entity(const PersistentIdentifier& identifier);
+    // The rows the last restore inserted (Store/RestoredRows.h), as the store file holds them, and their
+    // replacement, written in a transaction of its own (refused, as a save is, on a damaged store).
+    std::expected<RestoredRows, StoreError> restoredRows();
+    std::expected<void, StoreError> setRestoredRows(const RestoredRows& rows);
 
     // Moves forward whenever an entity of that class changes, comes, goes or comes back (see
     // Entity::revision); 0 while nothing of it was read or made.

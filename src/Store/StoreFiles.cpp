@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavolin {
 
@@ -62,6 +65,25 @@ bool makePrivateFolder(const QString& path)
 void restrictToOwner(const QString& path)
 {
     if (QFileInfo::exists(path)) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool createPrivateFile(const QString& path)
+{
+    // Made with its mode at once: a file made readable and narrowed afterwards can be opened meanwhile.
+    const int file
+        = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0) return false;
+    ::close(file);
+    return true;
+}
+
+void closeToOthers(const QString& path)
+{
+    struct stat info { };
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & S_IRWXO) == 0)
+        return;
+    ::chmod(name.constData(), info.st_mode & S_IRWXU);
 }
 
 } // namespace StoreFiles

@@ -25,6 +25,13 @@ std::expected<void, QString> moveLegacyFolder(const QString& from, const QString
 bool makePrivateFolder(const QString& path);
 // Makes a file readable and writable by the user alone (0600); nothing when it does not exist.
 void restrictToOwner(const QString& path);
+// Makes an empty file readable and writable by the user alone (0600) where nothing is; false when
+// something is there already or it cannot be made. SQLite gives a store's log and journal the mode of
+// the store file, so a store made in it keeps them private too.
+bool createPrivateFile(const QString& path);
+// Takes the group's and other users' access away from a file that other users may reach (any of the
+// "others" bits); a file only its owner and group may reach keeps the mode its user gave it.
+void closeToOthers(const QString& path);
 
 } // namespace StoreFiles
 

@@ -2,6 +2,7 @@
 
 #include "Model/Entity.h"
 #include "Store/FileRuns.h"
+#include "Store/RestoredRows.h"
 #include "Store/SchemaMigration.h"
 #include "Store/StoreConnection.h"
 #include "Store/StoreCopies.h"
@@ -285,6 +286,11 @@ std::expected<void, StoreError> StoreBuilder::removeAll(EntityKind kind)
     const QByteArray utf8 = name.toUtf8();
     sqlite3_bind_text(reset, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     return run(reset);
+}
+
+std::expected<void, StoreError> StoreBuilder::writeRestoredRows(const RestoredRows& rows)
+{
+    return rows.write(m_database);
 }
 
 std::expected<void, StoreError> StoreBuilder::finish()

@@ -19,6 +19,8 @@ struct sqlite3_stmt;
 
 namespace tavolin {
 
+class RestoredRows;
+
 namespace StoreRows {
 
 // A property's value bound as its column holds it (an invalid value as NULL).
@@ -55,6 +57,8 @@ public:
         EntityKind kind, int propertyIndex, qint64 pk, std::optional<qint64> targetPk);
     // Removes every row of that class.
     std::expected<void, StoreError> removeAll(EntityKind kind);
+    // Records the rows it inserted as the restored ones (Store/RestoredRows.h), in the same transaction.
+    std::expected<void, StoreError> writeRestoredRows(const RestoredRows& rows);
     // Commits and closes: the file is a whole store from now on and stays when the builder goes. It is
     // not synced: what renames it into a store's place syncs it first.
     std::expected<void, StoreError> finish();

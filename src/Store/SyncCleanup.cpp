@@ -1,8 +1,5 @@
 #include "Store/SyncCleanup.h"
 
-#include "Foundation/JsonText.h"
-#include "Store/StoredRows.h"
-
 #include "Model/Attachment.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
@@ -26,6 +23,7 @@
 #include "Model/TaskItem.h"
 #include "Model/TimeEntry.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,18 +38,16 @@ namespace {
 
 const QString restoredKey = QStringLiteral("restoredObjectIDs");
 
-using IdentifierSet = QSet<QString>;
-
-QString keyOf(const PersistentIdentifier& identifier)
+bool isRestored(const RestoredRows& restored, const Entity& record)
 {
-    return identifier.entityName + u'#' + QString::number(identifier.pk);
+    return restored.contains(record.entityKind(), record.persistentID().pk);
 }
 
 // The pairs (duplicate, kept) among records of one type with their `id`s: in each group of one `id`, the
 // first record the restore did not insert stays, and every record it did insert goes. Out of a template, so
 // that the grouping is compiled once for every type.
 QList<std::pair<Entity*, Entity*>> restoredDuplicatePairs(
-    const QList<std::pair<Entity*, QUuid>>& records, const IdentifierSet& restored)
+    const QList<std::pair<Entity*, QUuid>>& records, const RestoredRows& restored)
 {
     QHash<QUuid, QList<Entity*>> groups;
     QList<QUuid> order;
@@ -65,21 +61,21 @@ QList<std::pair<Entity*, Entity*>> restoredDuplicatePairs(
         const QList<Entity*>& group = groups.value(id);
         Entity* kept = nullptr;
         for (Entity* record : group) {
-            if (!restored.contains(keyOf(record->persistentID()))) {
+            if (!isRestored(restored, *record)) {
                 kept = record;
                 break;
             }
         }
         if (!kept) continue;
         for (Entity* record : group) {
-            if (restored.contains(keyOf(record->persistentID()))) pairs.append(std::make_pair(record, kept));
+            if (isRestored(restored, *record)) pairs.append(std::make_pair(record, kept));
         }
     }
     return pairs;
 }
 
 template <typename T>
-void mergeType(StoreContext& context, const IdentifierSet& restored, QList<PersistentIdentifier>& removed,
+void mergeType(StoreContext& context, const RestoredRows& restored, QList<PersistentIdentifier>& removed,
     const std::function<void(T&, T&)>& move = {})
 {
     QList<std::pair<Entity*, QUuid>> records;
@@ -93,14 +89,10 @@ void mergeType(StoreContext& context, const IdentifierSet& restored, QList<Persi
 }
 
 // The restored records removed; the list of restored records forgets them once the removal is saved.
-QList<PersistentIdentifier> mergeRestoredDuplicates(StoreContext& context, const UserDefaults& defaults)
+QList<PersistentIdentifier> mergeRestoredDuplicates(StoreContext& context, const RestoredRows& restored)
 {
-    const QList<PersistentIdentifier> list = restoredObjectIDs(defaults);
     QList<PersistentIdentifier> removed;
-    if (list.isEmpty()) return removed;
-    IdentifierSet restored;
-    for (const PersistentIdentifier& identifier : list)
-        restored.insert(keyOf(identifier));
+    if (restored.isEmpty()) return removed;
 
     // In this order, so that documents already point to the kept client when duplicate documents go, and so
     // on.
@@ -145,11 +137,11 @@ QList<PersistentIdentifier> mergeRestoredDuplicates(StoreContext& context, const
     const QList<Company*> companies = context.fetch<Company>();
     QHash<double, Company*> keptByDate;
     for (Company* company : companies) {
-        if (!restored.contains(keyOf(company->persistentID())))
+        if (!isRestored(restored, *company))
             keptByDate.insert(company->createdAt().secondsSinceReference, company);
     }
     for (Company* company : companies) {
-        if (!restored.contains(keyOf(company->persistentID()))) continue;
+        if (!isRestored(restored, *company)) continue;
         Company* kept = keptByDate.value(company->createdAt().secondsSinceReference);
         if (!kept || !mergeCompany(*kept, *company)) continue;
         removed.append(company->persistentID());
@@ -226,7 +218,7 @@ bool mayFindDuplicates(StoreContext& context, bool restoredTwins)
         || !repeatedFields(context).isEmpty();
 }
 
-std::expected<int, StoreError> clean(StoreContext& context, UserDefaults& defaults, bool restoredTwins)
+std::expected<int, StoreError> clean(StoreContext& context, const RestoredRows& restored, bool restoredTwins)
 {
     if (!mayFindDuplicates(context, restoredTwins)) return 0;
     // Records that could not be read cannot be moved to the record kept: a duplicate deleted then would
@@ -236,37 +228,21 @@ std::expected<int, StoreError> clean(StoreContext& context, UserDefaults& defaul
     }
     // A failed save takes every removal back: nothing is left half-done for a later save.
     StoreContext::ChangeScope scope(context);
-    const QList<PersistentIdentifier> restoredRemoved = mergeRestoredDuplicates(context, defaults);
+    const QList<PersistentIdentifier> restoredRemoved = mergeRestoredDuplicates(context, restored);
     int count = int(restoredRemoved.size());
     count += removeSurplusCompanies(context);
     count += removeAll(context, repeatedLinks(context));
     count += removeAll(context, repeatedFields(context));
     if (count == 0) return 0;
     if (const auto saved = context.save(); !saved) return std::unexpected(saved.error());
-    forgetRestoredObjectIDs(defaults, restoredRemoved);
+    // Rows deleted never come back under their ids: a list that still names them (this write failed, or
+    // a crash came first) finds nothing more of them.
+    if (!restoredRemoved.isEmpty()) (void)context.setRestoredRows(restored.without(restoredRemoved));
     return count;
 }
 
-} // namespace
-
-QList<PersistentIdentifier> restoredObjectIDs(const UserDefaults& defaults)
-{
-    return restoredObjectIDs(storedRestoredObjectIDs(defaults));
-}
-
-bool hasRestoredObjectIDs(const UserDefaults& defaults)
-{
-    // An unreadable list counts: reading it tells it is empty.
-    const QString text = defaults.value(restoredKey).toString().trimmed();
-    return !text.isEmpty() && text != u"[]";
-}
-
-QVariant storedRestoredObjectIDs(const UserDefaults& defaults)
-{
-    return defaults.value(restoredKey);
-}
-
-QList<PersistentIdentifier> restoredObjectIDs(const QVariant& stored)
+// An older release's list, as the settings hold it; absent or unreadable reads as empty.
+QList<PersistentIdentifier> settingsList(const QVariant& stored)
 {
     const QJsonDocument document = QJsonDocument::fromJson(
         stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8());
@@ -277,32 +253,22 @@ QList<PersistentIdentifier> restoredObjectIDs(const QVariant& stored)
     return identifiers;
 }
 
-void setRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers)
+} // namespace
+
+RestoredRows restoredRows(StoreContext& context, UserDefaults& defaults)
 {
-    // The compact JSON of PersistentIdentifier::toJson for each, written directly: a restore lists every
-    // object of the store.
-    QByteArray text;
-    text.reserve(identifiers.size() * 32 + 2);
-    text.append('[');
-    for (const PersistentIdentifier& identifier : identifiers) {
-        if (text.size() > 1) text.append(',');
-        text.append("{\"entity\":");
-        JsonText::appendString(text, identifier.entityName);
-        text.append(",\"pk\":");
-        JsonText::appendInteger(text, identifier.pk);
-        text.append('}');
+    if (const QVariant stored = defaults.value(restoredKey); stored.isValid()) {
+        const RestoredRows moved = RestoredRows::of(settingsList(stored));
+        // Out of the settings only once the store holds it; until then it is read from there again.
+        if (!context.setRestoredRows(moved)) return moved;
+        defaults.remove(restoredKey);
     }
-    text.append(']');
-    defaults.setValue(restoredKey, QString::fromUtf8(text));
+    return context.restoredRows().value_or(RestoredRows());
 }
 
-void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers)
+void forgetSettingsList(UserDefaults& defaults)
 {
-    if (identifiers.isEmpty()) return;
-    QList<PersistentIdentifier> remaining = restoredObjectIDs(defaults);
-    remaining.removeIf(
-        [&](const PersistentIdentifier& identifier) { return identifiers.contains(identifier); });
-    setRestoredObjectIDs(defaults, remaining);
+    if (defaults.contains(restoredKey)) defaults.remove(restoredKey);
 }
 
 bool identificationComplete(const Company& company)
@@ -353,30 +319,26 @@ bool mergeCompany(Company& kept, const Company& duplicate)
 
 std::expected<int, StoreError> run(StoreContext& context, UserDefaults& defaults)
 {
-    return clean(context, defaults, hasRestoredObjectIDs(defaults));
+    const RestoredRows restored = restoredRows(context, defaults);
+    return clean(context, restored, !restored.isEmpty());
 }
 
 std::expected<int, StoreError> runWithoutRestoredTwins(StoreContext& context, UserDefaults& defaults)
 {
-    return clean(context, defaults, false);
+    return clean(context, restoredRows(context, defaults), false);
 }
 
-bool restoredTwinsStored(const QString& storePath, const QVariant& storedRestoredObjectIDs)
+bool restoredTwinsStored(const QString& storePath, const RestoredRows& restored)
 {
-    // The restored rows of each class; a class without any has no restored twin.
-    QHash<int, QSet<qint64>> restored;
-    for (const PersistentIdentifier& identifier : restoredObjectIDs(storedRestoredObjectIDs)) {
-        if (const auto kind = Schema::entityKind(identifier.entityName))
-            restored[int(*kind)].insert(identifier.pk);
-    }
+    // A class without restored rows has no restored twin.
     if (restored.isEmpty()) return false;
     StoreReader reader(storePath);
     if (!reader.isOpen()) return true;
     reader.begin();
-    for (auto kind = restored.cbegin(); kind != restored.cend(); ++kind) {
+    for (const EntityKind kind : restored.kinds()) {
         // Companies have no `id`: several of them are looked at by the clean-up itself.
-        if (EntityKind(kind.key()) == EntityKind::company) continue;
-        const QByteArray table = Schema::entityName(EntityKind(kind.key())).toLatin1();
+        if (kind == EntityKind::company) continue;
+        const QByteArray table = Schema::entityName(kind).toLatin1();
         const QByteArray sql = "SELECT pk, id FROM \"" + table + "\" WHERE id IN (SELECT id FROM \"" + table
             + "\" GROUP BY id HAVING count(*) > 1)";
         StoredRows rows(reader, sql.constData());
@@ -385,7 +347,7 @@ bool restoredTwinsStored(const QString& storePath, const QVariant& storedRestore
         QHash<QUuid, std::pair<bool, bool>> sharing;
         while (rows.next()) {
             auto& [hasRestored, hasOther] = sharing[rows.uuid(1)];
-            (kind->contains(rows.integer(0)) ? hasRestored : hasOther) = true;
+            (restored.contains(kind, rows.integer(0)) ? hasRestored : hasOther) = true;
             if (hasRestored && hasOther) return true;
         }
         if (rows.failed()) return true;

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "Foundation/UserDefaults.h"
-#include "Model/Entity.h"
+#include "Store/RestoredRows.h"
 #include "Store/StoreError.h"
 
-#include <QList>
-#include <QVariant>
 #include <expected>
 
 namespace tavolin {
@@ -16,29 +14,28 @@ class StoreContext;
 
 namespace SyncCleanup {
 
-// The records inserted by the last restore ("restoredObjectIDs": a JSON array of persistent identifiers);
-// absent or unreadable reads as empty.
-QList<PersistentIdentifier> restoredObjectIDs(const UserDefaults& defaults);
-// Whether the settings hold such a list, told without reading it (it may name every record of the store).
-bool hasRestoredObjectIDs(const UserDefaults& defaults);
-// The list as the settings hold it, to be read on another thread by the function below.
-QVariant storedRestoredObjectIDs(const UserDefaults& defaults);
-QList<PersistentIdentifier> restoredObjectIDs(const QVariant& stored);
-void setRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers);
-void forgetRestoredObjectIDs(UserDefaults& defaults, const QList<PersistentIdentifier>& identifiers);
+// The rows the last restore inserted, as the store keeps them (Store/RestoredRows.h). Releases before
+// kept them in the settings instead ("restoredObjectIDs": a JSON array of persistent identifiers, which
+// names every row of a restored store and made the settings file megabytes long): such a list goes into
+// the store first, then out of the settings, so that a crash between the two only moves it again.
+// Empty when nothing can be read.
+RestoredRows restoredRows(StoreContext& context, UserDefaults& defaults);
+// Takes such a list out of the settings, once a restore has written the store's own.
+void forgetSettingsList(UserDefaults& defaults);
 
 // Deletes restored records that share an `id` with a record that was there before (moving their
 // relationships to it), surplus company profiles (merging their closures, account overrides and texts per
 // language into the one kept; a profile whose lists cannot be read stays), and repeated links and
-// information fields. Saves when it deleted something; returns how many records it deleted. A failed save
-// undoes every deletion and keeps the list of restored records as it was; a store of which a class cannot
-// be read is left as it is.
+// information fields. Saves when it deleted something, then takes the deleted rows off the restored ones
+// (a crash in between leaves them there, naming rows that no longer are); returns how many records it
+// deleted. A failed save undoes every deletion and keeps the restored rows as they were; a store of which
+// a class cannot be read is left as it is.
 std::expected<int, StoreError> run(StoreContext& context, UserDefaults& defaults);
 
 // Whether a record the last restore inserted shares its `id` with a record it did not insert, asked of the
 // store file through a read-only connection of its own (for a worker: every `id` of a large store takes a
 // moment to read). True when the file cannot be read, since the clean-up must then look for itself.
-bool restoredTwinsStored(const QString& storePath, const QVariant& storedRestoredObjectIDs);
+bool restoredTwinsStored(const QString& storePath, const RestoredRows& restored);
 // `run` for a caller that knows the store holds no restored twin (the answer above, for the store as the
 // context holds it): the restore's list is then no reason to read every class of the store.
 std::expected<int, StoreError> runWithoutRestoredTwins(StoreContext& context, UserDefaults& defaults);

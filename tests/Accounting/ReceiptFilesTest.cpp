@@ -113,9 +113,9 @@ TEST(ReceiptFiles, AFileIsReadWholeWithinTheLimitOrSaysWhyNot)
     large.close();
     const auto tooLarge = ReceiptFiles::read(large.fileName());
     ASSERT_FALSE(tooLarge);
-    EXPECT_EQ(tooLarge.error(), QStringLiteral("le fichier dépasse 50 Mo"));
+    EXPECT_EQ(tooLarge.error().message(), QStringLiteral("le fichier dépasse 50 Mo"));
 
     const auto absent = ReceiptFiles::read(folder.filePath(QStringLiteral("absent.pdf")));
     ASSERT_FALSE(absent);
-    EXPECT_FALSE(absent.error().isEmpty());
+    EXPECT_FALSE(absent.error().message().isEmpty());
 }

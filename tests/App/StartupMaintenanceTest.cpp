@@ -323,7 +323,7 @@ TEST(StartupTasks, AfterARestoreTheCleanUpReadsTheWholeStoreOnlyWhenARestoredRec
         context->create<Document>();
         Client* restored = context->create<Client>(QStringLiteral("Restauré"));
         ASSERT_TRUE(context->save());
-        SyncCleanup::setRestoredObjectIDs(defaults, {restored->persistentID()});
+        ASSERT_TRUE(context->setRestoredRows(RestoredRows::of({restored->persistentID()})));
     }
     StoreShellStore store(std::move(*StoreContext::open(path)));
     StoreContext& context = *store.storeContext();
@@ -339,17 +339,17 @@ TEST(StartupTasks, AfterARestoreTheCleanUpReadsTheWholeStoreOnlyWhenARestoredRec
     // The restored client has no twin: the clean-up reads none of the documents.
     clean();
     EXPECT_EQ(context.revision(EntityKind::document), 0u);
-    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
+    EXPECT_EQ(context.restoredRows()->count(), 1);
 
     // Another device brought the twin of the one that was there: it goes.
     Client* duplicate = context.create<Client>(QStringLiteral("Restauré aussi"));
     duplicate->setId(id);
     ASSERT_TRUE(context.save());
-    SyncCleanup::setRestoredObjectIDs(
-        defaults, SyncCleanup::restoredObjectIDs(defaults) << duplicate->persistentID());
+    ASSERT_TRUE(context.setRestoredRows(
+        RestoredRows::of(context.restoredRows()->identifiers() << duplicate->persistentID())));
     clean();
     EXPECT_EQ(duplicate->state(), Entity::State::gone);
-    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
+    EXPECT_EQ(context.restoredRows()->count(), 1);
     EXPECT_EQ(context.count<Client>(), 2);
 }
 
@@ -387,15 +387,16 @@ TEST(StartupTasks, AReturnToTheWindowWorksOnlyOnWhatIsDue)
 
     activate();
     EXPECT_EQ(saves.count(), 0);
-    for (const EntityKind kind : {EntityKind::client, EntityKind::document, EntityKind::payment, EntityKind::expense})
+    for (const EntityKind kind :
+        {EntityKind::client, EntityKind::document, EntityKind::payment, EntityKind::expense})
         EXPECT_EQ(context.revision(kind), 0u) << qPrintable(Schema::entityName(kind));
 
     clock = QDateTime(QDate(2026, 3, 16), QTime(9, 0));
     activate();
     activate(); // nothing twice
     EXPECT_EQ(saves.count(), 1);
-    const QList<Document*> made
-        = context.fetch<Document>([&](const Document& document) { return document.recurringID() == templateID; });
+    const QList<Document*> made = context.fetch<Document>(
+        [&](const Document& document) { return document.recurringID() == templateID; });
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(calendar.day(made.first()->issueDate()), QDate(2026, 3, 15));
     EXPECT_FALSE(context.hasChanges());

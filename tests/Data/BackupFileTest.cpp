@@ -1,9 +1,8 @@
 // The backup file: every entity written and restored to the bit, and the refusals of bad files.
 #include "Data/BackupFile.h"
-#include "Data/BackupService.h"
 
 #include "BackupTestData.h"
-
+#include "Data/BackupService.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/PartySnapshot.h"
@@ -65,8 +64,8 @@ TEST(BackupFile, ARecordHoldingOnlySomeKeysKeepsTheConstructorsValuesAndLinksByT
     const QString clientId = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
     root["clients"] = QJsonArray{QJsonObject{{"id", clientId.toLower()}, {"name", "Premier"}},
         QJsonObject{{"id", clientId}, {"name", "Second"}}};
-    root["documents"] = QJsonArray{QJsonObject{{"clientID", clientId}, {"lines", QJsonArray{QJsonObject{{"label", "L"}}}},
-                                       {"unknownKey", 3}},
+    root["documents"] = QJsonArray{QJsonObject{{"clientID", clientId},
+                                       {"lines", QJsonArray{QJsonObject{{"label", "L"}}}}, {"unknownKey", 3}},
         QJsonObject{{"clientID", "00000000-0000-0000-0000-000000000001"}, {"number", QJsonValue::Null}}};
     root["companies"] = QJsonArray{QJsonObject{}};
     root.remove("fixedAssets");
@@ -143,16 +142,18 @@ TEST(BackupFile, BadFilesAreRefusedWithTheirReason)
         {"array missing", fileOf(noNotes), BackupError::badValue, {}, "contactNotes"},
         {"text for a number", withRecord("companies", {{"paymentTermDays", "30"}}), BackupError::badValue,
             "companies", "paymentTermDays"},
-        {"fraction for cents", withRecord("payments", {{"amountCents", 12.5}}), BackupError::badValue, "payments",
-            "amountCents"},
+        {"fraction for cents", withRecord("payments", {{"amountCents", 12.5}}), BackupError::badValue,
+            "payments", "amountCents"},
         {"bad uuid", withRecord("payments", {{"documentID", "nope"}}), BackupError::badValue, "payments",
             "documentID"},
-        {"bad base64", withRecord("attachments", {{"data", "!!!"}}), BackupError::badValue, "attachments", "data"},
+        {"bad base64", withRecord("attachments", {{"data", "!!!"}}), BackupError::badValue, "attachments",
+            "data"},
         {"snapshot lacks siren", withRecord("documents", {{"clientSnapshot", snapshotWithoutSiren}}),
             BackupError::badValue, "documents", "clientSnapshot"},
         {"logo not Base64", withRecord("documents", {{"companySnapshot", snapshotWithBadLogo}}),
             BackupError::badValue, "documents", "companySnapshot"},
-        {"closure lacks closedAt", withRecord("companies", {{"closures", QJsonArray{QJsonObject{{"through", 1.0}}}}}),
+        {"closure lacks closedAt",
+            withRecord("companies", {{"closures", QJsonArray{QJsonObject{{"through", 1.0}}}}}),
             BackupError::badValue, "companies", "closures"},
         {"record not an object", plainFile(QByteArray(json).replace("\"memos\":[]", "\"memos\":[{},3]")),
             BackupError::badValue, "memos", {}},
@@ -177,8 +178,9 @@ TEST(BackupFile, BadFilesAreRefusedWithTheirReason)
     // The message of a wrong type names the array, the record (from 1) and the key.
     const auto wrong = BackupFormat::decode(withRecord("companies", {{"paymentTermDays", "30"}}));
     EXPECT_EQ(wrong.error().message(),
-        QStringLiteral("Cette sauvegarde est illisible : dans « companies », l'enregistrement n° 2 a une valeur "
-                       "inattendue pour la clé « paymentTermDays »."));
+        QStringLiteral(
+            "Cette sauvegarde est illisible : dans « companies », l'enregistrement n° 2 a une valeur "
+            "inattendue pour la clé « paymentTermDays »."));
     // "\/" is read as "/", format 0 as format 1.
     QByteArray escaped = QByteArray(json).replace("\"format\":1", "\"format\":0");
     escaped.replace("\"memos\":[]", "\"memos\":[{\"title\":\"a\\/b\"}]");
@@ -220,9 +222,12 @@ TEST(BackupFile, AProtectedFileNeedsItsPasswordAndMustHoldABackup)
     const auto wrong = BackupFormat::read(*sealed, QStringLiteral("wrong horse"));
     ASSERT_FALSE(wrong);
     EXPECT_EQ(wrong.error().kind, BackupError::archive);
-    EXPECT_EQ(wrong.error().message(), EncryptedArchive::message(EncryptedArchive::ArchiveError::wrongPassword));
-    const auto exported = EncryptedArchive::seal(QByteArray("PK\x03\x04 a zip"), QStringLiteral("correct horse"), 1000);
-    EXPECT_EQ(BackupFormat::read(*exported, QStringLiteral("correct horse")).error().kind, BackupError::notABackup);
+    EXPECT_EQ(
+        wrong.error().message(), EncryptedArchive::message(EncryptedArchive::ArchiveError::wrongPassword));
+    const auto exported
+        = EncryptedArchive::seal(QByteArray("PK\x03\x04 a zip"), QStringLiteral("correct horse"), 1000);
+    EXPECT_EQ(
+        BackupFormat::read(*exported, QStringLiteral("correct horse")).error().kind, BackupError::notABackup);
     EXPECT_EQ(BackupService::seal(plain, QStringLiteral("short")).error().kind, BackupError::archive);
 }
 
@@ -242,8 +247,11 @@ TEST(BackupFile, TheReaderTakesAnyStrictJsonAndRefusesTheRest)
     }
     const QByteArray text = "{ " + arrays
         + "\"tasks\":[{},{}], \"tasks\":[],\n"
-          "\"me\\u006dos\":[ {\"unknown\":{\"a\":[1,2.5e-3,null,true,{\"b\":\"\\\"\"}]},\"title\":\"caf\\u00e9 \\/ \\ud83d\\ude00\\n\"} ],\n"
-          "\"attachments\":[{\"data\":\"\\/\\/8=\",\"fileName\":\"r\\u00e9\\u00e7u.pdf\"},{\"data\":\"AQID\"},{\"data\":\"\"}],\n"
+          "\"me\\u006dos\":[ "
+          "{\"unknown\":{\"a\":[1,2.5e-3,null,true,{\"b\":\"\\\"\"}]},\"title\":\"caf\\u00e9 \\/ "
+          "\\ud83d\\ude00\\n\"} ],\n"
+          "\"attachments\":[{\"data\":\"\\/\\/"
+          "8=\",\"fileName\":\"r\\u00e9\\u00e7u.pdf\"},{\"data\":\"AQID\"},{\"data\":\"\"}],\n"
           "\"createdAt\":-1.25e2, \"appVersion\":\"\", \"schemaVersion\":\"17.0.0\", \"format\":1.0 }\n";
     const auto read = BackupFormat::decode(plainFile(text));
     ASSERT_TRUE(read) << read.error().message().toStdString();
@@ -256,7 +264,8 @@ TEST(BackupFile, TheReaderTakesAnyStrictJsonAndRefusesTheRest)
     ASSERT_EQ(attachments.size(), 3);
     const int data = indexOf(EntityKind::attachment, "data");
     EXPECT_EQ(attachments[0].values[data]->toByteArray(), QByteArray("\xff\xff"));
-    EXPECT_EQ(attachments[0].values[indexOf(EntityKind::attachment, "fileName")]->toString(), QStringLiteral("réçu.pdf"));
+    EXPECT_EQ(attachments[0].values[indexOf(EntityKind::attachment, "fileName")]->toString(),
+        QStringLiteral("réçu.pdf"));
     EXPECT_EQ(attachments[1].values[data]->toByteArray(), QByteArray("\x01\x02\x03"));
     EXPECT_TRUE(attachments[2].values[data]->toByteArray().isEmpty());
 
@@ -273,12 +282,16 @@ TEST(BackupFile, TheReaderTakesAnyStrictJsonAndRefusesTheRest)
     };
     const QList<Case> cases = {
         {"trailing comma", replaced("\"memos\":[]", "\"memos\":[{},]"), BackupError::damaged, {}, {}},
-        {"single quotes", replaced("\"memos\":[]", "\"memos\":[{'title':'a'}]"), BackupError::damaged, {}, {}},
-        {"bad UTF-8", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"\xc3\x28\"}]"), BackupError::damaged, {}, {}},
-        {"raw control character", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"a\tb\"}]"), BackupError::damaged,
+        {"single quotes", replaced("\"memos\":[]", "\"memos\":[{'title':'a'}]"), BackupError::damaged, {},
+            {}},
+        {"bad UTF-8", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"\xc3\x28\"}]"), BackupError::damaged,
             {}, {}},
+        {"raw control character", replaced("\"memos\":[]", "\"memos\":[{\"title\":\"a\tb\"}]"),
+            BackupError::damaged, {}, {}},
         {"leading zero", replaced("\"format\":1", "\"format\":01"), BackupError::damaged, {}, {}},
-        {"too deep", replaced("\"memos\":[]", "\"memos\":[{\"x\":" + QByteArray(3000, '[') + QByteArray(3000, ']') + "}]"),
+        {"too deep",
+            replaced(
+                "\"memos\":[]", "\"memos\":[{\"x\":" + QByteArray(3000, '[') + QByteArray(3000, ']') + "}]"),
             BackupError::damaged, {}, {}},
         {"text after the end", good + "{}", BackupError::damaged, {}, {}},
         // A bad record is named before a later class's missing array, whatever the key order.
@@ -300,11 +313,14 @@ TEST(BackupFile, FileNameAndSummaries)
 {
     const QDateTime lateInParis(QDate(2025, 3, 14), QTime(23, 30), QTimeZone("Europe/Paris"));
     const QDateTime afterMidnight(QDate(2025, 3, 15), QTime(0, 30), QTimeZone("Europe/Paris"));
-    EXPECT_EQ(BackupFormat::fileName(lateInParis), QStringLiteral("Tavolin sauvegarde 2025-03-14.tavolinbackup"));
-    EXPECT_EQ(BackupFormat::fileName(afterMidnight), QStringLiteral("Tavolin sauvegarde 2025-03-14.tavolinbackup"));
+    EXPECT_EQ(
+        BackupFormat::fileName(lateInParis), QStringLiteral("Tavolin sauvegarde 2025-03-14.tavolinbackup"));
+    EXPECT_EQ(
+        BackupFormat::fileName(afterMidnight), QStringLiteral("Tavolin sauvegarde 2025-03-14.tavolinbackup"));
 
     EXPECT_EQ(CountText::summary(0, CountText::Kind::clients), QStringLiteral("0 clients"));
-    EXPECT_EQ(CountText::summary(1, CountText::Kind::documents), QStringLiteral("1 document (devis, facture ou avoir)"));
+    EXPECT_EQ(CountText::summary(1, CountText::Kind::documents),
+        QStringLiteral("1 document (devis, facture ou avoir)"));
     BackupDocument document;
     document.records[int(EntityKind::company)].resize(1);
     EXPECT_EQ(CountText::joined(document), QString());
@@ -348,7 +364,8 @@ TEST(BackupRestore, AFailedRestoreLeavesTheStoreAsItWas)
     EXPECT_TRUE(noCopy.error().message().contains(QStringLiteral("n'ont pas été touchées")));
     // The restore sheet's sentence names no copy that was not made.
     EXPECT_EQ(BackupService::failureMessage(noCopy.error()), noCopy.error().message());
-    EXPECT_FALSE(BackupService::failureMessage(noCopy.error()).contains(QStringLiteral("dans le dossier Sauvegardes")));
+    EXPECT_FALSE(BackupService::failureMessage(noCopy.error())
+                     .contains(QStringLiteral("dans le dossier Sauvegardes")));
 
     // The store refuses the final save: the context and the file keep the old data.
     sqlite3* database = nullptr;
@@ -357,15 +374,17 @@ TEST(BackupRestore, AFailedRestoreLeavesTheStoreAsItWas)
                   "CREATE TRIGGER refuse BEFORE INSERT ON \"Document\" BEGIN SELECT RAISE(ABORT, 'no'); END;",
                   nullptr, nullptr, nullptr),
         SQLITE_OK);
-    const auto refused
-        = BackupService::restore(*document, **context, defaults, {folder.filePath(QStringLiteral("Sauvegardes"))});
+    const auto refused = BackupService::restore(
+        *document, **context, defaults, {folder.filePath(QStringLiteral("Sauvegardes"))});
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind, BackupError::store);
     const QString refusedText = BackupService::failureMessage(refused.error());
-    EXPECT_TRUE(refusedText.startsWith(QStringLiteral("Échec de la restauration : "))) << refusedText.toStdString();
-    EXPECT_TRUE(refusedText.endsWith(QStringLiteral(". Vos données n'ont pas été remplacées."))) << refusedText.toStdString();
+    EXPECT_TRUE(refusedText.startsWith(QStringLiteral("Échec de la restauration : ")))
+        << refusedText.toStdString();
+    EXPECT_TRUE(refusedText.endsWith(QStringLiteral(". Vos données n'ont pas été remplacées.")))
+        << refusedText.toStdString();
     EXPECT_FALSE((*context)->hasChanges());
-    EXPECT_TRUE(SyncCleanup::restoredObjectIDs(defaults).isEmpty());
+    EXPECT_TRUE((*context)->restoredRows()->isEmpty());
     sqlite3_exec(database, "DROP TRIGGER refuse;", nullptr, nullptr, nullptr);
     sqlite3_close(database);
 

@@ -22,8 +22,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace tavolin;
@@ -110,7 +110,7 @@ Restored throughEntities(const QByteArray& bytes, const QString& path)
     if (!document) return restored;
     const auto outcome = BackupService::restore(*document, *restored.context, defaults, {});
     EXPECT_TRUE(outcome);
-    restored.ids = SyncCleanup::restoredObjectIDs(defaults);
+    restored.ids = restored.context->restoredRows()->identifiers();
     restored.summary = outcome ? outcome->summary : QString();
     return restored;
 }
@@ -229,7 +229,7 @@ TEST(StreamingRestore, GivesTheStoreOfTheEntityPathOverAStoreWithDataOfItsOwn)
                     rawRows(folder.filePath(u"entities" + number), EntityKind(kind)))
                     << Schema::entityName(EntityKind(kind)).toStdString();
         }
-        EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults), expected.ids);
+        EXPECT_EQ(target->restoredRows()->identifiers(), expected.ids);
         // The new content reaches the store file itself off the window's thread: once that sync is over,
         // the file alone, without its log, holds it.
         target->waitForFlushOffThread();
@@ -259,7 +259,8 @@ TEST(StreamingRestore, RowsWrittenWhileTheFileIsReadKeepTheirOrderAndStopAtAFail
             if (beforeEach) beforeEach();
             const int number = int(taken.size());
             taken.append(Schema::entityName(kind) + u':' + record.values.value(0)->toString());
-            if (number == failAt) return BackupError{BackupError::store, {}, -1, {}, QStringLiteral("disque plein")};
+            if (number == failAt)
+                return BackupError{BackupError::store, {}, -1, {}, QStringLiteral("disque plein")};
             return std::nullopt;
         }
         bool takesColumnText() const override { return true; }
@@ -397,7 +398,7 @@ TEST(StreamingRestore, ARefusedFileLeavesTheStoreAsItWasAndNoNewFile)
         expectSameStores(*reference, *context);
         auto reopened = std::move(*StoreContext::open(path));
         expectSameStores(*reference, *reopened);
-        EXPECT_FALSE(SyncCleanup::hasRestoredObjectIDs(defaults));
+        EXPECT_TRUE(context->restoredRows()->isEmpty());
         QDir(path + QStringLiteral("-restauration")).removeRecursively();
         EXPECT_EQ(leftovers(folder.path()), QStringList());
     }
@@ -409,8 +410,8 @@ TEST(StreamingRestore, ARefusedFileLeavesTheStoreAsItWasAndNoNewFile)
     ASSERT_TRUE(occupying.open(QIODevice::WriteOnly));
     occupying.close();
     MemoryDefaults defaults;
-    const auto outcome
-        = BackupService::restoreFile(good, *context, defaults, {blocked, QDateTime::currentDateTimeUtc(), false});
+    const auto outcome = BackupService::restoreFile(
+        good, *context, defaults, {blocked, QDateTime::currentDateTimeUtc(), false});
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().kind, BackupError::safetyCopyFailed);
     expectSameStores(*reference, *context);

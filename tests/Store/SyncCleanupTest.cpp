@@ -29,13 +29,17 @@ protected:
     MemoryDefaults defaults;
 
     void save() { ASSERT_TRUE(context->save()); }
+    QList<PersistentIdentifier> restoredList()
+    {
+        return SyncCleanup::restoredRows(*context, defaults).identifiers();
+    }
     // Marks entities as inserted by the last restore (after they are saved).
     void restored(const QList<Entity*>& entities)
     {
-        QList<PersistentIdentifier> identifiers = SyncCleanup::restoredObjectIDs(defaults);
+        QList<PersistentIdentifier> identifiers = restoredList();
         for (const Entity* entity : entities)
             identifiers.append(entity->persistentID());
-        SyncCleanup::setRestoredObjectIDs(defaults, identifiers);
+        ASSERT_TRUE(context->setRestoredRows(RestoredRows::of(identifiers)));
     }
     Client* client(const QUuid& id, const QString& name)
     {
@@ -107,7 +111,7 @@ TEST_F(Cleanup, RestoredDuplicatesGoAndTheirRelationshipsMoveToTheRecordThatWasT
     EXPECT_EQ(note->state(), Entity::State::persisted); // moved before the cascading delete
     EXPECT_EQ(note->contact(), contact);
     // The identifiers of the deleted records leave the list; those of the group with no record to keep stay.
-    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults),
+    EXPECT_EQ(restoredList(),
         (QList<PersistentIdentifier>{allRestored->persistentID(), allRestoredTwin->persistentID()}));
 }
 
@@ -225,18 +229,19 @@ TEST_F(Cleanup, AFailedSaveUndoesTheRemovalsAndKeepsTheRestoredList)
     const auto failed = SyncCleanup::run(*context, defaults);
     ASSERT_FALSE(failed.has_value());
     EXPECT_EQ(duplicate->state(), Entity::State::persisted) << "the removal is undone";
-    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
+    EXPECT_EQ(restoredList().size(), 1);
 
     context->rollback();
     EXPECT_EQ(SyncCleanup::run(*context, defaults), 1);
     EXPECT_EQ(kept->state(), Entity::State::persisted);
-    EXPECT_TRUE(SyncCleanup::restoredObjectIDs(defaults).isEmpty());
+    EXPECT_TRUE(restoredList().isEmpty());
 }
 
 TEST_F(Cleanup, AnUnreadableRestoredListReadsAsEmpty)
 {
     defaults.setValue(QStringLiteral("restoredObjectIDs"), QStringLiteral("{pas du JSON"));
-    EXPECT_TRUE(SyncCleanup::restoredObjectIDs(defaults).isEmpty());
+    EXPECT_TRUE(restoredList().isEmpty());
+    EXPECT_FALSE(defaults.contains(QStringLiteral("restoredObjectIDs")));
     EXPECT_EQ(SyncCleanup::run(*context, defaults), 0);
 }
 
@@ -261,9 +266,9 @@ TEST(CleanupOfAStoreFile, ACompanyWhoseListsCannotBeReadIsNeverMergedAway)
             duplicate->setCreatedAt(kept->createdAt().addingSeconds(afterRestore ? 0 : 10));
             duplicate->setClosures({duplicateClosure});
             ASSERT_TRUE(context->save());
-            SyncCleanup::setRestoredObjectIDs(defaults,
-                afterRestore ? QList<PersistentIdentifier>{duplicate->persistentID()}
-                             : QList<PersistentIdentifier>{});
+            ASSERT_TRUE(context->setRestoredRows(
+                RestoredRows::of(afterRestore ? QList<PersistentIdentifier>{duplicate->persistentID()}
+                                              : QList<PersistentIdentifier>{})));
         }
         tavolin::testing::executeRaw(path, "UPDATE Company SET closures = '[{\"through\":' WHERE pk = 1");
         {
@@ -296,7 +301,7 @@ TEST(CleanupOfAStoreFile, NothingIsCleanedWhileAClassCannotBeRead)
         restored->setId(id);
         context->create<Document>()->setClient(restored);
         ASSERT_TRUE(context->save());
-        SyncCleanup::setRestoredObjectIDs(defaults, {restored->persistentID()});
+        ASSERT_TRUE(context->setRestoredRows(RestoredRows::of({restored->persistentID()})));
     }
     tavolin::testing::executeRaw(path, "ALTER TABLE Document RENAME COLUMN title TO titre");
     {
@@ -306,7 +311,7 @@ TEST(CleanupOfAStoreFile, NothingIsCleanedWhileAClassCannotBeRead)
     }
     EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT count(*) FROM Client"), u"2");
     EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT count(*) FROM Document WHERE client = 2"), u"1");
-    EXPECT_EQ(SyncCleanup::restoredObjectIDs(defaults).size(), 1);
+    EXPECT_EQ(tavolin::testing::queryRaw(path, "SELECT count(*) FROM RestoredRows"), u"1");
 }
 
 TEST(CleanupOfAStoreFile, TheFileTellsWhetherARestoredRecordHasATwinAsTheCleanUpFindsIt)
@@ -369,10 +374,11 @@ TEST(CleanupOfAStoreFile, TheFileTellsWhetherARestoredRecordHasATwinAsTheCleanUp
             QList<PersistentIdentifier> identifiers;
             for (const Entity* entity : restored)
                 identifiers.append(entity->persistentID());
-            SyncCleanup::setRestoredObjectIDs(defaults, identifiers);
+            ASSERT_TRUE(context->setRestoredRows(RestoredRows::of(identifiers)));
         }
-        EXPECT_EQ(SyncCleanup::restoredTwinsStored(path, SyncCleanup::storedRestoredObjectIDs(defaults)),
-            test.twins);
+        const RestoredRows restored
+            = SyncCleanup::restoredRows(**StoreContext::open(path), defaults); // as the start reads them
+        EXPECT_EQ(SyncCleanup::restoredTwinsStored(path, restored), test.twins);
         if (!test.twins) {
             // Told so, the clean-up reads none of the large classes.
             auto context = std::move(*StoreContext::open(path));
@@ -384,11 +390,9 @@ TEST(CleanupOfAStoreFile, TheFileTellsWhetherARestoredRecordHasATwinAsTheCleanUp
         EXPECT_EQ(SyncCleanup::run(*context, defaults).value_or(-1) > 0, test.twins);
     }
     // A file that cannot be read cannot rule a twin out.
-    MemoryDefaults defaults;
-    SyncCleanup::setRestoredObjectIDs(defaults, {PersistentIdentifier{QStringLiteral("Client"), 1}});
-    EXPECT_TRUE(SyncCleanup::restoredTwinsStored(
-        folder.filePath(QStringLiteral("absent.store")), SyncCleanup::storedRestoredObjectIDs(defaults)));
-    EXPECT_FALSE(SyncCleanup::restoredTwinsStored(path, QVariant()));
+    EXPECT_TRUE(SyncCleanup::restoredTwinsStored(folder.filePath(QStringLiteral("absent.store")),
+        RestoredRows::of({PersistentIdentifier{QStringLiteral("Client"), 1}})));
+    EXPECT_FALSE(SyncCleanup::restoredTwinsStored(path, RestoredRows()));
 }
 
 TEST(CleanupOfAStoreFile, WithNothingToRemoveTheLargeClassesAreNotRead)

@@ -1,27 +1,34 @@
 #include "Accounting/Registers/ExpenseImport.h"
 
-#include "Accounting/Registers/ReceiptFiles.h"
 #include "Documents/EInvoicing/SupplierInvoiceExpense.h"
 #include "Foundation/Localization.h"
-#include "Model/Expense.h"
 #include "Model/Attachment.h"
+#include "Model/Expense.h"
 #include "Store/AttachmentFiles.h"
-#include "Store/StoreFiles.h"
 #include "Store/StoreContext.h"
+#include "Store/StoreFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace tavolin::ExpenseImport {
 
+File examine(const QString& path)
+{
+    File file{QFileInfo(path).fileName(), ReceiptFiles::read(path), std::nullopt, std::nullopt};
+    if (!file.bytes) return file;
+    if (auto invoice = EInvoiceReader::read(*file.bytes))
+        file.invoice = *invoice;
+    else
+        file.refusal = ReceiptFiles::judge(*file.bytes);
+    return file;
+}
+
 Outcome addExpense(StoreContext& context, const std::optional<File>& file, const RegisterCompany& company,
     bool payables, const Instant& now, const Calendar& calendar)
 {
     Outcome outcome;
-    std::optional<EInvoiceReader::SupplierInvoice> invoice;
-    if (file && file->bytes) {
-        if (auto read = EInvoiceReader::read(*file->bytes)) invoice = *read;
-    }
+    const std::optional<EInvoiceReader::SupplierInvoice> invoice = file ? file->invoice : std::nullopt;
     if (invoice) {
         const QList<Expense*> expenses = context.fetch<Expense>({}, descending(&Expense::date));
         if (Expense* existing = EInvoiceReader::existingExpense(*invoice, expenses)) {
@@ -33,20 +40,19 @@ Outcome addExpense(StoreContext& context, const std::optional<File>& file, const
         }
     }
     // Only a file the program can show and read is kept: anything else makes no expense either.
-    if (!invoice && file && file->bytes) {
-        if (std::optional<QString> refused = ReceiptFiles::refusal(*file->bytes, file->name)) {
-            outcome.error = std::move(refused);
-            return outcome;
-        }
+    if (!invoice && file && file->bytes && file->refusal) {
+        outcome.error = ReceiptFiles::message(*file->refusal, file->name);
+        return outcome;
     }
     auto* expense = context.create<Expense>(now, 0);
     outcome.expense = expense;
     outcome.created = true;
     if (file) {
         if (!file->bytes) {
-            outcome.error = L("Justificatif non copié : %1").arg(file->bytes.error());
+            outcome.error = L("Justificatif non copié : %1").arg(file->bytes.error().message());
         } else {
-            expense->setAttachmentFileName(AttachmentFiles::storeAttachment(*file->bytes, file->name, context));
+            expense->setAttachmentFileName(
+                AttachmentFiles::storeAttachment(*file->bytes, file->name, context));
             expense->setAttachmentOriginalName(file->name);
             expense->setLabel(QFileInfo(file->name).completeBaseName());
         }
@@ -79,7 +85,8 @@ std::optional<QByteArray> receiptBytes(const QString& storedName, StoreContext& 
 {
     if (const Attachment* record = AttachmentFiles::fetch(storedName, context))
         if (std::optional<QByteArray> data = record->data()) return data;
-    const std::optional<QString> path = AttachmentFiles::pathInside(StoreFiles::attachmentsFolder(), storedName);
+    const std::optional<QString> path
+        = AttachmentFiles::pathInside(StoreFiles::attachmentsFolder(), storedName);
     if (!path) return std::nullopt;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;

@@ -4,9 +4,10 @@
 // nothing. The file itself is kept as the expense's receipt.
 #pragma once
 
+#include "Accounting/Registers/ReceiptFiles.h"
 #include "Accounting/Registers/ReceiptReader.h"
 #include "Accounting/Registers/RegisterScreens.h"
-
+#include "Documents/EInvoicing/EInvoiceReader.h"
 #include "Store/StoreError.h"
 
 #include <QByteArray>
@@ -19,10 +20,16 @@ class StoreContext;
 
 namespace ExpenseImport {
 
+// A dropped or imported file, read and judged off the window's thread.
 struct File {
     QString name; // the file's own name, without its folder
-    std::expected<QByteArray, QString> bytes; // or why it could not be read
+    std::expected<QByteArray, ReceiptFiles::ReadFailure> bytes; // or why it could not be read
+    std::optional<EInvoiceReader::SupplierInvoice> invoice; // the supplier's e-invoice it is
+    std::optional<ReceiptFiles::Refusal> refusal; // neither an e-invoice nor a receipt
 };
+
+// Reads the file and judges it (a PDF parsed, a photo decoded): no store, no text, any thread.
+File examine(const QString& path);
 
 struct Outcome {
     Expense* expense = nullptr; // the expense to open: new, or the one already recording the invoice;
@@ -33,7 +40,7 @@ struct Outcome {
     std::optional<QByteArray> toRead; // bytes to hand to the receipt reader
 };
 
-// Inserts the expense and its receipt; nothing is saved.
+// Inserts the expense and its receipt from a file examined before; nothing is saved.
 Outcome addExpense(StoreContext& context, const std::optional<File>& file, const RegisterCompany& company,
     bool payables, const Instant& now, const Calendar& calendar = Calendar::current());
 

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <poppler-qt6.h>
 
@@ -29,32 +30,62 @@ bool isPicture(const QByteArray& bytes)
 
 } // namespace
 
-std::expected<QByteArray, QString> read(const QString& path)
+QString ReadFailure::message() const
+{
+    return tooLarge ? L("le fichier dépasse 50 Mo") : systemWords;
+}
+
+std::expected<QByteArray, ReadFailure> read(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(file.errorString());
-    if (file.size() > maximumBytes) return std::unexpected(L("le fichier dépasse 50 Mo"));
+    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(ReadFailure{false, file.errorString()});
+    if (file.size() > maximumBytes) return std::unexpected(ReadFailure{true, {}});
     QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) return std::unexpected(file.errorString());
+    if (bytes.size() != file.size()) return std::unexpected(ReadFailure{false, file.errorString()});
     return bytes;
+}
+
+std::optional<Refusal> judge(const QByteArray& bytes)
+{
+    if (EInvoiceReader::isPDF(bytes)) {
+        const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(bytes);
+        if (document && document->isLocked()) return Refusal::passwordProtected;
+        if (document && document->numPages() > 0) return std::nullopt;
+    } else if (HeifImages::looksLikeHeif(bytes.left(16)) && HeifImages::isDamaged(bytes)) {
+        return Refusal::damagedPhoto;
+    } else if (isPicture(bytes) || EInvoiceReader::read(bytes)) {
+        return std::nullopt;
+    }
+    return Refusal::notAReceipt;
+}
+
+QString message(Refusal refusal, const QString& name)
+{
+    switch (refusal) {
+    case Refusal::passwordProtected:
+        // clang-format off
+        return L("« %1 » est protégé par un mot de passe et ne peut pas être lu : enregistrez-en une copie sans mot de passe.").arg(name);
+        // clang-format on
+    case Refusal::damagedPhoto:
+        return HeifImages::damagedMessage();
+    case Refusal::notAReceipt:
+        break;
+    }
+    return L("« %1 » n'est ni un PDF ni une image lisible : il n'est pas gardé comme justificatif.")
+        .arg(name);
 }
 
 std::optional<QString> refusal(const QByteArray& bytes, const QString& name)
 {
-    if (EInvoiceReader::isPDF(bytes)) {
-        const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(bytes);
-        // clang-format off
-        if (document && document->isLocked())
-            return L("« %1 » est protégé par un mot de passe et ne peut pas être lu : enregistrez-en une copie sans mot de passe.").arg(name);
-        // clang-format on
-        if (document && document->numPages() > 0) return std::nullopt;
-    } else if (HeifImages::looksLikeHeif(bytes.left(16)) && HeifImages::isDamaged(bytes)) {
-        return HeifImages::damagedMessage();
-    } else if (isPicture(bytes) || EInvoiceReader::read(bytes)) {
-        return std::nullopt;
-    }
-    return L("« %1 » n'est ni un PDF ni une image lisible : il n'est pas gardé comme justificatif.")
-        .arg(name);
+    if (const std::optional<Refusal> refused = judge(bytes)) return message(*refused, name);
+    return std::nullopt;
+}
+
+Examined examine(const QString& path)
+{
+    Examined examined{QFileInfo(path).fileName(), read(path), std::nullopt};
+    if (examined.bytes) examined.refusal = judge(*examined.bytes);
+    return examined;
 }
 
 } // namespace tavolin::ReceiptFiles

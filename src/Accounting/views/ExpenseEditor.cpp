@@ -32,6 +32,7 @@
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
+#include "UI/OffThread.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
@@ -81,6 +82,11 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
 {
     setObjectName(QStringLiteral("expenseEditor"));
     new AutoSave(*this, [this] { autoSave(); });
+    // A file still being read when the sheet closes is not attached.
+    connect(this, &QDialog::finished, this, [this] {
+        ++m_attachRun;
+        m_attaching.clear();
+    });
     // What the editor opens with: the series, the asset draft and the first snapshot.
     if (RecurringExpense* series = Recurring::series(expense, context)) {
         m_frequency = paymentFrequency(int(std::clamp<qint64>(series->intervalMonths(), -1, 13)))
@@ -392,7 +398,7 @@ void ExpenseEditor::refresh()
     m_attachmentName->setText(name.value_or(QString()));
     m_attachmentName->setVisible(attached);
     m_open->setVisible(attached);
-    m_attach->setText(attached ? L("Remplacer…") : L("Joindre…"));
+    refreshAttachButton();
     m_attach->setVisible(!(m_locked && attached));
     // The form is 640 points less its margins and the scroll bar; cards and symbols take their share.
     constexpr int formWidth = 640 - 44 - 14;
@@ -517,19 +523,41 @@ void ExpenseEditor::enterCorrectedExpense()
 
 void ExpenseEditor::attach(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const auto data = ReceiptFiles::read(path);
-    std::optional<QString> refused
-        = data ? ReceiptFiles::refusal(*data, name) : L("Justificatif non joint : %1").arg(data.error());
-    if (refused) {
-        m_attachRefusal = *refused;
-        showError(*refused);
-        return;
-    }
-    if (!m_error->isHidden() && m_error->text() == m_attachRefusal) m_error->hide();
-    m_expense.setAttachmentFileName(AttachmentFiles::storeAttachment(*data, name, m_context));
-    m_expense.setAttachmentOriginalName(name);
-    refresh();
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (file == m_attaching) return;
+    m_attaching = file;
+    const quint64 run = ++m_attachRun;
+    refreshAttachButton();
+    // A large PDF is parsed and a phone's photo decoded whole: the sheet goes on answering meanwhile.
+    runOffThread(this, [file] { return ReceiptFiles::examine(file); }, [this, run](const ReceiptFiles::Examined& examined) {
+        if (run != m_attachRun) return; // another file came since, or the sheet was closed
+        m_attaching.clear();
+        refreshAttachButton();
+        const std::optional<QString> refused = !examined.bytes
+            ? L("Justificatif non joint : %1").arg(examined.bytes.error().message())
+            : examined.refusal ? std::optional(ReceiptFiles::message(*examined.refusal, examined.name))
+                               : std::nullopt;
+        if (refused) {
+            m_attachRefusal = *refused;
+            showError(*refused);
+        } else {
+            if (!m_error->isHidden() && m_error->text() == m_attachRefusal) m_error->hide();
+            m_expense.setAttachmentFileName(AttachmentFiles::storeAttachment(*examined.bytes, examined.name, m_context));
+            m_expense.setAttachmentOriginalName(examined.name);
+            refresh();
+        }
+        Q_EMIT attachmentExamined();
+    });
+}
+
+void ExpenseEditor::refreshAttachButton()
+{
+    const bool reading = isReadingAttachment();
+    m_attach->setEnabled(!reading);
+    if (reading)
+        m_attach->setText(L("Lecture…"));
+    else
+        m_attach->setText(m_expense.attachmentFileName() ? L("Remplacer…") : L("Joindre…"));
 }
 
 void ExpenseEditor::openAttachment()

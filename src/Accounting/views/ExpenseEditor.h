@@ -78,13 +78,18 @@ public:
     void applyVATRate(qint64 rateBP);
     void setPayable(bool payable);
     void markAsPaid(const Instant& day);
-    // Keeps the file as the receipt, or says why it does not (too large, unreadable, no receipt).
+    // Keeps the file as the receipt, or says why it does not (too large, unreadable, no receipt), once
+    // it is read and judged on a worker; the same file again meanwhile is ignored, and a sheet closed
+    // meanwhile keeps nothing.
     void attach(const QString& path);
+    bool isReadingAttachment() const { return !m_attaching.isEmpty(); }
     void openAttachment();
 
 Q_SIGNALS:
     // Another expense to show in the sheet instead of this one (the corrected copy of a cancelled one).
     void openRequested(tavolin::Expense* expense);
+    // A file to attach was read and judged, and kept or refused.
+    void attachmentExamined();
 
 private:
     void buildForm(QVBoxLayout* form);
@@ -97,6 +102,7 @@ private:
     void refreshPayable();
     void refreshAsset();
     void showError(const QString& text);
+    void refreshAttachButton();
     bool isBlank() const;
     void autoSave();
     void datesChanged();
@@ -121,6 +127,8 @@ private:
     QVBoxLayout* m_bannerSlot = nullptr;
     QLabel* m_error = nullptr;
     QString m_attachRefusal; // the last file refused as the receipt, hidden once one is attached
+    QString m_attaching; // the file being read to attach
+    quint64 m_attachRun = 0; // moves on with each file to attach and at the close: older verdicts are dropped
     QLineEdit* m_supplier = nullptr;
     QDateEdit* m_date = nullptr;
     LateEntryNote* m_lateNote = nullptr;

@@ -20,6 +20,7 @@
 #include "UI/FileChoosers.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
+#include "UI/OffThread.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumHeader.h"
@@ -127,6 +128,13 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     m_error->setContentsMargins(sideMargin, 0, sideMargin, 6);
     m_error->hide();
     column->addWidget(m_error);
+
+    m_filesBeingRead = makeLabel(QString(), 12, QFont::Normal, Palette::secondary());
+    m_filesBeingRead->setObjectName(QStringLiteral("filesBeingRead"));
+    m_filesBeingRead->setWordWrap(true);
+    m_filesBeingRead->setContentsMargins(sideMargin, 0, sideMargin, 6);
+    m_filesBeingRead->hide();
+    column->addWidget(m_filesBeingRead);
 
     m_filterRow = new QWidget;
     auto* filterLayout = new QHBoxLayout(m_filterRow);
@@ -338,10 +346,43 @@ void ExpensesView::exportFile(bool csv)
     ExportCenter::exportData(*pdf, baseName + QStringLiteral(".pdf"), QStringLiteral("pdf"));
 }
 
+QString ExpensesView::readingText() const
+{
+    return m_filesBeingRead->isHidden() ? QString() : m_filesBeingRead->text();
+}
+
 void ExpensesView::addExpense(const std::optional<QString>& path)
 {
-    std::optional<ExpenseImport::File> file;
-    if (path) file = ExpenseImport::File{QFileInfo(*path).fileName(), ReceiptFiles::read(*path)};
+    if (!path) return addExamined(std::nullopt);
+    const QString file = QFileInfo(*path).absoluteFilePath();
+    if (m_examining.contains(file)) return;
+    m_examining.append(file);
+    refreshFilesBeingRead();
+    // A large PDF is parsed and a phone's photo decoded whole: the window goes on answering meanwhile.
+    runOffThread(this, [file] { return ExpenseImport::examine(file); },
+        [this, file](const ExpenseImport::File& examined) {
+            m_examining.removeOne(file);
+            refreshFilesBeingRead();
+            // A screen left meanwhile opens no expense behind the user's back.
+            if (isVisible()) addExamined(examined);
+            Q_EMIT fileExamined();
+        });
+}
+
+void ExpensesView::refreshFilesBeingRead()
+{
+    if (m_examining.isEmpty()) {
+        m_filesBeingRead->hide();
+        unsetCursor();
+        return;
+    }
+    m_filesBeingRead->setText(L("Lecture de « %1 »…").arg(QFileInfo(m_examining.last()).fileName()));
+    m_filesBeingRead->show();
+    setCursor(Qt::BusyCursor);
+}
+
+void ExpensesView::addExamined(const std::optional<ExpenseImport::File>& file)
+{
     const ExpenseImport::Outcome outcome = ExpenseImport::addExpense(
         m_context, file, m_company, showsPayables(), Instant::now(), Calendar::current());
     if (outcome.error) showError(*outcome.error);

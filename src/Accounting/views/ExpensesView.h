@@ -47,9 +47,14 @@ public:
     int readingsRunning() const { return m_readings; }
     // Whether the expenses are still being read from the store file (the list then says so).
     bool isLoading() const { return !m_loaded; }
+    // Files dropped or imported that are being read and judged, before their expense is made.
+    int filesBeingRead() const { return int(m_examining.size()); }
+    // The line that says so while they are.
+    QString readingText() const;
 
     void exportFile(bool csv);
-    // A blank expense (no path) or one made from the file at `path`; the editor opens on it.
+    // A blank expense (no path) or one made from the file at `path`, which is read and judged on a
+    // worker first; the editor opens on it then. The same file again meanwhile is ignored.
     void addExpense(const std::optional<QString>& path = std::nullopt);
     void edit(Expense& expense, bool createdHere = false);
     void consumePendingNewExpense();
@@ -58,6 +63,8 @@ public:
 
 Q_SIGNALS:
     void readingApplied();
+    // A file's verdict came and was acted on.
+    void fileExamined();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -68,6 +75,8 @@ protected:
 private:
     void rebuildHeader();
     void showLoading();
+    void addExamined(const std::optional<ExpenseImport::File>& file);
+    void refreshFilesBeingRead();
     void startReading(const QUuid& expenseID, const QByteArray& bytes);
     void showError(const QString& text);
     void clearError();
@@ -84,6 +93,7 @@ private:
     QList<int> m_years;
     bool m_dropTargeted = false;
     int m_readings = 0;
+    QStringList m_examining; // the paths being read, in the order they came
 
     QLayout* m_column = nullptr;
     PremiumHeader* m_header = nullptr;
@@ -91,6 +101,7 @@ private:
     YearSelector* m_yearSelector = nullptr;
     QWidget* m_exportMenu = nullptr;
     QLabel* m_error = nullptr;
+    QLabel* m_filesBeingRead = nullptr;
     QWidget* m_filterRow = nullptr;
     PremiumSegmented* m_filter = nullptr;
     QStackedLayout* m_stack = nullptr;

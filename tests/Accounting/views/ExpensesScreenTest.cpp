@@ -51,7 +51,8 @@ protected:
         later->setDueDate(Calendar::current().startOfDay(QDate::currentDate().addDays(20)));
         computer = expense(thisYear(3, 2), 180000, "LDLC", "Ordinateur portable", "hardware");
         computer->setVatCents(30000);
-        auto* asset = context->create<FixedAsset>(QStringLiteral("Ordinateur portable"), 150000, thisYear(3, 2));
+        auto* asset
+            = context->create<FixedAsset>(QStringLiteral("Ordinateur portable"), 150000, thisYear(3, 2));
         asset->setExpenseID(computer->id());
         expense(thisYear(3, 9), 3450, "", "Repas client", "meals");
         ASSERT_TRUE(context->save());
@@ -60,12 +61,29 @@ protected:
     Expense* computer = nullptr;
 };
 
+// A file dropped or imported is read and judged on a worker; its expense comes when the verdict does.
+void addFile(ExpensesView* view, const QString& path)
+{
+    QSignalSpy examined(view, &ExpensesView::fileExamined);
+    view->addExpense(path);
+    ASSERT_TRUE(examined.wait(20000)) << path.toStdString();
+}
+
+void attachFile(ExpenseEditor* editor, const QString& path)
+{
+    QSignalSpy examined(editor, &ExpenseEditor::attachmentExamined);
+    editor->attach(path);
+    ASSERT_TRUE(examined.wait(20000)) << path.toStdString();
+}
+
 } // namespace
 
 TEST_F(ExpensesScreenTest, TheYearsRegisterAndTheBillsToPay)
 {
     fillYear();
-    ASSERT_EQ(Recurring::runDueExpenses(*context, Instant::fromDateTime(QDateTime(QDate(QDate::currentDate().year(), 3, 6), QTime(9, 0)))), 2);
+    ASSERT_EQ(Recurring::runDueExpenses(*context,
+                  Instant::fromDateTime(QDateTime(QDate(QDate::currentDate().year(), 3, 6), QTime(9, 0)))),
+        2);
     auto* view = new ExpensesView(*context, &navigation);
     show(view);
     picture(QStringLiteral("purchases-register"));
@@ -76,7 +94,8 @@ TEST_F(ExpensesScreenTest, TheYearsRegisterAndTheBillsToPay)
     view->setListFilter(PurchasesRegister::ListFilter::toPay);
     ASSERT_EQ(view->displayed().size(), 2);
     EXPECT_EQ(view->displayed().first().expense, overdue); // due first
-    EXPECT_EQ(view->header()->subtitleLabel()->text(), QStringLiteral("2 à payer · 570,00\u00A0€ · dont 1 en retard"));
+    EXPECT_EQ(view->header()->subtitleLabel()->text(),
+        QStringLiteral("2 à payer · 570,00\u00A0€ · dont 1 en retard"));
     picture(QStringLiteral("purchases-to-pay"));
 
     view->setCategory(ExpenseCategory::energy);
@@ -123,8 +142,10 @@ TEST_F(ExpensesScreenTest, AMicroEntrepreneurKeepsTheRegisterOfPurchases)
         QTest::qWait(10);
         ASSERT_TRUE(view->editor());
         EXPECT_EQ(context->count<Expense>(), 1);
-        if (escape) QTest::keyClick(view->editor(), Qt::Key_Escape);
-        else view->editor()->QDialog::close();
+        if (escape)
+            QTest::keyClick(view->editor(), Qt::Key_Escape);
+        else
+            view->editor()->QDialog::close();
         QTest::qWait(10);
         EXPECT_EQ(context->count<Expense>(), 0);
         EXPECT_FALSE(context->hasChanges());
@@ -146,7 +167,8 @@ TEST_F(ExpensesScreenTest, TheEditorOfARealBasisCompany)
     editor->setAssetKind(FixedAssetKind::furniture);
     EXPECT_EQ(editor->assetDraft().durationMonths, 120);
     EXPECT_TRUE(editor->canSave());
-    EXPECT_TRUE(editor->depreciationPreview().startsWith(QStringLiteral("Amortissement linéaire de 1\u202F500,00\u00A0€ (10\u00A0% par an)")))
+    EXPECT_TRUE(editor->depreciationPreview().startsWith(
+        QStringLiteral("Amortissement linéaire de 1\u202F500,00\u00A0€ (10\u00A0% par an)")))
         << qPrintable(editor->depreciationPreview());
     QTest::qWait(20);
     editor->grab().save(galleryPath(QStringLiteral("expense-editor-asset.png")));
@@ -158,7 +180,8 @@ TEST_F(ExpensesScreenTest, TheEditorOfARealBasisCompany)
     QTest::qWait(20);
     editor->grab().save(galleryPath(QStringLiteral("expense-editor-payable.png")));
     editor->setFrequency(PaymentFrequency::yearly);
-    EXPECT_TRUE(editor->recurrenceNote().startsWith(QStringLiteral("Prochaine dépense créée automatiquement le ")));
+    EXPECT_TRUE(
+        editor->recurrenceNote().startsWith(QStringLiteral("Prochaine dépense créée automatiquement le ")));
     ASSERT_TRUE(editor->save());
     EXPECT_TRUE(Recurring::series(*computer, *context));
     EXPECT_EQ(FixedAssetStore::asset(*computer, *context)->durationMonths(), 120);
@@ -226,7 +249,7 @@ TEST_F(ExpensesScreenTest, AnExistingExpenseEmptiedIsKeptAndAFailedSaveIsShown)
     view->edit(*old);
     editor = view->editor();
     type(editor->amountField(), QStringLiteral("15"));
-    Client stranger {QStringLiteral("Hors du magasin")};
+    Client stranger{QStringLiteral("Hors du magasin")};
     Document* broken = context->create<Document>();
     broken->setClient(&stranger);
     EXPECT_FALSE(editor->save());
@@ -250,7 +273,7 @@ TEST_F(ExpensesScreenTest, DroppedFilesBecomeExpensesReadInTheBackground)
     pdf.close();
 
     QSignalSpy landed(view, &ExpensesView::readingApplied);
-    view->addExpense(pdfPath);
+    addFile(view, pdfPath);
     ASSERT_TRUE(view->editor());
     Expense& fromPDF = view->editor()->expense();
     EXPECT_EQ(fromPDF.label(), QStringLiteral("ticket boulangerie"));
@@ -265,7 +288,7 @@ TEST_F(ExpensesScreenTest, DroppedFilesBecomeExpensesReadInTheBackground)
 
     const QString photoPath = folder.filePath(QStringLiteral("photo ticket.png"));
     ASSERT_TRUE(receiptPicture(receiptLines(date)).save(photoPath));
-    view->addExpense(photoPath);
+    addFile(view, photoPath);
     Expense& fromPhoto = view->editor()->expense();
     ASSERT_TRUE(landed.wait(60000));
     EXPECT_EQ(fromPhoto.amountCents(), 2090);
@@ -278,7 +301,7 @@ TEST_F(ExpensesScreenTest, DroppedFilesBecomeExpensesReadInTheBackground)
     preview.grab().save(galleryPath(QStringLiteral("attachment-preview.png")));
 
     // A file that cannot be read still gives an expense, and says why.
-    view->addExpense(folder.filePath(QStringLiteral("absent.pdf")));
+    addFile(view, folder.filePath(QStringLiteral("absent.pdf")));
     EXPECT_TRUE(view->errorText().startsWith(QStringLiteral("Justificatif non copié : ")));
     EXPECT_FALSE(view->editor()->expense().attachmentFileName());
 }
@@ -291,7 +314,7 @@ TEST_F(ExpensesScreenTest, ASupplierEInvoiceFillsTheExpenseOnceOnly)
     show(view);
     const QString path
         = fixturePath(QStringLiteral("third_party/einvoice-samples/CII/EN16931_Einfach.cii.xml"));
-    view->addExpense(path);
+    addFile(view, path);
     ASSERT_TRUE(view->editor());
     Expense& filled = view->editor()->expense();
     EXPECT_FALSE(filled.supplier().isEmpty());
@@ -301,7 +324,7 @@ TEST_F(ExpensesScreenTest, ASupplierEInvoiceFillsTheExpenseOnceOnly)
     EXPECT_EQ(view->readingsRunning(), 0);
     ASSERT_TRUE(view->editor()->save());
 
-    view->addExpense(path);
+    addFile(view, path);
     EXPECT_TRUE(view->errorText().endsWith(QStringLiteral(" est déjà dans vos dépenses.")));
     EXPECT_EQ(&view->editor()->expense(), &filled);
     EXPECT_EQ(context->count<Expense>(), 1);
@@ -333,8 +356,10 @@ TEST_F(ExpensesScreenTest, ADropOfSeveralFilesMakesOneExpenseFromTheFirst)
     EXPECT_TRUE(enter.isAccepted());
     picture(QStringLiteral("purchases-drop-highlight"));
     QSignalSpy landed(view, &ExpensesView::readingApplied);
+    QSignalSpy examined(view, &ExpensesView::fileExamined);
     QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &drop);
+    ASSERT_TRUE(examined.wait(20000));
     QTest::qWait(20);
     ASSERT_TRUE(view->editor());
     EXPECT_EQ(context->count<Expense>(), 1);
@@ -416,9 +441,10 @@ TEST_F(ExpensesScreenTest, AFileThatIsNoReceiptIsRefusedWhereverItComesInAndNoth
         files.setUrls({QUrl::fromLocalFile(path)});
         QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view, &enter);
+        QSignalSpy examined(view, &ExpensesView::fileExamined);
         QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view, &drop);
-        QTest::qWait(20);
+        ASSERT_TRUE(examined.wait(20000));
         EXPECT_EQ(view->errorText(), message);
         EXPECT_FALSE(view->editor());
         EXPECT_EQ(view->readingsRunning(), 0);
@@ -433,7 +459,7 @@ TEST_F(ExpensesScreenTest, AFileThatIsNoReceiptIsRefusedWhereverItComesInAndNoth
     view->addExpense();
     ASSERT_TRUE(view->editor());
     ExpenseEditor* editor = view->editor();
-    editor->attach(pdfPath);
+    attachFile(editor, pdfPath);
     EXPECT_EQ(editor->errorText(), QString());
     const std::optional<QString> kept = editor->expense().attachmentFileName();
     ASSERT_TRUE(kept);
@@ -446,13 +472,13 @@ TEST_F(ExpensesScreenTest, AFileThatIsNoReceiptIsRefusedWhereverItComesInAndNoth
         {folder.filePath(QStringLiteral("absent.pdf")), QStringLiteral("Justificatif non joint : ")},
     };
     for (const auto& [path, message] : notAttached) {
-        editor->attach(path);
+        attachFile(editor, path);
         EXPECT_TRUE(editor->errorText().startsWith(message)) << editor->errorText().toStdString();
         EXPECT_EQ(editor->expense().attachmentFileName(), kept);
     }
     EXPECT_EQ(context->count<Attachment>(), 1);
     picture(QStringLiteral("expense-editor-refused-attachment"), editor);
-    editor->attach(pdfPath); // a receipt after all: the refusal goes
+    attachFile(editor, pdfPath); // a receipt after all: the refusal goes
     EXPECT_EQ(editor->errorText(), QString());
     EXPECT_EQ(context->count<Attachment>(), 2);
 }
@@ -468,7 +494,7 @@ TEST_F(ExpensesScreenTest, WebPAndTiffPhotosOfAReceiptAreKeptReadAndShown)
     show(view);
     QSignalSpy landed(view, &ExpensesView::readingApplied);
     for (const char* name : {"receipts/receipt.webp", "receipts/receipt.tif"}) {
-        view->addExpense(fixturePath(QString::fromLatin1(name)));
+        addFile(view, fixturePath(QString::fromLatin1(name)));
         ASSERT_TRUE(view->editor()) << name << " " << view->errorText().toStdString();
         Expense& expense = view->editor()->expense();
         ASSERT_TRUE(landed.wait(60000)) << name;
@@ -496,9 +522,9 @@ TEST_F(ExpensesScreenTest, WithoutTextRecognitionThePhotoIsKeptAndTheEditorSaysS
     ASSERT_TRUE(receiptPicture(receiptLines(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))))
                     .save(photoPath));
     QSignalSpy landed(view, &ExpensesView::readingApplied);
-    view->addExpense(photoPath);
+    addFile(view, photoPath);
     ASSERT_TRUE(view->editor());
-    const bool read = landed.wait(60000);
+    const bool read = landed.count() > 0 || landed.wait(60000);
     if (saved.isNull())
         qunsetenv("TESSDATA_PREFIX");
     else
@@ -513,4 +539,50 @@ TEST_F(ExpensesScreenTest, WithoutTextRecognitionThePhotoIsKeptAndTheEditorSaysS
             "ses montants et sa date sont à saisir."));
     EXPECT_TRUE(view->errorText().isEmpty());
     view->editor()->grab().save(galleryPath(QStringLiteral("expense-editor-without-recognition.png")));
+}
+
+// A dropped or attached file is read and judged on a worker (a phone's photo is decoded whole): the screen
+// says so and answers meanwhile, and a screen or sheet closed before the verdict keeps nothing.
+TEST_F(ExpensesScreenTest, AFileIsJudgedOffTheWindowAndAScreenClosedMeanwhileKeepsNothing)
+{
+    QTemporaryDir folder;
+    const QString pdfPath = folder.filePath(QStringLiteral("ticket.pdf"));
+    QFile pdf(pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write(receiptPDF(receiptLines(QStringLiteral("14/03/2025"))));
+    pdf.close();
+
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    QSignalSpy examined(view, &ExpensesView::fileExamined);
+    view->addExpense(pdfPath);
+    view->addExpense(pdfPath); // dropped twice before the first verdict: one expense
+    EXPECT_FALSE(view->editor());
+    EXPECT_EQ(view->filesBeingRead(), 1);
+    EXPECT_EQ(view->readingText(), QStringLiteral("Lecture de « ticket.pdf »…"));
+    ASSERT_TRUE(examined.wait(20000));
+    QTest::qWait(50);
+    EXPECT_EQ(examined.count(), 1);
+    EXPECT_EQ(view->filesBeingRead(), 0);
+    EXPECT_TRUE(view->readingText().isEmpty());
+    ASSERT_TRUE(view->editor());
+    EXPECT_EQ(context->count<Expense>(), 1);
+
+    // The sheet closed before its file's verdict: nothing attached, nothing stored.
+    ExpenseEditor* editor = view->editor();
+    QSignalSpy attached(editor, &ExpenseEditor::attachmentExamined);
+    const int attachments = int(context->count<Attachment>());
+    editor->attach(pdfPath);
+    EXPECT_TRUE(editor->isReadingAttachment());
+    editor->close();
+    QTest::qWait(1000);
+    EXPECT_EQ(attached.count(), 0);
+    EXPECT_EQ(context->count<Attachment>(), attachments);
+
+    // The screen gone before the verdict: no expense, and nothing touches what is gone.
+    view->addExpense(pdfPath);
+    delete view;
+    QTest::qWait(1000);
+    EXPECT_EQ(context->count<Expense>(), 1);
+    EXPECT_EQ(context->count<Attachment>(), attachments);
 }
