@@ -62,7 +62,7 @@ inline std::unique_ptr<TavolinApp> startApplication(const QString& path, MemoryD
     services.store = std::make_unique<StoreShellStore>(*StoreContext::open(path));
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
     auto app = std::make_unique<TavolinApp>(
-        LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+        *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app->showMainWindow();
     return app;
 }

@@ -6,7 +6,8 @@
 //   TAVOLIN_BENCH_SCALE=4 taskset -c 0,1 build-bench/bench/GrowthBench
 // Targets at 4 times (20,000 clients, 40,000 documents, 80,000 payments and expenses): the clients
 // screen opens under 150 ms, a search keystroke under 30 ms, the invoices section first opens under
-// 300 ms, the window is painted under 0.4 s and settled (every home figure in) under 0.8 s, and nothing
+// 300 ms, the window is painted under 0.4 s and settled (every home figure in) under 0.8 s, a later
+// start paints under 0.3 s whatever the desktop's settings portal does, and nothing
 // freezes the window over 50 ms (`longestFreezeMs`). The clients screen's first opening in a process
 // (`firstMs`) is only that when this benchmark runs first, as it does without a filter.
 #include "Accounting/Bank/BankStatementImport.h"
@@ -177,6 +178,19 @@ static void GrowthProgramStart(benchmark::State& state)
     scaleCounter(state);
 }
 BENCHMARK(GrowthProgramStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A later start of the day while the desktop's settings portal is absent, answers after 2 s, answers
+// nonsense or never answers (`label`): the window paints without waiting for it.
+static void GrowthProgramStartWithAPortal(benchmark::State& state)
+{
+    bench::measureFirstPaintsWithAPortal(state);
+    scaleCounter(state);
+}
+BENCHMARK(GrowthProgramStartWithAPortal)
+    ->DenseRange(int(bench::PortalAtStart::absent), int(bench::PortalAtStart::silent))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 namespace {
 

@@ -146,7 +146,7 @@ void BM_ReadPDFReceipt(benchmark::State& state)
     const Instant now = paris.startOfDay(QDate(2025, 6, 1));
     for (auto _ : state) {
         const auto reading = ReceiptReader::read(bytes, now, paris);
-        if (!reading || reading->totalCents != 2090) state.SkipWithError("the receipt was not read");
+        if (!reading || !*reading || (*reading)->totalCents != 2090) state.SkipWithError("the receipt was not read");
         benchmark::DoNotOptimize(reading);
     }
 }

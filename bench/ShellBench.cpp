@@ -1,7 +1,7 @@
 // The whole program over the realistic store on disk. Targets: the first painted window of the program,
-// measured as a process, under 0.5 s; the start-up upkeep never freezing the window; a return to the
-// window under 16 ms of main-thread work, also with the reminders on and a recurring expense due; a
-// section switch under 50 ms.
+// measured as a process, under 0.5 s, and under 0.3 s whatever the desktop's settings portal does; the
+// start-up upkeep never freezing the window; a return to the window under 16 ms of main-thread work, also
+// with the reminders on and a recurring expense due; a section switch under 50 ms.
 #include "Shell/AppLock.h"
 #include "App/ReminderPlanning.h"
 #include "App/RootView.h"
@@ -67,7 +67,7 @@ std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QSt
     services.searchIndex = std::make_unique<FileSearchIndex>(
         QFileInfo(storePath).absolutePath() + QStringLiteral("/Index/recherche.json"));
     auto app = std::make_unique<TavolinApp>(
-        LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+        *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app->navigation()->setSection(section);
     app->showMainWindow();
     return app;
@@ -101,6 +101,18 @@ static void ProgramFirstPaint(benchmark::State& state)
         state.SetIterationTime(firstPaintSeconds(home));
 }
 BENCHMARK(ProgramFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The same on a session bus where the desktop's settings portal is absent, answers after 2 s, answers
+// nonsense or never answers: the first paint waits for none of them (target: 300 ms from the start).
+static void ProgramFirstPaintWithAPortal(benchmark::State& state)
+{
+    bench::measureFirstPaintsWithAPortal(state);
+}
+BENCHMARK(ProgramFirstPaintWithAPortal)
+    ->DenseRange(int(bench::PortalAtStart::absent), int(bench::PortalAtStart::silent))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 // Inside the program: start-up to the end of the upkeep; the counter is the longest time the window
 // could not answer (the target: within a frame or two).

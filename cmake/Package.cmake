@@ -13,7 +13,11 @@ set(TAVOLIN_DESKTOP_FILES
     # The desktop's search: GNOME Shell's provider, KRunner's plug-in, and the bus's start of both.
     resources/desktop/${TAVOLIN_DESKTOP_ID}.search-provider.ini ${CMAKE_INSTALL_DATADIR}/gnome-shell/search-providers
     resources/desktop/${TAVOLIN_DESKTOP_ID}.krunner.desktop ${CMAKE_INSTALL_DATADIR}/krunner/dbusplugins
-    resources/desktop/${TAVOLIN_DESKTOP_ID}.SearchProvider.service ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
+    resources/desktop/${TAVOLIN_DESKTOP_ID}.SearchProvider.service ${CMAKE_INSTALL_DATADIR}/dbus-1/services
+    # The reminders while the program is closed: each user's systemd runs them once the program has
+    # enabled the timer for that user; they go with the package, leaving only a link systemd ignores.
+    resources/desktop/${TAVOLIN_DESKTOP_ID}-reminders.service lib/systemd/user
+    resources/desktop/${TAVOLIN_DESKTOP_ID}-reminders.timer lib/systemd/user)
 list(LENGTH TAVOLIN_DESKTOP_FILES desktop_count)
 math(EXPR desktop_last "${desktop_count} - 1")
 foreach(index RANGE 0 ${desktop_last} 2)
@@ -38,6 +42,13 @@ add_custom_command(
   DEPENDS tavolin_app_icon_writer
   COMMENT "Painting the application's icons"
   VERBATIM)
+
+# The screenshots the metainfo shows, made by the program itself on a sample business
+# (scripts/make-screenshots builds this tool and writes them into resources/screenshots).
+add_executable(tavolin_screenshot_writer EXCLUDE_FROM_ALL tools/ScreenshotWriter.cpp)
+target_link_libraries(tavolin_screenshot_writer PRIVATE tavolin_ui)
+file(GLOB TAVOLIN_SCREENSHOTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/screenshots/*.png)
+install(FILES ${TAVOLIN_SCREENSHOTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/tavolin/screenshots)
 
 # Debian wants the changelog and the manual page compressed, reproducibly (no name or time inside).
 set(package_doc ${CMAKE_BINARY_DIR}/package-doc)
@@ -64,6 +75,11 @@ endforeach()
 install(FILES ${package_doc}/tavolin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES resources/package/copyright ${package_doc}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavolin)
+# The lock asks PAM for the service "tavolin": without its own file PAM would fall back to
+# /etc/pam.d/other, which an administrator may set to refuse everything. A conffile: an administrator's
+# change to it is kept across updates.
+install(FILES resources/package/tavolin.pam DESTINATION /etc/pam.d RENAME tavolin)
+file(WRITE ${CMAKE_BINARY_DIR}/package-control/conffiles "/etc/pam.d/tavolin\n")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavolin)
@@ -74,7 +90,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SECTION office)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.norvane.fr/fr/tavolin)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "invoicing and bookkeeping for small French businesses
@@ -84,10 +100,16 @@ numbering, PDF and Factur-X e-invoices, payments and reminders, the
 receipts book and purchases register, VAT returns and the FEC file for
 the accountant. It speaks French, English, Spanish and German.")
 # The libraries the program links are found by dpkg-shlibdeps. Text recognition is opened only when a
-# receipt is read, HEIF pictures' library when the first one is read, and some data is read from other
-# packages: those are named here.
+# receipt is read, HEIF pictures' library when the first one is read, and Qt's image-format plug-ins
+# read the WebP and TIFF files the choosers offer: those are named here. What serves an optional part
+# is only recommended, and the program says so where it is missing: text recognition's French and
+# English data (receipts are then kept with their fields left to type), OpenCV's face data (photos
+# are then cut at their centre), Qt's translations of its own dialogs. The fingerprint reader's PAM
+# module is for those who have one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libtesseract5, libheif1, tesseract-ocr-fra, tesseract-ocr-eng, opencv-data, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-noto-color-emoji, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libtesseract5, libheif1, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "tesseract-ocr-fra, tesseract-ocr-eng, opencv-data, qt6-translations-l10n, xdg-utils, fonts-noto-color-emoji, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libpam-fprintd")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/package-control/conffiles)
 include(CPack)

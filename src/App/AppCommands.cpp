@@ -1,9 +1,8 @@
 #include "App/AppCommands.h"
 
 #include "App/LockGate.h"
-#include "Shell/AppNavigation.h"
-#include "Shell/UpdateDriver.h"
 #include "Foundation/Localization.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/UpdateDriver.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
@@ -23,6 +22,11 @@ constexpr int numberedSections = 9;
 QUrl AppCommands::helpPageURL(const QString& page, AppLanguage language)
 {
     return QUrl(productWebAddress + language.rawValue() + QStringLiteral("/tavolin/") + page);
+}
+
+QKeySequence AppCommands::quitShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Q);
 }
 
 MenuCommands::MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateDriver* updates,
@@ -89,7 +93,7 @@ MenuCommands::MenuCommands(QMenuBar& menuBar, AppNavigation& navigation, UpdateD
         QKeySequence(Qt::CTRL | Qt::Key_Comma), [nav] { nav->setSection(AppSection::preferences); });
     file->addSeparator();
     QAction* quit = file->addAction(paletteSymbolImage(QStringLiteral("power"), slate()), L("Quitter"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcut(AppCommands::quitShortcut());
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, this, [this] {
         if (m_hooks.quit) m_hooks.quit();

@@ -5,6 +5,7 @@
 
 #include "Foundation/AppLanguage.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -39,6 +40,9 @@ namespace AppCommands {
 
 // The product's help pages: the web address, the language code, "/tavolin/" and the page name.
 QUrl helpPageURL(const QString& page, AppLanguage language);
+
+// The Quit command's key, in the menu and over the lock screens.
+QKeySequence quitShortcut();
 
 } // namespace AppCommands
 

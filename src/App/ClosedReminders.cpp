@@ -48,7 +48,7 @@ int runClosedReminders(int argc, char** argv)
     UserDefaults& defaults = UserDefaults::standard();
     if (!defaults.boolean(QString::fromLatin1(remindersEnabledKey), false)) {
         // Switched off while the timer was kept: it goes too.
-        ReminderTimer::remove(ReminderTimer::userUnitFolder());
+        ReminderTimer::remove(ReminderTimer::Setup::standard());
         return 0;
     }
     const Instant now = Instant::now();

@@ -1,5 +1,6 @@
 #include "App/LockOverlay.h"
 
+#include "App/AppCommands.h"
 #include "Foundation/Localization.h"
 #include "Shell/AppLock.h"
 #include "UI/ButtonStyles.h"
@@ -8,6 +9,7 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -40,11 +42,21 @@ QWidget* chip(const QString& symbol)
     layout->addStretch();
     return row;
 }
+
+// Whether the window was opened from the widget, or from a widget inside it.
+bool opensFrom(const QWidget& window, const QWidget& widget)
+{
+    for (const QWidget* opener = window.parentWidget(); opener; opener = opener->parentWidget()) {
+        if (opener == &widget) return true;
+    }
+    return false;
+}
 } // namespace
 
-LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
+LockOverlay::LockOverlay(AppLock& lock, QWidget* parent, bool takesPassword)
     : QWidget(parent)
     , m_lock(lock)
+    , m_takesPassword(takesPassword)
 {
     setObjectName(QStringLiteral("lockOverlay"));
     setAttribute(Qt::WA_StyledBackground, false);
@@ -93,6 +105,12 @@ LockOverlay::LockOverlay(AppLock& lock, QWidget* parent)
     m_error->setFont(errorFont);
     m_error->setAlignment(Qt::AlignCenter);
     lockLayout->addWidget(m_error);
+    m_elsewhere = new QLabel(L("Déverrouillez Tavolin depuis la fenêtre au premier plan."));
+    m_elsewhere->setObjectName(QStringLiteral("lockElsewhere"));
+    m_elsewhere->setAlignment(Qt::AlignCenter);
+    m_elsewhere->setWordWrap(true);
+    m_elsewhere->setFixedWidth(passwordFieldWidth);
+    lockLayout->addWidget(m_elsewhere, 0, Qt::AlignHCenter);
     layout->addWidget(m_lockPanel, 0, Qt::AlignCenter);
 
     m_coverPanel = new QWidget;
@@ -147,6 +165,17 @@ void LockOverlay::disableCovered(bool disable)
     }
     QWidget* covered = parentWidget();
     if (!covered) return;
+    // A window opened from a widget disabled here (a sheet over its screen) would be disabled with it:
+    // it has a lock screen of its own, so it stays live, its focus where it was.
+    struct Opened {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
+    QList<Opened> opened;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isEnabled() && opensFrom(*window, *covered))
+            opened.append(Opened{window, window->focusWidget()});
+    }
     for (QObject* child : covered->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         // Windows of their own (sheets) get an overlay of their own; the menu bar stays.
@@ -155,10 +184,62 @@ void LockOverlay::disableCovered(bool disable)
         widget->setEnabled(false);
         m_disabled.append(widget);
     }
+    // All enabled first: enabling a window enables those opened from it too (a message over the sheet).
+    for (const Opened& window : std::as_const(opened)) {
+        if (window.window && !window.window->isEnabled()) window.window->setEnabled(true);
+    }
+    for (const Opened& window : std::as_const(opened)) {
+        if (window.window && window.focus && window.focus->isEnabled()
+            && window.window->focusWidget() != window.focus)
+            window.focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LockOverlay::setTakesPassword(bool takes)
+{
+    if (m_takesPassword == takes) return;
+    m_takesPassword = takes;
+    if (!takes) {
+        m_password->clear();
+        giveRoomBack();
+    }
+    refresh();
+}
+
+void LockOverlay::makeRoom()
+{
+    // A small window (a message box) is made big enough for the password and its button while it
+    // takes them, and given back its size after.
+    QWidget* window = parentWidget();
+    if (!window->isWindow()) return;
+    layout()->activate();
+    const QSize needed = sizeHint() + QSize(0, geometry().top());
+    const QSize size = window->size();
+    if (size.width() >= needed.width() && size.height() >= needed.height()) return;
+    if (!m_roomBefore) m_roomBefore = Room{size, window->minimumSize(), window->maximumSize()};
+    const QSize grown = size.expandedTo(needed);
+    window->setMaximumSize(window->maximumSize().expandedTo(grown));
+    window->setMinimumSize(window->minimumSize().expandedTo(grown));
+    window->resize(grown);
+}
+
+void LockOverlay::giveRoomBack()
+{
+    if (!m_roomBefore) return;
+    const Room room = *std::exchange(m_roomBefore, std::nullopt);
+    QWidget* window = parentWidget();
+    window->setMinimumSize(room.minimum);
+    window->setMaximumSize(room.maximum);
+    window->resize(room.size);
+    // The window lays itself out again, as it would have meanwhile.
+    QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
 }
 
 void LockOverlay::keyPressEvent(QKeyEvent* event)
 {
+    // Quitting stays in reach, as in the main window's menu.
+    if (m_quit && m_lock.isLocked() && QKeySequence(event->keyCombination()) == AppCommands::quitShortcut())
+        m_quit();
     event->accept();
 }
 
@@ -179,6 +260,9 @@ bool LockOverlay::showsCover() const
 
 bool LockOverlay::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window made bigger for the lock screen keeps that size: a message box would go back to its
+    // own at its next layout.
+    if (watched == parentWidget() && event->type() == QEvent::LayoutRequest && m_roomBefore) return true;
     if (watched == parentWidget()
         && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         place();
@@ -202,28 +286,47 @@ void LockOverlay::refresh()
 {
     const bool locked = m_lock.isLocked();
     const bool covered = !locked && m_lock.isCovered();
+    const bool takes = locked && m_takesPassword;
     m_lockPanel->setVisible(locked);
     m_coverPanel->setVisible(covered);
     const std::optional<QString> error = m_lock.lastError();
     m_error->setText(error.value_or(QString()));
-    m_error->setVisible(error.has_value());
+    m_error->setVisible(m_takesPassword && error.has_value());
     const std::optional<PamMessage> said = m_lock.stackMessage();
     m_stackLine->setText(said ? said->text : QString());
     setTextColor(m_stackLine,
         said && said->style == PamMessage::Style::errorMessage ? Palette::red()
                                                                : Palette::secondary(isDarkAppearance(this)));
-    m_stackLine->setVisible(said.has_value());
-    m_cancel->setVisible(m_lock.canCancelAuthentication());
+    m_stackLine->setVisible(m_takesPassword && said.has_value());
+    m_cancel->setVisible(m_takesPassword && m_lock.canCancelAuthentication());
+    m_password->setVisible(m_takesPassword);
+    m_button->setVisible(m_takesPassword);
+    m_elsewhere->setVisible(!m_takesPassword);
     m_password->setEnabled(!m_lock.isAuthenticating());
     m_button->setEnabled(!m_lock.isAuthenticating());
     const bool wasVisible = isVisible();
+    if (locked && !m_engaged) {
+        m_engaged = true;
+        QWidget* focus = window()->focusWidget();
+        m_focusBefore = focus && !isAncestorOf(focus) ? focus : nullptr;
+    }
     disableCovered(locked);
+    if (!locked && m_engaged) {
+        m_engaged = false;
+        giveRoomBack();
+        // Back where the user was, before the lock screen goes (its field has the focus).
+        if (QWidget* focus = std::exchange(m_focusBefore, nullptr); focus && focus->isEnabled())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
     setVisible(locked || covered);
     if (locked || covered) {
         // Laid out at once, so that nothing of a half-placed panel shows in the first frame.
         layout()->activate();
         raise();
-        if (locked && (!wasVisible || !m_password->hasFocus())) m_password->setFocus();
+    }
+    if (takes) {
+        makeRoom();
+        if (!wasVisible || !m_password->hasFocus()) m_password->setFocus();
     }
 }
 

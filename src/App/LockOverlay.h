@@ -1,9 +1,13 @@
 // The lock screen and the privacy cover, laid over the whole content of a window (below its menu bar):
-// while locked, what it covers is disabled too, so that no key, shortcut or button reaches it.
+// while locked, what it covers is disabled too, so that no key, shortcut or button reaches it. Of the
+// lock screens over the program's windows, one takes the password (the one in front); the others only
+// say that the program is locked.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +21,7 @@ class LockOverlay final : public QWidget {
     Q_OBJECT
 
 public:
-    LockOverlay(AppLock& lock, QWidget* parent);
+    LockOverlay(AppLock& lock, QWidget* parent, bool takesPassword = true);
     ~LockOverlay() override;
 
     // Moves the overlay onto the window the parent sits in, so that it covers the window's bars too.
@@ -25,6 +29,13 @@ public:
 
     bool showsLockScreen() const;
     bool showsCover() const;
+    // Whether this lock screen takes the password (and shows what the system's stack says); on by
+    // default. One that stops forgets what was typed in it.
+    void setTakesPassword(bool takes);
+    bool takesPassword() const { return m_takesPassword; }
+    // The program's Quit, run by its key over this lock screen: a modal sheet keeps the key from the
+    // main window's menu.
+    void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }
     QLineEdit* passwordField() const { return m_password; }
     QPushButton* unlockButton() const { return m_button; }
     QLabel* errorLine() const { return m_error; }
@@ -44,6 +55,8 @@ private:
     void submit();
     void place();
     void disableCovered(bool disable);
+    void makeRoom();
+    void giveRoomBack();
 
     AppLock& m_lock;
     QWidget* m_lockPanel = nullptr;
@@ -54,8 +67,21 @@ private:
     QLabel* m_stackLine = nullptr;
     QPushButton* m_cancel = nullptr;
     QWidget* m_chip = nullptr;
+    QLabel* m_elsewhere = nullptr;
+    bool m_takesPassword = true;
+    std::function<void()> m_quit;
     // What this overlay disabled, enabled again when the lock lifts.
     QList<QPointer<QWidget>> m_disabled;
+    // Whether the lock screen is up, and where the window's focus was before: it goes back there.
+    bool m_engaged = false;
+    QPointer<QWidget> m_focusBefore;
+    // The window's sizes before it was made big enough for the lock screen, given back after.
+    struct Room {
+        QSize size;
+        QSize minimum;
+        QSize maximum;
+    };
+    std::optional<Room> m_roomBefore;
 };
 
 } // namespace tavolin

@@ -1,11 +1,14 @@
 #include "App/LockedWindows.h"
 
-#include "Shell/AppLock.h"
 #include "App/LockOverlay.h"
+#include "Shell/AppLock.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -19,9 +22,9 @@ bool isTransient(const QWidget* window)
     return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop;
 }
 
-bool hasOverlay(const QWidget* window)
+LockOverlay* overlayOf(const QWidget* window)
 {
-    return window->findChild<LockOverlay*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    return window ? window->findChild<LockOverlay*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 } // namespace
 
@@ -30,7 +33,17 @@ LockedWindows::LockedWindows(AppLock& lock, QObject* parent)
     , m_lock(lock)
 {
     connect(&m_lock, &AppLock::stateChanged, this, &LockedWindows::follow);
+    // The window the user comes back to takes the password; the focus has settled by the next turn.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (QWidget* active = QApplication::activeWindow()) m_lastActive = active;
+        if (m_lock.isLocked()) chooseLeadSoon();
+    });
     follow();
+}
+
+void LockedWindows::setQuit(std::function<void()> quit)
+{
+    m_quit = std::move(quit);
 }
 
 LockedWindows::~LockedWindows()
@@ -61,6 +74,7 @@ void LockedWindows::follow()
         }
         if (!m_watching) qApp->installEventFilter(this);
         m_watching = true;
+        chooseLead();
         return;
     }
     if (m_watching) qApp->removeEventFilter(this);
@@ -73,16 +87,58 @@ void LockedWindows::follow()
 
 void LockedWindows::cover(QWidget* window)
 {
-    if (isTransient(window) || hasOverlay(window)) return;
-    m_overlays.append(new LockOverlay(m_lock, window));
+    if (isTransient(window) || overlayOf(window)) return;
+    auto* overlay = new LockOverlay(m_lock, window, false);
+    overlay->setQuit(m_quit);
+    m_overlays.append(overlay);
+}
+
+void LockedWindows::chooseLeadSoon()
+{
+    if (std::exchange(m_choosing, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        m_choosing = false;
+        chooseLead();
+    });
+}
+
+void LockedWindows::chooseLead()
+{
+    if (!m_lock.isLocked()) return;
+    if (QWidget* active = QApplication::activeWindow()) m_lastActive = active;
+    QList<LockOverlay*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        LockOverlay* overlay = window->isVisible() ? overlayOf(window) : nullptr;
+        if (overlay) shown.append(overlay);
+    }
+    const auto shownOver = [&shown](const QWidget* window) -> LockOverlay* {
+        LockOverlay* overlay = overlayOf(window);
+        return shown.contains(overlay) ? overlay : nullptr;
+    };
+    // A modal sheet holds the keys (even with the program in the background); else the window in
+    // front, else the one last in front, else the main window (the one with the menu bar).
+    LockOverlay* lead = shownOver(QApplication::activeModalWidget());
+    if (!lead) lead = shownOver(QApplication::activeWindow());
+    if (!lead) lead = shownOver(m_lastActive);
+    for (LockOverlay* overlay : std::as_const(shown)) {
+        if (!lead && overlay->parentWidget()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+            lead = overlay;
+    }
+    if (!lead && !shown.isEmpty()) lead = shown.first();
+    for (LockOverlay* overlay : std::as_const(shown)) {
+        overlay->setQuit(m_quit);
+        overlay->setTakesPassword(overlay == lead);
+    }
 }
 
 bool LockedWindows::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !widget->isWindow()) return false;
-    // A window that opens during the lock (a finished export's dialog, a message) is covered as it shows.
+    // A window that opens during the lock (a finished export's dialog, a message) is covered as it shows;
+    // a window that opens or closes may change the one in front.
     if (event->type() == QEvent::Show) cover(widget);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) chooseLeadSoon();
     // The window manager's close button would run a sheet's close, which may save; quitting still
     // closes every window.
     const auto covers = [widget](const QPointer<LockOverlay>& overlay) {

@@ -27,24 +27,9 @@
 
 namespace tavolin {
 
-QWidget* makeLoadErrorScreen(const QString& detail)
-{
-    // The folder is named in full: a user who cannot open the program cannot look it up in it.
-    auto* screen = new EmptyStateView(L("Impossible d'ouvrir les données"),
-        L("Rien n'a été modifié. Vos sauvegardes sont dans le dossier %1. Détail : %2")
-            .arg(QDir::toNativeSeparators(StoreFiles::copiesFolder()), detail),
-        QStringLiteral("exclamationmark.triangle.fill"), Palette::red());
-    screen->setObjectName(QStringLiteral("loadError"));
-    screen->titleLabel()->setObjectName(QStringLiteral("loadErrorTitle"));
-    screen->messageLabel()->setObjectName(QStringLiteral("loadErrorMessage"));
-    screen->messageLabel()->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return screen;
-}
-
 QWidget* makeLoadErrorScreen(const StoreOpenFailure& failure)
 {
-    if (failure.error == StoreOpenError::damaged) return new DamagedStoreScreen(failure);
-    return makeLoadErrorScreen(failure.message());
+    return new DamagedStoreScreen(failure);
 }
 
 MainWindow::MainWindow(std::function<RootView*()> buildContent, StoreOpenFailure loadFailure,

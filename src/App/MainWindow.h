@@ -56,9 +56,8 @@ private:
     ExportPresenter* m_exportPresenter;
 };
 
-// The screen shown instead of the sections when the data could not be opened.
-QWidget* makeLoadErrorScreen(const QString& detail);
-// The same for a failure: a damaged file gets the screen that offers its newest good copy.
+// The screen shown instead of the sections when the data could not be opened: what happened, what to
+// do, and for a file a copy or a backup may replace, the way to put one in its place.
 QWidget* makeLoadErrorScreen(const StoreOpenFailure& failure);
 
 } // namespace tavolin

@@ -16,6 +16,7 @@
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
@@ -58,9 +59,7 @@ QLabel* secondaryText(const QString& text, int pixelSize)
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    label->setPalette(palette);
+    setTextColor(label, Palette::secondary());
     return label;
 }
 
@@ -98,6 +97,7 @@ OnboardingDialog::OnboardingDialog(ShellStore& store, UserDefaults& defaults, QW
     showStatusGuide = [this](QWidget* over) { StatusGuideView::present(over, m_store.storeContext()); };
     setModal(true);
     setFixedSize(sheetSize, sheetSize);
+    keepSheetOnScreen(*this);
     fitToScreen();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

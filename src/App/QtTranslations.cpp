@@ -1,6 +1,8 @@
 #include "App/QtTranslations.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -20,6 +22,13 @@ std::unique_ptr<QTranslator>& installed()
 QString systemFolder()
 {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool isInstalled(AppLanguage language, const QString& folder)
+{
+    if (language == AppLanguage::english) return true;
+    return QFileInfo::exists(QDir(folder.isEmpty() ? systemFolder() : folder)
+                                 .filePath(QStringLiteral("qt_%1.qm").arg(language.rawValue())));
 }
 
 bool install(AppLanguage language, const QString& folder)

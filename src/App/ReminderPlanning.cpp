@@ -5,8 +5,6 @@
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 
-#include <QCoreApplication>
-
 namespace tavolin {
 
 ReminderPlanning::ReminderPlanning(StoreContext& context, std::unique_ptr<NotificationScheduler> scheduler,
@@ -42,11 +40,11 @@ std::shared_ptr<ReminderPlanning> makeDesktopReminderPlanning(StoreContext& cont
     auto planning = std::make_shared<ReminderPlanning>(context, std::move(scheduler), defaults);
     if (!isRunningTests()) {
         planning->afterPlanning = [](bool enabled) {
+            const ReminderTimer::Setup setup = ReminderTimer::Setup::standard();
             if (enabled)
-                ReminderTimer::install(
-                    ReminderTimer::userUnitFolder(), QCoreApplication::applicationFilePath());
+                ReminderTimer::install(setup);
             else
-                ReminderTimer::remove(ReminderTimer::userUnitFolder());
+                ReminderTimer::remove(setup);
         };
     }
     return planning;

@@ -13,6 +13,7 @@
 #include "Shell/AppLock.h"
 #include "Shell/AppNavigation.h"
 #include "UI/ButtonStyles.h"
+#include "UI/EntranceEffect.h"
 #include "UI/Environment.h"
 #include "UI/LayerTransition.h"
 #include "UI/Palette.h"
@@ -23,14 +24,13 @@
 #include "UI/SymbolIcon.h"
 #include "UI/SymbolIconEngine.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -82,6 +82,22 @@ QIcon sidebarIcon(const QString& symbol, const QColor& color)
     return selectableSymbolIcon(symbol, color, Qt::white);
 }
 
+// Writes the groups' headings in the secondary text colour of the appearance the sidebar shows in when
+// it paints: a colour put on the items when they are made would keep the appearance of that moment.
+class SidebarDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(sectionRole).isValid()) return;
+        const QColor heading = Palette::secondary(isDarkAppearance(option->widget));
+        option->palette.setColor(QPalette::Text, heading);
+    }
+};
+
 } // namespace
 
 RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
@@ -112,6 +128,7 @@ RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, 
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
     m_sidebar->setFrameShape(QFrame::NoFrame);
     m_sidebar->setAccessibleName(QStringLiteral("Tavolin"));
+    m_sidebar->setItemDelegate(new SidebarDelegate(m_sidebar));
     splitter->addWidget(m_sidebar);
     m_detail = new PremiumBackground;
     m_detail->setObjectName(QStringLiteral("detail"));
@@ -207,7 +224,6 @@ void RootView::rebuildSidebar()
         headerFont.setBold(true);
         headerFont.setPointSizeF(headerFont.pointSizeF() * 0.85);
         header->setFont(0, headerFont);
-        header->setForeground(0, palette().color(QPalette::PlaceholderText));
         for (AppSection section : group.sections) {
             auto* row = new QTreeWidgetItem(
                 m_sidebar, {title(section, company.legalForm(), company.accountingBasis())});
@@ -251,20 +267,7 @@ void RootView::showSection(AppSection section)
     m_detail->layout()->addWidget(m_screen);
     // The screen was made outside the window: its header learns only now that it belongs in the bar.
     Environment::announce(m_screen);
-    if (animateSections && isVisible()) {
-        auto* effect = new QGraphicsOpacityEffect(m_screen);
-        m_screen->setGraphicsEffect(effect);
-        auto* fade = new QPropertyAnimation(effect, "opacity", m_screen);
-        fade->setDuration(sectionFadeMs);
-        fade->setStartValue(0.0);
-        fade->setEndValue(1.0);
-        fade->setEasingCurve(QEasingCurve::OutCubic);
-        QPointer<QWidget> screen = m_screen;
-        connect(fade, &QPropertyAnimation::finished, this, [screen] {
-            if (screen) screen->setGraphicsEffect(nullptr);
-        });
-        fade->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+    if (animateSections && isVisible()) playEntrance(m_screen, sectionDrop, sectionFadeMs);
     m_lockOverlay ? m_lockOverlay->raise() : void();
 }
 

@@ -35,6 +35,8 @@ public:
     static constexpr int sidebarMinimumWidth = 200;
     static constexpr int sidebarIdealWidth = 220;
     static constexpr int sectionFadeMs = 220;
+    // How far below its place a section's screen starts as it fades in.
+    static constexpr qreal sectionDrop = 8;
 
     RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
         StartupMaintenance& maintenance, std::shared_ptr<const PreferencesServices> preferences = {},

@@ -3,6 +3,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Foundation/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Shell/AppNavigation.h"
 
 #include <QDir>
@@ -130,8 +131,7 @@ namespace SearchIndex {
 
 bool isEnabled(const UserDefaults& defaults)
 {
-    const QVariant value = defaults.value(QStringLiteral("spotlightEnabled"));
-    return value.typeId() == QMetaType::Bool ? value.toBool() : true;
+    return Preferences::searchIndexOn(defaults);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "App/SingleInstance.h"
 #include "Foundation/DesktopIdentity.h"
+#include "Foundation/FileDefaults.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppLock.h"
 
@@ -12,10 +13,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
-#include <QSettings>
 #include <QTimer>
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace tavolin {
@@ -227,11 +226,7 @@ SearchProvider::Sources standardSearchSources()
     SearchProvider::Sources sources;
     sources.items = [kept] {
         // The settings as the program last wrote them (the standard defaults keep what they read).
-        QSettings settings(
-            QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavolin"), QStringLiteral("Tavolin"));
-        MemoryDefaults defaults;
-        for (const QString& key : settings.allKeys())
-            defaults.setValue(key, settings.value(key));
+        const FileDefaults defaults(FileDefaults::standardPath());
         if (!SearchIndex::isEnabled(defaults) || AppLock::isEnabledIn(defaults)) return QList<SearchItem>();
         const QString path = FileSearchIndex::standardPath();
         const QFileInfo file(path);
@@ -249,14 +244,6 @@ SearchProvider::Sources standardSearchSources()
         QProcess::startDetached(QCoreApplication::applicationFilePath(), commandArguments(commands));
     };
     return sources;
-}
-
-bool isSearchProviderLaunch(int argc, char** argv)
-{
-    for (int index = 1; index < argc; ++index) {
-        if (argv[index] && std::strcmp(argv[index], "--search-provider") == 0) return true;
-    }
-    return false;
 }
 
 int runSearchProvider(int argc, char** argv)

@@ -90,8 +90,7 @@ private:
 // the program started with the commands.
 SearchProvider::Sources standardSearchSources();
 
-// The provider's process: true when the command line asks for it.
-bool isSearchProviderLaunch(int argc, char** argv);
+// The provider's process ("tavolin --search-provider").
 int runSearchProvider(int argc, char** argv);
 
 // org.gnome.Shell.SearchProvider2 over a provider.

@@ -22,12 +22,20 @@ std::optional<ShortcutAction> actionOfVerb(QStringView text)
     return std::nullopt;
 }
 
+} // namespace
+
 bool takesArgument(ShortcutAction action)
 {
     return action == ShortcutAction::startTimer || action == ShortcutAction::openItem
         || action == ShortcutAction::search || action == ShortcutAction::shopCallback;
 }
-} // namespace
+
+QList<ShortcutAction> commandLineActions()
+{
+    QList<ShortcutAction> actions = allActions;
+    actions.removeOne(ShortcutAction::shopCallback);
+    return actions;
+}
 
 QString verb(ShortcutAction action)
 {
@@ -77,38 +85,6 @@ QString title(ShortcutAction action)
         return L("Connexion de la boutique");
     }
     return {};
-}
-
-QList<ShortcutCommand> parseShortcutCommands(const QStringList& arguments)
-{
-    QList<ShortcutCommand> commands;
-    for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString& argument = arguments[index];
-        // The desktop opens "tavolin-boutique:" addresses (WordPress's answer) with the program.
-        if (ShopCallbackInbox::isCallback(QUrl(argument))) {
-            commands.append({ShortcutAction::shopCallback, argument});
-            continue;
-        }
-        const qsizetype equals = argument.indexOf(u'=');
-        const QStringView name = equals < 0 ? QStringView(argument) : QStringView(argument).left(equals);
-        const std::optional<ShortcutAction> action = actionOfVerb(name);
-        if (!action) continue;
-        ShortcutCommand command{*action, {}};
-        if (takesArgument(*action)) {
-            if (equals >= 0)
-                command.argument = argument.mid(equals + 1);
-            else if (index + 1 < arguments.size() && !arguments[index + 1].startsWith(u'-'))
-                command.argument = arguments[++index];
-        } else if (equals >= 0) {
-            continue;
-        }
-        if ((*action == ShortcutAction::openItem || *action == ShortcutAction::search
-                || *action == ShortcutAction::shopCallback)
-            && command.argument.trimmed().isEmpty())
-            continue;
-        commands.append(command);
-    }
-    return commands;
 }
 
 QByteArray encode(const ShortcutCommand& command)

@@ -39,10 +39,10 @@ QString verb(ShortcutAction action);
 // The action's title in the current language.
 QString title(ShortcutAction action);
 
-// The commands of a command line, in order: "--new-quote", "--start-timer" with "=Task" or the next
-// argument when it is not an option, "--open-item=document:UUID", "--search=terms", a "tavolin-boutique:" address as
-// shopCallback... Unknown arguments are left out.
-QList<ShortcutCommand> parseShortcutCommands(const QStringList& arguments);
+// The actions a command line names by their verb (a shop's answer comes as a bare address instead).
+QList<ShortcutAction> commandLineActions();
+// Whether the action carries a value: the task, the item, the terms, the address.
+bool takesArgument(ShortcutAction action);
 
 // The one-line form sent to the running instance, and its reading (nothing for a line that names no
 // action, so that nothing else can be made to run).

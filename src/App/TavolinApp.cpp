@@ -14,6 +14,7 @@
 #include "Data/Export/UnfinishedExports.h"
 #include "Data/views/BackupSheets.h"
 #include "Data/views/ExportSheets.h"
+#include "Documents/Messaging/ReminderTimer.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
@@ -58,7 +59,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
         m_store = std::move(services.store);
     } else {
         std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> opened
-            = openShellStore(isRunningTests());
+            = services.openStore ? services.openStore() : openShellStore(isRunningTests());
         if (opened)
             m_store = std::move(*opened);
         else
@@ -80,6 +81,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     }
     m_gate = std::make_unique<LockGate>(*m_lock);
     m_lockedWindows = std::make_unique<LockedWindows>(*m_lock);
+    m_lockedWindows->setQuit([this] { quit(); });
 
     if (m_store) {
         m_tasks = services.tasks
@@ -114,8 +116,9 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
                 if (!context || context->path() != path || m_loadFailure) return;
                 m_maintenance->setHeld(true);
                 m_loadFailure = StoreOpenFailure{StoreOpenError::damaged, reason,
-                    StoreCopies::latestGoodCopy(StoreFiles::copiesFolder()).value_or(QString()), path};
+                    StoreCopies::latestGoodCopy(StoreFiles::copiesFolder()).value_or(QString()), path, true};
                 if (m_window) m_window->showLoadFailure(*m_loadFailure);
+                offerRestoreOverFailure();
             });
         intents.search = [this](const QString& terms) {
             if (m_window && m_window->rootView()) m_window->rootView()->showSearch(terms, *m_searchIndex);
@@ -144,6 +147,10 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
             this, [this, language] { setLanguage(language); }, Qt::QueuedConnection);
     };
     m_preferences->requestNotifications = &requestNotificationAccess;
+    m_preferences->qtTranslated = [](AppLanguage language) { return QtTranslations::isInstalled(language); };
+    if (!isRunningTests())
+        m_preferences->remindersWhileClosed
+            = [] { return ReminderTimer::canRunWhileClosed(ReminderTimer::Setup::standard()); };
 
     // The lock's state decides what the search index may hold: nothing from the moment it is on.
     connect(m_lock.get(), &AppLock::settingsChanged, this, [this] {
@@ -231,18 +238,12 @@ void TavolinApp::showMainWindow()
         m_window->restoreFrame(m_defaults.value(frameKey).toByteArray());
         connect(m_window, &MainWindow::closing, this, &TavolinApp::keepWindowFrame);
         // After a restore every screen is made again on the records now stored.
-        auto* backups = new BackupPresenter(
+        m_backups = new BackupPresenter(
             m_window, m_store ? m_store->storeContext() : nullptr, m_defaults, m_navigation.get(), [this] {
                 if (m_window) m_window->rebuild();
                 if (m_searchKeeper) m_searchKeeper->refresh();
             });
-        // A damaged store file is what a backup is restored over then.
-        if (!m_store && m_loadFailure && m_loadFailure->error == StoreOpenError::damaged) {
-            backups->setDamagedStore(m_loadFailure->storePath, [this](const QString& keptAs) {
-                if (auto* screen = m_window ? m_window->findChild<DamagedStoreScreen*>() : nullptr)
-                    screen->showRestored(keptAs);
-            });
-        }
+        offerRestoreOverFailure();
     }
     if (m_window->isMinimized())
         m_window->showNormal();
@@ -250,6 +251,23 @@ void TavolinApp::showMainWindow()
         m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void TavolinApp::offerRestoreOverFailure()
+{
+    if (!m_backups || !m_loadFailure) return;
+    if (!m_loadFailure->canBeReplaced()) {
+        m_backups->refuseRestore(m_loadFailure->advice());
+        return;
+    }
+    // The file that failed is what a backup takes the place of; a file this run still holds waits for
+    // the next start.
+    const auto when
+        = m_loadFailure->foundWhileOpen ? StoreCopies::Replacing::atNextStart : StoreCopies::Replacing::now;
+    m_backups->setDamagedStore(m_loadFailure->storePath, when, [this](const QString& keptAs) {
+        if (auto* screen = m_window ? m_window->findChild<DamagedStoreScreen*>() : nullptr)
+            screen->showRestored(keptAs);
+    });
 }
 
 void TavolinApp::setLanguage(AppLanguage language)
@@ -267,6 +285,10 @@ void TavolinApp::setLanguage(AppLanguage language)
 
 void TavolinApp::quit()
 {
+    // A sheet run modal from a screen lives on that screen's stack until its event loop returns, which
+    // happens after the windows have closed: the main window is kept (closed) until the program ends,
+    // or deleting it would delete the sheet under the code that runs it.
+    if (m_window) m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     QApplication::quit();
 }
 

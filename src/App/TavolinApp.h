@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,7 @@ class QMainWindow;
 
 namespace tavolin {
 
+class BackupPresenter;
 class UserDefaults;
 struct PreferencesServices;
 
@@ -34,6 +36,9 @@ class TavolinApp final : public QObject {
 public:
     struct Services {
         std::unique_ptr<ShellStore> store; // none: open the application's store
+        // How the application's store is opened when none is given: openShellStore by default (tests
+        // open a file of their own).
+        std::function<std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure>()> openStore;
         std::unique_ptr<SearchIndexBackend> searchIndex; // none: the file in the application's folder
         std::unique_ptr<AppLock> lock; // none: the password through PAM
         std::unique_ptr<StartupTasks> tasks; // none: the program's own
@@ -73,6 +78,8 @@ public:
 
 private:
     void keepWindowFrame();
+    // Tells the window's backup presenter what a restore does while the store could not be opened.
+    void offerRestoreOverFailure();
     // Runs `then` once the home screen's figures under way are in (at once when none are).
     void afterHomeFigures(std::function<void()> then);
 
@@ -94,6 +101,7 @@ private:
     // What the preferences section uses of the program, shared by every content the window builds.
     std::shared_ptr<PreferencesServices> m_preferences;
     QPointer<MainWindow> m_window;
+    QPointer<BackupPresenter> m_backups;
     bool m_initialPhase = true;
     bool m_searchWaitsForFigures = false;
 };

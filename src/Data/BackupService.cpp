@@ -480,8 +480,8 @@ BackupResult<RestoreOutcome> restoreFile(
     return putInPlace(*incoming, context, defaults, options);
 }
 
-BackupResult<RestoreOutcome> replaceDamaged(
-    const IncomingStore& incoming, const QString& storePath, UserDefaults& defaults, const QDateTime& now)
+BackupResult<RestoreOutcome> replaceDamaged(const IncomingStore& incoming, const QString& storePath,
+    UserDefaults& defaults, const QDateTime& now, StoreCopies::Replacing when)
 {
     const auto discard = qScopeGuard([&incoming] { StoreCopies::removeStoreFiles(incoming.path); });
     RestoreOutcome outcome;
@@ -492,7 +492,7 @@ BackupResult<RestoreOutcome> replaceDamaged(
         outcome.summary = CountText::joined(incoming.header);
         outcome.duplicatesRemoved = cleanUpAfterRestore(**context, defaults);
     } // closed: the new file is whole before it moves
-    const auto replaced = StoreCopies::replaceWith(incoming.path, storePath, now);
+    const auto replaced = StoreCopies::replaceWith(incoming.path, storePath, now, when);
     if (!replaced)
         return std::unexpected(
             BackupError{BackupError::safetyCopyFailed, {}, -1, {}, message(replaced.error())});

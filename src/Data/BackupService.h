@@ -88,12 +88,14 @@ BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreCont
 BackupResult<RestoreOutcome> restoreFile(
     QByteArrayView plain, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options);
 
-// The restore for a store file that cannot be opened because it is damaged: the new store made beside
-// it (makeIncoming, no copy) is tidied as restore() does, then put in its place, the damaged file and
-// its companions kept beside it under "-endommage-" and the moment (the outcome's `safetyCopy`). Any
-// failure leaves the damaged file where it was and removes the new one.
-BackupResult<RestoreOutcome> replaceDamaged(
-    const IncomingStore& incoming, const QString& storePath, UserDefaults& defaults, const QDateTime& now);
+// The restore for a store file that cannot be opened (damaged, not a store of this program, or one that
+// cannot be brought to the current version): the new store made beside it (makeIncoming, no copy) is
+// tidied as restore() does, then put in its place (StoreCopies::replaceWith), the file there and its
+// companions kept beside it under "-endommage-" and the moment (the outcome's `safetyCopy`; empty when
+// it waits for the next start, which puts it there: this run still holds the file). Any failure leaves
+// the file where it was and removes the new one.
+BackupResult<RestoreOutcome> replaceDamaged(const IncomingStore& incoming, const QString& storePath,
+    UserDefaults& defaults, const QDateTime& now, StoreCopies::Replacing when = StoreCopies::Replacing::now);
 BackupResult<RestoreOutcome> restoreOverDamaged(
     QByteArrayView plain, const QString& storePath, UserDefaults& defaults, const QDateTime& now);
 

@@ -170,8 +170,10 @@ AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<Q
     std::optional<QString> perApplicationEntry;
     if (bundleIdentifier) {
         if (const auto domain = defaults.persistentDomain(*bundleIdentifier)) {
+            // The settings file gives a list of one back as its only text.
             const QVariant list = domain->value(appleLanguagesKey);
-            if (list.typeId() == QMetaType::QStringList && !list.toStringList().isEmpty())
+            if ((list.typeId() == QMetaType::QStringList || list.typeId() == QMetaType::QString)
+                && !list.toStringList().isEmpty() && !list.toStringList().first().isEmpty())
                 perApplicationEntry = list.toStringList().first();
         }
     }

@@ -1,5 +1,6 @@
 #include "Foundation/UserDefaults.h"
 
+#include "Foundation/FileDefaults.h"
 #include "Foundation/TestHarness.h"
 
 #include <QSettings>
@@ -15,7 +16,14 @@ QString UserDefaults::string(const QString& key) const
 bool UserDefaults::boolean(const QString& key, bool fallback) const
 {
     const QVariant stored = value(key);
-    return stored.isValid() ? stored.toBool() : fallback;
+    if (stored.typeId() == QMetaType::Bool) return stored.toBool();
+    // The settings file holds a Boolean as this text, and gives it back as text at the next start.
+    if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray) {
+        const QString text = stored.toString().trimmed();
+        if (text.compare(QLatin1StringView("true"), Qt::CaseInsensitive) == 0) return true;
+        if (text.compare(QLatin1StringView("false"), Qt::CaseInsensitive) == 0) return false;
+    }
+    return fallback;
 }
 
 std::optional<QVariantMap> UserDefaults::persistentDomain(const QString&) const { return std::nullopt; }
@@ -29,27 +37,12 @@ std::optional<QVariantMap> MemoryDefaults::persistentDomain(const QString& name)
 
 namespace {
 
-class StandardDefaults final : public UserDefaults {
+class StandardDefaults final : public FileDefaults {
 public:
-    QVariant value(const QString& key) const override { return m_settings.value(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_settings.setValue(key, value); }
-    void remove(const QString& key) override { m_settings.remove(key); }
+    StandardDefaults()
+        : FileDefaults(FileDefaults::standardPath())
+    { }
     bool isStandard() const override { return true; }
-
-    // The program's settings file is its own domain: there is no merged system view on this platform.
-    std::optional<QVariantMap> persistentDomain(const QString& name) const override
-    {
-        if (name.isEmpty())
-            return std::nullopt;
-        QVariantMap values;
-        for (const QString& key : m_settings.allKeys())
-            values.insert(key, m_settings.value(key));
-        return values;
-    }
-
-private:
-    mutable QSettings m_settings {QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavolin"),
-                                  QStringLiteral("Tavolin")};
 };
 
 class StandardTestDefaults final : public UserDefaults {

@@ -18,6 +18,8 @@ public:
     virtual void remove(const QString& key) = 0;
     bool contains(const QString& key) const { return value(key).isValid(); }
     QString string(const QString& key) const;
+    // A switch: the stored Boolean, whether it came typed (in memory) or as the text "true" or "false"
+    // that the settings file holds; anything else, or nothing, is the fallback.
     bool boolean(const QString& key, bool fallback = false) const;
 
     // The application's own stored settings for a domain name, outside any merged view.

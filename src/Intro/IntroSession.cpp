@@ -30,6 +30,20 @@ IntroSession::~IntroSession()
     m_music.fadeOut();
 }
 
+void IntroSession::setReduceMotion(bool reduce)
+{
+    if (reduce == m_settings.reduceMotion) return;
+    m_settings.reduceMotion = reduce;
+    if (m_finished) return;
+    if (reduce) {
+        // What the step still waited for plays no more.
+        ++m_stepGeneration;
+        m_music.fadeOut();
+        return;
+    }
+    playStepMusic();
+}
+
 double IntroSession::changeLength() const
 {
     return m_settings.reduceMotion ? fadeSeconds : springSeconds;
@@ -70,18 +84,23 @@ void IntroSession::advance(double at)
 void IntroSession::startStepTasks()
 {
     // A new step supersedes whatever the old one still waited for.
-    const quint64 generation = ++m_stepGeneration;
+    ++m_stepGeneration;
     m_autoAdvance.cancel();
     if (next(m_step)) {
         // The exact end, however late the timer fires: the timeline stays exact.
         const double end = m_stepStart + duration(m_step);
         m_autoAdvance.startAt(end, [this, end] { advance(end); });
     }
+    playStepMusic();
+}
 
+void IntroSession::playStepMusic()
+{
     const bool sounds = m_defaults.boolean(QStringLiteral("introSounds"), true);
     if (!IntroTimeline::shouldPlayMusic(
             m_settings.reduceMotion, m_settings.underTests, m_settings.arguments, sounds))
         return;
+    const quint64 generation = m_stepGeneration;
     const IntroStep step = m_step;
     m_music.prepare(this, [this, generation, step] {
         if (generation != m_stepGeneration || m_finished) return;

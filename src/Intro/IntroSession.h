@@ -42,6 +42,8 @@ public:
     IntroStep step() const { return m_step; }
     double stepStart() const { return m_stepStart; }
     bool reduceMotion() const { return m_settings.reduceMotion; }
+    // The desktop's answer came after the start: from now on, calm (the music fades) or not.
+    void setReduceMotion(bool reduce);
     bool isFinished() const { return m_finished; }
     IntroClock& clock() const { return m_clock; }
     // The last change of step, while it is still being drawn at `now`.
@@ -63,6 +65,7 @@ Q_SIGNALS:
 
 private:
     void startStepTasks();
+    void playStepMusic();
     double changeLength() const;
 
     IntroClock& m_clock;

@@ -39,6 +39,7 @@ ClientPhotoCardState::Outcome ClientPhotoCardState::finish(const Run& run, const
     }
     m_original = run.bytes;
     m_framing = result->framing;
+    if (result->withoutFaceDetection) m_note = ClientPhotoFraming::withoutFaceDetectionMessage();
     return Outcome::applied;
 }
 

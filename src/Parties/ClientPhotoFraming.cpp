@@ -191,7 +191,8 @@ std::optional<FramedPhoto> ClientPhotoFraming::process(const QByteArray& bytes, 
 
     std::optional<QRectF> face;
     ClientPhotoFraming automatic = wholeLogo;
-    if (!hasTransparency(image)) {
+    const bool opaque = !hasTransparency(image);
+    if (opaque) {
         face = largestFace(image, detector);
         automatic = face || !isCompany ? croppedPhoto : wholeLogo;
     }
@@ -229,7 +230,15 @@ std::optional<FramedPhoto> ClientPhotoFraming::process(const QByteArray& bytes, 
     const auto png = pngData(square);
     if (!png)
         return std::nullopt;
-    return FramedPhoto {*png, applied};
+    const bool withoutDetection = applied == croppedPhoto && opaque && !detector.isAvailable();
+    return FramedPhoto{*png, applied, withoutDetection};
+}
+
+QString ClientPhotoFraming::withoutFaceDetectionMessage()
+{
+    // clang-format off
+    return L("La détection des visages n'est pas installée sur cet ordinateur : la photo est recadrée en son centre.");
+    // clang-format on
 }
 
 QString ClientPhotoFraming::unreadableImageMessage()

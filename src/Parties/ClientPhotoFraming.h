@@ -53,6 +53,8 @@ public:
 
     // The message shown when a picture cannot be framed; it names the formats this system reads.
     static QString unreadableImageMessage();
+    // The note shown when a photo was cut at its centre because no face could be looked for.
+    static QString withoutFaceDetectionMessage();
 
 private:
     Case m_value;
@@ -61,6 +63,8 @@ private:
 struct FramedPhoto {
     QByteArray png;
     ClientPhotoFraming framing;
+    // Cut at its centre because the detector could not look for a face.
+    bool withoutFaceDetection = false;
 };
 
 } // namespace tavolin

@@ -16,10 +16,13 @@ class FaceDetector {
 public:
     virtual ~FaceDetector() = default;
     virtual QList<DetectedFace> detectFaces(const QImage& image) const = 0;
+    // False when the detector cannot look for faces at all (its data is not installed).
+    virtual bool isAvailable() const { return true; }
 };
 
-// The program's detector (OpenCV's frontal-face cascade). Without the cascade file it finds no face,
-// so pictures are framed as if they had none.
+// The program's detector (OpenCV's frontal-face cascade, from opencv-data, which the package only
+// recommends). Without the cascade file it is not available and finds no face, so pictures are framed
+// as if they had none.
 const FaceDetector& defaultFaceDetector();
 
 } // namespace tavolin

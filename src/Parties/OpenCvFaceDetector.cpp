@@ -31,6 +31,12 @@ public:
         }
     }
 
+    bool isAvailable() const override
+    {
+        std::lock_guard lock(m_mutex);
+        return !m_cascade.empty();
+    }
+
     QList<DetectedFace> detectFaces(const QImage& image) const override
     {
         if (image.isNull())

@@ -2,33 +2,15 @@
 
 #include "Foundation/Localization.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace tavolin::InstalledPackages {
 
 namespace {
 
-// The value of `field` in one stanza of a dpkg control text ("Field: value" lines).
-std::optional<QByteArray> fieldValue(QByteArrayView stanza, QByteArrayView field)
-{
-    for (qsizetype start = 0; start < stanza.size();) {
-        qsizetype end = stanza.indexOf('\n', start);
-        if (end < 0) end = stanza.size();
-        const QByteArrayView line = stanza.sliced(start, end - start);
-        if (line.size() > field.size() && line.startsWith(field) && line.at(field.size()) == ':')
-            return line.sliced(field.size() + 1).trimmed().toByteArray();
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
-std::optional<QByteArray> readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
+constexpr int answerMilliseconds = 10000;
 
 bool listsProgram(QByteArrayView list, const QString& program)
 {
@@ -42,45 +24,77 @@ bool listsProgram(QByteArrayView list, const QString& program)
     return false;
 }
 
+// dpkg-query's standard output, or nothing when it could not run or did not answer in time. A package
+// dpkg does not know ends it with status 1: that is an empty answer.
+std::expected<QByteArray, QueryError> ask(const QString& dpkgQuery, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(dpkgQuery);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForFinished(answerMilliseconds)) {
+        process.kill();
+        process.waitForFinished();
+        return std::unexpected(QueryError::unanswered);
+    }
+    if (process.exitStatus() != QProcess::NormalExit) return std::unexpected(QueryError::unanswered);
+    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+}
+
 } // namespace
 
-std::optional<QString> installedVersion(QByteArrayView status, QByteArrayView package)
+QStringList showArguments(const QString& package)
 {
-    const QByteArray header = "Package: " + package.toByteArray() + '\n';
-    for (qsizetype at = status.indexOf(header); at >= 0; at = status.indexOf(header, at + 1)) {
-        if (at > 0 && status.at(at - 1) != '\n') continue;
-        qsizetype end = status.indexOf("\n\n", at);
-        if (end < 0) end = status.size();
-        const QByteArrayView stanza = status.sliced(at, end - at);
-        if (fieldValue(stanza, "Status") != QByteArray("install ok installed")) return std::nullopt;
-        const std::optional<QByteArray> version = fieldValue(stanza, "Version");
-        if (!version || version->isEmpty()) return std::nullopt;
-        return QString::fromUtf8(*version);
-    }
-    return std::nullopt;
+    return {QStringLiteral("--show"),
+        QStringLiteral("--showformat=${db:Status-Status}\\n${Version}\\n${db-fsys:Last-Modified}\\n"),
+        package};
 }
 
-std::optional<InstalledPackage> owning(const QString& folder, const QString& package, const QString& program)
+QStringList listArguments(const QString& package)
 {
-    const QString listPath = folder + QStringLiteral("/info/") + package + QStringLiteral(".list");
-    const std::optional<QByteArray> list = readAll(listPath);
-    if (!list || !listsProgram(*list, program)) return std::nullopt;
-    const std::optional<QByteArray> status = readAll(folder + QStringLiteral("/status"));
-    if (!status) return std::nullopt;
-    const std::optional<QString> version = installedVersion(*status, package.toUtf8());
-    if (!version) return std::nullopt;
-    const QDateTime written = QFileInfo(listPath).lastModified();
-    return InstalledPackage{*version, written.isValid() ? std::optional(written) : std::nullopt};
+    return {QStringLiteral("--listfiles"), package};
 }
 
-QString text(const std::optional<InstalledPackage>& package)
+std::optional<InstalledPackage> fromAnswers(
+    QByteArrayView shown, QByteArrayView files, const QString& program)
+{
+    const QList<QByteArray> lines = shown.toByteArray().split('\n');
+    if (lines.size() < 2 || lines[0].trimmed() != "installed" || lines[1].trimmed().isEmpty())
+        return std::nullopt;
+    if (!listsProgram(files, program)) return std::nullopt;
+    InstalledPackage package{QString::fromUtf8(lines[1].trimmed()), std::nullopt};
+    bool ok = false;
+    const qint64 written = lines.value(2).trimmed().toLongLong(&ok);
+    if (ok && written > 0) package.updatedAt = QDateTime::fromSecsSinceEpoch(written);
+    return package;
+}
+
+std::expected<std::optional<InstalledPackage>, QueryError> query(
+    const QString& dpkgQuery, const QString& package, const QString& program)
+{
+    const QString command
+        = dpkgQuery.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("dpkg-query")) : dpkgQuery;
+    if (command.isEmpty()) return std::unexpected(QueryError::unanswered);
+    const auto shown = ask(command, showArguments(package));
+    if (!shown) return std::unexpected(shown.error());
+    if (shown->isEmpty()) return std::nullopt;
+    const auto files = ask(command, listArguments(package));
+    if (!files) return std::unexpected(files.error());
+    return fromAnswers(*shown, *files, program);
+}
+
+QString text(const std::expected<std::optional<InstalledPackage>, QueryError>& package)
 {
     // clang-format off
-    if (!package) return L("Cette copie de Tavolin ne vient pas d'un paquet installé : aucun gestionnaire de paquets ne la met à jour.");
+    if (!package) return L("Le gestionnaire de paquets ne répond pas (dpkg-query) : la version installée ne peut pas être lue.");
+    if (!*package) return L("Cette copie de Tavolin ne vient pas d'un paquet installé : aucun gestionnaire de paquets ne la met à jour.");
     // clang-format on
-    if (!package->updatedAt) return L("Version %1 du paquet installée.").arg(package->version);
+    const InstalledPackage& installed = **package;
+    if (!installed.updatedAt) return L("Version %1 du paquet installée.").arg(installed.version);
     return L("Version %1 du paquet installée le %2.")
-        .arg(package->version, formattedDate(*package->updatedAt, DateStyle::medium, DateStyle::shortStyle));
+        .arg(
+            installed.version, formattedDate(*installed.updatedAt, DateStyle::medium, DateStyle::shortStyle));
 }
 
 } // namespace tavolin::InstalledPackages

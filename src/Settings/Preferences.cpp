@@ -9,8 +9,7 @@ namespace {
 
 bool storedBoolean(const UserDefaults& defaults, const char* key, bool fallback)
 {
-    const QVariant value = defaults.value(QLatin1StringView(key));
-    return value.typeId() == QMetaType::Bool ? value.toBool() : fallback;
+    return defaults.boolean(QString::fromLatin1(key), fallback);
 }
 
 } // namespace
@@ -26,6 +25,10 @@ bool introSounds(const UserDefaults& defaults)
 bool bankSiteLogos(const UserDefaults& defaults)
 {
     return storedBoolean(defaults, bankSiteLogosKey, true);
+}
+bool searchIndexOn(const UserDefaults& defaults)
+{
+    return storedBoolean(defaults, searchIndexKey, true);
 }
 
 // clang-format off

@@ -22,6 +22,7 @@ inline constexpr const char* searchIndexKey = "spotlightEnabled"; // on when abs
 bool remindersOn(const UserDefaults& defaults);
 bool introSounds(const UserDefaults& defaults);
 bool bankSiteLogos(const UserDefaults& defaults);
+bool searchIndexOn(const UserDefaults& defaults);
 
 // The help under the reminders switch: what is planned depends on the declarations the company
 // makes, which follow from its legal form and its activity.

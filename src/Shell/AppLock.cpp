@@ -104,8 +104,7 @@ AppLock::AppLock(UserDefaults& defaults, std::unique_ptr<Authenticator> authenti
         = lockDelayFromSeconds(storedInteger(defaults, delayKey).value_or(0)).value_or(LockDelay::immediate);
     m_idleLimit = idleLockFromSeconds(storedInteger(defaults, idleKey).value_or(900))
                       .value_or(IdleLock::fifteenMinutes);
-    const QVariant hide = defaults.value(hideKey);
-    m_hidesInSwitcher = hide.typeId() == QMetaType::Bool ? hide.toBool() : true;
+    m_hidesInSwitcher = defaults.boolean(hideKey, true);
     m_isLocked = m_isEnabled && !isRunningTests();
     m_lastActivity = now();
 }

@@ -3,6 +3,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Shell/PamConversation.h"
+#include "Shell/PamService.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -72,7 +73,7 @@ AuthenticationOutcome PamAuthenticator::check(const QString& user, QByteArray& p
     const QByteArray userName = user.toLocal8Bit();
     pam_conv conv{conversation, &password};
     pam_handle_t* handle = nullptr;
-    int status = pam_start("tavolin", userName.constData(), &conv, &handle);
+    int status = startPam(userName.constData(), &conv, &handle);
     if (status == PAM_SUCCESS) status = pam_authenticate(handle, PAM_SILENT);
     if (status == PAM_SUCCESS) status = pam_acct_mgmt(handle, PAM_SILENT);
     if (handle) pam_end(handle, status);

@@ -1,17 +1,28 @@
 #include "Shell/ExportPresenter.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/UserDefaults.h"
 #include "Shell/ExportCenter.h"
+#include "UI/FileChoosers.h"
 #include "UI/PremiumAlert.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QStandardPaths>
 
 namespace tavolin {
+
+namespace {
+
+FileKind kindOfExport(const PendingExport& pending)
+{
+    if (pending.extension.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) return FileKind::pdf;
+    if (pending.extension == QLatin1String("tavolinbackup")) return FileKind::backup;
+    return FileKind::exportedFile;
+}
+
+} // namespace
 
 ExportPresenter::ExportPresenter(QWidget* window, ExportCenter& center)
     : QObject(window)
@@ -46,12 +57,8 @@ void ExportPresenter::present()
             m_dialog->setNameFilters({type.filterString(), QStringLiteral("*")});
         m_dialog->setDefaultSuffix(pending->extension);
     }
-    // The folder of the last save, else the user's documents: never the folder the program runs in.
-    if (m_folder.isEmpty()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        m_folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    }
-    m_dialog->setDirectory(m_folder);
+    // The folder of the last save of this kind of file, else the user's documents.
+    m_dialog->setDirectory(FileChoosers::startFolder(kindOfExport(*pending), UserDefaults::standard()));
     m_dialog->selectFile(pending->name);
     const QUuid id = pending->id;
     connect(m_dialog, &QFileDialog::fileSelected, this, [this, id](const QString& path) {
@@ -96,7 +103,9 @@ void ExportPresenter::save(const QString& path)
     const auto& pending = m_center.pending();
     if (!pending) return;
     const std::expected<void, ExportError> written = pending->file.write(path);
-    if (written) m_folder = QFileInfo(path).absolutePath();
+    if (written)
+        FileChoosers::remember(
+            kindOfExport(*pending), QFileInfo(path).absolutePath(), UserDefaults::standard());
     const QString outcome = written
         ? localized(QStringLiteral("Enregistré : %1")).arg(QFileInfo(path).fileName())
         : localized(QStringLiteral("Échec de l'enregistrement : %1")).arg(message(written.error()));

@@ -36,7 +36,6 @@ private:
     QWidget* m_window;
     ExportCenter& m_center;
     QPointer<QFileDialog> m_dialog;
-    QString m_folder;
 };
 
 } // namespace tavolin

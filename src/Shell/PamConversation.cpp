@@ -1,6 +1,7 @@
 #include "Shell/PamConversation.h"
 
 #include "Foundation/Localization.h"
+#include "Shell/PamService.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -78,7 +79,7 @@ int SystemPamStack::authenticate(const QString& user, PamConversation& conversat
     const QByteArray userName = user.toLocal8Bit();
     pam_conv conv{systemConversation, &conversation};
     pam_handle_t* handle = nullptr;
-    int status = pam_start("tavolin", userName.constData(), &conv, &handle);
+    int status = startPam(userName.constData(), &conv, &handle);
     if (status == PAM_SUCCESS) status = pam_authenticate(handle, 0);
     if (status == PAM_SUCCESS) status = pam_acct_mgmt(handle, PAM_SILENT);
     if (handle) pam_end(handle, status);

@@ -5,27 +5,50 @@
 #include "Settings/InstalledPackage.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+#include <utility>
 
 namespace tavolin {
 
-PackageManagerUpdateBackend::PackageManagerUpdateBackend(QString dpkgFolder, QString program, QObject* parent)
+PackageManagerUpdateBackend::PackageManagerUpdateBackend(QString dpkgQuery, QString program, QObject* parent)
     : UpdateBackend(parent)
-    , m_dpkgFolder(
-          dpkgFolder.isEmpty() ? QString::fromLatin1(InstalledPackages::dpkgFolder) : std::move(dpkgFolder))
+    , m_dpkgQuery(std::move(dpkgQuery))
     , m_program(program.isEmpty() ? QCoreApplication::applicationFilePath() : std::move(program))
 { }
 
 std::optional<QString> PackageManagerUpdateBackend::checkNow()
 {
-    return L("Tavolin est mis à jour par le gestionnaire de paquets de votre système.") + u'\n'
-        + *statusText();
+    const QString managed = L("Tavolin est mis à jour par le gestionnaire de paquets de votre système.");
+    refreshStatus();
+    return m_status ? managed + u'\n' + *m_status : managed;
 }
 
-std::optional<QString> PackageManagerUpdateBackend::statusText() const
+void PackageManagerUpdateBackend::refreshStatus()
 {
-    // Read when asked: dpkg changes the records when the package is updated while the program runs.
-    return InstalledPackages::text(InstalledPackages::owning(
-        m_dpkgFolder, QString::fromLatin1(InstalledPackages::packageName), m_program));
+    if (m_asking) {
+        m_askAgain = true;
+        return;
+    }
+    m_asking = true;
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const QString status = watcher->result();
+        watcher->deleteLater();
+        m_asking = false;
+        if (status != m_status) {
+            m_status = status;
+            Q_EMIT changed();
+        }
+        if (std::exchange(m_askAgain, false)) refreshStatus();
+    });
+    // The text is made in the language of the moment, on the worker too.
+    watcher->setFuture(
+        QtConcurrent::run([dpkgQuery = m_dpkgQuery, program = m_program, language = AppLanguage::current()] {
+            AppLanguage::Override bound(language);
+            return InstalledPackages::text(InstalledPackages::query(
+                dpkgQuery, QString::fromLatin1(InstalledPackages::packageName), program));
+        }));
 }
 
 UpdateDriver::UpdateDriver(
@@ -36,6 +59,7 @@ UpdateDriver::UpdateDriver(
     m_backend = std::move(backend);
     connect(m_backend.get(), &UpdateBackend::changed, this, &UpdateDriver::mirror, Qt::QueuedConnection);
     mirror();
+    m_backend->refreshStatus();
 }
 
 void UpdateDriver::mirror()
@@ -44,10 +68,14 @@ void UpdateDriver::mirror()
     const bool canCheck = m_backend->canCheck();
     const std::optional<QDateTime> lastCheck = m_backend->lastCheck();
     const bool automatic = m_backend->automaticChecks();
-    if (canCheck == m_canCheck && lastCheck == m_lastCheck && automatic == m_automaticChecks) return;
+    const std::optional<QString> status = m_backend->statusText();
+    if (canCheck == m_canCheck && lastCheck == m_lastCheck && automatic == m_automaticChecks
+        && status == m_statusText)
+        return;
     m_canCheck = canCheck;
     m_lastCheck = lastCheck;
     m_automaticChecks = automatic;
+    m_statusText = status;
     Q_EMIT changed();
 }
 
@@ -75,7 +103,8 @@ std::optional<QString> UpdateDriver::checkNow()
 std::optional<QString> UpdateDriver::statusText() const
 {
     if (!m_backend) return std::nullopt;
-    return m_backend->statusText();
+    m_backend->refreshStatus();
+    return m_statusText;
 }
 
 } // namespace tavolin

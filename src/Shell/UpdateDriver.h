@@ -23,31 +23,40 @@ public:
     virtual std::optional<QString> checkNow() = 0;
     // Where the running copy comes from and when it was last updated, when the backend knows.
     virtual std::optional<QString> statusText() const { return std::nullopt; }
+    // Asks again where the running copy comes from; `changed` tells when the answer differs.
+    virtual void refreshStatus() { }
 
 Q_SIGNALS:
     void changed();
 };
 
 // The program is installed and updated by the system's package manager: no check of its own. What
-// it tells comes from dpkg's records of the package that holds the running program.
+// it tells comes from dpkg-query about the package that holds the running program, asked off the
+// window's thread each time the driver reads it (dpkg changes its records when the package is updated
+// while the program runs); `changed` tells when a new answer differs.
 class PackageManagerUpdateBackend final : public UpdateBackend {
     Q_OBJECT
 
 public:
-    // The dpkg database folder and the running program's path (the real ones by default).
+    // dpkg-query and the running program's path (the real ones by default).
     explicit PackageManagerUpdateBackend(
-        QString dpkgFolder = {}, QString program = {}, QObject* parent = nullptr);
+        QString dpkgQuery = {}, QString program = {}, QObject* parent = nullptr);
     bool canCheck() const override { return true; }
     std::optional<QDateTime> lastCheck() const override { return std::nullopt; }
     bool automaticChecks() const override { return m_automaticChecks; }
     void setAutomaticChecks(bool on) override { m_automaticChecks = on; }
     std::optional<QString> checkNow() override;
-    std::optional<QString> statusText() const override;
+    // The latest answer; nothing before the first.
+    std::optional<QString> statusText() const override { return m_status; }
+    void refreshStatus() override;
 
 private:
-    QString m_dpkgFolder;
+    QString m_dpkgQuery;
     QString m_program;
     bool m_automaticChecks = true;
+    bool m_asking = false;
+    bool m_askAgain = false;
+    std::optional<QString> m_status;
 };
 
 class UpdateDriver final : public QObject {
@@ -68,8 +77,11 @@ public:
     // "Jamais vérifié", or the date of the last check.
     QString lastCheckText() const;
     std::optional<QString> checkNow();
-    // Nothing when the driver is not started.
+    // Where the running copy comes from; nothing when the driver is not started or the backend does
+    // not know yet. Asks the backend again: `changed` tells when the answer differs.
     std::optional<QString> statusText() const;
+    // The latest answer, without asking again.
+    std::optional<QString> knownStatusText() const { return m_statusText; }
 
 Q_SIGNALS:
     void changed();
@@ -81,6 +93,7 @@ private:
     bool m_canCheck = false;
     std::optional<QDateTime> m_lastCheck;
     bool m_automaticChecks = true;
+    std::optional<QString> m_statusText;
 };
 
 } // namespace tavolin

@@ -6,13 +6,16 @@
 #include "Store/StoreCopies.h"
 #include "Store/StoreFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include <cerrno>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavolin {
 
@@ -47,6 +50,20 @@ void restrictStoreFiles(const QString& path)
 {
     for (const char* suffix : {"", "-wal", "-shm"})
         StoreFiles::restrictToOwner(path + QLatin1StringView(suffix));
+}
+
+// The store file (when there is one) or its folder when this user may not read and write it: SQLite
+// needs to make its log and the log's index in the folder.
+std::optional<QString> noAccess(const QString& path, bool exists)
+{
+    const auto refused = [](const QString& entry, int mode) {
+        return ::access(QFile::encodeName(entry).constData(), mode) != 0
+            && (errno == EACCES || errno == EROFS);
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (refused(folder, R_OK | W_OK | X_OK)) return folder;
+    if (exists && refused(path, R_OK | W_OK)) return path;
+    return std::nullopt;
 }
 
 // SQLite's quick check of the file, opened read-only: the reason when it finds damage.
@@ -98,9 +115,7 @@ std::optional<bool>& launchSetting()
 
 bool syncEnabledSetting(const UserDefaults& defaults)
 {
-    const QVariant value = defaults.value(QStringLiteral("iCloudSyncEnabled"));
-    if (value.typeId() == QMetaType::Bool) return value.toBool();
-    return true;
+    return defaults.boolean(QStringLiteral("iCloudSyncEnabled"), true);
 }
 
 bool syncEnabledAtLaunch(const UserDefaults& defaults)
@@ -126,10 +141,26 @@ std::unique_ptr<StoreContainer> StoreContainer::inMemory()
 std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer::open(const Options& options)
 {
     const QString& path = options.storePath;
+    // Every failure names the file it is about: the window offers to put a backup in its place.
+    const auto failed = [&path](StoreOpenFailure failure) {
+        failure.storePath = path;
+        return std::unexpected(std::move(failure));
+    };
+    // A store that a restore or a copy taken back made to take this one's place, that a crash, a kill
+    // or the run that still held the file left waiting: it goes there first, the file there kept beside.
+    if (const auto placed = StoreCopies::putReplacementInPlace(path, options.now); !placed)
+        qWarning("store: the replacement waiting beside %s cannot take its place", qUtf8Printable(path));
+    else if (*placed)
+        qInfo("store: a replacement took the place of %s, now kept as %s", qUtf8Printable(path),
+            qUtf8Printable(**placed));
     const QFileInfo file(path);
     int version = Schema::currentVersion;
     // A file with nothing in it holds nothing to lose: the new store is made in it.
     const bool existing = file.exists() && file.size() > 0;
+    // A file (or a folder) this user may not read and write: its content is not what is wrong, and it
+    // would open for reading alone and refuse every save.
+    if (const auto refused = noAccess(path, file.exists()))
+        return failed(StoreOpenFailure{StoreOpenError::noAccess, QDir::toNativeSeparators(*refused)});
     // The state this program left the store in when it last closed it cleanly: good for this opening only.
     const QString closedState = options.defaults ? options.defaults->string(closedStateKey) : QString();
     if (options.defaults && !closedState.isEmpty()) options.defaults->remove(closedStateKey);
@@ -140,7 +171,14 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     bool checkedNow = false;
     if (existing) {
         const auto checked = SchemaMigration::inspect(path);
-        if (!checked) return std::unexpected(checked.error());
+        if (!checked) {
+            StoreOpenFailure failure = checked.error();
+            // A file that is not a store of this program (overwritten, or another program's): the newest
+            // good copy may take its place, as for a damaged one. Not for a newer release's store.
+            if (failure.error != StoreOpenError::newerVersion)
+                failure.goodCopy = StoreCopies::latestGoodCopy(options.copiesFolder).value_or(QString());
+            return failed(std::move(failure));
+        }
         version = *checked;
         // The quick check reads the whole file (a fifth of a second at a real business's size): it is
         // spared when nothing has touched the store since this program closed it cleanly, unless a copy
@@ -153,20 +191,21 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
         // opened for writing; the window offers the newest good copy instead.
         if (const auto found = checkedNow ? damage(path) : std::nullopt) {
             qWarning("store: %s is damaged: %s", qUtf8Printable(path), qUtf8Printable(*found));
-            return std::unexpected(StoreOpenFailure{StoreOpenError::damaged, *found,
-                StoreCopies::latestGoodCopy(options.copiesFolder).value_or(QString()), path});
+            return failed(StoreOpenFailure{StoreOpenError::damaged, *found,
+                StoreCopies::latestGoodCopy(options.copiesFolder).value_or(QString())});
         }
     }
     StoreCopies::removeUnfinishedCopies(options.copiesFolder);
-    // The new store of a restore that a crash or a kill stopped: the store itself was never touched.
+    // The new store of a restore, or the copy taken back, that a crash or a kill stopped: the store itself
+    // was never touched.
     StoreCopies::removeStoreFiles(StoreCopies::restoreScratchPath(path));
+    StoreCopies::removeStoreFiles(StoreCopies::copyScratchPath(path));
 
     if (existing && version < Schema::currentVersion) {
         // The way back if the update goes wrong: without it, the store is not touched.
         const auto copied = StoreCopies::backupStore(path, options.copiesFolder,
             StoreCopies::dateText(options.now) + StoreCopies::beforeSchemaChangeSuffix());
-        if (!copied)
-            return std::unexpected(StoreOpenFailure{StoreOpenError::copyFailed, message(copied.error())});
+        if (!copied) return failed(StoreOpenFailure{StoreOpenError::copyFailed, message(copied.error())});
         if (options.defaults)
             options.defaults->setValue(lastOpenedKey, Schema::versionIdentifier(Schema::currentVersion));
     } else if (options.defaults) {
@@ -175,7 +214,7 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     }
     if (existing && version < Schema::currentVersion) {
         const auto migrated = SchemaMigration::migrate(path, version);
-        if (!migrated) return std::unexpected(migrated.error());
+        if (!migrated) return failed(migrated.error());
     }
     if (!file.exists()) {
         // Made empty and private first, so that SQLite and its companion files keep these permissions.
@@ -184,8 +223,13 @@ std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer:
     }
     restrictStoreFiles(path);
     auto context = StoreContext::open(path);
-    if (!context)
-        return std::unexpected(StoreOpenFailure{StoreOpenError::cannotOpen, message(context.error())});
+    if (!context) {
+        // Damage met on the way in is damage: the newest good copy is offered as after the check.
+        if (context.error() == StoreError::damaged)
+            return failed(StoreOpenFailure{StoreOpenError::damaged, {},
+                StoreCopies::latestGoodCopy(options.copiesFolder).value_or(QString())});
+        return failed(StoreOpenFailure{StoreOpenError::cannotOpen, message(context.error())});
+    }
     restrictStoreFiles(path);
 
     std::unique_ptr<StoreContainer> container(new StoreContainer);

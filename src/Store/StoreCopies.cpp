@@ -46,6 +46,9 @@ namespace {
 
 const QString lastOpenedKey = QStringLiteral("lastOpenedSchemaVersion");
 
+// The files SQLite keeps beside a store: its log, the log's index, its rollback journal.
+const char* const storeCompanions[] = {"-wal", "-shm", "-journal"};
+
 StoreCopyError copyFailure(int code)
 {
     return (code & 0xff) == SQLITE_FULL ? StoreCopyError::diskFull : StoreCopyError::cannotWriteCopy;
@@ -346,9 +349,15 @@ QString restoreScratchPath(const QString& storePath)
     return storePath + QStringLiteral("-restauration");
 }
 
+QString copyScratchPath(const QString& storePath)
+{
+    return storePath + QStringLiteral("-reprise");
+}
+
 void removeStoreFiles(const QString& path)
 {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    QFile::remove(path);
+    for (const char* suffix : storeCompanions)
         QFile::remove(path + QLatin1StringView(suffix));
 }
 
@@ -370,46 +379,112 @@ std::optional<QString> latestGoodCopy(const QString& copiesFolder)
     return std::nullopt;
 }
 
-std::expected<QString, StoreCopyError> replaceWithCopy(
-    const QString& copyFolder, const QString& storePath, const QDateTime& now)
+namespace {
+
+// A file's renames and links last once its folder is synced.
+void syncFolder(const QString& path)
 {
-    const QString source = QDir(copyFolder).filePath(StoreFiles::storeFileName());
-    if (!QFileInfo::exists(source)) return std::unexpected(StoreCopyError::cannotReadStore);
-    // The copy is written beside the store first, so that a failure leaves the damaged file in place.
-    const QString incoming = storePath + QStringLiteral("-reprise");
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(incoming + QLatin1StringView(suffix));
-    TRY_CHECK(copyDatabase(source, incoming));
-    return replaceWith(incoming, storePath, now);
+    const int folder
+        = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
 }
 
-std::expected<QString, StoreCopyError> replaceWith(
-    const QString& incoming, const QString& storePath, const QDateTime& now)
+QString keptAsideName(const QString& storePath, const QDateTime& now)
 {
-    // Whole on the disk before it takes the store's name: a file made without syncs (a restore's) would
-    // otherwise be renamed ahead of its pages.
+    return uniquePath(
+        storePath + QStringLiteral("-endommage-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
+// Whole on the disk before it waits under the replacement's name: a file made without syncs (a
+// restore's) would otherwise be renamed ahead of its pages.
+std::expected<void, StoreCopyError> stageReplacement(const QString& incoming, const QString& storePath)
+{
     QFile written(incoming);
     if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0)
         return std::unexpected(StoreCopyError::cannotWriteCopy);
     written.close();
-    const QString aside = uniquePath(
-        storePath + QStringLiteral("-endommage-") + now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString waiting = replacementPath(storePath);
+    if (::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(waiting).constData()) != 0)
+        return std::unexpected(StoreCopyError::cannotWriteCopy);
+    syncFolder(storePath);
+    return {};
+}
+
+} // namespace
+
+QString replacementPath(const QString& storePath)
+{
+    return storePath + QStringLiteral("-remplacement");
+}
+
+std::expected<std::optional<QString>, StoreCopyError> putReplacementInPlace(
+    const QString& storePath, const QDateTime& now)
+{
+    const QString waiting = replacementPath(storePath);
+    if (!QFileInfo(waiting).isFile()) return std::optional<QString>();
+    const QByteArray store = QFile::encodeName(storePath);
+    const bool present = QFileInfo::exists(storePath) || QFileInfo(storePath).isSymLink();
+    QStringList companions;
+    for (const char* suffix : storeCompanions) {
+        if (QFileInfo::exists(storePath + QLatin1StringView(suffix)))
+            companions.append(QLatin1StringView(suffix));
+    }
+    const QString aside = present || !companions.isEmpty() ? keptAsideName(storePath, now) : QString();
+    const QByteArray asideName = QFile::encodeName(aside);
+    // The file there keeps its name until the replacement is renamed over it; a folder (or a file system
+    // without links) is moved aside after its companions instead, leaving the name free a moment.
+    const bool linked = present && ::link(store.constData(), asideName.constData()) == 0;
+    bool moved = false;
     QStringList movedAside;
-    // A failure half-way puts back what was moved: the damaged file stays where the program finds it.
+    // A failure half-way puts back what was moved: the file stays where the program finds it.
     const auto putBack = [&] {
+        if (moved) ::rename(asideName.constData(), store.constData());
+        if (linked) ::unlink(asideName.constData());
         for (const QString& suffix : std::as_const(movedAside))
             QFile::rename(aside + suffix, storePath + suffix);
         return std::unexpected(StoreCopyError::cannotWriteCopy);
     };
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const QString path = storePath + QLatin1StringView(suffix);
-        if (!QFileInfo::exists(path)) continue;
-        if (!QFile::rename(path, aside + QLatin1StringView(suffix))) return putBack();
-        movedAside.append(QLatin1StringView(suffix));
+    // Its log and journal go with it: left there, SQLite would apply them to the new file.
+    for (const QString& suffix : std::as_const(companions)) {
+        if (!QFile::rename(storePath + suffix, aside + suffix)) return putBack();
+        movedAside.append(suffix);
     }
-    if (!QFile::rename(incoming, storePath)) return putBack();
+    if (present && !linked) {
+        if (::rename(store.constData(), asideName.constData()) != 0) return putBack();
+        moved = true;
+    }
+    if (::rename(QFile::encodeName(waiting).constData(), store.constData()) != 0) return putBack();
+    syncFolder(storePath);
     StoreFiles::restrictToOwner(storePath);
-    return aside;
+    return std::optional<QString>(aside);
+}
+
+std::expected<QString, StoreCopyError> replaceWithCopy(
+    const QString& copyFolder, const QString& storePath, const QDateTime& now, Replacing when)
+{
+    const QString source = QDir(copyFolder).filePath(StoreFiles::storeFileName());
+    if (!QFileInfo::exists(source)) return std::unexpected(StoreCopyError::cannotReadStore);
+    // The copy is written beside the store first, so that a failure leaves the damaged file in place.
+    const QString incoming = copyScratchPath(storePath);
+    removeStoreFiles(incoming);
+    const auto removeIncoming = qScopeGuard([&incoming] { removeStoreFiles(incoming); });
+    TRY_CHECK(copyDatabase(source, incoming));
+    return replaceWith(incoming, storePath, now, when);
+}
+
+std::expected<QString, StoreCopyError> replaceWith(
+    const QString& incoming, const QString& storePath, const QDateTime& now, Replacing when)
+{
+    TRY_CHECK(stageReplacement(incoming, storePath));
+    if (when == Replacing::atNextStart) return QString();
+    const auto placed = putReplacementInPlace(storePath, now);
+    if (placed && *placed) return **placed;
+    // Nothing took the store's place: the new file goes back to where it was made, so that no later
+    // start puts it there.
+    if (!QFile::rename(replacementPath(storePath), incoming)) QFile::remove(replacementPath(storePath));
+    return std::unexpected(placed ? StoreCopyError::cannotWriteCopy : placed.error());
 }
 
 bool schemaChangeCopyDue(const UserDefaults& defaults)

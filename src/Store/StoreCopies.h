@@ -72,6 +72,8 @@ void removeUnfinishedCopies(const QString& copiesFolder);
 
 // Where a restore builds the new store beside the store file: "<store>-restauration".
 QString restoreScratchPath(const QString& storePath);
+// Where a copy to take back is written beside the store file: "<store>-reprise".
+QString copyScratchPath(const QString& storePath);
 // Removes a store file with its journal and log companions.
 void removeStoreFiles(const QString& path);
 
@@ -79,16 +81,35 @@ void removeStoreFiles(const QString& path);
 // nothing when there is none.
 std::optional<QString> latestGoodCopy(const QString& copiesFolder);
 
-// Puts the store of a copy folder in the place of a damaged store: the damaged file and its companions
-// are kept beside it under "-endommage-" and the moment, then the copy is written in through the backup
-// API. Returns the name the damaged file now has.
-std::expected<QString, StoreCopyError> replaceWithCopy(
-    const QString& copyFolder, const QString& storePath, const QDateTime& now);
-// The same with a store file made beside it (complete, no connection open): synced, it takes the store's
-// name, the file there is kept beside it under "-endommage-" and the moment. A failure puts back what was
-// moved and leaves `incoming` where it is.
+// When a store file made to take the store's place goes there.
+enum class Replacing {
+    now, // no connection is open on the store
+    atNextStart, // this run still holds the store: it waits beside it, and the next opening puts it there
+};
+
+// Where a store made to take the store's place waits, whole and synced, until it goes there:
+// "<store>-remplacement".
+QString replacementPath(const QString& storePath);
+// Puts the waiting replacement, when there is one, in the store's place, no connection being open on
+// either: the file there (if any) and its companions are kept beside it under "-endommage-" and the
+// moment. The store's name never goes missing on the way (the file there is linked under its new name
+// before the replacement is renamed over it), so that a crash or a kill at any point leaves a store and,
+// until it is in place, the replacement still waiting: the next call puts it there. Returns the name
+// the file there is now kept under (empty when there was none); nothing without a replacement.
+std::expected<std::optional<QString>, StoreCopyError> putReplacementInPlace(
+    const QString& storePath, const QDateTime& now);
+
+// Puts the store of a copy folder in the place of a damaged store: the copy is written beside it through
+// the backup API, then goes there as replaceWith puts a file. Returns the name the damaged file now has
+// (empty when it waits for the next start).
+std::expected<QString, StoreCopyError> replaceWithCopy(const QString& copyFolder, const QString& storePath,
+    const QDateTime& now, Replacing when = Replacing::now);
+// The same with a store file made beside it (complete, no connection open): synced, it becomes the
+// replacement, then (now) takes the store's name, the file there kept beside it under "-endommage-" and
+// the moment. A failure puts back what was moved and leaves `incoming` where it is, so that nothing
+// takes the store's place later.
 std::expected<QString, StoreCopyError> replaceWith(
-    const QString& incoming, const QString& storePath, const QDateTime& now);
+    const QString& incoming, const QString& storePath, const QDateTime& now, Replacing when = Replacing::now);
 
 // The copy before the store is opened under another schema version than the one last opened
 // ("lastOpenedSchemaVersion"); writes that setting once the copy is made (or when there is no store).

@@ -26,6 +26,8 @@ constexpr int iconGap = 6;
 constexpr int marginTop = 2;
 constexpr int marginBottom = 6;
 constexpr const char* styledKey = "tavolinPremiumButton";
+// A prominent button's gradient fades to this opacity of its colour.
+constexpr qreal gradientEndOpacity = 0.72;
 
 QFont buttonFont(qreal scale = 1.0)
 {
@@ -56,12 +58,15 @@ PremiumButtonStyle* PremiumButtonStyle::apply(
     return style;
 }
 
-PremiumButtonStyle::Look PremiumButtonStyle::look(bool enabled, bool hovering, bool pressed) const
+PremiumButtonStyle::Look PremiumButtonStyle::look(bool enabled, bool hovering, bool pressed, bool dark) const
 {
     Look result;
     result.tint = enabled ? m_color : Palette::gray();
-    result.text = m_prominent ? QColor(Qt::white) : result.tint;
-    result.fill = m_prominent ? result.tint : withOpacity(result.tint, hovering ? 0.18 : 0.10);
+    // The title reads on the fill: white on a gradient dark enough for it, or the tint as a text of the
+    // appearance on its faint wash.
+    result.text = m_prominent ? QColor(Qt::white) : textInAppearance(result.tint, dark);
+    result.fill = m_prominent ? fillUnderWhiteText(result.tint, gradientEndOpacity)
+                              : withOpacity(result.tint, hovering ? 0.18 : 0.10);
     if (hovering && enabled)
         result.shadow = withOpacity(result.tint, 0.45);
     else
@@ -106,7 +111,7 @@ void PremiumButtonStyle::drawControl(
     const bool enabled = option->state & State_Enabled;
     const bool hovering = option->state & State_MouseOver;
     const bool pressed = option->state & (State_Sunken | State_On);
-    const Look state = look(enabled, hovering, pressed);
+    const Look state = look(enabled, hovering, pressed, isDarkAppearance(widget));
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -125,7 +130,7 @@ void PremiumButtonStyle::drawControl(
                 withOpacity(state.shadow, 1.0 / (steps + 1)));
     }
     if (m_prominent)
-        painter->fillPath(roundedPath(body, radius), diagonalGradient(body, state.tint));
+        painter->fillPath(roundedPath(body, radius), diagonalGradient(body, state.fill, gradientEndOpacity));
     else {
         painter->fillPath(
             roundedPath(body, radius), isDarkAppearance(widget) ? QColor(0, 0, 0, 0) : QColor(Qt::white));

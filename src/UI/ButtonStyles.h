@@ -22,7 +22,7 @@ public:
     bool prominent() const { return m_prominent; }
     bool fillsWidth() const { return m_fillsWidth; }
 
-    // The look of one state, as drawn.
+    // The look of one state, as drawn on the light or the dark appearance.
     struct Look {
         QColor tint;
         QColor text;
@@ -31,7 +31,7 @@ public:
         qreal shadowRadius;
         qreal scale;
     };
-    Look look(bool enabled, bool hovering, bool pressed) const;
+    Look look(bool enabled, bool hovering, bool pressed, bool dark = false) const;
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;

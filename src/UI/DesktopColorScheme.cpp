@@ -1,5 +1,6 @@
 #include "UI/DesktopColorScheme.h"
 
+#include "Foundation/UserDefaults.h"
 #include "UI/Palette.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QProcess>
+#include <QTimer>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -20,11 +22,19 @@ const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Setting
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString schemeKey = QStringLiteral("color-scheme");
 const QString gnomeSchema = QStringLiteral("org.gnome.desktop.interface");
+// The preference last seen, in the program's settings.
+const QString rememberedKey = QStringLiteral("desktopColorScheme");
 
-// Long enough for a running portal, short enough that a hung one does not hold the window back: a
-// later answer still applies.
-constexpr int firstReadPatienceMs = 400;
-constexpr int gsettingsPatienceMs = 1000;
+// Ends a process of ours without hearing from it again.
+void stop(QProcess*& process, QObject* listener)
+{
+    if (!process) return;
+    process->disconnect(listener);
+    process->kill();
+    process->waitForFinished(200);
+    process->deleteLater();
+    process = nullptr;
+}
 
 } // namespace
 
@@ -35,11 +45,8 @@ DesktopColorScheme::DesktopColorScheme(const QDBusConnection& bus, QObject* pare
 
 DesktopColorScheme::~DesktopColorScheme()
 {
-    if (m_monitor) {
-        m_monitor->disconnect(this);
-        m_monitor->kill();
-        m_monitor->waitForFinished(200);
-    }
+    stop(m_gnomeRead, this);
+    stop(m_monitor, this);
 }
 
 std::optional<DesktopColorScheme::Preference> DesktopColorScheme::fromPortalValue(const QVariant& value)
@@ -47,6 +54,9 @@ std::optional<DesktopColorScheme::Preference> DesktopColorScheme::fromPortalValu
     QVariant inner = value;
     while (inner.metaType() == QMetaType::fromType<QDBusVariant>())
         inner = qvariant_cast<QDBusVariant>(inner).variant();
+    // The portal gives an unsigned 32-bit number; a text that reads as a number is not one.
+    if (inner.metaType() != QMetaType::fromType<uint>() && inner.metaType() != QMetaType::fromType<int>())
+        return std::nullopt;
     bool number = false;
     const uint scheme = inner.toUInt(&number);
     if (!number) return std::nullopt;
@@ -69,10 +79,38 @@ std::optional<DesktopColorScheme::Preference> DesktopColorScheme::fromGnomeText(
     return std::nullopt;
 }
 
-void DesktopColorScheme::start(const QString& gsettingsProgram)
+QString DesktopColorScheme::rawValue(Preference preference)
 {
+    switch (preference) {
+    case Preference::dark:
+        return QStringLiteral("dark");
+    case Preference::light:
+        return QStringLiteral("light");
+    case Preference::none:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+std::optional<DesktopColorScheme::Preference> DesktopColorScheme::fromRaw(const QString& raw)
+{
+    for (const Preference preference : {Preference::none, Preference::dark, Preference::light})
+        if (raw == rawValue(preference)) return preference;
+    return std::nullopt;
+}
+
+void DesktopColorScheme::assume(Preference preference)
+{
+    if (m_settled || m_portal == Source::answered || m_gnome == Source::answered) return;
+    apply(preference);
+}
+
+void DesktopColorScheme::start(const QString& gsettingsProgram, Patience patience)
+{
+    m_gsettings = gsettingsProgram;
+    m_patience = patience;
     if (!m_bus.isConnected()) {
-        readGnome(gsettingsProgram);
+        portalFailed();
         return;
     }
     // The slot's argument type is looked up by its name, which Qt knows only once registered.
@@ -82,56 +120,129 @@ void DesktopColorScheme::start(const QString& gsettingsProgram)
     QDBusMessage read = QDBusMessage::createMethodCall(
         portalService, portalPath, settingsInterface, QStringLiteral("Read"));
     read << appearanceGroup << schemeKey;
-    const QDBusMessage reply = m_bus.call(read, QDBus::Block, firstReadPatienceMs);
-    if (reply.type() == QDBusMessage::ReplyMessage) {
-        apply(fromPortalValue(reply.arguments().value(0)));
+    // A portal started by this call, or busy, may answer late: GNOME's setting is read meanwhile, and
+    // the portal's answer still counts when it comes.
+    auto* call = new QDBusPendingCallWatcher(m_bus.asyncCall(read, patience.replyMs), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, &DesktopColorScheme::portalAnswered);
+    m_silence = new QTimer(this);
+    m_silence->setSingleShot(true);
+    connect(m_silence, &QTimer::timeout, this, &DesktopColorScheme::readGnome);
+    m_silence->start(patience.silenceMs);
+}
+
+void DesktopColorScheme::portalAnswered(QDBusPendingCallWatcher* call)
+{
+    call->deleteLater();
+    // A change the portal signalled meanwhile is newer than this answer.
+    if (m_portal == Source::answered) return;
+    const QDBusMessage reply = call->reply();
+    const std::optional<Preference> preference = reply.type() == QDBusMessage::ReplyMessage
+        ? fromPortalValue(reply.arguments().value(0))
+        : std::nullopt;
+    if (!preference) {
+        portalFailed();
         return;
     }
-    if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")) {
-        // A portal started for this call may answer later.
-        auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(read), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
-            done->deleteLater();
-            const QDBusMessage late = done->reply();
-            if (late.type() == QDBusMessage::ReplyMessage) apply(fromPortalValue(late.arguments().value(0)));
-        });
-        return;
-    }
-    // No portal, or one without the appearance settings.
-    readGnome(gsettingsProgram);
+    m_portal = Source::answered;
+    answer(*preference);
 }
 
 void DesktopColorScheme::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)
 {
-    if (group == appearanceGroup && key == schemeKey) apply(fromPortalValue(value.variant()));
+    if (group != appearanceGroup || key != schemeKey) return;
+    if (const std::optional<Preference> preference = fromPortalValue(value.variant())) {
+        m_portal = Source::answered;
+        answer(*preference);
+    }
 }
 
-void DesktopColorScheme::apply(std::optional<Preference> preference)
+void DesktopColorScheme::portalFailed()
 {
-    if (!preference || preference == m_preference) return;
-    m_preference = preference;
-    Q_EMIT preferenceChanged(*preference);
-}
-
-void DesktopColorScheme::readGnome(const QString& program)
-{
-    if (program.isEmpty()) return;
-    const QStringList arguments{gnomeSchema, schemeKey};
-    QProcess read;
-    read.start(program, QStringList{QStringLiteral("get")} + arguments);
-    if (read.waitForFinished(gsettingsPatienceMs) && read.exitStatus() == QProcess::NormalExit
-        && read.exitCode() == 0)
-        apply(fromGnomeText(QString::fromUtf8(read.readAllStandardOutput())));
+    m_portal = Source::failed;
+    if (m_silence) m_silence->stop();
+    if (m_gnome == Source::failed)
+        settle();
     else
-        return; // no such setting here: nothing to follow
+        readGnome();
+}
+
+void DesktopColorScheme::readGnome()
+{
+    if (std::exchange(m_gnomeAsked, true)) return;
+    if (m_gsettings.isEmpty()) {
+        gnomeFailed();
+        return;
+    }
+    m_gnomeRead = new QProcess(this);
+    connect(m_gnomeRead, &QProcess::finished, this, [this] { gnomeRead(true); });
+    connect(m_gnomeRead, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) gnomeRead(false);
+    });
+    m_gnomeRead->start(m_gsettings, {QStringLiteral("get"), gnomeSchema, schemeKey});
+    // A hung setting service is a failure too.
+    QTimer::singleShot(m_patience.replyMs, m_gnomeRead, &QProcess::kill);
+}
+
+void DesktopColorScheme::gnomeRead(bool finished)
+{
+    QProcess* read = std::exchange(m_gnomeRead, nullptr);
+    read->deleteLater();
+    read->disconnect(this);
+    const std::optional<Preference> preference
+        = finished && read->exitStatus() == QProcess::NormalExit && read->exitCode() == 0
+        ? fromGnomeText(QString::fromUtf8(read->readAllStandardOutput()))
+        : std::nullopt;
+    if (!preference) {
+        gnomeFailed(); // no such setting here
+        return;
+    }
+    m_gnome = Source::answered;
+    // The portal answered first: it is the desktop's own word.
+    if (m_portal == Source::answered) return;
+    answer(*preference);
     m_monitor = new QProcess(this);
     // It ends with the program, also when the program is killed.
     m_monitor->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     connect(m_monitor, &QProcess::readyReadStandardOutput, this, [this] {
         while (m_monitor->canReadLine())
-            apply(fromGnomeText(QString::fromUtf8(m_monitor->readLine())));
+            if (const std::optional<Preference> changed
+                = fromGnomeText(QString::fromUtf8(m_monitor->readLine())))
+                apply(*changed);
     });
-    m_monitor->start(program, QStringList{QStringLiteral("monitor")} + arguments);
+    m_monitor->start(m_gsettings, {QStringLiteral("monitor"), gnomeSchema, schemeKey});
+}
+
+void DesktopColorScheme::gnomeFailed()
+{
+    m_gnome = Source::failed;
+    if (m_portal == Source::failed) settle();
+}
+
+void DesktopColorScheme::answer(Preference preference)
+{
+    if (m_portal == Source::answered) {
+        if (m_silence) m_silence->stop();
+        // One source: GNOME's setting, read meanwhile, says no more.
+        stop(m_gnomeRead, this);
+        stop(m_monitor, this);
+    }
+    apply(preference);
+    settle();
+}
+
+void DesktopColorScheme::settle()
+{
+    if (std::exchange(m_settled, true)) return;
+    // Nobody answered: what was assumed from the last run may no longer hold.
+    if (m_preference && m_portal != Source::answered && m_gnome != Source::answered) apply(Preference::none);
+    Q_EMIT settled();
+}
+
+void DesktopColorScheme::apply(Preference preference)
+{
+    if (preference == m_preference) return;
+    m_preference = preference;
+    Q_EMIT preferenceChanged(preference);
 }
 
 QPalette darkAppearancePalette()
@@ -168,15 +279,22 @@ QPalette darkAppearancePalette()
     return dark;
 }
 
-void followDesktopColorScheme(QApplication& application, DesktopColorScheme& scheme)
+void followDesktopColorScheme(QApplication& application, DesktopColorScheme& scheme, UserDefaults& defaults)
 {
     const QPalette before = QApplication::palette();
     if (before.color(QPalette::Window).lightnessF() < 0.5) return;
+    if (const std::optional<DesktopColorScheme::Preference> remembered
+        = DesktopColorScheme::fromRaw(defaults.value(rememberedKey).toString()))
+        scheme.assume(*remembered);
     const auto follow = [before](DesktopColorScheme::Preference preference) {
         QApplication::setPalette(
             preference == DesktopColorScheme::Preference::dark ? darkAppearancePalette() : before);
     };
-    QObject::connect(&scheme, &DesktopColorScheme::preferenceChanged, &application, follow);
+    QObject::connect(&scheme, &DesktopColorScheme::preferenceChanged, &application,
+        [follow, &defaults](DesktopColorScheme::Preference preference) {
+            follow(preference);
+            defaults.setValue(rememberedKey, DesktopColorScheme::rawValue(preference));
+        });
     if (scheme.preference()) follow(*scheme.preference());
 }
 

@@ -505,7 +505,8 @@ void PremiumSegmented::paintEvent(QPaintEvent*)
             painter.fillPath(
                 roundedPath(pastille.translated(0, 2).adjusted(-step, -step + 1, step, step), radius + step),
                 withOpacity(m_color, 0.35 / 4));
-        painter.fillPath(roundedPath(pastille, radius), diagonalGradient(pastille, m_color));
+        painter.fillPath(
+            roundedPath(pastille, radius), diagonalGradient(pastille, fillUnderWhiteText(m_color, 0.72)));
     }
 
     for (int index = 0; index < rects.size(); ++index) {

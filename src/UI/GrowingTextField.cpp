@@ -94,9 +94,9 @@ void GrowingTextField::setTextColor(const QColor& color)
     const bool first = !m_textColor.isValid();
     m_textColor = color;
     if (first)
-        followAppearance(this, [this](bool dark) { applyTextColor(inAppearance(m_textColor, dark)); });
+        followAppearance(this, [this](bool dark) { applyTextColor(textInAppearance(m_textColor, dark)); });
     else
-        applyTextColor(inAppearance(color, isDarkAppearance(this)));
+        applyTextColor(textInAppearance(color, isDarkAppearance(this)));
 }
 
 void GrowingTextField::applyTextColor(const QColor& color)

@@ -136,7 +136,8 @@ void StatusPill::paint(QPainter& painter, const QRectF& capsule, const QString& 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(roundedPath(capsule, capsule.height() / 2), withOpacity(color, 0.13));
     painter.setFont(styleFont(11, QFont::DemiBold));
-    painter.setPen(color);
+    // A list's rows are painted on its viewport: the appearance is the one of the widget painted on.
+    painter.setPen(textInAppearance(color, isDarkAppearance(dynamic_cast<const QWidget*>(painter.device()))));
     painter.drawText(capsule, Qt::AlignCenter, text);
     painter.restore();
 }

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
+#include <cmath>
+#include <functional>
 
 namespace tavolin {
 
@@ -116,12 +118,75 @@ QColor inAppearance(const QColor& color, bool dark)
 
 namespace {
 
-// The text colour a widget follows (a text tone, as given), kept on the widget.
+// WCAG's relative luminance.
+double luminance(const QColor& color)
+{
+    const auto channel = [](float value) {
+        return value <= 0.03928f ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+        + 0.0722 * channel(color.blueF());
+}
+
+// The colour with its HSL lightness moved towards black (`darker`) or white, as little as it takes for
+// `reads` to hold; the hue and saturation stay.
+QColor shiftedUntil(const QColor& color, bool darker, const std::function<bool(const QColor&)>& reads)
+{
+    if (reads(color)) return color;
+    float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+    color.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
+    float near = lightness;
+    float far = darker ? 0.f : 1.f;
+    for (int step = 0; step < 16; ++step) {
+        const float middle = (near + far) / 2;
+        if (reads(QColor::fromHslF(hue, saturation, middle, alpha)))
+            far = middle;
+        else
+            near = middle;
+    }
+    return QColor::fromHslF(hue, saturation, far, alpha).toRgb();
+}
+
+// The surfaces a text lies on, by the luminance of the one it stands out from least: on the light
+// appearance the tints of a colour and the hover fills (darkest), on the dark one the cards and the
+// tints over them (lightest). Texts keep a margin over WCAG's 3:1 floor against them.
+constexpr double lightSurfaceLuminance = 0.80;
+constexpr double darkSurfaceLuminance = 0.07;
+constexpr double textContrast = 3.2;
+
+} // namespace
+
+QColor textInAppearance(const QColor& color, bool dark)
+{
+    if (isTextTone(color) || color.alpha() < 255) return inAppearance(color, dark);
+    const QRgb rgb = color.rgb() & 0xffffff;
+    if (rgb == 0 || rgb == 0xffffff) return color;
+    if (dark)
+        return shiftedUntil(color, false, [](const QColor& shown) {
+            return (luminance(shown) + 0.05) / (darkSurfaceLuminance + 0.05) >= textContrast;
+        });
+    return shiftedUntil(color, true, [](const QColor& shown) {
+        return (lightSurfaceLuminance + 0.05) / (luminance(shown) + 0.05) >= textContrast;
+    });
+}
+
+QColor fillUnderWhiteText(const QColor& color, qreal opacity)
+{
+    return shiftedUntil(color, true, [opacity](const QColor& fill) {
+        const auto over = [opacity](float channel) { return float(channel * opacity + (1 - opacity)); };
+        const QColor shown = QColor::fromRgbF(over(fill.redF()), over(fill.greenF()), over(fill.blueF()));
+        return 1.05 / (luminance(shown) + 0.05) >= textContrast;
+    });
+}
+
+namespace {
+
+// The text colour a widget follows (as given), kept on the widget.
 constexpr const char* toneProperty = "tavolinTextTone";
 
 void applyTone(QWidget* widget, const QColor& tone)
 {
-    const QColor shown = inAppearance(tone, isDarkAppearance(widget));
+    const QColor shown = textInAppearance(tone, isDarkAppearance(widget));
     const QPalette current = widget->palette();
     if (current.isBrushSet(QPalette::Active, QPalette::WindowText)
         && current.color(QPalette::WindowText) == shown)
@@ -165,17 +230,10 @@ private:
 
 void setTextColor(QWidget* widget, const QColor& color)
 {
-    const bool tone = isTextTone(color);
     const bool following = widget->property(toneProperty).isValid();
-    widget->setProperty(toneProperty, tone ? QVariant(color) : QVariant());
-    if (tone) {
-        if (!following && qApp) widget->installEventFilter(AppearanceText::instance());
-        applyTone(widget, color);
-        return;
-    }
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
+    widget->setProperty(toneProperty, QVariant(color));
+    if (!following && qApp) widget->installEventFilter(AppearanceText::instance());
+    applyTone(widget, color);
 }
 
 } // namespace tavolin

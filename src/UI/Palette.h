@@ -43,9 +43,17 @@ bool isTextTone(const QColor& color);
 // either appearance become that appearance's own, a faded one the appearance's ink at the same
 // opacity; any other colour stays as it is.
 QColor inAppearance(const QColor& color, bool dark);
-// Writes the widget's text (its WindowText) in `color`. A text colour (primary, secondary, or one of
-// them faded) then follows the widget's appearance, also when the desktop switches between light and
-// dark while it shows.
+// The colour a text given in `color` is written in on the given appearance, so that it reads (3:1 and
+// more) on the surfaces of that appearance, its cards and the tints of its colour: the text tones as
+// `inAppearance`; a colour of its own (orange, indigo, the gray) keeps its hue, darkened on the light
+// appearance and lightened on the dark one as far as that takes; white and black, meant for a coloured
+// fill, as they are.
+QColor textInAppearance(const QColor& color, bool dark);
+// A fill for white text: `color` darkened as far as white reads on it at 3:1 and more, also where a
+// gradient lets the surface under it show through (at `opacity` of its colour over white).
+QColor fillUnderWhiteText(const QColor& color, qreal opacity = 1);
+// Writes the widget's text (its WindowText) in `color`, as `textInAppearance` gives it: it follows the
+// widget's appearance, also when the desktop switches between light and dark while it shows.
 void setTextColor(QWidget* widget, const QColor& color);
 
 } // namespace tavolin

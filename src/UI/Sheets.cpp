@@ -4,20 +4,133 @@
 #include "UI/LayoutHelpers.h"
 #include "UI/Surfaces.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tavolin {
 
 namespace {
+
 constexpr int narrowSheetWidth = 500;
+
+std::optional<QRect>& givenArea()
+{
+    static std::optional<QRect> area;
+    return area;
 }
+constexpr const char* scrollingProperty = "tavolinSheetScrolls";
+constexpr const char* keptProperty = "tavolinSheetKeptOnScreen";
+
+// The room the window frame takes around a sheet: the sheet's own once shown, else its parent's.
+QMargins frameAround(const QDialog& sheet)
+{
+    const QWidget* windows[] = {&sheet, sheet.parentWidget()};
+    for (const QWidget* window : windows) {
+        if (!window || !window->window()->isVisible()) continue;
+        const QWidget* top = window->window();
+        const QRect frame = top->frameGeometry();
+        const QRect inner = top->geometry();
+        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        if (!margins.isNull()) return margins;
+    }
+    return {};
+}
+
+// The layout holding the sheet's rows: under the frames that hold a single widget each.
+QVBoxLayout* rowsOf(QDialog& sheet)
+{
+    QLayout* layout = sheet.layout();
+    while (layout && layout->count() == 1) {
+        QWidget* only = layout->itemAt(0)->widget();
+        if (!only || !only->layout() || qobject_cast<QScrollArea*>(only)) break;
+        layout = only->layout();
+    }
+    return qobject_cast<QVBoxLayout*>(layout);
+}
+
+bool holdsButton(QLayoutItem* item)
+{
+    if (QWidget* widget = item->widget())
+        return qobject_cast<QAbstractButton*>(widget) || widget->findChild<QAbstractButton*>();
+    if (QLayout* layout = item->layout()) {
+        for (int index = 0; index < layout->count(); ++index)
+            if (holdsButton(layout->itemAt(index))) return true;
+    }
+    return false;
+}
+
+// Moves the rows between the header and the last row of buttons into a scroll area in their place.
+void scrollTheMiddle(QDialog& sheet, QVBoxLayout& rows)
+{
+    const int count = rows.count();
+    const int last = count >= 3 && holdsButton(rows.itemAt(count - 1)) ? count - 2 : count - 1;
+    if (last < 1) return;
+    auto* body = new QWidget;
+    auto* bodyRows = new QVBoxLayout(body);
+    bodyRows->setContentsMargins(0, 0, 0, 0);
+    bodyRows->setSpacing(rows.spacing());
+    for (int index = 1; index <= last; ++index) {
+        const int stretch = rows.stretch(1);
+        QLayoutItem* item = rows.takeAt(1);
+        if (QWidget* widget = item->widget()) {
+            bodyRows->addWidget(widget, stretch, item->alignment());
+            delete item;
+        } else if (QLayout* layout = item->layout()) {
+            bodyRows->addLayout(layout, stretch);
+        } else {
+            bodyRows->addItem(item);
+        }
+    }
+    Environment::setNarrow(body, Environment::isNarrow(rows.parentWidget() ? rows.parentWidget() : &sheet));
+    QScrollArea* scroller = transparentScroller(body);
+    rows.insertWidget(1, scroller, 1);
+    // At once, not when the layout would show them after the event that fitted the sheet.
+    scroller->show();
+    body->show();
+    sheet.setProperty(scrollingProperty, true);
+}
+
+class SheetKeeper final : public QObject {
+public:
+    explicit SheetKeeper(QDialog& sheet)
+        : QObject(&sheet)
+        , m_sheet(&sheet)
+    {
+        sheet.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_sheet || m_fitting) return false;
+        // Before QDialog's own show places the sheet, so that it places the fitted size.
+        const bool resized = event->type() == QEvent::Resize && m_sheet->isVisible();
+        if (event->type() == QEvent::Show || resized) {
+            m_fitting = true;
+            fitSheetToScreen(*m_sheet, sheetArea(*m_sheet));
+            m_fitting = false;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QDialog> m_sheet;
+    bool m_fitting = false;
+};
+
+} // namespace
 
 QVBoxLayout* sheetColumn(QDialog* sheet, QSize size)
 {
     sheet->setModal(true);
     sheet->setFixedSize(size);
+    keepSheetOnScreen(*sheet);
     auto* background = new PremiumBackground(sheet);
     auto* outer = new QVBoxLayout(sheet);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -40,6 +153,60 @@ QScrollArea* transparentScroller(QWidget* content)
     scroller->setWidget(content);
     showBackgroundThrough(scroller);
     return scroller;
+}
+
+QRect sheetArea(const QWidget& sheet)
+{
+    if (givenArea()) return *givenArea();
+    const QScreen* screen = sheet.screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void setSheetArea(std::optional<QRect> area)
+{
+    givenArea() = area;
+}
+
+void keepSheetOnScreen(QDialog& sheet)
+{
+    if (sheet.property(keptProperty).toBool()) return;
+    sheet.setProperty(keptProperty, true);
+    new SheetKeeper(sheet);
+}
+
+void fitSheetToScreen(QDialog& sheet, const QRect& available)
+{
+    if (!available.isValid()) return;
+    const QMargins frame = frameAround(sheet);
+    const QSize room = available.size().shrunkBy(frame);
+    const bool fixed = sheet.minimumSize() == sheet.maximumSize();
+    // The size the sheet gave itself last.
+    const QSize wanted = fixed ? sheet.maximumSize() : sheet.size();
+    const QSize bounded = wanted.boundedTo(room);
+    if (fixed) {
+        if (sheet.size() != bounded || sheet.maximumSize() != bounded) sheet.setFixedSize(bounded);
+    } else {
+        sheet.setMaximumSize(room);
+        if (sheet.width() > room.width() || sheet.height() > room.height()) sheet.resize(bounded);
+    }
+    if (!sheet.property(scrollingProperty).toBool()) {
+        if (QVBoxLayout* rows = rowsOf(sheet)) {
+            rows->activate();
+            const QSize needed
+                = sheet.layout() ? sheet.layout()->totalMinimumSize() : rows->totalMinimumSize();
+            if (needed.height() > bounded.height()) scrollTheMiddle(sheet, *rows);
+        }
+    }
+    // A sheet already on screen that outgrew its place moves back inside.
+    if (sheet.isVisible()) {
+        const QRect outer = sheet.frameGeometry();
+        QPoint topLeft = outer.topLeft();
+        topLeft.setX(std::clamp(topLeft.x(), available.left(),
+            std::max(available.left(), available.right() + 1 - outer.width())));
+        topLeft.setY(std::clamp(topLeft.y(), available.top(),
+            std::max(available.top(), available.bottom() + 1 - outer.height())));
+        if (topLeft != outer.topLeft()) sheet.move(topLeft);
+    }
 }
 
 } // namespace tavolin

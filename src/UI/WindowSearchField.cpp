@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
@@ -29,14 +30,17 @@ const QString darkFieldStyle
                      "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 200); }");
 
 // Gives the field the look of its appearance again whenever the palette around it changes. The field's
-// own palette takes its style sheet's background: the appearance is read from its parent's.
+// own palette, fixed by its style sheet, hears of no change of the desktop's: the appearance is read
+// from its parent's, which does, once the widgets around it have their new palette.
 class RoundedFieldLook : public QObject {
 public:
     explicit RoundedFieldLook(QLineEdit* field)
         : QObject(field)
+        , m_field(field)
     {
         setObjectName(QStringLiteral("tavolin-rounded-field"));
         field->installEventFilter(this);
+        watchParent();
     }
 
     static void apply(QLineEdit* field)
@@ -51,11 +55,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::ParentChange || type == QEvent::Polish || type == QEvent::ApplicationPaletteChange
-            || type == QEvent::PaletteChange)
-            apply(static_cast<QLineEdit*>(watched));
+        if (watched == m_field) {
+            if (type == QEvent::ParentChange) watchParent();
+            if (type == QEvent::ParentChange || type == QEvent::Polish || type == QEvent::PaletteChange)
+                apply(m_field);
+        } else if (watched == m_parent && type == QEvent::PaletteChange) {
+            QMetaObject::invokeMethod(
+                this, [this] { apply(m_field); }, Qt::QueuedConnection);
+        }
         return false;
     }
+
+private:
+    void watchParent()
+    {
+        if (m_parent) m_parent->removeEventFilter(this);
+        m_parent = m_field->parentWidget();
+        if (m_parent) m_parent->installEventFilter(this);
+    }
+
+    QLineEdit* m_field;
+    QPointer<QWidget> m_parent;
 };
 } // namespace
 

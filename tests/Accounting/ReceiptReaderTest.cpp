@@ -1,10 +1,12 @@
 #include "Accounting/Registers/ReceiptReader.h"
 
+#include "Foundation/AppLanguage.h"
 #include "Model/Expense.h"
 #include "ReceiptSamples.h"
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -109,15 +111,16 @@ TEST(ReceiptReader, AReadingFillsOnlyWhatIsMissing)
 TEST(ReceiptReader, APDFWithATextLayerIsReadWithoutRecognition)
 {
     const QString date = paris.day(Instant::now()).addDays(-3).toString(QStringLiteral("dd/MM/yyyy"));
-    const auto reading = ReceiptReader::read(receiptPDF(receiptLines(date)));
-    ASSERT_TRUE(reading);
+    const auto read = ReceiptReader::read(receiptPDF(receiptLines(date)));
+    ASSERT_TRUE(read && *read);
+    const ReceiptReader::Reading* reading = &**read;
     EXPECT_EQ(reading->supplier, QStringLiteral("Boulangerie Du Port"));
     EXPECT_EQ(reading->totalCents, 2090);
     EXPECT_EQ(reading->vatCents, 109);
     EXPECT_EQ(reading->date, Calendar::current().startOfDay(QDate::fromString(date, QStringLiteral("dd/MM/yyyy"))));
     // Not a file the reader knows: nothing, and no failure.
-    EXPECT_FALSE(ReceiptReader::read(QByteArray("%PDF-1.7 truncated")));
-    EXPECT_FALSE(ReceiptReader::read(QByteArray("plain words")));
+    EXPECT_EQ(ReceiptReader::read(QByteArray("%PDF-1.7 truncated")), std::nullopt);
+    EXPECT_EQ(ReceiptReader::read(QByteArray("plain words")), std::nullopt);
 }
 
 TEST(ReceiptReader, APhotoOfAReceiptIsRecognised)
@@ -125,8 +128,9 @@ TEST(ReceiptReader, APhotoOfAReceiptIsRecognised)
     const QString date = paris.day(Instant::now()).addDays(-3).toString(QStringLiteral("dd/MM/yyyy"));
     const QImage picture = receiptPicture(receiptLines(date));
     picture.save(galleryPath(QStringLiteral("receipt-photo.png")));
-    const auto reading = ReceiptReader::read(pngBytes(picture));
-    ASSERT_TRUE(reading);
+    const auto read = ReceiptReader::read(pngBytes(picture));
+    ASSERT_TRUE(read && *read);
+    const ReceiptReader::Reading* reading = &**read;
     EXPECT_EQ(reading->totalCents, 2090);
     EXPECT_EQ(reading->supplier, QStringLiteral("Boulangerie Du Port"));
 }
@@ -137,10 +141,11 @@ TEST(ReceiptReader, AHeicPhotoOfAReceiptReachesTextRecognition)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray heic = file.readAll();
     ASSERT_LT(heic.size(), 16'000);
-    const QList<QString> lines = ReceiptReader::textLines(heic);
-    EXPECT_FALSE(lines.isEmpty());
-    const auto reading = ReceiptReader::read(heic);
-    ASSERT_TRUE(reading);
+    const auto lines = ReceiptReader::textLines(heic);
+    EXPECT_TRUE(lines && !lines->isEmpty());
+    const auto read = ReceiptReader::read(heic);
+    ASSERT_TRUE(read && *read);
+    const ReceiptReader::Reading* reading = &**read;
     EXPECT_EQ(reading->totalCents, 2090);
     EXPECT_EQ(reading->supplier, QStringLiteral("Boulangerie Du Port"));
 }
@@ -158,5 +163,29 @@ TEST(ReceiptReader, OversizedPicturesAreDecodedWithinBounds)
     };
     putBE(16, 60000);
     putBE(20, 60000);
-    EXPECT_TRUE(ReceiptReader::textLines(png).isEmpty());
+    EXPECT_EQ(ReceiptReader::textLines(png), QList<QString>());
+}
+
+// Without text recognition's language data (a package installed without its recommendations), a photo
+// or a scan says so rather than reading as a blank receipt; a PDF's own text is still read.
+TEST(ReceiptReader, WithoutRecognitionDataAPhotoSaysSoAndAPdfIsStillRead)
+{
+    QTemporaryDir noData;
+    const QByteArray saved = qgetenv("TESSDATA_PREFIX");
+    qputenv("TESSDATA_PREFIX", QFile::encodeName(noData.path() + u'/'));
+    const QString date = paris.day(Instant::now()).addDays(-3).toString(QStringLiteral("dd/MM/yyyy"));
+    const auto photo = ReceiptReader::read(pngBytes(receiptPicture(receiptLines(date))));
+    const auto pdf = ReceiptReader::read(receiptPDF(receiptLines(date)));
+    const auto picture = ReceiptReader::textLines(pngBytes(QSize(40, 40), Qt::white));
+    if (saved.isNull())
+        qunsetenv("TESSDATA_PREFIX");
+    else
+        qputenv("TESSDATA_PREFIX", saved);
+    EXPECT_EQ(photo, std::unexpected(ReceiptReader::ReadingError::recognitionMissing));
+    EXPECT_EQ(picture, std::unexpected(ReceiptReader::ReadingError::recognitionMissing));
+    ASSERT_TRUE(pdf && *pdf);
+    EXPECT_EQ((*pdf)->totalCents, 2090);
+    AppLanguage::Override french(AppLanguage::french);
+    EXPECT_TRUE(ReceiptReader::message(ReceiptReader::ReadingError::recognitionMissing)
+                    .startsWith(QStringLiteral("La reconnaissance de texte n'est pas installée")));
 }

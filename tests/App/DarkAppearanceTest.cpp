@@ -3,6 +3,7 @@
 #include "Accounting/Bank/views/SalesImportView.h"
 #include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/ReceiptsView.h"
+#include "DarkPalette.h"
 #include "Dashboard/views/DashboardView.h"
 #include "Dashboard/views/ForecastView.h"
 #include "Documents/Lists/DocumentList.h"
@@ -25,8 +26,8 @@
 #include "Shell/AppNavigation.h"
 #include "Shop/views/ShopConnectionsSection.h"
 #include "Store/StoreContext.h"
-#include "DarkPalette.h"
 #include "TestSupport.h"
+#include "TextContrast.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 #include "UI/SpringValue.h"
@@ -39,29 +40,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-
 #include <functional>
 
 using namespace tavolin;
 using namespace tavolin::testing;
 
 namespace {
-
-double luminance(QRgb pixel)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // What a part of the picture shows: its background (the commonest colour), the grey ink that stands out
 // most from it, and how many near-black pixels it holds.

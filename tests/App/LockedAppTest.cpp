@@ -4,7 +4,6 @@
 #include "App/AppCommands.h"
 #include "App/LockOverlay.h"
 #include "App/LockedWindows.h"
-#include "Shell/ExportCenter.h"
 #include "App/RootView.h"
 #include "App/SingleInstance.h"
 #include "App/StartupMaintenance.h"
@@ -14,9 +13,15 @@
 #include "Foundation/AppLanguage.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "PamScript.h"
+#include "Parties/views/ClientEditor.h"
+#include "Parties/views/ClientsView.h"
+#include "Shell/ExportCenter.h"
 #include "ShellFakes.h"
 #include "Shop/ShopAuthorization.h"
+#include "UI/CircleIconButton.h"
 #include "UI/SpringValue.h"
+#include "UI/WindowSearchField.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,11 +34,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -109,7 +116,7 @@ struct WatchedFolders {
 
 // The program over a store file with a client and three unpaid invoices, the lock switched on.
 struct LockedProgram {
-    LockedProgram()
+    explicit LockedProgram(std::unique_ptr<Authenticator> authenticator = nullptr)
     {
         SpringValue::setAnimationsEnabled(false);
         storePath = folders.path("store/Zurevi.store");
@@ -126,7 +133,8 @@ struct LockedProgram {
             firstInvoice = firstInvoice.isNull() ? invoice->id() : firstInvoice;
         }
         EXPECT_TRUE(context.save());
-        program = std::make_unique<tavolin::testing::InMemoryApp>(std::move(*opened));
+        program
+            = std::make_unique<tavolin::testing::InMemoryApp>(std::move(*opened), std::move(authenticator));
         app().showMainWindow();
         app().window()->rootView()->animateSections = false;
         app().navigation()->setSection(AppSection::invoices);
@@ -194,6 +202,41 @@ QSet<QWidget*> shownWindows()
         if (window->isVisible()) windows.insert(window);
     }
     return windows;
+}
+
+// What a user's keys reach: the window in front, and in it whatever has the focus (the shortcuts of
+// that window first).
+QWindow* frontWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? active->windowHandle() : nullptr;
+}
+
+void typeInFront(const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(frontWindow(), character.toLatin1());
+}
+
+// The password fields in view over all the program's windows.
+QList<QLineEdit*> shownPasswordFields()
+{
+    QList<QLineEdit*> fields;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        for (QLineEdit* field : window->findChildren<QLineEdit*>(QStringLiteral("lockPassword"))) {
+            if (field->isVisible() && field->window() == window) fields.append(field);
+        }
+    }
+    return fields;
+}
+
+CircleIconButton* headerButton(const QWidget& window, const QString& help)
+{
+    for (CircleIconButton* button : window.findChildren<CircleIconButton*>()) {
+        if (button->isVisible() && button->toolTip() == help) return button;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -378,7 +421,7 @@ TEST(LockedApp, TheUpkeepAndTheRemindersWaitForTheUnlock)
     tasks->holdReminders
         = [&](bool held) { log << (held ? QStringLiteral("hold") : QStringLiteral("release")); };
     services.tasks = std::move(tasks);
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     log.clear();
     QByteArray password("secret");
     app.lock().setEnabled(true, password);
@@ -396,4 +439,354 @@ TEST(LockedApp, TheUpkeepAndTheRemindersWaitForTheUnlock)
     EXPECT_EQ(log,
         (QStringList{QStringLiteral("hold"), QStringLiteral("clean-up"), QStringLiteral("release"),
             QStringLiteral("clean-up"), QStringLiteral("recurring")}));
+}
+
+namespace {
+
+// The lock's own triggers, as the program wires them: leaving the program and coming back (the lock
+// falls at once), and the idle tick once the idle limit has passed.
+struct Trigger {
+    const char* name;
+    std::function<void(AppLock&)> engage;
+};
+
+const Trigger triggers[]{
+    {"away and back",
+        [](AppLock&) {
+            // What Qt announces as the desktop takes the focus away and gives it back (the offscreen
+            // platform has no other program to give it to).
+            Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+            QApplication::processEvents();
+            Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+            QApplication::processEvents();
+        }},
+    {"idle",
+        [](AppLock& lock) {
+            lock.now = [] { return QDateTime::currentDateTimeUtc().addSecs(int(IdleLock::fifteenMinutes)); };
+            // The idle tick, sooner.
+            lock.findChild<QTimer*>()->start(5);
+            waitUntil([&] { return lock.isLocked(); });
+        }},
+};
+
+// The program with the Clients screen in front, its lock watching as when it runs.
+struct ClientsScreen : LockedProgram {
+    explicit ClientsScreen(std::unique_ptr<Authenticator> authenticator = nullptr)
+        : LockedProgram(std::move(authenticator))
+    {
+        app().navigation()->setSection(AppSection::clients);
+        spin(50);
+        window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        app().lock().installObservers();
+        QApplication::processEvents();
+    }
+    AppLock& lock() const { return app().lock(); }
+    void engage(const Trigger& trigger) const { trigger.engage(app().lock()); }
+    CircleIconButton* plus() const { return headerButton(window(), QStringLiteral("Nouveau client")); }
+};
+
+// Runs `inFront` inside the event loop of the modal window that `open` brings up, then closes that
+// window so that `open` returns, whatever failed.
+void whileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& inFront)
+{
+    bool ran = false;
+    QWidget* before = QApplication::activeModalWidget();
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        const auto closing = qScopeGuard([&] {
+            if (modal) modal->close();
+        });
+        ASSERT_TRUE(modal && modal != before);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == modal; }));
+        ran = true;
+        inFront(*modal);
+    });
+    open();
+    EXPECT_TRUE(ran);
+}
+
+// The client sheet, opened with the screen's "+" (the program runs it modal), its name being typed.
+void inClientSheet(ClientsScreen& screen, const std::function<void(ClientEditor&)>& inFront)
+{
+    CircleIconButton* plus = screen.plus();
+    ASSERT_NE(plus, nullptr);
+    whileModal([plus] { QTest::mouseClick(plus, Qt::LeftButton); },
+        [&](QWidget& front) {
+            auto* sheet = qobject_cast<ClientEditor*>(&front);
+            ASSERT_NE(sheet, nullptr);
+            QTest::mouseClick(sheet->field(QStringLiteral("name")), Qt::LeftButton);
+            typeInFront(QStringLiteral("Atelier"));
+            ASSERT_EQ(sheet->field(QStringLiteral("name"))->text(), QStringLiteral("Atelier"));
+            inFront(*sheet);
+        });
+}
+
+bool showsWhole(const QWidget& window, const QWidget& widget)
+{
+    return widget.isVisible()
+        && window.rect().contains(QRect(widget.mapTo(&window, QPoint()), widget.size()));
+}
+
+// With `front` in front, the lock engages: one lock screen takes the password, the one over `front`,
+// whole in view; the password typed where the focus is unlocks, and `front` comes back as it was, its
+// focus where it was and taking keys.
+void lockAndUnlockInFront(const ClientsScreen& screen, const Trigger& trigger, QWidget& front)
+{
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &front; }));
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && focus->window() == &front);
+    auto* typed = qobject_cast<QLineEdit*>(focus.data());
+    const QString typedBefore = typed ? typed->text() : QString();
+    const QSize sizeBefore = front.size();
+
+    screen.engage(trigger);
+    ASSERT_TRUE(screen.lock().isLocked());
+    spin(20);
+    auto* overlay = front.findChild<LockOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(shownPasswordFields(), QList<QLineEdit*>{overlay->passwordField()});
+    EXPECT_TRUE(overlay->passwordField()->isEnabled());
+    EXPECT_TRUE(showsWhole(front, *overlay->passwordField()));
+    EXPECT_TRUE(showsWhole(front, *overlay->unlockButton()));
+    EXPECT_EQ(QApplication::activeWindow(), &front);
+    EXPECT_EQ(QApplication::focusWidget(), overlay->passwordField());
+    typeInFront(QStringLiteral("secret"));
+    QTest::keyClick(frontWindow(), Qt::Key_Return);
+    ASSERT_FALSE(screen.lock().isLocked());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shownPasswordFields().isEmpty());
+
+    EXPECT_EQ(QApplication::activeWindow(), &front);
+    EXPECT_EQ(QApplication::focusWidget(), focus.data());
+    EXPECT_EQ(front.size(), sizeBefore);
+    if (typed) {
+        typeInFront(QStringLiteral("x"));
+        EXPECT_EQ(typed->text(), typedBefore + u'x');
+    }
+}
+
+QAbstractButton* buttonNamed(const QWidget& window, const QString& text)
+{
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->text() == text) return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Whatever windows are open when the lock engages, by either of its triggers, the one in front takes the
+// password typed where the focus is, alone: the client sheet the screen's "+" opens (modal, from the
+// screen, which the main window's lock disables), Qt's own file dialog over it, a message over it, a
+// window beside the main one, the main window itself.
+TEST(LockedApp, TheWindowInFrontTakesThePasswordAndComesBackAsItWas)
+{
+    struct Arrangement {
+        const char* name;
+        std::function<void(ClientsScreen&, const Trigger&)> walk;
+    };
+    const Arrangement arrangements[]{
+        {"the client sheet",
+            [](ClientsScreen& screen, const Trigger& trigger) {
+                inClientSheet(
+                    screen, [&](ClientEditor& sheet) { lockAndUnlockInFront(screen, trigger, sheet); });
+            }},
+        {"Qt's file dialog over the sheet",
+            [](ClientsScreen& screen, const Trigger& trigger) {
+                inClientSheet(screen, [&](ClientEditor& sheet) {
+                    QAbstractButton* import = buttonNamed(sheet, QStringLiteral("Importer une image…"));
+                    ASSERT_NE(import, nullptr);
+                    whileModal([import] { QTest::mouseClick(import, Qt::LeftButton); },
+                        [&](QWidget& dialog) {
+                            EXPECT_TRUE(dialog.inherits("QFileDialog"));
+                            typeInFront(QStringLiteral("logo"));
+                            lockAndUnlockInFront(screen, trigger, dialog);
+                        });
+                    EXPECT_EQ(sheet.field(QStringLiteral("name"))->text(), QStringLiteral("Atelier"));
+                });
+            }},
+        {"a message over the sheet",
+            [](ClientsScreen& screen, const Trigger& trigger) {
+                inClientSheet(screen, [&](ClientEditor& sheet) {
+                    whileModal(
+                        [&] {
+                            QMessageBox message(QMessageBox::Information, QStringLiteral("Tavolin"),
+                                QStringLiteral("Photo importée."), QMessageBox::Ok, &sheet);
+                            message.exec();
+                        },
+                        [&](QWidget& message) { lockAndUnlockInFront(screen, trigger, message); });
+                });
+            }},
+        {"a window beside the main one",
+            [](ClientsScreen& screen, const Trigger& trigger) {
+                // Opened from the screen, which the main window's lock disables.
+                auto* clients = screen.window().findChild<ClientsView*>();
+                ASSERT_NE(clients, nullptr);
+                QWidget beside(clients, Qt::Window);
+                auto* note = new QLineEdit(&beside);
+                beside.resize(420, 360);
+                beside.show();
+                beside.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&beside));
+                QTest::mouseClick(note, Qt::LeftButton);
+                typeInFront(QStringLiteral("Relance"));
+                lockAndUnlockInFront(screen, trigger, beside);
+            }},
+        {"the main window",
+            [](ClientsScreen& screen, const Trigger& trigger) {
+                WindowSearchField* search = nullptr;
+                for (WindowSearchField* field : screen.window().findChildren<WindowSearchField*>()) {
+                    if (field->isVisible()) search = field;
+                }
+                ASSERT_NE(search, nullptr);
+                QTest::mouseClick(search->lineEdit(), Qt::LeftButton);
+                typeInFront(QStringLiteral("Nord"));
+                lockAndUnlockInFront(screen, trigger, screen.window());
+            }},
+    };
+    for (const Arrangement& arrangement : arrangements) {
+        for (const Trigger& trigger : triggers) {
+            SCOPED_TRACE(std::string(arrangement.name) + ", " + trigger.name);
+            ClientsScreen screen;
+            arrangement.walk(screen, trigger);
+        }
+    }
+}
+
+// Quitting works while locked, the way a user quits: the key over the lock screen of the modal sheet in
+// front (it keeps the key from the main window's menu), the key and the menu's Quit over the main
+// window's. The sheet closes as on any quit and keeps what was typed in it.
+TEST(LockedApp, QuittingStillWorksWhileLocked)
+{
+    struct Way {
+        const char* name;
+        bool inSheet;
+        std::function<void(ClientsScreen&)> quit;
+    };
+    const auto quitKey
+        = [](ClientsScreen&) { QTest::keyClick(frontWindow(), Qt::Key_Q, Qt::ControlModifier); };
+    const Way ways[]{
+        {"the key over the sheet", true, quitKey},
+        {"the key over the main window", false, quitKey},
+        {"the menu over the main window", false,
+            [](ClientsScreen& screen) {
+                QMenuBar& bar = *screen.window().menuBar();
+                QAction* file = nullptr;
+                for (QAction* action : bar.actions()) {
+                    if (action->text() == u"Fichier") file = action;
+                }
+                ASSERT_NE(file, nullptr);
+                QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(file).center());
+                QMenu* menu = file->menu();
+                ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
+                QAction* quit = nullptr;
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == u"Quitter") quit = action;
+                }
+                ASSERT_NE(quit, nullptr);
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(quit).center());
+            }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ClientsScreen screen;
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        stuck.start(10'000);
+        QTimer::singleShot(0, [&] {
+            const auto lockAndQuit = [&] {
+                screen.engage(triggers[1]);
+                ASSERT_TRUE(screen.lock().isLocked());
+                way.quit(screen);
+            };
+            if (way.inSheet)
+                inClientSheet(screen, [&](ClientEditor&) { lockAndQuit(); });
+            else
+                lockAndQuit();
+        });
+        EXPECT_EQ(QApplication::exec(), 0);
+        if (way.inSheet) {
+            const QList<Client*> kept = screen.program->context().fetch<Client>(
+                [](const Client& client) { return client.name() == u"Atelier"; });
+            EXPECT_EQ(kept.size(), 1);
+            EXPECT_FALSE(screen.program->context().hasChanges());
+        }
+    }
+}
+
+// A window that opens during the lock from a screen the lock has disabled (a message at the end of a
+// long task) comes up live, with its own lock screen in front taking the password; once it is gone, the
+// sheet under it takes the password again and comes back as it was.
+TEST(LockedApp, AWindowOpenedDuringTheLockFromALockedScreenTakesThePassword)
+{
+    ClientsScreen screen;
+    inClientSheet(screen, [&](ClientEditor& sheet) {
+        screen.engage(triggers[1]);
+        ASSERT_TRUE(screen.lock().isLocked());
+        auto* clients = screen.window().findChild<ClientsView*>();
+        ASSERT_NE(clients, nullptr);
+        ASSERT_FALSE(clients->isEnabled());
+        whileModal(
+            [&] {
+                QMessageBox message(QMessageBox::Information, QStringLiteral("Tavolin"),
+                    QStringLiteral("Export terminé."), QMessageBox::Ok, clients);
+                message.exec();
+            },
+            [&](QWidget& message) {
+                EXPECT_TRUE(message.isEnabled());
+                ASSERT_TRUE(waitUntil([&] {
+                    const QList<QLineEdit*> fields = shownPasswordFields();
+                    return fields.size() == 1 && fields.first()->window() == &message;
+                }));
+                EXPECT_TRUE(showsWhole(message, *shownPasswordFields().first()));
+                EXPECT_EQ(QApplication::focusWidget(), shownPasswordFields().first());
+            });
+        // The window manager brings the sheet forward again.
+        sheet.activateWindow();
+        ASSERT_TRUE(waitUntil([&] {
+            const QList<QLineEdit*> fields = shownPasswordFields();
+            return fields.size() == 1 && fields.first()->window() == &sheet
+                && QApplication::focusWidget() == fields.first();
+        }));
+        typeInFront(QStringLiteral("secret"));
+        QTest::keyClick(frontWindow(), Qt::Key_Return);
+        ASSERT_FALSE(screen.lock().isLocked());
+        EXPECT_EQ(QApplication::focusWidget(), sheet.field(QStringLiteral("name")));
+        typeInFront(QStringLiteral(" Sud"));
+        EXPECT_EQ(sheet.field(QStringLiteral("name"))->text(), QStringLiteral("Atelier Sud"));
+    });
+}
+
+// With the system's stack asking for a finger, the lock screen in front alone says so and offers to stop
+// waiting; the finger unlocks and the sheet comes back as it was.
+TEST(LockedApp, TheFingerIsAskedForInFrontAndUnlocksToTheSheet)
+{
+    std::atomic<bool> touched = false;
+    auto stack = std::make_shared<tavolin::testing::ScriptedStack>();
+    stack->attempts = {tavolin::testing::finger(touched)};
+    ClientsScreen screen(std::make_unique<tavolin::testing::StackAuthenticator>(stack));
+    inClientSheet(screen, [&](ClientEditor& sheet) {
+        screen.engage(triggers[0]);
+        ASSERT_TRUE(screen.lock().isLocked());
+        const auto saying = [](const QWidget& window) {
+            auto* overlay = window.findChild<LockOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+            return overlay && overlay->stackLine()->isVisible()
+                && overlay->stackLine()->text() == tavolin::testing::fingerPrompt
+                && overlay->cancelButton()->isVisible();
+        };
+        ASSERT_TRUE(waitUntil([&] { return saying(sheet); }));
+        int windowsSaying = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            windowsSaying += window->isVisible() && saying(*window);
+        EXPECT_EQ(windowsSaying, 1);
+
+        touched = true;
+        ASSERT_TRUE(waitUntil([&] { return !screen.lock().isLocked(); }));
+        EXPECT_EQ(QApplication::activeWindow(), &sheet);
+        EXPECT_EQ(QApplication::focusWidget(), sheet.field(QStringLiteral("name")));
+        typeInFront(QStringLiteral(" Sud"));
+        EXPECT_EQ(sheet.field(QStringLiteral("name"))->text(), QStringLiteral("Atelier Sud"));
+    });
 }

@@ -1,6 +1,7 @@
 // The lock screen conversing with the system's PAM stack, driven by a scripted stack: a finger, the
 // password (typed before or after the stack asks), a failure then another attempt, a cancel.
 #include "App/LockOverlay.h"
+#include "PamScript.h"
 #include "Shell/AppLock.h"
 #include "Shell/PamConversation.h"
 #include "ShellFakes.h"
@@ -17,74 +18,16 @@
 #include <thread>
 
 using namespace tavolin;
+using tavolin::testing::finger;
+using tavolin::testing::fingerPrompt;
 using tavolin::testing::galleryPath;
+using tavolin::testing::password;
+using tavolin::testing::ScriptedStack;
+using tavolin::testing::StackAuthenticator;
 using tavolin::testing::waitUntil;
+using Attempt = tavolin::testing::PamAttempt;
 
 namespace {
-
-using Attempt = std::function<int(PamConversation&)>;
-
-// Each authentication runs the next attempt's script, on the session's own thread.
-class ScriptedStack final : public PamStack {
-public:
-    int authenticate(const QString& user, PamConversation& conversation) override
-    {
-        EXPECT_FALSE(user.isEmpty());
-        const int index = calls++;
-        const int status
-            = index < int(attempts.size()) ? attempts[size_t(index)](conversation) : PAM_AUTH_ERR;
-        ++ended;
-        return status;
-    }
-    std::vector<Attempt> attempts;
-    std::atomic<int> calls = 0;
-    std::atomic<int> ended = 0;
-};
-
-class StackAuthenticator final : public Authenticator {
-public:
-    explicit StackAuthenticator(std::shared_ptr<ScriptedStack> stack)
-        : stack(std::move(stack))
-    { }
-    // Switching the lock on takes the password as before.
-    void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) override
-    {
-        const bool success = password == "secret";
-        wipe(password);
-        done({success, {}});
-    }
-    std::shared_ptr<PamStack> interactiveStack() const override { return stack; }
-    std::shared_ptr<ScriptedStack> stack;
-};
-
-const QString fingerPrompt = QStringLiteral("Place your finger on the fingerprint reader");
-
-// pam_fprintd's way: says where to put the finger, then waits for it (or for a cancel).
-Attempt finger(std::atomic<bool>& touched, int status = PAM_SUCCESS)
-{
-    return [&touched, status](PamConversation& conversation) {
-        if (!conversation.converse({{PamMessage::Style::textInfo, fingerPrompt}})) return PAM_CONV_ERR;
-        while (!touched) {
-            if (conversation.cancelled()) return PAM_CONV_ERR;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return status;
-    };
-}
-
-// pam_unix's way, after any messages before it.
-Attempt password(QList<PamMessage> before = {})
-{
-    return [before](PamConversation& conversation) {
-        if (!before.isEmpty() && !conversation.converse(before)) return PAM_CONV_ERR;
-        auto answers
-            = conversation.converse({{PamMessage::Style::promptEchoOff, QStringLiteral("Password: ")}});
-        if (!answers || answers->size() != 1) return PAM_CONV_ERR;
-        const bool right = answers->first() == "secret";
-        wipe(answers->first());
-        return right ? PAM_SUCCESS : PAM_AUTH_ERR;
-    };
-}
 
 struct LockScreen {
     explicit LockScreen(std::vector<Attempt> attempts)
@@ -188,8 +131,8 @@ TEST(PamUnlock, AFailureShowsTheStacksMessageThenAnotherAttemptFollows)
     EXPECT_EQ(*screen.lock->lastError(), QStringLiteral("Mot de passe incorrect."));
     EXPECT_TRUE(screen.overlay->errorLine()->isVisible());
     EXPECT_TRUE(screen.lock->isLocked());
-    ASSERT_TRUE(
-        waitUntil([&] { return screen.stack->calls.load() == 2 && !screen.lock->canCancelAuthentication(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return screen.stack->calls.load() == 2 && !screen.lock->canCancelAuthentication(); }));
     screen.type("secret");
     ASSERT_TRUE(waitUntil([&] { return !screen.lock->isLocked(); }));
 }

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,4 +120,28 @@ TEST_F(PreferencesSection, ANewInterfaceLanguageRebuildsEveryScreenAtOnce)
     spin(200);
     fixture.app->window()->grab().save(galleryPath(QStringLiteral("preferences-window-en.png")));
     fixture.app->setLanguage(AppLanguage::french);
+}
+
+// The page scrolls as far as its last card and the margin under it, and no further, whatever the
+// window's width (cards wrap their texts over more lines when narrow).
+TEST_F(PreferencesSection, TheScrollEndsAtTheLastCard)
+{
+    PreferencesView* view = screen();
+    ASSERT_NE(view, nullptr);
+    for (const QSize size : {QSize(1440, 920), QSize(1040, 680), QSize(1366, 768)}) {
+        SCOPED_TRACE(size.width());
+        fixture.app->window()->resize(size);
+        spin(200);
+        QScrollArea* scroll = view->scrollArea();
+        QWidget* content = scroll->widget();
+        QWidget* last = nullptr;
+        for (int index = view->column()->count() - 1; index >= 0 && !last; --index)
+            if (QWidget* card = view->column()->itemAt(index)->widget(); card && card->isVisible())
+                last = card;
+        ASSERT_NE(last, nullptr);
+        const int end = last->mapTo(content, QPoint(0, last->height())).y() + SettingsScreen::sidePadding;
+        const int viewport = scroll->viewport()->height();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), std::max(0, end - viewport));
+        EXPECT_LE(content->height(), std::max(end, viewport));
+    }
 }

@@ -70,7 +70,7 @@ TEST(ReminderPlanning, TheShellReplansOnShowReturnLanguageAndCompanyForm)
     services.store = std::move(fixture.store);
     services.lock = std::make_unique<AppLock>(
         fixture.defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), fixture.defaults, std::move(services));
+    TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), fixture.defaults, std::move(services));
     EXPECT_EQ(fake.removals, 0);
 
     app.showMainWindow();

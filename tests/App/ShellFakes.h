@@ -2,12 +2,12 @@
 // over a store in memory.
 #pragma once
 
-#include "Shell/AppLock.h"
 #include "App/LaunchOptions.h"
 #include "App/StartupTasks.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppLock.h"
 #include "Shell/Authenticator.h"
 #include "Store/StoreContext.h"
 
@@ -73,17 +73,20 @@ inline void spin(int milliseconds)
 
 // The program as it starts, over a store in memory, with a fake lock and no start-up tasks.
 struct InMemoryApp {
-    // Over a store held in memory, or over `context` (a store file in a test folder).
-    explicit InMemoryApp(std::unique_ptr<StoreContext> context = StoreContext::inMemory())
+    // Over a store held in memory, or over `context` (a store file in a test folder); the lock checks
+    // "secret" unless given an authenticator of its own.
+    explicit InMemoryApp(std::unique_ptr<StoreContext> context = StoreContext::inMemory(),
+        std::unique_ptr<Authenticator> authenticator = nullptr)
     {
+        if (!authenticator) authenticator = std::make_unique<FakeAuthenticator>();
         TavolinApp::Services services;
         auto shellStore = std::make_unique<StoreShellStore>(std::move(context));
         store = shellStore.get();
         services.store = std::move(shellStore);
-        services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
+        services.lock = std::make_unique<AppLock>(defaults, std::move(authenticator));
         services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
         app = std::make_unique<TavolinApp>(
-            LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+            *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     }
     StoreContext& context() { return store->context(); }
 

@@ -18,12 +18,14 @@
 #include "Store/StoreFiles.h"
 #include "Model/Client.h"
 #include "ShellFakes.h"
+#include "UI/EntranceEffect.h"
 #include "UI/PremiumAlert.h"
 #include "TestSupport.h"
 #include "UI/Environment.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QVariantAnimation>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -56,7 +58,7 @@ struct ShellFixture {
         auto lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
         services.lock = std::move(lock);
         app = std::make_unique<TavolinApp>(
-            LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+            *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
         app->showMainWindow();
         if (RootView* root = app->window()->rootView()) root->animateSections = false;
         QApplication::processEvents();
@@ -139,6 +141,56 @@ TEST(ShellWindow, TheMainWindowRoutesEverySectionToItsScreen)
     EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/tavolin-shell-window.png")));
 }
 
+TEST(ShellWindow, ASectionsScreenFadesInSettlingFromBelow)
+{
+    ShellFixture fixture;
+    fixture.app->window()->resize(1200, 800);
+    fixture.root().animateSections = true;
+    fixture.app->navigation()->setSection(AppSection::clients);
+    QWidget* screen = fixture.root().currentScreen();
+    auto* entrance = dynamic_cast<EntranceEffect*>(screen->graphicsEffect());
+    ASSERT_NE(entrance, nullptr);
+    EXPECT_DOUBLE_EQ(entrance->offset(), RootView::sectionDrop);
+    // Held still, so that each picture shows the step asked for.
+    for (auto* animation : screen->findChildren<QVariantAnimation*>()) animation->stop();
+
+    // Half-way the screen is drawn half its drop lower than in place, and half seen.
+    const auto picture = [&](qreal progress) {
+        entrance->setProgress(progress);
+        QApplication::processEvents();
+        return fixture.app->window()->grab().toImage();
+    };
+    const QImage inPlace = picture(1);
+    const QImage halfWay = picture(0.5);
+    const QPoint origin = screen->mapTo(fixture.app->window(), QPoint(0, 0));
+    const int shift = int(RootView::sectionDrop / 2);
+    // Half seen: each pixel halfway between the screen's own and what lies behind it.
+    const int behind = inPlace.pixelColor(origin.x() + 5, origin.y() + screen->height() - 5).lightness();
+    const auto halfSeen = [&](int x, int y, int drawnY) {
+        const int expected = (inPlace.pixelColor(x, y).lightness() + behind) / 2;
+        return std::abs(halfWay.pixelColor(x, drawnY).lightness() - expected) < 30;
+    };
+    int differing = 0;
+    int shiftedAlike = 0;
+    int unshiftedAlike = 0;
+    for (int y = origin.y() + 40; y < origin.y() + screen->height() - 40; y += 3)
+        for (int x = origin.x() + 20; x < origin.x() + screen->width() - 20; x += 7) {
+            // Only where the picture changes within the shift, so that a picture left in place shows.
+            if (std::abs(inPlace.pixelColor(x, y).lightness() - inPlace.pixelColor(x, y - shift).lightness()) < 80)
+                continue;
+            ++differing;
+            if (halfSeen(x, y, y + shift)) ++shiftedAlike;
+            if (halfSeen(x, y, y)) ++unshiftedAlike;
+        }
+    ASSERT_GT(differing, 10);
+    EXPECT_GT(shiftedAlike, differing * 9 / 10);
+    EXPECT_LT(unshiftedAlike, differing / 2);
+
+    // Once in, the screen is drawn as it is, without the effect.
+    playEntrance(screen, RootView::sectionDrop, 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->graphicsEffect() == nullptr; }, 2000));
+}
+
 namespace {
 // Notices the first paint of any widget of the main window.
 struct PaintWatcher : QObject {
@@ -166,7 +218,7 @@ TEST(ShellWindow, TheWindowIsPaintedBeforeTheStartUpUpkeepRuns)
     std::optional<bool> paintedFirst;
     tasks->seedDefaultLinks = [&] { paintedFirst = watcher.painted; };
     services.tasks = std::move(tasks);
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app.showMainWindow();
     ASSERT_TRUE(tavolin::testing::waitUntil([&] { return paintedFirst.has_value(); }));
     EXPECT_TRUE(*paintedFirst);
@@ -236,12 +288,15 @@ TEST(ShellWindow, MenuCommandsSelectSectionsAndRaiseRequests)
 
 TEST(ShellWindow, AStoreThatCannotOpenShowsTheErrorScreen)
 {
-    QWidget* screen = makeLoadErrorScreen(QStringLiteral("disque plein"));
+    // What happened, then what to do: a file that passed the checks is not one a backup should replace.
+    const StoreOpenFailure failure{StoreOpenError::cannotOpen, QStringLiteral("Le disque est plein.")};
+    QWidget* screen = makeLoadErrorScreen(failure);
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorTitle"))->text(),
         QStringLiteral("Impossible d'ouvrir les données"));
     EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorMessage"))->text(),
-        QStringLiteral("Rien n'a été modifié. Vos sauvegardes sont dans le dossier %1. Détail : disque plein")
-            .arg(QDir::toNativeSeparators(StoreFiles::copiesFolder())));
+        QStringLiteral("Le disque est plein."));
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("loadErrorAdvice"))->text(), failure.advice());
+    EXPECT_EQ(screen->findChild<QPushButton*>(QStringLiteral("restoreBackup")), nullptr);
     delete screen;
     MainWindow window([] { return nullptr; },
         StoreOpenFailure{StoreOpenError::cannotOpen, QStringLiteral("disque plein")}, {});
@@ -289,12 +344,16 @@ TEST(ShellWindow, QtsOwnTextsComeInTheInterfaceLanguage)
         {AppLanguage::german, "Abbrechen"}, {AppLanguage::english, "Cancel"}};
     for (const auto& language : cases) {
         EXPECT_TRUE(QtTranslations::install(language.language)) << qPrintable(language.language.rawValue());
+        EXPECT_TRUE(QtTranslations::isInstalled(language.language))
+            << qPrintable(language.language.rawValue());
         EXPECT_EQ(
             QCoreApplication::translate("QProgressDialog", "Cancel"), QString::fromUtf8(language.cancel));
     }
     // A missing catalogue is told, and leaves Qt's English.
     QTemporaryDir empty;
     EXPECT_FALSE(QtTranslations::install(AppLanguage::french, empty.path()));
+    EXPECT_FALSE(QtTranslations::isInstalled(AppLanguage::french, empty.path()));
+    EXPECT_TRUE(QtTranslations::isInstalled(AppLanguage::english, empty.path()));
     EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancel"));
     QtTranslations::install(AppLanguage::french);
 }
@@ -449,7 +508,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
     TavolinApp::Services services;
     services.store = std::make_unique<MemoryShellStore>();
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app.showMainWindow();
     QApplication::processEvents();
     EXPECT_EQ(app.window()->size(), left);
@@ -464,7 +523,7 @@ TEST(ShellWindow, TheWindowOpensAtTheSizeTheUserLeftItAt)
         more.store = std::make_unique<MemoryShellStore>();
         more.lock = std::make_unique<AppLock>(later, std::make_unique<FakeAuthenticator>());
         auto quitting = std::make_unique<TavolinApp>(
-            LaunchOptions::parse({QStringLiteral("tavolin")}), later, std::move(more));
+            *LaunchOptions::read({QStringLiteral("tavolin")}), later, std::move(more));
         quitting->showMainWindow();
         quitting->window()->resize(quitAt);
         QApplication::processEvents();

@@ -20,40 +20,62 @@
 
 using namespace tavolin;
 
-TEST(ShortcutCommands, CommandLineVerbsAreReadInOrder)
+// The verbs of a command line, read through QCommandLineParser: in order, with their values given
+// after "=" or as the next argument; anything it does not know refused, naming the argument at fault.
+TEST(ShortcutCommands, CommandLineVerbsAreReadInOrderAndAnythingElseIsRefused)
 {
+    using Error = CommandLineError;
     struct Case {
         QStringList arguments;
-        QList<ShortcutCommand> expected;
+        std::expected<QList<ShortcutCommand>, CommandLineError> expected;
     };
     const QString uuid = QStringLiteral("document:0A1B2C3D-0000-4000-8000-000000000001");
     const QString callback = QStringLiteral("tavolin-boutique://connectee?etat=0f&password=ab%20cd");
+    const auto refused = [](Error::Kind kind, const char* argument) {
+        return std::unexpected(Error{kind, QString::fromUtf8(argument)});
+    };
     const Case cases[]{
-        {{QStringLiteral("--new-invoice")}, {{ShortcutAction::newInvoice, {}}}},
+        {{}, QList<ShortcutCommand>{}},
+        {{QStringLiteral("--new-invoice")}, QList<ShortcutCommand>{{ShortcutAction::newInvoice, {}}}},
         {{QStringLiteral("--new-quote"), QStringLiteral("--open-forecast")},
-            {{ShortcutAction::newQuote, {}}, {ShortcutAction::openForecast, {}}}},
+            QList<ShortcutCommand>{{ShortcutAction::newQuote, {}}, {ShortcutAction::openForecast, {}}}},
         {{QStringLiteral("--start-timer"), QStringLiteral("Rédaction")},
-            {{ShortcutAction::startTimer, QStringLiteral("Rédaction")}}},
+            QList<ShortcutCommand>{{ShortcutAction::startTimer, QStringLiteral("Rédaction")}}},
         {{QStringLiteral("--start-timer=Site web")},
-            {{ShortcutAction::startTimer, QStringLiteral("Site web")}}},
-        {{QStringLiteral("--start-timer"), QStringLiteral("--stop-timer")},
-            {{ShortcutAction::startTimer, {}}, {ShortcutAction::stopTimer, {}}}},
-        {{QStringLiteral("--open-item=") + uuid}, {{ShortcutAction::openItem, uuid}}},
-        {{QStringLiteral("--open-item")}, {}},
+            QList<ShortcutCommand>{{ShortcutAction::startTimer, QStringLiteral("Site web")}}},
+        {{QStringLiteral("--start-timer"), QStringLiteral("--stop-timer"), QStringLiteral("--start-timer")},
+            QList<ShortcutCommand>{{ShortcutAction::startTimer, {}}, {ShortcutAction::stopTimer, {}},
+                {ShortcutAction::startTimer, {}}}},
+        {{QStringLiteral("--open-item=") + uuid}, QList<ShortcutCommand>{{ShortcutAction::openItem, uuid}}},
         // The desktop's "more results": the terms as one argument.
         {{QStringLiteral("--search=atelier dupuis")},
-            {{ShortcutAction::search, QStringLiteral("atelier dupuis")}}},
-        {{QStringLiteral("--search"), QStringLiteral("F-2026")},
-            {{ShortcutAction::search, QStringLiteral("F-2026")}}},
-        {{QStringLiteral("--search= ")}, {}},
-        // The desktop hands WordPress's answer to a shop connection over as a bare address.
-        {{callback, QStringLiteral("--new-quote")},
-            {{ShortcutAction::shopCallback, callback}, {ShortcutAction::newQuote, {}}}},
-        {{QStringLiteral("--shop-callback")}, {}},
-        {{QStringLiteral("--new-expense=1"), QStringLiteral("-demo"), QStringLiteral("--unknown")}, {}},
+            QList<ShortcutCommand>{{ShortcutAction::search, QStringLiteral("atelier dupuis")}}},
+        {{QStringLiteral("--search"), QStringLiteral("F-2026"), QStringLiteral("--search=F-2027")},
+            QList<ShortcutCommand>{{ShortcutAction::search, QStringLiteral("F-2026")},
+                {ShortcutAction::search, QStringLiteral("F-2027")}}},
+        {{QStringLiteral("--search= ")}, QList<ShortcutCommand>{}},
+        // The desktop hands a shop's answer over as a bare address, in its place among the verbs.
+        {{QStringLiteral("--new-invoice"), callback, QStringLiteral("--new-quote")},
+            QList<ShortcutCommand>{{ShortcutAction::newInvoice, {}}, {ShortcutAction::shopCallback, callback},
+                {ShortcutAction::newQuote, {}}}},
+        // Qt's own options pass, with their values, and are no verb.
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style=fusion"),
+             QStringLiteral("-session"), QStringLiteral("1a2b"), QStringLiteral("--new-expense")},
+            QList<ShortcutCommand>{{ShortcutAction::newExpense, {}}}},
+        {{QStringLiteral("--unknown")}, refused(Error::unknownOption, "--unknown")},
+        {{QStringLiteral("-demo"), QStringLiteral("-x")}, refused(Error::unknownOption, "-x")},
+        {{QStringLiteral("--shop-callback=") + callback}, refused(Error::unknownOption, "--shop-callback")},
+        {{QStringLiteral("--new-expense=1")}, refused(Error::unexpectedValue, "--new-expense")},
+        {{QStringLiteral("--open-item")}, refused(Error::missingValue, "--open-item")},
+        {{QStringLiteral("facture.pdf")}, refused(Error::unexpectedArgument, "facture.pdf")},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(parseShortcutCommands(c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
+    for (const Case& c : cases) {
+        const auto read = LaunchOptions::read(QStringList{QStringLiteral("tavolin")} + c.arguments);
+        const std::expected<QList<ShortcutCommand>, CommandLineError> commands = read
+            ? std::expected<QList<ShortcutCommand>, CommandLineError>(read->commands)
+            : std::unexpected(read.error());
+        EXPECT_EQ(commands, c.expected) << c.arguments.join(u' ').toStdString();
+    }
 }
 
 TEST(ShortcutCommands, TheLineFormRoundTripsAndRefusesAnythingElse)
@@ -69,19 +91,43 @@ TEST(ShortcutCommands, TheLineFormRoundTripsAndRefusesAnythingElse)
         EXPECT_EQ(decodeShortcutCommand(line), std::nullopt) << line;
 }
 
-TEST(LaunchOptions, LaunchArgumentsAreRecognised)
+TEST(LaunchOptions, LaunchArgumentsAreRecognisedInTheirOwnFormAndWrittenSo)
 {
-    const LaunchOptions plain = LaunchOptions::parse({QStringLiteral("tavolin")});
+    const LaunchOptions plain = *LaunchOptions::read({QStringLiteral("tavolin")});
     EXPECT_FALSE(plain.demo);
     EXPECT_EQ(plain.introStep, std::nullopt);
-    const LaunchOptions all = LaunchOptions::parse(
+    EXPECT_EQ(plain.mode, LaunchOptions::Mode::window);
+    const LaunchOptions all = *LaunchOptions::read(
         {QStringLiteral("tavolin"), QStringLiteral("-demo"), QStringLiteral("-initCloudKitSchema"),
             QStringLiteral("-introStep=2"), QStringLiteral("--new-quote")});
     EXPECT_TRUE(all.demo);
     EXPECT_TRUE(all.initCloudKitSchema);
     EXPECT_EQ(all.introStep, 2);
     EXPECT_EQ(all.commands, (QList<ShortcutCommand>{{ShortcutAction::newQuote, {}}}));
-    EXPECT_EQ(LaunchOptions::parse({QStringLiteral("tavolin"), QStringLiteral("-introStep")}).introStep, 0);
+    EXPECT_EQ(LaunchOptions::read({QStringLiteral("tavolin"), QStringLiteral("-introStep")})->introStep, 0);
+    // The screens look for the single-dash form: a double dash reaches them written so.
+    EXPECT_EQ(LaunchOptions::read({QStringLiteral("/usr/bin/tavolin"), QStringLiteral("--introStep"),
+                                      QStringLiteral("--demo")})
+                  ->arguments,
+        (QStringList{
+            QStringLiteral("/usr/bin/tavolin"), QStringLiteral("-demo"), QStringLiteral("-introStep=0")}));
+
+    const struct {
+        const char* argument;
+        LaunchOptions::Mode mode;
+    } modes[]{{"--help", LaunchOptions::Mode::help}, {"-h", LaunchOptions::Mode::help},
+        {"--version", LaunchOptions::Mode::version}, {"-v", LaunchOptions::Mode::version},
+        {"--reminders", LaunchOptions::Mode::reminders},
+        {"--search-provider", LaunchOptions::Mode::searchProvider}};
+    for (const auto& example : modes)
+        EXPECT_EQ(
+            LaunchOptions::read({QStringLiteral("tavolin"), QString::fromLatin1(example.argument)})->mode,
+            example.mode)
+            << example.argument;
+    EXPECT_EQ(LaunchOptions::read(
+                  {QStringLiteral("tavolin"), QStringLiteral("--new-quote"), QStringLiteral("--help")})
+                  ->mode,
+        LaunchOptions::Mode::help);
 }
 
 TEST(LaunchOptions, TheShopsAnswerLeavesTheCommandLine)

@@ -2,15 +2,8 @@
 // one-line texts and its buttons show whole.
 #include "App/RootView.h"
 #include "App/TavolinApp.h"
-#include "Documents/Engine/DocumentWorkflow.h"
+#include "BusinessUnderWay.h"
 #include "Foundation/AppLanguage.h"
-#include "Foundation/DocumentLine.h"
-#include "Foundation/Instant.h"
-#include "Model/CatalogItem.h"
-#include "Model/Client.h"
-#include "Model/Company.h"
-#include "Model/Document.h"
-#include "Model/Expense.h"
 #include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
 #include "TestSupport.h"
@@ -26,32 +19,6 @@
 using namespace tavolin;
 
 namespace {
-
-// A company with a client, a catalogue, an expense and a quote and an invoice of that client; the
-// documents' ids by kind.
-QHash<DocumentKind, QUuid> fill(StoreContext& context)
-{
-    QHash<DocumentKind, QUuid> documents;
-    Company* company = context.create<Company>();
-    company->setName(QStringLiteral("Claire Dumas"));
-    Client* client = context.create<Client>(QStringLiteral("Boulangerie Martin"), true);
-    client->setCity(QStringLiteral("Lille"));
-    context.create<CatalogItem>(QStringLiteral("Audit de sécurité"), 95000, QStringLiteral("jour"));
-    const Instant day = Calendar::current().startOfDay(QDate(QDate::currentDate().year(), 1, 14));
-    auto* purchase = context.create<Expense>(day, 1999);
-    purchase->setSupplier(QStringLiteral("OVHcloud"));
-    purchase->setLabel(QStringLiteral("Hébergement VPS"));
-    for (const DocumentKind kind : {DocumentKind::quote, DocumentKind::invoice}) {
-        Document* document = DocumentWorkflow::make(kind, client, std::nullopt, std::nullopt, context);
-        document->setTitle(QStringLiteral("Refonte du site vitrine"));
-        DocumentLine line;
-        line.label = QStringLiteral("Maquettes graphiques");
-        line.unitPriceCents = 180000;
-        document->setLines({line});
-        documents.insert(kind, document->id());
-    }
-    return documents;
-}
 
 // What of the screen is cut: a one-line text narrower than its words, a button narrower than its text
 // or reaching past the visible part of its parents.
@@ -106,7 +73,8 @@ TEST(SmallestWindow, EveryScreenShowsItsOneLineTextsAndButtonsWholeInEveryLangua
         AppLanguage::Override bound(language);
         SCOPED_TRACE(language.rawValue().toStdString());
         tavolin::testing::InMemoryApp program;
-        const QHash<DocumentKind, QUuid> documents = fill(program.context());
+        const QHash<DocumentKind, QUuid> documents
+            = tavolin::testing::fillBusinessUnderWay(program.context());
         ASSERT_TRUE(program.context().save());
         program.app->showMainWindow();
         MainWindow& window = *program.app->window();

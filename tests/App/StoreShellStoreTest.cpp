@@ -2,12 +2,16 @@
 
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Instant.h"
+#include "Foundation/Thresholds.h"
+#include "Model/CompanyRules.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Store/StoreContext.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -77,4 +81,44 @@ TEST(StoreShellStore, DocumentsAndClientsAreReadForTheSearchIndex)
     EXPECT_EQ(store.documentKind(QUuid::createUuid()), std::nullopt);
     ASSERT_EQ(store.searchableClients().size(), 1);
     EXPECT_EQ(store.searchableClients()[0].city, QStringLiteral("Nantes"));
+}
+
+TEST(StoreShellStore, TheCreationYearsCeilingCountsWholeDaysWhateverTheHourTheStartWasSet)
+{
+    // 18 March 2026: 289 days of activity out of 365, the fraction of a cent dropped.
+    const qint64 expected = 8360000LL * 289 / 365;
+    ASSERT_EQ(expected, 6619287);
+    const Calendar paris = Calendar::inZone("Europe/Paris");
+    const QDate day(2026, 3, 18);
+    const QDateTime starts[] = {
+        day.startOfDay(),
+        QDateTime(day, QTime(0, 0, 21)),
+        QDateTime(day, QTime(0, 30)),
+        QDateTime(day, QTime(14, 23, 21, 517)),
+        QDateTime(day, QTime(23, 59, 59, 999)),
+        // Typed on a machine set to another zone, still the 18th there.
+        QDateTime(day, QTime(0, 30), QTimeZone("America/Martinique")).toLocalTime(),
+        QDateTime(day, QTime(23, 30), QTimeZone("Asia/Tokyo")).toLocalTime(),
+    };
+    for (const QDateTime& start : starts) {
+        SCOPED_TRACE(start.toString(Qt::ISODateWithMs).toStdString());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+        {
+            StoreShellStore store(*StoreContext::open(path));
+            CompanyProfile profile = store.company();
+            profile.legalFormRaw = QStringLiteral("ei");
+            profile.activityStart = start;
+            store.setCompany(profile);
+            ASSERT_TRUE(store.save().has_value());
+        }
+        // Read back from the file, as the home screen does at the next start.
+        const auto context = StoreContext::openReadOnly(path);
+        ASSERT_TRUE(context.has_value());
+        const Company* company = (*context)->fetch<Company>().first();
+        const auto status = ThresholdStatus::compute(2026, {}, regimeProfile(*company), paris);
+        ASSERT_TRUE(status.has_value());
+        EXPECT_TRUE(status->prorated);
+        EXPECT_EQ(status->microLimit, expected);
+    }
 }

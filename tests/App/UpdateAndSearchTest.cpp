@@ -1,11 +1,12 @@
 #include "App/SearchIndex.h"
 #include "App/ShellStore.h"
-#include "Shell/AppNavigation.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/UpdateDriver.h"
 #include "ShellFakes.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -87,20 +88,42 @@ TEST(UpdateDriver, MirrorsTheBackendAndWritesTheChoiceThroughOnce)
     EXPECT_EQ(scripted->checks, 1);
 }
 
+// dpkg-query is asked off the window's thread: the text shows once it answers, and is asked again
+// each time it is read.
 TEST(UpdateDriver, PackageManagerBackendSaysWhereTheRunningCopyComesFrom)
 {
     OutsideTests outside;
-    QTemporaryDir noRecords;
-    ASSERT_TRUE(noRecords.isValid());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A dpkg-query that knows no "tavolin", and counts its calls.
+    const QString dpkgQuery = folder.filePath(QStringLiteral("dpkg-query"));
+    QFile script(dpkgQuery);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho x >> '" + folder.filePath(QStringLiteral("calls")).toUtf8()
+        + "'\necho 'dpkg-query: no packages found matching tavolin' >&2\nexit 1\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto calls = [&] {
+        QFile file(folder.filePath(QStringLiteral("calls")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+
     UpdateDriver driver({QStringLiteral("tavolin")},
-        std::make_unique<PackageManagerUpdateBackend>(noRecords.path(), QStringLiteral("/usr/bin/tavolin")));
-    const std::optional<QString> status = driver.statusText();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(status->contains(QStringLiteral("ne vient pas d'un paquet"))) << status->toStdString();
+        std::make_unique<PackageManagerUpdateBackend>(dpkgQuery, QStringLiteral("/usr/bin/tavolin")));
+    QSignalSpy changed(&driver, &UpdateDriver::changed);
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return driver.knownStatusText().has_value(); }, 10000));
+    EXPECT_GE(changed.count(), 1);
+    const QString status = *driver.knownStatusText();
+    EXPECT_TRUE(status.contains(QStringLiteral("ne vient pas d'un paquet"))) << status.toStdString();
+    const qsizetype asked = calls();
+    EXPECT_EQ(driver.statusText(), status);
+    EXPECT_TRUE(tavolin::testing::waitUntil([&] { return calls() > asked; }, 10000))
+        << "read again when asked";
+
     const std::optional<QString> message = driver.checkNow();
     ASSERT_TRUE(message.has_value());
     EXPECT_TRUE(message->startsWith(QStringLiteral("Tavolin est mis à jour par le gestionnaire de paquets")));
-    EXPECT_TRUE(message->endsWith(*status));
+    EXPECT_TRUE(message->endsWith(status));
 }
 
 namespace {

@@ -1,7 +1,6 @@
 // Reminders that fall due while the program is closed: what the check run by the user's timer shows,
-// the record both it and the program keep, the timer's units, and the notifications over D-Bus.
+// the record both it and the program keep, and the notifications over D-Bus.
 #include "Documents/Messaging/ReminderScheduler.h"
-#include "Documents/Messaging/ReminderTimer.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
@@ -164,57 +163,6 @@ TEST(ClosedReminders, CatchingUpGoesBackAMonthAtMost)
     };
     for (const auto& example : cases)
         EXPECT_EQ(catchUpSince(example.record, now, paris), example.since);
-}
-
-TEST(ClosedReminders, TheTimerUnitsRunTheCheckDailyAtNineAndAfterAMissedOne)
-{
-    const QString service = ReminderTimer::serviceText(QStringLiteral("/opt/mon dossier/100%/ta\"v$olin"));
-    EXPECT_TRUE(service.contains(QStringLiteral("Type=oneshot\n")));
-    EXPECT_TRUE(service.contains(
-        QStringLiteral("\nExecStart=\"/opt/mon dossier/100%%/ta\\\"v$$olin\" --reminders\n")));
-    const QString timer = ReminderTimer::timerText();
-    for (const char* line :
-        {"\nOnCalendar=*-*-* 09:00:00\n", "\nPersistent=true\n", "\nWantedBy=timers.target\n"})
-        EXPECT_TRUE(timer.contains(QString::fromLatin1(line))) << line;
-}
-
-// The units are written only when changed, never through a link nor into a folder that is a link, and
-// removing them removes a link itself, not what it points to.
-TEST(ClosedReminders, TheTimerUnitsAreWrittenInTheUsersOwnFolderOnly)
-{
-    QTemporaryDir home;
-    const QString folder = home.filePath(QStringLiteral("config/systemd/user"));
-    QDir().mkpath(home.filePath(QStringLiteral("config")));
-    const QString program = QStringLiteral("/usr/bin/tavolin");
-    EXPECT_EQ(ReminderTimer::writeUnits(folder, program), true);
-    EXPECT_EQ(ReminderTimer::writeUnits(folder, program), false);
-    EXPECT_EQ(ReminderTimer::writeUnits(folder, QStringLiteral("/usr/local/bin/tavolin")), true);
-    QFile service(QDir(folder).filePath(QString::fromLatin1(ReminderTimer::serviceName)));
-    ASSERT_TRUE(service.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(service.readAll().contains("/usr/local/bin/tavolin"));
-    EXPECT_FALSE(ReminderTimer::isEnabled(folder));
-    EXPECT_TRUE(ReminderTimer::removeUnits(folder));
-    EXPECT_FALSE(ReminderTimer::removeUnits(folder));
-
-    const QString elsewhere = home.filePath(QStringLiteral("elsewhere"));
-    QDir().mkpath(elsewhere);
-    QFile target(QDir(elsewhere).filePath(QStringLiteral("target")));
-    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-    target.write("theirs");
-    target.close();
-    const QString timerPath = QDir(folder).filePath(QString::fromLatin1(ReminderTimer::timerName));
-    ASSERT_TRUE(QFile::link(target.fileName(), timerPath));
-    EXPECT_FALSE(ReminderTimer::writeUnits(folder, program));
-    EXPECT_TRUE(ReminderTimer::removeUnits(folder));
-    EXPECT_FALSE(QFileInfo(timerPath).isSymLink());
-    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
-    EXPECT_EQ(target.readAll(), "theirs");
-
-    const QString linkedFolder = home.filePath(QStringLiteral("linked/systemd/user"));
-    QDir().mkpath(home.filePath(QStringLiteral("linked")));
-    ASSERT_TRUE(QFile::link(elsewhere, home.filePath(QStringLiteral("linked/systemd"))));
-    EXPECT_FALSE(ReminderTimer::writeUnits(linkedFolder, program));
-    EXPECT_FALSE(QFileInfo::exists(QDir(elsewhere).filePath(QStringLiteral("user"))));
 }
 
 TEST(ClosedReminders, AClickOpensTheInvoiceTheReminderNames)

@@ -1,3 +1,4 @@
+#include "DateFieldClicks.h"
 #include "Documents/Editor/EditorLinesModel.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
@@ -654,4 +655,38 @@ TEST_F(EditorScreen, AFailedSaveOfTheCurrentSubjectIsShownInAnAlert)
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->title, QStringLiteral("L'objet n'a pas pu être enregistré"));
     EXPECT_TRUE(shown->message && !shown->message->isEmpty());
+}
+
+// "Période de prestation": one click on either day where a user's click lands (the field's line, on
+// any part), then the day typed with any separator; a day typed in part is taken on leaving.
+TEST_F(EditorScreen, TheServicePeriodTakesTheDaysTypedAfterOneClick)
+{
+    Document* invoice = context->create<Document>(QStringLiteral("invoice"));
+    invoice->setClient(client);
+    DocumentEditor editor(invoice, context.get());
+    editor.resize(900, 1400);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    editor.servicePeriodSwitch()->setChecked(true);
+    QApplication::processEvents();
+    QDateEdit* start = editor.servicePeriodStartPicker();
+    QDateEdit* end = editor.servicePeriodEndPicker();
+    ASSERT_TRUE(start && end);
+    const auto stored
+        = [](const std::optional<Instant>& day) { return day ? Calendar::current().day(*day) : QDate(); };
+
+    tavolin::testing::clickAndTypeDate(*start, 2, QStringLiteral("01/11/2026"));
+    tavolin::testing::clickAndTypeDate(*end, 1, QStringLiteral("30.11.2026"));
+    EXPECT_EQ(stored(invoice->serviceStart()), QDate(2026, 11, 1));
+    EXPECT_EQ(stored(invoice->serviceEnd()), QDate(2026, 11, 30));
+
+    tavolin::testing::clickAndTypeDate(*start, 0, QStringLiteral("15-11-2026"));
+    EXPECT_EQ(stored(invoice->serviceStart()), QDate(2026, 11, 15));
+    tavolin::testing::clickAndTypeDate(*start, 1, QStringLiteral("3 11"));
+    EXPECT_EQ(stored(invoice->serviceStart()), QDate(2026, 11, 15));
+    tavolin::testing::clickOnField(*end, tavolin::testing::datePartPoints(*end).value(0));
+    EXPECT_EQ(stored(invoice->serviceStart()), QDate(2026, 11, 3));
+    EXPECT_EQ(stored(invoice->serviceEnd()), QDate(2026, 11, 30));
+    EXPECT_EQ(start->date(), QDate(2026, 11, 3));
 }

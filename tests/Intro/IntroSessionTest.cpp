@@ -230,3 +230,31 @@ TEST(IntroSession, APreparationThatEndsAfterTheStepChangedSyncsNothingForTheOldS
     music.finishPreparing();
     EXPECT_EQ(music.syncs.size(), 1u);
 }
+
+// The desktop's wish for calm may come once the intro has begun (nothing waits for the desktop at
+// start): from then on no music, neither the one being prepared nor the next steps', and plain fades.
+TEST(IntroSession, ALateAnswerForCalmSilencesTheMusicAndFadesTheNextChanges)
+{
+    ManualIntroClock clock;
+    FakeMusic music;
+    music.deferred = true;
+    MemoryDefaults defaults;
+    IntroSession session(
+        clock, music, defaults, IntroSession::Settings{false, false, {QStringLiteral("tavolin")}}, [] {});
+    ASSERT_EQ(music.pending.size(), 1u);
+
+    session.setReduceMotion(true);
+    EXPECT_EQ(music.fadeOuts, 1);
+    music.finishPreparing();
+    EXPECT_TRUE(music.syncs.empty()) << "the music prepared before the answer started";
+    session.advance();
+    EXPECT_EQ(music.prepares, 1);
+    const double fadeStart = clock.now();
+    EXPECT_NEAR(session.changeProgress(fadeStart + 0.175), 0.5, 1e-6);
+
+    // Told otherwise later, the music of the step shown plays.
+    music.deferred = false;
+    session.setReduceMotion(false);
+    ASSERT_EQ(music.syncs.size(), 1u);
+    EXPECT_EQ(music.syncs[0].first, session.step());
+}

@@ -302,7 +302,7 @@ TEST(IntroView, TheShellShowsTheIntroAndRemovesItWhenItIsFinished)
     services.store = std::make_unique<MemoryShellStore>();
     services.lock
         = std::make_unique<AppLock>(defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());
-    TavolinApp app(LaunchOptions::parse({QStringLiteral("tavolin")}), defaults, std::move(services));
+    TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app.showMainWindow();
     RootView& root = *app.window()->rootView();
     EXPECT_EQ(root.findChild<IntroView*>(), nullptr);

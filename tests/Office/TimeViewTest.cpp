@@ -1,5 +1,6 @@
 #include "Office/views/TimeView.h"
 
+#include "App/LaunchOptions.h"
 #include "App/OfficeStartup.h"
 #include "App/ShellStore.h"
 #include "App/ShortcutActions.h"
@@ -101,8 +102,9 @@ TEST_F(TimeScreen, ATimerStartedFromTheCommandLineBecomesAnInvoiceLineWithItsDur
     installOfficeTasks(tasks, *context);
     MemoryShellStore shellStore;
     const IntentContext intents{&navigation, &shellStore, tasks.startTimer, tasks.stopTimer, {}};
-    const QList<ShortcutCommand> start = parseShortcutCommands(
-        {QStringLiteral("tavolin"), QStringLiteral("--start-timer"), QStringLiteral("Intégration")});
+    const QList<ShortcutCommand> start = LaunchOptions::read(
+        {QStringLiteral("tavolin"), QStringLiteral("--start-timer"), QStringLiteral("Intégration")})
+                                             ->commands;
     ASSERT_EQ(start.size(), 1);
     perform(start.first(), intents);
     EXPECT_EQ(navigation.section(), AppSection::time);
@@ -120,7 +122,8 @@ TEST_F(TimeScreen, ATimerStartedFromTheCommandLineBecomesAnInvoiceLineWithItsDur
     shell.window.grab().save(galleryPath(QStringLiteral("time-running.png")));
 
     perform(
-        parseShortcutCommands({QStringLiteral("tavolin"), QStringLiteral("--stop-timer")}).first(), intents);
+        LaunchOptions::read({QStringLiteral("tavolin"), QStringLiteral("--stop-timer")})->commands.first(),
+        intents);
     EXPECT_EQ(TimeTracking::runningEntry(*context), nullptr);
     EXPECT_EQ(view->elapsedLabel(), nullptr);
     EXPECT_EQ(

@@ -1,4 +1,6 @@
 #include "Parties/ClientPhotoCardState.h"
+
+#include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,4 +56,19 @@ TEST(ClientPhotoCard, ReframingRedoesTheLastImageWithTheOtherFraming)
     EXPECT_EQ(run->framing, ClientPhotoFraming::croppedPhoto);
     EXPECT_FALSE(run->isCompany);
     EXPECT_EQ(card.framing(), ClientPhotoFraming::croppedPhoto);
+}
+
+TEST(ClientPhotoCard, APhotoFramedWithoutFaceDetectionIsAppliedWithANote)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    ClientPhotoCardState card;
+    EXPECT_EQ(
+        card.finish(card.start("photo", false), FramedPhoto{"png", ClientPhotoFraming::croppedPhoto, true}),
+        ClientPhotoCardState::Outcome::applied);
+    ASSERT_TRUE(card.note());
+    EXPECT_EQ(*card.note(),
+        QStringLiteral("La détection des visages n'est pas installée sur cet ordinateur : la photo est "
+                       "recadrée en son centre."));
+    card.finish(card.start("photo", false), framed);
+    EXPECT_FALSE(card.note());
 }

@@ -15,13 +15,18 @@ namespace {
 
 class FakeFaceDetector final : public FaceDetector {
 public:
-    explicit FakeFaceDetector(QList<DetectedFace> faces = {}) : faces(std::move(faces)) { }
+    explicit FakeFaceDetector(QList<DetectedFace> faces = {}, bool available = true)
+        : faces(std::move(faces))
+        , available(available)
+    { }
     QList<DetectedFace> detectFaces(const QImage&) const override
     {
         ++calls;
         return faces;
     }
+    bool isAvailable() const override { return available; }
     QList<DetectedFace> faces;
+    bool available;
     mutable int calls = 0;
 };
 
@@ -170,6 +175,26 @@ TEST(ClientPhotoProcessing, ChoosesTheFramingFromKindFaceAndTransparency)
     const auto small = ClientPhotoFraming::process(encoded(opaque(200, 300)), false, std::nullopt, none);
     ASSERT_TRUE(small);
     EXPECT_EQ(decodedPng(small->png).size(), QSize(200, 200)); // never enlarged
+}
+
+// Without OpenCV's face data (a package installed without its recommendations) a photo is cut at its
+// centre, and the result says so; a detector that looked and found no face says nothing.
+TEST(ClientPhotoProcessing, APhotoFramedWithoutFaceDetectionSaysSo)
+{
+    const FakeFaceDetector missing({}, false);
+    const FakeFaceDetector none;
+    const QByteArray photo = encoded(opaque(1000, 800));
+    const auto centred = ClientPhotoFraming::process(photo, false, std::nullopt, missing);
+    ASSERT_TRUE(centred);
+    EXPECT_EQ(centred->framing, ClientPhotoFraming::croppedPhoto);
+    EXPECT_TRUE(centred->withoutFaceDetection);
+    EXPECT_EQ(centred->png, ClientPhotoFraming::process(photo, false, std::nullopt, none)->png);
+    EXPECT_FALSE(ClientPhotoFraming::process(photo, false, std::nullopt, none)->withoutFaceDetection);
+    EXPECT_FALSE(ClientPhotoFraming::process(photo, true, std::nullopt, missing)->withoutFaceDetection)
+        << "a company's picture shown whole";
+    // The package depends on nothing for the detector: it works here only with opencv-data.
+    EXPECT_EQ(defaultFaceDetector().isAvailable(),
+        QFile::exists(QStringLiteral("/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml")));
 }
 
 TEST(ClientPhotoProcessing, AHeicPhotoIsFramedLikeAnyOther)

@@ -29,10 +29,15 @@ TEST(PreferenceRules, SettingsTakeTheirDefaultsWhenAbsentOrNotABoolean)
     EXPECT_FALSE(Preferences::remindersOn(defaults));
     EXPECT_TRUE(Preferences::introSounds(defaults));
     EXPECT_TRUE(Preferences::bankSiteLogos(defaults));
+    // The settings file gives a switch back as its text; anything else keeps the default.
     defaults.setValue(QStringLiteral("remindersEnabled"), QStringLiteral("true"));
     defaults.setValue(QStringLiteral("introSounds"), 0);
-    EXPECT_FALSE(Preferences::remindersOn(defaults));
+    EXPECT_TRUE(Preferences::remindersOn(defaults));
     EXPECT_TRUE(Preferences::introSounds(defaults));
+    defaults.setValue(QStringLiteral("remindersEnabled"), QStringLiteral("oui"));
+    defaults.setValue(QStringLiteral("introSounds"), QStringLiteral("false"));
+    EXPECT_FALSE(Preferences::remindersOn(defaults));
+    EXPECT_FALSE(Preferences::introSounds(defaults));
     defaults.setValue(QStringLiteral("remindersEnabled"), true);
     defaults.setValue(QStringLiteral("introSounds"), false);
     EXPECT_TRUE(Preferences::remindersOn(defaults));

@@ -148,6 +148,50 @@ TEST_F(PreferencesScreen, RemindersTurnOnOnlyOnceNotificationsCanBeShown)
     EXPECT_EQ(reschedules, 2);
 }
 
+// Where the user's systemd cannot run the timer, the switch says what happens instead, while it is on;
+// the settings' reading at the next opening says it again.
+TEST_F(PreferencesScreen, RemindersSayTheyWaitForTheNextStartWhereTheyCannotRunWhileClosed)
+{
+    bool whileClosed = false;
+    services.remindersWhileClosed = [&whileClosed] { return whileClosed; };
+    ShellLikeWindow window(QSize(1100, 900));
+    PreferencesView* view = open(window);
+    EXPECT_FALSE(shown(view->remindersAtNextStartNotice())) << "the switch is off";
+    view->remindersToggle()->button()->click();
+    ASSERT_TRUE(view->remindersToggle()->isOn());
+    EXPECT_TRUE(shown(view->remindersAtNextStartNotice()));
+    EXPECT_EQ(view->remindersAtNextStartNotice()->text(),
+        QStringLiteral(
+            "Les rappels ne peuvent pas être programmés sur cet ordinateur quand Tavolin est fermé : "
+            "ils s'afficheront au prochain lancement de Tavolin."));
+    window.window.grab().save(
+        tavolin::testing::galleryPath(QStringLiteral("preferences-reminders-next-start.png")));
+
+    ShellLikeWindow again(QSize(1100, 900));
+    EXPECT_TRUE(shown(open(again)->remindersAtNextStartNotice()));
+    view->remindersToggle()->button()->click();
+    EXPECT_FALSE(shown(view->remindersAtNextStartNotice()));
+
+    whileClosed = true;
+    view->remindersToggle()->button()->click();
+    EXPECT_TRUE(view->remindersToggle()->isOn());
+    EXPECT_FALSE(shown(view->remindersAtNextStartNotice()));
+}
+
+// Without Qt's catalogue of the interface language, the language card says its standard buttons and
+// dialogs stay in English.
+TEST_F(PreferencesScreen, TheLanguageCardSaysWhenQtsOwnTextsStayInEnglish)
+{
+    defaults.setValue(QStringLiteral("appLanguage"), QStringLiteral("de"));
+    services.qtTranslated = [](AppLanguage language) { return language != AppLanguage::german; };
+    ShellLikeWindow window(QSize(1100, 900));
+    EXPECT_TRUE(
+        open(window)->languageCard()->qtTranslationsNote().contains(QStringLiteral("qt6-translations-l10n")));
+    defaults.setValue(QStringLiteral("appLanguage"), QStringLiteral("es"));
+    ShellLikeWindow again(QSize(1100, 900));
+    EXPECT_TRUE(open(again)->languageCard()->qtTranslationsNote().isEmpty());
+}
+
 TEST_F(PreferencesScreen, AnEditedMailTemplateIsTheOneTheSendMailSheetWrites)
 {
     ShellLikeWindow window(QSize(1100, 900));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -49,6 +50,19 @@ inline void zeroPageOf(const QString& path, const char* table)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize));
     ASSERT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
+}
+
+// Overwrites the file's first bytes with random ones (the same for a seed), as a program that writes
+// over the wrong file would.
+inline void overwriteStart(const QString& path, qsizetype bytes, quint32 seed = 17)
+{
+    QByteArray noise(bytes, Qt::Uninitialized);
+    QRandomGenerator generator(seed);
+    for (char& byte : noise)
+        byte = char(generator.bounded(256));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(noise), bytes);
 }
 
 } // namespace tavolin::testing

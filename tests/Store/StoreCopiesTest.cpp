@@ -163,11 +163,15 @@ TEST_F(Copies, TheCopyBeforeASchemaChangeFollowsTheSettingAndIsNamedByTheCurrent
     EXPECT_FALSE(fresh.contains(QStringLiteral("lastOpenedSchemaVersion")));
 }
 
-TEST(StoreContainerSettings, SyncIsOnUnlessTheSettingHoldsTheBooleanFalse)
+TEST(StoreContainerSettings, SyncIsOnUnlessTheSettingHoldsFalse)
 {
     MemoryDefaults defaults;
     EXPECT_TRUE(syncEnabledSetting(defaults));
+    defaults.setValue(QStringLiteral("iCloudSyncEnabled"), QStringLiteral("non"));
+    EXPECT_TRUE(syncEnabledSetting(defaults));
     defaults.setValue(QStringLiteral("iCloudSyncEnabled"), QStringLiteral("false"));
+    EXPECT_FALSE(syncEnabledSetting(defaults));
+    defaults.setValue(QStringLiteral("iCloudSyncEnabled"), true);
     EXPECT_TRUE(syncEnabledSetting(defaults));
     defaults.setValue(QStringLiteral("iCloudSyncEnabled"), false);
     EXPECT_FALSE(syncEnabledSetting(defaults));

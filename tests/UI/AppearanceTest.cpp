@@ -2,20 +2,24 @@
 // labels, faded tones, symbols, hairlines, and widgets styled by a style sheet or lying in a
 // see-through scroll area.
 #include "DarkPalette.h"
+#include "Foundation/UserDefaults.h"
 #include "PrivateSessionBus.h"
-#include "UI/DesktopColorScheme.h"
 #include "UI/AppearanceFollower.h"
+#include "UI/DesktopColorScheme.h"
 #include "UI/Divider.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 
 #include <QApplication>
-#include <QTest>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -115,6 +119,7 @@ TEST_F(Appearance, DesktopColorSchemeValuesAreReadAsTheDesktopsWrite)
         {QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(uint(1))))), Preference::dark},
         {QVariant(uint(7)), std::nullopt},
         {QVariant(QStringLiteral("dark")), std::nullopt},
+        {QVariant(QStringLiteral("1")), std::nullopt},
         {QVariant(), std::nullopt},
     };
     for (const auto& [value, expected] : portal)
@@ -129,14 +134,56 @@ TEST_F(Appearance, DesktopColorSchemeValuesAreReadAsTheDesktopsWrite)
         EXPECT_EQ(DesktopColorScheme::fromGnomeText(QString::fromUtf8(text)), expected) << text;
 }
 
+// A stand-in for GNOME's gsettings that says the desktop prefers dark, and whose monitor waits.
+class FakeGsettings {
+public:
+    FakeGsettings()
+    {
+        QFile script(m_folder.filePath(QStringLiteral("gsettings")));
+        if (!script.open(QIODevice::WriteOnly)) return;
+        script.write("#!/bin/sh\n"
+                     "case \"$1\" in\n"
+                     "get) echo \"'prefer-dark'\" ;;\n"
+                     "monitor) exec sleep 600 ;;\n"
+                     "*) exit 1 ;;\n"
+                     "esac\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString program() const { return m_folder.filePath(QStringLiteral("gsettings")); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// The program's settings as a file: what a run leaves there is read back at the next as text.
+class SettingsFile final : public UserDefaults {
+public:
+    explicit SettingsFile(const QString& path)
+        : m_settings(path, QSettings::IniFormat)
+    { }
+    QVariant value(const QString& key) const override { return m_settings.value(key); }
+    void setValue(const QString& key, const QVariant& value) override
+    {
+        m_settings.setValue(key, value);
+        m_settings.sync();
+    }
+    void remove(const QString& key) override { m_settings.remove(key); }
+
+private:
+    mutable QSettings m_settings;
+};
+
 // The desktop's dark preference reaches the screens through the settings portal, at start and when the
-// user switches while the program runs.
+// user switches while the program runs; the start waits for nothing.
 TEST_F(Appearance, TheDesktopsPreferenceComesThroughTheSettingsPortal)
 {
     PrivateSessionBus bus;
     ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
     FakeSettingsPortal portal(bus.connect(QStringLiteral("portal")));
     portal.setSchemeQuietly(1);
+    // Slow enough that a start waiting for it would have its answer on return.
+    portal.setAnswer(FakeSettingsPortal::Answer::value, 300);
 
     QWidget window;
     auto* column = new QVBoxLayout(&window);
@@ -146,10 +193,12 @@ TEST_F(Appearance, TheDesktopsPreferenceComesThroughTheSettingsPortal)
     QApplication::processEvents();
     ASSERT_FALSE(isDarkAppearance(label));
 
+    MemoryDefaults defaults;
     DesktopColorScheme scheme(bus.connect(QStringLiteral("program")));
-    followDesktopColorScheme(*qApp, scheme);
+    followDesktopColorScheme(*qApp, scheme, defaults);
     scheme.start();
-    // Read before the start returns: the first window is painted dark.
+    EXPECT_FALSE(scheme.preference()) << "the start waited for the portal";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 5000));
     EXPECT_EQ(scheme.preference(), DesktopColorScheme::Preference::dark);
     EXPECT_EQ(portal.reads(), 1);
     QApplication::processEvents();
@@ -165,18 +214,120 @@ TEST_F(Appearance, TheDesktopsPreferenceComesThroughTheSettingsPortal)
     EXPECT_TRUE(QTest::qWaitFor([&] { return isDarkAppearance(label); }, 5000));
     portal.setScheme(0); // no preference: the light palette the program had
     EXPECT_TRUE(QTest::qWaitFor([&] { return !isDarkAppearance(label); }, 5000));
+    EXPECT_EQ(defaults.value(QStringLiteral("desktopColorScheme")), QStringLiteral("none"));
 }
 
-// Without a portal nothing changes, and nothing waits.
-TEST_F(Appearance, WithoutAPortalThePaletteStays)
+// A portal that fails in any way leaves the word to GNOME's setting (here: dark, where the portal
+// would say light): one that starts slowly and then answers an error, one that never answers, one
+// that is not there, one that answers a value of no meaning.
+TEST_F(Appearance, AFailingPortalLeavesTheWordToGnomesSetting)
+{
+    struct Case {
+        const char* name;
+        bool present;
+        FakeSettingsPortal::Answer answer;
+        int delayMs;
+    };
+    const Case cases[] = {
+        {"late error", true, FakeSettingsPortal::Answer::error, 400},
+        {"silence", true, FakeSettingsPortal::Answer::silence, 0},
+        {"absent", false, FakeSettingsPortal::Answer::value, 0},
+        {"nonsense", true, FakeSettingsPortal::Answer::nonsense, 0},
+        {"late nonsense", true, FakeSettingsPortal::Answer::nonsense, 400},
+    };
+    FakeGsettings gsettings;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PrivateSessionBus bus;
+        ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
+        std::optional<FakeSettingsPortal> portal;
+        if (test.present) {
+            portal.emplace(bus.connect(QStringLiteral("portal")));
+            portal->setSchemeQuietly(2);
+            portal->setAnswer(test.answer, test.delayMs);
+        }
+        MemoryDefaults defaults;
+        DesktopColorScheme scheme(bus.connect(QStringLiteral("program")));
+        followDesktopColorScheme(*qApp, scheme, defaults);
+        // The error comes well before the silence would count: only the error can call on GNOME.
+        const bool silent = test.answer == FakeSettingsPortal::Answer::silence;
+        scheme.start(gsettings.program(), {silent ? 200 : 10000, 20000});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 5000));
+        EXPECT_EQ(scheme.preference(), DesktopColorScheme::Preference::dark);
+        EXPECT_TRUE(isDarkAppearance(nullptr));
+        QApplication::setPalette(light);
+    }
+}
+
+// A portal that answers after GNOME's setting was read still has the last word, and is then the one
+// followed.
+TEST_F(Appearance, ALatePortalAnswerWinsOverGnomesSetting)
 {
     PrivateSessionBus bus;
     ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
-    DesktopColorScheme scheme(bus.connect(QStringLiteral("alone")));
-    followDesktopColorScheme(*qApp, scheme);
-    scheme.start();
-    EXPECT_FALSE(scheme.preference());
+    FakeSettingsPortal portal(bus.connect(QStringLiteral("portal")));
+    portal.setSchemeQuietly(2);
+    portal.setAnswer(FakeSettingsPortal::Answer::value, 1500);
+    FakeGsettings gsettings;
+    MemoryDefaults defaults;
+    DesktopColorScheme scheme(bus.connect(QStringLiteral("program")));
+    followDesktopColorScheme(*qApp, scheme, defaults);
+    scheme.start(gsettings.program(), {100, 20000});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return scheme.preference() == DesktopColorScheme::Preference::dark; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return scheme.preference() == DesktopColorScheme::Preference::light; }, 5000));
     EXPECT_FALSE(isDarkAppearance(nullptr));
+    portal.setScheme(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isDarkAppearance(nullptr); }, 5000));
+}
+
+// The appearance last seen is in the settings file and paints the next start's first window, before the
+// desktop answers; the desktop's answer then applies and is kept.
+TEST_F(Appearance, TheLastSeenSchemePaintsTheFirstWindow)
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("Tavolin.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\ndesktopColorScheme=dark\n");
+    }
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
+    FakeSettingsPortal portal(bus.connect(QStringLiteral("portal")));
+    portal.setSchemeQuietly(2);
+    portal.setAnswer(FakeSettingsPortal::Answer::value, 300);
+    {
+        SettingsFile settings(path);
+        DesktopColorScheme scheme(bus.connect(QStringLiteral("program")));
+        followDesktopColorScheme(*qApp, scheme, settings);
+        scheme.start();
+        EXPECT_TRUE(isDarkAppearance(nullptr)) << "the first window would be painted light";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 5000));
+        EXPECT_FALSE(isDarkAppearance(nullptr));
+    }
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("desktopColorScheme")),
+        QStringLiteral("light"));
+}
+
+// Nothing answers (no portal, no GNOME): the appearance assumed from the last run gives way to the
+// program's own; with nothing assumed nothing changes.
+TEST_F(Appearance, WithoutAnyAnswerTheProgramsOwnPaletteStays)
+{
+    for (const bool remembered : {false, true}) {
+        PrivateSessionBus bus;
+        ASSERT_TRUE(bus.isUp()) << "dbus-daemon did not start";
+        MemoryDefaults defaults;
+        if (remembered) defaults.setValue(QStringLiteral("desktopColorScheme"), QStringLiteral("dark"));
+        DesktopColorScheme scheme(bus.connect(QStringLiteral("alone")));
+        followDesktopColorScheme(*qApp, scheme, defaults);
+        EXPECT_EQ(isDarkAppearance(nullptr), remembered);
+        scheme.start(QStringLiteral("/nonexistent/gsettings"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.isSettled(); }, 5000));
+        EXPECT_FALSE(isDarkAppearance(nullptr));
+        EXPECT_EQ(scheme.preference().has_value(), remembered);
+    }
 }
 
 } // namespace

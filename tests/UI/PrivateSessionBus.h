@@ -2,15 +2,17 @@
 // portal served on it from a thread of its own, so that the program may wait for the portal's answer.
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QFile>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 namespace tavolin::testing {
 
@@ -18,28 +20,10 @@ class PrivateSessionBus {
 public:
     PrivateSessionBus()
     {
-        QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
-        if (!config.open(QIODevice::WriteOnly)) return;
-        config.write(
-            QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-                .arg(m_folder.path())
-                .toUtf8());
-        config.close();
         m_daemon.start(QStringLiteral("dbus-daemon"),
             {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                QStringLiteral("--config-file=") + config.fileName()});
+                QStringLiteral("--config-file=") + fixturePath(QStringLiteral("private-session-bus.conf")),
+                QStringLiteral("--address=unix:dir=") + m_folder.path()});
         if (!m_daemon.waitForStarted(5000)) return;
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) { }
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -52,6 +36,8 @@ public:
         m_daemon.waitForFinished(2000);
     }
     bool isUp() const { return !m_address.isEmpty(); }
+    // For a program started on it: its DBUS_SESSION_BUS_ADDRESS.
+    QString address() const { return m_address; }
     // A new connection to the bus under `name`.
     QDBusConnection connect(const QString& name)
     {
@@ -66,9 +52,12 @@ private:
     QStringList m_connections;
 };
 
-// org.freedesktop.portal.Settings with one value, "org.freedesktop.appearance" "color-scheme".
+// org.freedesktop.portal.Settings with one value, "org.freedesktop.appearance" "color-scheme". It may
+// also answer as a portal that fails does: late, with an error, never, or with a value of no meaning.
 class FakeSettingsPortal : public QDBusVirtualObject {
 public:
+    enum class Answer { value, error, silence, nonsense };
+
     explicit FakeSettingsPortal(QDBusConnection connection)
         : m_connection(std::move(connection))
     {
@@ -109,6 +98,13 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_reads;
     }
+    // How the next reads are answered, after `delayMs` (the portal's thread stays free meanwhile).
+    void setAnswer(Answer answer, int delayMs = 0)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_answer = answer;
+        m_delayMs = delayMs;
+    }
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
@@ -123,14 +119,37 @@ public:
             return true;
         }
         uint scheme = 0;
+        Answer answer = Answer::value;
+        int delayMs = 0;
         {
             QMutexLocker lock(&m_mutex);
             scheme = m_scheme;
+            answer = m_answer;
+            delayMs = m_delayMs;
             ++m_reads;
         }
-        // Read answers a variant holding the value's variant.
-        connection.send(message.createReply(
-            QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(scheme))))));
+        QDBusMessage reply;
+        switch (answer) {
+        case Answer::value:
+            // Read answers a variant holding the value's variant.
+            reply = message.createReply(
+                QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)))));
+            break;
+        case Answer::error:
+            reply = message.createErrorReply(
+                QStringLiteral("org.freedesktop.portal.Error.Failed"), QStringLiteral("Not ready"));
+            break;
+        case Answer::silence:
+            return true;
+        case Answer::nonsense:
+            reply = message.createReply(QVariant::fromValue(QDBusVariant(QStringLiteral("prefer-dark"))));
+            break;
+        }
+        if (delayMs <= 0) {
+            connection.send(reply);
+            return true;
+        }
+        QTimer::singleShot(delayMs, this, [connection, reply] { QDBusConnection(connection).send(reply); });
         return true;
     }
 
@@ -140,6 +159,8 @@ private:
     mutable QMutex m_mutex;
     uint m_scheme = 0;
     int m_reads = 0;
+    Answer m_answer = Answer::value;
+    int m_delayMs = 0;
 };
 
 } // namespace tavolin::testing

@@ -535,8 +535,11 @@ TEST_F(StyleKit, ButtonStyleLooksByState)
             10, 0.97},
         {plain, false, true, false, withOpacity(Palette::gray(), 0.18), withOpacity(Palette::gray(), 0), 10,
             1},
-        {prominent, true, false, false, Palette::green(), withOpacity(Palette::green(), 0.20), 4, 1},
-        {prominent, false, true, false, Palette::gray(), withOpacity(Palette::gray(), 0.20), 10, 1},
+        // A prominent button's fill is a shade of its colour on which its white title reads.
+        {prominent, true, false, false, fillUnderWhiteText(Palette::green(), 0.72),
+            withOpacity(Palette::green(), 0.20), 4, 1},
+        {prominent, false, true, false, fillUnderWhiteText(Palette::gray(), 0.72),
+            withOpacity(Palette::gray(), 0.20), 10, 1},
     };
     for (const Case& c : cases) {
         const auto look = c.style.look(c.enabled, c.hovering, c.pressed);

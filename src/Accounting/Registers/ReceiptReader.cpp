@@ -3,18 +3,18 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/Try.h"
 #include "Model/Expense.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QLibrary>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <poppler-qt6.h>
 #include <tesseract/capi.h>
 #include <tesseract/version.h>
-
-#include <algorithm>
-#include <cmath>
 
 namespace tavolin::ReceiptReader {
 
@@ -199,21 +199,36 @@ const Recognition& recognition()
     return loaded;
 }
 
-QList<QString> recognizeText(const QImage& image)
+QString message(ReadingError error)
 {
-    if (image.isNull()) return {};
+    switch (error) {
+    case ReadingError::recognitionMissing:
+        // clang-format off
+        return L("La reconnaissance de texte n'est pas installée sur cet ordinateur : le justificatif est gardé, ses montants et sa date sont à saisir.");
+        // clang-format on
+    }
+    return {};
+}
+
+std::expected<QList<QString>, ReadingError> recognizeText(const QImage& image)
+{
+    if (image.isNull()) return QList<QString>();
     const Recognition& api = recognition();
-    if (!api.usable) return {};
+    if (!api.usable) return std::unexpected(ReadingError::recognitionMissing);
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     // Recognition runs its loops on several threads that spin while they wait: on a busy machine that
     // turns seconds into minutes. Let the runtime take fewer threads when the load is high.
     if (api.setDynamicThreads) api.setDynamicThreads(1);
     const std::unique_ptr<TessBaseAPI, decltype(api.destroy)> handle(api.create(), api.destroy);
-    if (!handle || api.init(handle.get(), nullptr, "fra+eng", tesseract::OEM_LSTM_ONLY) != 0) return {};
+    // Fails when the French or English data is not installed.
+    if (!handle || api.init(handle.get(), nullptr, "fra+eng", tesseract::OEM_LSTM_ONLY) != 0) {
+        qWarning("receipts: text recognition has no French and English data");
+        return std::unexpected(ReadingError::recognitionMissing);
+    }
     api.setPageSegMode(handle.get(), tesseract::PSM_AUTO);
     api.setImage(handle.get(), gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
     api.setSourceResolution(handle.get(), 144);
-    if (api.recognize(handle.get(), nullptr) != 0) return {};
+    if (api.recognize(handle.get(), nullptr) != 0) return QList<QString>();
     struct Line {
         int middle;
         QString text;
@@ -243,11 +258,11 @@ QList<QString> recognizeText(const QImage& image)
     return lines;
 }
 
-QList<QString> textLines(const QByteArray& bytes)
+std::expected<QList<QString>, ReadingError> textLines(const QByteArray& bytes)
 {
     if (isPDF(bytes)) {
         std::unique_ptr<Poppler::Document> document = openPDF(bytes);
-        if (!document) return {};
+        if (!document) return QList<QString>();
         QString text;
         for (int index = 0; index < document->numPages(); ++index) {
             if (std::unique_ptr<Poppler::Page> page = document->page(index)) {
@@ -270,7 +285,7 @@ QList<QString> textLines(const QByteArray& bytes)
         reader.setScaledSize(QSize(int(size.width() * scale), int(size.height() * scale)));
     }
     const QImage image = reader.read();
-    if (image.isNull()) return {};
+    if (image.isNull()) return QList<QString>();
     return recognizeText(image);
 }
 
@@ -390,9 +405,11 @@ Reading parse(const QList<QString>& rawLines, const Instant& now, const Calendar
     return reading;
 }
 
-std::optional<Reading> read(const QByteArray& bytes, const Instant& now, const Calendar& calendar)
+std::expected<std::optional<Reading>, ReadingError> read(
+    const QByteArray& bytes, const Instant& now, const Calendar& calendar)
 {
-    const QList<QString> lines = textLines(bytes);
+    QList<QString> lines;
+    TRY_ASSIGN(lines, textLines(bytes));
     if (lines.isEmpty()) return std::nullopt;
     Reading reading = parse(lines, now, calendar);
     if (!reading.totalCents && !reading.date && reading.supplier.isEmpty()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <expected>
 #include <optional>
 
 namespace tavolin {
@@ -31,15 +32,22 @@ struct Reading {
 inline constexpr qint64 maximumPixels = 36'000'000;
 inline constexpr int imageAllocationLimitMB = 256;
 
+// A scan or a photo needed text recognition, which this computer lacks: its library (libtesseract5) or
+// its French and English data (tesseract-ocr-fra, tesseract-ocr-eng), which the package only
+// recommends. The receipt is kept all the same; its fields are left to type.
+enum class ReadingError { recognitionMissing };
+// The complete sentence for the user.
+QString message(ReadingError error);
+
 // Nothing when the file says nothing of supplier, date or total.
-std::optional<Reading> read(const QByteArray& bytes, const Instant& now = Instant::now(),
-    const Calendar& calendar = Calendar::current());
+std::expected<std::optional<Reading>, ReadingError> read(const QByteArray& bytes,
+    const Instant& now = Instant::now(), const Calendar& calendar = Calendar::current());
 // The lines of a PDF's text layer when it has more than 20 characters, else those recognised on its
 // first page; those recognised on an image otherwise.
-QList<QString> textLines(const QByteArray& bytes);
+std::expected<QList<QString>, ReadingError> textLines(const QByteArray& bytes);
 QImage renderFirstPage(const QByteArray& pdf);
 // Recognised lines, top of the image first (French then English models).
-QList<QString> recognizeText(const QImage& image);
+std::expected<QList<QString>, ReadingError> recognizeText(const QImage& image);
 
 Reading parse(const QList<QString>& lines, const Instant& now, const Calendar& calendar);
 // Amounts written with a decimal comma or point and two decimals, in cents, in order.

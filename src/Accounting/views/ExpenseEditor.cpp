@@ -5,8 +5,6 @@
 #include "Accounting/Registers/ReceiptFiles.h"
 #include "Accounting/Registers/Recurring.h"
 #include "Accounting/views/AttachmentPreview.h"
-#include "Shell/BrandPicker.h"
-#include "Shell/LateEntryNote.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
 #include "Foundation/DayFormats.h"
@@ -18,6 +16,8 @@
 #include "Model/FixedAsset.h"
 #include "Model/PieceRules.h"
 #include "Model/RecurringExpense.h"
+#include "Shell/BrandPicker.h"
+#include "Shell/LateEntryNote.h"
 #include "Shell/LockedPieceBanner.h"
 #include "Store/AttachmentFiles.h"
 #include "Store/StoreContext.h"
@@ -25,6 +25,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/GrowingTextField.h"
@@ -37,7 +38,6 @@
 #include "UI/Sheets.h"
 
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,12 +226,28 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
     m_attach = new QPushButton(L("Joindre…"));
     PremiumButtonStyle::apply(m_attach, Palette::indigo());
     connect(m_attach, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, L("Joindre un justificatif"), QString(),
-            L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
+        const QString path
+            = FileChoosers::chooseFileToOpen(this, FileKind::receipt, L("Joindre un justificatif"),
+                L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
         if (!path.isEmpty()) attach(path);
     });
     attachment->addWidget(m_attach);
     form->addLayout(attachment);
+    m_readingNote = makeLabel(QString(), 12, QFont::Normal, Palette::orange());
+    m_readingNote->setWordWrap(true);
+    m_readingNote->hide();
+    form->addWidget(m_readingNote);
+}
+
+void ExpenseEditor::showReadingNote(const QString& note)
+{
+    m_readingNote->setText(note);
+    m_readingNote->setVisible(!note.isEmpty());
+}
+
+QString ExpenseEditor::readingNote() const
+{
+    return m_readingNote->isVisible() ? m_readingNote->text() : QString();
 }
 
 void ExpenseEditor::refreshBanner()

@@ -48,6 +48,9 @@ public:
     std::optional<Instant> nextOccurrenceDate(const Instant& now = Instant::now()) const;
     QString recurrenceNote() const;
     QString errorText() const;
+    // A note under the receipt about its reading (text recognition missing...); empty when none.
+    void showReadingNote(const QString& note);
+    QString readingNote() const;
     // The texts the form shows under the amounts.
     std::optional<QString> categoryHint() const;
     std::optional<QString> mixedUseNote() const;
@@ -155,6 +158,7 @@ private:
     QWidget* m_notesRow = nullptr;
     GrowingTextField* m_notes = nullptr;
     QLabel* m_attachmentName = nullptr;
+    QLabel* m_readingNote = nullptr;
     QPushButton* m_open = nullptr;
     QPushButton* m_attach = nullptr;
     PremiumAlertModifier* m_deleteAlert = nullptr;

@@ -6,15 +6,16 @@
 #include "Accounting/views/ExpenseEditor.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Accounting/views/RegisterLists.h"
-#include "Shell/AppNavigation.h"
 #include "Documents/Rendering/TablePDF.h"
 #include "Foundation/Localization.h"
 #include "Model/Expense.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Drawing.h"
+#include "UI/FileChoosers.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
@@ -24,7 +25,6 @@
 #include "UI/SymbolIcon.h"
 
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
@@ -109,7 +109,7 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     import->setToolTip(L("Importer une facture fournisseur (Factur-X, UBL, CII) ou un justificatif"));
     PremiumButtonStyle::apply(import, Palette::orange());
     connect(import, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, L("Importer"), QString(),
+        const QString path = FileChoosers::chooseFileToOpen(this, FileKind::receipt, L("Importer"),
             L("Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
         if (!path.isEmpty()) addExpense(path);
     });
@@ -319,13 +319,22 @@ void ExpensesView::addExpense(const std::optional<QString>& path)
 void ExpensesView::startReading(const QUuid& expenseID, const QByteArray& bytes)
 {
     ++m_readings;
-    auto* watcher = new QFutureWatcher<std::optional<ReceiptReader::Reading>>(this);
-    connect(watcher, &QFutureWatcher<std::optional<ReceiptReader::Reading>>::finished, this, [this, watcher, expenseID] {
+    using Result = std::expected<std::optional<ReceiptReader::Reading>, ReceiptReader::ReadingError>;
+    auto* watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, expenseID] {
         --m_readings;
-        const std::optional<ReceiptReader::Reading> reading = watcher->result();
+        const Result reading = watcher->result();
         watcher->deleteLater();
-        if (reading) {
-            const auto applied = ExpenseImport::applyReading(m_context, expenseID, *reading, m_company);
+        if (!reading) {
+            // The receipt stays with the expense; what could not be read is said where the user looks.
+            const QString note = ReceiptReader::message(reading.error());
+            ExpenseEditor* open = editor();
+            if (open && open->expense().id() == expenseID)
+                open->showReadingNote(note);
+            else
+                showError(note);
+        } else if (*reading) {
+            const auto applied = ExpenseImport::applyReading(m_context, expenseID, **reading, m_company);
             if (!applied) showError(message(applied.error()));
         }
         Q_EMIT readingApplied();

@@ -491,7 +491,7 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setBrush(withOpacity(color, 0.14));
         painter->drawRoundedRect(*layout.pill, 10, 10);
         painter->setFont(styleFont(11, QFont::DemiBold));
-        painter->setPen(color);
+        painter->setPen(textInAppearance(color, dark));
         painter->drawText(*layout.pill, Qt::AlignCenter, layout.pillText);
     }
     for (const ExpenseLayout::Mark& mark : layout.marks)

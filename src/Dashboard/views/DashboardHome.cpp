@@ -16,12 +16,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <mutex>
 
 namespace tavolin {
 
@@ -45,6 +42,10 @@ QColor white(qreal opacity)
 {
     return withOpacity(Qt::white, opacity);
 }
+
+// The hero's colours lie over the page at this opacity, a light circle over them at that one.
+constexpr qreal heroOpacity = 0.9;
+constexpr qreal heroCircleOpacity = 0.08;
 
 qint64 between(qint64 from, qint64 to, qreal progress)
 {
@@ -97,25 +98,14 @@ void paintSymbolLabel(QPainter& painter, const QPointF& topLeft, const QString& 
 
 } // namespace
 
-namespace {
-// -1 until the desktop has answered, then 1 when it asks for calm.
-std::atomic<int> desktopReducesMotion {-1};
-} // namespace
-
 void askDesktopMotion()
 {
-    static std::once_flag asked;
-    std::call_once(asked, [] {
-        // A round trip to the desktop portal (or its time-out) on the window's thread would hold up
-        // the screen's first paint.
-        QThreadPool::globalInstance()->start([] { desktopReducesMotion = desktopPrefersReducedMotion() ? 1 : 0; });
-    });
+    desktopReducesMotion();
 }
 
 bool dashboardAnimates()
 {
-    askDesktopMotion();
-    return SpringValue::animationsEnabled() && desktopReducesMotion.load() == 0;
+    return SpringValue::animationsEnabled() && desktopReducesMotion() == false;
 }
 
 QColor namedColor(NamedColor color)
@@ -350,15 +340,17 @@ void DashboardHero::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = rect();
     const QPainterPath shape = roundedPath(card, heroRadius);
+    // Shades on which the hero's white texts read, the page and the light circle showing through.
+    const qreal through = heroOpacity * (1 - heroCircleOpacity);
     QLinearGradient gradient(card.topLeft(), card.bottomRight());
-    gradient.setColorAt(0, withOpacity(Palette::indigo(), 0.9));
-    gradient.setColorAt(0.5, withOpacity(Palette::violet(), 0.9));
-    gradient.setColorAt(1, withOpacity(Palette::blue(), 0.9));
+    gradient.setColorAt(0, withOpacity(fillUnderWhiteText(Palette::indigo(), through), heroOpacity));
+    gradient.setColorAt(0.5, withOpacity(fillUnderWhiteText(Palette::violet(), through), heroOpacity));
+    gradient.setColorAt(1, withOpacity(fillUnderWhiteText(Palette::blue(), through), heroOpacity));
     painter.fillPath(shape, gradient);
     painter.save();
     painter.setClipPath(shape);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(white(0.08));
+    painter.setBrush(white(heroCircleOpacity));
     painter.drawEllipse(QRectF(card.right() - 220 + 60, card.top() - 90, 220, 220));
     painter.restore();
 
@@ -366,14 +358,15 @@ void DashboardHero::paintEvent(QPaintEvent*)
     const QRectF left = layout.left;
     qreal y = left.top();
     paintSymbolLabel(painter, QPointF(left.left(), y), QStringLiteral("eurosign.circle.fill"),
-        L("Encaissé en %1").arg(QString::number(m_year ? m_year : Calendar::current().day(Instant::now()).year())),
-        heroLabelFont(), white(0.85));
+        L("Encaissé en %1")
+            .arg(QString::number(m_year ? m_year : Calendar::current().day(Instant::now()).year())),
+        heroLabelFont(), Qt::white);
     y += layout.labelHeight + 10;
 
     if (m_year == 0) {
         // No figures yet: a quiet line where the amount goes, never a zero that would read as true.
         painter.setFont(styleFont(16, QFont::DemiBold));
-        painter.setPen(white(0.75));
+        painter.setPen(Qt::white);
         painter.drawText(QRectF(left.left(), y, left.width(), layout.headlineHeight), Qt::AlignLeft | Qt::AlignVCenter,
             L("Chargement des chiffres…"));
         return;
@@ -408,7 +401,7 @@ void DashboardHero::paintEvent(QPaintEvent*)
         else y -= 6;
         y += 10;
         painter.setFont(heroNoteFont());
-        painter.setPen(white(0.7));
+        painter.setPen(Qt::white);
         painter.drawText(QRectF(left.left(), y, left.width(), layout.noteHeight), Qt::TextWordWrap, heroNote());
     }
 
@@ -443,7 +436,7 @@ void DashboardHero::paintEvent(QPaintEvent*)
         const qreal markY = yOf(double(marks[index]) * 100);
         painter.setPen(QPen(white(0.18), 1));
         painter.drawLine(QPointF(plot.left(), markY), QPointF(plot.right(), markY));
-        painter.setPen(white(0.75));
+        painter.setPen(Qt::white);
         painter.drawText(QRectF(plot.right() + 8, markY - axis.height() / 2, labelsWidth, axis.height()),
             Qt::AlignLeft | Qt::AlignVCenter, markTexts[index]);
     }
@@ -460,7 +453,7 @@ void DashboardHero::paintEvent(QPaintEvent*)
             painter.setBrush(index + 1 == m_figures.currentMonth ? white(1) : white(0.55));
             painter.drawPath(roundedPath(bar, std::min<qreal>(5, std::min(bar.width(), bar.height()) / 2)));
         }
-        painter.setPen(white(0.8));
+        painter.setPen(Qt::white);
         painter.drawText(QRectF(centre - slot / 2, plot.bottom() + 6, slot, axis.height()), Qt::AlignCenter,
             months.value(index).left(1).toUpper());
     }
@@ -651,7 +644,7 @@ void KPICard::paintEvent(QPaintEvent* event)
     y += value.height() + 3;
     if (!m_figure.detail.isEmpty()) {
         painter.setFont(detailFont);
-        painter.setPen(color);
+        painter.setPen(textInAppearance(color, dark));
         painter.drawText(QPointF(x, y + detail.ascent()), detail.elidedText(m_figure.detail, Qt::ElideRight, room));
     }
 }

@@ -14,9 +14,9 @@
 namespace tavolin {
 
 // Whether the home screen animates: not in tests and pictures, nor when the desktop asks for calm,
-// nor before the desktop has answered (it is asked on a worker, see askDesktopMotion).
+// nor before the desktop has answered (see askDesktopMotion).
 bool dashboardAnimates();
-// Asks the desktop whether it wants calm, once, on a worker: the screen asks when it is made.
+// Asks the desktop whether it wants calm, once, without waiting: the screen asks when it is made.
 void askDesktopMotion();
 
 // A progress from 0 to 1 run once when its widget is first shown (at once without animation), and

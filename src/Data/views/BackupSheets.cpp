@@ -1,18 +1,19 @@
 #include "Data/views/BackupSheets.h"
 
-#include "Shell/AppNavigation.h"
 #include "Data/BackupService.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreCopies.h"
 #include "Store/StoreFiles.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
-#include "UI/FormControls.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
+#include "UI/FormControls.h"
 #include "UI/IconChip.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -23,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -357,7 +360,8 @@ RestoreSheet::RestoreSheet(BackupFile file, StoreContext& context, UserDefaults&
         parent)
 { }
 
-RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QString& replacing, QWidget* parent)
+RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QString& replacing,
+    QWidget* parent, const QString& confirming)
     : QDialog(parent)
     , m_file(std::move(file))
     , m_restorer(std::move(restorer))
@@ -372,7 +376,9 @@ RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QStri
         QStringLiteral("arrow.counterclockwise.circle.fill"), Palette::orange(), {close}));
     m_contentLayout = scrollingColumn(sheet, &m_content);
 
-    const QString message = L("Les données actuelles de Tavolin sur cet ordinateur seront remplacées par celles de la sauvegarde. Une copie de sécurité est faite avant.");
+    const QString message = !confirming.isEmpty()
+        ? confirming
+        : L("Les données actuelles de Tavolin sur cet ordinateur seront remplacées par celles de la sauvegarde. Une copie de sécurité est faite avant.");
     m_confirmation = premiumAlert(this, L("Remplacer toutes les données ?"), message, L("Remplacer"), true,
         QStringLiteral("arrow.counterclockwise.circle.fill"), true, [this] { restore(); });
     rebuild();
@@ -594,12 +600,25 @@ void BackupPresenter::chooseFile()
 {
     BackupCenter& center = BackupCenter::shared();
     if (!center.choosingFile()) return;
+    // Without a store to restore into nor a file a backup may take the place of: why, and no chooser.
+    if (!m_context && m_damagedStore.isEmpty()) {
+        center.setChoosingFile(false);
+        showFailure(m_window, L("Impossible de restaurer une sauvegarde"),
+            m_refusal.isEmpty()
+                ? L("Les données ne sont pas ouvertes : relancez Tavolin, puis restaurez la sauvegarde.")
+                : m_refusal);
+        return;
+    }
     auto* dialog = new QFileDialog(m_window, L("Restaurer une sauvegarde"));
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Where backups are saved unless the user chose otherwise; never the folder the program runs in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog->setDirectory(QFileInfo(documents).isDir() ? documents : QDir::homePath());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Any file can be chosen: a backup renamed or sent by mail may have lost its extension.
     dialog->setNameFilters({L("Sauvegardes Tavolin (*.tavolinbackup)"), L("Tous les fichiers (*)")});
+    FileChoosers::prepare(*dialog, FileKind::backup);
     connect(dialog, &QFileDialog::fileSelected, this, &BackupPresenter::choose);
     connect(dialog, &QDialog::finished, this, [] { BackupCenter::shared().setChoosingFile(false); });
     dialog->open();
@@ -624,15 +643,12 @@ void BackupPresenter::showRestore()
         m_restoreSheet->close();
     }
     if (!center.file()) return;
-    if (m_context) {
-        m_restoreSheet = new RestoreSheet(*center.file(), *m_context, m_defaults, m_navigation, m_window);
-        connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
-            if (m_afterRestore) m_afterRestore();
-        });
-    } else if (!m_damagedStore.isEmpty()) {
+    if (!m_damagedStore.isEmpty()) {
+        const bool atNextStart = m_replacing == StoreCopies::Replacing::atNextStart;
         m_restoreSheet = new RestoreSheet(*center.file(),
             BackupRestorer{[this]() -> std::optional<BackupError> {
-                               // The store file is no longer the damaged one: it opens at the next launch.
+                               // The store file is no longer the one that failed: it opens at the next
+                               // launch.
                                if (!m_replacedDamaged) return std::nullopt;
                                return BackupError{BackupError::store, {}, -1, {},
                                    L("Relancez Tavolin pour ouvrir les données restaurées avant d'en restaurer d'autres.")};
@@ -643,16 +659,25 @@ void BackupPresenter::showRestore()
                 },
                 [this](const BackupService::IncomingStore& incoming) {
                     return BackupService::replaceDamaged(
-                        incoming, m_damagedStore, m_defaults, QDateTime::currentDateTimeUtc());
+                        incoming, m_damagedStore, m_defaults, QDateTime::currentDateTimeUtc(), m_replacing);
                 }},
-            L("Les données de ce fichier prendront la place du fichier endommagé, qui sera gardé à côté sous un autre nom."),
-            m_window);
+            atNextStart
+                ? L("Les données de cette sauvegarde prendront la place du fichier des données au prochain démarrage de Tavolin ; ce fichier sera gardé à côté, sous un autre nom.")
+                : L("Les données de cette sauvegarde prendront la place du fichier des données qui ne s'ouvre pas ; ce fichier sera gardé à côté, sous un autre nom."),
+            m_window,
+            L("Le fichier des données qui ne s'ouvre pas sera remplacé par les données de la sauvegarde. Il n'est pas effacé : il reste à côté, sous un autre nom."));
         connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
             m_replacedDamaged = true;
             if (m_damagedRestored && m_restoreSheet && m_restoreSheet->outcome())
                 m_damagedRestored(m_restoreSheet->outcome()->safetyCopy);
         });
+    } else if (m_context) {
+        m_restoreSheet = new RestoreSheet(*center.file(), *m_context, m_defaults, m_navigation, m_window);
+        connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
+            if (m_afterRestore) m_afterRestore();
+        });
     } else {
+        center.setFile(std::nullopt);
         return;
     }
     m_restoreSheet->setAttribute(Qt::WA_DeleteOnClose);
@@ -660,10 +685,20 @@ void BackupPresenter::showRestore()
     m_restoreSheet->open();
 }
 
-void BackupPresenter::setDamagedStore(const QString& storePath, std::function<void(const QString&)> restored)
+void BackupPresenter::setDamagedStore(
+    const QString& storePath, StoreCopies::Replacing when, std::function<void(const QString&)> restored)
 {
     m_damagedStore = storePath;
+    m_replacing = when;
     m_damagedRestored = std::move(restored);
+    m_refusal.clear();
+}
+
+void BackupPresenter::refuseRestore(const QString& why)
+{
+    m_damagedStore.clear();
+    m_damagedRestored = nullptr;
+    m_refusal = why;
 }
 
 } // namespace tavolin

@@ -137,9 +137,10 @@ public:
     // Over the open store: its safety copy goes into the copies folder (none under tests).
     RestoreSheet(BackupFile file, StoreContext& context, UserDefaults& defaults, AppNavigation* navigation,
         QWidget* parent = nullptr);
-    // `replacing` tells, under the preview, what the restore replaces and where the data of before go.
-    RestoreSheet(
-        BackupFile file, BackupRestorer restorer, const QString& replacing, QWidget* parent = nullptr);
+    // `replacing` tells, under the preview, what the restore replaces and where the data of before go;
+    // `confirming` is the confirmation's message (by default, that a safety copy is made first).
+    RestoreSheet(BackupFile file, BackupRestorer restorer, const QString& replacing,
+        QWidget* parent = nullptr, const QString& confirming = {});
     ~RestoreSheet() override;
 
     // Reads the file in a worker (the key derivation, every record checked and counted, none kept); the
@@ -208,9 +209,15 @@ public:
     BackupPresenter(QWidget* window, StoreContext* context, UserDefaults& defaults, AppNavigation* navigation,
         std::function<void()> afterRestore);
 
-    // Without a store (the window shows a damaged store file): a restore makes a store of the backup in
-    // place of that file, keeps the damaged one beside it and calls `restored` with its new path.
-    void setDamagedStore(const QString& storePath, std::function<void(const QString& keptAs)> restored);
+    // The store file could not be opened (the window says so) and a backup may take its place: a restore
+    // makes a store of the backup in place of that file (at the next start when this run still holds
+    // it), keeps the file beside it and calls `restored` with its new path (empty until that start). The
+    // open store, if any, is no longer restored into.
+    void setDamagedStore(const QString& storePath, StoreCopies::Replacing when,
+        std::function<void(const QString& keptAs)> restored);
+    // The store file could not be opened and no backup should take its place: asked for a restore, the
+    // window says why instead of opening the file chooser.
+    void refuseRestore(const QString& why);
     // Reads a chosen file into the center; a file that cannot be read is ignored.
     void choose(const QString& path);
     BackupSaveSheet* saveSheet() const { return m_saveSheet; }
@@ -227,7 +234,9 @@ private:
     QPointer<AppNavigation> m_navigation;
     std::function<void()> m_afterRestore;
     QString m_damagedStore;
+    StoreCopies::Replacing m_replacing = StoreCopies::Replacing::now;
     std::function<void(const QString&)> m_damagedRestored;
+    QString m_refusal;
     bool m_replacedDamaged = false;
     QPointer<BackupSaveSheet> m_saveSheet;
     QPointer<RestoreSheet> m_restoreSheet;

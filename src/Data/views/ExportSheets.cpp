@@ -6,6 +6,7 @@
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Palette.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,7 +291,8 @@ void presentEncryptedExport(QWidget* parent, StoreContext& context)
 
 void chooseEncryptedExport(QWidget* parent)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, L("Ouvrir un export chiffré"));
+    const QString path
+        = FileChoosers::chooseFileToOpen(parent, FileKind::encryptedExport, L("Ouvrir un export chiffré"));
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return;

@@ -1,5 +1,6 @@
 #include "Documents/Messaging/ReminderTimer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,22 +54,43 @@ std::expected<bool, QString> writeUnit(const QString& path, const QString& text)
     return true;
 }
 
-QString systemctl()
+QString wantsLink(const QString& folder)
 {
-    return QStandardPaths::findExecutable(QStringLiteral("systemctl"));
+    return QDir(folder).filePath(QStringLiteral("timers.target.wants/") + QString::fromLatin1(timerName));
+}
+
+// A link of timers.target.wants that leads nowhere (its unit was removed): systemd ignores it, but it
+// would keep `systemctl enable` from making the right one.
+bool removeDeadLink(const QString& folder)
+{
+    const QString link = wantsLink(folder);
+    return isLink(link) && !QFileInfo::exists(link) && QFile::remove(link);
+}
+
+bool hasUnits(const QString& folder)
+{
+    for (const char* name : {timerName, serviceName}) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+        if (QFileInfo::exists(path) || isLink(path)) return true;
+    }
+    return false;
 }
 
 } // namespace
 
 QString serviceText(const QString& program)
 {
+    // A condition reads its path whole, with specifiers ("%") expanded.
+    QString conditionPath = program;
+    conditionPath.replace(u'%', QStringLiteral("%%"));
     return QStringLiteral("[Unit]\n"
                           "Description=Tavolin reminders while the program is closed\n"
+                          "ConditionFileIsExecutable=%1\n"
                           "\n"
                           "[Service]\n"
                           "Type=oneshot\n"
-                          "ExecStart=%1 --reminders\n")
-        .arg(execWord(program));
+                          "ExecStart=%2 --reminders\n")
+        .arg(conditionPath, execWord(program));
 }
 
 QString timerText()
@@ -125,40 +147,86 @@ bool removeUnits(const QString& folder)
 
 bool isEnabled(const QString& folder)
 {
-    return isLink(
-        QDir(folder).filePath(QStringLiteral("timers.target.wants/") + QString::fromLatin1(timerName)));
+    const QString link = wantsLink(folder);
+    return isLink(link) && QFileInfo::exists(link);
 }
 
-void install(const QString& folder, const QString& program)
+Setup Setup::standard()
 {
-    const auto written = writeUnits(folder, program);
-    if (!written) {
-        qWarning("reminders: the timer's units are not written: %s", qUtf8Printable(written.error()));
-        return;
+    Setup setup;
+    setup.userFolder = userUnitFolder();
+    setup.program = QCoreApplication::applicationFilePath();
+    setup.packagedFolder = packagedFolderOf(setup.program);
+    setup.systemctl = QStandardPaths::findExecutable(QStringLiteral("systemctl"));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) setup.managerSocket = QDir(runtime).filePath(QStringLiteral("systemd/private"));
+    return setup;
+}
+
+QString Setup::packagedFolderOf(const QString& program)
+{
+    if (program.isEmpty()) return {};
+    const QString folder
+        = QDir::cleanPath(QFileInfo(program).absolutePath() + QStringLiteral("/../lib/systemd/user"));
+    for (const char* name : {timerName, serviceName}) {
+        if (!QFileInfo(QDir(folder).filePath(QString::fromLatin1(name))).isFile()) return {};
     }
-    const QString command = systemctl();
-    // Enabling reloads the user's systemd, so a changed unit takes effect too.
-    if (!command.isEmpty() && (*written || !isEnabled(folder)))
-        QProcess::startDetached(command,
+    return folder;
+}
+
+bool canRunWhileClosed(const Setup& setup)
+{
+    return !setup.systemctl.isEmpty() && !setup.managerSocket.isEmpty()
+        && QFileInfo::exists(setup.managerSocket);
+}
+
+Outcome install(const Setup& setup)
+{
+    if (setup.userFolder.isEmpty()) return Outcome::unavailable;
+    bool changed = false;
+    if (!setup.packagedFolder.isEmpty()) {
+        // The package's units serve: those an older release wrote for the same program go, and the
+        // link they left behind with them.
+        changed = removeUnits(setup.userFolder);
+        removeDeadLink(setup.userFolder);
+    }
+    if (!canRunWhileClosed(setup)) return Outcome::unavailable;
+    if (setup.packagedFolder.isEmpty()) {
+        const auto units = writeUnits(setup.userFolder, setup.program);
+        if (!units) {
+            qWarning("reminders: the timer's units are not written: %s", qUtf8Printable(units.error()));
+            return Outcome::unavailable;
+        }
+        changed = *units;
+    }
+    // Enabling reloads the user's systemd, so a changed or removed unit takes effect too. It runs on its
+    // own, the window going on meanwhile; systemctl tells its failure on standard error.
+    if (changed || !isEnabled(setup.userFolder)) {
+        removeDeadLink(setup.userFolder);
+        QProcess::startDetached(setup.systemctl,
             {QStringLiteral("--user"), QStringLiteral("enable"), QStringLiteral("--now"),
                 QString::fromLatin1(timerName)});
+    }
+    return Outcome::enabled;
 }
 
-void remove(const QString& folder)
+void remove(const Setup& setup)
 {
-    if (folder.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(QString::fromLatin1(timerName)))) return;
-    const QString command = systemctl();
-    if (!command.isEmpty()) {
-        // Disabling needs the unit still there; this happens only when reminders are switched off.
+    const QString& folder = setup.userFolder;
+    if (folder.isEmpty() || (!isLink(wantsLink(folder)) && !hasUnits(folder))) return;
+    const bool reachable = canRunWhileClosed(setup);
+    // Disabling needs the unit still there; this happens only when reminders are switched off.
+    if (reachable && isEnabled(folder)) {
         QProcess disable;
-        disable.start(command,
+        disable.start(setup.systemctl,
             {QStringLiteral("--user"), QStringLiteral("disable"), QStringLiteral("--now"),
                 QString::fromLatin1(timerName)});
         disable.waitForFinished(5000);
     }
-    removeUnits(folder);
-    if (!command.isEmpty())
-        QProcess::startDetached(command, {QStringLiteral("--user"), QStringLiteral("daemon-reload")});
+    // Without the user's systemd the link is taken out by hand, as disabling would.
+    if (isLink(wantsLink(folder))) QFile::remove(wantsLink(folder));
+    if (removeUnits(folder) && reachable)
+        QProcess::startDetached(setup.systemctl, {QStringLiteral("--user"), QStringLiteral("daemon-reload")});
 }
 
 } // namespace tavolin::ReminderTimer

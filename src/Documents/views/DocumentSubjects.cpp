@@ -14,6 +14,7 @@
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
@@ -125,6 +126,7 @@ DocumentSubjectsSheet::DocumentSubjectsSheet(StoreContext* context, QWidget* par
     , m_context(context)
 {
     setFixedSize(sheetSize);
+    keepSheetOnScreen(*this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

@@ -336,14 +336,15 @@ void FilterPill::paintEvent(QPaintEvent*)
     QPainterPath capsule;
     capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
     if (m_isOn) {
+        // White reads on the whole gradient, its lighter end included.
         QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
-        gradient.setColorAt(0, m_color.lighter(112));
-        gradient.setColorAt(1, m_color);
+        gradient.setColorAt(0, fillUnderWhiteText(m_color.lighter(112)));
+        gradient.setColorAt(1, fillUnderWhiteText(m_color));
         painter.fillPath(capsule, gradient);
     } else {
         painter.fillPath(capsule, withOpacity(m_color, 0.08));
     }
-    const QColor textColor = m_isOn ? QColor(Qt::white) : m_color;
+    const QColor textColor = m_isOn ? QColor(Qt::white) : textInAppearance(m_color, isDarkAppearance(this));
     const QFont titleFont = styleFont(12, QFont::DemiBold);
     const QFont badgeFont = styleFont(10.5, QFont::Bold);
     const QFontMetrics titleMetrics(titleFont);

@@ -13,6 +13,7 @@
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
@@ -68,6 +69,7 @@ SendMailSheet::SendMailSheet(
     , m_language(printLanguage(document))
 {
     setFixedSize(sheetSize);
+    keepSheetOnScreen(*this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* background = new PremiumBackground;

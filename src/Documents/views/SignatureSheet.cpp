@@ -11,6 +11,7 @@
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 
 #include <QHBoxLayout>
@@ -107,6 +108,7 @@ SignatureSheet::SignatureSheet(const Document& quote, Sign sign, QWidget* parent
     , m_sign(std::move(sign))
 {
     setFixedSize(sheetSize);
+    keepSheetOnScreen(*this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* background = new PremiumBackground;

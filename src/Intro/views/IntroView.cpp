@@ -162,11 +162,25 @@ IntroView* IntroView::forShell(UserDefaults& defaults, std::function<void()> onF
     options.clock = &IntroClock::steady();
     options.music = &sharedIntroMusic();
     options.defaults = &defaults;
-    options.settings.reduceMotion = desktopPrefersReducedMotion();
+    // Known by now on a return to the intro; at a first start the desktop answers while the window is
+    // being made, most often before the intro begins.
+    options.settings.reduceMotion = desktopReducesMotion().value_or(false);
     options.settings.underTests = isRunningTests();
     options.settings.arguments = QCoreApplication::arguments();
     options.prepareOnShow = true;
-    return new IntroView(options, std::move(onFinish), parent);
+    auto* view = new IntroView(options, std::move(onFinish), parent);
+    whenDesktopMotionKnown(view, [view](bool reduce) { view->setReducesMotion(reduce); });
+    return view;
+}
+
+void IntroView::setReducesMotion(bool reduce)
+{
+    if (reduce == m_options.settings.reduceMotion) return;
+    m_options.settings.reduceMotion = reduce;
+    if (!m_session) return;
+    m_session->setReduceMotion(reduce);
+    updateAnimation();
+    update();
 }
 
 IntroView::Frame IntroView::frame() const

@@ -37,7 +37,7 @@ public:
     ~IntroView() override;
 
     // The screen as the shell shows it: the shared music, the steady clock, the desktop's motion
-    // setting and the launch arguments.
+    // setting (followed when it comes later) and the launch arguments.
     static IntroView* forShell(
         UserDefaults& defaults, std::function<void()> onFinish, QWidget* parent = nullptr);
 
@@ -46,8 +46,10 @@ public:
     QAbstractButton* skipButton() const { return m_skip; }
     QAbstractButton* primaryButton() const { return m_primary; }
     bool isAnimating() const { return m_frames.isActive(); }
-    // The desktop asked for reduced motion when the screen was made.
+    // The desktop asks for reduced motion.
     bool reducesMotion() const { return m_options.settings.reduceMotion; }
+    // The desktop's answer, which may come once the screen shows.
+    void setReducesMotion(bool reduce);
 
     // The screen as it stands at the clock's present moment, within `area` (all of it when empty).
     void paintFrame(QPainter& painter, const QRegion& area = {});

@@ -269,7 +269,7 @@ QSize ClampedText::minimumSizeHint() const
 void ClampedText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(inAppearance(m_color, isDarkAppearance(this)));
+    painter.setPen(textInAppearance(m_color, isDarkAppearance(this)));
     painter.setFont(font());
     const QFontMetrics metrics(font());
     int y = 0;

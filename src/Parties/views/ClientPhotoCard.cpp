@@ -6,6 +6,7 @@
 #include "Parties/views/PartiesViewSupport.h"
 #include "UI/ButtonStyles.h"
 #include "UI/Environment.h"
+#include "UI/FileChoosers.h"
 #include "UI/FlowRow.h"
 #include "UI/FormControls.h"
 #include "UI/Palette.h"
@@ -14,7 +15,6 @@
 #include "UI/SymbolIcon.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -234,8 +234,8 @@ void ClientPhotoCard::chooseFile(const QString& folder)
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
-    const QString path = QFileDialog::getOpenFileName(
-        this, L("Importer une image…"), folder, L("Images (%1)").arg(patterns.join(u' ')));
+    const QString path = FileChoosers::chooseFileToOpen(
+        this, FileKind::photo, L("Importer une image…"), L("Images (%1)").arg(patterns.join(u' ')), folder);
     if (!path.isEmpty()) importFile(path);
 }
 

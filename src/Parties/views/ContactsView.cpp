@@ -62,6 +62,20 @@ constexpr qreal masterWidth = 340;
 constexpr int listInset = 18;
 constexpr int composerLines = 4;
 
+// A round badge in `color` with `text` in white, on a shade of the colour dark enough for it.
+void paintBadge(QPainter& painter, const QRectF& circle, const QColor& color, const QString& text)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(diagonalGradient(circle, fillUnderWhiteText(color, 0.72)));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(circle);
+    painter.setPen(Qt::white);
+    painter.setFont(styleFont(0.38 * circle.width(), QFont::Bold));
+    painter.drawText(circle, Qt::AlignCenter, text);
+    painter.restore();
+}
+
 // The contact's round badge: its initials, or "?", on its colour.
 class ContactAvatar : public QWidget {
 public:
@@ -78,14 +92,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF circle(0, 0, m_size, m_size);
-        painter.setBrush(diagonalGradient(circle, m_color));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(circle);
-        painter.setPen(Qt::white);
-        painter.setFont(styleFont(0.38 * m_size, QFont::Bold));
-        painter.drawText(circle, Qt::AlignCenter, m_text);
+        paintBadge(painter, QRectF(0, 0, m_size, m_size), m_color, m_text);
     }
 
 private:
@@ -273,16 +280,7 @@ void paintContactAvatar(QPainter& painter, const QRectF& circle, const Contact& 
 {
     const QColor color = displayColor(contact.colorRaw());
     paintSoftShadow(painter, circle, circle.width() / 2, 5, 2, withOpacity(color, 0.35));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(diagonalGradient(circle, color));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(circle);
-    painter.setPen(Qt::white);
-    painter.setFont(styleFont(0.38 * circle.width(), QFont::Bold));
-    painter.drawText(
-        circle, Qt::AlignCenter, ContactColor::badgeText(Contact::initials(contact.displayName())));
-    painter.restore();
+    paintBadge(painter, circle, color, ContactColor::badgeText(Contact::initials(contact.displayName())));
 }
 
 // One contact on its card: badge, name (with a star for a favourite), the line below it and the count

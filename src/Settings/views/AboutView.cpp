@@ -152,7 +152,7 @@ AboutView::AboutView(
         {"faq", L("Questions fréquentes"), "text.bubble.fill", Palette::teal()},
         {"privacy", L("Confidentialité"), "hand.raised.fill", Palette::green()},
         {"terms", L("Conditions d'utilisation"), "doc.text.fill", Palette::orange()},
-        {"licence", L("Contrat de licence"), "signature", Palette::gray()},
+        {"licence", L("Contrat de licence (EULA)"), "signature", Palette::gray()},
     };
     SettingsCard* linkCard = listCard(QStringLiteral("links"));
     for (const Link& link : links) {

@@ -17,6 +17,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/ColorChoice.h"
+#include "UI/FileChoosers.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
@@ -25,14 +26,12 @@
 #include "UI/PremiumHeader.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -282,9 +281,8 @@ void BrandEditor::buildLogoRow()
     QPushButton* choose = tintedButton(QStringLiteral("brand-chooseLogo"),
         hasLogo ? L("Changer le logo…") : L("Ajouter un logo…"), Palette::violet());
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        const QString path
-            = QFileDialog::getOpenFileName(this, L("Choisir un logo"), folder, LogoImport::fileFilter());
+        const QString path = FileChoosers::chooseFileToOpen(
+            this, FileKind::logo, L("Choisir un logo"), LogoImport::fileFilter());
         if (path.isEmpty()) return;
         const auto prepared = LogoImport::fromFile(path);
         m_logoError = prepared ? QString() : message(prepared.error());

@@ -14,6 +14,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
 #include "UI/DateField.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
@@ -25,13 +26,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -400,9 +399,8 @@ void CompanyForm::setConditionsLanguage(AppLanguage language)
 
 void CompanyForm::chooseLogoFile()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString path
-        = QFileDialog::getOpenFileName(this, L("Choisir un logo"), folder, LogoImport::fileFilter());
+    const QString path = FileChoosers::chooseFileToOpen(
+        this, FileKind::logo, L("Choisir un logo"), LogoImport::fileFilter());
     if (!path.isEmpty()) importLogoFile(path);
 }
 

@@ -42,8 +42,9 @@ PremiumPicker* languagePicker(AppLanguage selected, QString (AppLanguage::*text)
 
 } // namespace
 
-LanguageSettingsCard::LanguageSettingsCard(
-    UserDefaults& defaults, std::function<void(AppLanguage)> changeLanguage, QWidget* parent)
+LanguageSettingsCard::LanguageSettingsCard(UserDefaults& defaults,
+    std::function<void(AppLanguage)> changeLanguage, std::function<bool(AppLanguage)> qtTranslated,
+    QWidget* parent)
     : SettingsCard(L("Langue"), QStringLiteral("globe"), Palette::teal(), parent)
     , m_defaults(defaults)
     , m_changeLanguage(std::move(changeLanguage))
@@ -54,6 +55,14 @@ LanguageSettingsCard::LanguageSettingsCard(
     m_appLanguage->setObjectName(QStringLiteral("appLanguage"));
     app->addWidget(m_appLanguage);
     app->addWidget(settingsCaption(L("Tavolin change de langue tout de suite, menus et fenêtres compris.")));
+    if (qtTranslated && !qtTranslated(appLanguage())) {
+        // clang-format off
+        m_qtNote = makeLabel(L("Les boutons et boîtes de dialogue standard restent en anglais : les traductions de Qt ne sont pas installées sur cet ordinateur (paquet qt6-translations-l10n)."), 12, QFont::Normal, Palette::orange());
+        // clang-format on
+        m_qtNote->setObjectName(QStringLiteral("qtTranslationsNote"));
+        m_qtNote->setWordWrap(true);
+        app->addWidget(m_qtNote);
+    }
     rows()->addWidget(settingsDivider());
 
     QVBoxLayout* documents = group(rows(), L("Langue des nouveaux devis et factures"));
@@ -70,6 +79,11 @@ LanguageSettingsCard::LanguageSettingsCard(
     connect(m_documentLanguage, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         chooseDocumentLanguage(AppLanguage(AppLanguage::Case(value.toInt())));
     });
+}
+
+QString LanguageSettingsCard::qtTranslationsNote() const
+{
+    return m_qtNote ? m_qtNote->text() : QString();
 }
 
 AppLanguage LanguageSettingsCard::appLanguage() const

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QLabel;
+
 namespace tavolin {
 
 class PremiumPicker;
@@ -16,12 +18,15 @@ class LanguageSettingsCard : public SettingsCard {
     Q_OBJECT
 public:
     // `changeLanguage` applies a new interface language to the program; without it the choice is
-    // only stored.
-    LanguageSettingsCard(
-        UserDefaults& defaults, std::function<void(AppLanguage)> changeLanguage, QWidget* parent = nullptr);
+    // only stored. `qtTranslated` tells whether Qt's own texts (standard buttons, file dialogs) can
+    // follow a language: a note says so under the interface language when they cannot.
+    LanguageSettingsCard(UserDefaults& defaults, std::function<void(AppLanguage)> changeLanguage,
+        std::function<bool(AppLanguage)> qtTranslated = {}, QWidget* parent = nullptr);
 
     PremiumPicker* appLanguagePicker() const { return m_appLanguage; }
     PremiumPicker* documentLanguagePicker() const { return m_documentLanguage; }
+    // The note that Qt's own texts stay in English; empty when they follow the language.
+    QString qtTranslationsNote() const;
     // What "appLanguage" holds, read as a language (French when it names none of the four).
     AppLanguage appLanguage() const;
 
@@ -33,6 +38,7 @@ private:
     std::function<void(AppLanguage)> m_changeLanguage;
     PremiumPicker* m_appLanguage;
     PremiumPicker* m_documentLanguage;
+    QLabel* m_qtNote = nullptr;
 };
 
 } // namespace tavolin

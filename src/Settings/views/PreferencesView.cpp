@@ -74,7 +74,7 @@ PreferencesView::PreferencesView(
     Company* company = context.fetch<Company>().value(0);
 
     addCard(makeUpdatesCard());
-    m_languageCard = new LanguageSettingsCard(defaults(), m_services.changeLanguage);
+    m_languageCard = new LanguageSettingsCard(defaults(), m_services.changeLanguage, m_services.qtTranslated);
     addCard(m_languageCard);
     if (company) addCard(new DocumentTemplateCard(*company));
     if (m_services.syncMonitor)
@@ -117,12 +117,20 @@ QWidget* PreferencesView::makeUpdatesCard()
             QFont::DemiBold, Palette::primary()));
     card->rows()->addWidget(
         settingsCaption(L("Tavolin est mis à jour par le gestionnaire de paquets de votre système.")));
-    if (m_services.updates) {
-        if (const std::optional<QString> status = m_services.updates->statusText()) {
-            QLabel* caption = settingsCaption(*status);
-            caption->setObjectName(QStringLiteral("packageStatus"));
-            card->rows()->addWidget(caption);
-        }
+    if (UpdateDriver* updates = m_services.updates) {
+        // The package manager answers off the window's thread: the line shows once it has.
+        QLabel* caption = settingsCaption(QString());
+        caption->setObjectName(QStringLiteral("packageStatus"));
+        card->rows()->addWidget(caption);
+        const auto show = [caption](const std::optional<QString>& status) {
+            caption->setText(status.value_or(QString()));
+            caption->setVisible(status.has_value());
+        };
+        show(updates->statusText());
+        connect(updates, &UpdateDriver::changed, caption, [updates, show] {
+            // Read without asking again: the answer that came is the latest.
+            show(updates->knownStatusText());
+        });
     }
     return card;
 }
@@ -143,18 +151,34 @@ QWidget* PreferencesView::makeRemindersCard()
     m_remindersDenied->setWordWrap(true);
     m_remindersDenied->hide();
     card->rows()->addWidget(m_remindersDenied);
+    // clang-format off
+    m_remindersAtNextStart = makeLabel(L("Les rappels ne peuvent pas être programmés sur cet ordinateur quand Tavolin est fermé : ils s'afficheront au prochain lancement de Tavolin."), 12, QFont::Normal, Palette::orange());
+    // clang-format on
+    m_remindersAtNextStart->setObjectName(QStringLiteral("remindersAtNextStart"));
+    m_remindersAtNextStart->setWordWrap(true);
+    card->rows()->addWidget(m_remindersAtNextStart);
+    refreshRemindersNotice();
     connect(m_reminders, &SwitchToggle::toggled, this, &PreferencesView::changeReminders);
     return card;
+}
+
+void PreferencesView::refreshRemindersNotice()
+{
+    // Said only while the switch is on: the switch promises nothing more than the program can do.
+    const bool whileClosed = !m_services.remindersWhileClosed || m_services.remindersWhileClosed();
+    m_remindersAtNextStart->setVisible(m_reminders->isOn() && !whileClosed);
 }
 
 void PreferencesView::changeReminders(bool on)
 {
     m_remindersDenied->hide();
+    m_remindersAtNextStart->hide();
     const auto apply = [this](bool enabled) {
         m_reminders->setOn(enabled);
         if (!isRunningTests() || !defaults().isStandard())
             defaults().setValue(QLatin1StringView(Preferences::remindersKey), enabled);
         if (m_services.rescheduleReminders) m_services.rescheduleReminders();
+        refreshRemindersNotice();
     };
     if (!on) {
         apply(false);
@@ -255,9 +279,7 @@ void PreferencesView::refreshPrivacy()
     const bool lockOn = m_services.lock && m_services.lock->isEnabled();
     m_lockToggle->setOn(lockOn);
     m_lockRows->setVisible(lockOn);
-    const QVariant stored = defaults().value(QLatin1StringView(Preferences::searchIndexKey));
-    const bool setting = stored.typeId() == QMetaType::Bool ? stored.toBool() : true;
-    m_searchIndex->setOn(Preferences::searchIndexShownOn(setting, lockOn));
+    m_searchIndex->setOn(Preferences::searchIndexShownOn(Preferences::searchIndexOn(defaults()), lockOn));
     m_searchIndex->setEnabled(!lockOn);
     m_searchIndex->setHelp(Preferences::searchIndexHelp(lockOn, std::nullopt));
 }

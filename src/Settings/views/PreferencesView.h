@@ -36,6 +36,10 @@ struct PreferencesServices {
     std::function<void()> refreshSearchIndex;
     // Switches the interface language of the whole program at once.
     std::function<void(AppLanguage)> changeLanguage;
+    // Whether Qt's own texts can follow a language (its catalogue is installed); taken as yes when empty.
+    std::function<bool(AppLanguage)> qtTranslated;
+    // Whether the user's systemd can show reminders while the program is closed; taken as yes when empty.
+    std::function<bool()> remindersWhileClosed;
     // Asks whether desktop notifications can be shown; answers once, later or at once.
     std::function<void(std::function<void(bool granted)>)> requestNotifications;
     // The store was opened with a sync service in this run.
@@ -53,6 +57,7 @@ public:
     EmailTemplatesCard* emailCard() const { return m_emailCard; }
     SwitchToggle* remindersToggle() const { return m_reminders; }
     QLabel* remindersDeniedNotice() const { return m_remindersDenied; }
+    QLabel* remindersAtNextStartNotice() const { return m_remindersAtNextStart; }
     SwitchToggle* introSoundsToggle() const { return m_introSounds; }
     SwitchToggle* lockToggle() const { return m_lockToggle; }
     QWidget* lockRows() const { return m_lockRows; }
@@ -68,6 +73,7 @@ private:
     QWidget* makePresentationCard();
     QWidget* makePrivacyCard();
     void changeReminders(bool on);
+    void refreshRemindersNotice();
     void changeLock(bool on);
     void refreshPrivacy();
     UserDefaults& defaults() const;
@@ -80,6 +86,7 @@ private:
     EmailTemplatesCard* m_emailCard = nullptr;
     SwitchToggle* m_reminders = nullptr;
     QLabel* m_remindersDenied = nullptr;
+    QLabel* m_remindersAtNextStart = nullptr;
     SwitchToggle* m_introSounds = nullptr;
     SwitchToggle* m_lockToggle = nullptr;
     QWidget* m_lockRows = nullptr;

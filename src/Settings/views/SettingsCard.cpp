@@ -16,6 +16,15 @@
 namespace tavolin {
 
 namespace {
+
+// The scrolled column takes the height its cards need at the width it is given. Its minimum height
+// counts each card at its narrowest, where a row of template thumbnails stands one per line: the
+// scroll area would keep that height at any width and scroll on into an empty page.
+class ScrolledColumn final : public NarrowBelow {
+public:
+    using NarrowBelow::NarrowBelow;
+    QSize minimumSizeHint() const override { return QSize(NarrowBelow::minimumSizeHint().width(), 0); }
+};
 constexpr qreal cardRadius = 16;
 }
 
@@ -70,7 +79,7 @@ SettingsScreen::SettingsScreen(PremiumHeader* header, QWidget* parent)
     m_column->setContentsMargins(sidePadding, 0, sidePadding, sidePadding);
     m_column->setSpacing(cardSpacing);
     m_column->addStretch(1);
-    auto* region = new NarrowBelow(narrowWidth, content);
+    auto* region = new ScrolledColumn(narrowWidth, content);
     m_scroll->setWidget(region);
     region->setAutoFillBackground(false);
     content->setAutoFillBackground(false);

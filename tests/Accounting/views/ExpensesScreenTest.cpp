@@ -16,6 +16,7 @@
 #include "UI/NumberFields.h"
 #include "UI/PremiumHeader.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -479,4 +480,37 @@ TEST_F(ExpensesScreenTest, WebPAndTiffPhotosOfAReceiptAreKeptReadAndShown)
         EXPECT_EQ(preview.shownKind(), QStringLiteral("image")) << name;
         view->editor()->close();
     }
+}
+
+// Installed without text recognition's data, a photo still becomes an expense with its receipt; the
+// editor says why its fields are left to type.
+TEST_F(ExpensesScreenTest, WithoutTextRecognitionThePhotoIsKeptAndTheEditorSaysSo)
+{
+    auto* view = new ExpensesView(*context, &navigation);
+    show(view);
+    QTemporaryDir folder;
+    QTemporaryDir noData;
+    const QByteArray saved = qgetenv("TESSDATA_PREFIX");
+    qputenv("TESSDATA_PREFIX", QFile::encodeName(noData.path() + u'/'));
+    const QString photoPath = folder.filePath(QStringLiteral("photo ticket.png"));
+    ASSERT_TRUE(receiptPicture(receiptLines(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))))
+                    .save(photoPath));
+    QSignalSpy landed(view, &ExpensesView::readingApplied);
+    view->addExpense(photoPath);
+    ASSERT_TRUE(view->editor());
+    const bool read = landed.wait(60000);
+    if (saved.isNull())
+        qunsetenv("TESSDATA_PREFIX");
+    else
+        qputenv("TESSDATA_PREFIX", saved);
+    ASSERT_TRUE(read);
+    const Expense& expense = view->editor()->expense();
+    EXPECT_TRUE(expense.attachmentFileName());
+    EXPECT_EQ(expense.amountCents(), 0);
+    EXPECT_EQ(view->editor()->readingNote(),
+        QStringLiteral(
+            "La reconnaissance de texte n'est pas installée sur cet ordinateur : le justificatif est gardé, "
+            "ses montants et sa date sont à saisir."));
+    EXPECT_TRUE(view->errorText().isEmpty());
+    view->editor()->grab().save(galleryPath(QStringLiteral("expense-editor-without-recognition.png")));
 }

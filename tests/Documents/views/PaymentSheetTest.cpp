@@ -1,6 +1,7 @@
 #include "Documents/views/PaymentSheet.h"
 
 #include "../EngineFixture.h"
+#include "DateFieldClicks.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/PeriodClosure.h"
 #include "Model/PieceRules.h"
@@ -156,4 +157,31 @@ TEST_F(PaymentSheetTest, ADateInAClosedPeriodShowsWhereThePaymentWillBeBooked)
     QTest::mouseClick(sheet.confirmButton(), Qt::LeftButton);
     ASSERT_EQ(document->payments().size(), 1);
     EXPECT_EQ(Calendar::current().day(document->payments().first()->date()), QDate(2026, 3, 15));
+}
+
+// One click on the date field, where a user's lands (its line, any part), then the date typed: the
+// payment is recorded on that day, even when the confirm button, which takes no focus, is clicked
+// straight after a date typed in part.
+TEST_F(PaymentSheetTest, RecordsTheDateTypedAfterOneClick)
+{
+    const tavolin::testing::TypedDate cases[] = {
+        {0, "01/12/2026", QDate(2026, 12, 1)},
+        {1, "01.03.2026", QDate(2026, 3, 1)},
+        {2, "15-02-2026", QDate(2026, 2, 15)},
+        {2, "05/3", QDate(2026, 3, 5)},
+    };
+    for (const tavolin::testing::TypedDate& test : cases) {
+        SCOPED_TRACE(test.text);
+        Document* document = invoice();
+        PaymentSheet sheet(*document, *context);
+        sheet.show();
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        sheet.dateField()->setDate(QDate(2026, 2, 20));
+        clickAndTypeDate(*sheet.dateField(), test.part, QString::fromLatin1(test.text));
+        QTest::mouseClick(sheet.confirmButton(), Qt::LeftButton);
+        ASSERT_EQ(sheet.result(), QDialog::Accepted);
+        ASSERT_EQ(document->payments().size(), 1);
+        EXPECT_EQ(Calendar::current().day(document->payments().first()->date()), test.expected);
+    }
 }

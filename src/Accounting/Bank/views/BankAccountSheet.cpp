@@ -3,6 +3,7 @@
 #include "Accounting/Bank/BankIconLoader.h"
 #include "Accounting/Bank/BankSiteIcon.h"
 #include "Accounting/Bank/views/BankBadgeView.h"
+#include "Foundation/HeifImages.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/Trimming.h"
@@ -16,6 +17,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/EditorToolbar.h"
 #include "UI/Environment.h"
+#include "UI/FileChoosers.h"
 #include "UI/FlowRow.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
@@ -29,11 +31,8 @@
 #include "UI/SymbolIcon.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include "Foundation/HeifImages.h"
-
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,8 +108,8 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
         QStringList patterns;
         for (const QByteArray& format : QImageReader::supportedImageFormats())
             patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
-        return QFileDialog::getOpenFileName(
-            over, L("Importer une image…"), folder, L("Images (%1)").arg(patterns.join(u' ')));
+        return FileChoosers::chooseFileToOpen(over, FileKind::logo, L("Importer une image…"),
+            L("Images (%1)").arg(patterns.join(u' ')), folder);
     };
 
     QVBoxLayout* column = sheetColumn(this, sheetSize);

@@ -17,6 +17,7 @@
 #include "Office/views/OfficeViewSupport.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
@@ -28,7 +29,6 @@
 #include "UI/WindowSearchField.h"
 
 #include <QAbstractButton>
-#include <QFileDialog>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +71,7 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
     , m_defaults(defaults)
 {
     pickStatementFile = [this] {
-        return QFileDialog::getOpenFileName(this, L("Importer un relevé CSV…"), QString(),
+        return FileChoosers::chooseFileToOpen(this, FileKind::statement, L("Importer un relevé CSV…"),
             L("Relevés (*.csv *.tsv *.txt);;Tous les fichiers (*)"));
     };
     runSheet = [](QDialog& sheet) { sheet.exec(); };

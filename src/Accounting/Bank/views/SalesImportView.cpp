@@ -12,6 +12,7 @@
 #include "Store/StoreContext.h"
 #include "Store/StoredRows.h"
 #include "UI/ButtonStyles.h"
+#include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/IconChip.h"
 #include "UI/Labels.h"
@@ -21,7 +22,6 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -84,8 +84,8 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
     , m_shopSection(shopSection)
 {
     pickStripeFile = [this] {
-        return QFileDialog::getOpenFileName(
-            this, L("Importer un export Stripe…"), QString(), L("Exports (*.csv *.txt);;Tous les fichiers (*)"));
+        return FileChoosers::chooseFileToOpen(this, FileKind::salesExport, L("Importer un export Stripe…"),
+            L("Exports (*.csv *.txt);;Tous les fichiers (*)"));
     };
     QVBoxLayout* column = screenColumn(this);
     QWidget* background = column->parentWidget();

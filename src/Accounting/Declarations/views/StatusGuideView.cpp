@@ -17,6 +17,7 @@
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
@@ -171,6 +172,7 @@ StatusGuideView::StatusGuideView(StoreContext* context, QWidget* parent)
     setObjectName(QStringLiteral("statusGuide"));
     setWindowTitle(L("Comprendre les statuts"));
     setFixedSize(720, 780);
+    keepSheetOnScreen(*this);
     auto* background = new PremiumBackground(this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

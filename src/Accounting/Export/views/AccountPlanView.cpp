@@ -87,7 +87,7 @@ AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
     mono.setStyleHint(QFont::Monospace);
     m_field->setFont(mono);
     m_field->setFixedWidth(120);
-    m_field->setAccessibleName(key.label());
+    m_field->setAccessibleName(L("Numéro de compte : %1").arg(key.label()));
     // Return and leaving the field both commit.
     connect(m_field, &QLineEdit::editingFinished, this, &AccountRow::commit);
     line->addWidget(m_field, 0, Qt::AlignVCenter);
