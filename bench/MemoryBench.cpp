@@ -46,10 +46,14 @@ struct Resident {
             const QList<QByteArray> parts = line.simplified().split(' ');
             if (parts.size() < 2) continue;
             const double value = parts[1].toDouble() / 1024;
-            if (parts[0] == "VmRSS:") resident.now = value;
-            else if (parts[0] == "VmHWM:") resident.peak = value;
-            else if (parts[0] == "RssAnon:") resident.anon = value;
-            else if (parts[0] == "RssFile:") resident.file = value;
+            if (parts[0] == "VmRSS:")
+                resident.now = value;
+            else if (parts[0] == "VmHWM:")
+                resident.peak = value;
+            else if (parts[0] == "RssAnon:")
+                resident.anon = value;
+            else if (parts[0] == "RssFile:")
+                resident.file = value;
         }
         return resident;
     }
@@ -219,7 +223,8 @@ QString backupFilePath()
 {
     static QTemporaryDir folder;
     static const QString path = [] {
-        auto bytes = BackupService::encodeStoreFile(bench::realisticStorePath(), {}, [](double) { return true; });
+        auto bytes
+            = BackupService::encodeStoreFile(bench::realisticStorePath(), {}, [](double) { return true; });
         const QString file = folder.filePath(QStringLiteral("Tavolin.tavolinbackup"));
         QFile out(file);
         if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size()) std::abort();
@@ -247,10 +252,12 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         // As the presenter's choice of a file does.
         QFile chosen(file);
         if (!chosen.open(QIODevice::ReadOnly)) std::abort();
-        BackupCenter::shared().setFile(BackupFile{QUuid::createUuid(), chosen.readAll(), QStringLiteral("Tavolin.tavolinbackup")});
+        BackupCenter::shared().setFile(
+            BackupFile{QUuid::createUuid(), chosen.readAll(), QStringLiteral("Tavolin.tavolinbackup")});
         chosen.close();
         auto* sheet = program->app->window()->findChild<RestoreSheet*>();
-        if (!sheet || !bench::runUntil([&] { return sheet->backup() || sheet->error(); }) || !sheet->backup()) {
+        if (!sheet || !bench::runUntil([&] { return sheet->backup() || sheet->error(); })
+            || !sheet->backup()) {
             state.SkipWithError("the file was not read");
             TestHarness::enable();
             break;
@@ -258,10 +265,9 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         bool over = false;
         QObject::connect(sheet, &RestoreSheet::restoreFinished, [&] { over = true; });
         sheet->restore();
-        const bool done = bench::runUntil([&] { return over; })
-            && bench::runUntil([&] {
-                   return !program->app->upkeepRunning() && QThreadPool::globalInstance()->activeThreadCount() == 0;
-               });
+        const bool done = bench::runUntil([&] { return over; }) && bench::runUntil([&] {
+            return !program->app->upkeepRunning() && QThreadPool::globalInstance()->activeThreadCount() == 0;
+        });
         if (!done || !sheet->done()) state.SkipWithError("the restore failed");
         bench::runEventsFor(500);
         addedCounters(state, before, Resident::ofSelf());
