@@ -1,79 +1,313 @@
 #include "App/SearchIndex.h"
 
+#include "Foundation/JsonText.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Foundation/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Shell/AppNavigation.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
 namespace tavolin {
 
-const QList<SearchItem>& SearchIndexBackend::cached() const
+namespace {
+
+// An item as the index stores it: QJsonDocument's compact form of its object, keys in their order.
+QByteArray itemText(const SearchItem& item)
 {
-    if (!m_items) m_items = load();
-    return *m_items;
+    QByteArray text;
+    text.reserve(320);
+    text += "{\"contentDescription\":";
+    JsonText::appendString(text, item.contentDescription);
+    text += ",\"contentType\":";
+    JsonText::appendString(text, item.contentType);
+    text += ",\"domain\":";
+    JsonText::appendString(text, item.domain);
+    text += ",\"identifier\":";
+    JsonText::appendString(text, item.identifier);
+    text += ",\"keywords\":[";
+    for (qsizetype index = 0; index < item.keywords.size(); ++index) {
+        if (index > 0) text += ',';
+        JsonText::appendString(text, item.keywords[index]);
+    }
+    text += "],\"title\":";
+    JsonText::appendString(text, item.title);
+    text += '}';
+    return text;
 }
 
-void SearchIndexBackend::replaceAll(QList<SearchItem> items)
+// A stored item's object read as QJsonValue reads it: a value of another type than asked reads as
+// empty. Only its identifier and domain unless `whole`; none when the text is not an object.
+std::optional<SearchItem> parsedItem(QByteArrayView object, bool whole)
 {
-    if (items == cached()) return;
-    store(items);
+    JsonText::Reader reader(object);
+    SearchItem item;
+    const auto text = [&](QString& into) {
+        if (reader.peek() != '"') return reader.skipValue();
+        JsonText::Span contents;
+        bool escaped = false;
+        if (!reader.string(contents, escaped)) return false;
+        into = JsonText::stringText(contents, escaped);
+        return true;
+    };
+    const auto keywords = [&] {
+        if (reader.peek() != '[') return reader.skipValue();
+        reader.consume('[');
+        if (reader.consume(']')) return true;
+        do {
+            if (!text(item.keywords.emplace_back())) return false;
+        } while (reader.consume(','));
+        return reader.expect(']');
+    };
+    if (!reader.expect('{')) return std::nullopt;
+    if (!reader.consume('}')) {
+        do {
+            JsonText::Span key;
+            bool escaped = false;
+            if (!reader.string(key, escaped) || !reader.expect(':')) return std::nullopt;
+            const QString name = JsonText::stringText(key, escaped);
+            bool read = true;
+            if (name == u"identifier") read = text(item.identifier);
+            else if (name == u"domain") read = text(item.domain);
+            else if (!whole) read = reader.skipValue();
+            else if (name == u"contentType") read = text(item.contentType);
+            else if (name == u"title") read = text(item.title);
+            else if (name == u"contentDescription") read = text(item.contentDescription);
+            else if (name == u"keywords") read = keywords();
+            else read = reader.skipValue();
+            if (!read) return std::nullopt;
+        } while (reader.consume(','));
+        if (!reader.expect('}')) return std::nullopt;
+    }
+    return item;
+}
+
+// The items of a stored index one at a time, its text read in pieces. A text that is not an array of
+// objects fails: the index then holds nothing, as QJsonDocument would read it.
+class StoredItems {
+public:
+    explicit StoredItems(std::unique_ptr<QIODevice> device)
+        : m_device(std::move(device))
+    { }
+
+    struct Item {
+        QByteArrayView text; // as stored, valid until the next item is asked for
+        SearchItem item; // its identifier and domain, or the whole item when asked
+    };
+    // The next item; none at the end or once the text failed.
+    std::optional<Item> next(bool whole = false);
+    bool failed() const { return m_failed; }
+
+private:
+    // More of the text after what was read; false at its end.
+    bool fill();
+
+    std::unique_ptr<QIODevice> m_device;
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+    bool m_started = false;
+    bool m_first = true;
+    bool m_closed = false; // the array's end read
+    bool m_ended = false;
+    bool m_failed = false;
+};
+
+bool StoredItems::fill()
+{
+    if (!m_device || m_device->atEnd()) return false;
+    m_buffer.remove(0, m_at);
+    m_at = 0;
+    const QByteArray piece = m_device->read(256 * 1024);
+    m_buffer += piece;
+    return !piece.isEmpty();
+}
+
+std::optional<StoredItems::Item> StoredItems::next(bool whole)
+{
+    // Nothing stored: no item.
+    if (!m_device) m_ended = true;
+    while (!m_ended && !m_failed) {
+        JsonText::Reader reader(QByteArrayView(m_buffer).sliced(m_at));
+        // Where what is read runs past the bytes at hand, more are read and the reading starts again.
+        if (reader.peek() == '\0') {
+            if (fill()) continue;
+            m_ended = m_closed;
+            break;
+        }
+        if (m_closed) {
+            // Nothing but blanks may follow the array.
+            break;
+        }
+        if (!m_started) {
+            if (!reader.expect('[')) break;
+            m_started = true;
+        } else if (reader.consume(']')) {
+            m_closed = true;
+        } else {
+            if (!m_first && !reader.expect(',')) break;
+            JsonText::Span object;
+            if (reader.peek() == '\0' || !reader.skipValue(0, &object)) {
+                if (!fill()) m_failed = true;
+                continue;
+            }
+            std::optional<SearchItem> item = parsedItem(object.view(), whole);
+            if (!item) break;
+            m_first = false;
+            m_at = reader.position() - m_buffer.constData();
+            return Item{object.view(), std::move(*item)};
+        }
+        m_at = reader.position() - m_buffer.constData();
+    }
+    if (!m_ended) m_failed = true;
+    return std::nullopt;
+}
+
+// Writes an array of items' texts, item after item.
+struct ItemsWriter {
+    QIODevice& out;
+    bool first = true;
+    bool ok = true;
+
+    void add(QByteArrayView text)
+    {
+        ok = ok && out.write(first ? "[" : ",") == 1 && out.write(text.data(), text.size()) == text.size();
+        first = false;
+    }
+    bool finish() { return ok && out.write(first ? "[]" : "]") == (first ? 2 : 1); }
+};
+
+} // namespace
+
+void SearchIndexBackend::storeWith(const std::function<bool(QIODevice&)>& write)
+{
+    store(write);
     ++m_writes;
-    m_items = std::move(items);
 }
 
 void SearchIndexBackend::replaceDomain(const QString& domain, const QList<SearchItem>& items)
 {
+    replaceDomain(domain, [&items](const std::function<void(const SearchItem&)>& each) {
+        for (const SearchItem& item : items)
+            each(item);
+    });
+}
+
+void SearchIndexBackend::replaceDomain(const QString& domain, const ItemSource& items)
+{
     QMutexLocker locker(&m_lock);
-    QList<SearchItem> kept = cached();
-    kept.removeIf([&](const SearchItem& item) { return item.domain == domain; });
-    replaceAll(kept + items);
+    // Stored already when the text holds the other domains' items, then these in their order.
+    StoredItems stored(openStored());
+    std::optional<StoredItems::Item> old = stored.next();
+    while (old && old->item.domain != domain)
+        old = stored.next();
+    bool same = true;
+    items([&](const SearchItem& item) {
+        if (!same) return;
+        same = old && old->text == itemText(item);
+        if (same) old = stored.next();
+    });
+    if (same && !old && !stored.failed()) return;
+    // A text that is not an index keeps nothing of other domains.
+    while (stored.next()) { }
+    const bool keepOthers = !stored.failed();
+    storeWith([&](QIODevice& out) {
+        ItemsWriter writer{out};
+        if (keepOthers) {
+            StoredItems again(openStored());
+            while (const std::optional<StoredItems::Item> item = again.next()) {
+                if (item->item.domain != domain) writer.add(item->text);
+            }
+        }
+        items([&](const SearchItem& item) { writer.add(itemText(item)); });
+        return writer.finish();
+    });
 }
 
 void SearchIndexBackend::update(const QList<SearchItem>& upserts, const QStringList& removed)
 {
     if (upserts.isEmpty() && removed.isEmpty()) return;
     QMutexLocker locker(&m_lock);
-    QList<SearchItem> items = cached();
-    QHash<QString, qsizetype> places;
-    for (qsizetype index = 0; index < items.size(); ++index)
-        places.insert(items[index].identifier, index);
+    const QSet<QString> gone(removed.cbegin(), removed.cend());
+    // The text of each identifier's last upsert, the identifiers in their first upsert's order.
+    QHash<QString, QByteArray> texts;
+    QStringList order;
     for (const SearchItem& item : upserts) {
-        const auto place = places.constFind(item.identifier);
-        if (place != places.cend()) {
-            items[*place] = item;
-        } else {
-            places.insert(item.identifier, items.size());
-            items.append(item);
+        if (gone.contains(item.identifier)) continue;
+        if (!texts.contains(item.identifier)) order.append(item.identifier);
+        texts.insert(item.identifier, itemText(item));
+    }
+    // Whether anything changes: an item removed, replaced by another text, or added.
+    QSet<QString> present;
+    bool changes = false;
+    {
+        StoredItems stored(openStored());
+        while (const std::optional<StoredItems::Item> item = stored.next()) {
+            const QString& identifier = item->item.identifier;
+            const auto text = texts.constFind(identifier);
+            if (gone.contains(identifier) || (text != texts.cend() && *text != item->text)) changes = true;
+            present.insert(identifier);
         }
+        if (stored.failed()) present.clear();
+        changes = changes || stored.failed()
+            || std::any_of(order.cbegin(), order.cend(), [&](const QString& id) { return !present.contains(id); });
     }
-    if (!removed.isEmpty()) {
-        const QSet<QString> gone(removed.cbegin(), removed.cend());
-        items.removeIf([&](const SearchItem& item) { return gone.contains(item.identifier); });
-    }
-    replaceAll(std::move(items));
+    if (!changes) return;
+    storeWith([&](QIODevice& out) {
+        ItemsWriter writer{out};
+        if (!present.isEmpty()) {
+            StoredItems stored(openStored());
+            while (const std::optional<StoredItems::Item> item = stored.next()) {
+                const QString& identifier = item->item.identifier;
+                if (gone.contains(identifier)) continue;
+                const auto text = texts.constFind(identifier);
+                writer.add(text != texts.cend() ? QByteArrayView(*text) : item->text);
+            }
+        }
+        for (const QString& identifier : std::as_const(order)) {
+            if (!present.contains(identifier)) writer.add(texts.value(identifier));
+        }
+        return writer.finish();
+    });
 }
 
 QList<SearchItem> SearchIndexBackend::items() const
 {
     QMutexLocker locker(&m_lock);
-    return cached();
+    QList<SearchItem> items;
+    StoredItems stored(openStored());
+    while (std::optional<StoredItems::Item> item = stored.next(true))
+        items.append(std::move(item->item));
+    if (stored.failed()) return {};
+    return items;
 }
 
 int SearchIndexBackend::writes() const
 {
     QMutexLocker locker(&m_lock);
     return m_writes;
+}
+
+std::unique_ptr<QIODevice> MemorySearchIndex::openStored() const
+{
+    if (m_text.isEmpty()) return nullptr;
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(m_text);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+
+void MemorySearchIndex::store(const std::function<bool(QIODevice&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (write(buffer)) m_text = buffer.data();
 }
 
 FileSearchIndex::FileSearchIndex(QString path)
@@ -86,45 +320,21 @@ QString FileSearchIndex::standardPath()
         + QStringLiteral("/Index/recherche.json");
 }
 
-QList<SearchItem> FileSearchIndex::load() const
+std::unique_ptr<QIODevice> FileSearchIndex::openStored() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QList<SearchItem> items;
-    const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
-    items.reserve(array.size());
-    for (const QJsonValue& value : array) {
-        const QJsonObject object = value.toObject();
-        SearchItem item;
-        item.identifier = object.value(u"identifier").toString();
-        item.domain = object.value(u"domain").toString();
-        item.contentType = object.value(u"contentType").toString();
-        item.title = object.value(u"title").toString();
-        item.contentDescription = object.value(u"contentDescription").toString();
-        for (const QJsonValue& keyword : object.value(u"keywords").toArray())
-            item.keywords.append(keyword.toString());
-        items.append(item);
-    }
-    return items;
+    auto file = std::make_unique<QFile>(m_path);
+    if (!file->open(QIODevice::ReadOnly)) return nullptr;
+    return file;
 }
 
-void FileSearchIndex::store(const QList<SearchItem>& items)
+void FileSearchIndex::store(const std::function<bool(QIODevice&)>& write)
 {
-    QJsonArray array;
-    for (const SearchItem& item : items) {
-        array.append(QJsonObject{{QStringLiteral("identifier"), item.identifier},
-            {QStringLiteral("domain"), item.domain}, {QStringLiteral("contentType"), item.contentType},
-            {QStringLiteral("title"), item.title},
-            {QStringLiteral("contentDescription"), item.contentDescription},
-            {QStringLiteral("keywords"), QJsonArray::fromStringList(item.keywords)}});
-    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     // The index repeats the books' names and amounts: readable by the user alone.
     if (!file.open(QIODevice::WriteOnly)) return;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(array).toJson(QJsonDocument::Compact));
-    file.commit();
+    if (write(file)) file.commit();
 }
 
 namespace SearchIndex {

@@ -5,12 +5,17 @@
 #include "App/ShellStore.h"
 #include "Shell/AppSection.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QIODevice;
 
 namespace tavolin {
 
@@ -28,52 +33,62 @@ struct SearchItem {
     bool operator==(const SearchItem&) const = default;
 };
 
-// Where the items are kept. Every operation may be called from any thread (the index is brought up
-// to date by a worker); each one that changes something stores the result once.
+// Where the items are kept: a JSON array of them, read and written in pieces, never held whole, so that
+// an index of tens of thousands of items costs the program no memory between its uses. Every operation
+// may be called from any thread (the index is brought up to date by a worker); each one that changes
+// something stores the result once, and none stores what is already stored.
 class SearchIndexBackend {
 public:
     virtual ~SearchIndexBackend() = default;
-    void deleteDomain(const QString& domain) { replaceDomain(domain, {}); }
+    void deleteDomain(const QString& domain) { replaceDomain(domain, QList<SearchItem>()); }
     // Adds the items.
     void index(const QList<SearchItem>& items) { update(items, {}); }
-    // The items of the domain become exactly these; nothing is stored when they already were.
+    // The items of the domain become exactly these, after those of other domains.
     void replaceDomain(const QString& domain, const QList<SearchItem>& items);
+    // The same from items made one at a time: `items` hands each in turn to the function it is given,
+    // and may be asked twice (to compare them with those stored, then to store them).
+    using ItemSource = std::function<void(const std::function<void(const SearchItem&)>&)>;
+    void replaceDomain(const QString& domain, const ItemSource& items);
     // Puts each item in place of the one with its identifier (or adds it) and removes the items of
     // the identifiers given.
     void update(const QList<SearchItem>& upserts, const QStringList& removed);
+    // Every item, read whole: none when the stored text is not an index.
     QList<SearchItem> items() const;
     // How many times the items were stored.
     int writes() const;
 
 protected:
-    // The items as last stored (read once, under the lock); storing the new ones.
-    virtual QList<SearchItem> load() const = 0;
-    virtual void store(const QList<SearchItem>& items) = 0;
+    // The stored text from its start; none when nothing is stored.
+    virtual std::unique_ptr<QIODevice> openStored() const = 0;
+    // Puts the text `write` makes in place of the stored one, whole or not at all (nothing changes
+    // when `write` returns false).
+    virtual void store(const std::function<bool(QIODevice&)>& write) = 0;
 
 private:
-    const QList<SearchItem>& cached() const;
-    void replaceAll(QList<SearchItem> items);
+    void storeWith(const std::function<bool(QIODevice&)>& write);
 
     mutable QMutex m_lock;
-    mutable std::optional<QList<SearchItem>> m_items;
     int m_writes = 0;
 };
 
 class MemorySearchIndex final : public SearchIndexBackend {
 protected:
-    QList<SearchItem> load() const override { return {}; }
-    void store(const QList<SearchItem>&) override { }
+    std::unique_ptr<QIODevice> openStored() const override;
+    void store(const std::function<bool(QIODevice&)>& write) override;
+
+private:
+    QByteArray m_text;
 };
 
-// A JSON file in the application's folder, read once and written whole (atomically) at each change.
+// A JSON file in the application's folder, written whole (atomically) at each change.
 class FileSearchIndex final : public SearchIndexBackend {
 public:
     explicit FileSearchIndex(QString path);
     static QString standardPath();
 
 protected:
-    QList<SearchItem> load() const override;
-    void store(const QList<SearchItem>& items) override;
+    std::unique_ptr<QIODevice> openStored() const override;
+    void store(const std::function<bool(QIODevice&)>& write) override;
 
 private:
     QString m_path;

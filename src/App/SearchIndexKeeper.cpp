@@ -2,12 +2,16 @@
 
 #include "App/SearchIndex.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/FreedMemory.h"
 #include "Store/StoreContext.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTimeZone>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cstring>
+#include <limits>
 #include <sys/stat.h>
 
 namespace tavolin {
@@ -164,7 +168,9 @@ void SearchIndexKeeper::start()
         QtConcurrent::run([read = std::move(read), before = std::move(before), index = &m_index, publish,
                               language = AppLanguage::current()]() mutable {
             const AppLanguage::Override bound(language);
-            return pass(read, std::move(before), *index, publish);
+            std::shared_ptr<Published> published = pass(read, std::move(before), *index, publish);
+            FreedMemory::giveBack();
+            return published;
         }));
 }
 
@@ -176,6 +182,56 @@ void SearchIndexKeeper::passEnded()
         return;
     }
     Q_EMIT refreshed();
+}
+
+namespace {
+
+// Each value with its length, so that no two different values feed the same bytes.
+void addText(QCryptographicHash& hash, const QString& text)
+{
+    const qint64 length = text.size();
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&length), sizeof length));
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+}
+
+void addNumber(QCryptographicHash& hash, qint64 number)
+{
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&number), sizeof number));
+}
+
+SearchIndexKeeper::Digest digestOf(QCryptographicHash& hash)
+{
+    const QByteArrayView result = hash.resultView();
+    SearchIndexKeeper::Digest digest;
+    std::memcpy(&digest.first, result.data(), sizeof digest.first);
+    std::memcpy(&digest.second, result.data() + sizeof digest.first, sizeof digest.second);
+    return digest;
+}
+
+} // namespace
+
+SearchIndexKeeper::Digest SearchIndexKeeper::digest(const SearchableDocument& document)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    addNumber(hash, int(document.kind));
+    addNumber(hash, document.superseded);
+    addText(hash, document.displayNumber);
+    addText(hash, document.clientName);
+    addNumber(hash, document.totalCents);
+    addText(hash, document.statusLabel);
+    addNumber(hash, document.issueDate.isValid() ? document.issueDate.toJulianDay() : std::numeric_limits<qint64>::min());
+    addText(hash, document.title);
+    return digestOf(hash);
+}
+
+SearchIndexKeeper::Digest SearchIndexKeeper::digest(const SearchableClient& client)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    addText(hash, client.name);
+    addText(hash, client.city);
+    addText(hash, client.email);
+    addNumber(hash, client.isArchived);
+    return digestOf(hash);
 }
 
 std::shared_ptr<SearchIndexKeeper::Published> SearchIndexKeeper::pass(
@@ -195,26 +251,45 @@ std::shared_ptr<SearchIndexKeeper::Published> SearchIndexKeeper::pass(
     auto made = std::make_shared<Published>();
     Published& now = *made;
     now.complete = true;
+    now.documents.reserve(values->documents.size());
+    now.clients.reserve(values->clients.size());
+    // Only the entries that changed are made, while they are few; otherwise the whole domain is written
+    // from the values, each entry made as it is written.
+    bool whole = !before->complete;
     QList<SearchItem> changed;
-    changed.reserve(values->documents.size() + values->clients.size());
+    const auto note = [&](const auto& known, const QUuid& id, const Digest& digest, const auto& item) {
+        if (whole) return;
+        const auto found = known.constFind(id);
+        if (found != known.cend() && *found == digest) return;
+        changed.append(item());
+        if (changed.size() > changedEntriesHeld) {
+            whole = true;
+            changed.clear();
+        }
+    };
     for (const SearchableDocument& document : values->documents) {
         if (!SearchIndex::isPublished(document)) continue;
-        now.documents.insert(document.id, document);
-        const auto known = before->documents.constFind(document.id);
-        if (before->complete && known != before->documents.cend() && *known == document) continue;
-        changed.append(SearchIndex::documentItem(document));
+        const Digest digest = SearchIndexKeeper::digest(document);
+        now.documents.insert(document.id, digest);
+        note(before->documents, document.id, digest, [&] { return SearchIndex::documentItem(document); });
     }
     for (const SearchableClient& client : values->clients) {
         if (!SearchIndex::isPublished(client)) continue;
-        now.clients.insert(client.id, client);
-        const auto known = before->clients.constFind(client.id);
-        if (before->complete && known != before->clients.cend() && *known == client) continue;
-        changed.append(SearchIndex::clientItem(client));
+        const Digest digest = SearchIndexKeeper::digest(client);
+        now.clients.insert(client.id, digest);
+        note(before->clients, client.id, digest, [&] { return SearchIndex::clientItem(client); });
     }
-    if (!before->complete) {
-        // What the index held before (another run, another language) is not known: the domain is
-        // replaced, and stored only when it differs.
-        index.replaceDomain(SearchIndex::domain, changed);
+    if (whole) {
+        // What the index held before (another run, another language) is not known, or most of it
+        // changed: the domain is replaced, and stored only when it differs.
+        index.replaceDomain(SearchIndex::domain, [&](const std::function<void(const SearchItem&)>& each) {
+            for (const SearchableDocument& document : values->documents) {
+                if (SearchIndex::isPublished(document)) each(SearchIndex::documentItem(document));
+            }
+            for (const SearchableClient& client : values->clients) {
+                if (SearchIndex::isPublished(client)) each(SearchIndex::clientItem(client));
+            }
+        });
         return made;
     }
     QStringList removed;

@@ -49,13 +49,24 @@ Q_SIGNALS:
     void refreshed();
 
 public:
+    // A digest of the values an entry was made from: the entries themselves stay in the index alone.
+    struct Digest {
+        quint64 first = 0;
+        quint64 second = 0;
+        bool operator==(const Digest&) const = default;
+    };
+    static Digest digest(const SearchableDocument& document);
+    static Digest digest(const SearchableClient& client);
     // What the index holds of the store, as the last pass published it.
     struct Published {
-        QHash<QUuid, SearchableDocument> documents;
-        QHash<QUuid, SearchableClient> clients;
+        QHash<QUuid, Digest> documents;
+        QHash<QUuid, Digest> clients;
         bool complete = false; // false: the domain's entries are not known, the next pass replaces them
         bool unread = false; // the store could not be read: the entries are those of the pass before
     };
+    // Beyond so many changed entries a pass writes the domain again from the values read rather than
+    // hold the new entries all at once.
+    static constexpr qsizetype changedEntriesHeld = 1024;
     // One pass, on any thread: the values read, compared with what was published, and the entries
     // that changed stored in the index in one write. Unpublished (disabled or locked): the domain is
     // emptied. When the store cannot be read, the index stays as it was.

@@ -3,12 +3,14 @@
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterReader.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/FreedMemory.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Expense.h"
 #include "Store/StoreContext.h"
 
 #include <QFutureWatcher>
+#include <QHash>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace tavolin {
@@ -54,6 +56,27 @@ bool readFile(const QString& path, const Calendar& calendar, DashboardSources& s
     }
     *sources.documents = std::move(pieces->documents);
     return true;
+}
+
+// The snapshot keeps only the documents its lists point to, rather than every document of the store.
+void keepListedDocuments(DashboardSnapshot& snapshot)
+{
+    const std::array<ListedDocuments*, 4> lists{&snapshot.recent, &snapshot.inputs.unpaidInvoices,
+        &snapshot.inputs.overdueInvoices, &snapshot.inputs.pendingQuotes};
+    QHash<const ListedDocument*, qsizetype> places;
+    for (const ListedDocuments* list : lists) {
+        for (const ListedDocument* document : *list) {
+            if (!places.contains(document)) places.insert(document, places.size());
+        }
+    }
+    auto kept = std::make_shared<std::vector<ListedDocument>>(size_t(places.size()));
+    for (auto place = places.cbegin(); place != places.cend(); ++place)
+        (*kept)[size_t(*place)] = *place.key();
+    for (ListedDocuments* list : lists) {
+        for (const ListedDocument*& document : *list)
+            document = &(*kept)[size_t(places.value(document))];
+    }
+    snapshot.documents = std::move(kept);
 }
 
 } // namespace
@@ -123,6 +146,7 @@ DashboardSnapshot dashboardSnapshot(const DashboardSources& sources, const Insta
             else fail(status.error());
         }
     }
+    keepListedDocuments(snapshot);
     return snapshot;
 }
 
@@ -159,8 +183,15 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
         m_working = stamp(now, calendar);
         future = QtConcurrent::run([sources = std::move(sources), path = m_context.path(), now, calendar, language]() mutable {
             const AppLanguage::Override speaking(language);
-            if (!readFile(path, calendar, sources)) return Result();
-            return Result(std::make_shared<const DashboardSnapshot>(dashboardSnapshot(sources, now, calendar)));
+            Result result;
+            {
+                DashboardSources read = std::move(sources);
+                if (readFile(path, calendar, read))
+                    result = std::make_shared<const DashboardSnapshot>(dashboardSnapshot(read, now, calendar));
+            }
+            // What the reading decoded goes with it.
+            FreedMemory::giveBack();
+            return result;
         });
     } else {
         readContext(m_context, calendar, sources);

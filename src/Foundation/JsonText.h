@@ -58,6 +58,8 @@ public:
         skipSpace();
         return m_next == m_end;
     }
+    // Where the reading stands in the text.
+    const char* position() const { return m_next; }
 
     // A string's contents between its quotes, checked; `escaped` when it holds a backslash.
     bool string(Span& contents, bool& escaped);

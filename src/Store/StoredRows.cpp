@@ -1,15 +1,17 @@
 #include "Store/StoredRows.h"
 
+#include "Store/FileRuns.h"
+
 #include <QFileInfo>
 #include <sqlite3.h>
 
 namespace tavolin {
 
-StoreReader::StoreReader(const QString& storePath, Pages pages)
+StoreReader::StoreReader(const QString& storePath)
 {
     if (storePath.isEmpty() || storePath == u":memory:" || !QFileInfo::exists(storePath)) return;
-    if (sqlite3_open_v2(
-            storePath.toUtf8().constData(), &m_database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+    if (sqlite3_open_v2(storePath.toUtf8().constData(), &m_database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+            FileRuns::readAheadVfs())
         != SQLITE_OK) {
         sqlite3_close_v2(m_database);
         m_database = nullptr;
@@ -17,7 +19,6 @@ StoreReader::StoreReader(const QString& storePath, Pages pages)
     }
     // A save under way holds its lock for a moment only.
     sqlite3_busy_timeout(m_database, 2000);
-    if (pages == Pages::mapped) sqlite3_exec(m_database, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
 }
 
 StoreReader::~StoreReader()

@@ -18,13 +18,12 @@ class StoredRows;
 
 class StoreReader {
 public:
-    // How the file's pages reach SQLite: mapped, they are read in place; copied, each is read into
-    // SQLite's cache. A page mapped costs a fault at its first touch in each connection, and on some
-    // virtual machines each fault costs more than the copy (a whole read of the home screen's pieces
-    // takes a fifth longer mapped there).
-    enum class Pages { mapped, copied };
-    // Opens the file read-only; ":memory:" and a missing file give a reader that is not open.
-    explicit StoreReader(const QString& storePath, Pages pages = Pages::mapped);
+    // Opens the file read-only; ":memory:" and a missing file give a reader that is not open. The pages
+    // are copied into SQLite's cache, a run of them at a time where the reads follow each other
+    // (`FileRuns::readAheadVfs`), never mapped: a mapped page read stays in the process's resident memory
+    // as long as the connection, so that a pass over the whole store would count the whole file there,
+    // and on some virtual machines the first touch of each mapped page costs more than its copy.
+    explicit StoreReader(const QString& storePath);
     ~StoreReader();
     StoreReader(const StoreReader&) = delete;
     StoreReader& operator=(const StoreReader&) = delete;

@@ -22,6 +22,7 @@
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -60,6 +61,19 @@ TEST(StoredPieces, TheFileGivesTheFiguresTheEntitiesGive)
         EXPECT_EQ(numbers(read->inputs.overdueInvoices), numbers(expected->inputs.overdueInvoices));
         EXPECT_EQ(numbers(read->inputs.pendingQuotes), numbers(expected->inputs.pendingQuotes));
         EXPECT_EQ(read->duplicateNumbers, expected->duplicateNumbers);
+        // Of the store's documents the snapshot keeps those its lists show alone.
+        for (const DashboardSnapshot* snapshot : {read.get(), expected.get()}) {
+            QSet<const ListedDocument*> listed;
+            for (const ListedDocuments* list : {&snapshot->recent, &snapshot->inputs.unpaidInvoices,
+                     &snapshot->inputs.overdueInvoices, &snapshot->inputs.pendingQuotes}) {
+                for (const ListedDocument* document : *list)
+                    listed.insert(document);
+            }
+            EXPECT_LT(listed.size(), entities->count<Document>());
+            ASSERT_EQ(qsizetype(snapshot->documents->size()), listed.size());
+            for (const ListedDocument& document : *snapshot->documents)
+                EXPECT_TRUE(listed.contains(&document));
+        }
 
         // The forecast's snapshot, assembled from the file on a worker or from the entities here.
         ForecastInput::Settings settings;

@@ -337,8 +337,7 @@ bool StoredPieces::readOffThread(StoreContext& context)
 
 std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes)
 {
-    // Copied: most of the file is read once, and mapping it costs more on some virtual machines.
-    StoreReader reader(storePath, StoreReader::Pages::copied);
+    StoreReader reader(storePath);
     if (!reader.isOpen()) return std::nullopt;
     // The payments and the expenses are read meanwhile, as of one save, on a connection of their own.
     // Should a save come between the two readings, the revisions the caller read at have moved, and it
@@ -348,7 +347,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
         std::optional<QList<StoredExpense>> expenses;
     };
     QFuture<Others> others = QtConcurrent::run(decodingPool(), [storePath] {
-        StoreReader own(storePath, StoreReader::Pages::copied);
+        StoreReader own(storePath);
         Others read;
         if (!own.isOpen()) return read;
         own.begin();

@@ -67,7 +67,7 @@ Previous previousOf(const Expense& expense)
     return {expense.amountCents(), expense.vatCents(), expense.professionalShareBP()};
 }
 
-// A reader of the store file kept with the context: a new one would read the file's schema and map its
+// A reader of the store file kept with the context: a new one would read the file's schema and its
 // pages again, which costs more than the read itself. It holds no transaction between two runs.
 StoreReader& keptReader(StoreContext& context)
 {
@@ -83,12 +83,9 @@ StoreReader& keptReader(StoreContext& context)
                 setObjectName({});
                 deleteLater();
             });
-            // Read through its own cache rather than mapped: each save of the context maps the grown file
-            // again, and touching every mapped page again costs more than copying it.
-            for (const char* pragma : {"PRAGMA mmap_size = 0", "PRAGMA cache_size = -16000"}) {
-                StoredRows set(reader, pragma);
-                set.next();
-            }
+            // The pages of the series' rows stay in its cache from one run to the next.
+            StoredRows cache(reader, "PRAGMA cache_size = -16000");
+            cache.next();
         }
         StoreReader reader;
     };

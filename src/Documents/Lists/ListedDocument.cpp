@@ -267,14 +267,12 @@ std::optional<StoredDocuments> readStoredDocuments(
 
 namespace {
 
-// The lists' first read, on connections of their own that do not map the file: they read the index
-// and then the lines of rows here and there, and on a mapped file each first touch of a page costs a
-// fault (most of the read on some virtual machines) where SQLite's cache copies only the pages read.
-// The screen waits for nothing else: the documents are read in two halves at once, one of them
+// The lists' first read, on connections of their own: they read the index and then the lines of rows
+// here and there. The screen waits for nothing else: the documents are read in two halves at once, one of them
 // beside the clients' names, the other beside the payments, and each half takes the other's.
 std::optional<std::vector<StoredDocuments>> readListedFile(const QString& path, const Calendar& calendar)
 {
-    StoreReader reader(path, StoreReader::Pages::copied);
+    StoreReader reader(path);
     if (!reader.isOpen()) return std::nullopt;
     reader.begin();
     const qsizetype count = reader.rowCount("Document");
@@ -291,7 +289,7 @@ std::optional<std::vector<StoredDocuments>> readListedFile(const QString& path, 
     std::shared_future<std::optional<QHash<qint64, QString>>> clientNames = namesRead.get_future().share();
     std::shared_future<PaidAmounts> paid = paidRead.get_future().share();
     QFuture<std::optional<StoredDocuments>> later = QtConcurrent::run(decodingPool(), [&] {
-        StoreReader own(path, StoreReader::Pages::copied);
+        StoreReader own(path);
         own.begin();
         paidRead.set_value(readPaidAmounts(own));
         if (!own.isOpen()) return std::optional<StoredDocuments>();
