@@ -44,6 +44,8 @@ static void ClientsScreenOpen(benchmark::State& state)
         auto view = std::make_unique<ClientsView>(*context);
         view->resize(screenSize);
         view->show();
+        // Until the list is in: the clients come from the file on a worker.
+        if (!bench::runUntil([&] { return !view->reading(); })) std::abort();
         paint(*view);
         state.PauseTiming();
         bench::closeScreen(view, context);

@@ -27,6 +27,8 @@ inline void clientsSearchKeystrokes(benchmark::State& state, QSize screenSize)
     view.searchPause().pauseMs = 0;
     view.resize(screenSize);
     view.show();
+    // The clients come from the file on a worker.
+    if (!runUntil([&] { return !view.reading(); })) std::abort();
     paintOnScreen(view);
     QLineEdit* field = view.searchField()->lineEdit();
     field->setFocus();

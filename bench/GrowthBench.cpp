@@ -19,6 +19,7 @@
 #include "Dashboard/views/DashboardView.h"
 #include "Data/views/BackupSheets.h"
 #include "Documents/views/DocumentsView.h"
+#include "Foundation/WorkerPool.h"
 #include "FreezeMeter.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/PartiesViewSupport.h"
@@ -57,7 +58,7 @@ double msSince(const QElapsedTimer& clock)
 
 bool workersIdle()
 {
-    return QThreadPool::globalInstance()->activeThreadCount() == 0;
+    return workerPool()->activeThreadCount() == 0;
 }
 
 void scaleCounter(benchmark::State& state)
@@ -82,6 +83,8 @@ static void GrowthClientsScreenOpen(benchmark::State& state)
         auto view = std::make_unique<ClientsView>(*context);
         view->resize(screenSize);
         view->show();
+        // Until the list is in: the clients come from the file on a worker.
+        if (!bench::runUntil([&] { return !view->reading(); })) std::abort();
         bench::paintOnScreen(*view);
         const double ms = msSince(clock);
         if (first < 0)

@@ -11,6 +11,7 @@
 #include "Data/BackupService.h"
 #include "Data/views/BackupSheets.h"
 #include "Foundation/TestHarness.h"
+#include "Foundation/WorkerPool.h"
 #include "FreezeMeter.h"
 #include "ProgramProcess.h"
 #include "RealisticStore.h"
@@ -173,9 +174,7 @@ namespace {
 std::unique_ptr<bench::RunningProgram> settledInProcess()
 {
     auto program = std::make_unique<bench::RunningProgram>();
-    bench::runUntil([&] {
-        return !program->app->upkeepRunning() && QThreadPool::globalInstance()->activeThreadCount() == 0;
-    });
+    bench::runUntil([&] { return !program->app->upkeepRunning() && workerPool()->activeThreadCount() == 0; });
     bench::runEventsFor(500);
     return program;
 }
@@ -266,7 +265,7 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         QObject::connect(sheet, &RestoreSheet::restoreFinished, [&] { over = true; });
         sheet->restore();
         const bool done = bench::runUntil([&] { return over; }) && bench::runUntil([&] {
-            return !program->app->upkeepRunning() && QThreadPool::globalInstance()->activeThreadCount() == 0;
+            return !program->app->upkeepRunning() && workerPool()->activeThreadCount() == 0;
         });
         if (!done || !sheet->done()) state.SkipWithError("the restore failed");
         bench::runEventsFor(500);

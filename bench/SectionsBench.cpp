@@ -26,6 +26,7 @@
 #include "Documents/views/DocumentDetailView.h"
 #include "Documents/views/PaymentSheet.h"
 #include "Foundation/DecodingPool.h"
+#include "Foundation/WorkerPool.h"
 #include "FreezeMeter.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/Brand.h"
@@ -88,9 +89,8 @@ constexpr int autoSavePauseMs = 100;
 void settle(StoreContext&)
 {
     runEventsFor(settleMs);
-    bench::runUntil([] {
-        return QThreadPool::globalInstance()->activeThreadCount() == 0 && decodingPool()->activeThreadCount() == 0;
-    });
+    bench::runUntil(
+        [] { return workerPool()->activeThreadCount() == 0 && decodingPool()->activeThreadCount() == 0; });
     runEventsFor(20);
 }
 

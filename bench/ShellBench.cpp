@@ -2,7 +2,6 @@
 // measured as a process, under 0.5 s, and under 0.3 s whatever the desktop's settings portal does; the
 // start-up upkeep never freezing the window; a return to the window under 16 ms of main-thread work, also
 // with the reminders on and a recurring expense due; a section switch under 50 ms.
-#include "Shell/AppLock.h"
 #include "App/ReminderPlanning.h"
 #include "App/RootView.h"
 #include "App/StartupMaintenance.h"
@@ -10,6 +9,7 @@
 #include "App/TavolinApp.h"
 #include "Documents/Messaging/ReminderScheduler.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "FreezeMeter.h"
 #include "Model/RecurringExpense.h"
 #include "ProgramProcess.h"
@@ -196,7 +196,7 @@ void waitForRest(TavolinApp& app)
     QElapsedTimer clock;
     clock.start();
     bench::runUntil([&] {
-        return (!app.upkeepRunning() && QThreadPool::globalInstance()->activeThreadCount() == 0
+        return (!app.upkeepRunning() && workerPool()->activeThreadCount() == 0
                    && watch.sincePaint.elapsed() >= 500)
             || clock.elapsed() > 30000;
     });

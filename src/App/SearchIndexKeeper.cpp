@@ -3,13 +3,13 @@
 #include "App/SearchIndex.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/FreedMemory.h"
+#include "Foundation/WorkerPool.h"
 #include "Store/StoreContext.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTimeZone>
 #include <QtConcurrent/QtConcurrentRun>
-
 #include <cstring>
 #include <limits>
 #include <sys/stat.h>
@@ -164,9 +164,9 @@ void SearchIndexKeeper::start()
     // The reading is set up here, on the main thread; it runs on the worker with the rest.
     std::function<std::optional<SearchableValues>()> read;
     if (publish) read = m_store.searchableReader();
-    m_watcher.setFuture(
-        QtConcurrent::run([read = std::move(read), before = std::move(before), index = &m_index, publish,
-                              language = AppLanguage::current()]() mutable {
+    m_watcher.setFuture(QtConcurrent::run(workerPool(),
+        [read = std::move(read), before = std::move(before), index = &m_index, publish,
+            language = AppLanguage::current()]() mutable {
             const AppLanguage::Override bound(language);
             std::shared_ptr<Published> published = pass(read, std::move(before), *index, publish);
             FreedMemory::giveBack();

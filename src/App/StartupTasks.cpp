@@ -5,6 +5,7 @@
 #include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "Parties/PostalCodeDirectory.h"
 #include "Store/AttachmentFiles.h"
 #include "Store/StoreContext.h"
@@ -54,7 +55,7 @@ void cleanDuplicates(StoreContext& context, UserDefaults& defaults, StartupTasks
             done(failure(known ? SyncCleanup::runWithoutRestoredTwins(context, defaults)
                                : SyncCleanup::run(context, defaults)));
         });
-    watcher->setFuture(QtConcurrent::run(
+    watcher->setFuture(QtConcurrent::run(workerPool(),
         [path = context.path(), restored] { return SyncCleanup::restoredTwinsStored(path, restored); }));
 }
 } // namespace

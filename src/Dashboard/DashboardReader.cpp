@@ -4,6 +4,7 @@
 #include "Accounting/Registers/RegisterReader.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/FreedMemory.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Expense.h"
@@ -181,22 +182,24 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
     const AppLanguage language = AppLanguage::current();
     if (!m_fileUnreadable && StoredPieces::readOffThread(m_context)) {
         m_working = stamp(now, calendar);
-        future = QtConcurrent::run([sources = std::move(sources), path = m_context.path(), now, calendar, language]() mutable {
-            const AppLanguage::Override speaking(language);
-            Result result;
-            {
-                DashboardSources read = std::move(sources);
-                if (readFile(path, calendar, read))
-                    result = std::make_shared<const DashboardSnapshot>(dashboardSnapshot(read, now, calendar));
-            }
-            // What the reading decoded goes with it.
-            FreedMemory::giveBack();
-            return result;
-        });
+        future = QtConcurrent::run(workerPool(),
+            [sources = std::move(sources), path = m_context.path(), now, calendar, language]() mutable {
+                const AppLanguage::Override speaking(language);
+                Result result;
+                {
+                    DashboardSources read = std::move(sources);
+                    if (readFile(path, calendar, read))
+                        result = std::make_shared<const DashboardSnapshot>(
+                            dashboardSnapshot(read, now, calendar));
+                }
+                // What the reading decoded goes with it.
+                FreedMemory::giveBack();
+                return result;
+            });
     } else {
         readContext(m_context, calendar, sources);
         m_working = stamp(now, calendar);
-        future = QtConcurrent::run([sources = std::move(sources), now, calendar, language] {
+        future = QtConcurrent::run(workerPool(), [sources = std::move(sources), now, calendar, language] {
             const AppLanguage::Override speaking(language);
             return Result(std::make_shared<const DashboardSnapshot>(dashboardSnapshot(sources, now, calendar)));
         });

@@ -1,5 +1,7 @@
 #include "Foundation/ReleaseOffThread.h"
 
+#include "Foundation/WorkerPool.h"
+
 #include <QThreadPool>
 
 namespace tavolin {
@@ -7,7 +9,7 @@ namespace tavolin {
 void runAndDropOffThread(std::function<void()> job)
 {
     // The pool's runnable holds the job and is deleted by the thread that ran it.
-    QThreadPool::globalInstance()->start(std::move(job));
+    workerPool()->start(std::move(job));
 }
 
 } // namespace tavolin

@@ -1,5 +1,7 @@
 #include "Intro/IntroMusicEngine.h"
 
+#include "Foundation/WorkerPool.h"
+
 #include <QFutureWatcher>
 #include <QtConcurrent>
 #include <cmath>
@@ -57,7 +59,7 @@ void IntroMusicEngine::prepare(QObject* context, std::function<void()> ready)
             if (waiting && whenReady) whenReady();
         }
     });
-    m_preparing->setFuture(QtConcurrent::run(m_loadTrack));
+    m_preparing->setFuture(QtConcurrent::run(workerPool(), m_loadTrack));
 }
 
 void IntroMusicEngine::buildEngine(IntroAudio audio)

@@ -1,6 +1,8 @@
 #include "Parties/ListedClients.h"
 
 #include "Foundation/NameCollation.h"
+#include "Foundation/ReleaseOffThread.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Parties/ClientListing.h"
@@ -9,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 #include <unordered_set>
 
 namespace tavolin {
@@ -18,13 +21,16 @@ ListedClientReader::ListedClientReader(StoreContext& context)
     , m_context(context)
 {
     // Entities handed out before a reload are gone, and the file may hold something else now.
-    connect(&context, &StoreContext::reloaded, this, [this] { m_reloaded = true; });
+    connect(&context, &StoreContext::reloaded, this, [this] {
+        m_reloaded = true;
+        ++m_fileEpoch;
+    });
     // Clients saved by another connection (a worker's batch) reach this context through the file
     // alone: the entries read from it before are old, and only a read of every client sees them.
     connect(&context, &StoreContext::saved, this, [this](const QStringList& names) {
-        if (names.contains(QStringLiteral("Client")) && !m_context.holdsAll(Client::staticKind)
-            && !changedHere())
-            m_fileOld = true;
+        if (!names.contains(QStringLiteral("Client"))) return;
+        ++m_fileEpoch;
+        if (!m_context.holdsAll(Client::staticKind) && !changedHere()) m_fileOld = true;
     });
 }
 
@@ -231,35 +237,125 @@ bool ListedClientReader::readsFile() const
     return path != u":memory:" && QFileInfo::exists(path);
 }
 
-bool ListedClientReader::readFile(const NameCollation& collation)
+std::optional<ListedClientReader::FileList> ListedClientReader::readFileList(
+    StoreReader& reader, AppLanguage language)
 {
-    StoreReader& reader = file();
-    if (!reader.isOpen()) return false;
+    if (!reader.isOpen()) return std::nullopt;
+    const NameCollation collation(language.locale());
     // In the order the context reads them, so that clients of one name keep the same order.
     StoredRows rows(reader,
         "SELECT pk, name, contactName, email, city, isArchived, isCompany FROM \"Client\" ORDER BY pk");
-    std::vector<Kept> entries;
-    entries.reserve(size_t(reader.rowCount("Client")));
+    FileList list{{}, {}, language};
+    list.entries.reserve(size_t(reader.rowCount("Client")));
     while (rows.next()) {
-        Kept& entry = entries.emplace_back();
+        Kept& entry = list.entries.emplace_back();
         entry.listed.row = rows.integer(0);
         StoredClient::fill(entry,
             ClientTexts{rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.integer(5) != 0,
                 rows.integer(6) != 0},
             collation);
     }
-    if (rows.failed()) return false;
-    m_fileEntries = std::move(entries);
-    m_fileRows.clear();
+    if (rows.failed()) return std::nullopt;
     std::vector<const Kept*> sorted;
-    sorted.reserve(m_fileEntries.size());
-    for (const Kept& entry : m_fileEntries)
+    sorted.reserve(list.entries.size());
+    for (const Kept& entry : list.entries)
         sorted.push_back(&entry);
-    order(sorted);
+    list.order.reserve(sorted.size());
+    for (const Kept* entry : ordered(sorted))
+        list.order.push_back(quint32(entry - list.entries.data()));
+    return list;
+}
+
+void ListedClientReader::take(FileList list)
+{
+    m_fileEntries = std::move(list.entries);
+    m_ordered.clear();
+    m_ordered.reserve(qsizetype(list.order.size()));
+    for (const quint32 index : list.order)
+        m_ordered.append(&m_fileEntries[index].listed);
+    m_fileRows.clear();
+}
+
+bool ListedClientReader::readFile(AppLanguage language)
+{
+    if (takeAhead(language)) return true;
+    std::optional<FileList> list = readFileList(file(), language);
+    if (!list) return false;
+    take(std::move(*list));
+    return true;
+}
+
+bool ListedClientReader::readNeedsFile() const
+{
+    if (m_context.revision(Client::staticKind) != 0) return false;
+    if (m_reloaded) return readsFileAfterReload();
+    return readsFile() && (!m_fileRead || m_language != AppLanguage::current());
+}
+
+bool ListedClientReader::readsFileAfterReload() const
+{
+    const QString path = m_context.path();
+    return path != u":memory:" && QFileInfo::exists(path);
+}
+
+void ListedClientReader::readAhead()
+{
+    if (m_ahead || !readNeedsFile()) return;
+    m_aheadEpoch = m_fileEpoch;
+    m_ahead = new QFutureWatcher<std::optional<FileList>>(this);
+    connect(m_ahead, &QFutureWatcherBase::finished, this, [this] {
+        if (!m_ahead) return; // a read() took it meanwhile
+        const std::optional<FileList>& list = m_ahead->future().result();
+        if (!readNeedsFile() || m_aheadEpoch != m_fileEpoch
+            || (list && list->language != AppLanguage::current())) {
+            // The context holds clients now, or the file or the language changed: dropped, and read
+            // again when still needed.
+            if (std::optional<FileList> dropped = dropAhead()) releaseOffThread(std::move(*dropped));
+            readAhead();
+            if (m_ahead) return;
+        }
+        // Taken by the next read().
+        Q_EMIT readAheadEnded();
+    });
+    m_ahead->setFuture(
+        QtConcurrent::run(workerPool(), [path = m_context.path(), language = AppLanguage::current()] {
+            StoreReader reader(path);
+            return readFileList(reader, language);
+        }));
+}
+
+std::optional<ListedClientReader::FileList> ListedClientReader::dropAhead()
+{
+    if (!m_ahead) return std::nullopt;
+    QFutureWatcher<std::optional<FileList>>* ahead = std::exchange(m_ahead, nullptr);
+    ahead->disconnect(this);
+    ahead->waitForFinished();
+    std::optional<FileList> list = ahead->future().takeResult();
+    ahead->deleteLater();
+    return list;
+}
+
+bool ListedClientReader::takeAhead(AppLanguage language)
+{
+    std::optional<FileList> list = dropAhead();
+    // Read before the file changed, or in another language: read again.
+    if (!list || m_aheadEpoch != m_fileEpoch || list->language != language) {
+        if (list) releaseOffThread(std::move(*list));
+        return false;
+    }
+    take(std::move(*list));
     return true;
 }
 
 void ListedClientReader::order(std::vector<const Kept*>& entries)
+{
+    m_ordered.clear();
+    m_ordered.reserve(qsizetype(entries.size()));
+    for (const Kept* entry : ordered(entries))
+        m_ordered.append(&entry->listed);
+}
+
+std::vector<const ListedClientReader::Kept*> ListedClientReader::ordered(std::vector<const Kept*>& entries)
 {
     // Most names differ within their keys' first bytes: those are compared as one number, ties by the
     // whole key, then in the order given (a stable sort).
@@ -282,10 +378,11 @@ void ListedClientReader::order(std::vector<const Kept*>& entries)
         if (const int order = a.entry->sortKey.compare(b.entry->sortKey)) return order < 0;
         return a.at < b.at;
     });
-    m_ordered.clear();
-    m_ordered.reserve(qsizetype(items.size()));
+    std::vector<const Kept*> result;
+    result.reserve(items.size());
     for (const Item& item : items)
-        m_ordered.append(&item.entry->listed);
+        result.push_back(item.entry);
+    return result;
 }
 
 const ListedClients& ListedClientReader::read()
@@ -314,8 +411,14 @@ const ListedClients& ListedClientReader::read()
     m_language = AppLanguage::current();
     const NameCollation collation(m_language->locale());
     m_read = true;
+    // Read ahead for a file no longer read (the context holds clients now): not waited for.
+    if (m_ahead && !readsFile()) {
+        m_ahead->disconnect(this);
+        m_ahead->deleteLater();
+        m_ahead = nullptr;
+    }
     if (readsFile() && (!m_fileRead || languageChanged)) {
-        m_fileRead = readFile(collation);
+        m_fileRead = readFile(*m_language);
         m_fileFailed = !m_fileRead;
         if (m_fileRead) {
             m_clientsRevision = 0;

@@ -8,6 +8,7 @@
 #include "Foundation/AppLanguage.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -67,6 +68,16 @@ public:
     // Every client of the store, unsaved ones included, by name in the current language's collation.
     // What it hands out stays valid until the next read.
     const ListedClients& read();
+    // Whether the next read() reads every client from the store file (the context holds none yet, or
+    // the file or the language changed): tens of thousands of rows, which a screen has read on a worker
+    // first (readAhead) rather than freeze the window.
+    bool readNeedsFile() const;
+    // Reads the file's entries on a worker for the next read(), then emits `readAheadEnded` on this
+    // thread (the entries taken, or dropped when the store moved on meanwhile: ask readNeedsFile again).
+    // Nothing when one is under way. A read() meanwhile waits for it rather than read the file twice.
+    void readAhead();
+    // A worker still reading (its entries, once in, wait for the next read()).
+    bool readingAhead() const { return m_ahead && !m_ahead->future().isFinished(); }
     // Moves forward whenever a read hands out something new (a client, its texts, the order or the
     // counts changed); an unchanged generation means the same list with the same values.
     quint64 generation() const { return m_generation; }
@@ -79,6 +90,9 @@ public:
     // Its picture; read from the file for an entry read there (a client this context never changed).
     std::optional<QByteArray> photoOf(const ListedClient& listed);
 
+Q_SIGNALS:
+    void readAheadEnded();
+
 private:
     struct Kept {
         ListedClient listed;
@@ -87,14 +101,28 @@ private:
     };
     struct StoredClient;
 
+    // The file's entries and their order, read on any thread; none when the file cannot be read.
+    struct FileList {
+        std::vector<Kept> entries;
+        std::vector<quint32> order; // indexes into `entries`: the list is copied on its way back
+        AppLanguage language;
+    };
+    static std::optional<FileList> readFileList(StoreReader& reader, AppLanguage language);
     bool readsFile() const;
-    bool readFile(const NameCollation& collation);
+    bool readsFileAfterReload() const;
+    bool readFile(AppLanguage language);
+    // Waits for the read under way and takes its entries when they still hold.
+    bool takeAhead(AppLanguage language);
+    std::optional<FileList> dropAhead();
     // Whether the clients' last change was made in this context, to a client it holds.
     bool changedHere() const;
     // The file's entries with those of the clients the context holds one at a time in their place.
     void takeHeld(const NameCollation& collation);
     void readEntities(const NameCollation& collation, bool languageChanged);
     void order(std::vector<const Kept*>& entries);
+    static std::vector<const Kept*> ordered(std::vector<const Kept*>& entries);
+    // Takes a file list's entries and their order.
+    void take(FileList list);
     void countDocuments();
     StoreReader& file();
 
@@ -119,6 +147,10 @@ private:
     std::optional<QHash<const Client*, qint64>> m_counts;
     QHash<qint64, qint64> m_fileCounts;
     std::unique_ptr<StoreReader> m_file;
+    QFutureWatcher<std::optional<FileList>>* m_ahead = nullptr;
+    // Moves forward when the file may hold other clients than a read under way saw.
+    quint64 m_fileEpoch = 0;
+    quint64 m_aheadEpoch = 0;
 };
 
 } // namespace tavolin

@@ -1,16 +1,15 @@
 #include "Parties/PostalCodeDirectory.h"
 
+#include "Foundation/WorkerPool.h"
 #include "Parties/FormClosing.h"
 
 #include <QFile>
 #include <QStringConverter>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <zlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <zlib.h>
 
 namespace tavolin {
 
@@ -150,7 +149,7 @@ const PostalCodeDirectory* PostalCodeDirectory::sharedIfLoaded()
 
 void PostalCodeDirectory::preload()
 {
-    (void)QtConcurrent::run([] { (void)shared(); });
+    (void)QtConcurrent::run(workerPool(), [] { (void)shared(); });
 }
 
 std::optional<QString> PostalCodeDirectory::normalizedPostalCode(const QString& typed)

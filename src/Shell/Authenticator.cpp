@@ -2,6 +2,7 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
+#include "Foundation/WorkerPool.h"
 #include "Shell/PamConversation.h"
 #include "Shell/PamService.h"
 
@@ -101,7 +102,7 @@ void PamAuthenticator::authenticate(QByteArray& password, std::function<void(Aut
     wipe(password);
     const QString user = currentUser();
     QPointer<QCoreApplication> application(QCoreApplication::instance());
-    QThreadPool::globalInstance()->start([secret, user, done = std::move(done), application] {
+    workerPool()->start([secret, user, done = std::move(done), application] {
         const AuthenticationOutcome outcome = check(user, *secret);
         delete secret;
         if (application)

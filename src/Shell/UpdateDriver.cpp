@@ -2,6 +2,7 @@
 
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
+#include "Foundation/WorkerPool.h"
 #include "Settings/InstalledPackage.h"
 
 #include <QCoreApplication>
@@ -43,8 +44,8 @@ void PackageManagerUpdateBackend::refreshStatus()
         if (std::exchange(m_askAgain, false)) refreshStatus();
     });
     // The text is made in the language of the moment, on the worker too.
-    watcher->setFuture(
-        QtConcurrent::run([dpkgQuery = m_dpkgQuery, program = m_program, language = AppLanguage::current()] {
+    watcher->setFuture(QtConcurrent::run(
+        workerPool(), [dpkgQuery = m_dpkgQuery, program = m_program, language = AppLanguage::current()] {
             AppLanguage::Override bound(language);
             return InstalledPackages::text(InstalledPackages::query(
                 dpkgQuery, QString::fromLatin1(InstalledPackages::packageName), program));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Foundation/ReleaseOffThread.h"
+#include "Foundation/WorkerPool.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -46,7 +47,7 @@ public:
             m_working = now;
             m_job = new QFutureWatcher<Read>(&m_owner);
             QObject::connect(m_job, &QFutureWatcherBase::finished, &m_owner, [this] { finished(); });
-            m_job->setFuture(QtConcurrent::run(m_sources.readFile));
+            m_job->setFuture(QtConcurrent::run(workerPool(), m_sources.readFile));
             return nullptr;
         }
         take(m_sources.readContext(), now);

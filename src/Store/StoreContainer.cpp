@@ -94,7 +94,9 @@ QFuture<std::optional<QString>> startDailyCopy(
     static QThreadPool* const copying = [] {
         auto* pool = new QThreadPool;
         pool->setMaxThreadCount(1);
-        pool->setThreadPriority(QThread::LowPriority);
+        // Idle (SCHED_IDLE on Linux, and the disk's idle class with it): the copy starts with the
+        // program and must take no processor time from the window being made and painted.
+        pool->setThreadPriority(QThread::IdlePriority);
         return pool;
     }();
     return QtConcurrent::run(copying, [path, copiesFolder, now, checked]() -> std::optional<QString> {

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QScreen>
 #include <QStringList>
 
@@ -47,11 +48,17 @@ bool registerApplicationFonts()
             QStringLiteral("NotoSerif-Regular"), QStringLiteral("NotoSerif-Bold"),
             QStringLiteral("TavolinFallback-Regular")};
         bool all = true;
-        for (const QString& face : faces)
-            all = QFontDatabase::addApplicationFont(
-                      QStringLiteral(":/fonts/") + face + QStringLiteral(".ttf"))
-                    >= 0
-                && all;
+        for (const QString& face : faces) {
+            const QString path = QStringLiteral(":/fonts/") + face + QStringLiteral(".ttf");
+            // Registered where they lie in the program's image: FreeType then reads only the tables it
+            // needs, where a registration by name would copy all 4 MB of faces before the first paint.
+            const QResource resource(path);
+            const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                    reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                : QFontDatabase::addApplicationFont(path);
+            all = id >= 0 && all;
+        }
         return all;
     }();
     return registered;

@@ -1,6 +1,8 @@
 // Work on values that would hold the window (a large file read and parsed, a photo decoded), run on the
-// shared pool: its result comes back on the window's thread, to a receiver still there.
+// program's worker pool: its result comes back on the window's thread, to a receiver still there.
 #pragma once
+
+#include "Foundation/WorkerPool.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -20,7 +22,7 @@ template <typename Work, typename Apply> void runOffThread(QObject* receiver, Wo
             watcher->deleteLater();
             apply(watcher->result());
         });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    watcher->setFuture(QtConcurrent::run(workerPool(), std::move(work)));
 }
 
 } // namespace tavolin

@@ -6,6 +6,7 @@
 #include "Dashboard/views/ForecastView.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "StoreFileFixture.h"
 #include "UI/SpringValue.h"
 
@@ -235,12 +236,12 @@ TEST(StoredPiecesAfterAChange, TheRecentDocumentsReadFromTheFileShowTheirTotalsA
     EXPECT_EQ(totalOf(*figures(*context)), 10800);
 }
 
-// On a two-core machine the shared pool holds two threads; readers running there that hand their
+// On a two-core machine the worker pool holds two threads; readers running there that hand their
 // decoding to the same pool would wait for it forever.
-TEST(StoredPiecesAfterAChange, AReaderOnAFullSharedPoolStillFinishes)
+TEST(StoredPiecesAfterAChange, AReaderOnAFullWorkerPoolStillFinishes)
 {
     StoreFile file(LegalForm::ei);
-    QThreadPool* shared = QThreadPool::globalInstance();
+    QThreadPool* shared = workerPool();
     const int threads = shared->maxThreadCount();
     shared->setMaxThreadCount(1);
     QFuture<bool> read = QtConcurrent::run(shared, [path = file.path()] {

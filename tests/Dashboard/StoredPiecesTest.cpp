@@ -1,24 +1,26 @@
 // The home screen's and the forecast's reading of a store file away from the window's thread: what
 // they read from the columns gives the figures the entities give, a result of a store that changed
 // meanwhile is dropped, and a screen that goes first receives nothing.
-#include "../Store/RawStore.h"
 #include "Accounting/Pieces/StoredPieces.h"
+
+#include "../Store/RawStore.h"
 #include "Dashboard/DashboardReader.h"
 #include "Dashboard/ForecastInput.h"
 #include "Dashboard/views/DashboardHome.h"
 #include "Dashboard/views/DashboardView.h"
 #include "Dashboard/views/ForecastView.h"
-#include "Shell/AppNavigation.h"
-#include "StoreFileFixture.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
+#include "StoreFileFixture.h"
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
 
@@ -223,7 +225,7 @@ TEST(StoredPieces, TheScreenSaysItsFiguresAreComingThenShowsThemAndAScreenGoneRe
         view.reader().request(june, paris());
         ASSERT_TRUE(view.reader().busy());
     }
-    QThreadPool::globalInstance()->waitForDone();
+    workerPool()->waitForDone();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }

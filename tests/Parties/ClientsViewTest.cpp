@@ -24,6 +24,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -276,4 +277,49 @@ TEST_F(ClientsScreen, SearchesThatNarrowAndWidenKeepTheRightClients)
     EXPECT_TRUE(names().isEmpty());
     view.setShowArchived(true);
     EXPECT_EQ(names(), QStringList{"Boulangerie Martin"});
+}
+
+// Opened on a store file whose clients the program has not read yet, the screen reads them on a
+// worker: no row and no count meanwhile, then the whole list. A client made before the worker is done
+// is in the list at the end, not lost behind the file's entries.
+TEST(ClientsScreenOnAFile, TheClientsComeFromAWorkerAndAClientMadeMeanwhileStays)
+{
+    registerApplicationFonts();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto saving = *StoreContext::open(path);
+        for (const char* name : {"Boulangerie Martin", "Atelier Dupont", "Café du Port"})
+            saving->create<Client>(QString::fromUtf8(name), true);
+        ASSERT_TRUE(saving->save().has_value());
+    }
+    for (const bool makeOneMeanwhile : {false, true}) {
+        SCOPED_TRACE(makeOneMeanwhile ? "a client made meanwhile" : "nothing meanwhile");
+        auto context = *StoreContext::open(path);
+        ClientsView view(*context);
+        view.resize(900, 700);
+        view.show();
+        // Nothing read on the window's thread: the rows wait for the worker's answer.
+        EXPECT_EQ(view.rowCount(), 0);
+        EXPECT_EQ(view.subtitle(), QString());
+        if (makeOneMeanwhile) {
+            view.runSheet = [](QDialog& sheet) {
+                auto& editor = static_cast<ClientEditor&>(sheet);
+                type(editor.field("name"), "Zinguerie Roux");
+                editor.save();
+            };
+            view.createClient();
+        }
+        const int expected = makeOneMeanwhile ? 4 : 3;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.reading() && view.rowCount() == expected; }));
+        QTest::qWait(50); // a late answer of the worker changes nothing
+        EXPECT_EQ(view.rowCount(), expected);
+        EXPECT_EQ(view.subtitle(), QStringLiteral("%1 client(s)").arg(expected));
+        QStringList names;
+        for (const Client* client : view.visibleClients())
+            names.append(client->name());
+        EXPECT_EQ(names.contains(QStringLiteral("Zinguerie Roux")), makeOneMeanwhile);
+        EXPECT_TRUE(names.contains(QStringLiteral("Café du Port")));
+        if (makeOneMeanwhile) ASSERT_TRUE(context->save().has_value());
+    }
 }

@@ -5,6 +5,7 @@
 #include "Parties/ClientListing.h"
 #include "Store/StoreContext.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -317,4 +318,60 @@ TEST(ListedClients, ClientsChangedOneAtATimeAreTakenInAmongTheFilesEntries)
     }
     EXPECT_NE(named(reader.read(), QStringLiteral("Venu d'ailleurs")), nullptr);
     EXPECT_EQ(shown(reader), byTheEntities());
+}
+
+// The file's entries read on a worker give the list the window's own read gives, unless the store
+// moved on meanwhile: then what the worker read is dropped, never shown.
+TEST(ListedClients, AReadAheadOnAWorkerGivesWhatTheStoreHoldsWhenTaken)
+{
+    const auto renamedElsewhere = [](const QString& path) {
+        auto other = *StoreContext::open(path);
+        other->fetch<Client>([](const Client& c) { return c.name() == u"Zoé"; })
+            .first()
+            ->setName(QStringLiteral("Yann"));
+        ASSERT_TRUE(other->save().has_value());
+    };
+    const struct {
+        const char* name;
+        bool waitForTheWorker; // its entries waiting to be taken when the change comes
+        std::function<void(StoreContext&, const QString&)> meanwhile;
+        const char* expectedName; // present in the list taken
+        const char* goneName;
+        qsizetype count = 8;
+    } cases[] = {
+        {"nothing changes", true, [](StoreContext&, const QString&) {}, "Zoé", "Yann"},
+        {"taken while the worker still reads", false, [](StoreContext&, const QString&) {}, "Zoé", "Yann"},
+        {"another program renames, then a reload", true,
+            [&](StoreContext& context, const QString& path) {
+                renamedElsewhere(path);
+                context.reload();
+            },
+            "Yann", "Zoé"},
+        {"a client made here", true,
+            [](StoreContext& context, const QString&) {
+                context.create<Client>(QStringLiteral("Boulangerie"));
+            },
+            "Boulangerie", "Yann", 9},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        QTemporaryDir folder;
+        const QString path = savedStore(folder);
+        auto context = *StoreContext::open(path);
+        ListedClientReader& reader = ListedClientReader::of(*context);
+        ASSERT_TRUE(reader.readNeedsFile());
+        QSignalSpy ended(&reader, &ListedClientReader::readAheadEnded);
+        reader.readAhead();
+        if (test.waitForTheWorker) ASSERT_TRUE(ended.wait(5000));
+        test.meanwhile(*context, path);
+        const ListedClients& listed = reader.read();
+        EXPECT_NE(named(listed, QString::fromUtf8(test.expectedName)), nullptr);
+        EXPECT_EQ(named(listed, QString::fromUtf8(test.goneName)), nullptr);
+        EXPECT_EQ(listed.size(), test.count);
+        EXPECT_FALSE(reader.readingAhead());
+        EXPECT_FALSE(reader.readNeedsFile());
+        for (const ListedClient* client : listed)
+            EXPECT_EQ(reader.clientOf(*client)->name().isEmpty(),
+                client->title == ClientListing::rowTitle(QString()));
+    }
 }

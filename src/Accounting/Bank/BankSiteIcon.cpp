@@ -3,6 +3,7 @@
 #include "Accounting/Bank/BankAccounts.h"
 #include "Accounting/Bank/BankIconLoader.h"
 #include "Foundation/Trimming.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/BankAccountProfile.h"
 #include "Store/StoreContext.h"
 
@@ -124,7 +125,7 @@ private:
             else
                 next();
         });
-        watcher->setFuture(QtConcurrent::run(normalizedPNG, result->data, storedPixelSize));
+        watcher->setFuture(QtConcurrent::run(workerPool(), normalizedPNG, result->data, storedPixelSize));
     }
 
     void finish(std::optional<QByteArray> png)

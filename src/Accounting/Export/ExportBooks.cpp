@@ -6,6 +6,7 @@
 #include "Accounting/Export/AccountantExport.h"
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Store/StoreContext.h"
@@ -137,7 +138,7 @@ void ExportBooks::start(const Company& company, const FiscalYear& year, const Ca
     m_company = &company;
     m_calendar = calendar;
     using Made = std::shared_ptr<const Books>;
-    QFuture<Made> future = QtConcurrent::run(
+    QFuture<Made> future = QtConcurrent::run(workerPool(),
         [path = m_context.path(), base = Accounting::companyInput(company), basis, year, calendar]() mutable {
             // The books' texts (a loose asset's kind) are French; the override holds for this thread only.
             const AppLanguage::Override french(AppLanguage::french);

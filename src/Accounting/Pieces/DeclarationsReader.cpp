@@ -3,6 +3,7 @@
 #include "Accounting/Declarations/ContributionDeclarations.h"
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterReader.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
@@ -184,26 +185,26 @@ void DeclarationsReader::start()
     m_working = wanted;
     m_reads += int(!salesKept) + int(!purchasesKept);
     using Result = std::shared_ptr<const Outcome>;
-    QFuture<Result> future = QtConcurrent::run([path = m_context.path(), request = m_request,
-                                                   sales = salesKept ? m_sales : nullptr,
-                                                   purchases = purchasesKept ? m_purchases : nullptr]() mutable {
-        auto outcome = std::make_shared<Outcome>();
-        outcome->sales = std::move(sales);
-        if (!outcome->sales) {
-            std::optional<DeclarationSales> read = storedDeclarationSales(path);
-            if (!read) return Result();
-            outcome->sales = std::make_shared<const DeclarationSales>(std::move(*read));
-        }
-        outcome->purchases = std::move(purchases);
-        if (!outcome->purchases) {
-            std::optional<DeclarationPurchases> read = storedDeclarationPurchases(path);
-            if (!read) return Result();
-            outcome->purchases = std::make_shared<const DeclarationPurchases>(std::move(*read));
-        }
-        outcome->figures = std::make_shared<const DeclarationFigures>(
-            declarationFigures(*outcome->sales, *outcome->purchases, request));
-        return Result(outcome);
-    });
+    QFuture<Result> future = QtConcurrent::run(workerPool(),
+        [path = m_context.path(), request = m_request, sales = salesKept ? m_sales : nullptr,
+            purchases = purchasesKept ? m_purchases : nullptr]() mutable {
+            auto outcome = std::make_shared<Outcome>();
+            outcome->sales = std::move(sales);
+            if (!outcome->sales) {
+                std::optional<DeclarationSales> read = storedDeclarationSales(path);
+                if (!read) return Result();
+                outcome->sales = std::make_shared<const DeclarationSales>(std::move(*read));
+            }
+            outcome->purchases = std::move(purchases);
+            if (!outcome->purchases) {
+                std::optional<DeclarationPurchases> read = storedDeclarationPurchases(path);
+                if (!read) return Result();
+                outcome->purchases = std::make_shared<const DeclarationPurchases>(std::move(*read));
+            }
+            outcome->figures = std::make_shared<const DeclarationFigures>(
+                declarationFigures(*outcome->sales, *outcome->purchases, request));
+            return Result(outcome);
+        });
     m_job = new QFutureWatcher<Result>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, &DeclarationsReader::finished);
     m_job->setFuture(future);

@@ -10,6 +10,7 @@
 #include "Documents/Rendering/TablePDF.h"
 #include "Foundation/Localization.h"
 #include "Foundation/ReleaseOffThread.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Expense.h"
 #include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
@@ -416,7 +417,7 @@ void ExpensesView::startReading(const QUuid& expenseID, const QByteArray& bytes)
         Q_EMIT readingApplied();
     });
     // Only bytes cross to the worker; the expense is found again by its id when the reading lands.
-    watcher->setFuture(QtConcurrent::run([bytes] { return ReceiptReader::read(bytes); }));
+    watcher->setFuture(QtConcurrent::run(workerPool(), [bytes] { return ReceiptReader::read(bytes); }));
 }
 
 void ExpensesView::edit(Expense& expense, bool createdHere)

@@ -5,6 +5,7 @@
 #include "Dashboard/views/DashboardHome.h"
 #include "Documents/Engine/PrintedTexts.h"
 #include "Foundation/Localization.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Office/views/OfficeViewSupport.h"
@@ -208,7 +209,7 @@ void DashboardView::showFigures()
     // Held while shown. The figures before go on a worker: a year of receipts and ten thousand
     // documents take longer to free than a frame.
     if (std::shared_ptr<const DashboardSnapshot> previous = std::exchange(m_shown, delivered); previous && previous != m_shown)
-        QThreadPool::globalInstance()->start([previous = std::move(previous)]() mutable { previous.reset(); });
+        workerPool()->start([previous = std::move(previous)]() mutable { previous.reset(); });
     if (m_officeChanged) ++m_officeGeneration;
     m_officeChanged = false;
     const DashboardSnapshot& snapshot = *m_shown;

@@ -8,13 +8,14 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "Store/StoreContext.h"
-#include "UI/FormControls.h"
 #include "UI/Fonts.h"
+#include "UI/FormControls.h"
 #include "UI/IconChip.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
@@ -281,26 +282,29 @@ bool ForecastView::refreshFromFile(const ForecastInput::Settings& settings, cons
     if (!prepared || !*prepared) return false; // a failure or no company: nothing to read
     if (!m_loaded) showLoading();
     m_jobRevisions = revisions();
-    const QFuture<std::shared_ptr<const Outcome>> future
-        = QtConcurrent::run([prepared = std::move(**prepared), path = m_context.path(), calendar,
-                                language = AppLanguage::current()]() mutable {
-              // The items' and messages' texts in the screen's language, whatever the worker's.
-              const AppLanguage::Override speaking(language);
-              auto outcome = std::make_shared<Outcome>();
-              const std::optional<StoredPieces> pieces = StoredPieces::read(path, calendar, true);
-              const auto input
-                  = pieces ? ForecastInput::withStoredPieces(std::move(prepared), *pieces, calendar) : std::nullopt;
-              if (!input) {
-                  outcome->unusable = true;
-              } else if (!*input) {
-                  outcome->failure = message(input->error());
-              } else {
-                  auto months = CashForecast::months(**input, calendar);
-                  if (months) outcome->months = std::move(*months);
-                  else outcome->failure = message(months.error());
-              }
-              return std::shared_ptr<const Outcome>(std::move(outcome));
-          });
+    const QFuture<std::shared_ptr<const Outcome>> future = QtConcurrent::run(workerPool(),
+        [prepared = std::move(**prepared), path = m_context.path(), calendar,
+            language = AppLanguage::current()]() mutable {
+            // The items' and messages' texts in the screen's language, whatever the worker's.
+            const AppLanguage::Override speaking(language);
+            auto outcome = std::make_shared<Outcome>();
+            const std::optional<StoredPieces> pieces = StoredPieces::read(path, calendar, true);
+            const auto input = pieces
+                ? ForecastInput::withStoredPieces(std::move(prepared), *pieces, calendar)
+                : std::nullopt;
+            if (!input) {
+                outcome->unusable = true;
+            } else if (!*input) {
+                outcome->failure = message(input->error());
+            } else {
+                auto months = CashForecast::months(**input, calendar);
+                if (months)
+                    outcome->months = std::move(*months);
+                else
+                    outcome->failure = message(months.error());
+            }
+            return std::shared_ptr<const Outcome>(std::move(outcome));
+        });
     // The watcher goes with the screen: nothing arrives once it is gone.
     m_job = new QFutureWatcher<std::shared_ptr<const Outcome>>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, [this] {

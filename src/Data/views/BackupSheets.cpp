@@ -4,6 +4,7 @@
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
+#include "Foundation/WorkerPool.h"
 #include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
@@ -293,6 +294,7 @@ void BackupSaveSheet::save()
         finish(task->result());
     });
     m_task->setFuture(QtConcurrent::run(
+        workerPool(),
         [](QPromise<BackupResult<QByteArray>>& promise, const QString& store, const QString& version,
             const QString& password, std::optional<BackupResult<QByteArray>> plain) {
             promise.setProgressRange(0, progressSteps);
@@ -517,7 +519,7 @@ void RestoreSheet::load()
         rebuild();
         Q_EMIT loadFinished();
     });
-    watcher->setFuture(QtConcurrent::run([data = m_file.data, password]() -> Loaded {
+    watcher->setFuture(QtConcurrent::run(workerPool(), [data = m_file.data, password]() -> Loaded {
         auto plain = BackupFormat::open(data, password);
         if (!plain) return {QByteArray(), std::unexpected(plain.error())};
         auto header = BackupFormat::preview(*plain);
@@ -562,7 +564,7 @@ void RestoreSheet::restore()
         Q_EMIT restoreFinished();
     });
     m_restoring->setFuture(
-        QtConcurrent::run([make = m_restorer.make, plain = m_plain] { return make(plain); }));
+        QtConcurrent::run(workerPool(), [make = m_restorer.make, plain = m_plain] { return make(plain); }));
 }
 
 // MARK: - Presenter

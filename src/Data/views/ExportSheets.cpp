@@ -2,6 +2,7 @@
 
 #include "Data/Export/ExportService.h"
 #include "Foundation/Localization.h"
+#include "Foundation/WorkerPool.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
@@ -180,7 +181,8 @@ void EncryptedExportSheet::encrypt()
         }
         if (sheet) Q_EMIT sheet->finished(bool(sealed));
     });
-    watcher->setFuture(QtConcurrent::run([zip = *zip, password] { return ExportService::seal(zip, password); }));
+    watcher->setFuture(QtConcurrent::run(
+        workerPool(), [zip = *zip, password] { return ExportService::seal(zip, password); }));
 }
 
 DecryptExportSheet::DecryptExportSheet(const QByteArray& archive, QWidget* parent)
@@ -240,8 +242,9 @@ void DecryptExportSheet::decrypt()
         }
         if (sheet) Q_EMIT sheet->finished(bool(opened));
     });
-    watcher->setFuture(QtConcurrent::run(
-        [archive = m_archive, password = m_password->text()] { return ExportService::decryptExport(archive, password); }));
+    watcher->setFuture(QtConcurrent::run(workerPool(), [archive = m_archive, password = m_password->text()] {
+        return ExportService::decryptExport(archive, password);
+    }));
 }
 
 namespace DataExportActions {

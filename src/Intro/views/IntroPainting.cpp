@@ -1,5 +1,6 @@
 #include "Intro/views/IntroPainting.h"
 
+#include "Foundation/WorkerPool.h"
 #include "Intro/IntroFrame.h"
 #include "Intro/IntroPalette.h"
 #include "Intro/IntroPictureCache.h"
@@ -261,10 +262,11 @@ QRegion Background::advance(QSizeF size, double pixelRatio, double t, bool dark)
     }
     if (m_incoming.image.isNull() && !m_next.isValid()
         && std::abs(t - m_shown.time) >= backgroundRefreshSeconds)
-        m_next = QtConcurrent::run([pixels, t, dark, retired = std::exchange(m_retired, {})]() mutable {
-            retired = {};
-            return Picture{render(pixels, t, dark), t, dark};
-        });
+        m_next = QtConcurrent::run(
+            workerPool(), [pixels, t, dark, retired = std::exchange(m_retired, {})]() mutable {
+                retired = {};
+                return Picture{render(pixels, t, dark), t, dark};
+            });
     return changed;
 }
 

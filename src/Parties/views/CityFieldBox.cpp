@@ -1,6 +1,7 @@
 #include "Parties/views/CityFieldBox.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/WorkerPool.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "UI/AppearanceFollower.h"
 #include "UI/Drawing.h"
@@ -71,7 +72,7 @@ CityFieldBox::CityFieldBox(const QString& label, const QString& city, const QStr
             watcher->deleteLater();
             updateList();
         });
-        watcher->setFuture(QtConcurrent::run([] { (void)PostalCodeDirectory::shared(); }));
+        watcher->setFuture(QtConcurrent::run(workerPool(), [] { (void)PostalCodeDirectory::shared(); }));
     }
 }
 

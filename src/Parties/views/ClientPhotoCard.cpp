@@ -1,6 +1,7 @@
 #include "Parties/views/ClientPhotoCard.h"
 
 #include "Foundation/Localization.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/Client.h"
 #include "Parties/views/ClientPhotoViews.h"
 #include "Parties/views/PartiesViewSupport.h"
@@ -282,7 +283,7 @@ void ClientPhotoCard::start(const ClientPhotoCardState::Run& run)
         Q_EMIT runFinished();
     });
     watcher->setFuture(QtConcurrent::run(
-        [run] { return ClientPhotoFraming::process(run.bytes, run.isCompany, run.framing); }));
+        workerPool(), [run] { return ClientPhotoFraming::process(run.bytes, run.isCompany, run.framing); }));
 }
 
 } // namespace tavolin

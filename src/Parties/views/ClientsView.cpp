@@ -224,6 +224,8 @@ ClientsView::ClientsView(StoreContext& context, QWidget* parent)
 
     connect(&m_context, &StoreContext::saved, this, [this] { reload(); });
     connect(&m_context, &StoreContext::rolledBack, this, [this] { reload(); });
+    connect(
+        &ListedClientReader::of(m_context), &ListedClientReader::readAheadEnded, this, [this] { reload(); });
     reload();
 }
 
@@ -258,9 +260,25 @@ QString ClientsView::subtitle() const
     return m_header->subtitleLabel()->text();
 }
 
+bool ClientsView::reading() const
+{
+    return ListedClientReader::of(m_context).readingAhead();
+}
+
 void ClientsView::reload()
 {
     ListedClientReader& reader = ListedClientReader::of(m_context);
+    // Every client to read from the file: on a worker, and the list once they are in. Meanwhile no
+    // row, rather than rows of another file or a wrong count.
+    if (reader.readNeedsFile()) {
+        reader.readAhead();
+        if (reader.readingAhead()) {
+            m_model->setRows({});
+            m_header->setSubtitle(QString());
+            m_stack->setCurrentIndex(1);
+            return;
+        }
+    }
     const ListedClients& all = reader.read();
     // A longer search keeps part of what the shorter one kept, from the same list: only those are
     // looked at again.

@@ -36,6 +36,8 @@ public:
     // Opens the form of a client; returns when the sheet closes.
     void edit(Client* client, bool createdHere = false);
     int rowCount() const;
+    // While the clients are read from the store file on a worker: no row yet.
+    bool reading() const;
     QString subtitle() const;
     WindowSearchField* searchField() const { return m_searchField; }
     // When typing in the field applies the search.

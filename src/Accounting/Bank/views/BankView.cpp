@@ -9,6 +9,7 @@
 #include "Accounting/Closure/ClosureActions.h"
 #include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
 #include "Model/Expense.h"
@@ -316,11 +317,10 @@ void BankView::runImport(std::function<BankStatementImport::PreparedImport()> wo
             view->m_importButton->setEnabled(true);
             view->finishImport(written);
         });
-    watcher->setFuture(
-        QtConcurrent::run([work = std::move(work), account = BankStatementImport::accountName(m_defaults),
-                              store = m_context.path(), cancelled] {
-            return BankStatementImport::importElsewhere(work, account, store, *cancelled);
-        }));
+    watcher->setFuture(QtConcurrent::run(workerPool(),
+        [work = std::move(work), account = BankStatementImport::accountName(m_defaults),
+            store = m_context.path(),
+            cancelled] { return BankStatementImport::importElsewhere(work, account, store, *cancelled); }));
 }
 
 void BankView::finishImport(const BankStatementImport::WrittenImport& written)
