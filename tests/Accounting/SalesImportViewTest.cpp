@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -121,6 +122,13 @@ QStringList labels(const QList<OnlineSale>& sales)
         result.append(sale.label);
     return result;
 }
+// A store just opened lists its receipts once a worker has read them from the file.
+void waitForTheList(const SalesImportView& view)
+{
+    for (int turn = 0; turn < 400 && view.readingList(); ++turn)
+        QTest::qWait(5);
+    QApplication::processEvents();
+}
 } // namespace
 
 // The list read from the file, before any payment is read into the context, is the one the payments
@@ -160,7 +168,7 @@ TEST(SalesImportScreen, TheOnlineReceiptsReadFromTheFileAreTheStoresOwnAndFollow
     ShellLikeWindow shell(QSize(1100, 820));
     auto* view = new SalesImportView(context, new ShopConnectionsSection(context));
     shell.place(view);
-    QApplication::processEvents();
+    waitForTheList(*view);
     EXPECT_EQ(view->listedRows(), 3);
 
     Payment* stripe = SalesImportView::onlinePayments(context).first();
@@ -178,4 +186,47 @@ TEST(SalesImportScreen, TheOnlineReceiptsReadFromTheFileAreTheStoresOwnAndFollow
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("Versement Stripe po_1 (corrigé)")));
     EXPECT_FALSE(shown.contains(QStringLiteral("Versement Stripe po_1")));
+}
+
+// A store just opened: its online receipts are read from the file on a worker, the list empty until
+// they are in; a receipt saved while the worker reads is listed, and the read that ends after it does
+// not put the older list back.
+TEST(SalesImportScreen, TheReceiptsOfAStoreJustOpenedComeFromAWorkerAndAChangeMeanwhileStays)
+{
+    SpringValue::setAnimationsEnabled(false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    const auto stripe = [](StoreContext& context, int day, qint64 cents) {
+        Payment* payment
+            = context.create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 3, day), QTime(12, 0))), cents);
+        payment->setLabel(QStringLiteral("Versement Stripe %1").arg(day));
+        payment->setMethodRaw(QStringLiteral("stripe"));
+    };
+    {
+        auto made = StoreContext::open(path);
+        ASSERT_TRUE(made);
+        stripe(**made, 1, 1000);
+        stripe(**made, 2, 2000);
+        (*made)->create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 3, 3), QTime(12, 0))), 5000);
+        ASSERT_TRUE((*made)->save());
+    }
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile);
+        auto opened = StoreContext::open(path);
+        ASSERT_TRUE(opened);
+        StoreContext& context = **opened;
+        ShellLikeWindow shell(QSize(1100, 820));
+        auto* view = new SalesImportView(context, new ShopConnectionsSection(context));
+        shell.place(view);
+        EXPECT_TRUE(view->readingList());
+        EXPECT_EQ(view->listedRows(), 0);
+        if (changedMeanwhile) {
+            stripe(context, 4, 4000);
+            ASSERT_TRUE(context.save());
+        }
+        waitForTheList(*view);
+        EXPECT_FALSE(view->readingList());
+        EXPECT_EQ(view->listedRows(), changedMeanwhile ? 3 : 2);
+        EXPECT_EQ(SalesImportView::listedSales(context).size(), changedMeanwhile ? 3 : 2);
+    }
 }

@@ -211,8 +211,11 @@ QList<ListedExpense> displayedExpenses(const QList<ListedExpense>& expenses, boo
         return shown;
     }
     const DateInterval interval = DateInterval::year(year, calendar);
+    const auto wanted = [&](const ListedExpense& listed) { return interval.contains(listed.entry.date) && matches(listed); };
+    // Counted first: a year of tens of thousands of rows is copied once, without growing the list.
+    shown.reserve(std::count_if(expenses.cbegin(), expenses.cend(), wanted));
     for (const ListedExpense& listed : expenses)
-        if (interval.contains(listed.entry.date) && matches(listed)) shown.append(listed);
+        if (wanted(listed)) shown.append(listed);
     return shown;
 }
 

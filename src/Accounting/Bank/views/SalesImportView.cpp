@@ -22,6 +22,7 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,15 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
     : QWidget(parent)
     , m_context(context)
     , m_shopSection(shopSection)
+    , m_sales(*this,
+          {[&context] { return context.revision(Payment::staticKind); },
+              [&context] {
+                  const QString path = context.path();
+                  return context.revision(Payment::staticKind) == 0 && path != u":memory:" && QFileInfo::exists(path);
+              },
+              [path = context.path()] { return readSales(path); },
+              [&context] { return listedSales(context); }},
+          [this] { rebuildList(); })
 {
     pickStripeFile = [this] {
         return FileChoosers::chooseFileToOpen(this, FileKind::salesExport, L("Importer un export Stripe…"),
@@ -140,24 +150,29 @@ QList<Payment*> SalesImportView::onlinePayments(StoreContext& context)
         descending(&Payment::date));
 }
 
+std::optional<QList<OnlineSale>> SalesImportView::readSales(const QString& storePath)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    QList<OnlineSale> sales;
+    StoredRows rows(reader,
+        "SELECT label, date, notes, amountCents, methodRaw, sourceRaw FROM \"Payment\" "
+        "WHERE methodRaw IN ('stripe', 'appStore') OR sourceRaw = 'shopImport' ORDER BY date DESC, pk");
+    while (rows.next()) {
+        sales.append(
+            {rows.text(0), Instant{rows.real(1)}, rows.text(2), rows.integer(3), rows.text(4), rows.text(5)});
+    }
+    if (rows.failed()) return std::nullopt;
+    return sales;
+}
+
 QList<OnlineSale> SalesImportView::listedSales(StoreContext& context)
 {
-    QList<OnlineSale> sales;
     // Nothing of the payments was read or made in the context: the file holds them as they are.
     if (context.revision(Payment::staticKind) == 0) {
-        StoreReader reader(context.path());
-        if (reader.isOpen()) {
-            StoredRows rows(reader,
-                "SELECT label, date, notes, amountCents, methodRaw, sourceRaw FROM \"Payment\" "
-                "WHERE methodRaw IN ('stripe', 'appStore') OR sourceRaw = 'shopImport' ORDER BY date DESC, pk");
-            while (rows.next()) {
-                sales.append({rows.text(0), Instant{rows.real(1)}, rows.text(2), rows.integer(3), rows.text(4),
-                    rows.text(5)});
-            }
-            if (!rows.failed()) return sales;
-            sales.clear();
-        }
+        if (std::optional<QList<OnlineSale>> read = readSales(context.path())) return *read;
     }
+    QList<OnlineSale> sales;
     for (const Payment* payment : onlinePayments(context)) {
         sales.append({payment->label(), payment->date(), payment->notes(), payment->amountCents(),
             payment->methodRaw(), payment->sourceRaw()});
@@ -167,8 +182,12 @@ QList<OnlineSale> SalesImportView::listedSales(StoreContext& context)
 
 void SalesImportView::rebuildList()
 {
+    // The store's payments are read from its file on a worker, off the window's thread: until they
+    // are in, the list shows what it showed (nothing at the first opening).
+    const QList<OnlineSale>* read = m_sales.get();
+    if (!read) return;
     retireItems(m_list);
-    const QList<OnlineSale> sales = listedSales(m_context);
+    const QList<OnlineSale>& sales = *read;
     m_listedRows = int(sales.size());
     if (sales.isEmpty()) {
         m_list->addWidget(makeLabel(L("Aucune pour l'instant."), 12, QFont::Normal, Palette::secondary()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Foundation/Instant.h"
+#include "Store/KeptFileRead.h"
 
 #include <QWidget>
 #include <functional>
@@ -40,6 +41,8 @@ public:
     // The same as the list shows them. While the context has read or made no payment, they come
     // straight from the file, without making the store's thousands of payments to keep a few.
     static QList<OnlineSale> listedSales(StoreContext& context);
+    // The file's part of `listedSales`, run on a worker: none when the file cannot be read.
+    static std::optional<QList<OnlineSale>> readSales(const QString& storePath);
     void importStripeFile(const QString& path);
     std::optional<QString> message() const { return m_message; }
 
@@ -50,6 +53,8 @@ public:
     PremiumHeader* header() const { return m_header; }
     QLabel* messageLabel() const { return m_messageLabel; }
     int listedRows() const { return m_listedRows; }
+    // Whether a worker still reads the list from the file (the list shows what it showed before).
+    bool readingList() const { return m_sales.reading(); }
 
 private:
     void rebuildList();
@@ -61,6 +66,8 @@ private:
     QVBoxLayout* m_list = nullptr;
     QWidget* m_shopSection = nullptr;
     int m_listedRows = 0;
+    // For the payments' revision: read from the file on a worker while the context holds none.
+    KeptFileRead<QList<OnlineSale>, quint64> m_sales;
 };
 
 } // namespace tavolin
