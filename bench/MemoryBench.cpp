@@ -190,8 +190,8 @@ void addedCounters(benchmark::State& state, const Resident& before, const Reside
 
 } // namespace
 
-// A backup from its sheet in the running program, from the click until the bytes are handed to the
-// export presenter, and they are still held there. Target: under 64 MiB added (`addedMiB`).
+// A backup from its sheet in the running program, from the click until the file is handed to the
+// export presenter, staged on disk while it waits there. Target: under 64 MiB added (`addedMiB`).
 static void MemoryBackupFromTheSheet(benchmark::State& state)
 {
     bench::realisticStorePath();
@@ -207,7 +207,10 @@ static void MemoryBackupFromTheSheet(benchmark::State& state)
         const Resident before = Resident::ofSelf();
         sheet->save();
         if (!bench::runUntil([&] { return over; })) state.SkipWithError("the backup never ended");
-        if (!ExportCenter::shared().pending()) state.SkipWithError("the backup failed");
+        // The backup is handed over as a file on disk, whole.
+        const auto& pending = ExportCenter::shared().pending();
+        if (!pending || !pending->file.staged || QFileInfo(pending->file.staged->path()).size() == 0)
+            state.SkipWithError("the backup failed");
         addedCounters(state, before, Resident::ofSelf());
         ExportCenter::shared().setPending(std::nullopt);
         sheet.reset();

@@ -21,6 +21,7 @@
 #include "Settings/views/PreferencesView.h"
 #include "Shell/AppLock.h"
 #include "Shell/AppNavigation.h"
+#include "Shell/ExportCenter.h"
 #include "Shell/UpdateDriver.h"
 #include "Store/PendingStoreCheck.h"
 #include "Store/StoreContext.h"
@@ -49,7 +50,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     }
     // Qt's dialogs and menus speak the interface language too.
     QtTranslations::install(m_language);
-    // Private copies of the data that an export killed half-way left behind.
+    // Private copies of the data that an export killed half-way left behind, and backups staged for saving.
     if (!isRunningTests())
         UnfinishedExports::removeLeftovers(UnfinishedExports::standardNotesFolder(), QDir::tempPath());
     startSyncMonitor();
@@ -167,6 +168,8 @@ TavolinApp::~TavolinApp()
     // Quitting closes no window: the frame is kept here.
     keepWindowFrame();
     if (m_window) delete m_window;
+    // A file made for saving and not saved (a backup on disk) goes with the program.
+    ExportCenter::shared().setPending(std::nullopt);
     IntentContext& intents = IntentContext::shared();
     if (intents.navigation == m_navigation.get()) intents = IntentContext{};
 }

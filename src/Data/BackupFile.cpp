@@ -2,23 +2,24 @@
 
 #include "Data/BackupReader.h"
 #include "Data/BackupText.h"
-
 #include "Foundation/Coding.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/HandOver.h"
 #include "Foundation/Localization.h"
 #include "Model/Entity.h"
 
+#include <QBuffer>
+#include <QFileDevice>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QTimeZone>
-
+#include <atomic>
 #include <bit>
+#include <openssl/evp.h>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <openssl/evp.h>
 #include <zlib.h>
 
 namespace tavolin {
@@ -295,37 +296,44 @@ void appendRecord(QByteArray& out, EntityKind kind, const BackupRecord& record)
     out.append('}');
 }
 
-// Raw DEFLATE (RFC 1951): no zlib header, no checksum.
+// Raw DEFLATE (RFC 1951): no zlib header, no checksum. The output goes to its device as it is made, through
+// a buffer of fixed size: the stream's bytes do not depend on how its output is cut.
 struct Deflater {
     z_stream stream{};
-    QByteArray output;
+    QIODevice* device = nullptr;
+    QByteArray buffer{256 * 1024, Qt::Uninitialized};
     bool ok = true;
+    bool writeFailed = false; // the device refused bytes (a full disk)
 
     // The fastest level: receipts and logos do not compress, and the JSON text gains little more.
     Deflater() { ok = deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
     ~Deflater() { deflateEnd(&stream); }
 
-    void write(const QByteArray& input, int flush = Z_NO_FLUSH)
+    void put(QByteArrayView bytes)
+    {
+        if (!ok || bytes.isEmpty()) return;
+        if (device->write(bytes.data(), bytes.size()) != bytes.size()) {
+            ok = false;
+            writeFailed = true;
+        }
+    }
+
+    void write(QByteArrayView input, int flush = Z_NO_FLUSH)
     {
         if (!ok) return;
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
         stream.avail_in = uInt(input.size());
         int code = Z_OK;
         do {
-            // Straight into the file's bytes, whose room doubles as they grow: no copy of every piece.
-            const qsizetype start = output.size();
-            if (output.capacity() - start < 64 * 1024)
-                output.reserve(std::max<qsizetype>(2 * start, 1024 * 1024));
-            const qsizetype room = output.capacity() - start;
-            output.resize(start + room);
-            stream.next_out = reinterpret_cast<Bytef*>(output.data() + start);
-            stream.avail_out = uInt(room);
+            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream.avail_out = uInt(buffer.size());
             code = deflate(&stream, flush);
-            output.resize(start + room - qsizetype(stream.avail_out));
             if (code == Z_STREAM_ERROR) {
                 ok = false;
                 return;
             }
+            put(QByteArrayView(buffer).first(buffer.size() - qsizetype(stream.avail_out)));
+            if (!ok) return;
         } while (stream.avail_out == 0 || (flush == Z_FINISH && code != Z_STREAM_END));
     }
 
@@ -334,12 +342,12 @@ struct Deflater {
     void setStrategy(int strategy)
     {
         if (!ok || strategy == current) return;
-        write(QByteArray(), Z_BLOCK);
-        char buffer[1024];
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        ok = deflateParams(&stream, Z_BEST_SPEED, strategy) == Z_OK;
-        output.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        write(QByteArrayView(), Z_BLOCK);
+        char pending[1024];
+        stream.next_out = reinterpret_cast<Bytef*>(pending);
+        stream.avail_out = sizeof pending;
+        ok = ok && deflateParams(&stream, Z_BEST_SPEED, strategy) == Z_OK;
+        put(QByteArrayView(pending, qsizetype(sizeof pending - stream.avail_out)));
         current = strategy;
     }
     int current = Z_DEFAULT_STRATEGY;
@@ -558,10 +566,11 @@ namespace {
 // that a slow deflate holds back the writing rather than filling memory.
 class Compressor {
 public:
-    // The file starts with `header`, kept as it is.
-    explicit Compressor(const QByteArray& header)
+    // The file starts with `header`, kept as it is; its bytes go to `output` as they are made.
+    Compressor(const QByteArray& header, QIODevice& output)
     {
-        m_deflater.output = header;
+        m_deflater.device = &output;
+        m_deflater.put(header);
         m_thread = std::thread([this] { run(); });
     }
     ~Compressor()
@@ -584,17 +593,20 @@ public:
         if (m_piece.capacity() < pieceSize) m_piece.reserve(pieceSize + 64 * 1024);
         m_piece.append(text);
     }
-    // The digest of the text in a block of its own, the end of the stream; the file's bytes.
-    std::optional<QByteArray> finish()
+    // The digest of the text in a block of its own, the end of the stream, all of it on the device.
+    enum class Outcome { written, compressionFailed, writeFailed };
+    Outcome finish()
     {
         if (!m_piece.isEmpty()) hand(std::exchange(m_piece, {}), m_strategy, false);
         hand({}, 0, true);
         m_thread.join();
-        if (!m_deflater.ok) return std::nullopt;
-        QByteArray bytes = std::exchange(m_deflater.output, {});
-        bytes.squeeze(); // the room left by the doubling
-        return bytes;
+        // A file's last bytes may still wait in its buffer: a full disk shows only when they go.
+        auto* file = qobject_cast<QFileDevice*>(m_deflater.device);
+        if (m_deflater.writeFailed || (file && !file->flush())) return Outcome::writeFailed;
+        return m_deflater.ok ? Outcome::written : Outcome::compressionFailed;
     }
+    // True once the device refused bytes: the writing may stop, nothing more can be written.
+    bool failed() const { return m_failed.load(std::memory_order_relaxed); }
 
 private:
     static constexpr qsizetype pieceSize = 1024 * 1024;
@@ -614,6 +626,7 @@ private:
             m_digest.addData(piece->text);
             m_deflater.setStrategy(piece->strategy);
             m_deflater.write(piece->text);
+            if (m_deflater.writeFailed) m_failed.store(true, std::memory_order_relaxed);
         }
         // The digest in a block of its own that refers to nothing before it: damage to the content's blocks
         // (a changed code table garbles all its block decodes) leaves it readable.
@@ -622,6 +635,7 @@ private:
     }
 
     Deflater m_deflater;
+    std::atomic<bool> m_failed = false;
     Sha256 m_digest;
     QByteArray m_piece;
     int m_strategy = Z_DEFAULT_STRATEGY;
@@ -632,6 +646,8 @@ private:
 } // namespace
 
 struct Writer::State {
+    QByteArray bytes; // the file, for a writer without a device
+    QBuffer memory{&bytes};
     std::optional<Compressor> compressor;
     QByteArray buffer; // one record's text, its capacity kept from record to record
     bool firstInArray = true;
@@ -640,6 +656,10 @@ struct Writer::State {
 };
 
 Writer::Writer(Instant createdAt, const QString& appVersion)
+    : Writer(createdAt, appVersion, nullptr)
+{ }
+
+Writer::Writer(Instant createdAt, const QString& appVersion, QIODevice* output)
     : d(std::make_unique<State>())
 {
     const QJsonObject head{
@@ -651,8 +671,12 @@ Writer::Writer(Instant createdAt, const QString& appVersion)
     QByteArray text = QJsonDocument(head).toJson(QJsonDocument::Compact);
     text.chop(1); // the closing brace: the arrays follow
     Text::escapeSlashes(text);
+    if (!output) {
+        d->memory.open(QIODevice::WriteOnly);
+        output = &d->memory;
+    }
     // The header line first, so that the file is never copied whole.
-    d->compressor.emplace(magic());
+    d->compressor.emplace(magic(), *output);
     d->write(text);
 }
 
@@ -689,13 +713,31 @@ void Writer::endArray()
     d->write("]");
 }
 
+bool Writer::failed() const
+{
+    return d->compressor->failed();
+}
+
+BackupError Writer::writeFailure()
+{
+    return BackupError{BackupError::store, {}, -1, {},
+        L("La sauvegarde n'a pas pu être écrite dans le dossier temporaire (disque plein ou dossier protégé) : aucun fichier n'a été enregistré.")};
+}
+
 BackupResult<QByteArray> Writer::finish()
 {
-    auto bytes = d->compressor->finish();
-    if (!bytes)
+    switch (d->compressor->finish()) {
+    case Compressor::Outcome::written:
+        break;
+    case Compressor::Outcome::compressionFailed:
         return std::unexpected(
             BackupError{BackupError::store, {}, -1, {}, L("La compression de la sauvegarde a échoué.")});
-    return std::move(*bytes);
+    case Compressor::Outcome::writeFailed:
+        return std::unexpected(writeFailure());
+    }
+    d->memory.close();
+    d->bytes.squeeze(); // the room left by the doubling
+    return std::exchange(d->bytes, {});
 }
 
 BackupResult<QByteArray> encode(const BackupDocument& document)

@@ -8,6 +8,7 @@
 #include "Model/Schema.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -113,7 +114,11 @@ bool isEncrypted(const QByteArray& bytes);
 // the digest of the text before it, which decode() checks before reading anything.
 class Writer {
 public:
+    // Into bytes held in memory, which finish() returns.
     Writer(Instant createdAt, const QString& appVersion);
+    // Into `output` (open for writing) as the bytes are made, so that the file is never held whole;
+    // finish() then returns no bytes. Null: into memory.
+    Writer(Instant createdAt, const QString& appVersion, QIODevice* output);
     ~Writer();
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -126,7 +131,11 @@ public:
     QByteArray& startRecord();
     void endRecord(bool largeBytes);
     void endArray();
+    // True once the output refused bytes (a full disk): the rest need not be made, finish() fails.
+    bool failed() const;
+    // Ends the stream; fails with writeFailure() when the output refused bytes.
     BackupResult<QByteArray> finish();
+    static BackupError writeFailure();
 
 private:
     struct State;

@@ -93,9 +93,10 @@ void appendInteger(QByteArray& out, qint64 value)
 
 class RowWriter {
 public:
-    RowWriter(StoreReader& reader, const QString& appVersion, const std::function<bool(double)>& progress)
+    RowWriter(StoreReader& reader, const QString& appVersion, const std::function<bool(double)>& progress,
+        QIODevice* output)
         : m_reader(reader)
-        , m_writer(Instant::now(), appVersion)
+        , m_writer(Instant::now(), appVersion, output)
         , m_progress(progress)
     { }
 
@@ -137,6 +138,8 @@ std::optional<BackupResult<QByteArray>> RowWriter::write()
     }
     if (!tell(0)) return std::unexpected(BackupError{BackupError::cancelled});
     for (EntityKind kind : BackupFormat::documentOrder()) {
+        // A full disk ends the backup at once, with its refusal.
+        if (m_writer.failed()) return m_writer.finish();
         switch (writeClass(kind)) {
         case Step::done:
             break;
@@ -212,7 +215,10 @@ RowWriter::Step RowWriter::writeClass(EntityKind kind)
         out.append('}');
         m_writer.endRecord(largeBytes);
         // Told every 1,024 records: often enough for a bar, rarely enough to cost nothing.
-        if (++m_written % 1024 == 0 && !tell(double(m_written) / double(m_total))) return Step::cancelled;
+        if (++m_written % 1024 == 0) {
+            if (!tell(double(m_written) / double(m_total))) return Step::cancelled;
+            if (m_writer.failed()) break;
+        }
     }
     if (rows.failed()) return Step::fallBack;
     m_writer.endArray();
@@ -302,13 +308,13 @@ bool RowWriter::appendValue(QByteArray& out, EntityKind kind, int index, const S
 
 } // namespace
 
-std::optional<BackupResult<QByteArray>> encode(
-    const QString& storePath, const QString& appVersion, const std::function<bool(double)>& progress)
+std::optional<BackupResult<QByteArray>> encode(const QString& storePath, const QString& appVersion,
+    const std::function<bool(double)>& progress, QIODevice* output)
 {
     StoreReader reader(storePath);
     if (!reader.isOpen()) return std::nullopt;
     reader.begin();
-    return RowWriter(reader, appVersion, progress).write();
+    return RowWriter(reader, appVersion, progress, output).write();
 }
 
 } // namespace tavolin::BackupRows

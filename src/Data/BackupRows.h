@@ -13,8 +13,10 @@ namespace tavolin::BackupRows {
 
 // Nothing when the file is not for this path: it cannot be read as a store of the current version, a
 // read fails, or a value does not hold its property's type or does not decode. The caller then makes
-// the backup through a context, which refuses such a store with its own words.
-std::optional<BackupResult<QByteArray>> encode(
-    const QString& storePath, const QString& appVersion, const std::function<bool(double)>& progress);
+// the backup through a context, which refuses such a store with its own words. With an `output`, the
+// file goes there as it is made and no bytes are returned (see BackupFormat::Writer); on nothing, what
+// was written there is to be thrown away.
+std::optional<BackupResult<QByteArray>> encode(const QString& storePath, const QString& appVersion,
+    const std::function<bool(double)>& progress, QIODevice* output = nullptr);
 
 } // namespace tavolin::BackupRows

@@ -183,7 +183,7 @@ BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVe
 }
 
 BackupResult<QByteArray> encodeSnapshot(
-    StoreContext& context, const QString& appVersion, const Progress& progress)
+    StoreContext& context, const QString& appVersion, const Progress& progress, QIODevice* output)
 {
     const auto cancelled = [] { return std::unexpected(BackupError{BackupError::cancelled}); };
     const auto tell = [&progress](double fraction) { return !progress || progress(fraction); };
@@ -209,7 +209,7 @@ BackupResult<QByteArray> encodeSnapshot(
               if (readFailure.isEmpty()) readFailure = message;
           });
     const auto disconnect = qScopeGuard([&connection] { QObject::disconnect(connection); });
-    BackupFormat::Writer writer(Instant::now(), appVersion);
+    BackupFormat::Writer writer(Instant::now(), appVersion, output);
     qint64 written = 0;
     for (EntityKind kind : BackupFormat::documentOrder()) {
         writer.beginArray(kind);
@@ -226,6 +226,7 @@ BackupResult<QByteArray> encodeSnapshot(
         }
         writer.endArray();
         if (!readFailure.isEmpty()) break;
+        if (writer.failed()) return writer.finish();
     }
     if (!readFailure.isEmpty())
         return std::unexpected(BackupError{BackupError::store, {}, -1, {}, readFailure});
@@ -234,7 +235,7 @@ BackupResult<QByteArray> encodeSnapshot(
 }
 
 BackupResult<QByteArray> encodeStoreFile(
-    const QString& storePath, const QString& appVersion, const Progress& reported)
+    const QString& storePath, const QString& appVersion, const Progress& reported, QFileDevice* output)
 {
     // Straight from the file's rows when it holds nothing unusual; else through a context on a copy, as
     // it was made before, whose refusals name what it cannot read. The bar never moves back between them.
@@ -246,7 +247,10 @@ BackupResult<QByteArray> encodeStoreFile(
             return reported(highest);
         };
     }
-    if (auto direct = BackupRows::encode(storePath, appVersion, progress)) return std::move(*direct);
+    if (auto direct = BackupRows::encode(storePath, appVersion, progress, output)) return std::move(*direct);
+    // What the rows' path wrote gives way to the entity path's file.
+    if (output && !(output->resize(0) && output->seek(0)))
+        return std::unexpected(BackupFormat::Writer::writeFailure());
 
     // A private folder of its own, gone with it.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tavolin-sauvegarde-XXXXXX"));
@@ -264,7 +268,7 @@ BackupResult<QByteArray> encodeStoreFile(
     Progress scaled;
     if (progress)
         scaled = [&progress](double fraction) { return progress(copyShare + (1 - copyShare) * fraction); };
-    return encodeSnapshot(**context, appVersion, scaled);
+    return encodeSnapshot(**context, appVersion, scaled, output);
 }
 
 BackupResult<QByteArray> seal(const QByteArray& plain, const QString& password)

@@ -6,6 +6,7 @@
 #include "Store/StoreCopies.h"
 
 #include <QDateTime>
+#include <QFileDevice>
 #include <functional>
 #include <future>
 
@@ -22,15 +23,18 @@ namespace BackupService {
 BackupResult<QByteArray> encodeStore(StoreContext& context, const QString& appVersion);
 // Told how far a backup got, from 0 to 1, now and then; false stops it (`cancelled`).
 using Progress = std::function<bool(double fraction)>;
-// The same without the save, from a context that nothing else changes meanwhile.
-BackupResult<QByteArray> encodeSnapshot(
-    StoreContext& context, const QString& appVersion, const Progress& progress = {});
+// The same without the save, from a context that nothing else changes meanwhile. With an `output`, the
+// file is written there as it is made and no bytes are returned.
+BackupResult<QByteArray> encodeSnapshot(StoreContext& context, const QString& appVersion,
+    const Progress& progress = {}, QIODevice* output = nullptr);
 // The backup of a store file on any thread (the save sheet's worker, after the context's save): the file
 // is first copied as of one moment into a private temporary folder (SQLite's backup API, one read
 // transaction), so that saves made meanwhile neither show in the backup nor tear it; the copy is then
-// read by a context of its own and removed.
-BackupResult<QByteArray> encodeStoreFile(
-    const QString& storePath, const QString& appVersion, const Progress& progress = {});
+// read by a context of its own and removed. With an `output` (the save sheet's staged file, empty and
+// open for writing), the file is written there as it is made and no bytes are returned: only pieces
+// are held. A full disk fails with BackupFormat::Writer::writeFailure().
+BackupResult<QByteArray> encodeStoreFile(const QString& storePath, const QString& appVersion,
+    const Progress& progress = {}, QFileDevice* output = nullptr);
 // The same, sealed in the password container when the password is not empty (the key derivation runs
 // on the calling thread: the save sheet calls this from a worker only for the sealing, see the sheet).
 BackupResult<QByteArray> seal(const QByteArray& plain, const QString& password);

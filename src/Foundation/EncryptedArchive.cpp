@@ -4,6 +4,7 @@
 #include "Foundation/Try.h"
 #include "Foundation/ZipWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -55,27 +56,6 @@ quint32 readBigEndian(const QByteArray& data, qsizetype offset)
     for (int i = 0; i < 4; ++i)
         value = (value << 8) | quint8(data.at(offset + i));
     return value;
-}
-
-// GCM over whole buffers; the plaintext and ciphertext have the same length.
-Result<QByteArray> encrypt(
-    const QByteArray& key, const QByteArray& nonce, const QByteArray& plaintext, QByteArray& tag)
-{
-    const CipherContext context = newCipherContext();
-    QByteArray ciphertext(plaintext.size(), Qt::Uninitialized);
-    int length = 0;
-    int finalLength = 0;
-    tag = QByteArray(tagLength, Qt::Uninitialized);
-    if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceLength, nullptr) != 1
-        || EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1
-        || EVP_EncryptUpdate(
-               context.get(), bytes(ciphertext), &length, bytes(plaintext), int(plaintext.size()))
-            != 1
-        || EVP_EncryptFinal_ex(context.get(), bytes(ciphertext) + length, &finalLength) != 1
-        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagLength, bytes(tag)) != 1)
-        return std::unexpected(ArchiveError::cryptographyFailed);
-    return ciphertext;
 }
 
 Result<QByteArray> decrypt(
@@ -171,6 +151,22 @@ Result<QByteArray> deriveKey(const QString& password, const QByteArray& salt, qu
 
 Result<QByteArray> seal(const QByteArray& plaintext, const QString& password, quint32 iterations)
 {
+    QBuffer input;
+    input.setData(plaintext);
+    QByteArray container;
+    container.reserve(headerLength + nonceLength + plaintext.size() + tagLength);
+    QBuffer output(&container);
+    if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))
+        return std::unexpected(ArchiveError::cryptographyFailed);
+    const auto written = seal(input, output, password, iterations);
+    if (!written) return std::unexpected(written.error());
+    if (!*written) return std::unexpected(ArchiveError::cryptographyFailed); // memory refuses nothing
+    output.close();
+    return container;
+}
+
+Result<bool> seal(QIODevice& plaintext, QIODevice& container, const QString& password, quint32 iterations)
+{
     if (perceivedLength(password) < minimumPasswordLength)
         return std::unexpected(ArchiveError::passwordTooShort);
     if (iterations == 0 || iterations > maximumIterations)
@@ -181,19 +177,35 @@ Result<QByteArray> seal(const QByteArray& plaintext, const QString& password, qu
     TRY_ASSIGN(key, deriveKey(password, salt, iterations));
     QByteArray nonce;
     TRY_ASSIGN(nonce, randomBytes(nonceLength));
-    QByteArray tag;
-    QByteArray ciphertext;
-    TRY_ASSIGN(ciphertext, encrypt(key, nonce, plaintext, tag));
-
-    QByteArray container;
-    container.reserve(headerLength + nonceLength + ciphertext.size() + tagLength);
-    container.append(magic());
-    container.append(salt);
-    appendBigEndian(container, iterations);
-    container.append(nonce);
-    container.append(ciphertext);
-    container.append(tag);
-    return container;
+    const CipherContext context = newCipherContext();
+    if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceLength, nullptr) != 1
+        || EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1)
+        return std::unexpected(ArchiveError::cryptographyFailed);
+    QByteArray head = magic() + salt;
+    appendBigEndian(head, iterations);
+    head.append(nonce);
+    if (container.write(head) != head.size()) return false;
+    // GCM's ciphertext is as long as its plaintext, piece for piece: the same bytes as the whole at once.
+    constexpr qsizetype pieceSize = 1024 * 1024;
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    QByteArray ciphertext(pieceSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = plaintext.read(piece.data(), pieceSize);
+        if (read < 0) return false;
+        if (read == 0) break;
+        int length = 0;
+        if (EVP_EncryptUpdate(context.get(), bytes(ciphertext), &length, bytes(piece), int(read)) != 1)
+            return std::unexpected(ArchiveError::cryptographyFailed);
+        if (container.write(ciphertext.constData(), length) != length) return false;
+    }
+    int finalLength = 0;
+    QByteArray tag(tagLength, Qt::Uninitialized);
+    if (EVP_EncryptFinal_ex(context.get(), bytes(ciphertext), &finalLength) != 1
+        || EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagLength, bytes(tag)) != 1)
+        return std::unexpected(ArchiveError::cryptographyFailed);
+    return container.write(ciphertext.constData(), finalLength) == finalLength
+        && container.write(tag) == tagLength;
 }
 
 Result<QByteArray> open(const QByteArray& container, const QString& password)

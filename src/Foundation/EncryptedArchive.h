@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <expected>
 
@@ -38,6 +39,9 @@ Result<QByteArray> deriveKey(const QString& password, const QByteArray& salt, qu
 
 // magic | salt | iterations (big-endian u32) | nonce | AES-256-GCM ciphertext | tag
 Result<QByteArray> seal(const QByteArray& plaintext, const QString& password, quint32 iterations);
+// The same container from `plaintext` read to its end, written into `container` piece by piece, so that
+// neither is held whole. False when a device refused (a read, or a write to a full disk).
+Result<bool> seal(QIODevice& plaintext, QIODevice& container, const QString& password, quint32 iterations);
 Result<QByteArray> open(const QByteArray& container, const QString& password);
 
 // The folder and everything under it as one ZIP archive in memory, its entries under the folder's

@@ -27,6 +27,29 @@ QString message(ExportError error)
     return {};
 }
 
+std::shared_ptr<StagedFile> StagedFile::make(const QString& name, const QString& temporaryFolder)
+{
+    const QString parent = temporaryFolder.isEmpty() ? QDir::tempPath() : temporaryFolder;
+    // A temporary folder that does not resolve would put it beside whatever the current folder is.
+    if (parent.isEmpty() || QDir::isRelativePath(parent)) return nullptr;
+    const QString folder = QDir(parent).filePath(UnfinishedExports::workingFolderName());
+    // 0700 at once: nobody else may look into it meanwhile.
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) return nullptr;
+    std::shared_ptr<StagedFile> staged(new StagedFile(folder, QDir(folder).filePath(name)));
+    if (!StoreFiles::createPrivateFile(staged->path())) return nullptr;
+    return staged;
+}
+
+StagedFile::StagedFile(QString folder, QString path)
+    : m_folder(std::move(folder))
+    , m_path(std::move(path))
+{ }
+
+StagedFile::~StagedFile()
+{
+    QDir(m_folder).removeRecursively();
+}
+
 std::expected<ExportedFile, ExportError> ExportedFile::readFolder(const QString& path)
 {
     const QDir root(path);
@@ -74,6 +97,24 @@ std::expected<void, ExportError> ExportedFile::write(const QString& path, const 
         if (!ownerOnly) return QDir().mkpath(folder);
         return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || StoreFiles::makePrivateFolder(folder);
     };
+    if (staged) {
+        // Copied in pieces: the file is never held whole. QSaveFile replaces the destination only at
+        // its commit, so a failure (a full disk) leaves it as it was.
+        QFile source(staged->path());
+        QSaveFile file(path);
+        if (!source.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)
+            || (ownerOnly && !file.setPermissions(filePermissions)))
+            return std::unexpected(ExportError::writeFailed);
+        QByteArray piece(1024 * 1024, Qt::Uninitialized);
+        for (;;) {
+            const qint64 read = source.read(piece.data(), piece.size());
+            if (read < 0) return std::unexpected(ExportError::writeFailed);
+            if (read == 0) break;
+            if (file.write(piece.constData(), read) != read) return std::unexpected(ExportError::writeFailed);
+        }
+        if (!file.commit()) return std::unexpected(ExportError::writeFailed);
+        return {};
+    }
     if (!isFolder) {
         if (!writeFile(path, contents)) return std::unexpected(ExportError::writeFailed);
         return {};
@@ -168,6 +209,14 @@ void ExportCenter::exportData(
 {
     shared().setPending(PendingExport{QUuid::createUuid(), ExportedFile::regular(data, ownerOnly),
         nameWithExtension(name, fileExtension), contentType(fileExtension), fileExtension});
+}
+
+void ExportCenter::exportStaged(
+    std::shared_ptr<const StagedFile> file, const QString& name, const QString& fileExtension, bool ownerOnly)
+{
+    shared().setPending(
+        PendingExport{QUuid::createUuid(), ExportedFile::stagedFile(std::move(file), ownerOnly),
+            nameWithExtension(name, fileExtension), contentType(fileExtension), fileExtension});
 }
 
 std::expected<void, ExportError> ExportCenter::exportFolder(const QString& path, bool ownerOnly)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUuid>
 #include <expected>
+#include <memory>
 #include <optional>
 
 namespace tavolin {
@@ -15,7 +16,29 @@ namespace tavolin {
 enum class ExportError { folderUnreadable, writeFailed, folderExists };
 QString message(ExportError error);
 
-// What is to be written: the bytes of one file, or a whole folder read into memory.
+// A file made on disk to be saved where the user chooses (a backup, written as it is made rather than held
+// in memory): empty and 0600 in a working folder of its own (0700) in the temporary folder, named as
+// UnfinishedExports::workingFolderName() says, so that the next start removes what a kill left. The
+// folder goes with the last handle: when the export that holds it is saved, replaced or dropped, and when
+// the program quits.
+class StagedFile {
+public:
+    // Nothing when the folder or the file cannot be made; `temporaryFolder` empty: the system's.
+    static std::shared_ptr<StagedFile> make(const QString& name, const QString& temporaryFolder = {});
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    const QString& path() const { return m_path; }
+    const QString& folder() const { return m_folder; }
+
+private:
+    StagedFile(QString folder, QString path);
+    QString m_folder;
+    QString m_path;
+};
+
+// What is to be written: the bytes of one file, a file staged on disk, or a whole folder read into memory.
 struct ExportedFile {
     struct Entry {
         QString relativePath; // "/"-separated, inside the folder
@@ -27,13 +50,20 @@ struct ExportedFile {
     QList<Entry> entries; // a folder, parents before their children
     // The user's data (a backup, the data export): files 0600 and folders 0700 from their creation.
     bool ownerOnly = false;
+    std::shared_ptr<const StagedFile>
+        staged; // a regular file on disk, copied in pieces, instead of `contents`
 
     static ExportedFile regular(const QByteArray& bytes, bool ownerOnly = false)
     {
-        return {false, bytes, {}, ownerOnly};
+        return {false, bytes, {}, ownerOnly, {}};
+    }
+    static ExportedFile stagedFile(std::shared_ptr<const StagedFile> file, bool ownerOnly = false)
+    {
+        return {false, {}, {}, ownerOnly, std::move(file)};
     }
     static std::expected<ExportedFile, ExportError> readFolder(const QString& path);
-    // Writes the file or the folder at `path`, replacing what is there only once everything is written.
+    // Writes the file or the folder at `path`, replacing what is there only once everything is written
+    // (a failure leaves it as it was, and a staged file where it is, to be written elsewhere).
     // A folder is written beside its destination first, noted in `notesFolder` meanwhile (see
     // UnfinishedExports), so that the next start removes what a kill left.
     std::expected<void, ExportError> write(const QString& path) const;
@@ -64,6 +94,9 @@ public:
     // request already waiting is replaced. `ownerOnly`: the user's data, written readable by the user alone.
     static void exportData(
         const QByteArray& data, const QString& name, const QString& fileExtension, bool ownerOnly = false);
+    // Hands a staged file over, as exportData() hands bytes; it is removed once the request ends.
+    static void exportStaged(std::shared_ptr<const StagedFile> file, const QString& name,
+        const QString& fileExtension, bool ownerOnly = false);
     // Reads the folder into memory now and hands it over under its own name.
     static std::expected<void, ExportError> exportFolder(const QString& path, bool ownerOnly = false);
 

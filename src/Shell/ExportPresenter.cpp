@@ -109,10 +109,13 @@ void ExportPresenter::save(const QString& path)
     const QString outcome = written
         ? localized(QStringLiteral("Enregistré : %1")).arg(QFileInfo(path).fileName())
         : localized(QStringLiteral("Échec de l'enregistrement : %1")).arg(message(written.error()));
+    // A staged file (a backup, long to make again) stays for another place; the dialog opens again.
+    const bool again = !written && pending->file.staged;
     m_center.setLastMessage(outcome, !written);
-    m_center.setPending(std::nullopt);
+    if (!again) m_center.setPending(std::nullopt);
     Q_EMIT saveFinished(outcome, !written);
     if (written) Q_EMIT saved(QFileInfo(path).absoluteFilePath());
+    if (again) present();
 }
 
 } // namespace tavolin

@@ -21,7 +21,8 @@ public:
     // The place the user chose in the dialog: given the request's extension when the name lacks it (a
     // desktop's own dialog may not add it), after asking before replacing another file of that name.
     void choose(const QString& path);
-    // Writes the pending request at `path` and records the outcome; the request is cleared either way.
+    // Writes the pending request at `path` and records the outcome; the request is cleared, but for a
+    // staged file whose write failed: it stays, and the dialog opens again for another place.
     void save(const QString& path);
 
 Q_SIGNALS:

@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tavolin;
 
@@ -23,6 +25,32 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int mode(const QString& path)
+{
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return -1;
+    return int(status.st_mode & 0777);
+}
+
+// A file holding "ancien" in a folder "locked" that cannot be written into, until unlock().
+QString lockedFile(const QTemporaryDir& folder, const QString& name)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("locked"));
+    const QString path = folder.filePath(QStringLiteral("locked/") + name);
+    QFile old(path);
+    EXPECT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("ancien");
+    old.close();
+    QFile::setPermissions(QFileInfo(path).absolutePath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+void unlock(const QString& path)
+{
+    QFile::setPermissions(QFileInfo(path).absolutePath(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 struct Export : ::testing::Test {
@@ -101,22 +129,96 @@ TEST_F(Export, AFailedWriteIsReportedAndLeavesTheOldFile)
     EXPECT_TRUE(center.lastMessage()->startsWith(QStringLiteral("Échec de l'enregistrement : ")));
     EXPECT_FALSE(center.pending());
 
-    QDir(folder.path()).mkdir(QStringLiteral("locked"));
-    const QString kept = folder.filePath(QStringLiteral("locked/old.txt"));
-    QFile old(kept);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("ancien");
-    old.close();
-    QFile::setPermissions(
-        folder.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString kept = lockedFile(folder, QStringLiteral("old.txt"));
     ExportCenter::exportData("nouveau", QStringLiteral("old.txt"), QStringLiteral("txt"));
     presenter.save(kept);
-    QFile::setPermissions(folder.filePath(QStringLiteral("locked")),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    unlock(kept);
     if (readAll(kept) != QByteArray("nouveau")) { // root may write anyway
         EXPECT_EQ(readAll(kept), QByteArray("ancien"));
         EXPECT_TRUE(center.lastMessage()->startsWith(QStringLiteral("Échec")));
     }
+}
+
+// A backup staged on disk: copied in pieces where the user chooses, all or nothing and for the user alone;
+// a failed write leaves the destination as it was and the file waiting for another place; the file goes
+// with its request, whether saved, replaced, cleared or dropped.
+TEST_F(Export, AStagedFileIsSavedWholeOrKeptForAnotherPlaceAndGoesWithItsRequest)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    ExportPresenter presenter(&window, center);
+    const QString temporary = folder.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const auto left = [&temporary] {
+        return QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    // More than one piece, and a last piece cut short.
+    QByteArray bytes;
+    for (int index = 0; bytes.size() < 2 * 1024 * 1024 + 4321; ++index)
+        bytes.append(QByteArray::number(index * 7919 % 100003)).append(',');
+    const auto stage = [&] {
+        std::shared_ptr<StagedFile> staged = StagedFile::make(QStringLiteral("sauvegarde"), temporary);
+        EXPECT_TRUE(staged);
+        if (!staged) return QString();
+        QFile file(staged->path());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        ExportCenter::exportStaged(
+            staged, QStringLiteral("Tavolin sauvegarde"), QStringLiteral("tavolinbackup"), true);
+        return staged->path();
+    };
+
+    const QString staged = stage();
+    ASSERT_FALSE(staged.isEmpty());
+    EXPECT_EQ(mode(staged), 0600);
+    EXPECT_EQ(mode(QFileInfo(staged).absolutePath()), 0700);
+    EXPECT_TRUE(QFileInfo(staged).absolutePath().startsWith(
+        temporary + QStringLiteral("/tavolin-export-%1-").arg(QCoreApplication::applicationPid())));
+
+    // Destinations that cannot be written (even by root): what is there stays, nothing is left beside it,
+    // and the file waits for another place.
+    const QString taken = folder.filePath(QStringLiteral("taken/Tavolin sauvegarde.tavolinbackup"));
+    ASSERT_TRUE(QDir().mkpath(taken));
+    QFile inside(taken + QStringLiteral("/dedans.txt"));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly) && inside.write("ancien") == 6);
+    inside.close();
+    const QString missing = folder.filePath(QStringLiteral("missing/sub/Tavolin sauvegarde.tavolinbackup"));
+    for (const QString& destination : {taken, missing}) {
+        SCOPED_TRACE(destination.toStdString());
+        QSignalSpy finished(&presenter, &ExportPresenter::saveFinished);
+        presenter.save(destination);
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_TRUE(finished.first().at(1).toBool());
+        EXPECT_TRUE(center.lastMessage()->startsWith(QStringLiteral("Échec de l'enregistrement : ")));
+        ASSERT_TRUE(center.pending()) << "the file is kept for another place";
+        EXPECT_TRUE(readAll(staged) == bytes);
+        ASSERT_NE(presenter.dialog(), nullptr);
+        EXPECT_TRUE(presenter.dialog()->isVisible()) << "the dialog opens again";
+    }
+    EXPECT_EQ(readAll(taken + QStringLiteral("/dedans.txt")), QByteArray("ancien"));
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("taken")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{QFileInfo(taken).fileName()})
+        << "a half-written file was left beside it";
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
+
+    // Saved elsewhere: the same bytes, for the user alone; the staged file is gone.
+    const QString chosen = folder.filePath(QStringLiteral("Tavolin sauvegarde.tavolinbackup"));
+    presenter.save(chosen);
+    EXPECT_TRUE(readAll(chosen) == bytes);
+    EXPECT_EQ(mode(chosen), 0600);
+    EXPECT_FALSE(center.pending());
+    EXPECT_TRUE(left().isEmpty()) << left().join(u' ').toStdString();
+
+    // Replaced by another request, cleared, or dropped at the dialog: gone each time.
+    ASSERT_FALSE(stage().isEmpty());
+    ExportCenter::exportData("autre", QStringLiteral("Livre.csv"), QStringLiteral("csv"));
+    EXPECT_TRUE(left().isEmpty()) << "replaced";
+    ASSERT_FALSE(stage().isEmpty());
+    center.setPending(std::nullopt);
+    EXPECT_TRUE(left().isEmpty()) << "cleared";
+    ASSERT_FALSE(stage().isEmpty());
+    ASSERT_NE(presenter.dialog(), nullptr);
+    presenter.dialog()->reject();
+    EXPECT_TRUE(left().isEmpty()) << "dropped";
 }
 
 TEST_F(Export, AFolderIsReadAtOnceAndSavedUnderItsName)

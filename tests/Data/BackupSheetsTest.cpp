@@ -16,6 +16,9 @@
 #include "UI/PremiumAlert.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tavolin;
 using tavolin::testing::galleryPath;
@@ -42,6 +46,51 @@ std::unique_ptr<StoreContext> sampleStore()
     EXPECT_TRUE(context->save());
     return context;
 }
+
+int mode(const QString& path)
+{
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return -1;
+    return int(status.st_mode & 0777);
+}
+
+// The bytes of the backup the sheet handed over, staged on disk.
+QByteArray pendingBytes()
+{
+    const auto& pending = ExportCenter::shared().pending();
+    if (!pending || !pending->file.staged) return {};
+    QFile file(pending->file.staged->path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The system's temporary folder is one of the test's own while it lives, to see what is left there.
+class OwnTemporaryFolder {
+public:
+    // `file`: the temporary folder is a file of that name in the test's folder.
+    explicit OwnTemporaryFolder(const QString& file = {})
+        : m_previous(qgetenv("TMPDIR"))
+    {
+        QString path = m_folder.path();
+        if (!file.isEmpty()) {
+            path = m_folder.filePath(file);
+            QFile made(path);
+            EXPECT_TRUE(made.open(QIODevice::WriteOnly));
+        }
+        qputenv("TMPDIR", QFile::encodeName(path));
+    }
+    ~OwnTemporaryFolder() { qputenv("TMPDIR", m_previous); }
+    QString path() const { return m_folder.path(); }
+    // What is left there, once the sheet's finished workers are deleted.
+    QStringList left() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previous;
+};
 
 QStringList labelTexts(QWidget* widget)
 {
@@ -84,7 +133,7 @@ TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
     ASSERT_TRUE(pending);
     EXPECT_TRUE(pending->name.startsWith(QStringLiteral("Tavolin sauvegarde ")));
     EXPECT_TRUE(pending->name.endsWith(QStringLiteral(".tavolinbackup")));
-    const QByteArray bytes = pending->file.contents;
+    const QByteArray bytes = pendingBytes();
     ExportCenter::shared().setPending(std::nullopt);
     ASSERT_TRUE(BackupFormat::isEncrypted(bytes));
 
@@ -242,6 +291,7 @@ TEST(BackupSheets, TheBackupOfAStoreFileRunsBesideTheWindowAndCanBeCancelled)
     context->create<Client>(QStringLiteral("Boulangerie Martin"));
     context->create<Memo>(QStringLiteral("Idées"), QStringLiteral("Relancer / appeler"));
     ExportCenter::shared().setPending(std::nullopt);
+    const OwnTemporaryFolder temporary;
     BackupSaveSheet save(*context);
     save.show();
     EXPECT_FALSE(save.progressBar()->isVisibleTo(&save));
@@ -259,6 +309,8 @@ TEST(BackupSheets, TheBackupOfAStoreFileRunsBesideTheWindowAndCanBeCancelled)
     ASSERT_TRUE(cancelled.wait(20'000));
     EXPECT_FALSE(save.isWorking());
     EXPECT_FALSE(ExportCenter::shared().pending());
+    EXPECT_TRUE(temporary.left().isEmpty())
+        << "a cancelled backup left " << temporary.left().join(u' ').toStdString();
     EXPECT_TRUE(save.saveButton()->isVisibleTo(&save));
     EXPECT_TRUE(save.saveButton()->isEnabled());
     EXPECT_TRUE(save.errorLabel()->text().isEmpty());
@@ -271,8 +323,41 @@ TEST(BackupSheets, TheBackupOfAStoreFileRunsBesideTheWindowAndCanBeCancelled)
     EXPECT_EQ(save.progressBar()->value(), save.progressBar()->maximum());
     const auto& pending = ExportCenter::shared().pending();
     ASSERT_TRUE(pending);
-    const auto document = BackupFormat::decode(pending->file.contents);
+    // Written on disk as it was made, in a working folder of the program's own, for the user alone.
+    ASSERT_TRUE(pending->file.staged);
+    const QFileInfo staged(pending->file.staged->path());
+    EXPECT_EQ(staged.absoluteDir().absolutePath(), QDir(pending->file.staged->folder()).absolutePath());
+    EXPECT_EQ(QFileInfo(staged.absolutePath()).absolutePath(), QDir(temporary.path()).canonicalPath());
+    EXPECT_EQ(mode(staged.filePath()), 0600);
+    EXPECT_TRUE(pending->file.contents.isEmpty()) << "the bytes are held as well";
+    const auto document = BackupFormat::decode(pendingBytes());
     ExportCenter::shared().setPending(std::nullopt);
     ASSERT_TRUE(document);
     EXPECT_EQ(CountText::joined(*document), QStringLiteral("2 clients · 1 mémo"));
+    EXPECT_TRUE(temporary.left().isEmpty()) << "the staged file stayed after its request";
+}
+
+// A temporary folder the backup cannot be written into (a full disk fails the same way, see
+// BackupSnapshotTest): the sheet tells it and leaves nothing there, nor anything to save.
+TEST(BackupSheets, ABackupThatCannotBeWrittenToDiskFailsWithItsMessageAndLeavesNothing)
+{
+    QTemporaryDir folder;
+    auto context = std::move(*StoreContext::open(folder.filePath(QStringLiteral("Zurevi.store"))));
+    context->create<Client>(QStringLiteral("Boulangerie Martin"));
+    ExportCenter::shared().setPending(std::nullopt);
+    // A temporary folder that is a file: nothing can be made in it, even by root.
+    const OwnTemporaryFolder temporary(QStringLiteral("pas-un-dossier"));
+    BackupSaveSheet save(*context);
+    save.show();
+    QSignalSpy failed(&save, &BackupSaveSheet::failed);
+    save.saveButton()->click();
+    ASSERT_TRUE(failed.wait(20'000));
+    const QString expected = BackupFormat::Writer::writeFailure().message();
+    EXPECT_EQ(failed.first().first().toString(), expected);
+    EXPECT_EQ(save.errorLabel()->text(), expected);
+    EXPECT_TRUE(save.errorLabel()->isVisibleTo(&save));
+    EXPECT_FALSE(save.isWorking());
+    EXPECT_FALSE(ExportCenter::shared().pending());
+    EXPECT_EQ(temporary.left(), QStringList{QStringLiteral("pas-un-dossier")});
+    save.grab().save(galleryPath(QStringLiteral("backup-save-unwritable.png")));
 }

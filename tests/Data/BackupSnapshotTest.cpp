@@ -2,6 +2,7 @@
 // is saved meanwhile, tells its progress, stops when asked and leaves no working copy behind.
 #include "BackupTestData.h"
 #include "Data/BackupFile.h"
+#include "Data/BackupRows.h"
 #include "Data/BackupService.h"
 #include "Model/Client.h"
 #include "Model/Memo.h"
@@ -124,4 +125,47 @@ TEST_F(BackupSnapshot, ACancelOrAStoreThatCannotBeReadEndsWithNothingLeft)
         EXPECT_EQ(failed.error().kind, BackupError::store);
         EXPECT_FALSE(failed.error().message().isEmpty());
     }
+}
+
+// Written into a file as it is made, the backup is the one made in memory, by either road: straight from
+// the store file's rows, or through a context.
+TEST_F(BackupSnapshot, AFileWrittenAsTheBackupIsMadeHoldsTheBackupMadeInMemory)
+{
+    const QString path = m_folder.filePath(QStringLiteral("Zurevi.store"));
+    auto context = std::move(*StoreContext::open(path));
+    fillStore(*context);
+    ASSERT_TRUE(BackupRows::encode(path, QString(), {})) << "the rows' road refused the store";
+    const QByteArray held = content(BackupService::encodeStoreFile(path, QStringLiteral("2.0")));
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_EQ(content(BackupService::encodeSnapshot(*context, QStringLiteral("2.0"))), held);
+    for (const bool rows : {true, false}) {
+        SCOPED_TRACE(rows ? "from the rows" : "through a context");
+        QFile file(m_folder.filePath(QStringLiteral("staged")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const auto streamed = rows
+            ? BackupService::encodeStoreFile(path, QStringLiteral("2.0"), {}, &file)
+            : BackupService::encodeSnapshot(*context, QStringLiteral("2.0"), {}, &file);
+        ASSERT_TRUE(streamed) << streamed.error().message().toStdString();
+        EXPECT_TRUE(streamed->isEmpty()) << "the bytes were held as well";
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(content(file.readAll()), held);
+    }
+}
+
+// A full disk under the file being written: the backup fails with words that say so, at once.
+TEST_F(BackupSnapshot, AFullDiskFailsTheBackupWithItsMessage)
+{
+    const QString path = m_folder.filePath(QStringLiteral("Zurevi.store"));
+    {
+        auto context = std::move(*StoreContext::open(path));
+        fillStore(*context);
+    }
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    const auto failed = BackupService::encodeStoreFile(path, QString(), {}, &full);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().kind, BackupError::store);
+    EXPECT_EQ(failed.error().message(), BackupFormat::Writer::writeFailure().message());
+    EXPECT_TRUE(failed.error().message().contains(QStringLiteral("disque plein")));
 }

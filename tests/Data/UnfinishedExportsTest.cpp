@@ -2,8 +2,8 @@
 // next start, and the user's data leave the program readable by the user alone.
 #include "Data/Export/UnfinishedExports.h"
 
-#include "Shell/ExportCenter.h"
 #include "Data/Export/ExportService.h"
+#include "Shell/ExportCenter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tavolin;
 
@@ -158,4 +161,38 @@ TEST(UnfinishedExports, TheUsersDataAreWrittenForTheUserAloneAndTheNoteGoesWithT
         backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     ASSERT_TRUE(ExportedFile::regular("TAVOLIN-SAUVEGARDE-1\n", true).write(backup, notes.path()));
     EXPECT_EQ(mode(backup), 0600);
+}
+
+// A backup staged for saving when the program is killed stays in its working folder; the next start
+// removes it, and leaves the staged file of a program still running.
+TEST(UnfinishedExports, ABackupStagedByAKilledProgramGoesAtTheNextStart)
+{
+    QTemporaryDir temporary;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The killed program: its staged file made and written, no destructor run.
+        const std::shared_ptr<StagedFile> staged
+            = StagedFile::make(QStringLiteral("sauvegarde"), temporary.path());
+        QFile file(staged ? staged->path() : QString());
+        if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(100'000, 'x'));
+        file.flush();
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QDir folder(temporary.path());
+    const QStringList left = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(QFileInfo(folder.filePath(left.first() + QStringLiteral("/sauvegarde"))).size(), 100'000);
+
+    const std::shared_ptr<StagedFile> running
+        = StagedFile::make(QStringLiteral("sauvegarde"), temporary.path());
+    ASSERT_TRUE(running);
+    UnfinishedExports::removeLeftovers({}, temporary.path());
+    EXPECT_EQ(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{QFileInfo(running->folder()).fileName()});
+    EXPECT_TRUE(QFileInfo::exists(running->path()));
 }

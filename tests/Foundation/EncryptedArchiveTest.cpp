@@ -187,6 +187,43 @@ TEST(PasswordContainer, AnotherImplementationOpensOurContainers)
     EXPECT_EQ(python.readAllStandardOutput(), plaintext);
 }
 
+// Sealed piece by piece from one file into another, the container has the layout of the one sealed whole
+// (the whole-buffer open takes it); a device that refuses the container is told, not taken for success.
+TEST(PasswordContainer, SealingPieceByPieceMakesTheSameContainer)
+{
+    QTemporaryDir folder;
+    for (const qsizetype size : {qsizetype(0), qsizetype(1000), qsizetype(2 * 1024 * 1024 + 17)}) {
+        SCOPED_TRACE(size);
+        QByteArray plaintext(size, Qt::Uninitialized);
+        for (qsizetype index = 0; index < size; ++index)
+            plaintext[index] = char(index * 31 % 251);
+        QFile plain(folder.filePath(QStringLiteral("plain")));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly) && plain.write(plaintext) == size);
+        plain.close();
+        ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+        QFile container(folder.filePath(QStringLiteral("container")));
+        ASSERT_TRUE(container.open(QIODevice::WriteOnly));
+        const auto written = seal(plain, container, password, fastRounds);
+        ASSERT_TRUE(written.has_value());
+        EXPECT_TRUE(*written);
+        container.close();
+        ASSERT_TRUE(container.open(QIODevice::ReadOnly));
+        const QByteArray bytes = container.readAll();
+        ASSERT_EQ(bytes.size(), 17 + 16 + 4 + 12 + size + 16);
+        EXPECT_EQ(bytes.mid(33, 4), fromHex("000003E8")); // 1,000 big-endian
+        EXPECT_TRUE(open(bytes, password) == plaintext);
+        container.close();
+        plain.close();
+    }
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const auto refused = seal(plain, full, password, fastRounds);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(*refused);
+}
+
 TEST(PasswordContainer, EveryRefusalHasItsFrenchMessage)
 {
     AppLanguage::Override french(AppLanguage::french);

@@ -1,6 +1,7 @@
 // What an export interrupted by a crash or a kill leaves behind, and its removal at the next start: the
-// private working folders in the temporary folder, and the folders written beside the destination the
-// user chose (noted in the application folder before their first byte, as start-up cannot look for them).
+// private working folders in the temporary folder (a backup staged for saving, see StagedFile, among them),
+// and the folders written beside the destination the user chose (noted in the application folder before their
+// first byte, as start-up cannot look for them).
 #pragma once
 
 #include <QString>

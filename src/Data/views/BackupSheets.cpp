@@ -51,6 +51,43 @@ constexpr int protectedHeight = 600;
 constexpr int plainHeight = 440;
 constexpr int progressSteps = 1000;
 
+// The backup written as it is made into a new staged file (the bytes of a store in memory, `plain`, are
+// only copied there), then, when a password is given, sealed piece by piece into another: neither the
+// backup nor its container is ever held whole.
+BackupResult<std::shared_ptr<const StagedFile>> stageBackup(const QString& store, const QString& version,
+    const QString& password, const std::optional<BackupResult<QByteArray>>& plain,
+    const BackupService::Progress& progress)
+{
+    const QString name = QStringLiteral("sauvegarde.tavolinbackup");
+    if (plain && !*plain) return std::unexpected(plain->error());
+    const std::shared_ptr<const StagedFile> staged = StagedFile::make(name);
+    QFile file(staged ? staged->path() : QString());
+    if (!staged || !file.open(QIODevice::WriteOnly))
+        return std::unexpected(BackupFormat::Writer::writeFailure());
+    if (plain) {
+        if (file.write(**plain) != (*plain)->size() || !file.flush())
+            return std::unexpected(BackupFormat::Writer::writeFailure());
+    } else if (const auto written = BackupService::encodeStoreFile(store, version, progress, &file);
+               !written) {
+        return std::unexpected(written.error());
+    }
+    file.close();
+    if (progress && !progress(1.0)) return std::unexpected(BackupError{BackupError::cancelled});
+    if (password.isEmpty()) return staged;
+
+    const std::shared_ptr<const StagedFile> sealed = StagedFile::make(name);
+    QFile container(sealed ? sealed->path() : QString());
+    if (!sealed || !file.open(QIODevice::ReadOnly) || !container.open(QIODevice::WriteOnly))
+        return std::unexpected(BackupFormat::Writer::writeFailure());
+    const auto written = EncryptedArchive::seal(file, container, password, BackupFormat::passwordIterations);
+    if (!written) {
+        return std::unexpected(
+            BackupError{BackupError::archive, {}, -1, {}, EncryptedArchive::message(written.error())});
+    }
+    if (!*written || !container.flush()) return std::unexpected(BackupFormat::Writer::writeFailure());
+    return sealed;
+}
+
 QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color)
 {
     auto* label = new QLabel(text);
@@ -280,7 +317,7 @@ void BackupSaveSheet::save()
     m_cancelRequested = false;
     refresh();
     const QString password = m_protect->isChecked() ? m_password->text() : QString();
-    m_task = new QFutureWatcher<BackupResult<QByteArray>>(this);
+    m_task = new QFutureWatcher<Staged>(this);
     connect(m_task, &QFutureWatcherBase::progressValueChanged, m_progress, &QProgressBar::setValue);
     connect(m_task, &QFutureWatcherBase::finished, this, [this, task = m_task] {
         task->deleteLater();
@@ -293,20 +330,16 @@ void BackupSaveSheet::save()
         }
         finish(task->result());
     });
+    // The staged file goes with the last handle: a failure, a cancel or a result nobody takes removes it.
     m_task->setFuture(QtConcurrent::run(
         workerPool(),
-        [](QPromise<BackupResult<QByteArray>>& promise, const QString& store, const QString& version,
-            const QString& password, std::optional<BackupResult<QByteArray>> plain) {
+        [](QPromise<Staged>& promise, const QString& store, const QString& version, const QString& password,
+            const std::optional<BackupResult<QByteArray>>& plain) {
             promise.setProgressRange(0, progressSteps);
-            if (!plain) {
-                plain = BackupService::encodeStoreFile(store, version, [&promise](double fraction) {
-                    promise.setProgressValue(int(fraction * progressSteps));
-                    return !promise.isCanceled();
-                });
-            }
-            promise.setProgressValue(progressSteps);
-            if (*plain && !promise.isCanceled()) plain = BackupService::seal(**plain, password);
-            promise.addResult(std::move(*plain));
+            promise.addResult(stageBackup(store, version, password, plain, [&promise](double fraction) {
+                promise.setProgressValue(int(fraction * progressSteps));
+                return !promise.isCanceled();
+            }));
         },
         m_context.path(), version, password, std::move(written)));
 }
@@ -324,20 +357,20 @@ void BackupSaveSheet::reject()
     QDialog::reject();
 }
 
-void BackupSaveSheet::finish(const BackupResult<QByteArray>& bytes)
+void BackupSaveSheet::finish(const Staged& file)
 {
     m_working = false;
-    if (!bytes) {
-        m_error->setText(bytes.error().message());
+    if (!file) {
+        m_error->setText(file.error().message());
         refresh();
-        Q_EMIT failed(bytes.error().message());
+        Q_EMIT failed(file.error().message());
         return;
     }
     m_error->clear();
     refresh();
     accept();
-    ExportCenter::exportData(
-        *bytes, BackupFormat::fileName(QDateTime::currentDateTimeUtc()), QStringLiteral("tavolinbackup"), true);
+    ExportCenter::exportStaged(*file, BackupFormat::fileName(QDateTime::currentDateTimeUtc()),
+        QStringLiteral("tavolinbackup"), true);
     Q_EMIT saved();
 }
 

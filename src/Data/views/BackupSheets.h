@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -24,6 +25,7 @@ namespace tavolin {
 
 class AppNavigation;
 class PremiumAlertModifier;
+class StagedFile;
 class StoreContext;
 class UserDefaults;
 
@@ -69,10 +71,11 @@ public:
     // What the store holds, one phrase per class (the company profile left out).
     static QString storeSummary(StoreContext& context);
     bool canSave() const;
-    // Saves the context, then makes the file's bytes on a worker from the store's snapshot (sealed
-    // there too when protected) while a bar shows how far it got; then closes and hands them to the
-    // export presenter, which writes the file whole or not at all and tells where it went. A failure
-    // stays on the red line; a cancel leaves the sheet as it was before the click.
+    // Saves the context, then makes the file on a worker from the store's snapshot (sealed there too
+    // when protected), written as it is made into a staged file (see StagedFile), while a bar shows how
+    // far it got; then closes and hands it to the export presenter, which writes the file whole or not
+    // at all and tells where it went. A failure stays on the red line; a cancel leaves the sheet as it
+    // was before the click. Neither leaves a staged file.
     void save();
     // Stops the backup under way; nothing is handed over.
     void cancel();
@@ -97,7 +100,8 @@ Q_SIGNALS:
 
 private:
     void refresh();
-    void finish(const BackupResult<QByteArray>& bytes);
+    using Staged = BackupResult<std::shared_ptr<const StagedFile>>;
+    void finish(const Staged& file);
 
     StoreContext& m_context;
     bool m_working = false;
@@ -111,7 +115,7 @@ private:
     QPushButton* m_saveButton;
     QPushButton* m_cancelButton;
     QProgressBar* m_progress;
-    QFutureWatcher<BackupResult<QByteArray>>* m_task = nullptr;
+    QFutureWatcher<Staged>* m_task = nullptr;
     bool m_cancelRequested = false; // wins over a result not handed over yet
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
