@@ -7,6 +7,7 @@
 // the copy (OnlineCopyAndGzipOfTheRealisticStore, printed just after it).
 #include "Data/BackupFile.h"
 #include "Data/BackupService.h"
+#include "Data/ChosenBackup.h"
 #include "Data/views/BackupSheets.h"
 #include "Foundation/UserDefaults.h"
 #include "FreezeMeter.h"
@@ -132,11 +133,19 @@ void measureBackupFromContext(benchmark::State& state, const QString& path)
 // whole, then an entity per record and one save.
 // peakMB: the most memory a run added to what was resident before it.
 // `over`: a store file whose copy the restore replaces (its safety copy then has something to copy), else
-// an empty store.
-void measureRestore(
-    benchmark::State& state, const QByteArray& bytes, bool throughEntities, const QString& over = {})
+// an empty store. `fromFile`: read in pieces from the file chosen, as the restore sheet reads it.
+void measureRestore(benchmark::State& state, const QByteArray& bytes, bool throughEntities,
+    const QString& over = {}, bool fromFile = false)
 {
     double peak = 0;
+    std::shared_ptr<const ChosenBackup> chosen;
+    if (fromFile) {
+        const QString file = folder().filePath(QStringLiteral("Tavolin.tavolinbackup"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) std::abort();
+        out.close();
+        chosen = ChosenBackup::open(file);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         const QString target = folder().filePath(QStringLiteral("target.store"));
@@ -155,6 +164,10 @@ void measureRestore(
             const auto document = BackupFormat::decode(bytes);
             if (!document) state.SkipWithError("read failed");
             const auto outcome = BackupService::restore(*document, *context, defaults, options);
+            if (!outcome) state.SkipWithError("restore failed");
+        } else if (chosen) {
+            const auto reading = chosen->reading();
+            const auto outcome = BackupService::restoreFile(*reading, *context, defaults, options);
             if (!outcome) state.SkipWithError("restore failed");
         } else {
             const auto outcome = BackupService::restoreFile(bytes, *context, defaults, options);
@@ -287,6 +300,13 @@ static void RestoreOfTheRealisticStore(benchmark::State& state)
     measureRestore(state, realisticBackup(), false);
 }
 BENCHMARK(RestoreOfTheRealisticStore)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same read in pieces from the chosen file, as the restore sheet makes it.
+static void RestoreOfTheRealisticStoreFromItsFile(benchmark::State& state)
+{
+    measureRestore(state, realisticBackup(), false, {}, true);
+}
+BENCHMARK(RestoreOfTheRealisticStoreFromItsFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same over the store the backup was made of, as when going back to an earlier state: the safety
 // copy of the store there comes first.

@@ -251,12 +251,10 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         TestHarness::disable();
         resetPeak();
         const Resident before = Resident::ofSelf();
-        // As the presenter's choice of a file does.
-        QFile chosen(file);
-        if (!chosen.open(QIODevice::ReadOnly)) std::abort();
-        BackupCenter::shared().setFile(
-            BackupFile{QUuid::createUuid(), chosen.readAll(), QStringLiteral("Tavolin.tavolinbackup")});
-        chosen.close();
+        // The file chosen in the chooser.
+        auto* presenter = program->app->window()->findChild<BackupPresenter*>();
+        if (!presenter) std::abort();
+        presenter->choose(file);
         auto* sheet = program->app->window()->findChild<RestoreSheet*>();
         if (!sheet || !bench::runUntil([&] { return sheet->backup() || sheet->error(); })
             || !sheet->backup()) {

@@ -773,8 +773,10 @@ public:
         std::optional<BackupError::Kind> error; // with the end
     };
 
-    Inflation(QByteArrayView stream, qint64 limit)
+    // The stream is `stream`, then what `more` holds after it, if any.
+    Inflation(QByteArrayView stream, QIODevice* more, qint64 limit)
         : m_input(stream)
+        , m_more(more)
         , m_limit(limit)
     {
         m_thread = std::thread([this] { run(); });
@@ -795,6 +797,7 @@ public:
 
 private:
     static constexpr qsizetype pieceSize = 256 * 1024;
+    static constexpr qsizetype readSize = 256 * 1024;
     static constexpr std::size_t waitingPieces = 8;
 
     // False once the reading has stopped: nothing more is wanted.
@@ -809,9 +812,22 @@ private:
         const auto finish = qScopeGuard([&stream] { inflateEnd(&stream); });
         DigestWindow digest;
         QByteArrayView input = m_input;
+        // The device's last piece, which the stream reads until it asks for more.
+        QByteArray read;
+        bool readAll = m_more == nullptr;
+        const auto readMore = [&] {
+            if (!input.isEmpty() || readAll) return true;
+            read.resize(readSize);
+            const qint64 got = m_more->read(read.data(), readSize);
+            if (got < 0) return false;
+            readAll = got == 0;
+            input = QByteArrayView(read).first(got);
+            return true;
+        };
         qint64 inflated = 0;
         int code = Z_OK;
         while (code != Z_STREAM_END) {
+            if (stream.avail_in == 0 && !readMore()) return end(BackupError::damaged);
             if (stream.avail_in == 0 && !input.isEmpty()) {
                 const qsizetype step = std::min<qsizetype>(input.size(), qsizetype(1) << 30);
                 stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
@@ -829,16 +845,18 @@ private:
             digest.add(piece);
             const bool empty = piece.isEmpty();
             if (!empty && !hand({std::move(piece)})) return;
-            if (code == Z_OK && empty && stream.avail_in == 0 && input.isEmpty()) break; // truncated
+            if (code == Z_OK && empty && stream.avail_in == 0 && input.isEmpty() && readAll)
+                break; // truncated
         }
         // Bytes after the stream's end: damage made it end early.
-        if (code != Z_STREAM_END || stream.avail_in != 0 || !input.isEmpty())
+        if (code != Z_STREAM_END || stream.avail_in != 0 || !readMore() || !input.isEmpty())
             return end(BackupError::damaged);
         if (digest.check() == DigestCheck::mismatch) return end(BackupError::damaged);
         end(std::nullopt);
     }
 
     QByteArrayView m_input;
+    QIODevice* m_more;
     qint64 m_limit;
     HandOver<Piece> m_pieces{waitingPieces};
     std::thread m_thread;
@@ -846,14 +864,25 @@ private:
 
 } // namespace
 
-BackupResult<BackupDocument> decode(QByteArrayView bytes, RecordSink& sink, const Limits& limits)
+BackupResult<BackupDocument> decode(PlainSource plain, RecordSink& sink, const Limits& limits)
 {
+    // From a device, its first bytes: enough to tell a header a bit or two off; the rest follows them.
+    QByteArray start;
+    if (plain.device()) {
+        const qsizetype wanted = magic().size() + 1;
+        while (start.size() < wanted) {
+            const QByteArray more = plain.device()->read(wanted - start.size());
+            if (more.isEmpty()) break; // the end, or a read that failed: the stream's reading tells
+            start += more;
+        }
+    }
+    const QByteArrayView bytes = plain.device() ? QByteArrayView(start) : plain.bytes();
     if (!bytes.startsWith(magic()))
         return std::unexpected(
             BackupError{isDamagedMagic(bytes) ? BackupError::damaged : BackupError::notABackup});
     DocumentStream document(sink, limits.records);
     {
-        Inflation inflation(bytes.sliced(magic().size()), limits.inflatedBytes);
+        Inflation inflation(bytes.sliced(magic().size()), plain.device(), limits.inflatedBytes);
         for (;;) {
             Inflation::Piece piece = inflation.next();
             if (piece.end) {
@@ -890,7 +919,7 @@ BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& passwo
     return decode(*plain);
 }
 
-BackupResult<BackupDocument> preview(QByteArrayView plain)
+BackupResult<BackupDocument> preview(PlainSource plain)
 {
     // Nothing is kept: values in the column's form are the cheapest checked ones.
     class Dropper final : public RecordSink {

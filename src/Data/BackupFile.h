@@ -109,6 +109,27 @@ QString fileName(const QDateTime& moment);
 
 bool isEncrypted(const QByteArray& bytes);
 
+// The plain form to read: bytes in memory, or a device read in pieces from where it stands (a chosen
+// file, never held whole). Only for the length of a call: it holds neither.
+class PlainSource {
+public:
+    PlainSource(QByteArrayView bytes)
+        : m_bytes(bytes)
+    { }
+    PlainSource(const QByteArray& bytes)
+        : m_bytes(bytes)
+    { }
+    PlainSource(QIODevice& device)
+        : m_device(&device)
+    { }
+    QByteArrayView bytes() const { return m_bytes; }
+    QIODevice* device() const { return m_device; }
+
+private:
+    QByteArrayView m_bytes;
+    QIODevice* m_device = nullptr;
+};
+
 // Writes the plain form array by array, record by record, into one DEFLATE stream, so that the JSON
 // text is never held whole. Arrays go in documentOrder(); every array must be written. The last key is
 // the digest of the text before it, which decode() checks before reading anything.
@@ -158,7 +179,8 @@ BackupResult<BackupDocument> decode(const QByteArray& bytes, const Limits& limit
 // it is read: only pieces and one record are held. The document returned holds the header, no records.
 // The sink has taken every record before the digest is checked at the end: it keeps them apart until
 // this returns success. Refusals are those of decode(); an error of the sink is returned as it is.
-BackupResult<BackupDocument> decode(QByteArrayView bytes, RecordSink& sink, const Limits& limits = {});
+// A device is read to its end, and a read that fails is `damaged`.
+BackupResult<BackupDocument> decode(PlainSource plain, RecordSink& sink, const Limits& limits = {});
 // The plain form of a chosen file: the container opened when it is one (an empty password is refused
 // at once), else the bytes as they are. The key derivation runs on the calling thread: callers off the
 // interface run this in a worker.
@@ -167,7 +189,7 @@ BackupResult<QByteArray> open(const QByteArray& bytes, const QString& password);
 BackupResult<BackupDocument> read(const QByteArray& bytes, const QString& password);
 // The header and the record counts of the plain form, every record read and checked as decode() does,
 // then dropped: what a restore will find, without holding it.
-BackupResult<BackupDocument> preview(QByteArrayView plain);
+BackupResult<BackupDocument> preview(PlainSource plain);
 
 // The record of an entity, and a new entity (not inserted, relationships empty) from a record: every
 // present field assigned, optional properties assigned even when absent, the others left at the

@@ -362,7 +362,7 @@ namespace {
 
 // The new store at `incoming.path`, made from the records as they are read; the file is removed on any
 // failure.
-std::optional<BackupError> writeIncoming(QByteArrayView plain, IncomingStore& incoming)
+std::optional<BackupError> writeIncoming(BackupFormat::PlainSource plain, IncomingStore& incoming)
 {
     StoreCopies::removeStoreFiles(incoming.path); // left by a restore that a crash stopped
     auto builder = StoreBuilder::create(incoming.path);
@@ -392,7 +392,7 @@ std::optional<BackupError> writeIncoming(QByteArrayView plain, IncomingStore& in
 } // namespace
 
 BackupResult<IncomingStore> makeIncoming(
-    QByteArrayView plain, const QString& storePath, const RestoreOptions& options)
+    BackupFormat::PlainSource plain, const QString& storePath, const RestoreOptions& options)
 {
     IncomingStore incoming;
     const bool inMemory = storePath.isEmpty() || storePath == QStringLiteral(":memory:");
@@ -481,8 +481,8 @@ BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreCont
     return outcome;
 }
 
-BackupResult<RestoreOutcome> restoreFile(
-    QByteArrayView plain, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options)
+BackupResult<RestoreOutcome> restoreFile(BackupFormat::PlainSource plain, StoreContext& context,
+    UserDefaults& defaults, const RestoreOptions& options)
 {
     if (const auto refused = prepareRestore(context)) return std::unexpected(*refused);
     const auto incoming = makeIncoming(plain, context.path(), options);
@@ -511,7 +511,7 @@ BackupResult<RestoreOutcome> replaceDamaged(const IncomingStore& incoming, const
 }
 
 BackupResult<RestoreOutcome> restoreOverDamaged(
-    QByteArrayView plain, const QString& storePath, UserDefaults& defaults, const QDateTime& now)
+    BackupFormat::PlainSource plain, const QString& storePath, UserDefaults& defaults, const QDateTime& now)
 {
     const auto incoming = makeIncoming(plain, storePath, {QString(), now, true});
     if (!incoming) return std::unexpected(incoming.error());

@@ -70,8 +70,9 @@ struct IncomingStore {
     std::shared_future<std::expected<QString, StoreCopyError>> safetyCopy;
 };
 
-// The restore of a backup file's plain bytes (opened first when sealed) in three steps, so that the
-// long one runs off the interface. The result is the one restore() gives for the same document.
+// The restore of a backup file's plain form (opened first when sealed; a plain file read in pieces) in
+// three steps, so that the long one runs off the interface. The result is the one restore() gives for the
+// same document.
 // 1. On the context's thread: saves the context.
 std::optional<BackupError> prepareRestore(StoreContext& context);
 // 2. On any thread (it touches no context): the safety copy of the store file into the copies folder
@@ -81,15 +82,15 @@ std::optional<BackupError> prepareRestore(StoreContext& context);
 // time, the to-one sides linked by the records' ids at the end (the first record of an id wins). Any
 // failure (a damaged or refused file, a full disk) removes the new file; the store is not touched.
 BackupResult<IncomingStore> makeIncoming(
-    QByteArrayView plain, const QString& storePath, const RestoreOptions& options);
+    BackupFormat::PlainSource plain, const QString& storePath, const RestoreOptions& options);
 // 3. On the context's thread: the new store's content replaces the context's in one transaction,
 // committed once the safety copy's check says it is good, and the context reloads (no entity of before
 // stays in it); then what restore() does after its save.
 BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreContext& context,
     UserDefaults& defaults, const RestoreOptions& options);
 // The three in a row.
-BackupResult<RestoreOutcome> restoreFile(
-    QByteArrayView plain, StoreContext& context, UserDefaults& defaults, const RestoreOptions& options);
+BackupResult<RestoreOutcome> restoreFile(BackupFormat::PlainSource plain, StoreContext& context,
+    UserDefaults& defaults, const RestoreOptions& options);
 
 // The restore for a store file that cannot be opened (damaged, not a store of this program, or one that
 // cannot be brought to the current version): the new store made beside it (makeIncoming, no copy) is
@@ -100,7 +101,7 @@ BackupResult<RestoreOutcome> restoreFile(
 BackupResult<RestoreOutcome> replaceDamaged(const IncomingStore& incoming, const QString& storePath,
     UserDefaults& defaults, const QDateTime& now, StoreCopies::Replacing when = StoreCopies::Replacing::now);
 BackupResult<RestoreOutcome> restoreOverDamaged(
-    QByteArrayView plain, const QString& storePath, UserDefaults& defaults, const QDateTime& now);
+    BackupFormat::PlainSource plain, const QString& storePath, UserDefaults& defaults, const QDateTime& now);
 
 // The sentence shown for a failed restore. A failed restore leaves the data as they were, and the
 // sentence says so without naming a copy that may not exist.

@@ -2,6 +2,7 @@
 // over other data after its password.
 #include "Data/views/BackupSheets.h"
 
+#include "BackupTestData.h"
 #include "Data/BackupService.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/UserDefaults.h"
@@ -144,7 +145,8 @@ TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
     MemoryDefaults defaults;
     AppNavigation navigation({}, defaults);
     navigation.setSelectedDocumentID(QUuid::createUuid());
-    RestoreSheet restore({QUuid::createUuid(), bytes, QStringLiteral("Tavolin sauvegarde.tavolinbackup")},
+    RestoreSheet restore({QUuid::createUuid(), tavolin::testing::chosenFile(bytes),
+                             QStringLiteral("Tavolin sauvegarde.tavolinbackup")},
         *target, defaults, &navigation);
     restore.show();
     ASSERT_NE(restore.passwordField(), nullptr);
@@ -199,7 +201,8 @@ TEST(BackupSheets, APlainFileThatIsNoBackupShowsOnlyWhy)
     auto context = StoreContext::inMemory();
     MemoryDefaults defaults;
     RestoreSheet sheet(
-        {QUuid::createUuid(), QByteArray("hello"), QStringLiteral("notes.txt")}, *context, defaults, nullptr);
+        {QUuid::createUuid(), tavolin::testing::chosenFile("hello"), QStringLiteral("notes.txt")}, *context,
+        defaults, nullptr);
     QSignalSpy loaded(&sheet, &RestoreSheet::loadFinished);
     sheet.show();
     EXPECT_EQ(sheet.passwordField(), nullptr);
@@ -260,9 +263,10 @@ TEST(BackupSheets, AFailedSafetyCopyIsToldAsItIs)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     MemoryDefaults defaults;
-    RestoreSheet sheet({QUuid::createUuid(), *plain, QStringLiteral("copie.tavolinbackup")},
+    RestoreSheet sheet(
+        {QUuid::createUuid(), tavolin::testing::chosenFile(*plain), QStringLiteral("copie.tavolinbackup")},
         BackupRestorer{[&] { return BackupService::prepareRestore(*target); },
-            [&](const QByteArray& plain) {
+            [&](BackupFormat::PlainSource plain) {
                 return BackupService::makeIncoming(plain, store, {blocker.fileName()});
             },
             [&](const BackupService::IncomingStore& incoming) {

@@ -2,6 +2,7 @@
 
 #include "../Store/RawStore.h"
 #include "Data/BackupFile.h"
+#include "Data/ChosenBackup.h"
 #include "Foundation/AccountOverride.h"
 #include "Foundation/CompanyLanguageTexts.h"
 #include "Foundation/DocumentLine.h"
@@ -11,8 +12,10 @@
 #include "Store/StoreContext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -236,6 +239,16 @@ QString unusualStore(const QString& folder)
          })
         executeRaw(path, sql);
     return path;
+}
+
+std::shared_ptr<const ChosenBackup> chosenFile(const QByteArray& bytes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chosen.tavolinbackup"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return nullptr;
+    file.close();
+    return ChosenBackup::open(path);
 }
 
 } // namespace tavolin::testing

@@ -8,8 +8,10 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QVariant>
+#include <memory>
 
 namespace tavolin {
+class ChosenBackup;
 class StoreContext;
 }
 
@@ -34,5 +36,8 @@ QByteArray plainFile(const QByteArray& json);
 // The smallest document the reader takes.
 QJsonObject minimalDocument();
 QByteArray fileOf(const QJsonObject& root);
+
+// A chosen file holding `bytes`, as the file chooser's choice gives it (kept open; its folder is gone).
+std::shared_ptr<const ChosenBackup> chosenFile(const QByteArray& bytes);
 
 } // namespace tavolin::testing

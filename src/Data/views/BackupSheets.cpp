@@ -383,7 +383,7 @@ RestoreSheet::RestoreSheet(BackupFile file, StoreContext& context, UserDefaults&
                            if (navigation) navigation->setSelectedDocumentID(std::nullopt);
                            return BackupService::prepareRestore(context);
                        },
-            [store = context.path()](const QByteArray& plain) {
+            [store = context.path()](BackupFormat::PlainSource plain) {
                 BackupService::RestoreOptions options;
                 if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
                 return BackupService::makeIncoming(plain, store, options);
@@ -401,7 +401,7 @@ RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QStri
     , m_file(std::move(file))
     , m_restorer(std::move(restorer))
     , m_replacing(replacing)
-    , m_encrypted(BackupFormat::isEncrypted(m_file.data))
+    , m_encrypted(m_file.file->isEncrypted())
 {
     setWindowTitle(L("Restaurer une sauvegarde"));
     QVBoxLayout* sheet = sheetColumn(this, QSize(sheetWidth, sheetHeight));
@@ -552,8 +552,21 @@ void RestoreSheet::load()
         rebuild();
         Q_EMIT loadFinished();
     });
-    watcher->setFuture(QtConcurrent::run(workerPool(), [data = m_file.data, password]() -> Loaded {
-        auto plain = BackupFormat::open(data, password);
+    watcher->setFuture(QtConcurrent::run(workerPool(), [file = m_file.file, encrypted = m_encrypted, password]() -> Loaded {
+        if (!encrypted) {
+            // Read in pieces, here and again by the restore: the file is never held whole.
+            const auto reading = file->reading();
+            auto header = BackupFormat::preview(*reading);
+            if (header && !file->unchanged())
+                return {QByteArray(), std::unexpected(BackupError{BackupError::damaged})};
+            return {QByteArray(), std::move(header)};
+        }
+        if (password.isEmpty())
+            return {QByteArray(), std::unexpected(BackupError{BackupError::passwordRequired})};
+        // The container is opened whole.
+        const auto sealed = file->readAll();
+        if (!sealed) return {QByteArray(), std::unexpected(sealed.error())};
+        auto plain = BackupFormat::open(*sealed, password);
         if (!plain) return {QByteArray(), std::unexpected(plain.error())};
         auto header = BackupFormat::preview(*plain);
         return {std::move(*plain), std::move(header)};
@@ -597,7 +610,18 @@ void RestoreSheet::restore()
         Q_EMIT restoreFinished();
     });
     m_restoring->setFuture(
-        QtConcurrent::run(workerPool(), [make = m_restorer.make, plain = m_plain] { return make(plain); }));
+        QtConcurrent::run(workerPool(), [make = m_restorer.make, file = m_file.file, encrypted = m_encrypted,
+                              plain = m_plain]() -> BackupResult<BackupService::IncomingStore> {
+            if (encrypted) return make(plain);
+            const auto reading = file->reading();
+            auto made = make(*reading);
+            // Written since it was chosen: what was read is not what the preview showed, nor whole.
+            if (made && !file->unchanged()) {
+                StoreCopies::removeStoreFiles(made->path);
+                return std::unexpected(BackupError{BackupError::damaged});
+            }
+            return made;
+        }));
 }
 
 // MARK: - Presenter
@@ -661,11 +685,10 @@ void BackupPresenter::chooseFile()
 
 void BackupPresenter::choose(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
     BackupFile chosen;
-    chosen.data = file.readAll();
-    if (file.error() != QFileDevice::NoError) return;
+    // Kept open from here on: a file put in its place or renamed meanwhile changes nothing of the restore.
+    chosen.file = ChosenBackup::open(path);
+    if (!chosen.file) return;
     chosen.name = QFileInfo(path).fileName();
     BackupCenter::shared().setFile(std::move(chosen));
 }
@@ -688,7 +711,7 @@ void BackupPresenter::showRestore()
                                return BackupError{BackupError::store, {}, -1, {},
                                    L("Relancez Tavolin pour ouvrir les données restaurées avant d'en restaurer d'autres.")};
                            },
-                [store = m_damagedStore](const QByteArray& plain) {
+                [store = m_damagedStore](BackupFormat::PlainSource plain) {
                     return BackupService::makeIncoming(
                         plain, store, {QString(), QDateTime::currentDateTimeUtc(), true});
                 },

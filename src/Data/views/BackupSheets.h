@@ -4,6 +4,7 @@
 
 #include "Data/BackupFile.h"
 #include "Data/BackupService.h"
+#include "Data/ChosenBackup.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -29,10 +30,10 @@ class StagedFile;
 class StoreContext;
 class UserDefaults;
 
-// A file chosen for a restore: a new id for every choice, its bytes and its name.
+// A file chosen for a restore: a new id for every choice, the file kept open, and its name.
 struct BackupFile {
     QUuid id = QUuid::createUuid();
-    QByteArray data;
+    std::shared_ptr<const ChosenBackup> file; // never null
     QString name;
 };
 
@@ -127,7 +128,7 @@ struct BackupRestorer {
     // Before the worker: refuses at once, or saves what must be saved first (may be empty).
     std::function<std::optional<BackupError>()> prepare;
     // On the worker: touches no context.
-    std::function<BackupResult<BackupService::IncomingStore>(const QByteArray& plain)> make;
+    std::function<BackupResult<BackupService::IncomingStore>(BackupFormat::PlainSource plain)> make;
     // Back on the interface's thread: puts the new store in place (and removes its file, whatever happens).
     std::function<BackupResult<BackupService::RestoreOutcome>(const BackupService::IncomingStore&)> finish;
 };
@@ -189,7 +190,9 @@ private:
     bool m_encrypted = false;
     bool m_working = false;
     std::optional<BackupDocument> m_backup; // the header and counts, no records
-    QByteArray m_plain; // the file's plain form, read again by the restore
+    // A sealed file's plain form, opened by the preview and read again by the restore; a plain file is
+    // read from the file by each of them, never held.
+    QByteArray m_plain;
     QFutureWatcher<BackupResult<BackupService::IncomingStore>>* m_restoring = nullptr;
     std::optional<BackupService::RestoreOutcome> m_outcome;
     std::optional<QString> m_errorText;
@@ -222,7 +225,7 @@ public:
     // The store file could not be opened and no backup should take its place: asked for a restore, the
     // window says why instead of opening the file chooser.
     void refuseRestore(const QString& why);
-    // Reads a chosen file into the center; a file that cannot be read is ignored.
+    // Hands a chosen file, kept open, to the center; a file that cannot be opened is ignored.
     void choose(const QString& path);
     BackupSaveSheet* saveSheet() const { return m_saveSheet; }
     RestoreSheet* restoreSheet() const { return m_restoreSheet; }
