@@ -709,13 +709,26 @@ QHash<QUuid, QUuid> versionSourceMap(StoreContext& context)
     return map;
 }
 
+namespace {
+
+// Only a numbered quote made from another one has a version before it: for any other document the
+// store's quotes are not read (a pass over every document, each time one of them was saved).
+bool mayBeRevisedQuote(const Document& document)
+{
+    return tavolin::kind(document) == DocumentKind::quote && document.number() && document.sourceID();
+}
+
+} // namespace
+
 int versionNumber(const Document& document, StoreContext& context)
 {
+    if (!mayBeRevisedQuote(document)) return 1;
     return QuoteVersions::of(context).number(document);
 }
 
 Document* previousVersion(const Document& document, StoreContext& context)
 {
+    if (!mayBeRevisedQuote(document)) return nullptr;
     return QuoteVersions::of(context).previous(document);
 }
 
