@@ -4,6 +4,7 @@
 // in turn ("d", "du", "dup", "du").
 #pragma once
 
+#include "FreezeMeter.h"
 #include "Parties/views/ClientsView.h"
 #include "Parties/views/PartiesViewSupport.h"
 #include "RealisticStore.h"

@@ -279,6 +279,8 @@ void ListedClientReader::take(FileList list)
 bool ListedClientReader::readFile(AppLanguage language)
 {
     if (takeAhead(language)) return true;
+    // The worker met a file it could not read: not read again here.
+    if (std::exchange(m_aheadFailed, false)) return false;
     std::optional<FileList> list = readFileList(file(), language);
     if (!list) return false;
     take(std::move(*list));
@@ -337,7 +339,9 @@ std::optional<ListedClientReader::FileList> ListedClientReader::dropAhead()
 
 bool ListedClientReader::takeAhead(AppLanguage language)
 {
+    const bool asked = m_ahead;
     std::optional<FileList> list = dropAhead();
+    m_aheadFailed = asked && !list && m_aheadEpoch == m_fileEpoch;
     // Read before the file changed, or in another language: read again.
     if (!list || m_aheadEpoch != m_fileEpoch || list->language != language) {
         if (list) releaseOffThread(std::move(*list));

@@ -151,6 +151,7 @@ private:
     // Moves forward when the file may hold other clients than a read under way saw.
     quint64 m_fileEpoch = 0;
     quint64 m_aheadEpoch = 0;
+    bool m_aheadFailed = false;
 };
 
 } // namespace tavolin

@@ -482,7 +482,8 @@ TEST(ShellWindow, AReadOfTheStoreThatFailsIsShownOnceInTheWindow)
     };
     for (int visit = 0; visit < 2; ++visit) {
         program.app->navigation()->setSection(AppSection::clients);
-        QApplication::processEvents();
+        // The clients are read on a worker, then from the context when the file fails.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlerts().isEmpty(); }, 5000));
         QApplication::processEvents();
         EXPECT_EQ(shownAlerts(), QStringList{QStringLiteral("La lecture des données a échoué.")})
             << "visit " << visit;

@@ -320,6 +320,8 @@ TEST(ClientsScreenOnAFile, TheClientsComeFromAWorkerAndAClientMadeMeanwhileStays
             names.append(client->name());
         EXPECT_EQ(names.contains(QStringLiteral("Zinguerie Roux")), makeOneMeanwhile);
         EXPECT_TRUE(names.contains(QStringLiteral("Café du Port")));
-        if (makeOneMeanwhile) ASSERT_TRUE(context->save().has_value());
+        if (makeOneMeanwhile) {
+            ASSERT_TRUE(context->save().has_value());
+        }
     }
 }

@@ -362,7 +362,9 @@ TEST(ListedClients, AReadAheadOnAWorkerGivesWhatTheStoreHoldsWhenTaken)
         ASSERT_TRUE(reader.readNeedsFile());
         QSignalSpy ended(&reader, &ListedClientReader::readAheadEnded);
         reader.readAhead();
-        if (test.waitForTheWorker) ASSERT_TRUE(ended.wait(5000));
+        if (test.waitForTheWorker) {
+            ASSERT_TRUE(ended.wait(5000));
+        }
         test.meanwhile(*context, path);
         const ListedClients& listed = reader.read();
         EXPECT_NE(named(listed, QString::fromUtf8(test.expectedName)), nullptr);
