@@ -254,6 +254,10 @@ TEST(LockedApp, NoMenuShortcutButtonOrVerbReachesTheDataWhileLocked)
 
     program.lock();
     ASSERT_TRUE(program.app().window()->rootView()->lockOverlay()->showsLockScreen());
+    // A save made before the lock is synced a moment after it (a checkpoint that moves the files): synced
+    // now, so that the files change below only if something reaches the data while locked.
+    program.program->context().waitForFlushOffThread();
+    program.program->context().flush();
     const QStringList filesBefore = snapshot(program.folders.root.path());
     const QSet<QWidget*> windowsBefore = shownWindows();
     const int documentsBefore = program.documents();
