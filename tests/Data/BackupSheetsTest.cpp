@@ -363,5 +363,7 @@ TEST(BackupSheets, ABackupThatCannotBeWrittenToDiskFailsWithItsMessageAndLeavesN
     EXPECT_FALSE(save.isWorking());
     EXPECT_FALSE(ExportCenter::shared().pending());
     EXPECT_EQ(temporary.left(), QStringList{QStringLiteral("pas-un-dossier")});
+    // The picture once the sheet has laid out the line that appeared, as it is painted.
+    QCoreApplication::processEvents();
     save.grab().save(galleryPath(QStringLiteral("backup-save-unwritable.png")));
 }
