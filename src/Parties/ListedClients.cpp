@@ -233,8 +233,7 @@ bool ListedClientReader::readsFile() const
 {
     // Only while the context holds no client: the file then has them all as they are.
     if (m_fileFailed || m_context.revision(Client::staticKind) != 0) return false;
-    const QString path = m_context.path();
-    return path != u":memory:" && QFileInfo::exists(path);
+    return storeFileExists();
 }
 
 std::optional<ListedClientReader::FileList> ListedClientReader::readFileList(
@@ -290,11 +289,12 @@ bool ListedClientReader::readFile(AppLanguage language)
 bool ListedClientReader::readNeedsFile() const
 {
     if (m_context.revision(Client::staticKind) != 0) return false;
-    if (m_reloaded) return readsFileAfterReload();
+    // A reload forgets a file that failed: the next read tries the file again.
+    if (m_reloaded) return storeFileExists();
     return readsFile() && (!m_fileRead || m_language != AppLanguage::current());
 }
 
-bool ListedClientReader::readsFileAfterReload() const
+bool ListedClientReader::storeFileExists() const
 {
     const QString path = m_context.path();
     return path != u":memory:" && QFileInfo::exists(path);

@@ -109,7 +109,7 @@ private:
     };
     static std::optional<FileList> readFileList(StoreReader& reader, AppLanguage language);
     bool readsFile() const;
-    bool readsFileAfterReload() const;
+    bool storeFileExists() const;
     bool readFile(AppLanguage language);
     // Waits for the read under way and takes its entries when they still hold.
     bool takeAhead(AppLanguage language);

@@ -51,8 +51,8 @@ namespace tavolin {
 namespace {
 constexpr int sheetWidth = 600;
 
-// The sheets' reading of the open invoices runs here, not on the shared pool: the window's painting
-// hands work to the shared pool's threads and would wait for a long read to end.
+// The sheets' reading of the open invoices runs here, not on the worker pool: a sheet open for typing
+// must not wait behind the program's long reads (a whole-store pass) for its suggestions.
 Q_GLOBAL_STATIC(QThreadPool, invoiceReading)
 
 QLineEdit* lineField(const QString& text, const QString& placeholder)
