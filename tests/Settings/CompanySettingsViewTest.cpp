@@ -40,14 +40,6 @@ bool shown(QWidget* widget)
     return widget && widget->isVisibleTo(widget->window());
 }
 
-// The screen once the cards below the first screenful, built a moment after it opens, are in.
-void settleCards(CompanySettingsView& view)
-{
-    for (int turn = 0; turn < 400 && !view.form()->allCardsBuilt(); ++turn)
-        QTest::qWait(5);
-    settle();
-}
-
 struct CompanyScreen : ::testing::Test {
     void SetUp() override
     {
@@ -307,14 +299,11 @@ TEST_F(CompanyScreen, TheFirstFrameIsAlreadyLaidOut)
     before->deleteLater();
     auto* view = new CompanySettingsView(*context);
     window.place(view);
-    settleCards(*view);
+    settle();
     ASSERT_TRUE(first.geometries);
     const QList<QRect> settled = FirstFrame::of(*view);
     EXPECT_GT(settled.first().height(), view->scrollArea()->viewport()->height());
-    // The status and identity cards of the first frame stay where they are; the cards built a moment
-    // later come below them.
-    EXPECT_EQ(first.geometries->mid(1, 2), settled.mid(1, 2));
-    EXPECT_GE(settled[3].top(), settled[2].bottom());
+    EXPECT_EQ(*first.geometries, settled);
 }
 
 TEST_F(CompanyScreen, TheAccountingCardOpensTheChartOfAccounts)
@@ -324,7 +313,7 @@ TEST_F(CompanyScreen, TheAccountingCardOpensTheChartOfAccounts)
     ShellLikeWindow window(QSize(1100, 800));
     auto* view = new CompanySettingsView(*context);
     window.place(view);
-    settleCards(*view);
+    settle();
     CompanyForm* form = view->form();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("company-replacedAccounts")), nullptr);
@@ -415,40 +404,4 @@ TEST_F(CompanyScreen, GalleryOfAMicroEntrepreneurWithItsContributionRows)
         view->form()->grab().save(
             tavolin::testing::galleryPath(QStringLiteral("settings-company-micro-%1.png").arg(width)));
     }
-}
-
-TEST_F(CompanyScreen, TheCardsBelowTheFirstScreenfulComeAMomentLaterWithTheCompanyAsItIsThen)
-{
-    ShellLikeWindow window(QSize(1100, 800));
-    auto* view = new CompanySettingsView(*context);
-    window.place(view);
-    CompanyForm* form = view->form();
-    ASSERT_NE(form, nullptr);
-    // The screen opens on the status and identity cards; the contact card is not built yet.
-    EXPECT_NE(form->findChild<QLineEdit*>(QStringLiteral("company-name")), nullptr);
-    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("company-country")), nullptr);
-    EXPECT_FALSE(form->allCardsBuilt());
-    EXPECT_FALSE(shown(form->findChild<QWidget*>(QStringLiteral("card-contact"))));
-    // A change made meanwhile is what the card shows once it is built.
-    company->setCountry(QStringLiteral("Belgique"));
-    for (int turn = 0; turn < 400 && !form->allCardsBuilt(); ++turn)
-        QTest::qWait(5);
-    ASSERT_TRUE(form->allCardsBuilt());
-    auto* country = form->findChild<QLineEdit*>(QStringLiteral("company-country"));
-    ASSERT_NE(country, nullptr);
-    EXPECT_EQ(country->text(), QStringLiteral("Belgique"));
-    EXPECT_TRUE(shown(form->findChild<QWidget*>(QStringLiteral("card-contact"))));
-    EXPECT_TRUE(shown(form->findChild<QWidget*>(QStringLiteral("card-conditions"))));
-}
-
-TEST_F(CompanyScreen, AFieldAskedForBeforeItsCardIsBuiltIsThereAndFocused)
-{
-    ShellLikeWindow window(QSize(1100, 800));
-    auto* view = new CompanySettingsView(*context);
-    window.place(view);
-    ASSERT_FALSE(view->form()->allCardsBuilt());
-    EXPECT_TRUE(view->focusField(CompanyField::address));
-    EXPECT_TRUE(view->form()->allCardsBuilt());
-    settle();
-    EXPECT_EQ(QApplication::focusWidget(), view->form()->control(QStringLiteral("addressLine1")));
 }

@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -100,13 +99,11 @@ void CompanyFormCard::build()
         widget->deleteLater();
     }
     m_builtShape = shape();
-    m_built = true;
     fill();
 }
 
 void CompanyFormCard::rebuildIfChanged()
 {
-    if (!m_built) return;
     if (shape() == m_builtShape) {
         refresh();
         return;
@@ -298,53 +295,16 @@ CompanyForm::CompanyForm(Company& company, StoreContext& context, QWidget* paren
     add(makeAccountingCard(*this), QStringLiteral("accounting"));
     add(makeConditionsCard(*this), QStringLiteral("conditions"));
 
-    // The status and identity cards fill the first screenful; the others, below, are built a moment
-    // later, one per turn of the event loop, and appear under what is shown without moving it: the
-    // screen opens without laying out every field of the form at once.
-    constexpr qsizetype builtAtOnce = 2;
-    for (qsizetype index = 0; index < m_cards.size(); ++index) {
-        if (index < builtAtOnce) {
-            buildCard(m_cards[index]);
-        } else {
-            m_cards[index]->hide();
-            m_waiting.append(m_cards[index]);
-        }
+    for (CompanyFormCard* card : m_cards) {
+        card->build();
+        card->refresh();
     }
-    if (!m_waiting.isEmpty()) QTimer::singleShot(1, this, &CompanyForm::buildNextWaiting);
     m_regime = QVariantList{company.legalFormRaw(), company.activityCategoryRaw(), company.vatFranchise()};
     refreshMissingLine();
 }
 
-void CompanyForm::buildCard(CompanyFormCard* card)
+CompanyFormCard* CompanyForm::card(const QString& name) const
 {
-    // Shown first: a card that has nothing to show for this company hides itself as it is built.
-    card->show();
-    card->build();
-    card->refresh();
-    if (!card->isVisible()) return;
-    // Rows put into a shown card would show only at the next turn of the event loop: a card built
-    // on demand (a field asked for) has them at once.
-    for (QWidget* row : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!row->isWindow() && !row->testAttribute(Qt::WA_WState_ExplicitShowHide)) row->show();
-    }
-}
-
-void CompanyForm::buildNextWaiting()
-{
-    if (m_waiting.isEmpty()) return;
-    buildCard(m_waiting.takeFirst());
-    if (!m_waiting.isEmpty()) QTimer::singleShot(1, this, &CompanyForm::buildNextWaiting);
-}
-
-void CompanyForm::buildRemainingCards()
-{
-    while (!m_waiting.isEmpty())
-        buildCard(m_waiting.takeFirst());
-}
-
-CompanyFormCard* CompanyForm::card(const QString& name)
-{
-    buildRemainingCards();
     for (CompanyFormCard* card : m_cards) {
         if (card->objectName() == QStringLiteral("card-") + name) return card;
     }
@@ -471,16 +431,14 @@ std::expected<void, StoreError> CompanyForm::save()
     return saved;
 }
 
-QWidget* CompanyForm::control(const QString& name)
+QWidget* CompanyForm::control(const QString& name) const
 {
-    buildRemainingCards();
     return findChild<QWidget*>(controlName(name));
 }
 
 bool CompanyForm::focusField(CompanyField field)
 {
-    // Rows laid out again by a pending change, and the cards still waiting, are in place first.
-    buildRemainingCards();
+    // Rows laid out again by a pending change are in place first.
     for (CompanyFormCard* card : m_cards)
         card->rebuildIfChanged();
     QWidget* target = control(CompanySettings::focusTarget(field, m_company.addressLine1()));

@@ -37,10 +37,8 @@ public:
     void build();
     // Follows the company without laying out again.
     virtual void refresh() { }
-    // Lays out again when the shape changed since the last build, the focused field kept; a card not
-    // built yet waits for its turn.
+    // Lays out again when the shape changed since the last build, the focused field kept.
     void rebuildIfChanged();
-    bool isBuilt() const { return m_built; }
 
 protected:
     virtual void fill() = 0;
@@ -48,7 +46,6 @@ protected:
 
 private:
     QVariant m_builtShape;
-    bool m_built = false;
 };
 
 class CompanyForm : public QWidget {
@@ -90,16 +87,12 @@ public:
 
     // Brings the field of `field` into view and gives it the focus; false when the form has none.
     bool focusField(CompanyField field);
-    // A control of the form by its name ("siren", "vatNumber"...), every card built first.
-    QWidget* control(const QString& name);
+    // A control of the form by its name ("siren", "vatNumber"...).
+    QWidget* control(const QString& name) const;
     QLabel* missingLine() const { return m_missing; }
     BrandsCard* brandsCard() const { return m_brands; }
     QList<CompanyFormCard*> cards() const { return m_cards; }
-    CompanyFormCard* card(const QString& name);
-    // The cards below the first screenful are built one per turn of the event loop after the form
-    // opens; this builds those still waiting now.
-    void buildRemainingCards();
-    bool allCardsBuilt() const { return m_waiting.isEmpty(); }
+    CompanyFormCard* card(const QString& name) const;
 
     // Line fields bound to a text property of the company.
     using Getter = QString (Company::*)() const;
@@ -114,13 +107,10 @@ Q_SIGNALS:
 private:
     void refreshMissingLine();
     void presentStatusConfirmation();
-    void buildCard(CompanyFormCard* card);
-    void buildNextWaiting();
 
     Company& m_company;
     StoreContext& m_context;
     QList<CompanyFormCard*> m_cards;
-    QList<CompanyFormCard*> m_waiting; // in order, not built yet
     BrandsCard* m_brands = nullptr;
     QWidget* m_missingRow = nullptr;
     QLabel* m_missing = nullptr;
