@@ -31,11 +31,10 @@ LockedPieceBanner::LockedPieceBanner(const PeriodClosure& closure, const std::op
     first->addWidget(lock, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    QLabel* titleLabel = makeLabel(title(closure), 12.5, QFont::Bold, Palette::primary());
-    titleLabel->setWordWrap(true);
+    QLabel* titleLabel = makeWrappedLabel(title(closure), 12.5, QFont::Bold, Palette::primary());
     texts->addWidget(titleLabel);
-    QLabel* detailLabel = makeLabel(detail.value_or(defaultDetail(closure)), 11.5, QFont::Normal, Palette::secondary());
-    detailLabel->setWordWrap(true);
+    QLabel* detailLabel = makeWrappedLabel(
+        detail.value_or(defaultDetail(closure)), 11.5, QFont::Normal, Palette::secondary());
     detailLabel->setObjectName(QStringLiteral("bannerDetail"));
     texts->addWidget(detailLabel);
     first->addLayout(texts, 1);

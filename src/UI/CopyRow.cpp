@@ -41,12 +41,10 @@ CopyRow::CopyRow(
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 7, 10, 7);
     row->setSpacing(10);
-    auto* labelText = makeLabel(label, 12, QFont::DemiBold, Palette::secondary(), this);
+    auto* labelText = makeWrappedLabel(label, 12, QFont::DemiBold, Palette::secondary(), this);
     labelText->setFixedWidth(labelWidth);
-    labelText->setWordWrap(true);
     row->addWidget(labelText, 0, Qt::AlignTop);
-    auto* valueText = makeLabel(value, 13, QFont::Normal, Palette::primary(), this);
-    valueText->setWordWrap(true);
+    auto* valueText = makeWrappedLabel(value, 13, QFont::Normal, Palette::primary(), this);
     row->addWidget(valueText, 1, Qt::AlignTop);
     auto* hint = new QWidget(this);
     auto* hintRow = new QHBoxLayout(hint);

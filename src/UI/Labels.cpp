@@ -4,6 +4,7 @@
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
+#include "UI/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,14 @@ namespace tavolin {
 QLabel* makeLabel(const QString& text, qreal size, int weight, const QColor& color, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    label->setFont(styleFont(size, QFont::Weight(weight)));
+    setTextColor(label, color);
+    return label;
+}
+
+QLabel* makeWrappedLabel(const QString& text, qreal size, int weight, const QColor& color, QWidget* parent)
+{
+    auto* label = new WrappingLabel(text, parent);
     label->setFont(styleFont(size, QFont::Weight(weight)));
     setTextColor(label, color);
     return label;

@@ -12,6 +12,9 @@ namespace tavolin {
 // A label in the style font.
 QLabel* makeLabel(
     const QString& text, qreal size, int weight, const QColor& color, QWidget* parent = nullptr);
+// The same, word-wrapped: a `WrappingLabel`, which keeps the heights its text takes.
+QLabel* makeWrappedLabel(
+    const QString& text, qreal size, int weight, const QColor& color, QWidget* parent = nullptr);
 
 // A one-line text cut with "…" when its place is too narrow for it, the whole text then being its
 // tooltip. Stored texts are shown as they are, never read as markup.

@@ -59,10 +59,8 @@ SwitchToggle::SwitchToggle(const QString& title, const QString& help, bool on, Q
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    m_title = makeLabel(title, 14, QFont::DemiBold, Palette::primary());
-    m_title->setWordWrap(true);
-    m_help = makeLabel(help, 12, QFont::Normal, Palette::secondary());
-    m_help->setWordWrap(true);
+    m_title = makeWrappedLabel(title, 14, QFont::DemiBold, Palette::primary());
+    m_help = makeWrappedLabel(help, 12, QFont::Normal, Palette::secondary());
     m_help->setVisible(!help.isEmpty());
     texts->addWidget(m_title);
     texts->addWidget(m_help);

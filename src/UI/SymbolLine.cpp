@@ -17,8 +17,7 @@ QWidget* symbolLine(const QString& symbol, const QString& text, const QColor& co
     auto* icon = new QLabel;
     icon->setPixmap(symbolPixmap(symbol, color, int(size + 1), 2));
     row->addWidget(icon, 0, Qt::AlignTop);
-    QLabel* label = makeLabel(text, size, weight, color);
-    label->setWordWrap(true);
+    QLabel* label = makeWrappedLabel(text, size, weight, color);
     label->setTextFormat(Qt::PlainText);
     row->addWidget(label, 1);
     return line;

@@ -120,8 +120,8 @@ void ClosureCard::rebuild()
     const bool anyClosure = !ledger.closures().isEmpty();
     m_column->addWidget(symbolLine(anyClosure ? QStringLiteral("lock.fill") : QStringLiteral("lock.open.fill"),
         ClosureCardModel::stateText(ledger), anyClosure ? Palette::violet() : Palette::secondary(), 12.5, QFont::DemiBold));
-    QLabel* explanation = makeLabel(ClosureCardModel::explanation(ledger.basis()), 11.5, QFont::Normal, Palette::secondary());
-    explanation->setWordWrap(true);
+    QLabel* explanation = makeWrappedLabel(
+        ClosureCardModel::explanation(ledger.basis()), 11.5, QFont::Normal, Palette::secondary());
     m_column->addWidget(explanation);
     if (const std::optional<QString> advice = ClosureCardModel::declarationAdvice(m_company, ledger, m_today))
         m_column->addWidget(symbolLine(QStringLiteral("calendar.badge.exclamationmark"), *advice, Palette::red(), 12, QFont::DemiBold));
@@ -151,9 +151,8 @@ void ClosureCard::rebuild()
         row->addStretch(1);
         m_column->addLayout(row);
     } else {
-        QLabel* none = makeLabel(L("Aucune date à clôturer pour l'instant : la prochaine clôture sera possible après la fin du mois en cours."),
+        QLabel* none = makeWrappedLabel(L("Aucune date à clôturer pour l'instant : la prochaine clôture sera possible après la fin du mois en cours."),
             12, QFont::Normal, Palette::secondary());
-        none->setWordWrap(true);
         m_column->addWidget(none);
     }
 

@@ -143,8 +143,7 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
     form->addLayout(m_bannerSlot);
     refreshBanner();
 
-    m_error = makeLabel(QString(), 12, QFont::Normal, Palette::red());
-    m_error->setWordWrap(true);
+    m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->hide();
     form->addWidget(m_error);
 
@@ -239,8 +238,7 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
     });
     attachment->addWidget(m_attach);
     form->addLayout(attachment);
-    m_readingNote = makeLabel(QString(), 12, QFont::Normal, Palette::orange());
-    m_readingNote->setWordWrap(true);
+    m_readingNote = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::orange());
     m_readingNote->hide();
     form->addWidget(m_readingNote);
 }
@@ -283,9 +281,9 @@ void ExpenseEditor::refreshBanner()
         actions.append(button);
     }
     if (isLockedUnpaid(m_ledger, m_expense)) {
-        QLabel* hint = makeLabel(L("Encore à payer : « Marquer payée » reste possible, à une date ouverte."), 11.5,
-            QFont::Normal, Palette::secondary());
-        hint->setWordWrap(true);
+        QLabel* hint
+            = makeWrappedLabel(L("Encore à payer : « Marquer payée » reste possible, à une date ouverte."),
+                11.5, QFont::Normal, Palette::secondary());
         actions.append(hint);
     }
     m_bannerSlot->addWidget(new LockedPieceBanner(*closure, detail, actions));

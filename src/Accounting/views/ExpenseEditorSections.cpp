@@ -157,8 +157,7 @@ QWidget* ExpenseEditor::buildAmountSection()
     column->addWidget(split);
 
     column->addWidget(registerNote(QString(), QStringLiteral("info.circle.fill"), Palette::secondary(), 11.5, &m_categoryHint));
-    m_mixedUse = makeLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
-    m_mixedUse->setWordWrap(true);
+    m_mixedUse = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
     column->addWidget(m_mixedUse);
     return section;
 }
@@ -248,8 +247,7 @@ QWidget* ExpenseEditor::buildPayableSection()
     connect(markPaid, &QPushButton::clicked, this, [this] { markAsPaid(m_payDate); });
     payRow->addWidget(markPaid);
     unpaid->addLayout(payRow);
-    m_basisNote = makeLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
-    m_basisNote->setWordWrap(true);
+    m_basisNote = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
     unpaid->addWidget(m_basisNote);
     column->addWidget(m_unpaidRow);
     m_paidLabel = makeLabel(QString(), 12, QFont::DemiBold, Palette::green());
@@ -373,8 +371,7 @@ QWidget* ExpenseEditor::buildAssetSection()
     durationRow->addWidget(longer);
     row->addWidget(new RegularWidth(190, new PremiumFieldBox(L("Durée"), QStringLiteral("hourglass"), Palette::orange(), durationContent)));
     fields->addWidget(row);
-    m_preview = makeLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
-    m_preview->setWordWrap(true);
+    m_preview = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
     fields->addWidget(m_preview);
     column->addWidget(m_assetFields);
     column->addWidget(registerNote(L("Plus de 500 € HT : un bien durable (ordinateur, mobilier…) s'immobilise et s'amortit ; en dessous, ou pour une charge courante, la dépense se déduit tout de suite."),

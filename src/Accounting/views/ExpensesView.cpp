@@ -124,15 +124,13 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
         {m_categoryPicker, m_yearSelector, m_exportMenu, import, plus});
     column->addWidget(m_header);
 
-    m_error = makeLabel(QString(), 12, QFont::Normal, Palette::red());
-    m_error->setWordWrap(true);
+    m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->setContentsMargins(sideMargin, 0, sideMargin, 6);
     m_error->hide();
     column->addWidget(m_error);
 
-    m_filesBeingRead = makeLabel(QString(), 12, QFont::Normal, Palette::secondary());
+    m_filesBeingRead = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::secondary());
     m_filesBeingRead->setObjectName(QStringLiteral("filesBeingRead"));
-    m_filesBeingRead->setWordWrap(true);
     m_filesBeingRead->setContentsMargins(sideMargin, 0, sideMargin, 6);
     m_filesBeingRead->hide();
     column->addWidget(m_filesBeingRead);
@@ -142,9 +140,9 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     filterLayout->setContentsMargins(16, 0, 16, 10);
     column->addWidget(m_filterRow);
 
-    QLabel* hint = makeLabel(L("Glissez un justificatif (PDF, photo) ou une facture électronique (Factur-X, UBL, CII) sur cette fenêtre : la dépense est créée, remplie si la facture est électronique."),
+    QLabel* hint = makeWrappedLabel(
+        L("Glissez un justificatif (PDF, photo) ou une facture électronique (Factur-X, UBL, CII) sur cette fenêtre : la dépense est créée, remplie si la facture est électronique."),
         11.5, QFont::Normal, Palette::secondary());
-    hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
     hint->setContentsMargins(sideMargin, 0, sideMargin, 8);
     column->addWidget(hint);

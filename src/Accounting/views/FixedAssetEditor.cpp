@@ -117,9 +117,8 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
                 L("Coût, dates, durée et part professionnelle ne se modifient plus et le bien ne se retire plus du registre. La cession reste possible, à une date ouverte."),
                 {}));
     }
-    m_error = makeLabel(QString(), 12, QFont::Normal, Palette::red());
+    m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->setObjectName(QStringLiteral("assetError"));
-    m_error->setWordWrap(true);
     m_error->hide();
     form->addWidget(m_error);
 
@@ -150,11 +149,10 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     m_lateNote = new LateEntryNote(asset.acquisitionDate());
     form->addWidget(m_lateNote);
 
-    QLabel* help = makeLabel(m_editing.boughtThroughExpense()
+    QLabel* help = makeWrappedLabel(m_editing.boughtThroughExpense()
             ? L("Bien acheté par une dépense : son prix de revient vient de la dépense (hors TVA si vous la récupérez) et la dépense n'est plus déduite en charge.")
             : L("Prix de revient : prix d'achat et frais, hors TVA si vous la récupérez, TVA comprise sinon. Durée d'usage à vérifier pour votre bien."),
         11.5, QFont::Normal, Palette::secondary());
-    help->setWordWrap(true);
     fitWrapped(help, formWidth);
     form->addWidget(help);
 
@@ -259,9 +257,8 @@ QWidget* FixedAssetEditor::buildDisposal()
     });
     row->addWidget(new PremiumFieldBox(L("Prix de cession (€)"), QStringLiteral("eurosign"), Palette::green(), m_price));
     fields->addWidget(row);
-    m_summary = makeLabel(QString(), 12, QFont::Normal, Palette::secondary());
+    m_summary = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::secondary());
     m_summary->setObjectName(QStringLiteral("disposalSummary"));
-    m_summary->setWordWrap(true);
     fields->addWidget(m_summary);
     column->addWidget(m_disposalFields);
     QVBoxLayout* unused = nullptr;

@@ -99,14 +99,12 @@ FixedAssetsView::FixedAssetsView(StoreContext& context, QWidget* parent)
         {m_years, exports}, HeaderAdd::plusButton(L("Nouvelle immobilisation"), [this] { addAsset(); }));
     column->addWidget(m_header);
 
-    m_error = makeLabel(QString(), 12, QFont::Normal, Palette::red());
-    m_error->setWordWrap(true);
+    m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->setContentsMargins(sideMargin, 0, sideMargin, 6);
     m_error->hide();
     column->addWidget(m_error);
 
-    m_explanation = makeLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
-    m_explanation->setWordWrap(true);
+    m_explanation = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
     m_explanation->setContentsMargins(sideMargin, 0, sideMargin, 10);
     column->addWidget(m_explanation);
 

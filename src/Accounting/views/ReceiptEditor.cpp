@@ -234,8 +234,7 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     if (m_invoicePicker) m_invoicePicker->setEnabled(!m_locked);
     body->addWidget(fields);
 
-    m_error = makeLabel(QString(), 12, QFont::Normal, Palette::red());
-    m_error->setWordWrap(true);
+    m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->hide();
     body->addWidget(m_error);
     body->addStretch(1);

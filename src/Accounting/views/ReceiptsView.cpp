@@ -90,8 +90,7 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
         Palette::green(), {m_yearSelector, exportMenu}, add);
     column->addWidget(m_header);
 
-    m_error = makeLabel(QString(), 12, QFont::Normal, Palette::red());
-    m_error->setWordWrap(true);
+    m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->setContentsMargins(sideMargin, 0, sideMargin, 6);
     m_error->hide();
     column->addWidget(m_error);

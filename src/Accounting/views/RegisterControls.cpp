@@ -74,8 +74,8 @@ QWidget* registerNote(const QString& text, const QString& symbol, const QColor& 
     auto* icon = new QLabel;
     icon->setPixmap(symbolPixmap(symbol, color, int(size + 2), 2));
     row->addWidget(icon, 0, Qt::AlignTop);
-    QLabel* label = makeLabel(text, size, QFont::Normal, color == Palette::secondary() ? Palette::secondary() : color);
-    label->setWordWrap(true);
+    QLabel* label = makeWrappedLabel(
+        text, size, QFont::Normal, color == Palette::secondary() ? Palette::secondary() : color);
     row->addWidget(label, 1);
     if (textLabel) *textLabel = label;
     return note;

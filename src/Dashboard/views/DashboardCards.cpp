@@ -90,8 +90,8 @@ QHBoxLayout* headerRow(QVBoxLayout* column, SectionTitle* title, QPushButton* bu
 
 QLabel* hint(const QString& text, qreal size)
 {
-    QLabel* label = makeLabel(text, size, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr)));
-    label->setWordWrap(true);
+    QLabel* label
+        = makeWrappedLabel(text, size, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr)));
     return label;
 }
 

@@ -50,8 +50,7 @@ QWidget* symbolText(const QString& icon, const QString& text, qreal size, const 
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->addWidget(symbolLabel(icon, color, int(size + 2)), 0, Qt::AlignTop);
-    QLabel* label = makeLabel(text, size, QFont::DemiBold, color);
-    label->setWordWrap(true);
+    QLabel* label = makeWrappedLabel(text, size, QFont::DemiBold, color);
     label->setTextFormat(Qt::PlainText);
     row->addWidget(label, 1);
     return holder;
@@ -318,8 +317,8 @@ QWidget* DashboardView::makeThresholdsCard(const ThresholdCard& model, bool swee
         column->addWidget(makeLabel(model.vatMajorText, 11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr))));
     }
     if (!model.note.isEmpty()) {
-        QLabel* note = makeLabel(model.note, 11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr)));
-        note->setWordWrap(true);
+        QLabel* note
+            = makeWrappedLabel(model.note, 11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr)));
         column->addWidget(note);
     }
     if (model.advice)

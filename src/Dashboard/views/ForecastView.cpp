@@ -166,8 +166,7 @@ ForecastView::ForecastView(StoreContext& context, UserDefaults& defaults, QWidge
     }
     page->addWidget(summaryRow);
 
-    m_failure = makeLabel(QString(), 12.5, QFont::DemiBold, Palette::red());
-    m_failure->setWordWrap(true);
+    m_failure = makeWrappedLabel(QString(), 12.5, QFont::DemiBold, Palette::red());
     m_failure->hide();
     page->addWidget(m_failure);
 
@@ -186,8 +185,7 @@ ForecastView::ForecastView(StoreContext& context, UserDefaults& defaults, QWidge
     m_sections->setSpacing(18);
     page->addWidget(sections);
 
-    m_note = makeLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
-    m_note->setWordWrap(true);
+    m_note = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
     page->addWidget(m_note);
     page->addStretch(1);
 

@@ -148,9 +148,8 @@ DocumentSummaryCard::DocumentSummaryCard(Document& document, DocumentStatus stat
     paid->setContentsMargins(0, 0, 0, 0);
     paid->setSpacing(6);
     m_bar = new PaidBar;
-    m_paidLine = makeLabel({}, 11.5, QFont::Medium, Palette::secondary());
+    m_paidLine = makeWrappedLabel({}, 11.5, QFont::Medium, Palette::secondary());
     m_paidLine->setObjectName(QStringLiteral("summaryPaidLine"));
-    m_paidLine->setWordWrap(true);
     paid->addWidget(m_bar);
     paid->addWidget(m_paidLine);
     column->addWidget(m_paidBlock);

@@ -49,8 +49,7 @@ QWidget* symbolLine(const QString& symbol, const QString& text, const QColor& co
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(summarySymbol(symbol, color, 12, 14), 0, Qt::AlignVCenter);
-    QLabel* label = makeLabel(text, 12, QFont::DemiBold, color);
-    label->setWordWrap(true);
+    QLabel* label = makeWrappedLabel(text, 12, QFont::DemiBold, color);
     layout->addWidget(label, 1, Qt::AlignVCenter);
     return line;
 }
@@ -121,10 +120,9 @@ IssuedContent::IssuedContent(
     m_preview = new PDFPreview;
     m_preview->setStyleSheet(QString::fromLatin1(transparentScroller));
     previewLayout->addWidget(m_preview);
-    m_renderFailure = makeLabel({}, 13, QFont::Medium, Palette::red());
+    m_renderFailure = makeWrappedLabel({}, 13, QFont::Medium, Palette::red());
     m_renderFailure->setObjectName(QStringLiteral("renderFailure"));
     m_renderFailure->setAlignment(Qt::AlignCenter);
-    m_renderFailure->setWordWrap(true);
     m_renderFailure->setContentsMargins(24, 24, 24, 24);
     m_renderFailure->hide();
     previewLayout->addWidget(m_renderFailure, 1);

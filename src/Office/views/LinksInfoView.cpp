@@ -163,10 +163,9 @@ void LinksInfoView::reload()
         m_page->addLayout(infos);
     }
 
-    auto* note = makeLabel(
+    auto* note = makeWrappedLabel(
         L("Les mots de passe n'ont rien à faire ici : gardez-les dans votre gestionnaire de mots de passe."),
         11, QFont::Normal, Palette::secondary());
-    note->setWordWrap(true);
     m_page->addWidget(note);
     m_page->addStretch(1);
     showRebuilt(m_page);

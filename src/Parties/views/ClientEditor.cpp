@@ -80,8 +80,7 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
                                                  [this](const QString& t) { m_client.setContactName(t); })));
     column->addWidget(names);
     // Right under the name, where "Fermer" says what is missing.
-    m_missing = makeLabel(QString(), 12, QFont::DemiBold, Palette::red());
-    m_missing->setWordWrap(true);
+    m_missing = makeWrappedLabel(QString(), 12, QFont::DemiBold, Palette::red());
     m_missing->hide();
     column->addWidget(m_missing);
 
@@ -136,8 +135,7 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     });
     place->addWidget(new PremiumFieldBox(L("Pays"), QStringLiteral("globe.europe.africa"), Palette::blue(), country));
     column->addWidget(place);
-    m_countryNote = makeLabel(QString(), 12, QFont::Medium, Palette::orange());
-    m_countryNote->setWordWrap(true);
+    m_countryNote = makeWrappedLabel(QString(), 12, QFont::Medium, Palette::orange());
     m_countryNote->hide();
     column->addWidget(m_countryNote);
 

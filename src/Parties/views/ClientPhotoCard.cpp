@@ -126,9 +126,8 @@ ClientPhotoCard::ClientPhotoCard(Client& client, QWidget* parent)
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(2);
     m_title = makeLabel(QString(), 14, QFont::DemiBold, Palette::primary());
-    auto* subtitle = makeLabel(L("En tête de la fiche et devant le client dans les listes."), 11.5,
+    auto* subtitle = makeWrappedLabel(L("En tête de la fiche et devant le client dans les listes."), 11.5,
         QFont::Normal, Palette::secondary());
-    subtitle->setWordWrap(true);
     titles->addWidget(m_title);
     titles->addWidget(subtitle);
 
@@ -166,8 +165,7 @@ ClientPhotoCard::ClientPhotoCard(Client& client, QWidget* parent)
     });
     controls->addWidget(m_framing, 0, Qt::AlignLeft);
 
-    m_note = makeLabel(QString(), 11.5, QFont::Medium, Palette::orange());
-    m_note->setWordWrap(true);
+    m_note = makeWrappedLabel(QString(), 11.5, QFont::Medium, Palette::orange());
     controls->addWidget(m_note);
     arrange(Environment::isNarrow(this));
     refresh();

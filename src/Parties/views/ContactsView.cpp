@@ -643,8 +643,7 @@ void NoteRow::showBody()
         });
         m_body = m_editor;
     } else {
-        auto* text = makeLabel(m_note.text(), 13, QFont::Normal, Palette::primary());
-        text->setWordWrap(true);
+        auto* text = makeWrappedLabel(m_note.text(), 13, QFont::Normal, Palette::primary());
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_body = text;
     }

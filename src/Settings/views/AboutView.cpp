@@ -128,9 +128,9 @@ AboutView::AboutView(
     identity->rows()->addWidget(new BrandMark(logoSize, false), 0, Qt::AlignHCenter);
     QLabel* name = makeLabel(QStringLiteral("Tavolin"), 26, QFont::Bold, Palette::primary());
     identity->rows()->addWidget(name, 0, Qt::AlignHCenter);
-    QLabel* tagline = makeLabel(L("Devis, factures et comptabilité pour indépendants et petites sociétés"),
-        13, QFont::Normal, Palette::secondary());
-    tagline->setWordWrap(true);
+    QLabel* tagline
+        = makeWrappedLabel(L("Devis, factures et comptabilité pour indépendants et petites sociétés"), 13,
+            QFont::Normal, Palette::secondary());
     tagline->setAlignment(Qt::AlignHCenter);
     identity->rows()->addWidget(tagline);
     QLabel* version = makeLabel(AboutInfo::versionText(AboutInfo::buildVersion(), AboutInfo::buildNumber()),
@@ -196,8 +196,7 @@ AboutView::AboutView(
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
         texts->addWidget(makeLabel(licence.component, 13, QFont::DemiBold, Palette::primary()));
-        QLabel* role = makeLabel(licence.role, 12, QFont::Normal, Palette::secondary());
-        role->setWordWrap(true);
+        QLabel* role = makeWrappedLabel(licence.role, 12, QFont::Normal, Palette::secondary());
         texts->addWidget(role);
         layout->addLayout(texts, 1);
         layout->addWidget(new StatusPill(licence.licence, Palette::gray()), 0, Qt::AlignVCenter);
@@ -215,10 +214,9 @@ AboutView::AboutView(
     addCard(licences);
 
     // clang-format off
-    QLabel* disclaimer = makeLabel(L("Tavolin vous aide à tenir vos obligations ; il ne remplace pas un expert-comptable. Les cotisations affichées sont des estimations."),
-        // clang-format on
-        11.5, QFont::Normal, Palette::secondary());
-    disclaimer->setWordWrap(true);
+    QLabel* disclaimer = makeWrappedLabel(L("Tavolin vous aide à tenir vos obligations ; il ne remplace pas un expert-comptable. Les cotisations affichées sont des estimations."),
+            // clang-format on
+            11.5, QFont::Normal, Palette::secondary());
     disclaimer->setAlignment(Qt::AlignHCenter);
     addCard(disclaimer);
 }

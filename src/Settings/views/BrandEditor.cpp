@@ -94,9 +94,8 @@ BrandEditor::BrandEditor(StoreContext& context, Brand& brand, bool createdHere, 
 
     column->addWidget(box(L("Nom de la marque"), QStringLiteral("sparkles"), Palette::violet(),
         line(QStringLiteral("name"), L("Ex. : Norvane"), &Brand::name, &Brand::setName)));
-    m_missing = makeLabel(QString(), 12, QFont::DemiBold, Palette::red());
+    m_missing = makeWrappedLabel(QString(), 12, QFont::DemiBold, Palette::red());
     m_missing->setObjectName(QStringLiteral("brand-missingName"));
-    m_missing->setWordWrap(true);
     m_missing->hide();
     column->addWidget(m_missing);
 

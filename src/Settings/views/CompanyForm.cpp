@@ -135,8 +135,7 @@ QWidget* labelledRow(const QString& label, QWidget* control)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    QLabel* text = makeLabel(label, 13, QFont::Normal, Palette::primary());
-    text->setWordWrap(true);
+    QLabel* text = makeWrappedLabel(label, 13, QFont::Normal, Palette::primary());
     layout->addWidget(text, 1);
     layout->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
     return row;
@@ -183,9 +182,8 @@ QWidget* symbolLabel(const QString& icon, const QString& text, const QColor& col
     auto* symbol = new QLabel;
     setSymbolPixmap(symbol, icon, color, qRound(size + 1), true);
     layout->addWidget(symbol, 0, Qt::AlignTop);
-    QLabel* label = makeLabel(text, size, weight, color);
+    QLabel* label = makeWrappedLabel(text, size, weight, color);
     label->setObjectName(QStringLiteral("text"));
-    label->setWordWrap(true);
     layout->addWidget(label, 1);
     return row;
 }
@@ -281,9 +279,8 @@ CompanyForm::CompanyForm(Company& company, StoreContext& context, QWidget* paren
     warning->setPixmap(symbolPixmap(QStringLiteral("exclamationmark.triangle.fill"), Palette::orange(),
         qRound(missingLineSize + 1), devicePixelRatioF(), true));
     missingLayout->addWidget(warning, 0, Qt::AlignTop);
-    m_missing = makeLabel(QString(), missingLineSize, QFont::DemiBold, Palette::orange());
+    m_missing = makeWrappedLabel(QString(), missingLineSize, QFont::DemiBold, Palette::orange());
     m_missing->setObjectName(QStringLiteral("missingIdentification"));
-    m_missing->setWordWrap(true);
     missingLayout->addWidget(m_missing, 1);
     column->addWidget(m_missingRow);
 

@@ -65,9 +65,8 @@ DataBackupCard::DataBackupCard(StoreContext& context, QWidget* parent)
         }
         rows()->addWidget(row, 0, Qt::AlignLeft);
     }
-    m_status = makeLabel(QString(), 12, QFont::Normal, Palette::secondary());
+    m_status = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::secondary());
     m_status->setObjectName(QStringLiteral("backupStatus"));
-    m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->hide();
     rows()->addWidget(m_status);

@@ -56,9 +56,8 @@ QWidget* symbolLine(const DataCheckReport::Line& line, qreal size, int weight)
     auto* icon = new QLabel;
     icon->setPixmap(symbolPixmap(line.symbol, color, symbolSize, row->devicePixelRatioF()));
     layout->addWidget(icon, 0, Qt::AlignTop);
-    QLabel* text = makeLabel(line.text, size, weight, color);
+    QLabel* text = makeWrappedLabel(line.text, size, weight, color);
     text->setObjectName(QStringLiteral("lineText"));
-    text->setWordWrap(true);
     text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(text, 1);
@@ -67,9 +66,8 @@ QWidget* symbolLine(const DataCheckReport::Line& line, qreal size, int weight)
 
 QLabel* plainLine(const QString& text, qreal size)
 {
-    QLabel* label = makeLabel(text, size, QFont::Normal, Palette::secondary());
+    QLabel* label = makeWrappedLabel(text, size, QFont::Normal, Palette::secondary());
     label->setObjectName(QStringLiteral("lineText"));
-    label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;

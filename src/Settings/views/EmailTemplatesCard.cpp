@@ -79,18 +79,16 @@ EmailTemplatesCard::EmailTemplatesCard(Company& company, QWidget* parent)
     clearFieldBackground(m_editor);
     rows()->addWidget(new EditorWash(m_editor));
 
-    m_unknown = makeLabel(QString(), 12, QFont::DemiBold, Palette::orange());
+    m_unknown = makeWrappedLabel(QString(), 12, QFont::DemiBold, Palette::orange());
     m_unknown->setObjectName(QStringLiteral("unknownPlaceholders"));
-    m_unknown->setWordWrap(true);
     m_unknown->setTextFormat(Qt::PlainText);
     m_unknown->hide();
     rows()->addWidget(m_unknown);
 
     auto* legend = new QHBoxLayout;
-    QLabel* placeholders = makeLabel(
+    QLabel* placeholders = makeWrappedLabel(
         L("Repères : {client} {numero} {montant} {echeance} {objet} {entreprise} {lien} (lien de paiement)"),
         11, QFont::Normal, Palette::secondary());
-    placeholders->setWordWrap(true);
     placeholders->setTextFormat(Qt::PlainText);
     legend->addWidget(placeholders, 1);
     m_reset = new QPushButton(L("Rétablir"));

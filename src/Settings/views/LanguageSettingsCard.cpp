@@ -57,10 +57,9 @@ LanguageSettingsCard::LanguageSettingsCard(UserDefaults& defaults,
     app->addWidget(settingsCaption(L("Tavolin change de langue tout de suite, menus et fenêtres compris.")));
     if (qtTranslated && !qtTranslated(appLanguage())) {
         // clang-format off
-        m_qtNote = makeLabel(L("Les boutons et boîtes de dialogue standard restent en anglais : les traductions de Qt ne sont pas installées sur cet ordinateur (paquet qt6-translations-l10n)."), 12, QFont::Normal, Palette::orange());
+        m_qtNote = makeWrappedLabel(L("Les boutons et boîtes de dialogue standard restent en anglais : les traductions de Qt ne sont pas installées sur cet ordinateur (paquet qt6-translations-l10n)."), 12, QFont::Normal, Palette::orange());
         // clang-format on
         m_qtNote->setObjectName(QStringLiteral("qtTranslationsNote"));
-        m_qtNote->setWordWrap(true);
         app->addWidget(m_qtNote);
     }
     rows()->addWidget(settingsDivider());

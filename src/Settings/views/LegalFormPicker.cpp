@@ -42,8 +42,7 @@ QWidget* familyCard(LegalForm family, bool selected, std::function<void()> actio
         0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    QLabel* title = makeLabel(label(family), 13, QFont::DemiBold, Palette::primary());
-    title->setWordWrap(true);
+    QLabel* title = makeWrappedLabel(label(family), 13, QFont::DemiBold, Palette::primary());
     // A wrapped title would still cut a long word ("responsabilité") in a narrow sheet: the card holds
     // the longest one, so that a row of cards too narrow for it turns into a column.
     int longestWord = 0;

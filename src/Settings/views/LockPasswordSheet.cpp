@@ -45,8 +45,7 @@ LockPasswordSheet::LockPasswordSheet(AppLock& lock, bool enable, QWidget* parent
     m_password->setEchoMode(QLineEdit::Password);
     items->addWidget(
         new PremiumFieldBox(L("Mot de passe"), QStringLiteral("key.fill"), Palette::indigo(), m_password));
-    m_error = makeLabel(QString(), 12, QFont::Normal, Palette::red());
-    m_error->setWordWrap(true);
+    m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->hide();
     items->addWidget(m_error);
     items->addStretch(1);

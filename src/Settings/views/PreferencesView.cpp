@@ -146,16 +146,14 @@ QWidget* PreferencesView::makeRemindersCard()
         Preferences::remindersOn(defaults()));
     card->rows()->addWidget(m_reminders);
     // clang-format off
-    m_remindersDenied = makeLabel(L("Les notifications ne peuvent pas s'afficher : aucun service de notifications ne répond sur ce bureau."), 12, QFont::Normal, Palette::red());
+    m_remindersDenied = makeWrappedLabel(L("Les notifications ne peuvent pas s'afficher : aucun service de notifications ne répond sur ce bureau."), 12, QFont::Normal, Palette::red());
     // clang-format on
-    m_remindersDenied->setWordWrap(true);
     m_remindersDenied->hide();
     card->rows()->addWidget(m_remindersDenied);
     // clang-format off
-    m_remindersAtNextStart = makeLabel(L("Les rappels ne peuvent pas être programmés sur cet ordinateur quand Tavolin est fermé : ils s'afficheront au prochain lancement de Tavolin."), 12, QFont::Normal, Palette::orange());
+    m_remindersAtNextStart = makeWrappedLabel(L("Les rappels ne peuvent pas être programmés sur cet ordinateur quand Tavolin est fermé : ils s'afficheront au prochain lancement de Tavolin."), 12, QFont::Normal, Palette::orange());
     // clang-format on
     m_remindersAtNextStart->setObjectName(QStringLiteral("remindersAtNextStart"));
-    m_remindersAtNextStart->setWordWrap(true);
     card->rows()->addWidget(m_remindersAtNextStart);
     refreshRemindersNotice();
     connect(m_reminders, &SwitchToggle::toggled, this, &PreferencesView::changeReminders);

@@ -109,8 +109,7 @@ void SettingsScreen::reveal(QWidget* widget)
 
 QLabel* settingsCaption(const QString& text, qreal size, QWidget* parent)
 {
-    QLabel* label = makeLabel(text, size, QFont::Normal, Palette::secondary(), parent);
-    label->setWordWrap(true);
+    QLabel* label = makeWrappedLabel(text, size, QFont::Normal, Palette::secondary(), parent);
     return label;
 }
 

@@ -38,8 +38,7 @@ constexpr int itemSpacing = 14;
 
 QLabel* noteLabel(const QString& text, qreal size = 11.5)
 {
-    QLabel* label = makeLabel(text, size, QFont::Normal, Palette::secondary());
-    label->setWordWrap(true);
+    QLabel* label = makeWrappedLabel(text, size, QFont::Normal, Palette::secondary());
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -177,8 +176,7 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     status->setContentsMargins(0, 0, 0, 0);
     status->setSpacing(6);
     m_statusIcon = new QLabel;
-    m_statusText = makeLabel(QString(), 12, QFont::DemiBold, Palette::green());
-    m_statusText->setWordWrap(true);
+    m_statusText = makeWrappedLabel(QString(), 12, QFont::DemiBold, Palette::green());
     m_statusText->setTextFormat(Qt::PlainText);
     m_statusText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status->addWidget(m_statusIcon, 0, Qt::AlignTop);

@@ -26,8 +26,7 @@ namespace {
 
 QLabel* secondaryText(const QString& text, qreal size)
 {
-    QLabel* label = makeLabel(text, size, QFont::Normal, Palette::secondary());
-    label->setWordWrap(true);
+    QLabel* label = makeWrappedLabel(text, size, QFont::Normal, Palette::secondary());
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -135,9 +134,9 @@ void ShopConnectionsSection::rebuildCards()
         row->addWidget(pencil);
         stack->addLayout(row);
         if (m_messages.contains(connection.id)) {
-            QLabel* text = makeLabel(m_messages.value(connection.id), 11.5, QFont::DemiBold, Palette::indigo());
+            QLabel* text
+                = makeWrappedLabel(m_messages.value(connection.id), 11.5, QFont::DemiBold, Palette::indigo());
             text->setObjectName(QStringLiteral("message"));
-            text->setWordWrap(true);
             text->setTextFormat(Qt::PlainText);
             stack->addWidget(text);
         }

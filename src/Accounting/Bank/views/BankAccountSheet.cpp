@@ -59,8 +59,7 @@ QColor colorOf(quint32 hex)
 
 QLabel* wrapped(const QString& text, qreal size, int weight, const QColor& color)
 {
-    QLabel* label = makeLabel(text, size, weight, color);
-    label->setWordWrap(true);
+    QLabel* label = makeWrappedLabel(text, size, weight, color);
     return label;
 }
 

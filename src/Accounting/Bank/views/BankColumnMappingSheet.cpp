@@ -159,8 +159,7 @@ void ColumnMappingSheet::rebuildForm()
         form->addRow(makeLabel(L("Montant"), 13, QFont::Normal, Palette::primary()), picker(QStringLiteral("amount"), m_amount));
     }
     if (const QString example = exampleText(); !example.isEmpty()) {
-        auto* line = makeLabel(example, 11, QFont::Normal, Palette::secondary());
-        line->setWordWrap(true);
+        auto* line = makeWrappedLabel(example, 11, QFont::Normal, Palette::secondary());
         line->setObjectName(QStringLiteral("example"));
         form->addRow(line);
     }

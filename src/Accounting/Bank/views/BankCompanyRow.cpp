@@ -37,8 +37,7 @@ CompanyBankRow::CompanyBankRow(const QString& iban, StoreContext& context, QWidg
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     m_name = makeLabel(QString(), 13.5, QFont::DemiBold, Palette::primary());
-    m_origin = makeLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
-    m_origin->setWordWrap(true);
+    m_origin = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
     texts->addWidget(m_name);
     texts->addWidget(m_origin);
     row->addLayout(texts, 1);

@@ -120,8 +120,7 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
     m_stripHolder->setContentsMargins(sideInset, 0, sideInset, 8);
     column->addLayout(m_stripHolder);
 
-    m_messageLabel = makeLabel(QString(), 12, QFont::Normal, Palette::secondary());
-    m_messageLabel->setWordWrap(true);
+    m_messageLabel = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::secondary());
     m_messageLabel->setAlignment(Qt::AlignHCenter);
     m_messageLabel->setContentsMargins(sideInset, 0, sideInset, 8);
     m_messageLabel->setObjectName(QStringLiteral("message"));

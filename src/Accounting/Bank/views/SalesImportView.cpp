@@ -47,8 +47,7 @@ QWidget* explanationCard(const QString& symbol, const QColor& color, const QStri
     titleRow->addWidget(new IconChip(symbol, color, 32));
     titleRow->addWidget(makeLabel(title, 15, QFont::Bold, Palette::primary()), 1);
     layout->addLayout(titleRow);
-    QLabel* body = makeLabel(text, 12, QFont::Normal, Palette::secondary());
-    body->setWordWrap(true);
+    QLabel* body = makeWrappedLabel(text, 12, QFont::Normal, Palette::secondary());
     layout->addWidget(body);
     layout->addStretch(1);
     return card;
@@ -112,8 +111,7 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
 
     QBoxLayout* page = nullptr;
     column->addWidget(makeScrollColumn(background, page, inset, 0, inset, inset, 14), 1);
-    m_messageLabel = makeLabel(QString(), 12.5, QFont::DemiBold, Palette::indigo());
-    m_messageLabel->setWordWrap(true);
+    m_messageLabel = makeWrappedLabel(QString(), 12.5, QFont::DemiBold, Palette::indigo());
     m_messageLabel->setObjectName(QStringLiteral("message"));
     m_messageLabel->hide();
     page->addWidget(m_messageLabel);

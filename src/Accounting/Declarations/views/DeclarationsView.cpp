@@ -134,9 +134,8 @@ void DeclarationsView::rebuild()
     m_header = new PremiumHeader(words.title, words.subtitle, QStringLiteral("calendar.badge.clock"), Palette::red(), actions);
     m_column->addWidget(m_header);
 
-    m_error = makeLabel(keptError, 12, QFont::Medium, Palette::red(), this);
+    m_error = makeWrappedLabel(keptError, 12, QFont::Medium, Palette::red(), this);
     m_error->setTextFormat(Qt::PlainText);
-    m_error->setWordWrap(true);
     m_error->setContentsMargins(22, 4, 22, 4);
     m_error->setVisible(!keptError.isEmpty());
     m_error->setObjectName(QStringLiteral("declarationsError"));

@@ -47,10 +47,9 @@ IncomeTaxCard::IncomeTaxCard(const QList<ReceiptEntry>& entries, ActivityCategor
         column->addLayout(row);
         m_rowTexts.append({label, amountText});
     }
-    QLabel* note = makeLabel(
+    QLabel* note = makeWrappedLabel(
         L("Chiffre d'affaires encaissé de l'année (hors TVA), sans abattement. Sans versement libératoire ; avec, les cases sont 5TA, 5TB ou 5TE. À rapprocher de l'attestation fiscale de l'URSSAF."),
         11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr)));
-    note->setWordWrap(true);
     column->addWidget(note);
 }
 

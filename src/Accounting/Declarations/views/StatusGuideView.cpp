@@ -43,9 +43,8 @@ QString rate(qint64 basisPoints)
 
 QLabel* text(const QString& words, qreal size, QFont::Weight weight, const QColor& color, QWidget* parent)
 {
-    QLabel* label = makeLabel(words, size, weight, color, parent);
+    QLabel* label = makeWrappedLabel(words, size, weight, color, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     return label;
 }
 

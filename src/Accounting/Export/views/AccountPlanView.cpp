@@ -32,8 +32,7 @@ namespace {
 
 QLabel* wrappedLabel(const QString& text, qreal size, int weight, const QColor& color)
 {
-    QLabel* label = makeLabel(text, size, weight, color);
-    label->setWordWrap(true);
+    QLabel* label = makeWrappedLabel(text, size, weight, color);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -161,8 +160,7 @@ void AccountRow::refresh()
                                      : withOpacity(Palette::primary(), 0.12);
     if (border == m_border) return;
     m_border = border;
-    m_field->setStyleSheet(QStringLiteral("QLineEdit { padding: 6px 10px; border-radius: 9px; border: 1px solid %1; "
-                                          "background: %2; }")
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { padding: 6px 10px; border-radius: 9px; border: 1px solid %1; background: %2; }")
                                .arg(css(border), css(withOpacity(Palette::primary(), 0.04))));
 }
 
