@@ -164,14 +164,13 @@ void SearchIndexKeeper::start()
     // The reading is set up here, on the main thread; it runs on the worker with the rest.
     std::function<std::optional<SearchableValues>()> read;
     if (publish) read = m_store.searchableReader();
-    m_watcher.setFuture(QtConcurrent::run(workerPool(),
-        [read = std::move(read), before = std::move(before), index = &m_index, publish,
-            language = AppLanguage::current()]() mutable {
-            const AppLanguage::Override bound(language);
-            std::shared_ptr<Published> published = pass(read, std::move(before), *index, publish);
-            FreedMemory::giveBack();
-            return published;
-        }));
+    m_watcher.setFuture(runOnWorker([read = std::move(read), before = std::move(before), index = &m_index,
+                                        publish, language = AppLanguage::current()]() mutable {
+        const AppLanguage::Override bound(language);
+        std::shared_ptr<Published> published = pass(read, std::move(before), *index, publish);
+        FreedMemory::giveBack();
+        return published;
+    }));
 }
 
 void SearchIndexKeeper::passEnded()

@@ -55,7 +55,7 @@ void cleanDuplicates(StoreContext& context, UserDefaults& defaults, StartupTasks
             done(failure(known ? SyncCleanup::runWithoutRestoredTwins(context, defaults)
                                : SyncCleanup::run(context, defaults)));
         });
-    watcher->setFuture(QtConcurrent::run(workerPool(),
+    watcher->setFuture(runOnWorker(
         [path = context.path(), restored] { return SyncCleanup::restoredTwinsStored(path, restored); }));
 }
 } // namespace

@@ -182,7 +182,7 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
     const AppLanguage language = AppLanguage::current();
     if (!m_fileUnreadable && StoredPieces::readOffThread(m_context)) {
         m_working = stamp(now, calendar);
-        future = QtConcurrent::run(workerPool(),
+        future = runOnWorker(
             [sources = std::move(sources), path = m_context.path(), now, calendar, language]() mutable {
                 const AppLanguage::Override speaking(language);
                 Result result;
@@ -199,7 +199,7 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
     } else {
         readContext(m_context, calendar, sources);
         m_working = stamp(now, calendar);
-        future = QtConcurrent::run(workerPool(), [sources = std::move(sources), now, calendar, language] {
+        future = runOnWorker([sources = std::move(sources), now, calendar, language] {
             const AppLanguage::Override speaking(language);
             return Result(std::make_shared<const DashboardSnapshot>(dashboardSnapshot(sources, now, calendar)));
         });

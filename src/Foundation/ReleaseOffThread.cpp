@@ -9,7 +9,7 @@ namespace tavolin {
 void runAndDropOffThread(std::function<void()> job)
 {
     // The pool's runnable holds the job and is deleted by the thread that ran it.
-    workerPool()->start(std::move(job));
+    startOnWorker(std::move(job));
 }
 
 } // namespace tavolin

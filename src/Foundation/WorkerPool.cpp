@@ -1,9 +1,16 @@
 #include "Foundation/WorkerPool.h"
 
 #include <QThread>
-#include <QThreadPool>
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace tavolin {
+
+namespace {
+// Nice 10 weighs about a tenth of the window's nice 0 when both want the processor.
+constexpr int niceAboveTheWindow = 10;
+} // namespace
 
 QThreadPool* workerPool()
 {
@@ -14,6 +21,29 @@ QThreadPool* workerPool()
         return threads;
     }();
     return pool;
+}
+
+void lowerWorkerPriority()
+{
+    thread_local bool lowered = false;
+    if (lowered) return;
+    lowered = true;
+    // On Linux the nice value belongs to each thread: this one's, from the one that started it.
+    const pid_t thread = gettid();
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, id_t(thread));
+    if (errno != 0) return;
+    // Lowering needs no privilege; a failure leaves the thread as it was, which is only slower.
+    (void)setpriority(PRIO_PROCESS, id_t(thread), qMin(19, now + niceAboveTheWindow));
+}
+
+void startOnWorker(std::function<void()> job)
+{
+    workerPool()->start([job = std::move(job)]() mutable {
+        lowerWorkerPriority();
+        // Dropped here: what the job held is freed on the worker too.
+        std::exchange(job, {})();
+    });
 }
 
 } // namespace tavolin

@@ -2,7 +2,10 @@
 // checks, pictures decoded, large values freed.
 #pragma once
 
-class QThreadPool;
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <functional>
+#include <utility>
 
 namespace tavolin {
 
@@ -11,5 +14,24 @@ namespace tavolin {
 // threads on a two-core machine), the window would wait behind them, for as long as a read of the whole
 // store. The program's work runs here instead, and the shared pool stays free for Qt.
 QThreadPool* workerPool();
+
+// Gives the calling thread a lower priority than the window's thread (once per thread; the threads it
+// starts inherit it). On a machine of two cores, a read of the whole store running beside the window
+// took the processor from it for as long as its time slice, and a screen being laid out froze for that
+// long too. Work on the pool waits for the window instead, and runs at full speed whenever the
+// window is idle.
+void lowerWorkerPriority();
+
+// QtConcurrent::run(workerPool(), work, args...), on a thread of lowered priority.
+template <typename Work, typename... Args> auto runOnWorker(Work work, Args... args)
+{
+    return QtConcurrent::run(workerPool(), [work = std::move(work), ... args = std::move(args)]() mutable {
+        lowerWorkerPriority();
+        return std::invoke(std::move(work), std::move(args)...);
+    });
+}
+
+// workerPool()->start(job), on a thread of lowered priority.
+void startOnWorker(std::function<void()> job);
 
 } // namespace tavolin

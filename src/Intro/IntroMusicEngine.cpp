@@ -59,7 +59,7 @@ void IntroMusicEngine::prepare(QObject* context, std::function<void()> ready)
             if (waiting && whenReady) whenReady();
         }
     });
-    m_preparing->setFuture(QtConcurrent::run(workerPool(), m_loadTrack));
+    m_preparing->setFuture(runOnWorker(m_loadTrack));
 }
 
 void IntroMusicEngine::buildEngine(IntroAudio audio)

@@ -319,11 +319,10 @@ void ListedClientReader::readAhead()
         // Taken by the next read().
         Q_EMIT readAheadEnded();
     });
-    m_ahead->setFuture(
-        QtConcurrent::run(workerPool(), [path = m_context.path(), language = AppLanguage::current()] {
-            StoreReader reader(path);
-            return readFileList(reader, language);
-        }));
+    m_ahead->setFuture(runOnWorker([path = m_context.path(), language = AppLanguage::current()] {
+        StoreReader reader(path);
+        return readFileList(reader, language);
+    }));
 }
 
 std::optional<ListedClientReader::FileList> ListedClientReader::dropAhead()

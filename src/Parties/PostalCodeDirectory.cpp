@@ -149,7 +149,7 @@ const PostalCodeDirectory* PostalCodeDirectory::sharedIfLoaded()
 
 void PostalCodeDirectory::preload()
 {
-    (void)QtConcurrent::run(workerPool(), [] { (void)shared(); });
+    (void)runOnWorker([] { (void)shared(); });
 }
 
 std::optional<QString> PostalCodeDirectory::normalizedPostalCode(const QString& typed)

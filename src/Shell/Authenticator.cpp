@@ -102,7 +102,7 @@ void PamAuthenticator::authenticate(QByteArray& password, std::function<void(Aut
     wipe(password);
     const QString user = currentUser();
     QPointer<QCoreApplication> application(QCoreApplication::instance());
-    workerPool()->start([secret, user, done = std::move(done), application] {
+    startOnWorker([secret, user, done = std::move(done), application] {
         const AuthenticationOutcome outcome = check(user, *secret);
         delete secret;
         if (application)

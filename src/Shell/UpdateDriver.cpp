@@ -44,8 +44,8 @@ void PackageManagerUpdateBackend::refreshStatus()
         if (std::exchange(m_askAgain, false)) refreshStatus();
     });
     // The text is made in the language of the moment, on the worker too.
-    watcher->setFuture(QtConcurrent::run(
-        workerPool(), [dpkgQuery = m_dpkgQuery, program = m_program, language = AppLanguage::current()] {
+    watcher->setFuture(
+        runOnWorker([dpkgQuery = m_dpkgQuery, program = m_program, language = AppLanguage::current()] {
             AppLanguage::Override bound(language);
             return InstalledPackages::text(InstalledPackages::query(
                 dpkgQuery, QString::fromLatin1(InstalledPackages::packageName), program));

@@ -47,7 +47,7 @@ public:
             m_working = now;
             m_job = new QFutureWatcher<Read>(&m_owner);
             QObject::connect(m_job, &QFutureWatcherBase::finished, &m_owner, [this] { finished(); });
-            m_job->setFuture(QtConcurrent::run(workerPool(), m_sources.readFile));
+            m_job->setFuture(runOnWorker(m_sources.readFile));
             return nullptr;
         }
         take(m_sources.readContext(), now);

@@ -22,7 +22,7 @@ template <typename Work, typename Apply> void runOffThread(QObject* receiver, Wo
             watcher->deleteLater();
             apply(watcher->result());
         });
-    watcher->setFuture(QtConcurrent::run(workerPool(), std::move(work)));
+    watcher->setFuture(runOnWorker(std::move(work)));
 }
 
 } // namespace tavolin

@@ -1,5 +1,6 @@
 #include "Foundation/WorkerPool.h"
 
+#include "Foundation/ReleaseOffThread.h"
 #include "UI/OffThread.h"
 
 #include <QCoreApplication>
@@ -7,8 +8,12 @@
 #include <QSemaphore>
 #include <QThread>
 #include <atomic>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace tavolin;
 
@@ -48,4 +53,48 @@ TEST(WorkerPool, ThePaintingDoesNotWaitBehindTheProgramsWork)
     EXPECT_EQ(scaled.pixelColor(500, 500), QColor(Qt::darkCyan));
     workerPool()->waitForDone();
     QCoreApplication::processEvents();
+}
+
+namespace {
+int niceOfThisThread()
+{
+    return getpriority(PRIO_PROCESS, id_t(gettid()));
+}
+}
+
+// The program's work gives the processor to the window's thread whenever both want it: every way work
+// reaches the pool runs it below the window's priority, from the first job a thread runs. Each case
+// holds all the pool's threads at once, so that none is left that an earlier case had lowered.
+TEST(WorkerPool, TheProgramsWorkRunsBelowTheWindowsPriority)
+{
+    const int window = niceOfThisThread();
+    if (window >= 19) GTEST_SKIP() << "the tests run at the lowest priority already";
+    const int threads = workerPool()->maxThreadCount();
+    // Threads the pool makes afresh, as it does after waiting for them all.
+    workerPool()->waitForDone();
+    const struct {
+        const char* name;
+        std::function<void(std::function<void()>)> start;
+    } ways[] {
+        {"a value computed", [](std::function<void()> job) { (void)runOnWorker(std::move(job)); }},
+        {"a job started", [](std::function<void()> job) { startOnWorker(std::move(job)); }},
+        {"a value freed", [](std::function<void()> job) { runAndDropOffThread(std::move(job)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QSemaphore arrived;
+        QSemaphore leave;
+        std::vector<std::promise<int>> nices(threads);
+        for (int index = 0; index < threads; ++index)
+            way.start([&, index] {
+                nices[index].set_value(niceOfThisThread());
+                arrived.release();
+                leave.acquire();
+            });
+        arrived.acquire(threads);
+        leave.release(threads);
+        for (auto& nice : nices)
+            EXPECT_GT(nice.get_future().get(), window);
+        workerPool()->waitForDone();
+    }
 }

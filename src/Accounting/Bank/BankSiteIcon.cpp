@@ -125,7 +125,7 @@ private:
             else
                 next();
         });
-        watcher->setFuture(QtConcurrent::run(workerPool(), normalizedPNG, result->data, storedPixelSize));
+        watcher->setFuture(runOnWorker(normalizedPNG, result->data, storedPixelSize));
     }
 
     void finish(std::optional<QByteArray> png)

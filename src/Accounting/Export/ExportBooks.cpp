@@ -138,7 +138,7 @@ void ExportBooks::start(const Company& company, const FiscalYear& year, const Ca
     m_company = &company;
     m_calendar = calendar;
     using Made = std::shared_ptr<const Books>;
-    QFuture<Made> future = QtConcurrent::run(workerPool(),
+    QFuture<Made> future = runOnWorker(
         [path = m_context.path(), base = Accounting::companyInput(company), basis, year, calendar]() mutable {
             // The books' texts (a loose asset's kind) are French; the override holds for this thread only.
             const AppLanguage::Override french(AppLanguage::french);

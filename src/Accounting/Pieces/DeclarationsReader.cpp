@@ -185,7 +185,7 @@ void DeclarationsReader::start()
     m_working = wanted;
     m_reads += int(!salesKept) + int(!purchasesKept);
     using Result = std::shared_ptr<const Outcome>;
-    QFuture<Result> future = QtConcurrent::run(workerPool(),
+    QFuture<Result> future = runOnWorker(
         [path = m_context.path(), request = m_request, sales = salesKept ? m_sales : nullptr,
             purchases = purchasesKept ? m_purchases : nullptr]() mutable {
             auto outcome = std::make_shared<Outcome>();

@@ -415,7 +415,7 @@ void ExpensesView::startReading(const QUuid& expenseID, const QByteArray& bytes)
         Q_EMIT readingApplied();
     });
     // Only bytes cross to the worker; the expense is found again by its id when the reading lands.
-    watcher->setFuture(QtConcurrent::run(workerPool(), [bytes] { return ReceiptReader::read(bytes); }));
+    watcher->setFuture(runOnWorker([bytes] { return ReceiptReader::read(bytes); }));
 }
 
 void ExpensesView::edit(Expense& expense, bool createdHere)

@@ -208,7 +208,7 @@ void DashboardView::showFigures()
     // Held while shown. The figures before go on a worker: a year of receipts and ten thousand
     // documents take longer to free than a frame.
     if (std::shared_ptr<const DashboardSnapshot> previous = std::exchange(m_shown, delivered); previous && previous != m_shown)
-        workerPool()->start([previous = std::move(previous)]() mutable { previous.reset(); });
+        startOnWorker([previous = std::move(previous)]() mutable { previous.reset(); });
     if (m_officeChanged) ++m_officeGeneration;
     m_officeChanged = false;
     const DashboardSnapshot& snapshot = *m_shown;

@@ -280,7 +280,7 @@ bool ForecastView::refreshFromFile(const ForecastInput::Settings& settings, cons
     if (!prepared || !*prepared) return false; // a failure or no company: nothing to read
     if (!m_loaded) showLoading();
     m_jobRevisions = revisions();
-    const QFuture<std::shared_ptr<const Outcome>> future = QtConcurrent::run(workerPool(),
+    const QFuture<std::shared_ptr<const Outcome>> future = runOnWorker(
         [prepared = std::move(**prepared), path = m_context.path(), calendar,
             language = AppLanguage::current()]() mutable {
             // The items' and messages' texts in the screen's language, whatever the worker's.

@@ -335,6 +335,7 @@ void BackupSaveSheet::save()
         workerPool(),
         [](QPromise<Staged>& promise, const QString& store, const QString& version, const QString& password,
             const std::optional<BackupResult<QByteArray>>& plain) {
+            lowerWorkerPriority();
             promise.setProgressRange(0, progressSteps);
             promise.addResult(stageBackup(store, version, password, plain, [&promise](double fraction) {
                 promise.setProgressValue(int(fraction * progressSteps));
@@ -552,7 +553,7 @@ void RestoreSheet::load()
         rebuild();
         Q_EMIT loadFinished();
     });
-    watcher->setFuture(QtConcurrent::run(workerPool(), [file = m_file.file, encrypted = m_encrypted, password]() -> Loaded {
+    watcher->setFuture(runOnWorker([file = m_file.file, encrypted = m_encrypted, password]() -> Loaded {
         if (!encrypted) {
             // Read in pieces, here and again by the restore: the file is never held whole.
             const auto reading = file->reading();
@@ -609,19 +610,18 @@ void RestoreSheet::restore()
         Q_EMIT restored();
         Q_EMIT restoreFinished();
     });
-    m_restoring->setFuture(
-        QtConcurrent::run(workerPool(), [make = m_restorer.make, file = m_file.file, encrypted = m_encrypted,
-                              plain = m_plain]() -> BackupResult<BackupService::IncomingStore> {
-            if (encrypted) return make(plain);
-            const auto reading = file->reading();
-            auto made = make(*reading);
-            // Written since it was chosen: what was read is not what the preview showed, nor whole.
-            if (made && !file->unchanged()) {
-                StoreCopies::removeStoreFiles(made->path);
-                return std::unexpected(BackupError{BackupError::damaged});
-            }
-            return made;
-        }));
+    m_restoring->setFuture(runOnWorker([make = m_restorer.make, file = m_file.file, encrypted = m_encrypted,
+                                           plain = m_plain]() -> BackupResult<BackupService::IncomingStore> {
+        if (encrypted) return make(plain);
+        const auto reading = file->reading();
+        auto made = make(*reading);
+        // Written since it was chosen: what was read is not what the preview showed, nor whole.
+        if (made && !file->unchanged()) {
+            StoreCopies::removeStoreFiles(made->path);
+            return std::unexpected(BackupError{BackupError::damaged});
+        }
+        return made;
+    }));
 }
 
 // MARK: - Presenter

@@ -181,8 +181,7 @@ void EncryptedExportSheet::encrypt()
         }
         if (sheet) Q_EMIT sheet->finished(bool(sealed));
     });
-    watcher->setFuture(QtConcurrent::run(
-        workerPool(), [zip = *zip, password] { return ExportService::seal(zip, password); }));
+    watcher->setFuture(runOnWorker([zip = *zip, password] { return ExportService::seal(zip, password); }));
 }
 
 DecryptExportSheet::DecryptExportSheet(const QByteArray& archive, QWidget* parent)
@@ -242,7 +241,7 @@ void DecryptExportSheet::decrypt()
         }
         if (sheet) Q_EMIT sheet->finished(bool(opened));
     });
-    watcher->setFuture(QtConcurrent::run(workerPool(), [archive = m_archive, password = m_password->text()] {
+    watcher->setFuture(runOnWorker([archive = m_archive, password = m_password->text()] {
         return ExportService::decryptExport(archive, password);
     }));
 }

@@ -404,7 +404,7 @@ bool ListedDocumentReader::readInBackground(const Calendar& calendar)
     m_jobStamp = stamp();
     m_job = new QFutureWatcher<FileRead>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, [this] { finished(false); });
-    m_job->setFuture(QtConcurrent::run(workerPool(), [path = m_jobStamp.path, calendar]() -> FileRead {
+    m_job->setFuture(runOnWorker([path = m_jobStamp.path, calendar]() -> FileRead {
         return fileEntries(readListedFile(path, calendar));
     }));
     return true;

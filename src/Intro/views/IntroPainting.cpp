@@ -262,11 +262,10 @@ QRegion Background::advance(QSizeF size, double pixelRatio, double t, bool dark)
     }
     if (m_incoming.image.isNull() && !m_next.isValid()
         && std::abs(t - m_shown.time) >= backgroundRefreshSeconds)
-        m_next = QtConcurrent::run(
-            workerPool(), [pixels, t, dark, retired = std::exchange(m_retired, {})]() mutable {
-                retired = {};
-                return Picture{render(pixels, t, dark), t, dark};
-            });
+        m_next = runOnWorker([pixels, t, dark, retired = std::exchange(m_retired, {})]() mutable {
+            retired = {};
+            return Picture{render(pixels, t, dark), t, dark};
+        });
     return changed;
 }
 

@@ -72,7 +72,7 @@ CityFieldBox::CityFieldBox(const QString& label, const QString& city, const QStr
             watcher->deleteLater();
             updateList();
         });
-        watcher->setFuture(QtConcurrent::run(workerPool(), [] { (void)PostalCodeDirectory::shared(); }));
+        watcher->setFuture(runOnWorker([] { (void)PostalCodeDirectory::shared(); }));
     }
 }
 

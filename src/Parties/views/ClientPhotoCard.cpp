@@ -280,8 +280,8 @@ void ClientPhotoCard::start(const ClientPhotoCardState::Run& run)
         refresh();
         Q_EMIT runFinished();
     });
-    watcher->setFuture(QtConcurrent::run(
-        workerPool(), [run] { return ClientPhotoFraming::process(run.bytes, run.isCompany, run.framing); }));
+    watcher->setFuture(
+        runOnWorker([run] { return ClientPhotoFraming::process(run.bytes, run.isCompany, run.framing); }));
 }
 
 } // namespace tavolin

@@ -316,10 +316,11 @@ void BankView::runImport(std::function<BankStatementImport::PreparedImport()> wo
             view->m_importButton->setEnabled(true);
             view->finishImport(written);
         });
-    watcher->setFuture(QtConcurrent::run(workerPool(),
-        [work = std::move(work), account = BankStatementImport::accountName(m_defaults),
-            store = m_context.path(),
-            cancelled] { return BankStatementImport::importElsewhere(work, account, store, *cancelled); }));
+    watcher->setFuture(
+        runOnWorker([work = std::move(work), account = BankStatementImport::accountName(m_defaults),
+                        store = m_context.path(), cancelled] {
+            return BankStatementImport::importElsewhere(work, account, store, *cancelled);
+        }));
 }
 
 void BankView::finishImport(const BankStatementImport::WrittenImport& written)
