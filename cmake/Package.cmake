@@ -4,6 +4,10 @@ include(GNUInstallDirs)
 set(TAVOLIN_DESKTOP_ID fr.norvane.Tavolin)
 
 install(TARGETS tavolin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the program looks for it: lib/tavolin/modules beside its own folder (Parties/FaceDetector.cpp).
+# A folder below lib/tavolin: CPack would have ldconfig run for a shared object right in lib/<name>.
+install(TARGETS tavolin_faces LIBRARY DESTINATION lib/tavolin/modules
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # The files the desktop reads, each followed by the folder it goes to: one more desktop service (a search
 # provider, a user unit) is one more pair here.

@@ -21,8 +21,8 @@ public:
 };
 
 // The program's detector (OpenCV's frontal-face cascade, from opencv-data, which the package only
-// recommends). Without the cascade file it is not available and finds no face, so pictures are framed
-// as if they had none.
+// recommends), in a module of its own loaded at the first call. Without the cascade file, or the
+// module, it is not available and finds no face, so pictures are framed as if they had none.
 const FaceDetector& defaultFaceDetector();
 
 } // namespace tavolin

@@ -1,3 +1,4 @@
+// The face detection module (tavolin-faces.so): OpenCV's frontal-face cascade behind FaceDetector.
 #include "Parties/FaceDetector.h"
 
 #include <QFile>
@@ -78,10 +79,11 @@ private:
 
 } // namespace
 
-const FaceDetector& defaultFaceDetector()
-{
-    static const OpenCvFaceDetector detector;
-    return detector;
-}
-
 } // namespace tavolin
+
+// The module's one entry (see FaceDetector.cpp): the detector, made at the first call.
+extern "C" Q_DECL_EXPORT const tavolin::FaceDetector* tavolinFaceDetector()
+{
+    static const tavolin::OpenCvFaceDetector detector;
+    return &detector;
+}
