@@ -214,8 +214,10 @@ std::expected<QByteArray, RenderError> data(const PrintModel& model)
     {
         std::lock_guard guard(cache.lock);
         if (cache.last && cache.last->first == model) return cache.last->second;
-        if (cache.underWay && cache.underWay->first == model) result = cache.underWay->second;
-        else cache.underWay.emplace(model, promise.get_future().share());
+        if (cache.underWay && cache.underWay->first == model)
+            result = cache.underWay->second;
+        else
+            cache.underWay.emplace(model, promise.get_future().share());
     }
     if (result.valid()) return result.get();
     Rendered bytes = render(model);

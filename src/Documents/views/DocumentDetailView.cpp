@@ -390,7 +390,7 @@ void DocumentDetailView::rebuildBody()
     if (m_issued) {
         connect(m_body, &NarrowBelow::narrowChanged, m_issued, &IssuedContent::setNarrow);
         connect(m_issued, &IssuedContent::rendered, this, [this] {
-            if (isVisible()) tick(); // the share copy waited for this drawing
+            if (isVisible() && !isGone()) followShareFile(); // the copy waited for this drawing
         });
     }
     m_column->addWidget(m_body, 1);
@@ -681,6 +681,11 @@ void DocumentDetailView::tick()
         m_seenRevision = revision;
         if (seenBefore) Q_EMIT documentEdited();
     }
+    followShareFile();
+}
+
+void DocumentDetailView::followShareFile()
+{
     const std::optional<PrintModel> model = DocumentDetail::shareModel(m_document, *m_company);
     if (!model) {
         if (m_shareFile) refreshShareFile(model);
@@ -688,8 +693,8 @@ void DocumentDetailView::tick()
     }
     if (model == m_writtenModel) return;
     if (!isEditable(m_document)) {
-        // The preview draws the same PDF on a worker: the copy waits for it (`rendered` ticks again)
-        // and takes it from the render cache, rather than have the window wait for a drawing of its own.
+        // The preview draws the same PDF on a worker: the copy waits for it (`rendered` comes back
+        // here) and takes it from the render cache, rather than have the window wait for a drawing.
         if (m_issued && m_issued->isRendering()) return;
         return refreshShareFile(model);
     }

@@ -4,9 +4,9 @@
 #include "Shell/LockedPieceBanner.h"
 
 #include "../EngineFixture.h"
+#include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/views/DocumentSummaryCard.h"
 #include "Documents/views/PDFPreview.h"
-#include "Documents/Rendering/DocumentPDF.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/WorkerPool.h"
 #include "Settling.h"

@@ -2,8 +2,8 @@
 
 #include "Documents/Rendering/TablePDF.h"
 #include "Documents/views/PDFPreview.h"
-#include "Shell/ExportPresenter.h"
 #include "Settling.h"
+#include "Shell/ExportPresenter.h"
 #include "TestSupport.h"
 #include "UI/PremiumAlert.h"
 #include "UI/SpringValue.h"
