@@ -9,6 +9,7 @@
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "Documents/views/DocumentsView.h"
+#include "Documents/views/IssuedContent.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/UserDefaults.h"
@@ -16,6 +17,7 @@
 #include "Model/Company.h"
 #include "Model/Contact.h"
 #include "Model/Document.h"
+#include "Settling.h"
 #include "Shell/ExportPresenter.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
@@ -113,6 +115,10 @@ TEST_F(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewIn
     EXPECT_EQ(shown.id(), app.navigation()->selectedDocumentID());
     EXPECT_EQ(status(*quote), DocumentStatus::invoiced);
     QTest::qWait(300);
+    EXPECT_TRUE(tavolin::testing::workersSettle([&] {
+        const IssuedContent* issued = invoices->detailView() ? invoices->detailView()->issuedContent() : nullptr;
+        return issued && issued->isPreviewLoading();
+    }));
     app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("window-invoice-from-quote.png")));
 }
 

@@ -20,6 +20,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Model/RecurringInvoice.h"
 #include "Shell/ExportPresenter.h"
+#include "Settling.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/PremiumAlert.h"
@@ -41,6 +42,8 @@
 
 using namespace tavolin;
 using tavolin::testing::galleryPath;
+using tavolin::testing::HeldWorkers;
+using tavolin::testing::workersSettle;
 using namespace tavolin::testing;
 
 namespace {
@@ -65,6 +68,10 @@ protected:
             issued->setClock([] { return day(2026, 3, 20); }, Calendar::current());
         view->show();
         QCoreApplication::processEvents();
+        EXPECT_TRUE(workersSettle([&] {
+            const IssuedContent* issued = view->issuedContent();
+            return issued && issued->isPreviewLoading();
+        }));
         return view;
     }
 
@@ -246,6 +253,32 @@ TEST_F(DetailScreen, EscapeClosesEverySheetThroughItsOwnClose)
     EXPECT_FALSE(context->hasChanges());
 }
 
+// An issued invoice opens without drawing its PDF on the window's thread, for its preview or for its
+// share copy: the copy is written from the preview's drawing once a worker has made it.
+TEST_F(DetailScreen, AnIssuedInvoiceOpensWithoutDrawingItsPDFOnTheWindowsThread)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 3), 345600);
+    const int renders = DocumentPDF::renderCount();
+    HeldWorkers held;
+    auto view = std::make_unique<DocumentDetailView>(*invoice, *context, nullptr);
+    view->setTransferBase(base.path());
+    view->setLauncher(launcher);
+    view->resize(1100, 780);
+    view->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DocumentPDF::renderCount(), renders);
+    EXPECT_FALSE(view->shareFile());
+
+    held.release();
+    ASSERT_TRUE(workersSettle([&] { return view->issuedContent()->isPreviewLoading(); }));
+    EXPECT_EQ(DocumentPDF::renderCount(), renders + 1); // one drawing serves both
+    ASSERT_TRUE(view->shareFile());
+    QFile copy(*view->shareFile());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), view->issuedContent()->preview()->data());
+    EXPECT_EQ(view->issuedContent()->preview()->pageCount(), 1);
+}
+
 TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
 {
     Document* quote = draft(DocumentKind::quote, day(2026, 2, 2));
@@ -271,7 +304,7 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         EXPECT_EQ(saved.readAll(), previews.first()->preview()->data());
         EXPECT_EQ(previews.first()->message(), QStringLiteral("Enregistré : Aperçu.pdf"));
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(workersSettle([&] { return previews.first()->preview()->isLoading(); }));
         previews.first()->grab().save(galleryPath(QStringLiteral("detail-preview.png")));
         previews.first()->close();
     }

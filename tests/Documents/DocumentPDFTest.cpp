@@ -12,6 +12,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -337,6 +339,25 @@ TEST(DocumentPDF, CacheServesAnUnchangedModelAndNeverKeepsAFailure)
     EXPECT_FALSE(message(failed.error()).isEmpty());
     EXPECT_FALSE(DocumentPDF::data(overflowing));
     EXPECT_EQ(DocumentPDF::renderCount(), before + 5);
+
+    // Asked from two workers at once (a screen's preview and its successor's): drawn once, the
+    // second waiting for the first's pages.
+    model.title = QStringLiteral("Together");
+    std::latch go(2);
+    std::expected<QByteArray, RenderError> fromEach[2];
+    std::thread one([&] {
+        go.arrive_and_wait();
+        fromEach[0] = DocumentPDF::data(model);
+    });
+    std::thread other([&] {
+        go.arrive_and_wait();
+        fromEach[1] = DocumentPDF::data(model);
+    });
+    one.join();
+    other.join();
+    ASSERT_TRUE(fromEach[0] && fromEach[1]);
+    EXPECT_EQ(*fromEach[0], *fromEach[1]);
+    EXPECT_EQ(DocumentPDF::renderCount(), before + 6);
 }
 
 TEST(DocumentPDF, PrintingAnEmojiLeavesTheScreensEmojiTheirWidth)

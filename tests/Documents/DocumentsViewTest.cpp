@@ -1,5 +1,7 @@
 #include "Documents/views/DocumentsView.h"
 
+#include "Documents/views/DocumentDetailView.h"
+#include "Documents/views/IssuedContent.h"
 #include "Documents/views/SendMailSheet.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentLine.h"
@@ -7,6 +9,7 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Settling.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
@@ -100,6 +103,10 @@ TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
     view.setSelectedDocumentID(view.rows().first()->id());
     EXPECT_EQ(signalled, view.rows().first()->id());
     QCoreApplication::processEvents();
+    EXPECT_TRUE(tavolin::testing::workersSettle([&] {
+        const IssuedContent* issued = view.detailView() ? view.detailView()->issuedContent() : nullptr;
+        return issued && issued->isPreviewLoading();
+    }));
     view.grab().save(galleryFolder() + QStringLiteral("/documents-invoices-selected.png"));
 
     // A new document saved elsewhere shows at once.

@@ -29,7 +29,7 @@ AttachmentPreview::AttachmentPreview(const QByteArray& data, const QString& name
     column->addWidget(new PremiumHeader(L("Justificatif"), name, QStringLiteral("paperclip"), Palette::blue(), {close}));
     if (data.startsWith("%PDF")) {
         auto* pdf = new PDFPreview;
-        pdf->setData(data);
+        pdf->setDataNow(data);
         if (pdf->pageCount() > 0) {
             m_kind = QStringLiteral("pdf");
             column->addWidget(pdf, 1);

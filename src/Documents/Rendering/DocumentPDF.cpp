@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <mutex>
 
 namespace tavolin::DocumentPDF {
@@ -25,9 +26,14 @@ constexpr double maximumDetailLines = 3;
 
 std::atomic<int> renders{0};
 
+using Rendered = std::expected<QByteArray, RenderError>;
+
 struct RenderCache {
     std::mutex lock;
     std::optional<std::pair<PrintModel, QByteArray>> last;
+    // The render under way: a request for the same model (the preview of a screen being replaced and
+    // that of its successor) waits for it rather than drawing the pages a second time beside it.
+    std::optional<std::pair<PrintModel, std::shared_future<Rendered>>> underWay;
 };
 
 RenderCache& renderCache()
@@ -203,15 +209,24 @@ std::expected<QByteArray, RenderError> render(const PrintModel& model)
 std::expected<QByteArray, RenderError> data(const PrintModel& model)
 {
     RenderCache& cache = renderCache();
+    std::promise<Rendered> promise;
+    std::shared_future<Rendered> result;
     {
         std::lock_guard guard(cache.lock);
         if (cache.last && cache.last->first == model) return cache.last->second;
+        if (cache.underWay && cache.underWay->first == model)
+            result = cache.underWay->second;
+        else
+            cache.underWay.emplace(model, promise.get_future().share());
     }
-    std::expected<QByteArray, RenderError> bytes = render(model);
-    if (bytes) {
+    if (result.valid()) return result.get();
+    Rendered bytes = render(model);
+    {
         std::lock_guard guard(cache.lock);
-        cache.last.emplace(model, *bytes);
+        if (bytes) cache.last.emplace(model, *bytes);
+        if (cache.underWay && cache.underWay->first == model) cache.underWay.reset();
     }
+    promise.set_value(bytes);
     return bytes;
 }
 

@@ -387,7 +387,12 @@ void DocumentDetailView::rebuildBody()
         m_bodyContent = m_issued;
     }
     m_body = new NarrowBelow(narrowWidth, m_bodyContent);
-    if (m_issued) connect(m_body, &NarrowBelow::narrowChanged, m_issued, &IssuedContent::setNarrow);
+    if (m_issued) {
+        connect(m_body, &NarrowBelow::narrowChanged, m_issued, &IssuedContent::setNarrow);
+        connect(m_issued, &IssuedContent::rendered, this, [this] {
+            if (isVisible() && !isGone()) followShareFile(); // the copy waited for this drawing
+        });
+    }
     m_column->addWidget(m_body, 1);
     m_body->show();
     m_column->activate();
@@ -676,13 +681,23 @@ void DocumentDetailView::tick()
         m_seenRevision = revision;
         if (seenBefore) Q_EMIT documentEdited();
     }
+    followShareFile();
+}
+
+void DocumentDetailView::followShareFile()
+{
     const std::optional<PrintModel> model = DocumentDetail::shareModel(m_document, *m_company);
     if (!model) {
         if (m_shareFile) refreshShareFile(model);
         return;
     }
     if (model == m_writtenModel) return;
-    if (!isEditable(m_document)) return refreshShareFile(model);
+    if (!isEditable(m_document)) {
+        // The preview draws the same PDF on a worker: the copy waits for it (`rendered` comes back
+        // here) and takes it from the render cache, rather than have the window wait for a drawing.
+        if (m_issued && m_issued->isRendering()) return;
+        return refreshShareFile(model);
+    }
     if (model != m_waitingModel) {
         m_waitingModel = model;
         m_waitingSince.start();

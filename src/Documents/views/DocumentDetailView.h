@@ -116,6 +116,8 @@ private:
     void rebuildHeader();
     void rebuildBody();
     void tick();
+    // Writes the share copy again once the document prints differently (a draft once it stands still).
+    void followShareFile();
     struct ErrorAction {
         QString title;
         std::function<void()> run;

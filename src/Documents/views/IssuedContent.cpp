@@ -15,6 +15,7 @@
 #include "UI/Environment.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
+#include "UI/OffThread.h"
 #include "UI/Palette.h"
 #include "UI/Surfaces.h"
 
@@ -204,7 +205,22 @@ void IssuedContent::refresh()
 
 void IssuedContent::refreshPreview()
 {
-    const auto rendered = DocumentPDF::data(m_document, m_company);
+    // Only the model reads the entities; the PDF is drawn from it on a worker.
+    PrintModel model = PrintModel::of(m_document, m_company);
+    const quint64 request = ++m_previewRequest;
+    m_rendering = true;
+    runOffThread(
+        this, [model = std::move(model)] { return DocumentPDF::data(model); },
+        [this, request](const std::expected<QByteArray, RenderError>& rendered) {
+            if (request != m_previewRequest) return;
+            m_rendering = false;
+            showRendered(rendered);
+            Q_EMIT this->rendered();
+        });
+}
+
+void IssuedContent::showRendered(const std::expected<QByteArray, RenderError>& rendered)
+{
     if (!rendered) {
         // A failed render says why; an empty preview would pass for a blank document.
         m_renderFailure->setText(message(rendered.error()));
@@ -215,6 +231,11 @@ void IssuedContent::refreshPreview()
     m_renderFailure->hide();
     m_preview->show();
     m_preview->setData(*rendered);
+}
+
+bool IssuedContent::isPreviewLoading() const
+{
+    return m_rendering || m_preview->isLoading();
 }
 
 void IssuedContent::refreshPayments()

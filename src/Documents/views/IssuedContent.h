@@ -2,10 +2,13 @@
 // invoices, the payments card. Redraws itself when the context saves Document or Payment changes.
 #pragma once
 
+#include "Documents/Rendering/RenderError.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/Instant.h"
 
+#include <QByteArray>
 #include <QWidget>
+#include <expected>
 #include <functional>
 
 class QBoxLayout;
@@ -40,14 +43,22 @@ public:
 
     DocumentSummaryCard* summaryCard() const { return m_summary; }
     PDFPreview* preview() const { return m_preview; }
+    // While the PDF is drawn on a worker (`rendered` follows), or the preview reads and draws its pages.
+    bool isRendering() const { return m_rendering; }
+    bool isPreviewLoading() const;
     // The render failure shown in place of the preview; hidden while the PDF renders.
     QLabel* renderFailure() const { return m_renderFailure; }
     // Null for a quote or a credit note.
     PremiumCard* paymentsCard() const { return m_paymentsCard; }
     QWidget* previewCard() const;
 
+Q_SIGNALS:
+    // The PDF of the document as it is now is drawn, or failed; the render cache holds a success.
+    void rendered();
+
 private:
     void refreshPreview();
+    void showRendered(const std::expected<QByteArray, RenderError>& rendered);
     void refreshPayments();
     void arrange();
 
@@ -63,6 +74,8 @@ private:
     PremiumCard* m_previewCard;
     PDFPreview* m_preview;
     QLabel* m_renderFailure;
+    quint64 m_previewRequest = 0; // the render asked last; an older one that ends is dropped
+    bool m_rendering = false;
     DocumentSummaryCard* m_summary;
     ColumnScroller* m_columnScroller;
     PremiumCard* m_paymentsCard = nullptr;

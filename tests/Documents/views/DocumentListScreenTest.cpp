@@ -9,6 +9,7 @@
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Parties/views/ClientPhotoViews.h"
+#include "Settling.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"
@@ -33,7 +34,9 @@
 #include <limits>
 
 using namespace tavolin;
+using tavolin::testing::darkPixels;
 using tavolin::testing::galleryFolder;
+using tavolin::testing::workersSettle;
 
 namespace {
 
@@ -384,6 +387,19 @@ TEST(DocumentsViewRows, RowsAndSearchFollowTheDraftAsItIsTypedAndTellAnOverflow)
     view.grab().save(galleryFolder() + QStringLiteral("/documents-draft-follows.png"));
 }
 
+bool previewSettles(const PDFPreview& preview)
+{
+    return workersSettle([&] { return preview.isLoading(); });
+}
+
+QList<QWidget*> previewPages(const PDFPreview& preview)
+{
+    QList<QWidget*> pages;
+    for (QWidget* child : preview.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        pages << child;
+    return pages;
+}
+
 TEST(PDFPreview, ShowsWholePagesAndOpensNewBytesAtTheFirstPage)
 {
     PDFPreview preview;
@@ -393,27 +409,60 @@ TEST(PDFPreview, ShowsWholePagesAndOpensNewBytesAtTheFirstPage)
     const QByteArray first = pdfBytes(3, QStringLiteral("A"));
     // Handed while on screen: the pages keep the A4 proportions instead of sharing the view's height.
     preview.setData(first);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(preview.isLoading()); // read on a worker
+    ASSERT_TRUE(previewSettles(preview));
     ASSERT_EQ(preview.pageCount(), 3);
-    QList<QWidget*> pages;
-    for (QWidget* child : preview.widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        pages << child;
+    const QList<QWidget*> pages = previewPages(preview);
     ASSERT_EQ(pages.size(), 3);
     for (const QWidget* page : pages)
         EXPECT_NEAR(double(page->height()) / page->width(), 842.0 / 595.0, 0.02);
+    EXPECT_GT(darkPixels(*pages.first()), 50); // drawn, not a blank page
     preview.grab().save(galleryFolder() + QStringLiteral("/pdf-preview.png"));
 
     QScrollBar* bar = preview.verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum() / 2);
     preview.setData(first); // the same bytes: the reader stays where they are
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(previewSettles(preview));
     EXPECT_EQ(bar->value(), bar->maximum() / 2);
 
     preview.setData(pdfBytes(2, QStringLiteral("B")));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(previewSettles(preview));
     EXPECT_EQ(preview.pageCount(), 2);
     EXPECT_EQ(bar->value(), 0);
+
+    // A narrower sheet: the page is drawn again at its new width, never left blank or squeezed.
+    preview.resize(300, 500);
+    ASSERT_TRUE(previewSettles(preview));
+    for (const QWidget* page : previewPages(preview))
+        EXPECT_NEAR(double(page->height()) / page->width(), 842.0 / 595.0, 0.02);
+    EXPECT_GT(darkPixels(*previewPages(preview).first()), 30);
+}
+
+// Bytes handed while older ones are still read by a worker: the older read, ending last, is dropped.
+TEST(PDFPreview, ANewerDocumentIsNotReplacedByAnOlderReadEndingAfterIt)
+{
+    PDFPreview preview;
+    preview.resize(420, 500);
+    preview.show();
+    QCoreApplication::processEvents();
+    preview.setData(pdfBytes(3, QStringLiteral("A")));
+    const QByteArray newer = pdfBytes(2, QStringLiteral("B"));
+    preview.setDataNow(newer);
+    EXPECT_EQ(preview.pageCount(), 2);
+    ASSERT_TRUE(previewSettles(preview));
+    EXPECT_EQ(preview.pageCount(), 2);
+    EXPECT_EQ(preview.data(), newer);
+    EXPECT_EQ(previewPages(preview).size(), 2);
+
+    // Unreadable bytes say so, in place of pages.
+    preview.setData(QByteArray("%PDF-1.4 torn"));
+    ASSERT_TRUE(previewSettles(preview));
+    EXPECT_EQ(preview.pageCount(), 0);
+    const QList<QLabel*> labels = preview.widget()->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first()->text(), QStringLiteral("Ce PDF ne peut pas être affiché."));
+    EXPECT_TRUE(labels.first()->isVisible());
 }
 
 TEST(SendMailSheet, ALongClientNameLeavesTheTitleOnOneLineAndTheLanguagesWhole)

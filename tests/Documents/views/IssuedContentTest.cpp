@@ -4,9 +4,12 @@
 #include "Shell/LockedPieceBanner.h"
 
 #include "../EngineFixture.h"
+#include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/views/DocumentSummaryCard.h"
 #include "Documents/views/PDFPreview.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/WorkerPool.h"
+#include "Settling.h"
 #include "TestSupport.h"
 #include "UI/Labels.h"
 #include "UI/SpringValue.h"
@@ -55,7 +58,15 @@ protected:
         view->resize(size);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        EXPECT_TRUE(previewSettles(*view));
         return view;
+    }
+
+    // The PDF drawn on a worker, read and its pages on screen drawn by others: until nothing more
+    // is to come from the workers.
+    static bool previewSettles(const IssuedContent& view)
+    {
+        return workersSettle([&] { return view.isPreviewLoading(); });
     }
 
     static int paymentRows(const IssuedContent& view)
@@ -112,6 +123,7 @@ TEST_F(IssuedContentTest, EachKindShowsItsPreviewAndCards)
         SCOPED_TRACE(each.picture);
         auto view = shown(*each.document);
         EXPECT_GT(view->preview()->pageCount(), 0);
+        EXPECT_GT(darkPixels(*view->preview()), 1000); // the page is drawn
         EXPECT_FALSE(view->renderFailure()->isVisible());
         EXPECT_EQ(view->paymentsCard() != nullptr, each.paymentsCard);
         EXPECT_EQ(paymentRows(*view), each.payments);
@@ -167,6 +179,7 @@ TEST_F(IssuedContentTest, TheNarrowLayoutStacksTheCardsBelowATallPreview)
     auto view = shown(*invoice, QSize(620, 900));
     view->setNarrow(true);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(previewSettles(*view));
     EXPECT_GE(view->previewCard()->height(), 520);
     const QPoint card = view->summaryCard()->mapTo(view->previewCard()->parentWidget(), QPoint());
     EXPECT_GE(card.y(), view->previewCard()->geometry().bottom());
@@ -192,6 +205,7 @@ TEST_F(IssuedContentTest, AFailedRenderShowsWhyInsteadOfAnEmptyPreview)
     lines[0].quantityMilli = 9000;
     invoice->setLines(lines);
     ASSERT_TRUE(context->save());
+    ASSERT_TRUE(previewSettles(*view));
     EXPECT_FALSE(view->preview()->isVisible());
     ASSERT_TRUE(view->renderFailure()->isVisible());
     EXPECT_FALSE(view->renderFailure()->text().isEmpty());
@@ -201,6 +215,54 @@ TEST_F(IssuedContentTest, AFailedRenderShowsWhyInsteadOfAnEmptyPreview)
     EXPECT_EQ(texts(view->summaryCard(), QString()).filter(QStringLiteral("Émis le")).size(), 1);
     EXPECT_EQ(paymentRows(*view), 1);
     view->grab().save(galleryPath(QStringLiteral("issued-render-failure.png")));
+}
+
+// The window's thread only builds the print model: the PDF is drawn, read and its pages drawn on
+// workers, and the preview shows them once they are done.
+TEST_F(IssuedContentTest, ThePDFIsDrawnOffTheWindowsThreadAndShowsOnceDone)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 3, 2), 123400);
+    const int renders = DocumentPDF::renderCount();
+    HeldWorkers held;
+    auto view = std::make_unique<IssuedContent>(*invoice, *company, status(*invoice), *context);
+    view->resize(1000, 760);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DocumentPDF::renderCount(), renders);
+    EXPECT_TRUE(view->isPreviewLoading());
+    EXPECT_EQ(view->preview()->pageCount(), 0);
+    EXPECT_EQ(darkPixels(*view->preview()), 0);
+    EXPECT_GT(view->previewCard()->height(), 600); // the card keeps its room meanwhile
+
+    held.release();
+    ASSERT_TRUE(previewSettles(*view));
+    EXPECT_GT(DocumentPDF::renderCount(), renders);
+    EXPECT_EQ(view->preview()->pageCount(), 1);
+    EXPECT_GT(darkPixels(*view->preview()), 1000);
+    EXPECT_EQ(view->preview()->data(), *DocumentPDF::data(*invoice, *company));
+}
+
+// Saves that follow each other faster than the PDF is drawn: the preview ends on the document as it
+// is now, never on an older drawing that ends after the newer one.
+TEST_F(IssuedContentTest, ADrawingOvertakenByANewerSaveIsDropped)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 3, 2), 234500);
+    auto view = shown(*invoice);
+    HeldWorkers held;
+    const QList<DocumentLine> lines = invoice->lines();
+    invoice->setLines(QList<DocumentLine>(60, lines[0])); // pages of lines, long to draw
+    ASSERT_TRUE(context->save());
+    QList<DocumentLine> changed = lines;
+    changed[0].quantityMilli = 3000;
+    invoice->setLines(changed);
+    ASSERT_TRUE(context->save());
+    // Drawn here, the newer PDF comes from the cache at once, while the older takes a long drawing.
+    const QByteArray newer = *DocumentPDF::data(*invoice, *company);
+    held.release();
+    ASSERT_TRUE(previewSettles(*view));
+    EXPECT_EQ(view->preview()->data(), newer);
+    EXPECT_EQ(view->preview()->pageCount(), 1);
 }
 
 TEST_F(IssuedContentTest, ThePaidBarGrowsOnceWhenTheCardFirstShows)

@@ -2,6 +2,7 @@
 
 #include "Documents/Rendering/TablePDF.h"
 #include "Documents/views/PDFPreview.h"
+#include "Settling.h"
 #include "Shell/ExportPresenter.h"
 #include "TestSupport.h"
 #include "UI/PremiumAlert.h"
@@ -60,10 +61,11 @@ TEST(PDFExportSheet, ShowsThePagesAndKeepsAPrivateCopyPerExport)
     PDFExportSheet first(*PDFExport::make(pdf, QStringLiteral("Livre des recettes.pdf")));
     PDFExportSheet second(*PDFExport::make(pdf, QStringLiteral("Livre des recettes.pdf")));
     EXPECT_EQ(first.size(), QSize(680, 860));
-    EXPECT_EQ(first.preview()->pageCount(), 2);
     // Before the copy is written only the export button shows.
     EXPECT_FALSE(first.showInFolderButton()->isVisibleTo(&first));
     EXPECT_TRUE(first.exportButton()->isDefault());
+    ASSERT_TRUE(tavolin::testing::workersSettle([&] { return first.preview()->isLoading(); }));
+    EXPECT_EQ(first.preview()->pageCount(), 2);
 
     first.shareFile();
     second.shareFile();
@@ -128,6 +130,7 @@ TEST(PDFExportSheet, EachSaveReplacesTheMessageAndItsColour)
 TEST(PDFExportSheet, UnreadableBytesShowAMessageInsteadOfPages)
 {
     PDFExportSheet sheet(PDFExport{QUuid::createUuid(), QByteArray("not a pdf"), QStringLiteral("x.pdf")});
+    ASSERT_TRUE(tavolin::testing::workersSettle([&] { return sheet.preview()->isLoading(); }));
     EXPECT_EQ(sheet.preview()->pageCount(), 0);
     bool shown = false;
     for (QLabel* label : sheet.findChildren<QLabel*>())

@@ -1,0 +1,68 @@
+// Waits for what workers bring to a screen, and looks at what it then shows.
+#pragma once
+
+#include "Foundation/WorkerPool.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QSemaphore>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+namespace tavolin::testing {
+
+// Turns the event loop until the worker pool is idle, what it brought is taken and `busy` no longer
+// holds (a screen still waiting for its workers); false after ten seconds.
+inline bool workersSettle(const std::function<bool()>& busy)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (workerPool()->activeThreadCount() != 0) return false;
+            QCoreApplication::processEvents();
+            return workerPool()->activeThreadCount() == 0 && !busy();
+        },
+        10000);
+}
+
+// Every thread of the worker pool kept busy until release(), so that what is handed to the workers
+// meanwhile visibly waits.
+class HeldWorkers {
+public:
+    HeldWorkers()
+        : m_threads(workerPool()->maxThreadCount())
+    {
+        for (int index = 0; index < m_threads; ++index)
+            startOnWorker([this] {
+                m_started.release();
+                m_leave.acquire();
+            });
+        m_started.acquire(m_threads);
+    }
+    ~HeldWorkers() { release(); }
+    void release()
+    {
+        if (!m_released) m_leave.release(m_threads);
+        m_released = true;
+    }
+
+private:
+    int m_threads;
+    QSemaphore m_started;
+    QSemaphore m_leave;
+    bool m_released = false;
+};
+
+// How many pixels of the widget's picture are dark and opaque: the printed texts of a page drawn,
+// none on a blank one nor where nothing is drawn.
+inline int darkPixels(QWidget& widget)
+{
+    const QImage picture = widget.grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QRgb pixel = picture.pixel(x, y); qAlpha(pixel) > 200 && qGray(pixel) < 96) ++dark;
+    return dark;
+}
+
+} // namespace tavolin::testing
