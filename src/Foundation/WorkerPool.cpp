@@ -27,9 +27,12 @@ void lowerWorkerPriority()
 {
     thread_local bool lowered = false;
     if (lowered) return;
+    const pid_t thread = gettid();
+    // A thread that waits for a job not yet started runs it itself (QFuture::waitForFinished): the
+    // window's thread, the process's first, is never lowered so, since it could not be raised again.
+    if (thread == getpid()) return;
     lowered = true;
     // On Linux the nice value belongs to each thread: this one's, from the one that started it.
-    const pid_t thread = gettid();
     errno = 0;
     const int now = getpriority(PRIO_PROCESS, id_t(thread));
     if (errno != 0) return;

@@ -98,3 +98,26 @@ TEST(WorkerPool, TheProgramsWorkRunsBelowTheWindowsPriority)
         workerPool()->waitForDone();
     }
 }
+
+// A job still queued when the window's thread waits for it runs there; it must leave that thread's
+// priority as it was, for good.
+TEST(WorkerPool, AJobRunByTheWindowsThreadWaitingForItLeavesItsPriority)
+{
+    const int window = niceOfThisThread();
+    const int threads = workerPool()->maxThreadCount();
+    QSemaphore arrived;
+    QSemaphore leave;
+    for (int index = 0; index < threads; ++index)
+        startOnWorker([&] {
+            arrived.release();
+            leave.acquire();
+        });
+    arrived.acquire(threads);
+    const QThread* ranOn = nullptr;
+    QFuture<void> queued = runOnWorker([&ranOn] { ranOn = QThread::currentThread(); });
+    queued.waitForFinished();
+    leave.release(threads);
+    workerPool()->waitForDone();
+    ASSERT_EQ(ranOn, QThread::currentThread()) << "the waiting thread did not run the queued job";
+    EXPECT_EQ(niceOfThisThread(), window);
+}
