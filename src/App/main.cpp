@@ -10,6 +10,7 @@
 #include "Foundation/DesktopIdentity.h"
 #include "Foundation/HeifImages.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "UI/DesktopColorScheme.h"
 #include "UI/StyleKit.h"
 #ifdef TAVOLIN_TEST_HOOKS
@@ -32,6 +33,13 @@ const QString buildNumber = QStringLiteral(TAVOLIN_BUILD_NUMBER);
 const QString buildNumber;
 #endif
 
+// Destroyed after the window and the store, just before the application object: see
+// waitForWorkersToEnd. Bounded, so that a job stuck on a device (a fingerprint reader) never keeps a
+// closed program alive.
+struct WorkersEndBeforeTheApplication {
+    ~WorkersEndBeforeTheApplication() { (void)tavolin::waitForWorkersToEnd(10000); }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,6 +57,7 @@ int main(int argc, char** argv)
     // Started by the session bus for the desktop's search: no window, no instance of the program.
     if (options.mode == Mode::searchProvider) return tavolin::runSearchProvider(argc, argv);
     QApplication application(argc, argv);
+    const WorkersEndBeforeTheApplication workersEnd;
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     QApplication::setDesktopFileName(tavolin::desktopId);
     // The about screen shows them; a build without a number says so there.

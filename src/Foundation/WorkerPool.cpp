@@ -1,5 +1,7 @@
 #include "Foundation/WorkerPool.h"
 
+#include "Foundation/DecodingPool.h"
+
 #include <QThread>
 #include <cerrno>
 #include <sys/resource.h>
@@ -47,6 +49,13 @@ void startOnWorker(std::function<void()> job)
         // Dropped here: what the job held is freed on the worker too.
         std::exchange(job, {})();
     });
+}
+
+bool waitForWorkersToEnd(int msecs)
+{
+    // The workers first: they are the ones that hand work to the decoding pool.
+    const bool workers = workerPool()->waitForDone(msecs);
+    return decodingPool()->waitForDone(msecs) && workers;
 }
 
 } // namespace tavolin

@@ -34,4 +34,10 @@ template <typename Work, typename... Args> auto runOnWorker(Work work, Args... a
 // workerPool()->start(job), on a thread of lowered priority.
 void startOnWorker(std::function<void()> job);
 
+// Waits, `msecs` at most for each pool, for the jobs of the worker pool and of the pool its readers
+// decode on: the program's last step before its application object goes, as Qt does for its own pool.
+// A read still running once the process runs its exit handlers met Qt's globals destroyed under it
+// (a crash at quit, more likely with its threads at a lower priority). True when all had ended.
+bool waitForWorkersToEnd(int msecs);
+
 } // namespace tavolin
