@@ -366,30 +366,36 @@ void PremiumSegmented::select(const QVariant& value)
 
 int PremiumSegmented::rowWidth() const
 {
-    int width = 6 + 2 * qMax<int>(0, int(m_options.size()) - 1);
-    for (const Option& option : m_options)
-        width += QFontMetrics(segmentFont(true)).horizontalAdvance(option.label) + 28;
-    return width;
+    if (m_rowWidth < 0) {
+        const QFontMetrics metrics(segmentFont(true));
+        int width = 6 + 2 * qMax<int>(0, int(m_options.size()) - 1);
+        for (const Option& option : m_options)
+            width += metrics.horizontalAdvance(option.label) + 28;
+        m_rowWidth = width;
+    }
+    return m_rowWidth;
 }
 
 QList<QRectF> PremiumSegmented::rowRects() const
 {
+    if (m_rowRects.size() == m_options.size()) return m_rowRects;
+    const QFontMetricsF metrics(segmentFont(true));
+    const qreal height = metrics.height() + 12;
     QList<QRectF> rects;
-    const qreal height = QFontMetricsF(segmentFont(true)).height() + 12;
     qreal x = 3;
-    for (int index = 0; index < m_options.size(); ++index) {
-        const bool selected = m_options[index].value == m_selection;
+    for (const Option& option : m_options) {
         // Each segment keeps the width of its bold text so that selecting does not shift the row.
-        Q_UNUSED(selected);
-        const qreal width = QFontMetricsF(segmentFont(true)).horizontalAdvance(m_options[index].label) + 28;
+        const qreal width = metrics.horizontalAdvance(option.label) + 28;
         rects.append(QRectF(x, 3, width, height));
         x += width + 2;
     }
+    m_rowRects = rects;
     return rects;
 }
 
 QList<QRectF> PremiumSegmented::columnRects(int width) const
 {
+    if (width == m_columnWidth) return m_columnRects;
     QList<QRectF> rects;
     const QFontMetricsF metrics(segmentFont(true));
     const qreal textWidth = qMax<qreal>(20, width - 6 - 28 - 8 - 12);
@@ -401,7 +407,27 @@ QList<QRectF> PremiumSegmented::columnRects(int width) const
         rects.append(QRectF(3, y, width - 6, height));
         y += height + 2;
     }
+    m_columnWidth = width;
+    m_columnRects = rects;
     return rects;
+}
+
+void PremiumSegmented::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+        m_rowRects.clear();
+        m_rowWidth = -1;
+        m_columnWidth = -1;
+        m_columnRects.clear();
+        updateGeometry();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 bool PremiumSegmented::isColumn() const

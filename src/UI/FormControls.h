@@ -148,6 +148,7 @@ private:
     QList<QRectF> columnRects(int width) const;
     int rowWidth() const;
     QFont segmentFont(bool selected) const;
+    void changeEvent(QEvent* event) override;
 
     QVariant m_selection;
     QList<Option> m_options;
@@ -155,6 +156,12 @@ private:
     bool m_stacks;
     SpringValue* m_slide;
     QRectF m_from;
+    // The geometry of the segments, measured once: a layout asks for it again and again, and each
+    // measure shapes every label anew. A change of font or style forgets it.
+    mutable QList<QRectF> m_rowRects;
+    mutable int m_rowWidth = -1;
+    mutable int m_columnWidth = -1;
+    mutable QList<QRectF> m_columnRects;
 };
 
 } // namespace tavolin

@@ -150,15 +150,24 @@ void ForecastChart::paintEvent(QPaintEvent*)
 ForecastMonthItems::ForecastMonthItems(const QList<CashForecast::Item>& items, const Calendar& calendar, QWidget* parent)
     : QWidget(parent)
     , m_items(items)
+    , m_calendar(calendar)
+    , m_rows(items.size())
 {
-    m_rows.reserve(items.size());
-    for (const CashForecast::Item& item : items)
-        m_rows.append({ForecastPresentation::itemSubtitle(item, calendar),
-            ForecastPresentation::signedAmountText(item.amountCents)});
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setMouseTracking(true);
+}
+
+const ForecastMonthItems::Row& ForecastMonthItems::row(qsizetype index) const
+{
+    std::optional<Row>& made = m_rows[index];
+    if (!made) {
+        const CashForecast::Item& item = m_items[index];
+        made = Row{ForecastPresentation::itemSubtitle(item, m_calendar),
+            ForecastPresentation::signedAmountText(item.amountCents)};
+    }
+    return *made;
 }
 
 int ForecastMonthItems::heightForWidth(int) const
@@ -184,7 +193,7 @@ bool ForecastMonthItems::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int index = help->pos().y() / (rowHeight + rowSpacing);
         if (index >= 0 && index < m_items.size())
-            QToolTip::showText(help->globalPos(), m_items[index].label + u'\n' + m_rows[index].subtitle, this);
+            QToolTip::showText(help->globalPos(), m_items[index].label + u'\n' + row(index).subtitle, this);
         else
             QToolTip::hideText();
         return true;
@@ -208,7 +217,7 @@ void ForecastMonthItems::paintEvent(QPaintEvent* event)
     const int last = std::min(int(m_items.size()) - 1, event->rect().bottom() / (rowHeight + rowSpacing));
     for (int index = first; index <= last; ++index) {
         const CashForecast::Item& item = m_items[index];
-        const Row& row = m_rows[index];
+        const Row& texts = row(index);
         const QRectF card(0.5, index * (rowHeight + rowSpacing) + 0.5, width() - 1, rowHeight - 1);
         painter.fillPath(roundedPath(card.translated(0, 1), 12), QColor(0, 0, 0, dark ? 0 : 8));
         paintSurface(painter, card, 12, dark ? QColor(255, 255, 255, 26) : QColor(Qt::white),
@@ -218,11 +227,11 @@ void ForecastMonthItems::paintEvent(QPaintEvent* event)
         IconChip::paint(painter, chip, ForecastPresentation::symbol(item.kind), tone);
 
         qreal right = card.right() - rowPadding;
-        const qreal amountWidth = amountMetrics.horizontalAdvance(row.amount);
+        const qreal amountWidth = amountMetrics.horizontalAdvance(texts.amount);
         painter.setFont(amountFont);
         painter.setPen(tone);
         painter.drawText(QRectF(right - amountWidth - 1, card.top(), amountWidth + 2, card.height()),
-            Qt::AlignRight | Qt::AlignVCenter, row.amount);
+            Qt::AlignRight | Qt::AlignVCenter, texts.amount);
         right -= amountWidth + 12;
         if (item.isProbable) {
             const QRectF capsule(right - pill.width(), card.center().y() - pill.height() / 2.0, pill.width(), pill.height());
@@ -240,7 +249,7 @@ void ForecastMonthItems::paintEvent(QPaintEvent* event)
         painter.setFont(detailFont);
         painter.setPen(Palette::secondary(dark));
         painter.drawText(QRectF(textLeft, top + titleMetrics.height() + 2, textWidth, detailMetrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, detailMetrics.elidedText(row.subtitle, Qt::ElideRight, textWidth));
+            Qt::AlignLeft | Qt::AlignVCenter, detailMetrics.elidedText(texts.subtitle, Qt::ElideRight, textWidth));
     }
 }
 

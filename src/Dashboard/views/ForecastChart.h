@@ -6,6 +6,7 @@
 #include "Dashboard/CashForecast.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace tavolin {
 
@@ -60,8 +61,13 @@ private:
         QString subtitle;
         QString amount;
     };
+    // A row's texts, made the first time it is painted or asked for: a month may hold thousands of
+    // items, of which a screen shows a few.
+    const Row& row(qsizetype index) const;
+
     QList<CashForecast::Item> m_items;
-    QList<Row> m_rows; // the texts, made once
+    Calendar m_calendar;
+    mutable QList<std::optional<Row>> m_rows;
 };
 
 } // namespace tavolin
