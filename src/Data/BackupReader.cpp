@@ -634,8 +634,8 @@ Reading::FieldProblem Reading::readField(const FieldTable& table, int index, std
         std::optional<QUuid> id;
         if (escaped)
             id = Coding::uuidFromText(stringText(contents, true));
-        else if (contents.size() == 36)
-            id = Coding::uuidFromText(QString::fromLatin1(contents.begin, 36));
+        else
+            id = Coding::uuidFromText(contents.view());
         if (!id) return badValue;
         slot = QVariant::fromValue(*id);
         return none;

@@ -62,6 +62,18 @@ std::optional<QUuid> uuidFromText(const QString& text)
     return id;
 }
 
+std::optional<QUuid> uuidFromText(QByteArrayView text)
+{
+    // A byte outside ASCII is no digit: 36 bytes holding one are refused as 36 characters would be.
+    if (text.size() != 36)
+        return std::nullopt;
+    const QLatin1StringView characters(text.data(), text.size());
+    const QUuid id = QUuid::fromString(characters);
+    if (id.isNull() && characters != QLatin1StringView("00000000-0000-0000-0000-000000000000"))
+        return std::nullopt;
+    return id;
+}
+
 QJsonValue instantValue(const Instant& instant) { return QJsonValue(instant.secondsSinceReference); }
 
 Decoded<QString> text(const QJsonObject& object, const QString& key, const QString& fallback)

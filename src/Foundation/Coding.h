@@ -26,6 +26,8 @@ namespace Coding {
 
 QString uuidText(const QUuid& id); // upper case, without braces
 std::optional<QUuid> uuidFromText(const QString& text);
+// The same for the bytes of a stored text read in place (UTF-8, no escapes): no text is made.
+std::optional<QUuid> uuidFromText(QByteArrayView text);
 
 QJsonValue instantValue(const Instant& instant);
 

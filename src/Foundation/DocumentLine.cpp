@@ -164,13 +164,16 @@ std::optional<QList<DocumentLine>> readPlain(QByteArrayView json, bool texts)
                     JsonText::Span contents;
                     if (next != '"' || !reader.string(contents, escaped)) return std::nullopt;
                     if (!texts && field != id) continue;
-                    QString text = JsonText::stringText(contents, escaped);
                     if (field == id) {
-                        const auto value = Coding::uuidFromText(text);
+                        // Read in place: thousands of lines are read for their amounts alone.
+                        const auto value = escaped
+                            ? Coding::uuidFromText(JsonText::stringText(contents, escaped))
+                            : Coding::uuidFromText(QByteArrayView(contents.begin, contents.size()));
                         if (!value) return std::nullopt;
                         line.id = *value;
                         hasId = true;
                     } else {
+                        QString text = JsonText::stringText(contents, escaped);
                         QString& target = field == label ? line.label : field == details ? line.details : line.unit;
                         target = std::move(text);
                     }

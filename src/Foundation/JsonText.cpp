@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tavolin::JsonText {
 
@@ -36,6 +37,25 @@ constexpr std::array<bool, 256> plainBytes = [] {
         table[byte] = byte != '"' && byte != '\\';
     return table;
 }();
+
+// How far the plain ASCII bytes at `p` run, eight at a time: a text of thousands of bytes is mostly
+// letters and spaces, each of which the table would otherwise be asked about alone.
+const char* pastPlainWords(const char* p, const char* end)
+{
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](quint64 word) { return (word - ones) & ~word & highs; };
+    while (end - p >= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        // Any byte at or over 0x80, under 0x20, a quote or a backslash ends the run.
+        const quint64 stop = (word & highs) | ((word - 0x20 * ones) & ~word & highs)
+            | hasZeroByte(word ^ ('"' * ones)) | hasZeroByte(word ^ ('\\' * ones));
+        if (stop) break;
+        p += 8;
+    }
+    return p;
+}
 
 bool isHex(char c)
 {
@@ -153,6 +173,7 @@ bool Reader::string(Span& contents, bool& escaped)
     contents.begin = ++m_next;
     escaped = false;
     while (true) {
+        m_next = pastPlainWords(m_next, m_end);
         while (m_next != m_end && plainBytes[static_cast<unsigned char>(*m_next)])
             ++m_next;
         if (m_next == m_end) return fail();

@@ -202,6 +202,13 @@ TEST(DocumentLineCoding, TextReaderAgreesWithTheGeneralReader)
         "[{" + id + ",\"vatRateBP\":9007199254740993.0}]",
         "[{" + id + ",\"label\":3,\"quantityMilli\":\"2\"}]",
         "[{\"id\":\"not-a-uuid\"}]",
+        // Identifiers read in place from the bytes, or through their escapes.
+        "[{\"id\":\"6f9619ff-8b86-d011-b42d-00c04fc964ff\"}]",
+        "[{\"id\":\"00000000-0000-0000-0000-000000000000\"}]",
+        "[{\"id\":\"\\u0036F9619FF-8B86-D011-B42D-00C04FC964FF\"}]",
+        "[{\"id\":\"{6F9619FF-8B86-D011-B42D-00C04FC964FF}\"}]",
+        "[{\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FG\"}]",
+        "[{\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964\xc3\xa9\"}]",
         "[{\"id\":3}]",
         "[{" + id + "},3]",
         "{\"label\":\"an object\"}",
