@@ -62,11 +62,45 @@ std::optional<QUuid> uuidFromText(const QString& text)
     return id;
 }
 
+namespace {
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The usual form, 8-4-4-4-12 hexadecimal digits, read digit by digit: the store holds hundreds of
+// thousands of identifiers.
+std::optional<QUuid> canonicalUuid(QByteArrayView text)
+{
+    quint8 bytes[16];
+    int count = 0;
+    for (qsizetype index = 0; index < 36;) {
+        if (index == 8 || index == 13 || index == 18 || index == 23) {
+            if (text[index] != '-') return std::nullopt;
+            ++index;
+            continue;
+        }
+        const int high = hexDigitValue(text[index]);
+        const int low = hexDigitValue(text[index + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes[count++] = quint8(high << 4 | low);
+        index += 2;
+    }
+    return QUuid::fromRfc4122(QByteArrayView(bytes, 16));
+}
+
+} // namespace
+
 std::optional<QUuid> uuidFromText(QByteArrayView text)
 {
     // A byte outside ASCII is no digit: 36 bytes holding one are refused as 36 characters would be.
     if (text.size() != 36)
         return std::nullopt;
+    if (auto id = canonicalUuid(text)) return id;
     const QLatin1StringView characters(text.data(), text.size());
     const QUuid id = QUuid::fromString(characters);
     if (id.isNull() && characters != QLatin1StringView("00000000-0000-0000-0000-000000000000"))

@@ -105,6 +105,9 @@ std::optional<QList<DocumentLine>> readPlain(QByteArrayView json, bool texts)
     enum Field { id, label, details, quantityMilli, unit, unitPriceCents, discountBP, vatRateBP, fieldCount };
     static constexpr std::array<std::string_view, fieldCount> keys
         = {"id", "label", "details", "quantityMilli", "unit", "unitPriceCents", "discountBP", "vatRateBP"};
+    // The order jsonText() writes them in: each key is first checked to be the one that comes next.
+    static constexpr std::array<Field, fieldCount> written
+        = {details, discountBP, id, label, quantityMilli, unit, unitPriceCents, vatRateBP};
     static const DocumentLine blank;
 
     JsonText::Reader reader(json);
@@ -116,17 +119,25 @@ std::optional<QList<DocumentLine>> readPlain(QByteArrayView json, bool texts)
         DocumentLine line = blank;
         bool hasId = false;
         if (!reader.consume('}')) {
+            size_t expected = 0;
             do {
-                JsonText::Span key;
+                Field field;
                 bool escaped = false;
-                if (!reader.string(key, escaped) || escaped || !reader.expect(':')) return std::nullopt;
-                const std::string_view name(key.begin, size_t(key.size()));
-                const auto found = std::find(keys.begin(), keys.end(), name);
-                if (found == keys.end()) {
-                    if (!reader.skipValue(1)) return std::nullopt;
-                    continue;
+                if (expected < written.size() && reader.consumePlainString(keys[written[expected]])) {
+                    field = written[expected++];
+                    if (!reader.expect(':')) return std::nullopt;
+                } else {
+                    JsonText::Span key;
+                    if (!reader.string(key, escaped) || escaped || !reader.expect(':')) return std::nullopt;
+                    const std::string_view name(key.begin, size_t(key.size()));
+                    const auto found = std::find(keys.begin(), keys.end(), name);
+                    expected = written.size(); // not as written: each key is looked up from now on
+                    if (found == keys.end()) {
+                        if (!reader.skipValue(1)) return std::nullopt;
+                        continue;
+                    }
+                    field = Field(found - keys.begin());
                 }
-                const Field field = Field(found - keys.begin());
                 const char next = reader.peek();
                 if (next == 'n') { // null: as if absent
                     if (!reader.literal("null")) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -51,7 +52,8 @@ const char* pastPlainWords(const char* p, const char* end)
         // Any byte at or over 0x80, under 0x20, a quote or a backslash ends the run.
         const quint64 stop = (word & highs) | ((word - 0x20 * ones) & ~word & highs)
             | hasZeroByte(word ^ ('"' * ones)) | hasZeroByte(word ^ ('\\' * ones));
-        if (stop) break;
+        // The lowest byte marked is the first that ends the run (a borrow only runs upwards).
+        if (stop) return p + std::countr_zero(stop) / 8;
         p += 8;
     }
     return p;

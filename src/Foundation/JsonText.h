@@ -63,6 +63,19 @@ public:
 
     // A string's contents between its quotes, checked; `escaped` when it holds a backslash.
     bool string(Span& contents, bool& escaped);
+    // Passes over the next string when it is exactly `plain` (letters and digits, no escape) and
+    // says so; otherwise reads nothing. A reader that knows which key comes next checks it for the
+    // price of a comparison.
+    bool consumePlainString(std::string_view plain)
+    {
+        skipSpace();
+        const auto length = qsizetype(plain.size());
+        if (m_end - m_next < length + 2 || *m_next != '"' || m_next[length + 1] != '"'
+            || std::string_view(m_next + 1, plain.size()) != plain)
+            return false;
+        m_next += length + 2;
+        return true;
+    }
     // A number's text; `integral` when it has neither fraction nor exponent.
     bool number(Span& text, bool& integral);
     bool literal(std::string_view word);
@@ -72,6 +85,8 @@ public:
 private:
     void skipSpace()
     {
+        // Compact text has none: one comparison tells most calls.
+        if (m_next != m_end && static_cast<unsigned char>(*m_next) > ' ') return;
         while (m_next != m_end && (*m_next == ' ' || *m_next == '\n' || *m_next == '\r' || *m_next == '\t'))
             ++m_next;
     }
