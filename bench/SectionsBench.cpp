@@ -26,6 +26,8 @@
 #include "Documents/views/DocumentDetailView.h"
 #include "Documents/views/PaymentSheet.h"
 #include "Foundation/DecodingPool.h"
+#include "Foundation/AppLanguage.h"
+#include "Foundation/Money.h"
 #include "Foundation/WorkerPool.h"
 #include "FreezeMeter.h"
 #include "Model/BankAccountProfile.h"
@@ -405,7 +407,14 @@ std::optional<SheetDriver> sheetOf(AppSection section)
                 program.app->navigation()->setSelectedDocumentID(std::nullopt);
                 bench::paintOnScreen(*program.app->window());
             },
-            [](QWidget& sheet, int) { sheetAs<PaymentSheet>(sheet).amountField()->setCents(1); },
+            [](QWidget& sheet, int) {
+                // Typed over the balance the field offers, as a user types it (setting the field's
+                // value is no edit: the sheet would record the whole balance).
+                AmountField* amount = sheetAs<PaymentSheet>(sheet).amountField();
+                amount->setFocus();
+                amount->selectAll();
+                QTest::keyClicks(amount, plainAmountText(1, AppLanguage::current().locale()));
+            },
             [](QWidget& sheet) { sheetAs<PaymentSheet>(sheet).confirm(); }};
     }
     default:

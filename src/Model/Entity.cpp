@@ -403,8 +403,9 @@ QList<Entity*> Entity::inverseAt(int index) const
 
 void Entity::setReferenceAt(int index, Entity* target)
 {
+    Entity* before = m_context ? referenceAt(index) : nullptr;
     setRecordValue(index, target ? QVariant::fromValue(target) : QVariant());
-    if (m_context) m_context->referencesChanged(m_kind);
+    if (m_context) m_context->referenceChanged(this, index, before);
 }
 
 } // namespace tavolin

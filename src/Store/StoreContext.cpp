@@ -275,9 +275,26 @@ void StoreContext::adopt(std::unique_ptr<Entity> entity)
     raw->m_context = this;
     willChange(raw);
     raw->m_state = Entity::State::inserted;
+    const quint64 generation = kind.references + kind.membership;
+    const bool liveKept = kind.liveMembership == kind.membership;
     kind.owned.push_back(std::move(entity));
     ++kind.membership;
     ++kind.references;
+    // The newest entity comes last in its class, where a new reading would put it: what is kept of the
+    // class is kept up to date rather than read again over every entity (a payment recorded among tens
+    // of thousands would read all of them twice).
+    if (liveKept) {
+        kind.live.append(raw);
+        kind.liveMembership = kind.membership;
+    }
+    const EntityClass& type = entityClass(raw->m_kind);
+    for (int index = 0; index < type.properties.size(); ++index) {
+        if (type.properties.at(index).type != ValueType::toOne) continue;
+        const auto cache = m_inverses.find(int(raw->m_kind) * 1000 + index);
+        if (cache == m_inverses.end() || cache->generation != generation) continue;
+        if (Entity* related = raw->referenceAt(index)) cache->sources[related].append(raw);
+        cache->generation = kind.references + kind.membership;
+    }
 }
 
 void StoreContext::remove(Entity* entity)
@@ -337,6 +354,31 @@ void StoreContext::willChange(Entity* entity)
 void StoreContext::referencesChanged(EntityKind kind)
 {
     ++m_kinds[int(kind)]->references;
+}
+
+void StoreContext::referenceChanged(Entity* source, int index, Entity* before)
+{
+    KindState& kind = *m_kinds[int(source->m_kind)];
+    const quint64 generation = kind.references + kind.membership;
+    ++kind.references;
+    // Only the newest entity of its class moves in the kept inverses without a new reading: its place
+    // at the end of the target's sources is the one a reading would give it.
+    if (kind.owned.empty() || kind.owned.back().get() != source || !isLive(source)) return;
+    const EntityClass& type = entityClass(source->m_kind);
+    for (int other = 0; other < type.properties.size(); ++other) {
+        if (type.properties.at(other).type != ValueType::toOne) continue;
+        const auto cache = m_inverses.find(int(source->m_kind) * 1000 + other);
+        if (cache == m_inverses.end() || cache->generation != generation) continue;
+        if (other == index) {
+            if (before) {
+                const auto sources = cache->sources.find(before);
+                if (sources != cache->sources.end() && sources->removeOne(source) && sources->isEmpty())
+                    cache->sources.erase(sources);
+            }
+            if (Entity* related = source->referenceAt(index)) cache->sources[related].append(source);
+        }
+        cache->generation = kind.references + kind.membership;
+    }
 }
 
 const QList<Entity*>& StoreContext::liveEntities(EntityKind kindName)

@@ -215,6 +215,8 @@ private:
     void adopt(std::unique_ptr<Entity> entity);
     void willChange(Entity* entity);
     void referencesChanged(EntityKind kind);
+    // `source`'s reference at `index` changed; `before` is what it named until then.
+    void referenceChanged(Entity* source, int index, Entity* before);
     const QList<Entity*>& liveEntities(EntityKind kind);
     bool ensureLoaded(EntityKind kind);
     Entity* resolve(EntityKind kind, qint64 pk);

@@ -182,14 +182,15 @@ void RegularWidth::arrange()
     }
 }
 
-NarrowBelow::NarrowBelow(qreal width, QWidget* content, QWidget* parent)
+NarrowBelow::NarrowBelow(qreal width, QWidget* content, bool narrow, QWidget* parent)
     : QWidget(parent)
     , m_width(width)
+    , m_narrow(narrow)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
-    Environment::setNarrow(this, false);
+    Environment::setNarrow(this, narrow);
 }
 
 void NarrowBelow::resizeEvent(QResizeEvent* event)

@@ -70,11 +70,12 @@ private:
     QWidget* m_content;
 };
 
-// Marks its content narrow while the content is strictly less than `width` wide.
+// Marks its content narrow while the content is strictly less than `width` wide. `narrow` is the state
+// it starts in: a content built for the width it is about to get changes nothing at its first resize.
 class NarrowBelow : public QWidget {
     Q_OBJECT
 public:
-    NarrowBelow(qreal width, QWidget* content, QWidget* parent = nullptr);
+    NarrowBelow(qreal width, QWidget* content, bool narrow = false, QWidget* parent = nullptr);
     bool narrow() const { return m_narrow; }
 
 Q_SIGNALS:

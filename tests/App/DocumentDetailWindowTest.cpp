@@ -1,6 +1,4 @@
 #include "App/MainWindow.h"
-#include "Shell/AppNavigation.h"
-#include "Shell/ExportCenter.h"
 #include "App/RootView.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
@@ -10,6 +8,7 @@
 #include "Documents/views/DocumentDetailView.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/IssuedContent.h"
+#include "Documents/views/PaymentSheet.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/UserDefaults.h"
@@ -18,10 +17,14 @@
 #include "Model/Contact.h"
 #include "Model/Document.h"
 #include "Settling.h"
+#include "Shell/AppNavigation.h"
+#include "Shell/ExportCenter.h"
 #include "Shell/ExportPresenter.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
+#include "UI/CircleIconButton.h"
+#include "UI/NumberFields.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
@@ -29,6 +32,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -243,4 +249,86 @@ TEST_F(DocumentDetailWindow, TheDocumentsExportsReachTheWindowsSaveDialog)
     EXPECT_TRUE(told);
     for (PremiumAlertCard* card : app.window()->findChildren<PremiumAlertCard*>())
         EXPECT_NE(card->request().title, QStringLiteral("Export terminé")) << "a failure is no export";
+}
+
+// An invoice clicked in a window whose pane is narrower than the wide layout: its screen is built in
+// the narrow layout at once, the share copy is the preview's drawing written by a worker, and the
+// payment sheet over it records a payment that the screen and the list then show.
+TEST_F(DocumentDetailWindow, AnInvoiceOpensInItsPanesLayoutAndRecordsAPaymentFromItsSheet)
+{
+    Company* company = makeCompany();
+    Document* invoice = makeDocument(DocumentKind::invoice);
+    invoice->setTitle(QStringLiteral("Refonte du site"));
+    ASSERT_TRUE(DocumentWorkflow::issue(*invoice, Instant::now(), context));
+
+    app.showMainWindow();
+    app.window()->rootView()->animateSections = false;
+    app.window()->resize(1200, 800);
+    app.navigation()->setSection(AppSection::invoices);
+    QApplication::processEvents();
+    auto* invoices = qobject_cast<DocumentsView*>(app.window()->rootView()->currentScreen());
+    ASSERT_NE(invoices, nullptr);
+
+    app.navigation()->setSelectedDocumentID(invoice->id());
+    DocumentDetailView* detail = invoices->detailView();
+    ASSERT_NE(detail, nullptr);
+    QTemporaryDir shares;
+    detail->setTransferBase(shares.path());
+    ASSERT_NE(detail->issuedContent(), nullptr);
+    // Before the screen has been laid out: built for the pane it is in.
+    EXPECT_TRUE(detail->issuedContent()->isNarrow());
+    const auto settled = [&] {
+        return tavolin::testing::workersSettle(
+            [&] { return detail->issuedContent()->isPreviewLoading() || detail->writesShareFile(); });
+    };
+    ASSERT_TRUE(settled());
+    ASSERT_LT(detail->width(), DocumentDetailView::narrowWidth);
+    EXPECT_TRUE(detail->issuedContent()->isNarrow());
+    EXPECT_GE(detail->issuedContent()->previewCard()->height(), 520);
+    // Below the preview, the cards' column is as tall as its cards: nothing of them is cut off.
+    const QWidget* payments = detail->issuedContent()->paymentsCard();
+    const auto* column
+        = qobject_cast<const QScrollArea*>(payments->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(column, nullptr);
+    EXPECT_LE(payments->mapTo(column->widget(), QPoint(0, payments->height())).y(), column->height());
+    EXPECT_EQ(column->verticalScrollBar()->maximum(), 0);
+    ASSERT_TRUE(detail->shareFile());
+    EXPECT_TRUE(detail->shareFile()->startsWith(shares.path()));
+    QFile copy(*detail->shareFile());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), *DocumentPDF::data(*invoice, *company));
+    ASSERT_NE(detail->menu(), nullptr);
+    QStringList entries;
+    for (const QAction* action : detail->menu()->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Afficher dans le dossier")));
+    app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("window-invoice-narrow.png")));
+
+    detail->trigger(DetailBar::Action::recordPayment);
+    auto* sheet = detail->findChild<PaymentSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(sheet->isVisible());
+    sheet->grab().save(tavolin::testing::galleryPath(QStringLiteral("window-invoice-payment-sheet.png")));
+    // Typed as a user types it, over the balance the field offers.
+    AmountField* amount = sheet->amountField();
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("300,00"));
+    sheet->confirmButton()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(invoice->payments().size(), 1);
+    EXPECT_EQ(status(*invoice), DocumentStatus::partiallyPaid);
+    EXPECT_EQ(invoices->detailView(), detail); // the screen stays, with the payment in its cards
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(
+        detail->issuedContent()->paymentsCard()->findChildren<QWidget*>(QStringLiteral("paymentRow")).size(),
+        1);
+    // The copy follows the document as it prints now.
+    ASSERT_TRUE(detail->shareFile());
+    QFile after(*detail->shareFile());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), *DocumentPDF::data(*invoice, *company));
+    app.window()->grab().save(
+        tavolin::testing::galleryPath(QStringLiteral("window-invoice-paid-in-part.png")));
 }

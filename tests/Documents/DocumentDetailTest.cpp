@@ -1,5 +1,6 @@
 #include "Documents/Detail/DocumentDetail.h"
 
+#include "Documents/Rendering/DocumentPDF.h"
 #include "EngineFixture.h"
 #include "FakeLauncher.h"
 #include "Foundation/AppLanguage.h"
@@ -203,6 +204,35 @@ TEST_F(DocumentDetailTest, TheShareCopyIsAloneInItsFolderAndOnlyForPrintableDocu
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(DocumentDetail::writeShareFile(*project, *company, blocker.fileName()));
+}
+
+// Workers write share copies in any order: a copy asked for before another of the same document and
+// ending after it leaves the newer copy in the folder, never the older one.
+TEST_F(DocumentDetailTest, AnOlderShareCopyEndingLastLeavesTheNewerOne)
+{
+    Document* invoice = issued(DocumentKind::invoice, day(2026, 2, 2));
+    const auto older
+        = DocumentDetail::shareRequest(*invoice, PrintModel::of(*invoice, *company), base.path());
+    invoice->setTitle(QStringLiteral("Maintenance de mars"));
+    ASSERT_TRUE(context->save());
+    const PrintModel now = PrintModel::of(*invoice, *company);
+    const auto newer = DocumentDetail::shareRequest(*invoice, now, base.path());
+    const auto written = DocumentDetail::writeShareFile(newer);
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(DocumentDetail::writeShareFile(older));
+    QFile copy(*written);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), *DocumentPDF::data(now));
+    EXPECT_EQ(QFileInfo(*written).dir().entryList(QDir::Files), QStringList{QFileInfo(*written).fileName()});
+
+    // Asked for after it, a copy of the same document is written again; another document's is its own.
+    ASSERT_TRUE(DocumentDetail::writeShareFile(DocumentDetail::shareRequest(*invoice, now, base.path())));
+    Document* other = issued(DocumentKind::invoice, day(2026, 2, 3));
+    const auto otherCopy = DocumentDetail::writeShareFile(
+        DocumentDetail::shareRequest(*other, PrintModel::of(*other, *company), base.path()));
+    ASSERT_TRUE(otherCopy);
+    EXPECT_NE(QFileInfo(*otherCopy).dir(), QFileInfo(*written).dir());
+    EXPECT_TRUE(QFileInfo::exists(*written));
 }
 
 TEST_F(DocumentDetailTest, AMailTakenByTheMailProgramIsRecordedInItsOwnFolder)

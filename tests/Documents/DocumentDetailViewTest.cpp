@@ -371,6 +371,31 @@ TEST_F(DetailScreen, TheShareCopyOfAProjectIsRewrittenOnlyOnceTheTypingStops)
     EXPECT_TRUE(menuTitles(*view).contains(QStringLiteral("Afficher dans le dossier")));
 }
 
+// A project's share copy is drawn and written by a worker once the typing has stopped: the window
+// never waits for it, and the header offers the folder once the copy is there.
+TEST_F(DetailScreen, TheShareCopyIsDrawnAndWrittenByAWorker)
+{
+    Document* project = draft(DocumentKind::invoice, day(2026, 2, 2));
+    project->setTitle(QStringLiteral("Étude préalable"));
+    ASSERT_TRUE(context->save());
+    auto view = screen(project);
+    const int renders = DocumentPDF::renderCount();
+    {
+        HeldWorkers held;
+        QTest::qWait(1200); // longer than the pause the copy waits for
+        EXPECT_TRUE(view->writesShareFile());
+        EXPECT_FALSE(view->shareFile());
+        EXPECT_EQ(DocumentPDF::renderCount(), renders);
+        EXPECT_FALSE(menuTitles(*view).contains(QStringLiteral("Afficher dans le dossier")));
+    }
+    ASSERT_TRUE(workersSettle([&] { return view->writesShareFile(); }));
+    ASSERT_TRUE(view->shareFile());
+    QFile copy(*view->shareFile());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), *DocumentPDF::data(*project, *company));
+    EXPECT_TRUE(menuTitles(*view).contains(QStringLiteral("Afficher dans le dossier")));
+}
+
 // The sheets of the bar hand their choice back to the screen, which makes the deposit or the template.
 TEST_F(DetailScreen, TheSheetsOfTheBarActOnTheDocument)
 {

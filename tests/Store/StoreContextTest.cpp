@@ -197,6 +197,46 @@ TEST(StoreContext, RelationshipsKeepBothSidesInStep)
     EXPECT_EQ(movement->payment(), payment);
 }
 
+// What a side of a relationship was read as is kept and followed as entities are made and moved:
+// each reading gives the sources in the order of their class, as a reading of every source would.
+TEST(StoreContext, ARelationshipReadBeforeFollowsTheEntitiesMadeAndMovedAfter)
+{
+    auto context = StoreContext::inMemory();
+    Document* first = context->create<Document>();
+    Document* second = context->create<Document>();
+    Payment* one = context->create<Payment>();
+    Payment* two = context->create<Payment>();
+    one->setDocument(first);
+    two->setDocument(first);
+    EXPECT_EQ(first->payments(), (QList<Payment*>{one, two}));
+
+    Payment* three = context->create<Payment>();
+    EXPECT_EQ(first->payments(), (QList<Payment*>{one, two})); // made, not yet related
+    three->setDocument(first);
+    EXPECT_EQ(first->payments(), (QList<Payment*>{one, two, three}));
+    three->setDocument(second);
+    EXPECT_EQ(first->payments(), (QList<Payment*>{one, two}));
+    EXPECT_EQ(second->payments(), QList<Payment*>{three});
+    one->setDocument(second); // an older one takes its place among the second's before the newer
+    EXPECT_EQ(second->payments(), (QList<Payment*>{one, three}));
+    EXPECT_EQ(first->payments(), QList<Payment*>{two});
+    Payment* four = context->create<Payment>();
+    four->setDocument(first);
+    EXPECT_EQ(first->payments(), (QList<Payment*>{two, four}));
+    EXPECT_EQ(context->fetch<Payment>().size(), 4);
+
+    ASSERT_TRUE(context->save());
+    context->remove(two);
+    EXPECT_EQ(first->payments(), QList<Payment*>{four});
+    Payment* five = context->create<Payment>();
+    five->setDocument(second);
+    EXPECT_EQ(second->payments(), (QList<Payment*>{one, three, five}));
+    context->rollback(); // the deletion and the new payment are undone
+    EXPECT_EQ(first->payments(), (QList<Payment*>{two, four}));
+    EXPECT_EQ(second->payments(), (QList<Payment*>{one, three}));
+    EXPECT_EQ(context->fetch<Payment>().size(), 4);
+}
+
 TEST_F(StoreFile, DeletingNullifiesReferencesAndDeletesAContactsNotes)
 {
     {

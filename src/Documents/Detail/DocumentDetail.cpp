@@ -14,6 +14,10 @@
 #include "Model/Document.h"
 #include "Store/StoreContext.h"
 
+#include <QHash>
+#include <atomic>
+#include <mutex>
+
 namespace tavolin::DocumentDetail {
 
 namespace {
@@ -198,11 +202,30 @@ std::optional<QString> writeShareFile(const Document& document, const Company& c
 
 std::optional<QString> writeShareFile(const Document& document, const PrintModel& model, const QString& base)
 {
-    const auto folder = TransferFolder::sharingFolder(document.id(), base);
+    return writeShareFile(shareRequest(document, model, base));
+}
+
+ShareRequest shareRequest(const Document& document, const PrintModel& model, const QString& base)
+{
+    static std::atomic<quint64> requests{0};
+    return {document.id(), DocumentPDF::fileName(document), model, base, ++requests};
+}
+
+std::optional<QString> writeShareFile(const ShareRequest& request)
+{
+    // Drawn before the folder is taken: the drawing is the long part, and writes of other documents
+    // need not wait for it.
+    const auto data = DocumentPDF::data(request.model);
+    static std::mutex lock;
+    static QHash<QUuid, quint64> written; // the newest request that wrote each document's folder
+    std::lock_guard guard(lock);
+    quint64& newest = written[request.document];
+    if (newest > request.order) return std::nullopt;
+    newest = request.order;
+    const auto folder = TransferFolder::sharingFolder(request.document, request.base);
     if (!folder) return std::nullopt;
-    const auto data = DocumentPDF::data(model);
     if (!data) return std::nullopt;
-    const auto file = TransferFolder::writeFile(*folder, DocumentPDF::fileName(document), *data);
+    const auto file = TransferFolder::writeFile(*folder, request.fileName, *data);
     if (!file) return std::nullopt;
     return *file;
 }

@@ -97,6 +97,21 @@ std::optional<QString> writeShareFile(
 // The same with the share model already made.
 std::optional<QString> writeShareFile(
     const Document& document, const PrintModel& model, const QString& base = {});
+// A share copy to write, with what it takes from the document read already: a worker writes it
+// (writeShareFile) without touching the entity. Requests are numbered as they are made: one that
+// ends after a newer request for the same document wrote its copy writes nothing, so that the
+// folder never goes back to an older copy.
+struct ShareRequest {
+    QUuid document;
+    QString fileName;
+    PrintModel model;
+    QString base;
+    quint64 order = 0;
+};
+// Only on the window's thread.
+ShareRequest shareRequest(const Document& document, const PrintModel& model, const QString& base = {});
+// Any thread. None when the file could not be written, or when a newer request has written its own.
+std::optional<QString> writeShareFile(const ShareRequest& request);
 
 // The desktop's programs, replaced by tests.
 struct MailRoad {

@@ -48,6 +48,7 @@ struct DayCount {
     QString text; // "dans 3 j", "aujourd'hui", "en retard de 2 j"
     Tone tone = Tone::secondary;
     int days = 0; // whole calendar days from today to the date, negative when past
+    bool operator==(const DayCount&) const = default;
 };
 // Counts calendar days only: any time today reads "aujourd'hui".
 DayCount dayCount(const Instant& date, const Instant& now, const Calendar& calendar);
@@ -58,6 +59,7 @@ struct DateRow {
     QString label;
     QString dateText;
     std::optional<DayCount> dayCount;
+    bool operator==(const DateRow&) const = default;
 };
 // Issued, sent (once sent) and, except for a credit note, due or valid until.
 QList<DateRow> dateRows(const Document& document, const Instant& now, const Calendar& calendar);

@@ -1,7 +1,6 @@
 #include "Documents/views/DocumentDetailView.h"
 
 #include "Accounting/Registers/RecurringTemplates.h"
-#include "Shell/AppNavigation.h"
 #include "Documents/Engine/DocumentState.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Lists/DocumentList.h"
@@ -17,6 +16,7 @@
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
@@ -25,6 +25,7 @@
 #include "UI/Fonts.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
+#include "UI/OffThread.h"
 #include "UI/Palette.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
@@ -212,6 +213,14 @@ IssuedContent* DocumentDetailView::issuedContent() const
     return m_issued;
 }
 
+int DocumentDetailView::expectedWidth() const
+{
+    if (isVisible()) return width();
+    // A pane on screen gives its whole width to the screen it is handed.
+    if (const QWidget* pane = parentWidget(); pane && pane->isVisible()) return pane->contentsRect().width();
+    return narrowWidth;
+}
+
 bool DocumentDetailView::isGone() const
 {
     return m_document.isDeleted();
@@ -268,6 +277,17 @@ void DocumentDetailView::rebuildHeader()
         return;
     // A menu open on screen belongs to the header: it is rebuilt once the menu has closed.
     if (m_header && QApplication::activePopupWidget()) return;
+    const auto withoutEntries = [](DetailBar::Bar composed) {
+        composed.entries.clear();
+        return composed;
+    };
+    if (m_header && m_menu && withoutEntries(bar) == withoutEntries(m_bar) && m_shownStatus == shown
+        && title == m_shownTitle && subtitle == m_shownSubtitle && m_shownLanguage == language) {
+        // Only the menu says something else (the share copy's entry): the header stays as it is.
+        m_bar = bar;
+        fillMenu();
+        return;
+    }
     m_bar = bar;
     m_shownStatus = shown;
     if (m_issued) m_issued->setStatus(shown);
@@ -347,6 +367,14 @@ QToolButton* DocumentDetailView::makeMenuButton()
         QStringLiteral("QToolButton { border: none; background: transparent; padding: 2px; }"
                        "QToolButton::menu-indicator { image: none; width: 0; }"));
     m_menu = new QMenu(button);
+    fillMenu();
+    button->setMenu(m_menu);
+    return button;
+}
+
+void DocumentDetailView::fillMenu()
+{
+    m_menu->clear();
     for (const DetailBar::Entry& entry : m_bar.entries) {
         if (entry.isDivider()) {
             m_menu->addSeparator();
@@ -359,8 +387,6 @@ QToolButton* DocumentDetailView::makeMenuButton()
         action->setData(int(entry.action));
         m_menu->addAction(action);
     }
-    button->setMenu(m_menu);
-    return button;
 }
 
 void DocumentDetailView::rebuildBody()
@@ -380,13 +406,17 @@ void DocumentDetailView::rebuildBody()
         m_editor = editor;
         m_issued = nullptr;
         m_bodyContent = editor;
-    } else {
+    }
+    // Built for the width the screen is about to have: moving the issued view into the narrow layout's
+    // scroll view at the first resize would lay every widget of it out and polish it a second time.
+    const bool narrow = expectedWidth() < narrowWidth;
+    if (!key.first) {
         m_editor = nullptr;
-        m_issued
-            = new IssuedContent(m_document, *m_company, displayStatus(m_document, Instant::now()), m_context);
+        m_issued = new IssuedContent(
+            m_document, *m_company, displayStatus(m_document, Instant::now()), m_context, narrow);
         m_bodyContent = m_issued;
     }
-    m_body = new NarrowBelow(narrowWidth, m_bodyContent);
+    m_body = new NarrowBelow(narrowWidth, m_bodyContent, narrow);
     if (m_issued) {
         connect(m_body, &NarrowBelow::narrowChanged, m_issued, &IssuedContent::setNarrow);
         connect(m_issued, &IssuedContent::rendered, this, [this] {
@@ -658,15 +688,42 @@ void DocumentDetailView::refreshShareFile(const std::optional<PrintModel>& model
 {
     if (isGone()) return;
     m_waitingModel.reset();
+    m_writtenModel = model;
     if (!model) {
+        m_shareRequest = 0;
         m_shareFile.reset();
-        m_writtenModel.reset();
     } else {
-        // A write that failed is tried again only once the document prints differently.
-        m_shareFile = DocumentDetail::writeShareFile(m_document, *model, m_transferBase);
-        m_writtenModel = model;
+        const DocumentDetail::ShareRequest request
+            = DocumentDetail::shareRequest(m_document, *model, m_transferBase);
+        m_shareRequest = request.order;
+        m_shareFile = DocumentDetail::writeShareFile(request);
     }
+    m_shareWritten = m_shareRequest;
     rebuildHeader();
+}
+
+bool DocumentDetailView::writesShareFile() const
+{
+    return m_shareWritten != m_shareRequest;
+}
+
+void DocumentDetailView::writeShareFileLater(const PrintModel& model)
+{
+    if (isGone()) return;
+    m_waitingModel.reset();
+    // A write that fails is tried again only once the document prints differently.
+    m_writtenModel = model;
+    DocumentDetail::ShareRequest request = DocumentDetail::shareRequest(m_document, model, m_transferBase);
+    m_shareRequest = request.order;
+    runOffThread(
+        this, [request = std::move(request)] { return DocumentDetail::writeShareFile(request); },
+        [this, order = m_shareRequest](const std::optional<QString>& file) {
+            // A newer copy was asked for meanwhile: this one no longer says where the document is.
+            if (order != m_shareRequest || isGone()) return;
+            m_shareWritten = order;
+            m_shareFile = file;
+            rebuildHeader();
+        });
 }
 
 void DocumentDetailView::tick()
@@ -688,22 +745,23 @@ void DocumentDetailView::followShareFile()
 {
     const std::optional<PrintModel> model = DocumentDetail::shareModel(m_document, *m_company);
     if (!model) {
-        if (m_shareFile) refreshShareFile(model);
+        if (m_shareFile || m_shareRequest) refreshShareFile(model);
         return;
     }
     if (model == m_writtenModel) return;
+    // The copy is written by a worker; the header offers it once it is there.
     if (!isEditable(m_document)) {
         // The preview draws the same PDF on a worker: the copy waits for it (`rendered` comes back
-        // here) and takes it from the render cache, rather than have the window wait for a drawing.
+        // here) and takes it from the render cache, rather than draw it a second time.
         if (m_issued && m_issued->isRendering()) return;
-        return refreshShareFile(model);
+        return writeShareFileLater(*model);
     }
     if (model != m_waitingModel) {
         m_waitingModel = model;
         m_waitingSince.start();
         return;
     }
-    if (m_waitingSince.elapsed() >= shareWaitMs) refreshShareFile(model);
+    if (m_waitingSince.elapsed() >= shareWaitMs) writeShareFileLater(*model);
 }
 
 } // namespace tavolin

@@ -62,10 +62,13 @@ public:
 
     // What each control of the bar sets off.
     void trigger(DetailBar::Action action);
-    // Writes the share copy now, as the periodic check does once the document has stayed unchanged.
+    // Writes the share copy now, on this thread, as a worker does once the document has stayed
+    // unchanged (or once its preview is drawn).
     void refreshShareFile();
     // The same with the share model already made.
     void refreshShareFile(const std::optional<PrintModel>& model);
+    // Whether a worker still writes the share copy asked for last (`shareFile` then names the one before).
+    bool writesShareFile() const;
 
     // The confirmations the bar raises.
     PremiumAlertModifier* issueConfirmation() const { return m_confirmIssue; }
@@ -118,6 +121,7 @@ private:
     void tick();
     // Writes the share copy again once the document prints differently (a draft once it stands still).
     void followShareFile();
+    void writeShareFileLater(const PrintModel& model);
     struct ErrorAction {
         QString title;
         std::function<void()> run;
@@ -131,7 +135,12 @@ private:
     void present(QDialog* sheet);
     QWidget* makeLanguageMenu();
     QToolButton* makeMenuButton();
+    // The menu's entries, from the bar.
+    void fillMenu();
     bool isGone() const;
+    // The width the screen has, or, before it shows, the one its pane is about to give it (else the
+    // wide layout's).
+    int expectedWidth() const;
 
     Document& m_document;
     StoreContext& m_context;
@@ -152,6 +161,8 @@ private:
 
     std::optional<QString> m_shareFile;
     std::optional<PrintModel> m_writtenModel; // the last one written or tried
+    quint64 m_shareRequest = 0; // that of the copy asked for last; an older one that ends is dropped
+    quint64 m_shareWritten = 0; // the last request whose write has ended
     std::optional<PrintModel> m_waitingModel;
     QElapsedTimer m_waitingSince;
     QTimer* m_ticker;

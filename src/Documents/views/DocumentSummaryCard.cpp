@@ -167,6 +167,7 @@ DocumentSummaryCard::DocumentSummaryCard(Document& document, DocumentStatus stat
 
 void DocumentSummaryCard::setStatus(DocumentStatus status)
 {
+    if (status == m_status) return;
     m_status = status;
     refresh();
 }
@@ -191,12 +192,16 @@ void DocumentSummaryCard::refresh()
     m_bar->setFigures(figures);
     m_paidLine->setText(IssuedSummary::paidText(m_document));
 
+    // The rows are made again only when they say something else: a payment leaves them as they are.
+    QList<IssuedSummary::DateRow> rows = IssuedSummary::dateRows(m_document, m_now(), m_calendar);
+    if (m_shownDates && rows == *m_shownDates) return;
+    m_shownDates = rows;
     while (QLayoutItem* item = m_datesLayout->takeAt(0)) {
         delete item->widget();
         delete item->layout();
         delete item;
     }
-    for (const IssuedSummary::DateRow& row : IssuedSummary::dateRows(m_document, m_now(), m_calendar)) {
+    for (const IssuedSummary::DateRow& row : std::as_const(rows)) {
         auto* line = new QWidget;
         auto* layout = new QHBoxLayout(line);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include "UI/Surfaces.h"
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QVBoxLayout;
@@ -74,6 +75,7 @@ private:
     QLabel* m_paidLine;
     QWidget* m_dates;
     QVBoxLayout* m_datesLayout;
+    std::optional<QList<IssuedSummary::DateRow>> m_shownDates;
 };
 
 } // namespace tavolin

@@ -715,7 +715,8 @@ void DocumentsView::rebuildDetail()
             L("Choisissez un document dans la liste."), QStringLiteral("doc.on.doc"), Palette::gray()));
         return;
     }
-    m_detailView = new DocumentDetailView(*selected, m_context, m_navigation);
+    // Made in its pane, so that it is built for the pane's width.
+    m_detailView = new DocumentDetailView(*selected, m_context, m_navigation, m_detailPane);
     connect(
         m_detailView, &DocumentDetailView::selectionRequested, this, &DocumentsView::setSelectedDocumentID);
     // The rows and the search read the draft as it is typed, before anything is saved.

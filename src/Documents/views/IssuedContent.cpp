@@ -38,9 +38,6 @@ constexpr int paymentsPadding = 14;
 constexpr int paymentsSpacing = 10;
 constexpr int paymentRowPadding = 10;
 constexpr qreal paymentRowRadius = 10;
-// Scroll areas show the screen's background through them.
-const char* const transparentScroller
-    = "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }";
 
 QWidget* symbolLine(const QString& symbol, const QString& text, const QColor& color, const QString& name)
 {
@@ -67,8 +64,9 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setStyleSheet(QString::fromLatin1(transparentScroller));
         setWidget(column);
+        // Without a style sheet: the cards under one would each be matched against its rules.
+        showBackgroundThrough(this);
     }
 
     void setFitsContent(bool fits)
@@ -87,6 +85,22 @@ public:
     {
         return m_fits ? QSize(widget()->sizeHint().width(), contentHeight()) : QScrollArea::sizeHint();
     }
+    // Below the preview the column is as tall as its cards at the width it is given.
+    bool hasHeightForWidth() const override { return m_fits; }
+    int heightForWidth(int width) const override
+    {
+        if (!m_fits) return QScrollArea::heightForWidth(width);
+        const int height = widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : -1;
+        return height > 0 ? height : widget()->sizeHint().height();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The cards changed: so does the height the column asks for below the preview.
+        if (m_fits && watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
 
 private:
     int contentHeight() const
@@ -99,11 +113,12 @@ private:
     bool m_fits = false;
 };
 
-IssuedContent::IssuedContent(
-    Document& document, Company& company, DocumentStatus status, StoreContext& context, QWidget* parent)
+IssuedContent::IssuedContent(Document& document, Company& company, DocumentStatus status,
+    StoreContext& context, bool narrow, QWidget* parent)
     : QWidget(parent)
     , m_document(document)
     , m_company(company)
+    , m_narrow(narrow)
     , m_now([] { return Instant::now(); })
     , m_outer(new QVBoxLayout(this))
     , m_stack(new QWidget)
@@ -119,7 +134,7 @@ IssuedContent::IssuedContent(
     auto* previewLayout = new QVBoxLayout(m_previewCard);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     m_preview = new PDFPreview;
-    m_preview->setStyleSheet(QString::fromLatin1(transparentScroller));
+    showBackgroundThrough(m_preview);
     previewLayout->addWidget(m_preview);
     m_renderFailure = makeWrappedLabel({}, 13, QFont::Medium, Palette::red());
     m_renderFailure->setObjectName(QStringLiteral("renderFailure"));
@@ -167,7 +182,9 @@ IssuedContent::IssuedContent(
     connect(&context, &StoreContext::rolledBack, this, [this] { refresh(); });
 
     arrange();
-    refresh();
+    // The summary card has just read the document.
+    refreshPayments();
+    refreshPreview();
 }
 
 QWidget* IssuedContent::previewCard() const
@@ -310,8 +327,8 @@ void IssuedContent::arrange()
         m_scroller->setWidgetResizable(true);
         m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        m_scroller->setStyleSheet(QString::fromLatin1(transparentScroller));
         m_scroller->setWidget(body);
+        showBackgroundThrough(m_scroller);
         m_outer->addWidget(m_scroller);
     } else {
         body->layout()->setContentsMargins(outerMargin, 0, outerMargin, outerMargin);

@@ -29,8 +29,9 @@ class StoreContext;
 class IssuedContent : public QWidget {
     Q_OBJECT
 public:
+    // `narrow`: the layout the content is built in, that of the width it is about to get.
     IssuedContent(Document& document, Company& company, DocumentStatus status, StoreContext& context,
-        QWidget* parent = nullptr);
+        bool narrow = false, QWidget* parent = nullptr);
 
     void setStatus(DocumentStatus status); // the detail screen recomputes the displayed status
     void setNarrow(bool narrow); // the detail screen says so below 780 px of width
