@@ -325,6 +325,14 @@ quint64 StoreContext::revision(EntityKind kind) const
     return m_kinds[int(kind)]->revision;
 }
 
+quint64 StoreContext::newestRevision(std::initializer_list<EntityKind> kinds) const
+{
+    quint64 newest = 0;
+    for (EntityKind kind : kinds)
+        newest = std::max(newest, revision(kind));
+    return newest;
+}
+
 bool StoreContext::holdsAll(EntityKind kind) const
 {
     return m_kinds[int(kind)]->loaded;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <expected>
 #include <functional>
+#include <initializer_list>
 #include <thread>
 
 struct sqlite3;
@@ -129,6 +130,10 @@ public:
     // Moves forward whenever an entity of that class changes, comes, goes or comes back (see
     // Entity::revision); 0 while nothing of it was read or made.
     quint64 revision(EntityKind kind) const;
+    // The newest revision among those classes: it moves whenever one of them does. A screen that notes
+    // it when it shows them can tell, once a sheet over it closes, whether anything is left to take in
+    // that no save or rollback has already shown it.
+    quint64 newestRevision(std::initializer_list<EntityKind> kinds) const;
     // Whether the context has read the class as a whole (a fetch, or a relationship that needed it).
     bool holdsAll(EntityKind kind) const;
     // While it has not: the entities of the class it holds all the same, rows read one at a time

@@ -164,6 +164,9 @@ TEST_F(LinksScreen, ANewLinkOrInfoLeftBlankGoesAwayAndAnExistingOneNeverDoes)
     view.addLink();
     EXPECT_EQ(context->count<ServiceLink>(), 0);
     EXPECT_FALSE(context->hasChanges());
+    // Nothing was saved: the screen takes the blank link away by itself.
+    EXPECT_TRUE(view.tiles().isEmpty());
+    EXPECT_EQ(view.emptyLinksLine(), QStringLiteral("Aucun lien. Ajoutez vos services avec le bouton +."));
 
     // A link with only an address is kept on close, with its empty name.
     view.runSheet = [](QDialog& dialog) {
@@ -188,6 +191,8 @@ TEST_F(LinksScreen, ANewLinkOrInfoLeftBlankGoesAwayAndAnExistingOneNeverDoes)
     view.editLink(kept);
     EXPECT_EQ(context->count<ServiceLink>(), 1);
     EXPECT_FALSE(context->hasChanges());
+    ASSERT_EQ(view.tiles().size(), 1);
+    EXPECT_EQ(view.categoryTitles(), QStringList{QStringLiteral("Autres liens")});
 
     // Information fields: a label without value can be kept but not saved; a blank new one goes away.
     view.runSheet = [](QDialog& dialog) {
@@ -198,6 +203,7 @@ TEST_F(LinksScreen, ANewLinkOrInfoLeftBlankGoesAwayAndAnExistingOneNeverDoes)
     };
     view.addInfo();
     EXPECT_EQ(context->count<InfoField>(), 0);
+    EXPECT_TRUE(view.groupTitles().isEmpty());
     view.runSheet = [](QDialog& dialog) {
         auto& sheet = static_cast<InfoEditor&>(dialog);
         sheet.show();

@@ -298,6 +298,18 @@ void CatalogView::reload()
         m_list->relayout();
     }
     m_list->verticalScrollBar()->setValue(scrolled);
+    m_shownRevision = shownKindsRevision();
+}
+
+quint64 CatalogView::shownKindsRevision() const
+{
+    return m_context.newestRevision({EntityKind::catalogItem, EntityKind::company});
+}
+
+void CatalogView::runSheetAndCatchUp(QDialog& sheet)
+{
+    runSheet(sheet);
+    if (shownKindsRevision() != m_shownRevision) reload();
 }
 
 void CatalogView::createItem()
@@ -309,8 +321,7 @@ void CatalogView::createItem()
 void CatalogView::edit(CatalogItem* item, bool createdHere)
 {
     CatalogEditor sheet(m_context, *item, createdHere, this);
-    runSheet(sheet);
-    reload();
+    runSheetAndCatchUp(sheet);
 }
 
 void CatalogView::showSubjects()
@@ -322,8 +333,7 @@ void CatalogView::showSubjects()
 void CatalogView::showExamples()
 {
     CatalogExamplesSheet sheet(m_context, this);
-    runSheet(sheet);
-    reload();
+    runSheetAndCatchUp(sheet);
 }
 
 } // namespace tavolin

@@ -35,12 +35,17 @@ public:
 
 private:
     void reload();
+    // Runs a sheet over the list, and makes the list again after it only for what the sheet left that
+    // no save or rollback has shown yet (a blank item it took out, say).
+    void runSheetAndCatchUp(QDialog& sheet);
+    quint64 shownKindsRevision() const;
 
     StoreContext& m_context;
     QStackedLayout* m_stack;
     CardListView* m_list;
     CatalogListModel* m_model;
     QStringList m_sectionTitles;
+    quint64 m_shownRevision = 0; // of the classes shown, when the list was made
 };
 
 } // namespace tavolin

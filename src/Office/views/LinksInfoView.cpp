@@ -169,6 +169,18 @@ void LinksInfoView::reload()
     m_page->addWidget(note);
     m_page->addStretch(1);
     showRebuilt(m_page);
+    m_shownRevision = shownKindsRevision();
+}
+
+quint64 LinksInfoView::shownKindsRevision() const
+{
+    return m_context.newestRevision({EntityKind::serviceLink, EntityKind::infoField, EntityKind::company});
+}
+
+void LinksInfoView::runSheetAndCatchUp(QDialog& sheet)
+{
+    runSheet(sheet);
+    if (shownKindsRevision() != m_shownRevision) reload();
 }
 
 QWidget* LinksInfoView::infoRow(InfoField* info)
@@ -211,8 +223,7 @@ void LinksInfoView::addLink()
         rawValue(NamedColor::indigo), QString(), LinkDirectory::nextOrder(orders), false);
     reload();
     LinkEditor sheet(m_context, *link, true, this);
-    runSheet(sheet);
-    reload();
+    runSheetAndCatchUp(sheet);
 }
 
 void LinksInfoView::addInfo()
@@ -224,24 +235,21 @@ void LinksInfoView::addInfo()
         = m_context.create<InfoField>(QString(), QString(), QString(), LinkDirectory::nextOrder(orders));
     reload();
     InfoEditor sheet(m_context, *info, true, this);
-    runSheet(sheet);
-    reload();
+    runSheetAndCatchUp(sheet);
 }
 
 void LinksInfoView::editLink(ServiceLink* link)
 {
     if (link->isDeleted()) return;
     LinkEditor sheet(m_context, *link, false, this);
-    runSheet(sheet);
-    reload();
+    runSheetAndCatchUp(sheet);
 }
 
 void LinksInfoView::editInfo(InfoField* info)
 {
     if (info->isDeleted()) return;
     InfoEditor sheet(m_context, *info, false, this);
-    runSheet(sheet);
-    reload();
+    runSheetAndCatchUp(sheet);
 }
 
 void LinksInfoView::remove(ServiceLink* link)

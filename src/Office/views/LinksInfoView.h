@@ -57,6 +57,10 @@ private:
     QWidget* infoRow(InfoField* info);
     // Runs the action once the click or menu that asked for it is over.
     void later(std::function<void()> action);
+    // Runs a sheet over the screen, and makes the screen again after it only for what the sheet left
+    // that no save or rollback has shown yet (a blank record it took out, say).
+    void runSheetAndCatchUp(QDialog& sheet);
+    quint64 shownKindsRevision() const;
 
     StoreContext& m_context;
     UserDefaults* m_defaults;
@@ -69,6 +73,7 @@ private:
     QStringList m_categoryTitles;
     QStringList m_groupTitles;
     QString m_emptyLine;
+    quint64 m_shownRevision = 0; // of the classes shown, when the screen was made
 };
 
 } // namespace tavolin
