@@ -1,6 +1,5 @@
 #include "Dashboard/HomeCards.h"
 
-#include "Foundation/Try.h"
 #include "Model/TaskItem.h"
 #include "Office/TaskOrdering.h"
 
@@ -30,35 +29,6 @@ QList<TaskItem*> DashboardTasks::shownTasks(const QList<TaskItem*>& tasks, const
         }
     }
     return result;
-}
-
-QString IncomeTax::boxCode(ActivityCategory category)
-{
-    switch (category) {
-    case ActivityCategory::bncSSI:
-    case ActivityCategory::bncCIPAV:
-        return QStringLiteral("5HQ");
-    case ActivityCategory::bicCommercialServices:
-    case ActivityCategory::bicServices:
-        return QStringLiteral("5KP");
-    case ActivityCategory::bicSales:
-        return QStringLiteral("5KO");
-    }
-    return QStringLiteral("5HQ");
-}
-
-MoneyResult IncomeTax::yearAmount(const QList<ReceiptEntry>& entries, int year, const Calendar& calendar)
-{
-    // Added up in place: a copy of the year's rows would cost more than the sum.
-    const DateInterval span = DateInterval::year(year, calendar);
-    qint64 total = 0;
-    for (const ReceiptEntry& entry : entries) {
-        if (!span.contains(entry.date)) continue;
-        qint64 net = 0;
-        TRY_ASSIGN(net, entry.netCents());
-        TRY_ASSIGN(total, checkedAdd(total, net));
-    }
-    return total;
 }
 
 } // namespace tavolin

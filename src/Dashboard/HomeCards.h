@@ -1,10 +1,7 @@
-// What the home screen's task card and the income-tax card show, from plain values: the most urgent
-// open tasks, and the turnover to report on the income-tax return with its box.
+// What the home screen's task card shows, from plain values: the most urgent open tasks.
 #pragma once
 
-#include "Foundation/ActivityCategory.h"
-#include "Foundation/Money.h"
-#include "Foundation/ReceiptEntry.h"
+#include "Foundation/Instant.h"
 
 #include <QList>
 
@@ -19,14 +16,5 @@ namespace DashboardTasks {
 QList<TaskItem*> shownTasks(const QList<TaskItem*>& tasks, const Instant& now, const Calendar& calendar);
 
 } // namespace DashboardTasks
-
-namespace IncomeTax {
-
-// The box of the return that takes a micro-entrepreneur's turnover of that activity.
-QString boxCode(ActivityCategory category);
-// The receipts of the calendar year net of VAT, refunds deducted, without abatement.
-MoneyResult yearAmount(const QList<ReceiptEntry>& entries, int year, const Calendar& calendar);
-
-} // namespace IncomeTax
 
 } // namespace tavolin

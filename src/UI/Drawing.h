@@ -26,8 +26,10 @@ void paintSurface(QPainter& painter, const QRectF& rect, qreal radius, const QCo
 // Gives the widget the soft shadow of its rounded shape (corners of `cornerRadius`, half the side for a
 // circle), `radius` and offset in points, or removes it when `color` is fully transparent; an existing
 // shadow is updated in place. The widget's parent paints it beneath the widget from a kept picture
-// (see SoftShadow.h): a widget without a parent casts none until it has one.
-void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY, qreal cornerRadius);
+// (see SoftShadow.h): a widget without a parent casts none until it has one. `opaque`: the widget
+// paints its whole shape opaque, hiding the shadow's middle, which is then left out.
+void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY, qreal cornerRadius,
+    bool opaque = false);
 // The colour of the widget's drop shadow; transparent when it casts none.
 QColor dropShadowColor(const QWidget* widget);
 

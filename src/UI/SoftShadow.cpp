@@ -122,11 +122,38 @@ const NinePicture& ninePicture(const SurfaceLook& look, qreal ratio)
     return *cache.object(key);
 }
 
+// The eight parts around the middle, the corners as they are and the sides stretched.
+void paintFrame(QPainter& painter, const QRect& target, const NinePicture& picture)
+{
+    const qreal corner = picture.corner;
+    const qreal pixels = picture.pixmap.width();
+    const qreal sourceCorner = corner * picture.pixmap.devicePixelRatio();
+    const qreal targetX[] {qreal(target.left()), target.left() + corner, target.left() + target.width() - corner,
+        qreal(target.left() + target.width())};
+    const qreal targetY[] {qreal(target.top()), target.top() + corner, target.top() + target.height() - corner,
+        qreal(target.top() + target.height())};
+    const qreal sourceAt[] {0, sourceCorner, pixels - sourceCorner, pixels};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1) continue;
+            const QRectF to(QPointF(targetX[column], targetY[row]), QPointF(targetX[column + 1], targetY[row + 1]));
+            if (to.width() <= 0 || to.height() <= 0) continue;
+            painter.drawPixmap(to, picture.pixmap,
+                QRectF(QPointF(sourceAt[column], sourceAt[row]), QPointF(sourceAt[column + 1], sourceAt[row + 1])));
+        }
+    }
+}
+
 void paintNine(QPainter& painter, const QRectF& shape, const SurfaceLook& look)
 {
     const NinePicture& picture = ninePicture(look, painter.device()->devicePixelRatioF());
     const QRect target
         = shape.adjusted(-picture.margin, -picture.margin, picture.margin, picture.margin).toAlignedRect();
+    // Under an opaque surface the stretched middle, the largest part by far, would be painted over.
+    if (look.underOpaqueSurface) {
+        paintFrame(painter, target, picture);
+        return;
+    }
     const QMargins corners(picture.corner, picture.corner, picture.corner, picture.corner);
     qDrawBorderPixmap(&painter, target, corners, picture.pixmap);
 }
@@ -187,6 +214,9 @@ ShadowLayer::ShadowLayer(QWidget* parent)
 {
     setObjectName(layerName);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The layer follows its parent's size: grown, it paints only the part it gains (each shadow marks
+    // what it covers as it comes, moves or goes).
+    setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(parent->rect());
     parent->installEventFilter(this);
@@ -239,7 +269,8 @@ CastShadow* CastShadow::of(const QWidget* target)
 void CastShadow::setLook(const SurfaceLook& look)
 {
     const bool same = look.radius == m_look.radius && look.blur == m_look.blur
-        && look.offset == m_look.offset && look.shadow == m_look.shadow;
+        && look.offset == m_look.offset && look.shadow == m_look.shadow
+        && look.underOpaqueSurface == m_look.underOpaqueSurface;
     m_look = look;
     if (!same) refresh(true);
 }
@@ -258,7 +289,7 @@ QRect CastShadow::area() const
 
 void CastShadow::paint(QPainter& painter) const
 {
-    paintSoftShadow(painter, m_target->geometry(), m_look.radius, m_look.blur, m_look.offset, m_look.shadow);
+    paintSurfaceLook(painter, m_target->geometry(), m_look);
 }
 
 void CastShadow::attach()
@@ -320,6 +351,8 @@ void paintSurfaceLook(QPainter& painter, const QRectF& shape, const SurfaceLook&
     if (shape.isEmpty()) return;
     SurfaceLook look = given;
     look.radius = std::clamp<qreal>(look.radius, 0, std::min(shape.width(), shape.height()) / 2);
+    // The middle is hidden only where the shadow's move keeps it inside the surface.
+    look.underOpaqueSurface = look.underOpaqueSurface && std::abs(look.offset) <= look.radius;
     if (look.fill.alpha() == 0 && look.border.alpha() == 0) {
         if (look.shadow.alpha() == 0 || look.blur <= 0) return;
         // A shadow alone is kept in its colour at full strength and without its move, drawn moved and
@@ -348,7 +381,7 @@ void paintSoftShadow(
     paintSurfaceLook(painter, shape, look);
 }
 
-void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY, qreal cornerRadius)
+void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY, qreal cornerRadius, bool opaque)
 {
     CastShadow* caster = CastShadow::of(widget);
     if (color.alpha() == 0 || radius <= 0) {
@@ -361,6 +394,7 @@ void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal off
     look.blur = radius;
     look.offset = offsetY;
     look.shadow = color;
+    look.underOpaqueSurface = opaque;
     caster->setLook(look);
 }
 

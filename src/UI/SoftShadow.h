@@ -19,6 +19,9 @@ struct SurfaceLook {
     QColor fill = Qt::transparent;
     QColor border = Qt::transparent;
     qreal borderWidth = 0;
+    // The shadow lies under an opaque surface of the shape (a light card): its middle, which that
+    // surface hides, is not painted.
+    bool underOpaqueSurface = false;
 };
 
 // Paints the look around and on `shape` (the shadow reaches outside it).

@@ -2,6 +2,7 @@
 
 #include "UI/Drawing.h"
 #include "UI/Palette.h"
+#include "UI/SoftShadow.h"
 #include "UI/SpringValue.h"
 #include "UI/WindowProbe.h"
 
@@ -57,8 +58,14 @@ QColor PremiumCard::borderColor() const
 
 void PremiumCard::paintEvent(QPaintEvent*)
 {
+    // From a picture kept per look: a screen of cards strokes no rounded border at each paint.
     QPainter painter(this);
-    paintSurface(painter, rect(), m_cornerRadius, fillColor(), borderColor(), borderWidth());
+    SurfaceLook look;
+    look.radius = m_cornerRadius;
+    look.fill = fillColor();
+    look.border = borderColor();
+    look.borderWidth = borderWidth();
+    paintSurfaceLook(painter, rect(), look);
 }
 
 void PremiumCard::changeEvent(QEvent* event)
@@ -84,7 +91,7 @@ void PremiumCard::updateShadow()
         lift->refreshShadow();
         return;
     }
-    setDropShadow(this, restingShadowColor(), 10, 3, m_cornerRadius);
+    setDropShadow(this, restingShadowColor(), 10, 3, m_cornerRadius, fillColor().alpha() == 255);
 }
 
 PremiumHoverModifier* PremiumHoverModifier::apply(
@@ -146,8 +153,11 @@ void PremiumHoverModifier::refreshShadow()
     auto* card = qobject_cast<PremiumCard*>(m_target);
     if (lift <= 0.001) {
         // At rest a card keeps its own resting shadow.
-        if (card) setDropShadow(card, card->restingShadowColor(), 10, 3, card->cornerRadius());
-        else setDropShadow(m_target, Qt::transparent, 0, 0, 0);
+        if (card) {
+            setDropShadow(card, card->restingShadowColor(), 10, 3, card->cornerRadius(), card->fillColor().alpha() == 255);
+        } else {
+            setDropShadow(m_target, Qt::transparent, 0, 0, 0);
+        }
         return;
     }
     const QColor color = card ? card->liftedShadowColor(m_tint, lift) : withOpacity(m_tint, 0.4 * qMin<qreal>(1, lift));

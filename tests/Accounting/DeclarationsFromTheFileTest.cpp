@@ -1,10 +1,8 @@
 // The declarations' figures on a store read from its file: a worker reads the pieces from the saved
 // file, the window's thread decodes none of them, and after each kind of saved change the figures
 // hold it and equal those the entities give; kept figures serve a later opening at once.
-#include "../Dashboard/StoreFileFixture.h"
 #include "Accounting/Declarations/views/DeclarationCards.h"
-#include "Accounting/Declarations/views/DeclarationsView.h"
-#include "Accounting/Pieces/DeclarationsReader.h"
+#include "DeclarationsFixture.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/FixedAsset.h"
@@ -28,25 +26,12 @@ Expense* expenseOf(StoreContext& context, const QString& supplier)
     return found.value(0);
 }
 
-DeclarationRequest requestFor(StoreContext& context, const Instant& now = june)
-{
-    Company* company = context.fetch<Company>().value(0);
-    return {legalForm(*company), regimeProfile(*company), now, paris()};
-}
-
 std::shared_ptr<const DeclarationFigures> figuresOf(StoreContext& context, const Instant& now = june)
 {
     DeclarationsReader& reader = DeclarationsReader::of(context);
     if (auto ready = reader.figures(requestFor(context, now))) return ready;
     reader.wait();
     return reader.figures(requestFor(context, now));
-}
-
-// What a reading of every entity of the file gives, on a context of its own.
-DeclarationFigures fromEntities(const StoreFile& file)
-{
-    const auto entities = file.withEntities();
-    return declarationFigures(declarationSales(*entities), declarationPurchases(*entities), requestFor(*entities));
 }
 
 // Every figure of the declarations, their periods' parts included, one line each.
@@ -221,17 +206,8 @@ TEST(DeclarationsFromTheFile, TheScreenSaysItsFiguresAreComingThenShowsThemAndFo
     const AppLanguage::Override french(AppLanguage::french);
     StoreFile file(LegalForm::ei);
     auto context = *StoreContext::open(file.path());
-    const auto shownTurnover = [](const DeclarationsView& view) {
-        qint64 sum = 0;
-        for (const DeclarationResult& result : view.results()) sum += result.turnoverCents;
-        return sum;
-    };
-    const auto expectedTurnover = [&file] {
-        const DeclarationFigures expected = fromEntities(file);
-        qint64 sum = 0;
-        for (const DeclarationResult& result : expected.results.value()) sum += result.turnoverCents;
-        return sum;
-    };
+    const auto shownTurnover = [](const DeclarationsView& view) { return turnoverOf(view.results()); };
+    const auto expectedTurnover = [&file] { return turnoverOf(fromEntities(file).results.value()); };
     const auto picture = [](DeclarationsView& view, const char* name) {
         QWidget* content = view.content();
         content->resize(content->width(), content->sizeHint().height());

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 using namespace tavolin;
 using namespace tavolin::testing::books;
@@ -73,6 +74,8 @@ protected:
         view->resize(860, 1600);
         view->show();
         QApplication::processEvents();
+        // The cards below the first screenful come a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&view] { return !view->cardsWaiting(); }, 5000));
         if (picture) {
             // The whole column, as far as it runs.
             QWidget* content = view->content();

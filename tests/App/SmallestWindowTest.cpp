@@ -1,5 +1,6 @@
 // Every screen at the smallest size the window allows, in each of the four languages: its
 // one-line texts and its buttons show whole.
+#include "Accounting/Declarations/views/DeclarationsView.h"
 #include "App/RootView.h"
 #include "App/TavolinApp.h"
 #include "BusinessUnderWay.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -92,6 +94,10 @@ TEST(SmallestWindow, EveryScreenShowsItsOneLineTextsAndButtonsWholeInEveryLangua
                 QApplication::processEvents();
             QWidget* screen = window.rootView()->currentScreen();
             ASSERT_NE(screen, nullptr);
+            // The declarations' cards below the first screenful come a moment later: all are checked.
+            if (auto* declarations = qobject_cast<DeclarationsView*>(screen)) {
+                ASSERT_TRUE(QTest::qWaitFor([declarations] { return !declarations->cardsWaiting(); }, 5000));
+            }
             const QString name = rawValue(section);
             window.grab().save(tavolin::testing::galleryPath(
                 QStringLiteral("smallest-%1-%2.png").arg(language.rawValue(), name)));

@@ -1,5 +1,6 @@
 #include "Dashboard/DashboardFigures.h"
 
+#include "Accounting/Declarations/IncomeTax.h"
 #include "Dashboard/DashboardHero.h"
 #include "Dashboard/HomeCards.h"
 #include "DashboardTestSupport.h"

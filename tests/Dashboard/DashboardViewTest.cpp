@@ -464,7 +464,7 @@ TEST_F(DashboardScreen, IncomeTaxCardGivesLastYearAndThisYearWithTheirBox)
     };
     const QList<ReceiptEntry> entries {dated(year - 1, 4, 2, 1200000, 200000), dated(year, 2, 3, 450000, 0),
         dated(year, 3, 1, -50000, 0)};
-    IncomeTaxCard card(entries, ActivityCategory::bicSales);
+    IncomeTaxCard card(IncomeTax::around(entries, Instant::now(), calendar), ActivityCategory::bicSales);
     const auto rows = card.rowTexts();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].first, QStringLiteral("Revenus %1 — case 5KO").arg(year - 1));
@@ -476,7 +476,7 @@ TEST_F(DashboardScreen, IncomeTaxCardGivesLastYearAndThisYearWithTheirBox)
     card.grab().save(galleryPath(QStringLiteral("dashboard-income-tax-card.png")));
 
     const AppLanguage::Override english {AppLanguage::english};
-    IncomeTaxCard inEnglish({}, ActivityCategory::bncCIPAV);
+    IncomeTaxCard inEnglish(IncomeTax::around({}, Instant::now(), calendar), ActivityCategory::bncCIPAV);
     EXPECT_EQ(inEnglish.rowTexts()[1].first, QStringLiteral("Income %1 — box 5HQ").arg(year));
     EXPECT_EQ(inEnglish.rowTexts()[1].second, QStringLiteral("€0.00"));
 }

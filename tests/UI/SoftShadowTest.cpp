@@ -147,3 +147,47 @@ TEST_F(SoftShadows, TheShadowFollowsALiveSwitchOfAppearance)
     stage.parent.setPalette(light);
     EXPECT_NEAR(dropShadowColor(stage.card).alphaF(), 0.4, 0.01) << "a switch under the pointer keeps the lift";
 }
+
+// A card's surface and resting shadow come from kept pictures, and the shadow's middle is left out
+// under a light card, whose surface hides it: the screen shows what painting both in full shows, in
+// either appearance (the dark one's see-through surface keeps that middle), highlighted or not.
+TEST_F(SoftShadows, CardsFromTheirPicturesShowWhatAFullPaintingShows)
+{
+    for (const bool dark : {false, true}) {
+        for (const bool highlighted : {false, true}) {
+            SCOPED_TRACE(std::string(dark ? "dark" : "light") + (highlighted ? ", highlighted" : ""));
+            Stage stage;
+            const QColor background = dark ? QColor(30, 30, 32) : QColor(Qt::white);
+            if (dark) {
+                QPalette palette = stage.parent.palette();
+                palette.setColor(QPalette::Window, background);
+                palette.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
+                stage.parent.setPalette(palette);
+            }
+            if (highlighted) stage.card->setHighlighted(Palette::red());
+            const QImage shown = stage.picture().convertToFormat(QImage::Format_RGB32);
+
+            QImage expected(shown.size(), QImage::Format_RGB32);
+            expected.fill(background);
+            QPainter painter(&expected);
+            const QRect card = stage.card->geometry();
+            paintSoftShadow(painter, card, stage.card->cornerRadius(), 10, 3, stage.card->restingShadowColor());
+            paintSurface(painter, card, stage.card->cornerRadius(), stage.card->fillColor(), stage.card->borderColor(),
+                stage.card->borderWidth());
+            painter.end();
+
+            int differing = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+                    // The pictures' edges round a shade apart at most.
+                    if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 2)
+                        ++differing;
+                }
+            }
+            EXPECT_EQ(differing, 0);
+            // Inside, nothing rounds: a shadow's middle left out where it shows would be seen here.
+            EXPECT_EQ(shown.pixel(card.center()), expected.pixel(card.center()));
+        }
+    }
+}

@@ -34,6 +34,12 @@ QList<int> offeredYears(const RealAccountsData& data, const Calendar& calendar)
     return sorted;
 }
 
+Opening opening(const RealAccountsData& data, const Instant& now, const Calendar& calendar)
+{
+    const int year = defaultYear(now, calendar);
+    return {year, Form2035::summary(data, year, calendar), offeredYears(data, calendar)};
+}
+
 QString title(int year)
 {
     return L("Aide à la déclaration 2035 — revenus %1").arg(QString::number(year));

@@ -13,6 +13,16 @@ int defaultYear(const Instant& now, const Calendar& calendar);
 // The calendar years of the receipts and of the expenses, ascending.
 QList<int> offeredYears(const RealAccountsData& data, const Calendar& calendar);
 
+// The card as it opens, on its default year with that year's figures and the years it offers: worked
+// out with the screen's figures, away from the window's thread.
+struct Opening {
+    int year = 0;
+    Form2035::Summary summary;
+    QList<int> years;
+    bool operator==(const Opening&) const = default;
+};
+Opening opening(const RealAccountsData& data, const Instant& now, const Calendar& calendar);
+
 QString title(int year);
 QString fillingNote(bool vatFranchise);
 QString deadlineDetails();

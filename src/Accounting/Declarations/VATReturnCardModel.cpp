@@ -94,13 +94,46 @@ std::optional<QString> deductibleLine(const VATReturn::Summary& summary)
     return pieces.join(QStringLiteral(" · "));
 }
 
-std::optional<QString> yearNote(const RealAccountsData& data, int year, const Calendar& calendar)
+namespace {
+
+VATReturn::Summary wholeYear(const RealAccountsData& data, int year, const Calendar& calendar)
+{
+    return VATReturn::summary(DateInterval::year(year, calendar), data);
+}
+
+std::optional<QString> noteOn(int year, const std::optional<VATReturn::Summary>& whole)
 {
     // 2026 is the last year of the annual simplified return (CA12).
-    if (year != 2026) return std::nullopt;
-    const VATReturn::Summary whole = VATReturn::summary(DateInterval::year(2026, calendar), data);
+    if (year != 2026 || !whole) return std::nullopt;
     return L("Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière déclaration annuelle (CA12), à déposer au plus tard le 4 mai 2027.")
-        .arg(euros(whole.collectedCents()), euros(whole.deductibleCents()));
+        .arg(euros(whole->collectedCents()), euros(whole->deductibleCents()));
+}
+
+} // namespace
+
+std::optional<QString> yearNote(const RealAccountsData& data, int year, const Calendar& calendar)
+{
+    if (year != 2026) return std::nullopt;
+    return noteOn(year, wholeYear(data, year, calendar));
+}
+
+Year yearOf(const RealAccountsData& data, VATReturnPeriod period, int year, const Instant& now, const Calendar& calendar)
+{
+    Year made {year, {}, std::nullopt};
+    for (const VATReturn::Summary& summary : periodSummaries(data, period, year, now, calendar))
+        if (isActive(summary)) made.blocks.prepend(summary);
+    if (year == 2026) made.whole = wholeYear(data, year, calendar);
+    return made;
+}
+
+std::optional<QString> yearNote(const Year& year)
+{
+    return noteOn(year.year, year.whole);
+}
+
+Opening opening(const RealAccountsData& data, VATReturnPeriod period, const Instant& now, const Calendar& calendar)
+{
+    return {yearOf(data, period, calendar.day(now).year(), now, calendar), receiptYears(data, calendar)};
 }
 
 QString fixedNote()

@@ -30,6 +30,25 @@ QStringList collectedLines(const VATReturn::Summary& summary);
 std::optional<QString> deductibleLine(const VATReturn::Summary& summary);
 // The note on the last annual simplified return, for 2026 only.
 std::optional<QString> yearNote(const RealAccountsData& data, int year, const Calendar& calendar);
+
+// What the card shows of a year: the periods begun by `now` that get a block, latest first, and the
+// year's totals where its note needs them. Any thread.
+struct Year {
+    int year = 0;
+    QList<VATReturn::Summary> blocks;
+    std::optional<VATReturn::Summary> whole; // 2026 only
+    bool operator==(const Year&) const = default;
+};
+Year yearOf(const RealAccountsData& data, VATReturnPeriod period, int year, const Instant& now, const Calendar& calendar);
+std::optional<QString> yearNote(const Year& year);
+// The card as it opens, on the year of `now`, with the years it offers: worked out with the figures,
+// away from the window's thread.
+struct Opening {
+    Year year;
+    QList<int> years;
+    bool operator==(const Opening&) const = default;
+};
+Opening opening(const RealAccountsData& data, VATReturnPeriod period, const Instant& now, const Calendar& calendar);
 QString fixedNote();
 QString emptyYearText();
 

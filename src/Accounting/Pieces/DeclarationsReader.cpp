@@ -3,8 +3,10 @@
 #include "Accounting/Declarations/ContributionDeclarations.h"
 #include "Accounting/Pieces/StoredPieces.h"
 #include "Accounting/Registers/RegisterReader.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
@@ -17,6 +19,12 @@
 
 namespace tavolin {
 
+DeclarationRequest declarationRequest(const Company& company, const Instant& now, const Calendar& calendar)
+{
+    return {legalForm(company), regimeProfile(company), now, calendar, company.vatFranchise(), vatReturnPeriod(company),
+        accountingBasis(company)};
+}
+
 DeclarationFigures declarationFigures(
     const DeclarationSales& sales, const DeclarationPurchases& purchases, const DeclarationRequest& request)
 {
@@ -26,6 +34,12 @@ DeclarationFigures declarationFigures(
     // Receipts that cannot be read are said on the screen; the declarations then count none.
     figures.results = ContributionDeclarations::results(request.form, request.profile,
         sales.entries.value_or(QList<ReceiptEntry> {}), request.now, request.calendar);
+    if (!request.vatFranchise)
+        figures.vatCard = VATReturnCardModel::opening(figures.data, request.vatPeriod, request.now, request.calendar);
+    if (request.basis == AccountingBasis::cash)
+        figures.form2035Card = Form2035CardModel::opening(figures.data, request.now, request.calendar);
+    if (request.form == LegalForm::ei)
+        figures.incomeTax = IncomeTax::around(sales.entries.value_or(QList<ReceiptEntry> {}), request.now, request.calendar);
     return figures;
 }
 
@@ -93,6 +107,19 @@ DeclarationPurchases declarationPurchases(StoreContext& context)
     const RealAccountsData read = RealAccountsData::load({}, context.fetch<Expense>(), context.fetch<FixedAsset>());
     return {read.expenses, read.assets};
 }
+
+namespace {
+
+// A side or figures replaced hold tens of thousands of rows: where the reader held them last, they
+// are freed on a worker.
+template <typename T> void replace(std::shared_ptr<const T>& kept, std::shared_ptr<const T> newer)
+{
+    if (kept == newer) return;
+    std::shared_ptr<const T> older = std::exchange(kept, std::move(newer));
+    if (older) releaseOffThread(std::move(older));
+}
+
+} // namespace
 
 // What a worker brings back: the sides it read or was handed, and the figures made of them.
 struct DeclarationsReader::Outcome {
@@ -167,18 +194,18 @@ void DeclarationsReader::start()
         // The file lacks what the context holds: the sides that changed are read from the entities
         // (the registers' rows then read only what changed).
         if (!salesKept) {
-            m_sales = std::make_shared<const DeclarationSales>(declarationSales(m_context));
+            replace(m_sales, std::make_shared<const DeclarationSales>(declarationSales(m_context)));
             ++m_reads;
         }
         if (!purchasesKept) {
-            m_purchases = std::make_shared<const DeclarationPurchases>(declarationPurchases(m_context));
+            replace(m_purchases, std::make_shared<const DeclarationPurchases>(declarationPurchases(m_context)));
             ++m_reads;
         }
         // Taken after the reading, which moves the revisions from 0 on a class read first.
         const Stamp read = stamp(m_request);
         m_salesRead = read;
         m_purchasesRead = read;
-        m_figures = std::make_shared<const DeclarationFigures>(declarationFigures(*m_sales, *m_purchases, m_request));
+        replace(m_figures, std::make_shared<const DeclarationFigures>(declarationFigures(*m_sales, *m_purchases, m_request)));
         m_shown = read;
         return;
     }
@@ -233,8 +260,8 @@ void DeclarationsReader::finished()
         return;
     }
     // Each side is kept with the revisions it was read at: one that moved meanwhile is read again.
-    m_sales = outcome->sales;
-    m_purchases = outcome->purchases;
+    replace(m_sales, outcome->sales);
+    replace(m_purchases, outcome->purchases);
     m_salesRead = m_working;
     m_purchasesRead = m_working;
     if (m_working != stamp(m_request)) {
@@ -242,7 +269,7 @@ void DeclarationsReader::finished()
         if (!m_job) Q_EMIT ready();
         return;
     }
-    m_figures = outcome->figures;
+    replace(m_figures, outcome->figures);
     m_shown = m_working;
     Q_EMIT ready();
 }

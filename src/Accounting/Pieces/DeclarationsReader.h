@@ -3,7 +3,10 @@
 // shows them at once, and a save reads again only the side that changed.
 #pragma once
 
+#include "Accounting/Declarations/Form2035CardModel.h"
+#include "Accounting/Declarations/IncomeTax.h"
 #include "Accounting/Declarations/RealAccounts.h"
+#include "Accounting/Declarations/VATReturnCardModel.h"
 #include "Foundation/Declarations.h"
 
 #include <QObject>
@@ -15,6 +18,7 @@ template <typename T> class QFutureWatcher;
 
 namespace tavolin {
 
+class Company;
 class StoreContext;
 
 // The receipts' side of the store: what payments and documents give.
@@ -29,13 +33,20 @@ struct DeclarationPurchases {
     QList<Depreciation::Asset> assets;
 };
 
-// What the figures are worked out for: the company's regime and the day.
+// What the figures are worked out for: the company's regime and the day, and the cards its screen
+// shows.
 struct DeclarationRequest {
     LegalForm form = LegalForm::ei;
     RegimeProfile profile;
     Instant now;
     Calendar calendar;
+    bool vatFranchise = false;
+    VATReturnPeriod vatPeriod = VATReturnPeriod::quarterly;
+    AccountingBasis basis = AccountingBasis::micro;
 };
+
+// What the declarations screen asks for the company.
+DeclarationRequest declarationRequest(const Company& company, const Instant& now, const Calendar& calendar);
 
 struct DeclarationFigures {
     // The receipts as the registers list them: the turnover declarations' and the income tax's input.
@@ -43,6 +54,11 @@ struct DeclarationFigures {
     RealAccountsData data; // the real regime's snapshot: the 2035 and VAT cards
     // A micro-entrepreneur's turnover declarations, oldest first; none for other forms.
     std::expected<QList<DeclarationResult>, MoneyError> results = QList<DeclarationResult> {};
+    // What the cards open on, worked out here so that the window's thread only lays them out: the VAT
+    // card without the franchise, the form 2035 on a cash basis, the income tax of a micro-entrepreneur.
+    std::optional<VATReturnCardModel::Opening> vatCard;
+    std::optional<Form2035CardModel::Opening> form2035Card;
+    std::optional<IncomeTax::Years> incomeTax;
 };
 
 // The figures of both sides at the request's day: any thread.

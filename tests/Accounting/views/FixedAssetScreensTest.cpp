@@ -236,8 +236,9 @@ TEST_F(FixedAssetScreensTest, TheClosureCardCountsConfirmsAndMovesOn)
     fillRegister();
     for (const AppLanguage language : {AppLanguage::french, AppLanguage::spanish}) {
         AppLanguage::Override shown(language);
-        QWidget* screen = new DeclarationsView(*context);
+        auto* screen = new DeclarationsView(*context);
         show(screen);
+        ASSERT_TRUE(QTest::qWaitFor([screen] { return !screen->cardsWaiting(); }, 5000));
         auto* card = screen->findChild<ClosureCard*>();
         ASSERT_TRUE(card);
         picture(language == AppLanguage::french ? QStringLiteral("closure-card") : QStringLiteral("closure-card-es"));

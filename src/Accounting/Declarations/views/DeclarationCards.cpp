@@ -136,15 +136,57 @@ void clearYearCardBody(QVBoxLayout* body)
     }
 }
 
+namespace {
+
+// The card's lines in the order of its labels: the period, its state, the turnover, the contributions,
+// the start-up relief if any, then for a first declaration the heading of its parts and each part's
+// name, days, turnover and contributions.
+QStringList cardTexts(const DeclarationResult& result, DeclarationPeriod period, ContributionDeclarations::State state,
+    const Instant& now, const Calendar& calendar)
+{
+    using S = ContributionDeclarations::State;
+    const DeclarationSlot& slot = result.slot;
+    QStringList stateWords {L("À déclarer avant le %1").arg(NextDeadlines::numericDate(slot.dueDate, calendar))};
+    if (slot.isFirst) stateWords << L("première déclaration");
+    if (state == S::inProgress) stateWords << L("période en cours");
+    // A slot not yet begun whose due date is past cannot come from the rules; it still reads "à venir".
+    if (state == S::coming || (state == S::done && now < slot.start)) stateWords << L("à venir");
+    QStringList texts {L("Du %1 au %2").arg(NextDeadlines::numericDate(slot.start, calendar), lastDayText(slot, calendar)),
+        stateWords.join(QStringLiteral(" · ")), L("CA %1").arg(euros(result.turnoverCents)),
+        L("Cotisations ≈ %1").arg(euros(result.socialCents + result.trainingCents))};
+    if (result.acreSavingCents >= 1) texts << L("dont ACRE − %1").arg(euros(result.acreSavingCents));
+    if (result.parts.isEmpty()) return texts;
+    texts << (period == DeclarationPeriod::quarterly ? L("Sur le formulaire de l'URSSAF, un montant par trimestre :")
+                                                     : L("Sur le formulaire de l'URSSAF, un montant par mois :"));
+    for (const DeclarationResult& part : result.parts) {
+        texts << DeclarationSlot::label(part.slot.start, period, calendar)
+              << L("du %1 au %2").arg(NextDeadlines::numericDate(part.slot.start, calendar), lastDayText(part.slot, calendar))
+              << L("CA %1").arg(euros(part.turnoverCents))
+              << L("cotisations ≈ %1").arg(euros(part.socialCents + part.trainingCents));
+    }
+    return texts;
+}
+
+} // namespace
+
 DeclarationCard::DeclarationCard(const DeclarationResult& result, DeclarationPeriod period, const Instant& now, QWidget* parent)
     : QWidget(parent)
     , m_state(ContributionDeclarations::state(result.slot, now, Calendar::current()))
+    , m_period(period)
+    , m_parts(result.parts.size())
+    , m_acre(result.acreSavingCents >= 1)
 {
     using S = ContributionDeclarations::State;
     const Calendar calendar = Calendar::current();
     const bool dark = isDarkAppearance(parent);
     const StateLook stateLook = look(m_state);
-    const DeclarationSlot& slot = result.slot;
+    const QStringList texts = cardTexts(result, period, m_state, now, calendar);
+    qsizetype next = 0;
+    const auto line = [&](qreal size, QFont::Weight weight, const QColor& color, QWidget* owner) {
+        QLabel* label = textLabel(texts[next++], size, weight, color, owner);
+        m_labels << label;
+        return label;
+    };
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -159,26 +201,17 @@ DeclarationCard::DeclarationCard(const DeclarationResult& result, DeclarationPer
     main->addWidget(new IconChip(stateLook.symbol, stateLook.color, 36, card), 0, Qt::AlignTop);
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
-    QStringList state {L("À déclarer avant le %1").arg(NextDeadlines::numericDate(slot.dueDate, calendar))};
-    if (slot.isFirst) state << L("première déclaration");
-    if (m_state == S::inProgress) state << L("période en cours");
-    // A slot not yet begun whose due date is past cannot come from the rules; it still reads "à venir".
-    if (m_state == S::coming || (m_state == S::done && now < slot.start)) state << L("à venir");
-    m_labels << textLabel(L("Du %1 au %2").arg(NextDeadlines::numericDate(slot.start, calendar), lastDayText(slot, calendar)),
-        13, QFont::DemiBold, Palette::primary(dark), card);
-    m_labels << wrappingLabel(state.join(QStringLiteral(" · ")), 11.5, QFont::Normal, Palette::secondary(dark), card);
-    left->addWidget(m_labels[0]);
-    left->addWidget(m_labels[1]);
+    left->addWidget(line(13, QFont::DemiBold, Palette::primary(dark), card));
+    m_labels << wrappingLabel(texts[next++], 11.5, QFont::Normal, Palette::secondary(dark), card);
+    left->addWidget(m_labels.last());
     left->addStretch(1);
     main->addLayout(left, 1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
-    m_labels << textLabel(L("CA %1").arg(euros(result.turnoverCents)), 13, QFont::Bold, Palette::primary(dark), card);
-    m_labels << textLabel(L("Cotisations ≈ %1").arg(euros(result.socialCents + result.trainingCents)), 11.5,
-        QFont::Normal, Palette::secondary(dark), card);
-    if (result.acreSavingCents >= 1)
-        m_labels << textLabel(L("dont ACRE − %1").arg(euros(result.acreSavingCents)), 11.5, QFont::Normal, Palette::green(), card);
+    line(13, QFont::Bold, Palette::primary(dark), card);
+    line(11.5, QFont::Normal, Palette::secondary(dark), card);
+    if (m_acre) line(11.5, QFont::Normal, Palette::green(), card);
     for (int i = 2; i < m_labels.size(); ++i) {
         m_labels[i]->setFont(tabularFont(i == 2 ? 13 : 11.5, i == 2 ? QFont::Bold : QFont::Normal));
         m_labels[i]->setAlignment(Qt::AlignRight);
@@ -187,16 +220,12 @@ DeclarationCard::DeclarationCard(const DeclarationResult& result, DeclarationPer
     main->addLayout(right);
     column->addLayout(main);
 
-    if (!result.parts.isEmpty()) {
+    if (m_parts > 0) {
         auto* parts = new QVBoxLayout;
         parts->setContentsMargins(48, 0, 0, 0);
         parts->setSpacing(6);
-        m_labels << textLabel(period == DeclarationPeriod::quarterly
-                ? L("Sur le formulaire de l'URSSAF, un montant par trimestre :")
-                : L("Sur le formulaire de l'URSSAF, un montant par mois :"),
-            11.5, QFont::DemiBold, Palette::secondary(dark), card);
-        parts->addWidget(m_labels.last());
-        for (const DeclarationResult& part : result.parts) {
+        parts->addWidget(line(11.5, QFont::DemiBold, Palette::secondary(dark), card));
+        for (qsizetype part = 0; part < m_parts; ++part) {
             auto* row = new QHBoxLayout;
             row->setSpacing(8);
             auto* bar = new Wash(withOpacity(Palette::blue(), 0.5), 1.5, card);
@@ -204,28 +233,36 @@ DeclarationCard::DeclarationCard(const DeclarationResult& result, DeclarationPer
             row->addWidget(bar);
             auto* names = new QVBoxLayout;
             names->setSpacing(1);
-            m_labels << textLabel(DeclarationSlot::label(part.slot.start, period, calendar), 12, QFont::DemiBold,
-                Palette::primary(dark), card);
-            names->addWidget(m_labels.last());
-            m_labels << textLabel(L("du %1 au %2").arg(NextDeadlines::numericDate(part.slot.start, calendar),
-                                      lastDayText(part.slot, calendar)),
-                11, QFont::Normal, Palette::secondary(dark), card);
-            names->addWidget(m_labels.last());
+            names->addWidget(line(12, QFont::DemiBold, Palette::primary(dark), card));
+            names->addWidget(line(11, QFont::Normal, Palette::secondary(dark), card));
             row->addLayout(names, 1);
             auto* amounts = new QVBoxLayout;
             amounts->setSpacing(1);
-            m_labels << textLabel(L("CA %1").arg(euros(part.turnoverCents)), 12, QFont::DemiBold, Palette::primary(dark), card);
-            m_labels.last()->setFont(tabularFont(12, QFont::DemiBold));
-            amounts->addWidget(m_labels.last(), 0, Qt::AlignRight);
-            m_labels << textLabel(L("cotisations ≈ %1").arg(euros(part.socialCents + part.trainingCents)), 11,
-                QFont::Normal, Palette::secondary(dark), card);
-            m_labels.last()->setFont(tabularFont(11, QFont::Normal));
-            amounts->addWidget(m_labels.last(), 0, Qt::AlignRight);
+            QLabel* turnover = line(12, QFont::DemiBold, Palette::primary(dark), card);
+            turnover->setFont(tabularFont(12, QFont::DemiBold));
+            amounts->addWidget(turnover, 0, Qt::AlignRight);
+            QLabel* contributions = line(11, QFont::Normal, Palette::secondary(dark), card);
+            contributions->setFont(tabularFont(11, QFont::Normal));
+            amounts->addWidget(contributions, 0, Qt::AlignRight);
             row->addLayout(amounts);
             parts->addLayout(row);
         }
         column->addLayout(parts);
     }
+}
+
+bool DeclarationCard::fits(const DeclarationResult& result, const Instant& now) const
+{
+    return ContributionDeclarations::state(result.slot, now, Calendar::current()) == m_state
+        && result.parts.size() == m_parts && (result.acreSavingCents >= 1) == m_acre;
+}
+
+void DeclarationCard::setResult(const DeclarationResult& result, const Instant& now)
+{
+    const QStringList texts = cardTexts(result, m_period, m_state, now, Calendar::current());
+    // A label given its own text again stays as it is laid out.
+    for (qsizetype index = 0; index < m_labels.size() && index < texts.size(); ++index)
+        m_labels[index]->setText(texts[index]);
 }
 
 QStringList DeclarationCard::texts() const
@@ -241,44 +278,58 @@ bool DeclarationCard::isHighlighted() const
     return card && card->highlighted().has_value();
 }
 
-VATReturnCard::VATReturnCard(const RealAccountsData& data, VATReturnPeriod period, QWidget* parent, std::optional<Instant> now)
+VATReturnCard::VATReturnCard(const RealAccountsData& data, VATReturnPeriod period, QWidget* parent,
+    std::optional<Instant> now, std::optional<VATReturnCardModel::Opening> opening)
     : QWidget(parent)
     , m_data(data)
     , m_period(period)
     , m_now(now.value_or(Instant::now()))
     , m_year(Calendar::current().day(m_now).year())
 {
+    if (!opening) opening = VATReturnCardModel::opening(m_data, m_period, m_now, Calendar::current());
+    m_year = opening->year.year;
+    m_years = opening->years;
     const YearCardFrame frame = makeYearCardFrame(this, VATReturnCardModel::title(m_year, m_period), QStringLiteral("percent"),
-        Palette::indigo(), m_year, VATReturnCardModel::receiptYears(data, Calendar::current()));
+        Palette::indigo(), m_year, m_years);
     m_title = frame.title;
     m_selector = frame.selector;
     m_body = frame.body;
     m_body->setSpacing(8);
     connect(m_selector, &YearSelector::yearChanged, this, &VATReturnCard::setYear);
-    refresh();
+    showYear(opening->year);
 }
 
 void VATReturnCard::setYear(int year)
 {
     if (year == m_year) return;
     m_year = year;
-    if (m_selector->year() != year) m_selector->setYears(year, VATReturnCardModel::receiptYears(m_data, Calendar::current()));
-    refresh();
+    if (m_selector->year() != year) m_selector->setYears(year, m_years);
+    showYear(VATReturnCardModel::yearOf(m_data, m_period, m_year, m_now, Calendar::current()));
 }
 
-void VATReturnCard::refresh()
+void VATReturnCard::setFigures(const RealAccountsData& data, const VATReturnCardModel::Opening& opening)
 {
+    m_data = data;
+    if (opening.years != m_years) {
+        m_years = opening.years;
+        m_selector->setYears(m_year, m_years);
+    }
+    showYear(opening.year.year == m_year ? opening.year
+                                     : VATReturnCardModel::yearOf(m_data, m_period, m_year, m_now, Calendar::current()));
+}
+
+void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
+{
+    if (m_shown == year) return;
+    m_shown = year;
     const Calendar calendar = Calendar::current();
     m_title->setText(VATReturnCardModel::title(m_year, m_period));
     clearYearCardBody(m_body);
     m_blockTitles.clear();
     QWidget* host = m_body->parentWidget();
     const bool dark = isDarkAppearance(this);
-    QList<VATReturn::Summary> active;
-    for (const VATReturn::Summary& summary : VATReturnCardModel::periodSummaries(m_data, m_period, m_year, m_now, calendar))
-        if (VATReturnCardModel::isActive(summary)) active.prepend(summary);
-    if (active.isEmpty()) m_body->addWidget(declarationNote(VATReturnCardModel::emptyYearText(), host, 12));
-    for (const VATReturn::Summary& summary : active) {
+    if (year.blocks.isEmpty()) m_body->addWidget(declarationNote(VATReturnCardModel::emptyYearText(), host, 12));
+    for (const VATReturn::Summary& summary : year.blocks) {
         auto* block = new Wash(withOpacity(Palette::indigo(), 0.05), 10, host);
         auto* lines = new QVBoxLayout(block);
         lines->setContentsMargins(12, 10, 12, 10);
@@ -302,7 +353,7 @@ void VATReturnCard::refresh()
         }
         m_body->addWidget(block);
     }
-    if (const auto note = VATReturnCardModel::yearNote(m_data, m_year, calendar)) {
+    if (const auto note = VATReturnCardModel::yearNote(year)) {
         QLabel* label = declarationNote(*note, host, 12);
         label->setFont(styleFont(12, QFont::DemiBold));
         m_body->addWidget(label);

@@ -64,13 +64,17 @@ QLabel* boxCode(const std::optional<QString>& code, QWidget* parent)
 
 } // namespace
 
-Form2035Card::Form2035Card(const Company& company, const RealAccountsData& data, QWidget* parent, std::optional<Instant> now)
+Form2035Card::Form2035Card(const Company& company, const RealAccountsData& data, QWidget* parent,
+    std::optional<Instant> now, std::optional<Form2035CardModel::Opening> opening)
     : QWidget(parent)
     , m_company(company)
     , m_data(data)
     , m_now(now.value_or(Instant::now()))
     , m_year(Form2035CardModel::defaultYear(m_now, Calendar::current()))
 {
+    if (!opening) opening = Form2035CardModel::opening(m_data, m_now, Calendar::current());
+    m_year = opening->year;
+    m_years = opening->years;
     auto* exporter = new QPushButton(QIcon(symbolPixmap(QStringLiteral("square.and.arrow.up.fill"), Qt::white, 14, 2)),
         L("Exporter"));
     exporter->setObjectName(QStringLiteral("form2035Export"));
@@ -87,27 +91,39 @@ Form2035Card::Form2035Card(const Company& company, const RealAccountsData& data,
     connect(exporter, &QPushButton::clicked, this,
         [exporter, menu] { menu->popup(exporter->mapToGlobal(QPoint(0, exporter->height()))); });
     const YearCardFrame frame = makeYearCardFrame(this, Form2035CardModel::title(m_year), QStringLiteral("doc.text.fill"),
-        Palette::red(), m_year, Form2035CardModel::offeredYears(data, Calendar::current()), {exporter});
+        Palette::red(), m_year, m_years, {exporter});
     m_title = frame.title;
     m_selector = frame.selector;
     m_body = frame.body;
     m_body->setSpacing(10);
     connect(m_selector, &YearSelector::yearChanged, this, &Form2035Card::setYear);
-    refresh();
+    showSummary(opening->summary);
 }
 
 void Form2035Card::setYear(int year)
 {
     if (year == m_year) return;
     m_year = year;
-    if (m_selector->year() != year) m_selector->setYears(year, Form2035CardModel::offeredYears(m_data, Calendar::current()));
-    refresh();
+    if (m_selector->year() != year) m_selector->setYears(year, m_years);
+    showSummary(Form2035::summary(m_data, m_year, Calendar::current()));
 }
 
-void Form2035Card::refresh()
+void Form2035Card::setFigures(const RealAccountsData& data, const Form2035CardModel::Opening& opening)
 {
+    m_data = data;
+    if (opening.years != m_years) {
+        m_years = opening.years;
+        m_selector->setYears(m_year, m_years);
+    }
+    showSummary(opening.year == m_year ? opening.summary : Form2035::summary(m_data, m_year, Calendar::current()));
+}
+
+void Form2035Card::showSummary(const Form2035::Summary& summary)
+{
+    if (m_laidOut && summary == m_summary) return;
+    m_laidOut = true;
     const Calendar calendar = Calendar::current();
-    m_summary = Form2035::summary(m_data, m_year, calendar);
+    m_summary = summary;
     m_title->setText(Form2035CardModel::title(m_year));
     clearYearCardBody(m_body);
     QWidget* host = m_body->parentWidget();

@@ -3,7 +3,7 @@
 // journal as PDF or CSV).
 #pragma once
 
-#include "Accounting/Declarations/Form2035.h"
+#include "Accounting/Declarations/Form2035CardModel.h"
 
 #include <QWidget>
 
@@ -18,11 +18,14 @@ class YearSelector;
 class Form2035Card : public QWidget {
     Q_OBJECT
 public:
+    // Opens on the year being declared: `opening` when given (worked out with the figures), else from `data`.
     Form2035Card(const Company& company, const RealAccountsData& data, QWidget* parent = nullptr,
-        std::optional<Instant> now = std::nullopt);
+        std::optional<Instant> now = std::nullopt, std::optional<Form2035CardModel::Opening> opening = std::nullopt);
 
     int year() const { return m_year; }
     void setYear(int year);
+    // Newer figures: the year chosen stays, its table laid out again only when its figures changed.
+    void setFigures(const RealAccountsData& data, const Form2035CardModel::Opening& opening);
     const Form2035::Summary& summary() const { return m_summary; }
     // The table's rows as shown: number, box, label and whole-euro amount joined by " | ".
     QStringList rowTexts() const { return m_rowTexts; }
@@ -39,12 +42,14 @@ Q_SIGNALS:
     void exportFailed(const QString& message);
 
 private:
-    void refresh();
+    void showSummary(const Form2035::Summary& summary);
 
     const Company& m_company;
-    const RealAccountsData& m_data;
+    RealAccountsData m_data;
     Instant m_now;
     int m_year;
+    QList<int> m_years;
+    bool m_laidOut = false; // the body shows m_summary
     Form2035::Summary m_summary;
     YearSelector* m_selector = nullptr;
     QLabel* m_title = nullptr;

@@ -2,24 +2,33 @@
 // income-tax return, with its box.
 #pragma once
 
-#include "Foundation/ActivityCategory.h"
-#include "Foundation/ReceiptEntry.h"
+#include "Accounting/Declarations/IncomeTax.h"
 #include "UI/Surfaces.h"
 
 #include <QList>
 #include <QPair>
+
+class QLabel;
 
 namespace tavolin {
 
 class IncomeTaxCard : public PremiumCard {
     Q_OBJECT
 public:
-    IncomeTaxCard(const QList<ReceiptEntry>& entries, ActivityCategory category, QWidget* parent = nullptr);
+    IncomeTaxCard(const IncomeTax::Years& years, ActivityCategory category, QWidget* parent = nullptr);
     // The label and amount texts of the two rows, last year first.
-    QList<QPair<QString, QString>> rowTexts() const { return m_rowTexts; }
+    QList<QPair<QString, QString>> rowTexts() const;
+    // Newer amounts, shown in place; another pair of years lays the rows out again.
+    void setYears(const IncomeTax::Years& years);
 
 private:
-    QList<QPair<QString, QString>> m_rowTexts;
+    struct Row {
+        QLabel* label = nullptr;
+        QLabel* caption = nullptr;
+        QLabel* amount = nullptr;
+    };
+    QList<Row> m_rows;
+    ActivityCategory m_category;
 };
 
 } // namespace tavolin
