@@ -24,12 +24,13 @@
 
 namespace tavolin::bench {
 
+// Takes every password, so that the lock's sheet is driven without the account's own.
 class NoAuthenticator final : public Authenticator {
 public:
     void authenticate(QByteArray& password, std::function<void(AuthenticationOutcome)> done) override
     {
         wipe(password);
-        done({});
+        done({.success = true});
     }
 };
 

@@ -57,7 +57,9 @@ Brand* brand(const std::optional<QUuid>& id, const QList<Brand*>& brands)
 Brand* brandForNewDocument(const Client* client, const QList<Brand*>& brands)
 {
     QList<BrandedDocument> documents;
-    if (client) {
+    // Without an active brand the client's documents choose nothing: they are not gathered (a
+    // client's documents are found among every document of the store).
+    if (client && !activeBrands(identities(brands)).isEmpty()) {
         for (const Document* document : client->documents())
             documents.append({document->brandID(), document->createdAt()});
     }

@@ -283,3 +283,47 @@ TEST(RecurringExpenses, AnOccurrenceTakesOverFromTheLatestExpenseHoweverTheExpen
         }
     }
 }
+
+// Saving an expense with a frequency, or catching a series up, looks for the latest of the series
+// among its own expenses: those read one at a time, as they are in the context (unsaved changes
+// included), and the others read from the store file by identifier, without making every expense.
+TEST(RecurringExpenses, TheLatestOfASeriesIsFoundWithoutMakingEveryExpense)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
+    qint64 januaryRow = 0, februaryRow = 0, marchRow = 0;
+    {
+        auto context = std::move(*StoreContext::open(path));
+        Expense* january = context->create<Expense>(at(2025, 1, 5), 1500);
+        Expense* february = context->create<Expense>(at(2025, 2, 5), 1500);
+        Expense* march = context->create<Expense>(at(2025, 3, 5), 4000);
+        context->create<Expense>(at(2025, 4, 5), 900); // of no series, later than all
+        context->create<RecurringExpense>(1, at(2025, 3, 5))->setExpenseIDs({january->id(), february->id()});
+        ASSERT_TRUE(context->save());
+        januaryRow = january->persistentID().pk;
+        februaryRow = february->persistentID().pk;
+        marchRow = march->persistentID().pk;
+    }
+    auto context = std::move(*StoreContext::open(path));
+    const auto row = [&context](qint64 pk) {
+        return static_cast<Expense*>(context->entity({QStringLiteral("Expense"), pk}));
+    };
+    RecurringExpense* hosting = context->fetch<RecurringExpense>().first();
+    Expense* latest = Recurring::latestExpense(*hosting, nullptr, *context);
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->persistentID().pk, februaryRow);
+    EXPECT_FALSE(context->holdsAll(EntityKind::expense)) << "only the series' expenses were made";
+
+    // A member moved later and not saved yet is the latest; left out, the other one is.
+    Expense* january = row(januaryRow);
+    january->setDate(at(2025, 3, 20));
+    EXPECT_EQ(Recurring::latestExpense(*hosting, nullptr, *context), january);
+    EXPECT_EQ(Recurring::latestExpense(*hosting, january, *context), row(februaryRow));
+
+    ASSERT_TRUE(Recurring::applyFrequency(
+        PaymentFrequency::monthly, *row(marchRow), *context, at(2025, 3, 15), paris));
+    const RecurringExpense* made = Recurring::series(*row(marchRow), *context);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->amountCents(), 4000);
+    EXPECT_FALSE(context->holdsAll(EntityKind::expense));
+}

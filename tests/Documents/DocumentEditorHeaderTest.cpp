@@ -65,9 +65,12 @@ TEST(EditorHeader, ChoosingAClientTakesLanguageAndActiveBrandFromItsLatestOtherD
     EditorHeader::selectClient(*only, lonely, {active});
     EXPECT_EQ(only->languageCode(), QStringLiteral("fr"));
 
-    client->setIsArchived(true);
-    EXPECT_EQ(EditorHeader::clientOptions({client, lonely}, nullptr), QList<Client*>({lonely}));
-    EXPECT_EQ(EditorHeader::clientOptions({client, lonely}, client), QList<Client*>({client, lonely}));
+    const NamedClient archivedName{client->id(), 1, client->name(), true};
+    const NamedClient lonelyName{lonely->id(), 2, lonely->name(), false};
+    EXPECT_EQ(EditorHeader::clientOptions({archivedName, lonelyName}, std::nullopt),
+        QList<NamedClient>({lonelyName}));
+    EXPECT_EQ(EditorHeader::clientOptions({archivedName, lonelyName}, client->id()),
+        QList<NamedClient>({archivedName, lonelyName}));
 }
 
 TEST(EditorHeader, ANewClientIsAttachedOnlyWhenItStillLivesWithAName)

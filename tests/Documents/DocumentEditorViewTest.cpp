@@ -486,7 +486,7 @@ TEST_F(EditorScreen, HeaderPickersFollowTheDocumentAndTheServicePeriodSwitchClea
 
     PremiumPicker* clients = pickerOffering(editor, QStringLiteral("Berger et fils"));
     ASSERT_TRUE(clients);
-    choose(clients, QVariant::fromValue(quintptr(regular)));
+    choose(clients, QVariant(regular->id()));
     QApplication::processEvents();
     EXPECT_EQ(quote->brandID(), studio->id());
     EXPECT_EQ(editor.brandPicker()->label(), QStringLiteral("Studio Lune"));

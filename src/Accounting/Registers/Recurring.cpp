@@ -15,6 +15,7 @@
 
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
 
 namespace tavolin::Recurring {
 
@@ -289,13 +290,59 @@ RecurringExpense* series(const Expense& expense, StoreContext& context)
     return nullptr;
 }
 
+namespace {
+
+// The series' expenses without reading every expense into the context, while it has not: those it
+// holds (made, changed or read one at a time) as they are, the others, unchanged in the store file,
+// found there by identifier and read one row each. In the context's own order: the rows in theirs,
+// then the ones not saved yet. None when the file cannot answer for every member (the context then
+// reads them all).
+std::optional<QList<Expense*>> membersMadeAlone(const QSet<QUuid>& members, StoreContext& context)
+{
+    if (context.holdsAll(EntityKind::expense) || context.path() == u":memory:" || members.contains(QUuid()))
+        return std::nullopt;
+    QList<Expense*> found;
+    QSet<QUuid> inFile = members;
+    for (Entity* held : context.heldAlone(EntityKind::expense)) {
+        auto* expense = static_cast<Expense*>(held);
+        if (!inFile.remove(expense->id()) || expense->isDeleted()) continue;
+        found.append(expense);
+    }
+    if (!inFile.isEmpty()) {
+        StoreReader& reader = keptReader(context);
+        if (!reader.isOpen()) return std::nullopt;
+        QByteArray literals;
+        for (const QUuid& id : std::as_const(inFile))
+            literals += (literals.isEmpty() ? "'" : ",'") + Coding::uuidText(id).toLatin1() + '\'';
+        const QByteArray sql = "SELECT pk FROM \"Expense\" WHERE id IN (" + literals + ")";
+        StoredRows rows(reader, sql.constData());
+        qsizetype read = 0;
+        while (rows.next()) {
+            ++read;
+            if (auto* expense
+                = static_cast<Expense*>(context.entity({QStringLiteral("Expense"), rows.integer(0)})))
+                found.append(expense);
+        }
+        // A member not found so may be gone, or stored in another spelling: the context decides.
+        if (!rows.valid() || rows.failed() || read != inFile.size()) return std::nullopt;
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Expense* one, const Expense* other) {
+        const qint64 first = one->persistentID().pk, second = other->persistentID().pk;
+        return first != 0 && (second == 0 || first < second);
+    });
+    return found;
+}
+
+} // namespace
+
 Expense* latestExpense(const RecurringExpense& series, const Expense* excluding, StoreContext& context)
 {
     const QList<QUuid> ids = series.expenseIDs();
     if (ids.isEmpty()) return nullptr;
     const QSet<QUuid> members(ids.begin(), ids.end());
     Expense* latest = nullptr;
-    for (Expense* expense : context.fetch<Expense>()) {
+    const std::optional<QList<Expense*>> alone = membersMadeAlone(members, context);
+    for (Expense* expense : alone ? *alone : context.fetch<Expense>()) {
         if (expense == excluding || (excluding && expense->id() == excluding->id())) continue;
         if (!members.contains(expense->id())) continue;
         if (!latest || latest->date() < expense->date()) latest = expense;

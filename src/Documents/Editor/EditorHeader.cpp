@@ -9,11 +9,11 @@
 
 namespace tavolin::EditorHeader {
 
-QList<Client*> clientOptions(const QList<Client*>& clientsByName, const Client* current)
+QList<NamedClient> clientOptions(const QList<NamedClient>& clientsByName, const std::optional<QUuid>& current)
 {
-    QList<Client*> result;
-    for (Client* client : clientsByName) {
-        if (!client->isArchived() || client == current) result.append(client);
+    QList<NamedClient> result;
+    for (const NamedClient& client : clientsByName) {
+        if (!client.archived || client.id == current) result.append(client);
     }
     return result;
 }

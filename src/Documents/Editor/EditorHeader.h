@@ -4,6 +4,7 @@
 
 #include "Documents/Editor/EditorServices.h"
 #include "Foundation/Instant.h"
+#include "Parties/ClientDirectory.h"
 #include "Store/StoreError.h"
 
 #include <QDate>
@@ -23,7 +24,8 @@ class StoreContext;
 namespace EditorHeader {
 
 // The clients the picker offers: the active ones, plus the document's own even when archived, by name.
-QList<Client*> clientOptions(const QList<Client*>& clientsByName, const Client* current);
+QList<NamedClient> clientOptions(
+    const QList<NamedClient>& clientsByName, const std::optional<QUuid>& current);
 
 // A client chosen in the picker: the language of its latest other document, the client, and the brand
 // of its latest other branded document while that brand is still active. None changes only the client.

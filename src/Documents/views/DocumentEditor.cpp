@@ -14,6 +14,7 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Parties/ClientDirectory.h"
 #include "Parties/views/ClientEditor.h"
 #include "Shell/BrandPicker.h"
 #include "Store/StoreContext.h"
@@ -229,7 +230,9 @@ QWidget* DocumentEditor::makeHeader()
         auto* clientLayout = new QHBoxLayout(clientRow);
         clientLayout->setContentsMargins(0, 0, 0, 0);
         // The picker is made anew when the document's client changes, so that an archived client
-        // leaves the list once another is chosen.
+        // leaves the list once another is chosen. It offers the names kept with the store (read on a
+        // worker, and again only when the clients change): making and sorting every client at each
+        // opening of a draft would hold the window. The client chosen is made then, alone.
         auto* slot = new QWidget;
         auto* slotLayout = new QHBoxLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
@@ -237,25 +240,47 @@ QWidget* DocumentEditor::makeHeader()
         // The function holds itself only weakly: the form owns it.
         *build = [this, slot, slotLayout, weak = std::weak_ptr(build), fieldHeight] {
             retireItems(slotLayout);
-            const QList<Client*> clients = EditorHeader::clientOptions(
-                m_context->fetch<Client>({}, ascending(&Client::name)), m_document->client());
-            QList<PremiumPicker::Option> options{{QVariant(), L("Choisir…")}};
-            for (Client* client : clients)
-                options.append({QVariant::fromValue(quintptr(client)), client->name()});
+            ClientDirectory& directory = ClientDirectory::of(*m_context);
+            directory.clients();
             Client* current = m_document->client();
-            auto* picker = new PremiumPicker(current ? QVariant::fromValue(quintptr(current)) : QVariant(),
-                current ? current->name() : L("Choisir…"), false, std::nullopt, options, slot);
+            const auto options = [this, names = &directory] {
+                const Client* shown = m_document->client();
+                const std::optional<QUuid> currentID = shown ? std::optional(shown->id()) : std::nullopt;
+                QList<PremiumPicker::Option> made{{QVariant(), L("Choisir…")}};
+                const QList<NamedClient>* latest = names->latest();
+                const QList<NamedClient> offered
+                    = latest ? EditorHeader::clientOptions(*latest, currentID) : QList<NamedClient>();
+                made.reserve(offered.size() + 2);
+                bool listsCurrent = false;
+                for (const NamedClient& client : offered) {
+                    made.append({QVariant(client.id), client.name});
+                    listsCurrent = listsCurrent || client.id == currentID;
+                }
+                // Until the names are in (or when they are older than a client just made), the
+                // document's own client is offered all the same.
+                if (shown && !listsCurrent) made.insert(1, {QVariant(shown->id()), shown->name()});
+                return made;
+            };
+            auto* picker = new PremiumPicker(current ? QVariant(current->id()) : QVariant(),
+                current ? current->name() : L("Choisir…"), false, std::nullopt, options(), slot);
             picker->setMinimumHeight(fieldHeight);
             picker->setLabelRoom(clientLabelRoom);
             slotLayout->addWidget(picker);
             picker->show();
+            if (directory.reading())
+                connect(&directory, &ClientDirectory::ready, picker,
+                    [picker, options] { picker->setOptions(options()); });
             connect(picker, &PremiumPicker::selectionChanged, this, [this, weak](const QVariant& value) {
                 Client* chosen = nullptr;
                 if (value.isValid()) {
                     // Only a client still in the store: one removed since the menu was made is ignored.
-                    for (Client* client : m_context->fetch<Client>()) {
-                        if (quintptr(client) == value.value<quintptr>()) chosen = client;
-                    }
+                    ClientDirectory& names = ClientDirectory::of(*m_context);
+                    names.clients();
+                    if (const NamedClient* named = names.find(value.toUuid()))
+                        chosen = names.clientOf(*named);
+                    if (Client* own = m_document->client(); !chosen && own && own->id() == value.toUuid())
+                        chosen = own;
+                    if (chosen && chosen->isDeleted()) chosen = nullptr;
                 }
                 if (value.isValid() && !chosen) {
                     QMetaObject::invokeMethod(

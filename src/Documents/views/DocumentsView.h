@@ -61,6 +61,7 @@ public:
     void setYearFilter(std::optional<int> year);
     void setBrandFilter(std::optional<QUuid> brand);
     void setSearch(const QString& text);
+    QLineEdit* searchField() const { return m_searchField; }
     // The rows shown, in order, as entities (the context then reads every document).
     QList<Document*> rows() const;
     PremiumHeader* header() const { return m_header; }

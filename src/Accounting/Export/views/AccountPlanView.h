@@ -60,6 +60,7 @@ public:
     static constexpr QSize sheetSize {680, 760};
 
     void setQuery(const QString& query);
+    QLineEdit* searchField() const { return m_search; }
     // The rows the search shows among those made, and the sections it shows.
     QList<AccountRow*> rows() const { return m_rows; }
     QStringList shownSectionIDs() const { return m_shownSections; }
