@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QSet>
 #include <QTimer>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace tavolin {
@@ -26,6 +27,17 @@ struct StoreContext::KindState {
     QList<Entity*> live;
     quint64 liveMembership = ~quint64(0);
     QHash<quint64, QString> updates; // UPDATE statements by the set of columns they write
+    // The entities touched lately (see touchedSince), by the revision of the touch: complete for every
+    // touch after `touchesFrom`.
+    std::vector<std::pair<quint64, Entity*>> touches;
+    quint64 touchesFrom = 0;
+
+    void touch(Entity* entity, quint64 at);
+    void forgetTouches(quint64 at)
+    {
+        touches.clear();
+        touchesFrom = at;
+    }
 
     // The SELECT of a class's stored columns (pk first) that `where` ends, and the properties they fill.
     static QString select(const EntityClass& type, const char* where, QList<int>& indexes);
@@ -38,6 +50,9 @@ namespace {
 
 // How long after the last save its log is synced to the disk.
 constexpr int flushDelayMilliseconds = 1000;
+// The touches a class keeps track of: past a few thousand, a reader reading every entity again costs
+// no more than going over them.
+constexpr std::size_t keptTouches = 4096;
 
 QString quoted(const QString& name)
 {
@@ -287,6 +302,7 @@ void StoreContext::adopt(std::unique_ptr<Entity> entity)
         kind.live.append(raw);
         kind.liveMembership = kind.membership;
     }
+    touchTargets(raw, raw->m_revision);
     const EntityClass& type = entityClass(raw->m_kind);
     for (int index = 0; index < type.properties.size(); ++index) {
         if (type.properties.at(index).type != ValueType::toOne) continue;
@@ -311,6 +327,7 @@ void StoreContext::remove(Entity* entity)
         if (property.deleteRule == DeleteRule::cascade) cascading.append(entity->inverseAt(index));
     }
     willChange(entity);
+    touchTargets(entity, entity->m_revision);
     entity->m_state
         = entity->m_state == Entity::State::inserted ? Entity::State::detached : Entity::State::deleted;
     KindState& kind = *m_kinds[int(entity->m_kind)];
@@ -349,9 +366,51 @@ QList<Entity*> StoreContext::heldAlone(EntityKind kindName) const
     return held;
 }
 
+void StoreContext::KindState::touch(Entity* entity, quint64 at)
+{
+    // An entity edited field after field is kept once.
+    if (!touches.empty() && touches.back().second == entity) {
+        touches.back().first = at;
+        return;
+    }
+    if (touches.size() >= keptTouches) forgetTouches(touches.back().first);
+    touches.emplace_back(at, entity);
+}
+
+std::optional<QList<Entity*>> StoreContext::touchedSince(EntityKind kindName, quint64 revision) const
+{
+    const KindState& kind = *m_kinds[int(kindName)];
+    if (revision < kind.touchesFrom) return std::nullopt;
+    std::vector<Entity*> found;
+    for (auto touch = kind.touches.rbegin(); touch != kind.touches.rend() && touch->first > revision; ++touch)
+        found.push_back(touch->second);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return QList<Entity*>(found.begin(), found.end());
+}
+
+Entity* StoreContext::heldTarget(const Entity* source, int index) const
+{
+    const QVariant& value = source->m_record[index];
+    if (value.metaType() == QMetaType::fromType<Entity*>()) return value.value<Entity*>();
+    if (value.metaType() != QMetaType::fromType<qint64>()) return nullptr;
+    return m_kinds[entityClass(source->m_kind).targetKinds.at(index)]->byKey.value(value.toLongLong());
+}
+
+void StoreContext::touchTargets(const Entity* source, quint64 at)
+{
+    const EntityClass& type = entityClass(source->m_kind);
+    for (int index = 0; index < type.properties.size(); ++index) {
+        if (type.properties.at(index).type != ValueType::toOne) continue;
+        if (Entity* named = heldTarget(source, index)) m_kinds[int(named->m_kind)]->touch(named, at);
+    }
+}
+
 void StoreContext::willChange(Entity* entity)
 {
-    entity->m_revision = m_kinds[int(entity->m_kind)]->revision = Entity::nextRevision();
+    KindState& kind = *m_kinds[int(entity->m_kind)];
+    entity->m_revision = kind.revision = Entity::nextRevision();
+    kind.touch(entity, entity->m_revision);
     for (Journal& journal : m_journals) {
         if (journal.snapshots.contains(entity)) continue;
         journal.snapshots.insert(entity, Snapshot{entity->m_record, entity->m_state, entity->m_changed});
@@ -369,6 +428,9 @@ void StoreContext::referenceChanged(Entity* source, int index, Entity* before)
     KindState& kind = *m_kinds[int(source->m_kind)];
     const quint64 generation = kind.references + kind.membership;
     ++kind.references;
+    // The entity it names now and the one it named are both touched: their side of it changed.
+    if (before) m_kinds[int(before->m_kind)]->touch(before, source->m_revision);
+    if (Entity* now = heldTarget(source, index)) m_kinds[int(now->m_kind)]->touch(now, source->m_revision);
     // Only the newest entity of its class moves in the kept inverses without a new reading: its place
     // at the end of the target's sources is the one a reading would give it.
     if (kind.owned.empty() || kind.owned.back().get() != source || !isLive(source)) return;
@@ -557,6 +619,7 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
     kind.readAlone.clear();
     kind.owned.reserve(kind.owned.size() + loaded.size());
     kind.revision = Entity::nextRevision();
+    kind.forgetTouches(kind.revision);
     for (auto& entity : loaded) {
         entity->m_revision = kind.revision;
         kind.byKey.insert(entity->m_pk, entity.get());
@@ -938,11 +1001,15 @@ QStringList StoreContext::restore(const Journal& journal)
     QSet<QString> names;
     for (Entity* entity : touched(journal)) {
         const Snapshot& snapshot = journal.snapshots[entity];
+        KindState& kind = *m_kinds[int(entity->m_kind)];
+        const quint64 at = entity->m_revision = kind.revision = Entity::nextRevision();
+        // What it named before and what it names again both see their side of it change.
+        touchTargets(entity, at);
         entity->m_record = snapshot.record;
         entity->m_state = snapshot.state;
         entity->m_changed = snapshot.changed;
-        KindState& kind = *m_kinds[int(entity->m_kind)];
-        entity->m_revision = kind.revision = Entity::nextRevision();
+        kind.touch(entity, at);
+        touchTargets(entity, at);
         ++kind.membership;
         ++kind.references;
         names.insert(entity->entityName());
@@ -976,6 +1043,7 @@ void StoreContext::reload()
         fresh->membership = kind->membership + 1;
         fresh->references = kind->references + 1;
         fresh->revision = Entity::nextRevision();
+        fresh->touchesFrom = fresh->revision;
         kind = std::move(fresh);
     }
     m_inverses.clear();
@@ -1004,6 +1072,7 @@ SavedElsewhere StoreContext::handOver(EntityKind kindName)
     std::erase_if(kind.owned, [](const std::unique_ptr<Entity>& entity) { return !entity; });
     ++kind.membership;
     ++kind.references;
+    kind.forgetTouches(Entity::nextRevision());
     return rows;
 }
 
@@ -1029,6 +1098,7 @@ void StoreContext::adoptSavedElsewhere(SavedElsewhere rows)
     for (int index = 0; index < entityKindCount; ++index) {
         if (!changed[index]) continue;
         m_kinds[index]->revision = Entity::nextRevision();
+        m_kinds[index]->forgetTouches(m_kinds[index]->revision);
         names.append(Schema::entityName(EntityKind(index)));
     }
     names.sort();

@@ -134,6 +134,14 @@ public:
     // it when it shows them can tell, once a sheet over it closes, whether anything is left to take in
     // that no save or rollback has already shown it.
     quint64 newestRevision(std::initializer_list<EntityKind> kinds) const;
+    // The entities of the class touched after `revision` (a revision of any class, read before):
+    // their own values changed, they came, went or came back (their revision moved), or a to-one
+    // reference of another entity came to them or left them (set, or made or removed with its
+    // entity), so that a side they read as a relationship changed. Each once, in no order. None when
+    // the context cannot tell (the class was read whole or dropped since, or more was touched than it
+    // keeps track of): a reader then goes over every entity, as it did for its first read. Entities
+    // that only read a removed entity as gone are not among them; that entity's class moved.
+    std::optional<QList<Entity*>> touchedSince(EntityKind kind, quint64 revision) const;
     // Whether the context has read the class as a whole (a fetch, or a relationship that needed it).
     bool holdsAll(EntityKind kind) const;
     // While it has not: the entities of the class it holds all the same, rows read one at a time
@@ -220,6 +228,10 @@ private:
     void adopt(std::unique_ptr<Entity> entity);
     void willChange(Entity* entity);
     void referencesChanged(EntityKind kind);
+    // The entity `source`'s to-one value at `index` names, as held: nothing is read for it.
+    Entity* heldTarget(const Entity* source, int index) const;
+    // The entities `source`'s to-one values name, as held, touched at `at`.
+    void touchTargets(const Entity* source, quint64 at);
     // `source`'s reference at `index` changed; `before` is what it named until then.
     void referenceChanged(Entity* source, int index, Entity* before);
     const QList<Entity*>& liveEntities(EntityKind kind);

@@ -1,5 +1,7 @@
 #include "Documents/Lists/DocumentList.h"
 
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Messaging/ExportNaming.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DocumentLine.h"
@@ -11,6 +13,7 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -230,6 +233,96 @@ TEST_F(ListFixture, TheListsFollowEditsClientsPaymentsAndRollbacksAfterTheirFirs
     // What an earlier read handed out is still there to read.
     EXPECT_EQ(first.size(), 2);
     EXPECT_EQ(first[0]->document, draft);
+}
+
+// The reader keeps its entries and reads again only what a change touched: after each change, what
+// it hands out is what a reader going over every document reads.
+TEST_F(ListFixture, KeptEntriesFollowEveryChangeAsAReadingOfEveryDocumentSeesIt)
+{
+    Document* first = add("invoice", "issued", QStringLiteral("F-2026-0001"), at(2026, 1, 5), 100000, nord);
+    Document* second = add("invoice", "issued", QStringLiteral("F-2026-0002"), at(2026, 1, 6), 50000, ete);
+    Document* paid = add("invoice", "paid", QStringLiteral("F-2026-0003"), at(2026, 1, 7), 20000, nord);
+    store->create<Payment>(at(2026, 1, 8), 20000)->setDocument(paid);
+    add("quote", "sent", QStringLiteral("D-2026-0001"), at(2026, 1, 9), 9900, ete);
+    ASSERT_TRUE(store->save());
+    const auto shown = [](const ListedDocuments& listed) {
+        QStringList rows;
+        for (const ListedDocument* entry : listed)
+            rows << QStringLiteral("%1 %2 %3 %4 paid %5 of %6 %7")
+                        .arg(entry->number.value_or(QStringLiteral("-")), rawValue(entry->status),
+                            entry->title, entry->clientName,
+                            entry->paidCents ? QString::number(*entry->paidCents) : QStringLiteral("-"),
+                            entry->totalCents ? QString::number(*entry->totalCents) : QStringLiteral("-"))
+                        .arg(quintptr(entry->document));
+        return rows;
+    };
+    const auto record = [&](Document& invoice, qint64 cents) {
+        auto made = DocumentWorkflow::recordPayment(
+            invoice, cents, at(2026, 1, 10), PaymentMethod::transfer, {}, std::nullopt, *store);
+        EXPECT_TRUE(made);
+        return made ? *made : nullptr;
+    };
+    (void)all();
+
+    Payment* payment = nullptr;
+    Payment* moved = nullptr;
+    Payment* receipt = nullptr;
+    Document* made = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a payment recorded on an invoice", [&] { payment = record(*first, 30000); }},
+        // The invoice stays partly paid: its own values do not change.
+        {"its amount edited, not saved",
+            [&] {
+                payment->setAmountCents(40000);
+                refreshPaymentStatus(*first);
+            }},
+        {"another one recorded", [&] { moved = record(*first, 10000); }},
+        // As the clean-up of duplicates moves them: nothing else of the invoice it leaves is set.
+        {"moved to another invoice",
+            [&] {
+                moved->setDocument(second);
+                refreshPaymentStatus(*second);
+            }},
+        {"the move taken back", [&] { store->rollback(); }},
+        {"another invoice's subject saved meanwhile",
+            [&] {
+                second->setTitle(QStringLiteral("Refonte"));
+                ASSERT_TRUE(store->save());
+            }},
+        {"the payment removed",
+            [&] {
+                store->remove(payment);
+                refreshPaymentStatus(*first);
+                ASSERT_TRUE(store->save());
+            }},
+        {"a payment received without an invoice",
+            [&] {
+                receipt = store->create<Payment>(at(2026, 1, 12), 50000);
+                ASSERT_TRUE(store->save());
+            }},
+        {"then linked to one",
+            [&] { ASSERT_TRUE(DocumentWorkflow::linkPayment(*receipt, *second, *store)); }},
+        {"a client renamed", [&] { ete->setName(QStringLiteral("Été Studio & Fils")); }},
+        {"an invoice made",
+            [&] {
+                made = add("invoice", "issued", QStringLiteral("F-2026-0004"), at(2026, 1, 13), 7000, nord);
+                record(*made, 7000);
+            }},
+        {"an invoice removed", [&] { store->remove(made); }},
+        {"the store read again", [&] { store->reload(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ListedDocumentReader everyDocument(*store);
+        EXPECT_EQ(shown(all()), shown(everyDocument.read(paris)));
+    }
+    // The steps did what they say.
+    EXPECT_EQ(shown(all()).filter(QStringLiteral("F-2026-0002 paid")).size(), 1);
 }
 
 TEST_F(ListFixture, AnIssueDateCountsInTheYearOfTheCalendarItIsReadIn)

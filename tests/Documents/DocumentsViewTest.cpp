@@ -1,5 +1,7 @@
 #include "Documents/views/DocumentsView.h"
 
+#include "Documents/Engine/DocumentState.h"
+#include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/views/DocumentDetailView.h"
 #include "Documents/views/IssuedContent.h"
 #include "Documents/views/SendMailSheet.h"
@@ -9,10 +11,13 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Model/Payment.h"
 #include "Settling.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
+#include "UI/FormControls.h"
+#include "UI/Labels.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 
@@ -22,6 +27,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -120,6 +127,165 @@ TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
     DocumentsView quotes(DocumentKind::quote, *store);
     EXPECT_EQ(quotes.rows().size(), 1);
     EXPECT_EQ(quotes.header()->subtitleLabel()->fullText(), QStringLiteral("1 en attente · 99,00\u00A0€"));
+}
+
+namespace {
+
+// The pills as they read: title, count, and a star on the one that is on.
+QStringList pillsOf(const DocumentsView& view)
+{
+    QStringList pills;
+    for (const FilterPill* pill : view.pills())
+        pills << QStringLiteral("%1 %2%3")
+                     .arg(pill->accessibleName())
+                     .arg(pill->count())
+                     .arg(pill->isOn() ? "*" : "");
+    return pills;
+}
+
+// What a list shows, as a user reads it: the header, the pills, the menus, and each row built so far,
+// top to bottom.
+QStringList shownBy(DocumentsView& view)
+{
+    QCoreApplication::processEvents();
+    QStringList shown{view.header()->subtitleLabel()->text()};
+    shown << pillsOf(view);
+    for (const PremiumPicker* menu : view.menus())
+        shown << menu->label();
+    QList<StatusPill*> statuses;
+    for (StatusPill* pill : view.findChildren<StatusPill*>())
+        if (pill->isVisible() && !(view.detailView() && view.detailView()->isAncestorOf(pill)))
+            statuses << pill;
+    std::sort(statuses.begin(), statuses.end(), [](const QWidget* a, const QWidget* b) {
+        return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+    });
+    for (const StatusPill* pill : std::as_const(statuses)) {
+        QStringList row;
+        for (const QLabel* label : pill->parentWidget()->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) row << label->text();
+        shown << row.join(u'|') + u'|' + pill->text();
+    }
+    return shown;
+}
+
+} // namespace
+
+// A payment recorded, changed or removed, and other documents saved meanwhile, show at once in the
+// invoice's row, the pills and the header, whether the rows are all shown or filtered, as in a list
+// made anew on the store.
+TEST(DocumentsView, PaymentsAndOtherSavesShowInTheRowsPillsAndCountsAsInAListMadeAnew)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    for (const std::optional<DocumentStatus> filter :
+        {std::optional<DocumentStatus>(), std::optional(DocumentStatus::issued)}) {
+        SCOPED_TRACE(filter ? "issued only" : "every invoice");
+        auto store = StoreContext::inMemory();
+        Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+        Client* lune = store->create<Client>(QStringLiteral("Studio Lune"), true);
+        addInvoice(*store, nord, "invoice", "issued", QStringLiteral("F-2026-0030"), day(2026, 3, 2), 120000);
+        addInvoice(*store, lune, "invoice", "issued", QStringLiteral("F-2026-0029"), day(2026, 3, 1), 45000);
+        // More rows than the first screenful: the later ones are built as they scroll into view.
+        for (int index = 1; index <= 28; ++index)
+            addInvoice(*store, index % 2 ? nord : lune, "invoice", "issued",
+                QStringLiteral("F-2026-%1").arg(index, 4, 10, QChar(u'0')), day(2026, 2, index),
+                1000 * index);
+        ASSERT_TRUE(store->save());
+        Document* invoice = store->fetch<Document>().first();
+        Document* other = store->fetch<Document>().at(1);
+
+        DocumentsView view(DocumentKind::invoice, *store);
+        view.resize(1000, 640);
+        view.show();
+        view.setStatusFilter(filter);
+        const auto madeAnew = [&] {
+            DocumentsView fresh(DocumentKind::invoice, *store);
+            fresh.resize(1000, 640);
+            fresh.show();
+            fresh.setStatusFilter(filter);
+            return shownBy(fresh);
+        };
+        Payment* payment = nullptr;
+        struct Step {
+            const char* what;
+            std::function<void()> change;
+            QString header;
+            QString pills; // of the list of every invoice
+            QString status; // the invoice's row there
+        };
+        const Step steps[] = {
+            {"part of the invoice paid",
+                [&] {
+                    payment = *DocumentWorkflow::recordPayment(
+                        *invoice, 20000, day(2026, 3, 5), PaymentMethod::transfer, {}, std::nullopt, *store);
+                },
+                QStringLiteral("30 à encaisser · 5\u202F510,00\u00A0€"),
+                QStringLiteral("Tous 30*,Validée 29,Payée en partie 1"), QStringLiteral("Payée en partie")},
+            {"then the whole of it",
+                [&] {
+                    payment->setAmountCents(120000);
+                    refreshPaymentStatus(*invoice);
+                    ASSERT_TRUE(store->save());
+                },
+                QStringLiteral("29 à encaisser · 4\u202F510,00\u00A0€"),
+                QStringLiteral("Tous 30*,Validée 29,Payée 1"), QStringLiteral("Payée")},
+            {"another invoice's subject saved meanwhile",
+                [&] {
+                    other->setTitle(QStringLiteral("Refonte du site"));
+                    ASSERT_TRUE(store->save());
+                },
+                QStringLiteral("29 à encaisser · 4\u202F510,00\u00A0€"),
+                QStringLiteral("Tous 30*,Validée 29,Payée 1"), QStringLiteral("Payée")},
+            {"another invoice dated earlier, down the list",
+                [&] {
+                    other->setIssueDate(day(2026, 1, 15));
+                    ASSERT_TRUE(store->save());
+                },
+                QStringLiteral("29 à encaisser · 4\u202F510,00\u00A0€"),
+                QStringLiteral("Tous 30*,Validée 29,Payée 1"), QStringLiteral("Payée")},
+            {"the payment removed",
+                [&] {
+                    store->remove(payment);
+                    refreshPaymentStatus(*invoice);
+                    ASSERT_TRUE(store->save());
+                },
+                QStringLiteral("30 à encaisser · 5\u202F710,00\u00A0€"),
+                QStringLiteral("Tous 30*,Validée 30"), QStringLiteral("Validée")},
+            {"an invoice of another year",
+                [&] {
+                    addInvoice(*store, lune, "invoice", "issued", QStringLiteral("F-2025-0001"),
+                        day(2025, 6, 1), 500);
+                    ASSERT_TRUE(store->save());
+                },
+                QStringLiteral("31 à encaisser · 5\u202F715,00\u00A0€"),
+                QStringLiteral("Tous 31*,Validée 31"), QStringLiteral("Validée")},
+            {"a draft made",
+                [&] {
+                    ASSERT_TRUE(DocumentList::createDocument(DocumentKind::invoice, std::nullopt, *store));
+                },
+                QStringLiteral("31 à encaisser · 5\u202F715,00\u00A0€"),
+                QStringLiteral("Tous 32*,Brouillon 1,Validée 31"), QStringLiteral("Validée")},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change();
+            const QStringList shown = shownBy(view);
+            EXPECT_EQ(shown, madeAnew());
+            EXPECT_EQ(shown.value(0), step.header);
+            const QStringList invoiceRows = shown.filter(QStringLiteral("F-2026-0030"));
+            // Filtered, the invoice shows only while it waits for the whole amount.
+            const bool listed = !filter || step.status == u"Validée";
+            ASSERT_EQ(invoiceRows.size(), listed ? 1 : 0);
+            if (listed) {
+                EXPECT_TRUE(invoiceRows.first().endsWith(u'|' + step.status))
+                    << invoiceRows.first().toStdString();
+            }
+            if (!filter) {
+                EXPECT_EQ(pillsOf(view).join(u','), step.pills);
+            }
+        }
+        if (!filter) view.grab().save(galleryFolder() + QStringLiteral("/documents-after-payments.png"));
+    }
 }
 
 // Over a store file the documents are read by a worker: until they are in the list says so and shows

@@ -18,6 +18,33 @@
 namespace tavolin {
 
 namespace {
+
+// The list's order: drafts first, then the later issue date, the higher sequence, the later creation.
+bool listedBefore(const ListedDocument& a, const ListedDocument& b)
+{
+    const bool aNumbered = a.number.has_value();
+    const bool bNumbered = b.number.has_value();
+    if (aNumbered != bNumbered) return !aNumbered;
+    if (a.issueDate != b.issueDate) return a.issueDate > b.issueDate;
+    if (a.numberSequence != b.numberSequence) return a.numberSequence > b.numberSequence;
+    return a.createdAt > b.createdAt;
+}
+
+// Whether a pending document counts in the summary line, and for how much.
+std::optional<qint64> pendingAmount(const ListedDocument& listed, DocumentKind listKind)
+{
+    if (!listed.number || !listed.inEuros) return std::nullopt;
+    const DocumentStatus state = listed.status;
+    if (listKind == DocumentKind::quote) {
+        if (state != DocumentStatus::issued && state != DocumentStatus::sent) return std::nullopt;
+        return listed.totalCents.value_or(0);
+    }
+    if (listed.kind != DocumentKind::invoice
+        || (state != DocumentStatus::issued && state != DocumentStatus::partiallyPaid))
+        return std::nullopt;
+    return checkedSubtract(listed.totalCents.value_or(0), listed.paidCents.value_or(0)).value_or(0);
+}
+
 DocumentStatus shownStatus(DocumentKind kind, DocumentStatus stored, const Instant& dueDate,
     const Instant& day, const Calendar& calendar)
 {
@@ -62,6 +89,21 @@ ListedDocuments visibleDocuments(const ListedDocuments& ofKind)
     return documents;
 }
 
+void documentsOfList(
+    const ListedDocuments& all, DocumentKind listKind, ListedDocuments& ofKind, ListedDocuments& visible)
+{
+    const bool quotes = listKind == DocumentKind::quote;
+    ofKind.clear();
+    visible.clear();
+    ofKind.reserve(all.size());
+    visible.reserve(all.size());
+    for (const ListedDocument* listed : all) {
+        if ((listed->kind == DocumentKind::quote) != quotes) continue;
+        ofKind.append(listed);
+        if (listed->status != DocumentStatus::superseded) visible.append(listed);
+    }
+}
+
 QList<int> availableYears(const ListedDocuments& visible)
 {
     std::set<int, std::greater<>> years;
@@ -86,9 +128,35 @@ int count(const ListedDocuments& visible, DocumentStatus state)
 QList<DocumentStatus> shownPills(
     const ListedDocuments& visible, DocumentKind listKind, std::optional<DocumentStatus> selected)
 {
+    return shownPills(tally(visible, listKind), listKind, selected);
+}
+
+Tally tally(const ListedDocuments& visible, DocumentKind listKind)
+{
+    Tally result;
+    // Thousands of documents fall in a handful of years, mostly one after the other.
+    std::vector<int> years;
+    for (const ListedDocument* listed : visible) {
+        ++result.byStatus[size_t(listed->status)];
+        if (years.empty() || years.back() != listed->issueYear)
+            if (std::find(years.begin(), years.end(), listed->issueYear) == years.end())
+                years.push_back(listed->issueYear);
+        if (const auto amount = pendingAmount(*listed, listKind)) {
+            ++result.pending;
+            result.pendingCents = checkedAdd(result.pendingCents, *amount).value_or(result.pendingCents);
+        }
+    }
+    std::sort(years.begin(), years.end(), std::greater<>());
+    result.years = QList<int>(years.begin(), years.end());
+    return result;
+}
+
+QList<DocumentStatus> shownPills(
+    const Tally& tally, DocumentKind listKind, std::optional<DocumentStatus> selected)
+{
     QList<DocumentStatus> shown;
     for (DocumentStatus state : pillStatuses(listKind))
-        if (state == selected || count(visible, state) > 0) shown << state;
+        if (state == selected || tally.count(state) > 0) shown << state;
     return shown;
 }
 
@@ -105,29 +173,47 @@ bool matchesBrand(
 ListedDocuments filteredRows(
     const ListedDocuments& visible, const Filter& filter, const QList<Brand*>& brands)
 {
-    const auto matchesSearch = [&](const ListedDocument& listed) {
-        return filter.search.isEmpty() || listed.clientName.contains(filter.search, Qt::CaseInsensitive)
-            || (listed.number && listed.number->contains(filter.search, Qt::CaseInsensitive))
-            || listed.title.contains(filter.search, Qt::CaseInsensitive);
+    ListOrder order;
+    order.follow(visible);
+    return order.rows(filter, brands);
+}
+
+void ListOrder::follow(const ListedDocuments& visible)
+{
+    const auto before = [](const std::pair<const ListedDocument*, qsizetype>& a,
+                            const std::pair<const ListedDocument*, qsizetype>& b) {
+        if (listedBefore(*a.first, *b.first)) return true;
+        return !listedBefore(*b.first, *a.first) && a.second < b.second;
     };
-    std::vector<const ListedDocument*> rows;
-    rows.reserve(size_t(visible.size()));
-    for (const ListedDocument* listed : visible) {
+    // The same documents in the same places, none moved in the order: it stands.
+    bool same = m_order.size() == size_t(visible.size());
+    const ListedDocument* const* places = visible.constData();
+    for (size_t index = 0; same && index < m_order.size(); ++index)
+        same = places[m_order[index].second] == m_order[index].first;
+    if (same && std::is_sorted(m_order.begin(), m_order.end(), before)) return;
+    m_order.clear();
+    m_order.reserve(size_t(visible.size()));
+    for (qsizetype index = 0; index < visible.size(); ++index)
+        m_order.emplace_back(places[index], index);
+    std::sort(m_order.begin(), m_order.end(), before);
+}
+
+ListedDocuments ListOrder::rows(const Filter& filter, const QList<Brand*>& brands) const
+{
+    ListedDocuments rows;
+    rows.reserve(qsizetype(m_order.size()));
+    for (const auto& [listed, place] : m_order) {
         if (filter.status && listed->status != *filter.status) continue;
         if (filter.year && listed->issueYear != *filter.year) continue;
         if (!matchesBrand(listed->brandID, filter.brand, brands)) continue;
-        if (!matchesSearch(*listed)) continue;
-        rows.push_back(listed);
+        const QString& search = filter.search;
+        if (!search.isEmpty() && !listed->clientName.contains(search, Qt::CaseInsensitive)
+            && !(listed->number && listed->number->contains(search, Qt::CaseInsensitive))
+            && !listed->title.contains(search, Qt::CaseInsensitive))
+            continue;
+        rows.append(listed);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const ListedDocument* a, const ListedDocument* b) {
-        const bool aNumbered = a->number.has_value();
-        const bool bNumbered = b->number.has_value();
-        if (aNumbered != bNumbered) return !aNumbered;
-        if (a->issueDate != b->issueDate) return a->issueDate > b->issueDate;
-        if (a->numberSequence != b->numberSequence) return a->numberSequence > b->numberSequence;
-        return a->createdAt > b->createdAt;
-    });
-    return ListedDocuments(rows.begin(), rows.end());
+    return rows;
 }
 
 const ListedDocument* selectedRow(const ListedDocuments& ofKind, const std::optional<QUuid>& selectedID)
@@ -160,29 +246,15 @@ DocumentStatus displayStatus(const ListedDocument& listed, const Instant& day, c
 
 QString summaryHeader(const ListedDocuments& visible, DocumentKind listKind)
 {
-    int pending = 0;
-    qint64 amountCents = 0;
-    for (const ListedDocument* listed : visible) {
-        if (!listed->number || !listed->inEuros) continue;
-        const DocumentStatus state = listed->status;
-        if (listKind == DocumentKind::quote) {
-            if (state != DocumentStatus::issued && state != DocumentStatus::sent) continue;
-            ++pending;
-            amountCents = checkedAdd(amountCents, listed->totalCents.value_or(0)).value_or(amountCents);
-        } else {
-            if (listed->kind != DocumentKind::invoice
-                || (state != DocumentStatus::issued && state != DocumentStatus::partiallyPaid))
-                continue;
-            ++pending;
-            const qint64 remaining
-                = checkedSubtract(listed->totalCents.value_or(0), listed->paidCents.value_or(0)).value_or(0);
-            amountCents = checkedAdd(amountCents, remaining).value_or(amountCents);
-        }
-    }
-    const QString amount
-        = NumberFormats::currencyText(amountCents, QStringLiteral("EUR"), AppLanguage::current().locale());
-    return listKind == DocumentKind::quote ? L("%1 en attente · %2").arg(countText(pending), amount)
-                                           : L("%1 à encaisser · %2").arg(countText(pending), amount);
+    return summaryOf(tally(visible, listKind), listKind);
+}
+
+QString summaryOf(const Tally& tally, DocumentKind listKind)
+{
+    const QString amount = NumberFormats::currencyText(
+        tally.pendingCents, QStringLiteral("EUR"), AppLanguage::current().locale());
+    return listKind == DocumentKind::quote ? L("%1 en attente · %2").arg(countText(tally.pending), amount)
+                                           : L("%1 à encaisser · %2").arg(countText(tally.pending), amount);
 }
 
 WorkflowResult<Document*> createDocument(

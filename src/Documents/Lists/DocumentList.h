@@ -9,7 +9,10 @@
 
 #include <QList>
 #include <QUuid>
+#include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tavolin {
 
@@ -37,6 +40,9 @@ struct Filter {
 ListedDocuments documentsOfKind(const ListedDocuments& all, DocumentKind listKind);
 // Without the superseded quote versions.
 ListedDocuments visibleDocuments(const ListedDocuments& ofKind);
+// Both at once, in one pass over every document.
+void documentsOfList(
+    const ListedDocuments& all, DocumentKind listKind, ListedDocuments& ofKind, ListedDocuments& visible);
 // The years of the issue dates, newest first.
 QList<int> availableYears(const ListedDocuments& visible);
 // The pills after "Tous", in their order.
@@ -47,12 +53,38 @@ int count(const ListedDocuments& visible, DocumentStatus status);
 QList<DocumentStatus> shownPills(
     const ListedDocuments& visible, DocumentKind listKind, std::optional<DocumentStatus> selected);
 
+// What the header and the filter bar show of the visible documents, counted in one pass over them.
+struct Tally {
+    std::array<int, int(DocumentStatus::superseded) + 1> byStatus{}; // an unknown status counts as draft
+    QList<int> years; // of the issue dates, newest first
+    int pending = 0; // of the summary line
+    qint64 pendingCents = 0;
+    int count(DocumentStatus status) const { return byStatus[size_t(status)]; }
+};
+Tally tally(const ListedDocuments& visible, DocumentKind listKind);
+QList<DocumentStatus> shownPills(
+    const Tally& tally, DocumentKind listKind, std::optional<DocumentStatus> selected);
+
 bool matchesBrand(const std::optional<QUuid>& brandID, const std::optional<QUuid>& brandFilter,
     const QList<Brand*>& brands);
 // The rows: the visible documents that pass every filter, in the list's order (drafts first, then the
 // later issue date, the higher sequence, the later creation).
 ListedDocuments filteredRows(
     const ListedDocuments& visible, const Filter& filter, const QList<Brand*>& brands);
+
+// The visible documents in the list's order, kept between reloads: thousands of rows are sorted
+// again only when the documents are others or one of them moved in that order.
+class ListOrder {
+public:
+    // Takes `visible` (which the reader keeps, edited in place since the last call).
+    void follow(const ListedDocuments& visible);
+    // Those that pass every filter, in the list's order.
+    ListedDocuments rows(const Filter& filter, const QList<Brand*>& brands) const;
+
+private:
+    // Each document with its place among the visible ones, which orders those that compare equal.
+    std::vector<std::pair<const ListedDocument*, qsizetype>> m_order;
+};
 const ListedDocument* selectedRow(const ListedDocuments& ofKind, const std::optional<QUuid>& selectedID);
 // The same as entities, for lists read from the context's entities.
 QList<Document*> filteredDocuments(
@@ -70,6 +102,8 @@ WorkflowResult<Document*> createDocument(
 
 // "3 à encaisser · 1 200,00 €" or "2 en attente · 800,00 €": numbered euro documents only.
 QString summaryHeader(const ListedDocuments& visible, DocumentKind listKind);
+// The same from what was counted.
+QString summaryOf(const Tally& tally, DocumentKind listKind);
 
 } // namespace DocumentList
 

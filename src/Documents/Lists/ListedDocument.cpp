@@ -531,10 +531,12 @@ bool ListedDocumentReader::sameStoredFields(const ListedDocument& listed, const 
 
 ListedDocuments ListedDocumentReader::readEntities(const Calendar& calendar)
 {
+    if (auto updated = updatedEntities(calendar)) return *std::move(updated);
     const QList<Document*> documents = m_context.fetch<Document>();
     const bool clientsChanged = m_context.revision(Client::staticKind) != m_clientsRevision;
     const bool paymentsChanged = m_context.revision(Payment::staticKind) != m_paymentsRevision;
 
+    ++m_pass;
     ListedDocuments listed;
     listed.reserve(documents.size());
     for (Document* document : documents) {
@@ -571,6 +573,7 @@ ListedDocuments ListedDocumentReader::readEntities(const Calendar& calendar)
             if (paymentsChanged && awaitsClient(entry->listed.status))
                 entry->listed.paidCents = paidOf(*document);
         }
+        entry->pass = m_pass;
         listed.append(&entry->listed);
     }
     // The file's entries served their purpose: what is kept is the entities' now.
@@ -580,7 +583,53 @@ ListedDocuments ListedDocumentReader::readEntities(const Calendar& calendar)
     // Reading may have loaded the clients or the payments: what is kept is what was read just now.
     m_clientsRevision = m_context.revision(Client::staticKind);
     m_paymentsRevision = m_context.revision(Payment::staticKind);
+    m_documentsRevision = m_context.revision(Document::staticKind);
+    m_listed = listed;
     return listed;
+}
+
+std::optional<ListedDocuments> ListedDocumentReader::updatedEntities(const Calendar& calendar)
+{
+    // A client renamed shows in every document still edited; the file's entries wait to be taken over.
+    if (m_pass == 0 || !m_byRow.empty() || m_context.revision(Client::staticKind) != m_clientsRevision)
+        return std::nullopt;
+    const quint64 documents = m_context.revision(Document::staticKind);
+    const quint64 payments = m_context.revision(Payment::staticKind);
+    if (documents == m_documentsRevision && payments == m_paymentsRevision) return m_listed;
+    // Every touch after the last reading comes after both revisions it was made at.
+    const quint64 since = std::max(m_documentsRevision, m_paymentsRevision);
+    const auto touched = m_context.touchedSince(Document::staticKind, since);
+    if (!touched) return std::nullopt;
+    QList<Document*> looked;
+    for (Entity* document : *touched)
+        looked.append(static_cast<Document*>(document));
+    const bool paymentsChanged = payments != m_paymentsRevision;
+    if (paymentsChanged) {
+        // A payment edited names its document; one made, moved or removed touched it already.
+        const auto paying = m_context.touchedSince(Payment::staticKind, since);
+        if (!paying) return std::nullopt;
+        for (Entity* payment : *paying)
+            if (Document* document = static_cast<Payment*>(payment)->document()) looked.append(document);
+    }
+    for (Document* document : std::as_const(looked)) {
+        const auto found = m_byDocument.find(document);
+        Kept* entry = found != m_byDocument.end() ? found->second : nullptr;
+        const bool live
+            = document->state() == Entity::State::inserted || document->state() == Entity::State::persisted;
+        // A document made, removed or put back takes its place in the context's order: all are read.
+        if (live != (entry && entry->pass == m_pass)) return std::nullopt;
+        if (!live) continue;
+        if (entry->revision != document->revision()) {
+            readDocument(entry->listed, *document, calendar);
+            entry->revision = document->revision();
+        } else if (paymentsChanged && awaitsClient(entry->listed.status)) {
+            entry->listed.paidCents = paidOf(*document);
+        }
+    }
+    m_clientsRevision = m_context.revision(Client::staticKind);
+    m_paymentsRevision = m_context.revision(Payment::staticKind);
+    m_documentsRevision = m_context.revision(Document::staticKind);
+    return m_listed;
 }
 
 void ListedDocumentReader::readDocument(ListedDocument& listed, Document& document, const Calendar& calendar)

@@ -92,9 +92,11 @@ std::optional<QString> frozenClientName(QByteArrayView json);
 std::optional<qint64> totalOfStoredLines(QByteArrayView json, bool vatEnabled);
 
 // Reads the store's documents once and then only what changed: a document edited or put back by a
-// rollback since the last read, every client name after a client changed, every paid amount after a
-// payment changed. One reader serves every list of a store, so that opening a list again reads
-// nothing more; what it hands out stays valid as long as the store.
+// rollback since the last read, the paid amounts of the documents whose payments were made, changed,
+// moved or removed (the context tells which, StoreContext::touchedSince), every client name after a
+// client changed. A document made or removed, or changes the context cannot name, have every
+// document gone over again. One reader serves every list of a store, so that opening a list again
+// reads nothing more; what it hands out stays valid as long as the store.
 //
 // On a store file whose documents the context has not read yet, the first read takes the columns the
 // lists show straight from the file: making ten thousand entities and decoding their lines and frozen
@@ -142,6 +144,7 @@ private:
     struct Kept {
         ListedDocument listed;
         quint64 revision = 0; // the document's, when it was read from it
+        quint64 pass = 0; // the reading of every entity that listed it last
     };
 
     // What the worker's read was started at: the store file and the documents' and payments' revisions.
@@ -174,6 +177,7 @@ private:
     void finished(bool announceLater);
     ListedDocuments readFile(const Calendar& calendar);
     ListedDocuments readEntities(const Calendar& calendar);
+    std::optional<ListedDocuments> updatedEntities(const Calendar& calendar);
     void readDocument(ListedDocument& listed, Document& document, const Calendar& calendar);
     bool sameStoredFields(const ListedDocument& listed, const Document& document) const;
     QString clientNameOf(const Document& document);
@@ -191,6 +195,11 @@ private:
     std::unordered_map<int, Instant> m_yearStarts; // in m_zone
     quint64 m_clientsRevision = 0;
     quint64 m_paymentsRevision = 0;
+    // The last reading of every entity, in the context's order, and the documents' revision it was
+    // brought up to date at; m_pass counts those readings (0: none yet).
+    ListedDocuments m_listed;
+    quint64 m_documentsRevision = 0;
+    quint64 m_pass = 0;
     // By document row, read once from the file: a frozen copy does not change once its document is
     // no longer edited.
     std::optional<QHash<qint64, std::optional<QString>>> m_frozenNames;

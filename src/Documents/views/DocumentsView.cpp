@@ -224,18 +224,42 @@ void retire(QWidget* widget)
     widget->deleteLater();
 }
 
+// What a row shows of its document: a reload makes again only the rows whose look changed.
+struct RowLook {
+    QUuid id;
+    DocumentKind kind = DocumentKind::invoice;
+    std::optional<QByteArray> photo;
+    bool isCompany = true;
+    QString clientName;
+    QString amount;
+    QString details; // the number, the date and the brand
+    AppLanguage::Case language = AppLanguage::french;
+    QString title;
+    DocumentStatus status = DocumentStatus::draft;
+    bool dark = false;
+
+    bool operator==(const RowLook& other) const
+    {
+        // The same picture is most often the same bytes, shared: no need to compare them.
+        const bool samePhoto = photo.has_value() == other.photo.has_value()
+            && (!photo || photo->constData() == other.photo->constData() || *photo == *other.photo);
+        return samePhoto && id == other.id && kind == other.kind && isCompany == other.isCompany
+            && clientName == other.clientName && amount == other.amount && details == other.details
+            && language == other.language && title == other.title && status == other.status
+            && dark == other.dark;
+    }
+};
+
 // One document in the list, on a card highlighted while selected. It is drawn from what the list
 // read, without the document's entity.
 class DocumentRow : public PremiumCard {
 public:
-    DocumentRow(const ListedDocument& document, const ListedDocumentReader::ClientPicture& client,
-        std::optional<qint64> total, bool isSelected, const QString& brandName, std::function<void()> select)
+    DocumentRow(RowLook shown, bool isSelected, std::function<void()> select)
         : PremiumCard(rowCornerRadius, isSelected ? std::optional<QColor>(Palette::indigo()) : std::nullopt)
-        , m_id(document.id)
+        , m_look(std::move(shown))
         , m_select(std::move(select))
     {
-        const DocumentKind documentKind = document.kind;
-        const KindLook kindLook = look(documentKind);
+        const KindLook kindLook = look(m_look.kind);
         premiumHover(this, kindLook.color, 1.01);
         setCursor(Qt::PointingHandCursor);
         auto* row = new QHBoxLayout(this);
@@ -243,46 +267,40 @@ public:
         row->setSpacing(12);
         // The client's picture when it has one, else the kind's symbol.
         row->addWidget(
-            new ClientLineChip(client.photo, client.isCompany, kindLook.symbol, kindLook.color, chipSize));
+            new ClientLineChip(m_look.photo, m_look.isCompany, kindLook.symbol, kindLook.color, chipSize));
 
         // Texts in the appearance the row is made in: black on a dark card cannot be read.
         // Three lines: the client and the amount; the number, date and brand across the whole row; the
         // subject and the status. A status pill as wide as "Payée en partie" then takes room from the
         // subject only, never from the client, the number or the amount.
-        const bool dark = isDarkAppearance(this);
+        const bool dark = m_look.dark;
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
         auto* topLine = new QHBoxLayout;
         topLine->setSpacing(8);
         topLine->addWidget(
-            new ElidingLabel(document.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary(dark)),
-            1);
-        QLabel* amount
-            = textLabel(amountText(document, total), styleFont(13, QFont::DemiBold), Palette::primary(dark));
+            new ElidingLabel(m_look.clientName, styleFont(13.5, QFont::DemiBold), Palette::primary(dark)), 1);
+        QLabel* amount = textLabel(m_look.amount, styleFont(13, QFont::DemiBold), Palette::primary(dark));
         amount->setAlignment(Qt::AlignRight);
         topLine->addWidget(amount, 0, Qt::AlignRight);
         texts->addLayout(topLine);
-        QStringList parts{DocumentFields::displayNumber(document.number),
-            formattedDate(document.issueDate.toDateTime(), DateStyle::medium)};
-        if (!brandName.isEmpty()) parts << brandName;
         auto* detailLine = new QHBoxLayout;
         detailLine->setSpacing(4);
         auto* flag = new QLabel;
-        flag->setPixmap(flagPicture(document.printLanguage, styleFont(11.5), devicePixelRatioF()));
-        flag->setAccessibleName(document.printLanguage.displayName());
+        const AppLanguage language(m_look.language);
+        flag->setPixmap(flagPicture(language, styleFont(11.5), devicePixelRatioF()));
+        flag->setAccessibleName(language.displayName());
         detailLine->addWidget(flag);
-        detailLine->addWidget(
-            new ElidingLabel(parts.join(QStringLiteral(" · ")), styleFont(11.5), Palette::secondary(dark)),
-            1);
+        detailLine->addWidget(new ElidingLabel(m_look.details, styleFont(11.5), Palette::secondary(dark)), 1);
         texts->addLayout(detailLine);
         auto* lastLine = new QHBoxLayout;
         lastLine->setSpacing(8);
-        if (!document.title.isEmpty())
-            lastLine->addWidget(new ElidingLabel(document.title, styleFont(11), Palette::secondary(dark)), 1);
+        if (!m_look.title.isEmpty())
+            lastLine->addWidget(new ElidingLabel(m_look.title, styleFont(11), Palette::secondary(dark)), 1);
         else
             lastLine->addStretch(1);
-        const DocumentStatus shown = DocumentList::displayStatus(document, Instant::now());
-        lastLine->addWidget(new StatusPill(label(shown, documentKind), Palette::statusColor(rawValue(shown))),
+        lastLine->addWidget(
+            new StatusPill(label(m_look.status, m_look.kind), Palette::statusColor(rawValue(m_look.status))),
             0, Qt::AlignRight);
         texts->addLayout(lastLine);
         row->addLayout(texts, 1);
@@ -295,16 +313,46 @@ protected:
     }
 
 public:
-    QUuid id() const { return m_id; }
+    QUuid id() const { return m_look.id; }
+    const RowLook& shown() const { return m_look; }
     void setSelected(bool selected)
     {
         setHighlighted(selected ? std::optional<QColor>(Palette::indigo()) : std::nullopt);
     }
 
 private:
-    QUuid m_id;
+    RowLook m_look;
     std::function<void()> m_select;
 };
+
+RowLook lookOf(
+    const ListedDocument& document, ListedDocumentReader& reader, const QList<Brand*>& brands, bool dark)
+{
+    RowLook shown;
+    shown.id = document.id;
+    shown.kind = document.kind;
+    const ListedDocumentReader::ClientPicture client = reader.clientPictureOf(document);
+    shown.photo = client.photo;
+    shown.isCompany = client.isCompany;
+    shown.clientName = document.clientName;
+    shown.amount = amountText(document, reader.totalOf(document));
+    QStringList parts{DocumentFields::displayNumber(document.number),
+        formattedDate(document.issueDate.toDateTime(), DateStyle::medium)};
+    if (brands.size() >= 2)
+        if (const Brand* brand = tavolin::brand(document.brandID, brands)) parts << brand->name();
+    shown.details = parts.join(QStringLiteral(" · "));
+    shown.language = document.printLanguage;
+    shown.title = document.title;
+    shown.status = DocumentList::displayStatus(document, Instant::now());
+    shown.dark = dark;
+    return shown;
+}
+
+DocumentRow* newRow(DocumentsView& view, RowLook shown, const std::optional<QUuid>& selected)
+{
+    const QUuid id = shown.id;
+    return new DocumentRow(std::move(shown), selected == id, [&view, id] { view.setSelectedDocumentID(id); });
+}
 
 } // namespace
 
@@ -318,6 +366,14 @@ FilterPill::FilterPill(const QString& title, int count, const QColor& color, boo
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
     premiumHover(this, color, 1.04, PremiumHoverModifier::capsuleRadius);
+}
+
+void FilterPill::setCount(int count)
+{
+    if (count == m_count) return;
+    m_count = count;
+    updateGeometry();
+    update();
 }
 
 QSize FilterPill::sizeHint() const
@@ -528,10 +584,11 @@ void DocumentsView::reload()
     ListedDocumentReader& reader = ListedDocumentReader::of(m_context);
     m_loading = reader.readInBackground();
     if (m_loading) return showLoading();
-    m_ofKind = DocumentList::documentsOfKind(reader.read(), m_kind);
-    m_visible = DocumentList::visibleDocuments(m_ofKind);
+    DocumentList::documentsOfList(reader.read(), m_kind, m_ofKind, m_visible);
+    m_order.follow(m_visible);
+    m_tally = DocumentList::tally(m_visible, m_kind);
     m_brands = m_context.fetch<Brand>({}, ascending(&Brand::createdAt));
-    m_header->setSubtitle(DocumentList::summaryHeader(m_visible, m_kind));
+    m_header->setSubtitle(DocumentList::summaryOf(m_tally, m_kind));
     rebuildFilterBar();
     rebuildRows(true);
     rebuildDetail();
@@ -543,6 +600,8 @@ void DocumentsView::showLoading()
     m_header->setSubtitle(quotes ? L("Chargement des devis…") : L("Chargement des factures…"));
     m_ofKind.clear();
     m_visible.clear();
+    m_order.follow(m_visible);
+    m_tally = {};
     m_brands.clear();
     rebuildFilterBar();
     rebuildRows();
@@ -551,43 +610,59 @@ void DocumentsView::showLoading()
 
 void DocumentsView::rebuildFilterBar()
 {
-    QScrollBar* sideways = m_pillsScroller->horizontalScrollBar();
-    const int scrolled = sideways->value();
-    auto* pillsRow = new QWidget;
-    pillsRow->setAutoFillBackground(false);
-    auto* pills = new QHBoxLayout(pillsRow);
-    pills->setContentsMargins(0, 2, 0, 2);
-    pills->setSpacing(6);
     // No count is known before the documents are in.
-    const QList<DocumentStatus> shown
-        = m_loading ? QList<DocumentStatus>() : DocumentList::shownPills(m_visible, m_kind, m_filter.status);
-    if (!m_loading) {
-        auto* all = new FilterPill(L("Tous"), int(m_visible.size()), Palette::indigo(), !m_filter.status);
-        connect(all, &QAbstractButton::clicked, this, [this] { setStatusFilter(std::nullopt); });
-        pills->addWidget(all);
+    PillsShown pillsShown{m_loading, m_filter.status,
+        m_loading ? QList<DocumentStatus>() : DocumentList::shownPills(m_tally, m_kind, m_filter.status)};
+    const auto countOf = [this](std::optional<DocumentStatus> status) {
+        return status ? m_tally.count(*status) : int(m_visible.size());
+    };
+    if (pillsShown == m_pillsShown && m_pillsScroller->widget()) {
+        // The same pills: only their counts may have moved.
+        const QList<FilterPill*> shown = pills();
+        for (qsizetype index = 0; index < shown.size(); ++index)
+            shown[index]->setCount(
+                countOf(index == 0 ? std::nullopt : std::optional(pillsShown.statuses[index - 1])));
+    } else {
+        QScrollBar* sideways = m_pillsScroller->horizontalScrollBar();
+        const int scrolled = sideways->value();
+        auto* pillsRow = new QWidget;
+        pillsRow->setAutoFillBackground(false);
+        auto* pills = new QHBoxLayout(pillsRow);
+        pills->setContentsMargins(0, 2, 0, 2);
+        pills->setSpacing(6);
+        if (!m_loading) {
+            auto* all = new FilterPill(L("Tous"), countOf(std::nullopt), Palette::indigo(), !m_filter.status);
+            connect(all, &QAbstractButton::clicked, this, [this] { setStatusFilter(std::nullopt); });
+            pills->addWidget(all);
+        }
+        for (DocumentStatus status : std::as_const(pillsShown.statuses)) {
+            auto* pill = new FilterPill(label(status, m_kind), countOf(status),
+                Palette::statusColor(rawValue(status)), m_filter.status == status);
+            connect(pill, &QAbstractButton::clicked, this, [this, status] {
+                setStatusFilter(m_filter.status == status ? std::nullopt : std::optional(status));
+            });
+            pills->addWidget(pill);
+        }
+        pills->addStretch(1);
+        // The pressed pill is still handling its click: the old strip goes once that is over.
+        retire(m_pillsScroller->takeWidget());
+        m_pillsScroller->setWidget(pillsRow);
+        showBackgroundThrough(m_pillsScroller);
+        m_pillsScroller->setFixedHeight(pillsRow->sizeHint().height());
+        sideways->setValue(scrolled);
+        m_pillsShown = std::move(pillsShown);
     }
-    for (DocumentStatus status : shown) {
-        auto* pill = new FilterPill(label(status, m_kind), DocumentList::count(m_visible, status),
-            Palette::statusColor(rawValue(status)), m_filter.status == status);
-        connect(pill, &QAbstractButton::clicked, this, [this, status] {
-            setStatusFilter(m_filter.status == status ? std::nullopt : std::optional(status));
-        });
-        pills->addWidget(pill);
-    }
-    pills->addStretch(1);
-    // The pressed pill is still handling its click: the old strip goes once that is over.
-    retire(m_pillsScroller->takeWidget());
-    m_pillsScroller->setWidget(pillsRow);
-    showBackgroundThrough(m_pillsScroller);
-    m_pillsScroller->setFixedHeight(pillsRow->sizeHint().height());
-    sideways->setValue(scrolled);
 
+    MenusShown menusShown{m_tally.years, m_filter.year, {}, m_filter.brand};
+    if (m_brands.size() >= 2)
+        for (const Brand* brand : std::as_const(m_brands))
+            menusShown.brands.append({brand->id(), brand->name()});
+    if (m_menuRow && menusShown == m_menusShown) return;
     auto* menus = new MenuRow;
     // A line under the "all" choice of each filter menu sets it apart from the years or brands.
     QList<PremiumPicker::Option> years{{QVariant(), L("Toutes les années")}};
-    const QList<int> available = DocumentList::availableYears(m_visible);
-    if (!available.isEmpty()) years.append(PremiumPicker::divider());
-    for (int year : available)
+    if (!menusShown.years.isEmpty()) years.append(PremiumPicker::divider());
+    for (int year : std::as_const(menusShown.years))
         years.append({year, QString::number(year)});
     auto* yearMenu = new PremiumPicker(m_filter.year ? QVariant(*m_filter.year) : QVariant(),
         m_filter.year ? QString::number(*m_filter.year) : L("Toutes les années"), true,
@@ -596,12 +671,12 @@ void DocumentsView::rebuildFilterBar()
         setYearFilter(value.isValid() ? std::optional(value.toInt()) : std::nullopt);
     });
     menus->addMenu(yearMenu);
-    if (m_brands.size() >= 2) {
+    if (!menusShown.brands.isEmpty()) {
         QList<PremiumPicker::Option> brands{{QVariant(), L("Toutes les marques")}, PremiumPicker::divider()};
         QString chosen = L("Toutes les marques");
-        for (const Brand* brand : m_brands) {
-            brands.append({brand->id(), brand->name()});
-            if (m_filter.brand == brand->id()) chosen = brand->name();
+        for (const auto& [id, name] : std::as_const(menusShown.brands)) {
+            brands.append({id, name});
+            if (m_filter.brand == id) chosen = name;
         }
         auto* brandMenu = new PremiumPicker(m_filter.brand ? QVariant(*m_filter.brand) : QVariant(), chosen,
             true, QStringLiteral("rectangle.stack.badge.person.crop"), brands);
@@ -615,6 +690,7 @@ void DocumentsView::rebuildFilterBar()
     retire(m_menuRow);
     m_menuRow = menus;
     m_filterLayout->addWidget(menus);
+    m_menusShown = std::move(menusShown);
 }
 
 QList<PremiumPicker*> DocumentsView::menus() const
@@ -624,6 +700,8 @@ QList<PremiumPicker*> DocumentsView::menus() const
 
 void DocumentsView::rebuildRows(bool keepsScroll)
 {
+    m_rows = m_order.rows(m_filter, m_brands);
+    if (keepsScroll && refreshRows()) return;
     QScrollBar* bar = m_scroller->verticalScrollBar();
     const int scrolled = keepsScroll ? bar->value() : 0;
     // The row being clicked may be the one asking for this rebuild: it goes after its event.
@@ -631,7 +709,9 @@ void DocumentsView::rebuildRows(bool keepsScroll)
         bar->disconnect(old);
         retire(old);
     }
-    m_rows = DocumentList::filteredRows(m_visible, m_filter, m_brands);
+    m_rowsLayout = nullptr;
+    m_rowCards.clear();
+    m_rowsBuilt.clear();
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* list = new QVBoxLayout(content);
@@ -659,35 +739,63 @@ void DocumentsView::rebuildRows(bool keepsScroll)
         showBackgroundThrough(m_scroller);
         return;
     }
-    const bool showsBrands = m_brands.size() >= 2;
-    auto built = std::make_shared<qsizetype>(0);
-    const auto buildMore = [this, list, built, showsBrands] {
-        ListedDocumentReader& reader = ListedDocumentReader::of(m_context);
-        const qsizetype end = std::min(*built + rowsPerBatch, m_rows.size());
-        for (; *built < end; ++*built) {
-            const ListedDocument& document = *m_rows[*built];
-            QString brandName;
-            if (showsBrands)
-                if (const Brand* brand = tavolin::brand(document.brandID, m_brands))
-                    brandName = brand->name();
-            const QUuid id = document.id;
-            list->insertWidget(list->count() - 1,
-                new DocumentRow(document, reader.clientPictureOf(document), reader.totalOf(document),
-                    m_selectedID == id, brandName, [this, id] { setSelectedDocumentID(id); }));
-        }
-    };
     list->addStretch(1);
-    buildMore();
+    m_rowsLayout = list;
+    buildMoreRows();
     // A reload keeps the reader where they were: enough rows are built to reach that point.
-    while (
-        *built < m_rows.size() && content->sizeHint().height() < scrolled + m_scroller->viewport()->height())
-        buildMore();
+    buildRowsUpTo(scrolled + m_scroller->viewport()->height());
     m_scroller->setWidget(content);
     showBackgroundThrough(m_scroller);
     bar->setValue(scrolled);
-    connect(bar, &QScrollBar::valueChanged, content, [bar, buildMore, built, this](int value) {
-        if (*built < m_rows.size() && value >= bar->maximum() - 200) buildMore();
+    connect(bar, &QScrollBar::valueChanged, content, [bar, this](int value) {
+        if (value >= bar->maximum() - 200) buildMoreRows();
     });
+}
+
+bool DocumentsView::refreshRows()
+{
+    const qsizetype built = m_rowCards.size();
+    if (m_loading || !m_rowsLayout || built == 0 || m_rows.size() < built) return false;
+    for (qsizetype index = 0; index < built; ++index)
+        if (m_rows[index] != m_rowsBuilt[index]) return false;
+    ListedDocumentReader& reader = ListedDocumentReader::of(m_context);
+    const bool dark = isDarkAppearance(this);
+    for (qsizetype index = 0; index < built; ++index) {
+        auto* card = static_cast<DocumentRow*>(m_rowCards[index]);
+        RowLook shown = lookOf(*m_rows[index], reader, m_brands, dark);
+        if (shown == card->shown()) continue;
+        QWidget* fresh = newRow(*this, std::move(shown), m_selectedID);
+        delete m_rowsLayout->replaceWidget(card, fresh);
+        // Shown now, as the list it joins: a card shown later would leave its place empty for a frame.
+        fresh->show();
+        retire(card);
+        m_rowCards[index] = fresh;
+    }
+    // Documents added past those built fill the view as a rebuild would.
+    buildRowsUpTo(m_scroller->verticalScrollBar()->value() + m_scroller->viewport()->height());
+    return true;
+}
+
+void DocumentsView::buildMoreRows()
+{
+    if (!m_rowsLayout) return;
+    ListedDocumentReader& reader = ListedDocumentReader::of(m_context);
+    const bool dark = isDarkAppearance(this);
+    const qsizetype end = std::min(m_rowCards.size() + rowsPerBatch, m_rows.size());
+    for (qsizetype index = m_rowCards.size(); index < end; ++index) {
+        QWidget* card = newRow(*this, lookOf(*m_rows[index], reader, m_brands, dark), m_selectedID);
+        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, card);
+        if (m_rowsLayout->parentWidget()->isVisible()) card->show();
+        m_rowCards.append(card);
+        m_rowsBuilt.append(m_rows[index]);
+    }
+}
+
+void DocumentsView::buildRowsUpTo(int height)
+{
+    QWidget* content = m_rowsLayout ? m_rowsLayout->parentWidget() : nullptr;
+    while (content && m_rowCards.size() < m_rows.size() && content->sizeHint().height() < height)
+        buildMoreRows();
 }
 
 QList<Document*> DocumentsView::rows() const

@@ -30,6 +30,7 @@ public:
     FilterPill(const QString& title, int count, const QColor& color, bool isOn, QWidget* parent = nullptr);
     bool isOn() const { return m_isOn; }
     int count() const { return m_count; }
+    void setCount(int count);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -79,10 +80,33 @@ Q_SIGNALS:
     void recurringRequested();
 
 private:
+    // What the filter bar shows: it is made again only when that changes, and its pills' counts are
+    // set in place.
+    struct PillsShown {
+        bool loading = true;
+        std::optional<DocumentStatus> selected;
+        QList<DocumentStatus> statuses; // after "Tous"
+        bool operator==(const PillsShown&) const = default;
+    };
+    struct MenusShown {
+        QList<int> years;
+        std::optional<int> year;
+        QList<std::pair<QUuid, QString>> brands; // with two brands or more
+        std::optional<QUuid> brand;
+        bool operator==(const MenusShown&) const = default;
+    };
+
     void reload();
     void showLoading();
     void rebuildFilterBar();
     void rebuildRows(bool keepsScroll = false);
+    // After a reload, the rows built keep their cards while they show the same documents in the same
+    // places, and only a card whose document shows something else is made again: false when the rows
+    // must all be built again.
+    bool refreshRows();
+    // The next rows past those built, then more until they reach `height` (their content's).
+    void buildMoreRows();
+    void buildRowsUpTo(int height);
     void rebuildDetail();
 
     DocumentKind m_kind;
@@ -92,9 +116,17 @@ private:
 
     ListedDocuments m_ofKind;
     ListedDocuments m_visible;
+    DocumentList::ListOrder m_order; // of m_visible
+    DocumentList::Tally m_tally; // of m_visible
     ListedDocuments m_rows;
     QList<Brand*> m_brands;
     bool m_loading = false;
+    PillsShown m_pillsShown;
+    MenusShown m_menusShown;
+    // The rows' list, its cards built so far and the documents they show, as they were when built.
+    QVBoxLayout* m_rowsLayout = nullptr;
+    QList<QWidget*> m_rowCards;
+    ListedDocuments m_rowsBuilt;
 
     PremiumHeader* m_header = nullptr;
     QVBoxLayout* m_columnLayout = nullptr;
