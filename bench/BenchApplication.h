@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace tavolin::bench {
@@ -76,11 +77,12 @@ inline void runEventsFor(int milliseconds)
 }
 
 // The program on a private copy of the realistic store, started on a screen that reads nothing, its
-// start-up upkeep over.
+// start-up upkeep over. `prepareStore` may change the copy (given its path) before the program opens it.
 struct RunningProgram {
-    RunningProgram()
+    explicit RunningProgram(const std::function<void(const QString& storePath)>& prepareStore = {})
     {
         copyOfRealisticDataHome(folder.path());
+        if (prepareStore) prepareStore(folder.filePath(QStringLiteral("Tavolin/Zurevi.store")));
         defaults.setValue(QStringLiteral("introSeen"), true);
         defaults.setValue(QStringLiteral("onboardingDone"), true);
         app = startApplication(folder.filePath(QStringLiteral("Tavolin/Zurevi.store")), defaults);
