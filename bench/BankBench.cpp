@@ -13,8 +13,6 @@
 #include "Accounting/Bank/views/BankMovementList.h"
 #include "Accounting/Bank/views/BankView.h"
 #include "BenchApplication.h"
-#include "Foundation/DecodingPool.h"
-#include "Foundation/WorkerPool.h"
 #include "Model/BankTransaction.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -279,15 +277,6 @@ void withMovements(const QString& storePath)
     QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// The time the screen is given to take what its workers bring, then as long as one still reads.
-void settleScreen()
-{
-    bench::runEventsFor(400);
-    bench::runUntil(
-        [] { return workerPool()->activeThreadCount() == 0 && decodingPool()->activeThreadCount() == 0; });
-    bench::runEventsFor(20);
-}
-
 BankView& bankScreen(bench::RunningProgram& program)
 {
     auto* view = qobject_cast<BankView*>(program.screen());
@@ -307,27 +296,12 @@ int suggestedRows(BankView& view)
     return suggested;
 }
 
-struct Worst {
-    double freezeMs = 0;
-    double cpuMs = 0;
-    void keep(const bench::FreezeMeter& meter)
-    {
-        freezeMs = std::max(freezeMs, meter.longestMs());
-        cpuMs = std::max(cpuMs, meter.busiestCpuMs());
-    }
-    void report(benchmark::State& state) const
-    {
-        state.counters["longestFreezeMs"] = freezeMs;
-        state.counters["busiestCpuMs"] = cpuMs;
-    }
-};
-
 } // namespace
 
 // The first open of the bank in a freshly started program, until the suggestions are shown.
 static void BankScreenFirstOpenWithMovementsToProcess(benchmark::State& state)
 {
-    Worst worst;
+    bench::Worst worst;
     int suggested = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -336,7 +310,7 @@ static void BankScreenFirstOpenWithMovementsToProcess(benchmark::State& state)
         {
             bench::FreezeMeter meter;
             program->open(AppSection::bank);
-            settleScreen();
+            bench::settleScreen();
             worst.keep(meter);
         }
         state.PauseTiming();
@@ -355,15 +329,15 @@ static void BankScreenSwitchWithMovementsToProcess(benchmark::State& state)
 {
     bench::RunningProgram program(withMovements);
     program.open(AppSection::bank);
-    settleScreen();
-    Worst worst;
+    bench::settleScreen();
+    bench::Worst worst;
     for (auto _ : state) {
         state.PauseTiming();
         program.leave();
         state.ResumeTiming();
         bench::FreezeMeter meter;
         program.open(AppSection::bank);
-        settleScreen();
+        bench::settleScreen();
         worst.keep(meter);
     }
     if (suggestedRows(bankScreen(program)) == 0) state.SkipWithError("no suggestion was shown");
@@ -377,8 +351,8 @@ static void BankScreenMatchAMovementToItsSuggestion(benchmark::State& state)
 {
     bench::RunningProgram program(withMovements);
     program.open(AppSection::bank);
-    settleScreen();
-    Worst worst;
+    bench::settleScreen();
+    bench::Worst worst;
     for (auto _ : state) {
         state.PauseTiming();
         BankView& view = bankScreen(program);
@@ -401,7 +375,7 @@ static void BankScreenMatchAMovementToItsSuggestion(benchmark::State& state)
         bench::FreezeMeter meter;
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, button.toPoint());
         bench::paintOnScreen(*program.app->window());
-        settleScreen();
+        bench::settleScreen();
         worst.keep(meter);
         state.PauseTiming();
         if (!movement->isLinked()) {
