@@ -201,7 +201,8 @@ static void ImportAStatementOf20000LinesAndSaveTheNewOnes(benchmark::State& stat
 }
 BENCHMARK(ImportAStatementOf20000LinesAndSaveTheNewOnes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A redraw after a change: the inputs gathered again, then one suggestion per movement.
+// A redraw after a change: the inputs gathered again (the receipts and expenses read from the file
+// by a worker, waited for here), then one suggestion per movement.
 static void SuggestionsOf1000MovementsAgainst5000Pieces(benchmark::State& state)
 {
     auto context = open(piecesStore());
@@ -210,6 +211,7 @@ static void SuggestionsOf1000MovementsAgainst5000Pieces(benchmark::State& state)
     int found = 0;
     for (auto _ : state) {
         BankSuggestions suggestions(*context);
+        suggestions.wait();
         found = 0;
         for (const ListedMovement* movement : movements)
             if (suggestions.suggestion(*movement).kind != MatchSuggestion::Kind::none) ++found;
