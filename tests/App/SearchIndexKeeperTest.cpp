@@ -13,6 +13,7 @@
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -307,4 +308,46 @@ TEST(SearchIndexKeeper, AReturnToTheWindowReadsTheStoreOnlyWhenItMayHaveChanged)
     ASSERT_TRUE(settle(keeper));
     EXPECT_EQ(passes.count(), 5);
     EXPECT_TRUE(descriptionOf(index, client).endsWith(u"contact@dupuis.fr"));
+}
+
+// The lock turned on leaves nothing of the index on disk by the time the window has it again, with no
+// work left to a worker: a program stopped right after finds, at its next start, the index empty
+// while the lock stays on, and filled again once it is off.
+TEST(SearchIndexKeeper, TheLockLeavesNothingOfTheIndexOnDiskEvenWhenTheProgramStopsAtOnce)
+{
+    StoreOnDisk disk;
+    const QString path = disk.folder.filePath(QStringLiteral("Index/recherche.json"));
+    MemoryDefaults defaults;
+    bool locked = false;
+    {
+        StoreShellStore store(*StoreContext::open(disk.path()));
+        FileSearchIndex index(path);
+        SearchIndexKeeper keeper(store, index, defaults, [&] { return locked; });
+        keeper.refreshIfChanged();
+        ASSERT_TRUE(settle(keeper));
+        ASSERT_EQ(FileSearchIndex(path).items().size(), 4);
+
+        locked = true;
+        keeper.clear();
+        EXPECT_FALSE(keeper.isBusy()) << "nothing left to do after the window's step";
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(FileSearchIndex(path).items().isEmpty());
+        // Stopped here: nothing more runs.
+    }
+    EXPECT_FALSE(QFile::exists(path));
+
+    StoreShellStore store(*StoreContext::open(disk.path()));
+    FileSearchIndex index(path);
+    SearchIndexKeeper keeper(store, index, defaults, [&] { return locked; });
+    keeper.refreshIfChanged();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_TRUE(FileSearchIndex(path).items().isEmpty());
+    locked = false;
+    keeper.refresh();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(FileSearchIndex(path).items().size(), 4);
+    // Turned on again: the file the keeper wrote goes at once.
+    locked = true;
+    keeper.clear();
+    EXPECT_FALSE(QFile::exists(path));
 }
