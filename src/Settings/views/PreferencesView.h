@@ -53,16 +53,17 @@ public:
         QWidget* parent = nullptr);
 
     LanguageSettingsCard* languageCard() const { return m_languageCard; }
-    DataBackupCard* dataCard() const { return m_dataCard; }
-    EmailTemplatesCard* emailCard() const { return m_emailCard; }
-    SwitchToggle* remindersToggle() const { return m_reminders; }
-    QLabel* remindersDeniedNotice() const { return m_remindersDenied; }
-    QLabel* remindersAtNextStartNotice() const { return m_remindersAtNextStart; }
-    SwitchToggle* introSoundsToggle() const { return m_introSounds; }
-    SwitchToggle* lockToggle() const { return m_lockToggle; }
-    QWidget* lockRows() const { return m_lockRows; }
-    SwitchToggle* bankLogosToggle() const { return m_bankLogos; }
-    SwitchToggle* searchIndexToggle() const { return m_searchIndex; }
+    // The cards below the first screenful, made first if they are still waiting.
+    DataBackupCard* dataCard();
+    EmailTemplatesCard* emailCard();
+    SwitchToggle* remindersToggle();
+    QLabel* remindersDeniedNotice();
+    QLabel* remindersAtNextStartNotice();
+    SwitchToggle* introSoundsToggle();
+    SwitchToggle* lockToggle();
+    QWidget* lockRows();
+    SwitchToggle* bankLogosToggle();
+    SwitchToggle* searchIndexToggle();
 
 protected:
     void hideEvent(QHideEvent* event) override;
