@@ -325,6 +325,9 @@ bool CastShadow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
+    // Shown or hidden while its parent is not on screen: the area it will cover changes too.
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
         refresh();
         break;
     default:

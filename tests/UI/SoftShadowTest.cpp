@@ -8,7 +8,9 @@
 #include "UI/Surfaces.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -190,4 +192,54 @@ TEST_F(SoftShadows, CardsFromTheirPicturesShowWhatAFullPaintingShows)
             EXPECT_EQ(shown.pixel(card.center()), expected.pixel(card.center()));
         }
     }
+}
+
+namespace {
+// The region the parent's shadow layer is asked to paint again.
+struct LayerPaints : QObject {
+    explicit LayerPaints(QWidget& parent)
+    {
+        for (QObject* child : parent.children())
+            if (child->objectName() == QStringLiteral("tavolin-shadow-layer"))
+                child->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+} // namespace
+
+// A card shown, moved or grown over paints its shadow again where the shadow changes, and nowhere
+// else: not where it stood before it was hidden with its parent away, nor over cards that stay
+// when their parent grows.
+TEST_F(SoftShadows, TheLayerPaintsAgainOnlyWhereAShadowChanges)
+{
+    // A parent that grows downwards keeps what it painted, as a scrolled column of cards does.
+    QWidget window;
+    window.resize(400, 600);
+    auto* parent = new QWidget(&window);
+    parent->setAttribute(Qt::WA_StaticContents);
+    parent->resize(400, 300);
+    auto* staying = new PremiumCard(14, std::nullopt, parent);
+    staying->setGeometry(40, 20, 200, 60);
+    // Made apart and given to the parent while it is away, hidden there, and later shown elsewhere.
+    auto* later = new PremiumCard(14);
+    later->setParent(parent);
+    later->setGeometry(40, 120, 300, 100);
+    later->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+
+    LayerPaints paints(*parent);
+    later->setGeometry(40, 400, 300, 100);
+    later->show();
+    parent->resize(400, 560);
+    QApplication::processEvents();
+    EXPECT_FALSE(paints.painted.isEmpty());
+    EXPECT_FALSE(paints.painted.intersects(QRect(40, 120, 300, 100))) << "where the card stood hidden";
+    EXPECT_FALSE(paints.painted.intersects(staying->geometry())) << "under the card that stays";
 }
