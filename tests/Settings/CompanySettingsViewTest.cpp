@@ -276,30 +276,12 @@ TEST_F(CompanyScreen, EveryFrameShowsItsCardsWhereTheyStay)
         const int width = size.width();
         const QString name = QStringLiteral("%1x%2").arg(width).arg(size.height());
         ShellLikeWindow window(size);
-        if (afterAnotherScreen) {
-            auto* before = new QLabel(QStringLiteral("Tableau de bord"));
-            window.place(before);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.window));
-            settle();
-            // As the window changes section: the screen before goes, which asks for a repaint at once.
-            before->hide();
-            before->deleteLater();
-        }
+        if (afterAnotherScreen) ASSERT_NO_FATAL_FAILURE(tavolin::testing::showAScreenThatGoes(window));
         auto* view = new CompanySettingsView(*context);
         tavolin::testing::CardFrames frames(*view);
         window.place(view);
-        int pictures = 0;
-        qsizetype shown = -1;
-        for (int turn = 0; turn < 400 && (view->cardsWaiting() || shown < 0); ++turn) {
-            QApplication::processEvents();
-            if (frames.frames.isEmpty() || frames.frames.last().size() == shown) continue;
-            shown = frames.frames.last().size();
-            // The window as it shows, and the whole column scrolled under it.
-            window.window.grab().save(tavolin::testing::galleryPath(
-                QStringLiteral("settings-company-opening-%1-%2.png").arg(name).arg(++pictures)));
-            view->scrollArea()->widget()->grab().save(tavolin::testing::galleryPath(
-                QStringLiteral("settings-company-opening-%1-%2-column.png").arg(name).arg(pictures)));
-        }
+        tavolin::testing::keepPicturesAsCardsCome(
+            window.window, *view, frames, QStringLiteral("settings-company-opening-") + name);
         tavolin::testing::settleWhole(*view);
         view->scrollArea()->widget()->grab().save(
             tavolin::testing::galleryPath(QStringLiteral("settings-company-opening-%1-whole.png").arg(name)));

@@ -335,26 +335,12 @@ TEST_F(PreferencesScreen, EveryFrameShowsItsCardsWhereTheyStay)
     for (const QSize size : {QSize(820, 800), QSize(1400, 800)}) {
         const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         ShellLikeWindow window(size);
-        auto* before = new QLabel(QStringLiteral("Tableau de bord"));
-        window.place(before);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.window));
-        settle();
-        before->hide();
-        before->deleteLater();
+        ASSERT_NO_FATAL_FAILURE(tavolin::testing::showAScreenThatGoes(window));
         auto* view = new PreferencesView(*context, nullptr, services);
         tavolin::testing::CardFrames frames(*view);
         window.place(view);
-        int pictures = 0;
-        qsizetype shown = -1;
-        for (int turn = 0; turn < 400 && (view->cardsWaiting() || shown < 0); ++turn) {
-            QApplication::processEvents();
-            if (frames.frames.isEmpty() || frames.frames.last().size() == shown) continue;
-            shown = frames.frames.last().size();
-            window.window.grab().save(tavolin::testing::galleryPath(
-                QStringLiteral("preferences-opening-%1-%2.png").arg(name).arg(++pictures)));
-            view->scrollArea()->widget()->grab().save(tavolin::testing::galleryPath(
-                QStringLiteral("preferences-opening-%1-%2-column.png").arg(name).arg(pictures)));
-        }
+        tavolin::testing::keepPicturesAsCardsCome(
+            window.window, *view, frames, QStringLiteral("preferences-opening-") + name);
         tavolin::testing::settleWhole(*view);
         EXPECT_GT(frames.frames.size(), 1) << "the cards below the first screenful came with it";
         EXPECT_EQ(tavolin::testing::cardPlaces(*view).size(), 9);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "Settings/views/SettingsCard.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
 #include <QTest>
@@ -36,6 +38,18 @@ inline void type(QWidget* field, const QString& text)
     field->setFocus();
     QTest::keyClicks(field, text);
     settle();
+}
+
+// The window on screen with another screen in it, which then goes as when the window changes section:
+// its going asks for a repaint at once, before the next screen is placed.
+inline void showAScreenThatGoes(ShellLikeWindow& window)
+{
+    auto* before = new QLabel(QStringLiteral("Tableau de bord"));
+    window.place(before);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.window));
+    settle();
+    before->hide();
+    before->deleteLater();
 }
 
 // The cards of the screen's column where they stand in it: a card, or for a widget that holds cards
@@ -105,5 +119,23 @@ struct CardFrames : QObject {
     SettingsScreen& screen;
     QList<QHash<const QWidget*, QRect>> frames;
 };
+
+// Lets the cards of `screen` come, turn by turn, keeping the window's picture and the whole column's
+// at each frame that showed more cards (`<name>-<n>.png`, `<name>-<n>-column.png` in the gallery).
+inline void keepPicturesAsCardsCome(
+    QWidget& window, SettingsScreen& screen, const CardFrames& frames, const QString& name)
+{
+    int pictures = 0;
+    qsizetype shown = -1;
+    for (int turn = 0; turn < 400 && (screen.cardsWaiting() || shown < 0); ++turn) {
+        QApplication::processEvents();
+        if (frames.frames.isEmpty() || frames.frames.last().size() == shown) continue;
+        shown = frames.frames.last().size();
+        ++pictures;
+        window.grab().save(galleryPath(QStringLiteral("%1-%2.png").arg(name).arg(pictures)));
+        screen.scrollArea()->widget()->grab().save(
+            galleryPath(QStringLiteral("%1-%2-column.png").arg(name).arg(pictures)));
+    }
+}
 
 } // namespace tavolin::testing

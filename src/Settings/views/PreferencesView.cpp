@@ -99,66 +99,6 @@ PreferencesView::PreferencesView(
     addLater([this] { addCard(makePrivacyCard()); });
 }
 
-DataBackupCard* PreferencesView::dataCard()
-{
-    makeWaitingCards();
-    return m_dataCard;
-}
-
-EmailTemplatesCard* PreferencesView::emailCard()
-{
-    makeWaitingCards();
-    return m_emailCard;
-}
-
-SwitchToggle* PreferencesView::remindersToggle()
-{
-    makeWaitingCards();
-    return m_reminders;
-}
-
-QLabel* PreferencesView::remindersDeniedNotice()
-{
-    makeWaitingCards();
-    return m_remindersDenied;
-}
-
-QLabel* PreferencesView::remindersAtNextStartNotice()
-{
-    makeWaitingCards();
-    return m_remindersAtNextStart;
-}
-
-SwitchToggle* PreferencesView::introSoundsToggle()
-{
-    makeWaitingCards();
-    return m_introSounds;
-}
-
-SwitchToggle* PreferencesView::lockToggle()
-{
-    makeWaitingCards();
-    return m_lockToggle;
-}
-
-QWidget* PreferencesView::lockRows()
-{
-    makeWaitingCards();
-    return m_lockRows;
-}
-
-SwitchToggle* PreferencesView::bankLogosToggle()
-{
-    makeWaitingCards();
-    return m_bankLogos;
-}
-
-SwitchToggle* PreferencesView::searchIndexToggle()
-{
-    makeWaitingCards();
-    return m_searchIndex;
-}
-
 UserDefaults& PreferencesView::defaults() const
 {
     return m_services.defaults ? *m_services.defaults : UserDefaults::standard();

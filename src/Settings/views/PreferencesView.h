@@ -54,16 +54,16 @@ public:
 
     LanguageSettingsCard* languageCard() const { return m_languageCard; }
     // The cards below the first screenful, made first if they are still waiting.
-    DataBackupCard* dataCard();
-    EmailTemplatesCard* emailCard();
-    SwitchToggle* remindersToggle();
-    QLabel* remindersDeniedNotice();
-    QLabel* remindersAtNextStartNotice();
-    SwitchToggle* introSoundsToggle();
-    SwitchToggle* lockToggle();
-    QWidget* lockRows();
-    SwitchToggle* bankLogosToggle();
-    SwitchToggle* searchIndexToggle();
+    DataBackupCard* dataCard() { return madeFirst(m_dataCard); }
+    EmailTemplatesCard* emailCard() { return madeFirst(m_emailCard); }
+    SwitchToggle* remindersToggle() { return madeFirst(m_reminders); }
+    QLabel* remindersDeniedNotice() { return madeFirst(m_remindersDenied); }
+    QLabel* remindersAtNextStartNotice() { return madeFirst(m_remindersAtNextStart); }
+    SwitchToggle* introSoundsToggle() { return madeFirst(m_introSounds); }
+    SwitchToggle* lockToggle() { return madeFirst(m_lockToggle); }
+    QWidget* lockRows() { return madeFirst(m_lockRows); }
+    SwitchToggle* bankLogosToggle() { return madeFirst(m_bankLogos); }
+    SwitchToggle* searchIndexToggle() { return madeFirst(m_searchIndex); }
 
 protected:
     void hideEvent(QHideEvent* event) override;

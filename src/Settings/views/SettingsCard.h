@@ -78,6 +78,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // `member` (a row of a card made later) once every card waiting is made.
+    template <typename Row> Row* madeFirst(Row* const& member)
+    {
+        makeWaitingCards();
+        return member;
+    }
 
 private:
     bool fillsItsHeight() const;
