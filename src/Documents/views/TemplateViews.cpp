@@ -11,13 +11,13 @@
 #include "UI/Palette.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
+#include "UI/TurnByTurn.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -214,12 +214,13 @@ DocumentTemplateCard::DocumentTemplateCard(Company& company, QWidget* parent)
 void DocumentTemplateCard::drawNextThumbnail()
 {
     m_drawingPlanned = false;
-    // The next one is planned only once this one is drawn: timers due together fire in one turn.
+    // The next one is planned only once this one is drawn, in line with the other pieces planned (the
+    // screen's cards): timers due together fire in one turn.
     for (TemplateTile* tile : std::as_const(m_tiles)) {
         if (!tile->thumbnail()->isWaiting()) continue;
         tile->thumbnail()->drawIfWaiting();
         m_drawingPlanned = true;
-        QTimer::singleShot(1, this, &DocumentTemplateCard::drawNextThumbnail);
+        inALaterTurn(*this, [this] { drawNextThumbnail(); });
         return;
     }
 }
@@ -241,7 +242,7 @@ void DocumentTemplateCard::refresh()
     }
     if (!m_drawingPlanned) {
         m_drawingPlanned = true;
-        QTimer::singleShot(1, this, &DocumentTemplateCard::drawNextThumbnail);
+        inALaterTurn(*this, [this] { drawNextThumbnail(); });
     }
     const bool hasLogo = m_company.logoData().has_value();
     m_nameWithLogo->setVisible(hasLogo);

@@ -6,12 +6,12 @@
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/TurnByTurn.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -143,7 +143,8 @@ void SettingsScreen::makeNextLater()
 {
     if (m_nextPlanned || m_waiting.isEmpty()) return;
     m_nextPlanned = true;
-    QTimer::singleShot(1, this, &SettingsScreen::makeNext);
+    // In line with the other pieces planned (a card's miniatures): never two in one turn.
+    inALaterTurn(*this, [this] { makeNext(); });
 }
 
 bool SettingsScreen::fillsItsHeight() const
