@@ -6,8 +6,8 @@
 #include "Parties/views/CityFieldBox.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ClientPhotoCard.h"
-#include "Store/StoreContext.h"
 #include "Settling.h"
+#include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
@@ -270,7 +270,8 @@ TEST_F(ClientsScreen, SearchesThatNarrowAndWidenKeepTheRightClients)
     EXPECT_EQ(names(), (QStringList{"Atelier Dupont", "Dubois Frères", "Durand SARL"}));
 
     view.setSearch("dup");
-    Client* martin = context->fetch<Client>([](const Client& c) { return c.name() == u"Boulangerie Martin"; }).first();
+    Client* martin
+        = context->fetch<Client>([](const Client& c) { return c.name() == u"Boulangerie Martin"; }).first();
     martin->setEmail(QStringLiteral("martin@dupain.example"));
     view.setSearch("dupa");
     EXPECT_EQ(names(), QStringList{"Boulangerie Martin"});

@@ -276,7 +276,9 @@ TEST_F(CompanyScreen, EveryFrameShowsItsCardsWhereTheyStay)
         const int width = size.width();
         const QString name = QStringLiteral("%1x%2").arg(width).arg(size.height());
         ShellLikeWindow window(size);
-        if (afterAnotherScreen) ASSERT_NO_FATAL_FAILURE(tavolin::testing::showAScreenThatGoes(window));
+        if (afterAnotherScreen) {
+            ASSERT_NO_FATAL_FAILURE(tavolin::testing::showAScreenThatGoes(window));
+        }
         auto* view = new CompanySettingsView(*context);
         tavolin::testing::CardFrames frames(*view);
         window.place(view);
