@@ -86,6 +86,19 @@ std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
     return result;
 }
 
+// Once a checkpoint has copied the whole log into the file, the next write starts the log again and
+// syncs its new header before it returns. A write here that changes nothing (the version set to
+// itself, one page) takes that sync off the window's thread: its next save only appends to the log.
+// Any failure leaves the store as it was; the save then syncs the header itself, as before.
+void startLogAgain(sqlite3* database)
+{
+    if (!execute(database, "BEGIN IMMEDIATE")) return;
+    const auto version = singleInteger(database, "PRAGMA user_version");
+    const QByteArray same = "PRAGMA user_version=" + QByteArray::number(version.value_or(0));
+    if (!version || !execute(database, same.constData()) || !execute(database, "COMMIT"))
+        execute(database, "ROLLBACK");
+}
+
 // The column as SQLite holds it, for a value that does not read as its property's type.
 QVariant rawColumn(sqlite3_stmt* statement, int column, bool& unreadable)
 {
@@ -982,7 +995,10 @@ void StoreContext::flushOffThread()
                     qWarning("store: the log could not be synced: %s", sqlite3_errmsg(database));
                     break;
                 }
-                if (code == SQLITE_OK && copied >= logged) break;
+                if (code == SQLITE_OK && copied >= logged) {
+                    if (logged > 0) startLogAgain(database);
+                    break;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         }

@@ -23,9 +23,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -352,7 +352,7 @@ TEST_F(StoreFile, ARowAskedForBeforeItsClassIsReadIsTheEntityTheWholeClassThenHo
         QStringList listed; // then by the whole class, in the file's order
         QStringList stored; // once saved
     };
-    const QList<Case> cases {
+    const QList<Case> cases{
         {"left as read", [](StoreContext&, Memo&) {}, {"A", "B", "C"}, {"A", "B", "C"}},
         {"edited", [](StoreContext&, Memo& memo) { memo.setTitle(QStringLiteral("B2")); }, {"A", "B2", "C"},
             {"A", "B2", "C"}},
@@ -389,7 +389,8 @@ TEST_F(StoreFile, ARowAskedForBeforeItsClassIsReadIsTheEntityTheWholeClassThenHo
             EXPECT_TRUE(context->heldAlone(Memo::staticKind).isEmpty());
             EXPECT_EQ(titles(memos), test.listed);
             EXPECT_EQ(memos.contains(memo), test.listed.size() == 3) << "the same entity, not a second copy";
-            EXPECT_EQ(context->entity({QStringLiteral("Memo"), middle}), test.listed.size() == 3 ? memo : nullptr);
+            EXPECT_EQ(
+                context->entity({QStringLiteral("Memo"), middle}), test.listed.size() == 3 ? memo : nullptr);
             ASSERT_TRUE(context->save());
         }
         auto context = open();
@@ -428,6 +429,23 @@ TEST_F(StoreFile, ASaveReachesTheFileItselfAMomentLaterOffTheWindowsThread)
     ASSERT_TRUE(copy);
     ASSERT_EQ((*copy)->fetch<Memo>().size(), 1);
     EXPECT_EQ((*copy)->fetch<Memo>().first()->title(), QStringLiteral("Noté"));
+
+    // The log was started again by that thread too, its new header synced there: the next save appends
+    // to it (the header's salt, new at each start, stays) and syncs nothing on the window's thread.
+    const auto salt = [this] {
+        QFile log(path() + QStringLiteral("-wal"));
+        return log.open(QIODevice::ReadOnly) ? log.read(24).mid(16) : QByteArray();
+    };
+    const QByteArray started = salt();
+    ASSERT_EQ(started.size(), 8);
+    context->create<Memo>(QStringLiteral("Ensuite"));
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(salt(), started);
+    const QString version = queryRaw("PRAGMA user_version");
+    context.reset();
+    EXPECT_EQ(queryRaw("PRAGMA user_version"), version);
+    EXPECT_EQ(queryRaw("SELECT count(*) FROM Memo"), QStringLiteral("2"));
+    EXPECT_EQ(queryRaw("PRAGMA integrity_check"), QStringLiteral("ok"));
 }
 
 TEST_F(StoreFile, ASaveThatFailsWritesNothingAndKeepsTheChanges)
