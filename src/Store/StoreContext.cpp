@@ -53,6 +53,8 @@ constexpr int flushDelayMilliseconds = 1000;
 // The touches a class keeps track of: past a few thousand, a reader reading every entity again costs
 // no more than going over them.
 constexpr std::size_t keptTouches = 4096;
+// The rows of a class that references followed one at a time read alone before the class is read whole.
+constexpr qsizetype rowsReadAloneAtMost = 512;
 
 QString quoted(const QString& name)
 {
@@ -538,43 +540,53 @@ Entity* StoreContext::entity(const PersistentIdentifier& identifier)
     Entity* found = state.byKey.value(identifier.pk);
     // One row wanted while its class is not read yet: only that row is read, since reading the
     // thousands of others would freeze the window for what a single statement finds.
-    if (!found && !state.loaded) {
-        const EntityClass& type = entityClass(*kind);
-        QList<int> indexes;
-        sqlite3_stmt* select = statement(KindState::select(type, "WHERE pk=?", indexes));
-        if (!select) {
-            reportReadFailure(sqlite3_errcode(m_database));
-            return nullptr;
-        }
-        sqlite3_bind_int64(select, 1, identifier.pk);
-        const int code = sqlite3_step(select);
-        if (code != SQLITE_ROW) {
-            sqlite3_reset(select);
-            if (code != SQLITE_DONE) reportReadFailure(code);
-            return nullptr;
-        }
-        QList<UnreadableValue> unreadable;
-        std::unique_ptr<Entity> entity = KindState::entityOfRow(this, type, select, indexes, unreadable);
-        sqlite3_reset(select);
-        // Reading a row changes nothing of its class: the class's revision stays.
-        entity->m_revision = state.revision;
-        found = entity.get();
-        state.byKey.insert(identifier.pk, found);
-        state.readAlone.insert(identifier.pk);
-        state.owned.push_back(std::move(entity));
-        ++state.membership;
-        for (const UnreadableValue& value : std::as_const(unreadable))
-            reportUnreadable(value);
-    } else if (!found) {
-        found = resolve(*kind, identifier.pk);
-    }
+    if (!found && !state.loaded) found = readAlone(*kind, identifier.pk);
+    else if (!found) found = resolve(*kind, identifier.pk);
     return found && isLive(found) ? found : nullptr;
 }
 
-Entity* StoreContext::resolve(EntityKind kind, qint64 pk)
+Entity* StoreContext::readAlone(EntityKind kindName, qint64 pk)
 {
-    ensureLoaded(kind);
-    return m_kinds[int(kind)]->byKey.value(pk);
+    KindState& state = *m_kinds[int(kindName)];
+    const EntityClass& type = entityClass(kindName);
+    QList<int> indexes;
+    sqlite3_stmt* select = statement(KindState::select(type, "WHERE pk=?", indexes));
+    if (!select) {
+        reportReadFailure(sqlite3_errcode(m_database));
+        return nullptr;
+    }
+    sqlite3_bind_int64(select, 1, pk);
+    const int code = sqlite3_step(select);
+    if (code != SQLITE_ROW) {
+        sqlite3_reset(select);
+        if (code != SQLITE_DONE) reportReadFailure(code);
+        return nullptr;
+    }
+    QList<UnreadableValue> unreadable;
+    std::unique_ptr<Entity> entity = KindState::entityOfRow(this, type, select, indexes, unreadable);
+    sqlite3_reset(select);
+    // Reading a row changes nothing of its class: the class's revision stays.
+    entity->m_revision = state.revision;
+    Entity* found = entity.get();
+    state.byKey.insert(pk, found);
+    state.readAlone.insert(pk);
+    state.owned.push_back(std::move(entity));
+    ++state.membership;
+    for (const UnreadableValue& value : std::as_const(unreadable))
+        reportUnreadable(value);
+    return found;
+}
+
+Entity* StoreContext::resolve(EntityKind kindName, qint64 pk)
+{
+    KindState& kind = *m_kinds[int(kindName)];
+    if (Entity* held = kind.byKey.value(pk)) return held;
+    // A reference followed while its class is not read reads its row alone (a document's client as
+    // its sheet opens), until so many were read one by one that a pass over many references is under
+    // way: the class is then read whole, in one statement rather than thousands.
+    if (!kind.loaded && kind.readAlone.size() < rowsReadAloneAtMost) return readAlone(kindName, pk);
+    ensureLoaded(kindName);
+    return kind.byKey.value(pk);
 }
 
 bool StoreContext::ensureLoaded(EntityKind kindName)

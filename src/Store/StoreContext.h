@@ -237,6 +237,8 @@ private:
     const QList<Entity*>& liveEntities(EntityKind kind);
     bool ensureLoaded(EntityKind kind);
     Entity* resolve(EntityKind kind, qint64 pk);
+    // The entity of that row read alone from the file, held from then on; nullptr when there is none.
+    Entity* readAlone(EntityKind kind, qint64 pk);
     QList<Entity*> inverse(const Entity* target, EntityKind sourceKind, int sourceProperty);
     std::expected<std::optional<QByteArray>, StoreError> readElsewhere(const Entity* entity, int index);
     void reportUnreadable(const UnreadableValue& value);

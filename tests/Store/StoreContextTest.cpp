@@ -405,6 +405,95 @@ TEST_F(StoreFile, ARowAskedForBeforeItsClassIsReadIsTheEntityTheWholeClassThenHo
     }
 }
 
+// A reference followed from an entity read alone (a document opened from a list, its client) reads
+// only the row it names while that class is not read yet: the entity the context holds for it, changed
+// or made here, is the one it gives, and the whole class read later holds the same entity.
+TEST_F(StoreFile, AReferenceFollowedBeforeItsClassIsReadReadsOnlyTheRowItNames)
+{
+    qint64 documentRow = 0;
+    qint64 clientRow = 0;
+    {
+        auto context = open();
+        for (const char* name : {"Atelier Nord", "Brasserie Sud", "Café Est"})
+            context->create<Client>(QString::fromUtf8(name));
+        Document* document = context->create<Document>();
+        document->setClient(context->fetch<Client>().at(1));
+        ASSERT_TRUE(context->save());
+        documentRow = document->persistentID().pk;
+        clientRow = document->client()->persistentID().pk;
+    }
+    struct Case {
+        const char* name;
+        // Done before the document's client is followed; what it then names (none: nullptr).
+        std::function<Client*(StoreContext&)> before;
+        std::optional<QString> named;
+        qsizetype clients; // once the class is read whole
+    };
+    const auto held = [&](StoreContext& context) {
+        return static_cast<Client*>(context.entity({QStringLiteral("Client"), clientRow}));
+    };
+    const Case cases[] = {
+        {"as stored", [](StoreContext&) -> Client* { return nullptr; }, QStringLiteral("Brasserie Sud"), 3},
+        {"its client held with a change not saved",
+            [&](StoreContext& context) {
+                Client* client = held(context);
+                client->setName(QStringLiteral("Brasserie du Sud"));
+                return client;
+            },
+            QStringLiteral("Brasserie du Sud"), 3},
+        {"its client removed, not saved",
+            [&](StoreContext& context) {
+                context.remove(held(context));
+                return nullptr;
+            },
+            std::nullopt, 2},
+        {"its client's row gone behind the program's back",
+            [&](StoreContext&) -> Client* {
+                executeRaw(QStringLiteral("DELETE FROM Client WHERE pk = %1").arg(clientRow).toUtf8().constData());
+                return nullptr;
+            },
+            std::nullopt, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::copy(path(), folder.filePath(QStringLiteral("kept.store")));
+        {
+            auto context = open();
+            ASSERT_TRUE(context);
+            Client* before = test.before(*context);
+            auto* document = static_cast<Document*>(context->entity({QStringLiteral("Document"), documentRow}));
+            ASSERT_TRUE(document);
+            Client* client = document->client();
+            EXPECT_EQ(client ? std::optional(client->name()) : std::nullopt, test.named);
+            if (before) EXPECT_EQ(client, before) << "the entity held, not a second copy of the row";
+            EXPECT_FALSE(context->holdsAll(Client::staticKind)) << "only the row named was read";
+            const QList<Client*> clients = context->fetch<Client>();
+            EXPECT_EQ(clients.size(), test.clients);
+            if (client) EXPECT_TRUE(clients.contains(client)) << "the same entity once the class is read";
+            EXPECT_EQ(document->client(), client);
+        }
+        // Back as it was for the next case.
+        ASSERT_TRUE(QFile::remove(path()));
+        ASSERT_TRUE(QFile::rename(folder.filePath(QStringLiteral("kept.store")), path()));
+    }
+
+    // A client made here and given to the document read alone: saved with it.
+    {
+        auto context = open();
+        auto* document = static_cast<Document*>(context->entity({QStringLiteral("Document"), documentRow}));
+        ASSERT_TRUE(document);
+        Client* made = context->create<Client>(QStringLiteral("Dépôt Ouest"));
+        document->setClient(made);
+        EXPECT_EQ(document->client(), made);
+        EXPECT_FALSE(context->holdsAll(Client::staticKind));
+        ASSERT_TRUE(context->save());
+    }
+    auto context = open();
+    auto* document = static_cast<Document*>(context->entity({QStringLiteral("Document"), documentRow}));
+    ASSERT_TRUE(document && document->client());
+    EXPECT_EQ(document->client()->name(), QStringLiteral("Dépôt Ouest"));
+}
+
 // A save is in the log when it returns; a moment later a thread of its own copies the log into the
 // file and syncs it, so that the window's thread never waits for the disk.
 TEST_F(StoreFile, ASaveReachesTheFileItselfAMomentLaterOffTheWindowsThread)
