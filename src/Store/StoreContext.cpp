@@ -647,6 +647,9 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
 
 QList<Entity*> StoreContext::inverse(const Entity* target, EntityKind sourceKind, int sourceProperty)
 {
+    if (!m_kinds[int(sourceKind)]->loaded) {
+        if (auto sources = sourcesAlone(target, sourceKind, sourceProperty)) return *std::move(sources);
+    }
     ensureLoaded(sourceKind);
     InverseCache& cache = m_inverses[int(sourceKind) * 1000 + sourceProperty];
     KindState& kind = *m_kinds[int(sourceKind)];
@@ -658,6 +661,56 @@ QList<Entity*> StoreContext::inverse(const Entity* target, EntityKind sourceKind
         cache.generation = kind.references + kind.membership;
     }
     return cache.sources.value(target);
+}
+
+std::optional<QList<Entity*>> StoreContext::sourcesAlone(
+    const Entity* target, EntityKind sourceKind, int sourceProperty)
+{
+    if (!isLive(target)) return QList<Entity*>();
+    KindState& kind = *m_kinds[int(sourceKind)];
+    const EntityClass& type = entityClass(sourceKind);
+    // The rows that name a saved entity, found through the index of their reference; those held
+    // already stay as they are, since their reference may have moved since.
+    if (target->m_pk > 0) {
+        QList<int> indexes;
+        const QByteArray where = "WHERE " + quoted(type.properties.at(sourceProperty).name).toUtf8() + "=?";
+        sqlite3_stmt* select = statement(KindState::select(type, where.constData(), indexes));
+        if (!select) {
+            reportReadFailure(sqlite3_errcode(m_database));
+            return std::nullopt;
+        }
+        sqlite3_bind_int64(select, 1, target->m_pk);
+        QList<UnreadableValue> unreadable;
+        int code;
+        while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+            const qint64 pk = sqlite3_column_int64(select, 0);
+            if (kind.byKey.contains(pk)) continue;
+            std::unique_ptr<Entity> entity = KindState::entityOfRow(this, type, select, indexes, unreadable);
+            entity->m_revision = kind.revision;
+            kind.byKey.insert(pk, entity.get());
+            kind.readAlone.insert(pk);
+            kind.owned.push_back(std::move(entity));
+            ++kind.membership;
+        }
+        sqlite3_reset(select);
+        for (const UnreadableValue& value : std::as_const(unreadable))
+            reportUnreadable(value);
+        if (code != SQLITE_DONE) {
+            reportReadFailure(code);
+            return std::nullopt;
+        }
+    }
+    // Every source held now that names it, in the order a reading of the whole class gives: those
+    // made here first, then the file's rows.
+    QList<Entity*> made;
+    QList<Entity*> read;
+    for (const auto& owned : kind.owned) {
+        Entity* source = owned.get();
+        if (!isLive(source) || heldTarget(source, sourceProperty) != target) continue;
+        (kind.readAlone.contains(source->m_pk) ? read : made).append(source);
+    }
+    std::sort(read.begin(), read.end(), [](const Entity* a, const Entity* b) { return a->m_pk < b->m_pk; });
+    return made + read;
 }
 
 std::expected<std::optional<QByteArray>, StoreError> StoreContext::readElsewhere(

@@ -240,6 +240,9 @@ private:
     // The entity of that row read alone from the file, held from then on; nullptr when there is none.
     Entity* readAlone(EntityKind kind, qint64 pk);
     QList<Entity*> inverse(const Entity* target, EntityKind sourceKind, int sourceProperty);
+    // While the sources' class is not read: the sources of `target` with only the rows that name it
+    // read (a document's payments as its screen opens); none when the file could not be read.
+    std::optional<QList<Entity*>> sourcesAlone(const Entity* target, EntityKind sourceKind, int sourceProperty);
     std::expected<std::optional<QByteArray>, StoreError> readElsewhere(const Entity* entity, int index);
     void reportUnreadable(const UnreadableValue& value);
     void refuseOverwrite(const UnreadableValue& value);

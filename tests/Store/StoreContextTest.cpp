@@ -465,11 +465,15 @@ TEST_F(StoreFile, AReferenceFollowedBeforeItsClassIsReadReadsOnlyTheRowItNames)
             ASSERT_TRUE(document);
             Client* client = document->client();
             EXPECT_EQ(client ? std::optional(client->name()) : std::nullopt, test.named);
-            if (before) EXPECT_EQ(client, before) << "the entity held, not a second copy of the row";
+            if (before) {
+                EXPECT_EQ(client, before) << "the entity held, not a second copy of the row";
+            }
             EXPECT_FALSE(context->holdsAll(Client::staticKind)) << "only the row named was read";
             const QList<Client*> clients = context->fetch<Client>();
             EXPECT_EQ(clients.size(), test.clients);
-            if (client) EXPECT_TRUE(clients.contains(client)) << "the same entity once the class is read";
+            if (client) {
+                EXPECT_TRUE(clients.contains(client)) << "the same entity once the class is read";
+            }
             EXPECT_EQ(document->client(), client);
         }
         // Back as it was for the next case.
@@ -492,6 +496,62 @@ TEST_F(StoreFile, AReferenceFollowedBeforeItsClassIsReadReadsOnlyTheRowItNames)
     auto* document = static_cast<Document*>(context->entity({QStringLiteral("Document"), documentRow}));
     ASSERT_TRUE(document && document->client());
     EXPECT_EQ(document->client()->name(), QStringLiteral("Dépôt Ouest"));
+}
+
+// The other side of a relationship of an entity read alone (an invoice's payments as its screen
+// opens) reads only the rows that name it while their class is not read yet, and takes in what the
+// context holds of that class as it is now: it lists what the whole class read lists, in its order.
+TEST_F(StoreFile, TheSourcesOfAnEntityReadAloneAreTheRowsThatNameItAndWhatTheContextHolds)
+{
+    qint64 nordRow = 0;
+    QList<qint64> rows; // Nord's documents, then Sud's
+    {
+        auto context = open();
+        Client* nord = context->create<Client>(QStringLiteral("Atelier Nord"));
+        Client* sud = context->create<Client>(QStringLiteral("Brasserie Sud"));
+        for (Client* client : {nord, sud, nord, nord, sud})
+            context->create<Document>()->setClient(client);
+        ASSERT_TRUE(context->save());
+        nordRow = nord->persistentID().pk;
+        for (Client* client : {nord, sud})
+            for (const Document* document : client->documents())
+                rows.append(document->persistentID().pk);
+    }
+    const auto document = [](StoreContext& context, qint64 row) {
+        return static_cast<Document*>(context.entity({QStringLiteral("Document"), row}));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(StoreContext&, Client& nord)> before;
+        qsizetype listed;
+    };
+    const Case cases[] = {
+        {"as stored", [](StoreContext&, Client&) {}, 3},
+        {"one of its documents given to another client, not saved",
+            [&](StoreContext& context, Client&) {
+                document(context, rows[0])->setClient(document(context, rows[3])->client());
+            },
+            2},
+        {"a document of another client given to it, not saved",
+            [&](StoreContext& context, Client& nord) { document(context, rows[4])->setClient(&nord); }, 4},
+        {"one of its documents removed, not saved",
+            [&](StoreContext& context, Client&) { context.remove(document(context, rows[1])); }, 2},
+        {"a document made for it, not saved",
+            [](StoreContext& context, Client& nord) { context.create<Document>()->setClient(&nord); }, 4},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto context = open();
+        auto* nord = static_cast<Client*>(context->entity({QStringLiteral("Client"), nordRow}));
+        ASSERT_TRUE(nord);
+        test.before(*context, *nord);
+        const QList<Document*> alone = nord->documents();
+        EXPECT_EQ(alone.size(), test.listed);
+        EXPECT_FALSE(context->holdsAll(Document::staticKind)) << "only the rows that name it were read";
+        EXPECT_EQ(nord->documents(), alone) << "the same entities when asked again";
+        context->fetch<Document>();
+        EXPECT_EQ(nord->documents(), alone) << "what the whole class lists, in its order";
+    }
 }
 
 // A save is in the log when it returns; a moment later a thread of its own copies the log into the
