@@ -21,6 +21,7 @@ struct StoreContext::KindState {
     std::vector<std::unique_ptr<Entity>> owned; // every entity this context ever held, deleted ones included
     QHash<qint64, Entity*> byKey;
     QSet<qint64> readAlone; // rows read one at a time while the class is not read as a whole
+    qsizetype sourcesLookedUp = 0; // the times the rows naming an entity were read (sourcesAlone)
     quint64 membership = 0; // bumped when entities come, go or come back
     quint64 references = 0; // bumped when a to-one reference of this kind changes
     quint64 revision = 0; // the newest revision of a change to this kind (Entity::revision)
@@ -33,6 +34,8 @@ struct StoreContext::KindState {
     quint64 touchesFrom = 0;
 
     void touch(Entity* entity, quint64 at);
+    // Holds from now on the entity of a row read while the class is not read whole.
+    Entity* holdAlone(std::unique_ptr<Entity> entity);
     void forgetTouches(quint64 at)
     {
         touches.clear();
@@ -53,7 +56,8 @@ constexpr int flushDelayMilliseconds = 1000;
 // The touches a class keeps track of: past a few thousand, a reader reading every entity again costs
 // no more than going over them.
 constexpr std::size_t keptTouches = 4096;
-// The rows of a class that references followed one at a time read alone before the class is read whole.
+// The rows of a class that references followed one at a time read alone, and the times the rows naming
+// an entity are read, before the class is read whole.
 constexpr qsizetype rowsReadAloneAtMost = 512;
 
 QString quoted(const QString& name)
@@ -368,6 +372,18 @@ QList<Entity*> StoreContext::heldAlone(EntityKind kindName) const
     return held;
 }
 
+Entity* StoreContext::KindState::holdAlone(std::unique_ptr<Entity> entity)
+{
+    // Reading a row changes nothing of its class: the class's revision stays.
+    entity->m_revision = revision;
+    Entity* held = entity.get();
+    byKey.insert(held->m_pk, held);
+    readAlone.insert(held->m_pk);
+    owned.push_back(std::move(entity));
+    ++membership;
+    return held;
+}
+
 void StoreContext::KindState::touch(Entity* entity, quint64 at)
 {
     // An entity edited field after field is kept once.
@@ -540,8 +556,7 @@ Entity* StoreContext::entity(const PersistentIdentifier& identifier)
     Entity* found = state.byKey.value(identifier.pk);
     // One row wanted while its class is not read yet: only that row is read, since reading the
     // thousands of others would freeze the window for what a single statement finds.
-    if (!found && !state.loaded) found = readAlone(*kind, identifier.pk);
-    else if (!found) found = resolve(*kind, identifier.pk);
+    if (!found) found = state.loaded ? resolve(*kind, identifier.pk) : readAlone(*kind, identifier.pk);
     return found && isLive(found) ? found : nullptr;
 }
 
@@ -563,15 +578,8 @@ Entity* StoreContext::readAlone(EntityKind kindName, qint64 pk)
         return nullptr;
     }
     QList<UnreadableValue> unreadable;
-    std::unique_ptr<Entity> entity = KindState::entityOfRow(this, type, select, indexes, unreadable);
+    Entity* found = state.holdAlone(KindState::entityOfRow(this, type, select, indexes, unreadable));
     sqlite3_reset(select);
-    // Reading a row changes nothing of its class: the class's revision stays.
-    entity->m_revision = state.revision;
-    Entity* found = entity.get();
-    state.byKey.insert(pk, found);
-    state.readAlone.insert(pk);
-    state.owned.push_back(std::move(entity));
-    ++state.membership;
     for (const UnreadableValue& value : std::as_const(unreadable))
         reportUnreadable(value);
     return found;
@@ -668,10 +676,20 @@ std::optional<QList<Entity*>> StoreContext::sourcesAlone(
 {
     if (!isLive(target)) return QList<Entity*>();
     KindState& kind = *m_kinds[int(sourceKind)];
+    // What was found stands while no entity of the class changed, came or went: the rows read below
+    // name this entity alone and leave what was found for the others as it was.
+    InverseCache& cache = m_sourcesAlone[int(sourceKind) * 1000 + sourceProperty];
+    if (cache.generation != kind.references + kind.membership || cache.revision != kind.revision)
+        cache.sources.clear();
+    if (const auto found = cache.sources.constFind(target); found != cache.sources.cend()) return *found;
+    // A pass over many entities' sides is under way: the class is read whole, in one statement.
+    if (kind.sourcesLookedUp >= rowsReadAloneAtMost) return std::nullopt;
     const EntityClass& type = entityClass(sourceKind);
+    QList<UnreadableValue> unreadable;
     // The rows that name a saved entity, found through the index of their reference; those held
     // already stay as they are, since their reference may have moved since.
     if (target->m_pk > 0) {
+        ++kind.sourcesLookedUp;
         QList<int> indexes;
         const QByteArray where = "WHERE " + quoted(type.properties.at(sourceProperty).name).toUtf8() + "=?";
         sqlite3_stmt* select = statement(KindState::select(type, where.constData(), indexes));
@@ -680,22 +698,16 @@ std::optional<QList<Entity*>> StoreContext::sourcesAlone(
             return std::nullopt;
         }
         sqlite3_bind_int64(select, 1, target->m_pk);
-        QList<UnreadableValue> unreadable;
         int code;
         while ((code = sqlite3_step(select)) == SQLITE_ROW) {
             const qint64 pk = sqlite3_column_int64(select, 0);
             if (kind.byKey.contains(pk)) continue;
-            std::unique_ptr<Entity> entity = KindState::entityOfRow(this, type, select, indexes, unreadable);
-            entity->m_revision = kind.revision;
-            kind.byKey.insert(pk, entity.get());
-            kind.readAlone.insert(pk);
-            kind.owned.push_back(std::move(entity));
-            ++kind.membership;
+            kind.holdAlone(KindState::entityOfRow(this, type, select, indexes, unreadable));
         }
         sqlite3_reset(select);
-        for (const UnreadableValue& value : std::as_const(unreadable))
-            reportUnreadable(value);
         if (code != SQLITE_DONE) {
+            for (const UnreadableValue& value : std::as_const(unreadable))
+                reportUnreadable(value);
             reportReadFailure(code);
             return std::nullopt;
         }
@@ -710,7 +722,13 @@ std::optional<QList<Entity*>> StoreContext::sourcesAlone(
         (kind.readAlone.contains(source->m_pk) ? read : made).append(source);
     }
     std::sort(read.begin(), read.end(), [](const Entity* a, const Entity* b) { return a->m_pk < b->m_pk; });
-    return made + read;
+    made += read;
+    cache.generation = kind.references + kind.membership;
+    cache.revision = kind.revision;
+    cache.sources.insert(target, made);
+    for (const UnreadableValue& value : std::as_const(unreadable))
+        reportUnreadable(value);
+    return made;
 }
 
 std::expected<std::optional<QByteArray>, StoreError> StoreContext::readElsewhere(
@@ -1112,6 +1130,7 @@ void StoreContext::reload()
         kind = std::move(fresh);
     }
     m_inverses.clear();
+    m_sourcesAlone.clear();
     m_journals.clear();
     m_journals.push_back(Journal{m_nextSerial++, {}, {}});
     m_unreadable.clear();

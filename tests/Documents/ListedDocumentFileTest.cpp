@@ -77,6 +77,14 @@ struct StoreFile {
     QTemporaryDir folder;
 };
 
+// A payment of the document made in the context, not saved.
+void paid(StoreContext& context, Document& document, qint64 amountCents)
+{
+    Payment* payment = context.create<Payment>();
+    payment->setAmountCents(amountCents);
+    payment->setDocument(&document);
+}
+
 // The fields of an entry, to compare two reads.
 QStringList fields(const ListedDocument& listed)
 {
@@ -203,17 +211,10 @@ TEST(ListedDocumentFile, ADocumentOpenedFromTheFileIsReadAloneAndTheListShowsIts
             },
             6},
         {"a payment made to it, not saved", 1,
-            [](StoreContext& context, Document& invoice) {
-                Payment* payment = context.create<Payment>();
-                payment->setAmountCents(1000);
-                payment->setDocument(&invoice);
-            },
-            6},
+            [](StoreContext& context, Document& invoice) { paid(context, invoice, 1000); }, 6},
         {"a payment of it saved", 1,
             [](StoreContext& context, Document& invoice) {
-                Payment* payment = context.create<Payment>();
-                payment->setAmountCents(700);
-                payment->setDocument(&invoice);
+                paid(context, invoice, 700);
                 ASSERT_TRUE(context.save().has_value());
             },
             6},

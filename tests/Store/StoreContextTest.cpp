@@ -449,7 +449,8 @@ TEST_F(StoreFile, AReferenceFollowedBeforeItsClassIsReadReadsOnlyTheRowItNames)
             std::nullopt, 2},
         {"its client's row gone behind the program's back",
             [&](StoreContext&) -> Client* {
-                executeRaw(QStringLiteral("DELETE FROM Client WHERE pk = %1").arg(clientRow).toUtf8().constData());
+                executeRaw(
+                    QStringLiteral("DELETE FROM Client WHERE pk = %1").arg(clientRow).toUtf8().constData());
                 return nullptr;
             },
             std::nullopt, 2},
@@ -461,7 +462,8 @@ TEST_F(StoreFile, AReferenceFollowedBeforeItsClassIsReadReadsOnlyTheRowItNames)
             auto context = open();
             ASSERT_TRUE(context);
             Client* before = test.before(*context);
-            auto* document = static_cast<Document*>(context->entity({QStringLiteral("Document"), documentRow}));
+            auto* document
+                = static_cast<Document*>(context->entity({QStringLiteral("Document"), documentRow}));
             ASSERT_TRUE(document);
             Client* client = document->client();
             EXPECT_EQ(client ? std::optional(client->name()) : std::nullopt, test.named);
@@ -549,8 +551,16 @@ TEST_F(StoreFile, TheSourcesOfAnEntityReadAloneAreTheRowsThatNameItAndWhatTheCon
         EXPECT_EQ(alone.size(), test.listed);
         EXPECT_FALSE(context->holdsAll(Document::staticKind)) << "only the rows that name it were read";
         EXPECT_EQ(nord->documents(), alone) << "the same entities when asked again";
+        // What changes afterwards shows at once: a document made for it, one of its rows taken away.
+        Document* later = context->create<Document>();
+        later->setClient(nord);
+        alone.last()->setClient(nullptr);
+        const QList<Document*> after = nord->documents();
+        EXPECT_EQ(after.size(), test.listed);
+        EXPECT_TRUE(after.contains(later));
+        EXPECT_FALSE(after.contains(alone.last()));
         context->fetch<Document>();
-        EXPECT_EQ(nord->documents(), alone) << "what the whole class lists, in its order";
+        EXPECT_EQ(nord->documents(), after) << "what the whole class lists, in its order";
     }
 }
 
