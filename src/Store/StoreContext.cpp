@@ -21,6 +21,7 @@ struct StoreContext::KindState {
     std::vector<std::unique_ptr<Entity>> owned; // every entity this context ever held, deleted ones included
     QHash<qint64, Entity*> byKey;
     QSet<qint64> readAlone; // rows read one at a time while the class is not read as a whole
+    qsizetype sourcesLookedUp = 0; // the times the rows naming an entity were read (sourcesAlone)
     quint64 membership = 0; // bumped when entities come, go or come back
     quint64 references = 0; // bumped when a to-one reference of this kind changes
     quint64 revision = 0; // the newest revision of a change to this kind (Entity::revision)
@@ -33,6 +34,8 @@ struct StoreContext::KindState {
     quint64 touchesFrom = 0;
 
     void touch(Entity* entity, quint64 at);
+    // Holds from now on the entity of a row read while the class is not read whole.
+    Entity* holdAlone(std::unique_ptr<Entity> entity);
     void forgetTouches(quint64 at)
     {
         touches.clear();
@@ -53,6 +56,9 @@ constexpr int flushDelayMilliseconds = 1000;
 // The touches a class keeps track of: past a few thousand, a reader reading every entity again costs
 // no more than going over them.
 constexpr std::size_t keptTouches = 4096;
+// The rows of a class that references followed one at a time read alone, and the times the rows naming
+// an entity are read, before the class is read whole.
+constexpr qsizetype rowsReadAloneAtMost = 512;
 
 QString quoted(const QString& name)
 {
@@ -379,6 +385,18 @@ QList<Entity*> StoreContext::heldAlone(EntityKind kindName) const
     return held;
 }
 
+Entity* StoreContext::KindState::holdAlone(std::unique_ptr<Entity> entity)
+{
+    // Reading a row changes nothing of its class: the class's revision stays.
+    entity->m_revision = revision;
+    Entity* held = entity.get();
+    byKey.insert(held->m_pk, held);
+    readAlone.insert(held->m_pk);
+    owned.push_back(std::move(entity));
+    ++membership;
+    return held;
+}
+
 void StoreContext::KindState::touch(Entity* entity, quint64 at)
 {
     // An entity edited field after field is kept once.
@@ -551,43 +569,45 @@ Entity* StoreContext::entity(const PersistentIdentifier& identifier)
     Entity* found = state.byKey.value(identifier.pk);
     // One row wanted while its class is not read yet: only that row is read, since reading the
     // thousands of others would freeze the window for what a single statement finds.
-    if (!found && !state.loaded) {
-        const EntityClass& type = entityClass(*kind);
-        QList<int> indexes;
-        sqlite3_stmt* select = statement(KindState::select(type, "WHERE pk=?", indexes));
-        if (!select) {
-            reportReadFailure(sqlite3_errcode(m_database));
-            return nullptr;
-        }
-        sqlite3_bind_int64(select, 1, identifier.pk);
-        const int code = sqlite3_step(select);
-        if (code != SQLITE_ROW) {
-            sqlite3_reset(select);
-            if (code != SQLITE_DONE) reportReadFailure(code);
-            return nullptr;
-        }
-        QList<UnreadableValue> unreadable;
-        std::unique_ptr<Entity> entity = KindState::entityOfRow(this, type, select, indexes, unreadable);
-        sqlite3_reset(select);
-        // Reading a row changes nothing of its class: the class's revision stays.
-        entity->m_revision = state.revision;
-        found = entity.get();
-        state.byKey.insert(identifier.pk, found);
-        state.readAlone.insert(identifier.pk);
-        state.owned.push_back(std::move(entity));
-        ++state.membership;
-        for (const UnreadableValue& value : std::as_const(unreadable))
-            reportUnreadable(value);
-    } else if (!found) {
-        found = resolve(*kind, identifier.pk);
-    }
+    if (!found) found = state.loaded ? resolve(*kind, identifier.pk) : readAlone(*kind, identifier.pk);
     return found && isLive(found) ? found : nullptr;
 }
 
-Entity* StoreContext::resolve(EntityKind kind, qint64 pk)
+Entity* StoreContext::readAlone(EntityKind kindName, qint64 pk)
 {
-    ensureLoaded(kind);
-    return m_kinds[int(kind)]->byKey.value(pk);
+    KindState& state = *m_kinds[int(kindName)];
+    const EntityClass& type = entityClass(kindName);
+    QList<int> indexes;
+    sqlite3_stmt* select = statement(KindState::select(type, "WHERE pk=?", indexes));
+    if (!select) {
+        reportReadFailure(sqlite3_errcode(m_database));
+        return nullptr;
+    }
+    sqlite3_bind_int64(select, 1, pk);
+    const int code = sqlite3_step(select);
+    if (code != SQLITE_ROW) {
+        sqlite3_reset(select);
+        if (code != SQLITE_DONE) reportReadFailure(code);
+        return nullptr;
+    }
+    QList<UnreadableValue> unreadable;
+    Entity* found = state.holdAlone(KindState::entityOfRow(this, type, select, indexes, unreadable));
+    sqlite3_reset(select);
+    for (const UnreadableValue& value : std::as_const(unreadable))
+        reportUnreadable(value);
+    return found;
+}
+
+Entity* StoreContext::resolve(EntityKind kindName, qint64 pk)
+{
+    KindState& kind = *m_kinds[int(kindName)];
+    if (Entity* held = kind.byKey.value(pk)) return held;
+    // A reference followed while its class is not read reads its row alone (a document's client as
+    // its sheet opens), until so many were read one by one that a pass over many references is under
+    // way: the class is then read whole, in one statement rather than thousands.
+    if (!kind.loaded && kind.readAlone.size() < rowsReadAloneAtMost) return readAlone(kindName, pk);
+    ensureLoaded(kindName);
+    return kind.byKey.value(pk);
 }
 
 bool StoreContext::ensureLoaded(EntityKind kindName)
@@ -648,6 +668,9 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
 
 QList<Entity*> StoreContext::inverse(const Entity* target, EntityKind sourceKind, int sourceProperty)
 {
+    if (!m_kinds[int(sourceKind)]->loaded) {
+        if (auto sources = sourcesAlone(target, sourceKind, sourceProperty)) return *std::move(sources);
+    }
     ensureLoaded(sourceKind);
     InverseCache& cache = m_inverses[int(sourceKind) * 1000 + sourceProperty];
     KindState& kind = *m_kinds[int(sourceKind)];
@@ -659,6 +682,66 @@ QList<Entity*> StoreContext::inverse(const Entity* target, EntityKind sourceKind
         cache.generation = kind.references + kind.membership;
     }
     return cache.sources.value(target);
+}
+
+std::optional<QList<Entity*>> StoreContext::sourcesAlone(
+    const Entity* target, EntityKind sourceKind, int sourceProperty)
+{
+    if (!isLive(target)) return QList<Entity*>();
+    KindState& kind = *m_kinds[int(sourceKind)];
+    // What was found stands while no entity of the class changed, came or went: the rows read below
+    // name this entity alone and leave what was found for the others as it was.
+    InverseCache& cache = m_sourcesAlone[int(sourceKind) * 1000 + sourceProperty];
+    if (cache.generation != kind.references + kind.membership || cache.revision != kind.revision)
+        cache.sources.clear();
+    if (const auto found = cache.sources.constFind(target); found != cache.sources.cend()) return *found;
+    // A pass over many entities' sides is under way: the class is read whole, in one statement.
+    if (kind.sourcesLookedUp >= rowsReadAloneAtMost) return std::nullopt;
+    const EntityClass& type = entityClass(sourceKind);
+    QList<UnreadableValue> unreadable;
+    // The rows that name a saved entity, found through the index of their reference; those held
+    // already stay as they are, since their reference may have moved since.
+    if (target->m_pk > 0) {
+        ++kind.sourcesLookedUp;
+        QList<int> indexes;
+        const QByteArray where = "WHERE " + quoted(type.properties.at(sourceProperty).name).toUtf8() + "=?";
+        sqlite3_stmt* select = statement(KindState::select(type, where.constData(), indexes));
+        if (!select) {
+            reportReadFailure(sqlite3_errcode(m_database));
+            return std::nullopt;
+        }
+        sqlite3_bind_int64(select, 1, target->m_pk);
+        int code;
+        while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+            const qint64 pk = sqlite3_column_int64(select, 0);
+            if (kind.byKey.contains(pk)) continue;
+            kind.holdAlone(KindState::entityOfRow(this, type, select, indexes, unreadable));
+        }
+        sqlite3_reset(select);
+        if (code != SQLITE_DONE) {
+            for (const UnreadableValue& value : std::as_const(unreadable))
+                reportUnreadable(value);
+            reportReadFailure(code);
+            return std::nullopt;
+        }
+    }
+    // Every source held now that names it, in the order a reading of the whole class gives: those
+    // made here first, then the file's rows.
+    QList<Entity*> made;
+    QList<Entity*> read;
+    for (const auto& owned : kind.owned) {
+        Entity* source = owned.get();
+        if (!isLive(source) || heldTarget(source, sourceProperty) != target) continue;
+        (kind.readAlone.contains(source->m_pk) ? read : made).append(source);
+    }
+    std::sort(read.begin(), read.end(), [](const Entity* a, const Entity* b) { return a->m_pk < b->m_pk; });
+    made += read;
+    cache.generation = kind.references + kind.membership;
+    cache.revision = kind.revision;
+    cache.sources.insert(target, made);
+    for (const UnreadableValue& value : std::as_const(unreadable))
+        reportUnreadable(value);
+    return made;
 }
 
 std::expected<std::optional<QByteArray>, StoreError> StoreContext::readElsewhere(
@@ -1063,6 +1146,7 @@ void StoreContext::reload()
         kind = std::move(fresh);
     }
     m_inverses.clear();
+    m_sourcesAlone.clear();
     m_journals.clear();
     m_journals.push_back(Journal{m_nextSerial++, {}, {}});
     m_unreadable.clear();

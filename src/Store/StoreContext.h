@@ -214,6 +214,7 @@ private:
     };
     struct InverseCache {
         quint64 generation = ~quint64(0);
+        quint64 revision = ~quint64(0); // of the class, for what sourcesAlone found
         QHash<const Entity*, QList<Entity*>> sources;
     };
 
@@ -237,7 +238,13 @@ private:
     const QList<Entity*>& liveEntities(EntityKind kind);
     bool ensureLoaded(EntityKind kind);
     Entity* resolve(EntityKind kind, qint64 pk);
+    // The entity of that row read alone from the file, held from then on; nullptr when there is none.
+    Entity* readAlone(EntityKind kind, qint64 pk);
     QList<Entity*> inverse(const Entity* target, EntityKind sourceKind, int sourceProperty);
+    // While the sources' class is not read: the sources of `target` with only the rows that name it
+    // read (a document's payments as its screen opens); none when the file could not be read.
+    std::optional<QList<Entity*>> sourcesAlone(
+        const Entity* target, EntityKind sourceKind, int sourceProperty);
     std::expected<std::optional<QByteArray>, StoreError> readElsewhere(const Entity* entity, int index);
     void reportUnreadable(const UnreadableValue& value);
     void refuseOverwrite(const UnreadableValue& value);
@@ -260,6 +267,7 @@ private:
     std::vector<Journal> m_journals; // [0]: every change since the last save; then the open scopes
     quint64 m_nextSerial = 1;
     QHash<int, InverseCache> m_inverses;
+    QHash<int, InverseCache> m_sourcesAlone; // while the sources' class is not read
     QHash<QString, sqlite3_stmt*> m_statements;
     QList<UnreadableValue> m_unreadable;
     std::optional<StoreError> m_lastReadError;

@@ -77,6 +77,14 @@ struct StoreFile {
     QTemporaryDir folder;
 };
 
+// A payment of the document made in the context, not saved.
+void paid(StoreContext& context, Document& document, qint64 amountCents)
+{
+    Payment* payment = context.create<Payment>();
+    payment->setAmountCents(amountCents);
+    payment->setDocument(&document);
+}
+
 // The fields of an entry, to compare two reads.
 QStringList fields(const ListedDocument& listed)
 {
@@ -141,18 +149,26 @@ TEST(ListedDocumentFile, TheEntitiesTakeTheEntriesOverAndChangesAreReadAgain)
     EXPECT_EQ(renamed[3]->clientName, QStringLiteral("Atelier du Nord"));
     EXPECT_EQ(renamed[1]->clientName, QStringLiteral("Nord SARL"));
 
-    // Opening a document makes the entities; the entries read from the file stay where they were.
+    // Opening a document makes its entity alone; the entries read from the file stay where they were.
     Document* document = reader.documentOf(*paid);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->number(), QStringLiteral("F-2025-0002"));
+    EXPECT_FALSE(context->holdsAll(Document::staticKind));
     const ListedDocuments after = reader.read(paris);
     ASSERT_EQ(after.size(), first.size());
     EXPECT_EQ(after[2], paid);
     EXPECT_EQ(after[2]->document, document);
     EXPECT_EQ(after[0]->clientName, QStringLiteral("Atelier du Nord"));
 
+    // The documents read whole take the same entries.
+    const QList<Document*> documents = context->fetch<Document>();
+    const ListedDocuments whole = reader.read(paris);
+    EXPECT_EQ(whole, after);
+    EXPECT_EQ(whole[2]->document, document);
+    EXPECT_EQ(whole[1]->document, documents[1]);
+
     // An edit is read again; a new payment changes what is left to pay.
-    Document* waiting = after[1]->document;
+    Document* waiting = whole[1]->document;
     waiting->setTitle(QStringLiteral("Site vitrine"));
     Payment* payment = context->create<Payment>();
     payment->setAmountCents(1000);
@@ -160,6 +176,107 @@ TEST(ListedDocumentFile, TheEntitiesTakeTheEntriesOverAndChangesAreReadAgain)
     const ListedDocuments edited = reader.read(paris);
     EXPECT_EQ(edited[1]->title, QStringLiteral("Site vitrine"));
     EXPECT_EQ(edited[1]->paidCents, 13500);
+}
+
+// A document opened from a list read from the file is read alone, its row only: the list goes on
+// from the file's entries with that document's entity in its place, and shows what is done to it as
+// it shows it once every document is read. The entity the context holds already, changed or not, is
+// the one opened.
+TEST(ListedDocumentFile, ADocumentOpenedFromTheFileIsReadAloneAndTheListShowsItsChanges)
+{
+    using Change = std::function<void(StoreContext&, Document&)>;
+    struct Case {
+        const char* name;
+        qsizetype opened; // the entry opened: 0 the draft, 1 the invoice partly paid
+        Change change;
+        qsizetype listed; // entries then
+        bool changedBeforeOpened = false; // changed through the context's own read of its row first
+    };
+    const Case cases[] = {
+        {"left as read", 1, [](StoreContext&, Document&) {}, 6},
+        {"a draft's title typed, not saved", 0,
+            [](StoreContext&, Document& draft) { draft.setTitle(QStringLiteral("Refonte")); }, 6},
+        {"changed before it is opened", 0,
+            [](StoreContext&, Document& draft) { draft.setTitle(QStringLiteral("Avant")); }, 6, true},
+        {"edited and saved", 0,
+            [](StoreContext& context, Document& draft) {
+                draft.setTitle(QStringLiteral("Enregistré"));
+                ASSERT_TRUE(context.save().has_value());
+            },
+            6},
+        {"edited, then rolled back", 0,
+            [](StoreContext& context, Document& draft) {
+                draft.setTitle(QStringLiteral("Oublié"));
+                context.rollback();
+            },
+            6},
+        {"a payment made to it, not saved", 1,
+            [](StoreContext& context, Document& invoice) { paid(context, invoice, 1000); }, 6},
+        {"a payment of it saved", 1,
+            [](StoreContext& context, Document& invoice) {
+                paid(context, invoice, 700);
+                ASSERT_TRUE(context.save().has_value());
+            },
+            6},
+        {"its client renamed, not saved", 0,
+            [](StoreContext&, Document& draft) {
+                ASSERT_NE(draft.client(), nullptr);
+                draft.client()->setName(QStringLiteral("Atelier du Nord"));
+            },
+            6},
+        {"given a client made here, not saved", 0,
+            [](StoreContext& context, Document& draft) {
+                draft.setClient(context.create<Client>(QStringLiteral("Nouveau client"), false));
+            },
+            6},
+        {"deleted, not saved", 1, [](StoreContext& context, Document& invoice) { context.remove(&invoice); },
+            5},
+        {"a document made beside it, not saved", 0,
+            [](StoreContext& context, Document&) {
+                context.create<Document>(QStringLiteral("quote"))->setTitle(QStringLiteral("Nouveau"));
+            },
+            7},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StoreFile file;
+        auto context = *StoreContext::open(file.path());
+        ListedDocumentReader& reader = ListedDocumentReader::of(*context);
+        const ListedDocuments first = reader.read(paris);
+        ASSERT_EQ(first.size(), 6);
+        const ListedDocument& entry = *first[test.opened];
+        Document* document = nullptr;
+        if (test.changedBeforeOpened) {
+            auto* held = static_cast<Document*>(context->entity({QStringLiteral("Document"), entry.row}));
+            ASSERT_NE(held, nullptr);
+            test.change(*context, *held);
+            document = reader.documentOf(entry);
+            EXPECT_EQ(document, held) << "the entity held, not a second copy of the row";
+            EXPECT_EQ(document->title(), QStringLiteral("Avant"));
+        } else {
+            document = reader.documentOf(entry);
+            ASSERT_NE(document, nullptr);
+            EXPECT_EQ(document->id(), entry.id);
+            EXPECT_EQ(reader.documentOf(entry), document) << "read once";
+            test.change(*context, *document);
+        }
+        const ListedDocuments shown = reader.read(paris);
+        EXPECT_FALSE(context->holdsAll(Document::staticKind)) << "no other document was read";
+        EXPECT_EQ(shown.size(), test.listed);
+        QList<QStringList> shownFields;
+        for (const ListedDocument* listed : shown)
+            shownFields.append(fields(*listed));
+        const bool gone = document->isDeleted();
+        EXPECT_EQ(reader.documentOf(entry), gone ? nullptr : document);
+
+        // What every document read as entities lists, with the same change in the context.
+        const QList<Document*> documents = context->fetch<Document>();
+        EXPECT_EQ(documents.contains(document), !gone);
+        const ListedDocuments whole = reader.read(paris);
+        ASSERT_EQ(whole.size(), shown.size());
+        for (qsizetype index = 0; index < whole.size(); ++index)
+            EXPECT_EQ(shownFields[index], fields(*whole[index])) << index;
+    }
 }
 
 // The file's read matches the entities whatever the store holds: no document, a single one, documents

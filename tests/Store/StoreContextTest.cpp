@@ -406,6 +406,165 @@ TEST_F(StoreFile, ARowAskedForBeforeItsClassIsReadIsTheEntityTheWholeClassThenHo
     }
 }
 
+// A reference followed from an entity read alone (a document opened from a list, its client) reads
+// only the row it names while that class is not read yet: the entity the context holds for it, changed
+// or made here, is the one it gives, and the whole class read later holds the same entity.
+TEST_F(StoreFile, AReferenceFollowedBeforeItsClassIsReadReadsOnlyTheRowItNames)
+{
+    qint64 documentRow = 0;
+    qint64 clientRow = 0;
+    {
+        auto context = open();
+        for (const char* name : {"Atelier Nord", "Brasserie Sud", "Café Est"})
+            context->create<Client>(QString::fromUtf8(name));
+        Document* document = context->create<Document>();
+        document->setClient(context->fetch<Client>().at(1));
+        ASSERT_TRUE(context->save());
+        documentRow = document->persistentID().pk;
+        clientRow = document->client()->persistentID().pk;
+    }
+    struct Case {
+        const char* name;
+        // Done before the document's client is followed; what it then names (none: nullptr).
+        std::function<Client*(StoreContext&)> before;
+        std::optional<QString> named;
+        qsizetype clients; // once the class is read whole
+    };
+    const auto held = [&](StoreContext& context) {
+        return static_cast<Client*>(context.entity({QStringLiteral("Client"), clientRow}));
+    };
+    const Case cases[] = {
+        {"as stored", [](StoreContext&) -> Client* { return nullptr; }, QStringLiteral("Brasserie Sud"), 3},
+        {"its client held with a change not saved",
+            [&](StoreContext& context) {
+                Client* client = held(context);
+                client->setName(QStringLiteral("Brasserie du Sud"));
+                return client;
+            },
+            QStringLiteral("Brasserie du Sud"), 3},
+        {"its client removed, not saved",
+            [&](StoreContext& context) {
+                context.remove(held(context));
+                return nullptr;
+            },
+            std::nullopt, 2},
+        {"its client's row gone behind the program's back",
+            [&](StoreContext&) -> Client* {
+                executeRaw(
+                    QStringLiteral("DELETE FROM Client WHERE pk = %1").arg(clientRow).toUtf8().constData());
+                return nullptr;
+            },
+            std::nullopt, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::copy(path(), folder.filePath(QStringLiteral("kept.store")));
+        {
+            auto context = open();
+            ASSERT_TRUE(context);
+            Client* before = test.before(*context);
+            auto* document
+                = static_cast<Document*>(context->entity({QStringLiteral("Document"), documentRow}));
+            ASSERT_TRUE(document);
+            Client* client = document->client();
+            EXPECT_EQ(client ? std::optional(client->name()) : std::nullopt, test.named);
+            if (before) {
+                EXPECT_EQ(client, before) << "the entity held, not a second copy of the row";
+            }
+            EXPECT_FALSE(context->holdsAll(Client::staticKind)) << "only the row named was read";
+            const QList<Client*> clients = context->fetch<Client>();
+            EXPECT_EQ(clients.size(), test.clients);
+            if (client) {
+                EXPECT_TRUE(clients.contains(client)) << "the same entity once the class is read";
+            }
+            EXPECT_EQ(document->client(), client);
+        }
+        // Back as it was for the next case.
+        ASSERT_TRUE(QFile::remove(path()));
+        ASSERT_TRUE(QFile::rename(folder.filePath(QStringLiteral("kept.store")), path()));
+    }
+
+    // A client made here and given to the document read alone: saved with it.
+    {
+        auto context = open();
+        auto* document = static_cast<Document*>(context->entity({QStringLiteral("Document"), documentRow}));
+        ASSERT_TRUE(document);
+        Client* made = context->create<Client>(QStringLiteral("Dépôt Ouest"));
+        document->setClient(made);
+        EXPECT_EQ(document->client(), made);
+        EXPECT_FALSE(context->holdsAll(Client::staticKind));
+        ASSERT_TRUE(context->save());
+    }
+    auto context = open();
+    auto* document = static_cast<Document*>(context->entity({QStringLiteral("Document"), documentRow}));
+    ASSERT_TRUE(document && document->client());
+    EXPECT_EQ(document->client()->name(), QStringLiteral("Dépôt Ouest"));
+}
+
+// The other side of a relationship of an entity read alone (an invoice's payments as its screen
+// opens) reads only the rows that name it while their class is not read yet, and takes in what the
+// context holds of that class as it is now: it lists what the whole class read lists, in its order.
+TEST_F(StoreFile, TheSourcesOfAnEntityReadAloneAreTheRowsThatNameItAndWhatTheContextHolds)
+{
+    qint64 nordRow = 0;
+    QList<qint64> rows; // Nord's documents, then Sud's
+    {
+        auto context = open();
+        Client* nord = context->create<Client>(QStringLiteral("Atelier Nord"));
+        Client* sud = context->create<Client>(QStringLiteral("Brasserie Sud"));
+        for (Client* client : {nord, sud, nord, nord, sud})
+            context->create<Document>()->setClient(client);
+        ASSERT_TRUE(context->save());
+        nordRow = nord->persistentID().pk;
+        for (Client* client : {nord, sud})
+            for (const Document* document : client->documents())
+                rows.append(document->persistentID().pk);
+    }
+    const auto document = [](StoreContext& context, qint64 row) {
+        return static_cast<Document*>(context.entity({QStringLiteral("Document"), row}));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(StoreContext&, Client& nord)> before;
+        qsizetype listed;
+    };
+    const Case cases[] = {
+        {"as stored", [](StoreContext&, Client&) {}, 3},
+        {"one of its documents given to another client, not saved",
+            [&](StoreContext& context, Client&) {
+                document(context, rows[0])->setClient(document(context, rows[3])->client());
+            },
+            2},
+        {"a document of another client given to it, not saved",
+            [&](StoreContext& context, Client& nord) { document(context, rows[4])->setClient(&nord); }, 4},
+        {"one of its documents removed, not saved",
+            [&](StoreContext& context, Client&) { context.remove(document(context, rows[1])); }, 2},
+        {"a document made for it, not saved",
+            [](StoreContext& context, Client& nord) { context.create<Document>()->setClient(&nord); }, 4},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto context = open();
+        auto* nord = static_cast<Client*>(context->entity({QStringLiteral("Client"), nordRow}));
+        ASSERT_TRUE(nord);
+        test.before(*context, *nord);
+        const QList<Document*> alone = nord->documents();
+        EXPECT_EQ(alone.size(), test.listed);
+        EXPECT_FALSE(context->holdsAll(Document::staticKind)) << "only the rows that name it were read";
+        EXPECT_EQ(nord->documents(), alone) << "the same entities when asked again";
+        // What changes afterwards shows at once: a document made for it, one of its rows taken away.
+        Document* later = context->create<Document>();
+        later->setClient(nord);
+        alone.last()->setClient(nullptr);
+        const QList<Document*> after = nord->documents();
+        EXPECT_EQ(after.size(), test.listed);
+        EXPECT_TRUE(after.contains(later));
+        EXPECT_FALSE(after.contains(alone.last()));
+        context->fetch<Document>();
+        EXPECT_EQ(nord->documents(), after) << "what the whole class lists, in its order";
+    }
+}
+
 // A save is in the log when it returns; a moment later a thread of its own copies the log into the
 // file and syncs it, so that the window's thread never waits for the disk.
 TEST_F(StoreFile, ASaveReachesTheFileItselfAMomentLaterOffTheWindowsThread)

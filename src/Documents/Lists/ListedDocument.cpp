@@ -22,6 +22,7 @@
 #include <future>
 #include <iterator>
 #include <limits>
+#include <unordered_set>
 
 namespace tavolin {
 
@@ -379,7 +380,7 @@ void ListedDocumentReader::useZone(const Calendar& calendar)
 ListedDocuments ListedDocumentReader::read(const Calendar& calendar)
 {
     useZone(calendar);
-    if (!readsFile()) return readEntities(calendar);
+    if (!readsFile()) return keepsFileEntries() ? readFile(calendar) : readEntities(calendar);
     // The worker is further on than a read started now would be.
     if (m_job) {
         m_job->disconnect(this);
@@ -402,6 +403,7 @@ bool ListedDocumentReader::readInBackground(const Calendar& calendar)
     // A read started at another state of the store is dropped when it ends, and `ready` asks again.
     if (m_job) return true;
     m_jobStamp = stamp();
+    m_jobStamp.paymentsInFile = paymentsInFile();
     m_job = new QFutureWatcher<FileRead>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, [this] { finished(false); });
     m_job->setFuture(runOnWorker([path = m_jobStamp.path, calendar]() -> FileRead {
@@ -431,6 +433,7 @@ void ListedDocumentReader::finished(bool announceLater)
     else if (!m_fileRead && readsFile() && m_jobStamp == stamp()) {
         m_fileRead = true;
         keepFileRead(*read);
+        m_paymentsRevision = m_jobStamp.paymentsInFile;
     }
     // From inside another caller's read, the screens hear of it once that caller is done.
     if (announceLater)
@@ -481,6 +484,22 @@ void ListedDocumentReader::keepFileRead(FileEntries& read)
         std::move(read.entries.begin(), read.entries.end(), std::back_inserter(m_entries));
 }
 
+quint64 ListedDocumentReader::paymentsInFile() const
+{
+    // Payments changed and not saved yet are the context's alone: the paid amounts read from the file
+    // are then good for none of its revisions.
+    return m_context.hasChanges(Payment::staticKind) ? 0 : m_context.revision(Payment::staticKind);
+}
+
+bool ListedDocumentReader::keepsFileEntries() const
+{
+    // The file still holds every document as it is but those the context read or made one at a time:
+    // nothing else touched a document since (a batch saved through another connection, a reload or
+    // more touches than the context keeps track of say they cannot tell).
+    return m_fileRead && m_pass == 0 && !m_context.holdsAll(Document::staticKind)
+        && m_context.touchedSince(Document::staticKind, 0).has_value();
+}
+
 bool ListedDocumentReader::readsFile() const
 {
     // Only while the context holds no document: the file then has them all as they are.
@@ -495,9 +514,11 @@ ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)
     if (!m_fileRead) {
         m_fileRead = true;
         // The context reads them instead.
+        const quint64 payments = paymentsInFile();
         const FileRead read = fileEntries(readListedFile(m_context.path(), calendar));
         if (!read) return readEntities(calendar);
         keepFileRead(*read);
+        m_paymentsRevision = payments;
     }
     if (clientsChanged) {
         // A client renamed here (saved or not) shows at once in the documents still edited.
@@ -508,10 +529,86 @@ ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)
         }
         m_clientsRevision = m_context.revision(Client::staticKind);
     }
-    ListedDocuments listed;
-    listed.reserve(m_fileOrder.size());
+    if (m_context.revision(Payment::staticKind) != m_paymentsRevision && !readPaidAgain())
+        return readEntities(calendar);
+    return takeHeld(calendar, clientsChanged);
+}
+
+bool ListedDocumentReader::readPaidAgain()
+{
+    // The documents a payment made, changed, moved or removed since names, now or before.
+    const quint64 since = m_paymentsRevision;
+    const auto paying = m_context.touchedSince(Payment::staticKind, since);
+    const auto touched = m_context.touchedSince(Document::staticKind, since);
+    if (!paying || !touched) return readPaidFromFile();
+    std::unordered_set<Document*> looked;
+    for (Entity* document : *touched)
+        looked.insert(static_cast<Document*>(document));
+    for (Entity* payment : *paying)
+        if (Document* document = static_cast<Payment*>(payment)->document()) looked.insert(document);
+    for (Document* document : looked) {
+        // One whose entry is not its own yet, or that changed itself, is read whole by takeHeld.
+        const auto found = m_byDocument.find(document);
+        if (found == m_byDocument.end() || found->second->revision != document->revision()) continue;
+        ListedDocument& listed = found->second->listed;
+        if (awaitsClient(listed.status)) listed.paidCents = paidOf(*document);
+    }
+    m_paymentsRevision = m_context.revision(Payment::staticKind);
+    return true;
+}
+
+bool ListedDocumentReader::readPaidFromFile()
+{
+    // The context cannot name the payments that changed (they were read whole since, or came through
+    // another connection): while none of them waits to be saved, the file has them as they are.
+    if (m_context.hasChanges(Payment::staticKind)) return false;
+    if (!m_file) m_file = std::make_unique<StoreReader>(m_context.path());
+    auto paid = readPaidAmounts(*m_file);
+    if (!paid) return false;
+    const auto readPaid = [&paid](ListedDocument& listed) {
+        if (listed.row > 0 && awaitsClient(listed.status)) listed.paidCents = paid->value(listed.row, 0);
+    };
+    for (Kept* entry : std::as_const(m_fileOrder))
+        readPaid(entry->listed);
+    for (const auto& [document, entry] : m_byDocument)
+        readPaid(entry->listed);
+    m_storedPaid = std::move(paid);
+    m_paymentsRevision = m_context.revision(Payment::staticKind);
+    return true;
+}
+
+ListedDocuments ListedDocumentReader::takeHeld(const Calendar& calendar, bool clientsChanged)
+{
+    // The documents the context read or made one at a time (a document opened from the list) are
+    // listed from their entities, in their rows' places; the file's entries stand for the others.
+    std::unordered_set<qint64> gone;
+    ListedDocuments added;
+    for (Entity* entity : m_context.heldAlone(Document::staticKind)) {
+        auto* document = static_cast<Document*>(entity);
+        const qint64 row = document->persistentID().pk;
+        const auto fromFile = row > 0 ? m_byRow.find(row) : m_byRow.end();
+        const bool live
+            = document->state() == Entity::State::inserted || document->state() == Entity::State::persisted;
+        if (!live) {
+            if (fromFile != m_byRow.end()) gone.insert(row);
+            continue;
+        }
+        auto [kept, isNew] = m_byDocument.try_emplace(document, nullptr);
+        if (isNew) kept->second = fromFile != m_byRow.end() ? fromFile->second : &newEntry();
+        Kept& entry = *kept->second;
+        if (entry.listed.document != document || entry.revision != document->revision()) {
+            readDocument(entry.listed, *document, calendar);
+            entry.revision = document->revision();
+        } else if (clientsChanged && fromFile == m_byRow.end()) {
+            entry.listed.clientName = clientNameOf(*document);
+        }
+        if (fromFile == m_byRow.end()) added.append(&entry.listed);
+    }
+    // Those made here first, as the context lists them once it reads the file's.
+    ListedDocuments listed = std::move(added);
+    listed.reserve(m_fileOrder.size() + listed.size());
     for (const Kept* entry : std::as_const(m_fileOrder))
-        listed.append(&entry->listed);
+        if (gone.empty() || !gone.contains(entry->listed.row)) listed.append(&entry->listed);
     return listed;
 }
 
@@ -714,7 +811,11 @@ Document* ListedDocumentReader::documentOf(const ListedDocument& listed)
 {
     if (listed.document) return listed.document;
     if (listed.row <= 0) return nullptr;
-    // The context reads every document now; the entries read from the file take their entities.
+    // While the list works from the file, its row alone: the one the context holds when it holds it
+    // (changed, or gone), else read now. The list takes it in at its next read.
+    if (keepsFileEntries() || readsFile())
+        return static_cast<Document*>(m_context.entity({QStringLiteral("Document"), listed.row}));
+    // Otherwise the context reads every document now; the entries read from the file take their entities.
     readEntities(Calendar{m_zone});
     return listed.document && !listed.document->isDeleted() ? listed.document : nullptr;
 }

@@ -30,7 +30,8 @@ class StoreContext;
 class StoreReader;
 
 struct ListedDocument {
-    // The entity once the context holds the documents; until then see ListedDocumentReader::documentOf.
+    // The entity once the context holds it (every document read, or this one opened and listed since);
+    // until then see ListedDocumentReader::documentOf.
     Document* document = nullptr;
     qint64 row = 0; // the stored row, 0 while not saved
     QUuid id;
@@ -100,9 +101,11 @@ std::optional<qint64> totalOfStoredLines(QByteArrayView json, bool vatEnabled);
 //
 // On a store file whose documents the context has not read yet, the first read takes the columns the
 // lists show straight from the file: making ten thousand entities and decoding their lines and frozen
-// parties would cost many times more. The entities come when a document is opened (documentOf); the
-// entries read from the file are then kept for the documents that did not change, and the frozen
-// client's name of a document no longer edited, which never changes, is still read from the file.
+// parties would cost many times more. A document opened (documentOf) is read alone, its row only, and
+// the list goes on from the file's entries with the documents the context holds alone (read one at a
+// time or made here) in their places, read from their entities. Once the context reads every
+// document, the entries read from the file are kept for the documents that did not change, and the
+// frozen client's name of a document no longer edited, which never changes, is still read from the file.
 // A screen may have that first read made on a worker (readInBackground), so that the window does not
 // wait for it.
 class ListedDocumentReader : public QObject {
@@ -122,7 +125,8 @@ public:
     bool reading() const { return m_job; }
     // Waits for the worker's read and takes its entries (tests).
     void wait();
-    // The document's entity (the context then reads every document); nullptr for one that is gone.
+    // The document's entity; nullptr for one that is gone. While the list works from the file, only
+    // that document's row is read, otherwise the context reads every document.
     Document* documentOf(const ListedDocument& listed);
     // The total with VAT of a listed document, for the rows shown; none when it cannot be added up.
     std::optional<qint64> totalOf(const ListedDocument& listed);
@@ -153,6 +157,7 @@ private:
         QTimeZone zone;
         quint64 documents = 0;
         quint64 payments = 0;
+        quint64 paymentsInFile = 0; // see paymentsInFile()
         bool operator==(const Stamp&) const = default;
     };
     // The file's entries as the reader keeps them, made on the worker: the window's thread only takes
@@ -173,6 +178,16 @@ private:
     void useZone(const Calendar& calendar);
     Stamp stamp() const;
     bool readsFile() const;
+    // The payments' revision whose paid amounts the file holds now.
+    quint64 paymentsInFile() const;
+    // Whether the file's entries, with the documents held alone taken in, are still the list.
+    bool keepsFileEntries() const;
+    // The paid amounts of the documents whose payments moved since the entries were read; false when
+    // only a reading of every entity can tell.
+    bool readPaidAgain();
+    bool readPaidFromFile();
+    // The list of the file's entries with the documents the context holds alone taken in.
+    ListedDocuments takeHeld(const Calendar& calendar, bool clientsChanged);
     void keepFileRead(FileEntries& read);
     void finished(bool announceLater);
     ListedDocuments readFile(const Calendar& calendar);
