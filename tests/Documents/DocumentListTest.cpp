@@ -268,6 +268,7 @@ TEST_F(ListFixture, KeptEntriesFollowEveryChangeAsAReadingOfEveryDocumentSeesIt)
     Payment* moved = nullptr;
     Payment* receipt = nullptr;
     Document* made = nullptr;
+    Document* deposit = nullptr;
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -313,6 +314,30 @@ TEST_F(ListFixture, KeptEntriesFollowEveryChangeAsAReadingOfEveryDocumentSeesIt)
                 record(*made, 7000);
             }},
         {"an invoice removed", [&] { store->remove(made); }},
+        // As a deposit invoice comes from its quote: made among the saved documents, then saved.
+        {"a deposit made from the quote and saved",
+            [&] {
+                deposit = add("invoice", "draft", std::nullopt, at(2026, 1, 14), 3000, ete);
+                ASSERT_TRUE(store->save());
+            }},
+        {"two drafts made, the first taken out again before any read",
+            [&] {
+                Document* dropped = add("quote", "draft", std::nullopt, at(2026, 1, 15), 100, nord);
+                add("invoice", "draft", std::nullopt, at(2026, 1, 15), 200, ete);
+                store->remove(dropped);
+            }},
+        {"a saved draft removed and the removal saved",
+            [&] {
+                store->remove(deposit);
+                ASSERT_TRUE(store->save());
+            }},
+        {"a saved invoice removed and a draft made at once",
+            [&] {
+                store->remove(second);
+                add("invoice", "draft", std::nullopt, at(2026, 1, 16), 400, nord);
+            }},
+        // The removed invoice comes back in its place among the others, the draft leaves.
+        {"both taken back", [&] { store->rollback(); }},
         {"the store read again", [&] { store->reload(); }},
     };
     for (const Step& step : steps) {
