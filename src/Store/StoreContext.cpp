@@ -86,6 +86,21 @@ std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
     return result;
 }
 
+// A log written back whole is started again from its beginning by the next write, and SQLite syncs
+// the log's new header before that write's pages go in: a wait for the disk, which a busy disk makes
+// long, on the thread that saves. The flush starts it again itself, by a write that changes nothing
+// (the schema's version written again as it stands), so that the window's next save only adds to the
+// log. A save under way meanwhile has started it already: the flush then leaves it.
+void startLogAgain(sqlite3* database)
+{
+    sqlite3_busy_timeout(database, 0);
+    if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    const auto version = singleInteger(database, "PRAGMA user_version");
+    const QByteArray again = "PRAGMA user_version=" + QByteArray::number(version.value_or(0));
+    if (!version || !execute(database, again.constData()) || !execute(database, "COMMIT"))
+        execute(database, "ROLLBACK");
+}
+
 // The column as SQLite holds it, for a value that does not read as its property's type.
 QVariant rawColumn(sqlite3_stmt* statement, int column, bool& unreadable)
 {
@@ -973,6 +988,7 @@ void StoreContext::flushOffThread()
             && singleInteger(database, "PRAGMA schema_version")) {
             // A reader still on the content of before holds back the pages it may need: again a moment
             // later, for two seconds at most, so that the window's flush does not find them.
+            bool written = false;
             for (int attempt = 0; attempt < 40; ++attempt) {
                 int logged = 0;
                 int copied = 0;
@@ -982,9 +998,13 @@ void StoreContext::flushOffThread()
                     qWarning("store: the log could not be synced: %s", sqlite3_errmsg(database));
                     break;
                 }
-                if (code == SQLITE_OK && copied >= logged) break;
+                if (code == SQLITE_OK && copied >= logged) {
+                    written = true;
+                    break;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
+            if (written) startLogAgain(database);
         }
         sqlite3_close_v2(database);
         m_flushingOffThread = false;

@@ -17,15 +17,16 @@
 #include "Model/Payment.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Model/Schema.h"
 #include "RawStore.h"
 #include "Store/StoreCopies.h"
 #include "TestSupport.h"
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -428,6 +429,35 @@ TEST_F(StoreFile, ASaveReachesTheFileItselfAMomentLaterOffTheWindowsThread)
     ASSERT_TRUE(copy);
     ASSERT_EQ((*copy)->fetch<Memo>().size(), 1);
     EXPECT_EQ((*copy)->fetch<Memo>().first()->title(), QStringLiteral("Noté"));
+}
+
+// Once the flush has written the log back into the file, it starts the log again itself: the window's
+// next save only adds to it, where starting it would sync its new header on the window's thread.
+TEST_F(StoreFile, AfterTheFlushTheNextSaveOnlyAddsToTheLog)
+{
+    const auto logHeader = [this] {
+        QFile log(path() + QStringLiteral("-wal"));
+        return log.open(QIODevice::ReadOnly) ? log.read(32) : QByteArray();
+    };
+    auto context = open();
+    context->create<Memo>(QStringLiteral("Premier"));
+    ASSERT_TRUE(context->save());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        context->flushOffThread();
+        context->waitForFlushOffThread();
+        const QByteArray flushed = logHeader();
+        ASSERT_EQ(flushed.size(), 32);
+        context->create<Memo>(QStringLiteral("Suivant"));
+        ASSERT_TRUE(context->save());
+        // The header's salts change whenever the log starts again.
+        EXPECT_EQ(logHeader().toHex(), flushed.toHex());
+    }
+    // Everything saved reads back, the schema's version as it was.
+    context.reset();
+    EXPECT_EQ(queryRaw("PRAGMA user_version"), QString::number(Schema::currentVersion));
+    auto again = open();
+    EXPECT_EQ(again->fetch<Memo>().size(), 3);
 }
 
 TEST_F(StoreFile, ASaveThatFailsWritesNothingAndKeepsTheChanges)
