@@ -92,16 +92,18 @@ std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
     return result;
 }
 
-// Once a checkpoint has copied the whole log into the file, the next write starts the log again and
-// syncs its new header before it returns. A write here that changes nothing (the version set to
-// itself, one page) takes that sync off the window's thread: its next save only appends to the log.
-// Any failure leaves the store as it was; the save then syncs the header itself, as before.
+// A log written back whole is started again from its beginning by the next write, and SQLite syncs
+// the log's new header before that write's pages go in: a wait for the disk, which a busy disk makes
+// long, on the thread that saves. The flush starts it again itself, by a write that changes nothing
+// (the schema's version written again as it stands), so that the window's next save only adds to the
+// log. A save under way meanwhile has started it already: the flush then leaves it.
 void startLogAgain(sqlite3* database)
 {
-    if (!execute(database, "BEGIN IMMEDIATE")) return;
+    sqlite3_busy_timeout(database, 0);
+    if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
     const auto version = singleInteger(database, "PRAGMA user_version");
-    const QByteArray same = "PRAGMA user_version=" + QByteArray::number(version.value_or(0));
-    if (!version || !execute(database, same.constData()) || !execute(database, "COMMIT"))
+    const QByteArray again = "PRAGMA user_version=" + QByteArray::number(version.value_or(0));
+    if (!version || !execute(database, again.constData()) || !execute(database, "COMMIT"))
         execute(database, "ROLLBACK");
 }
 
@@ -1069,6 +1071,7 @@ void StoreContext::flushOffThread()
             && singleInteger(database, "PRAGMA schema_version")) {
             // A reader still on the content of before holds back the pages it may need: again a moment
             // later, for two seconds at most, so that the window's flush does not find them.
+            bool written = false;
             for (int attempt = 0; attempt < 40; ++attempt) {
                 int logged = 0;
                 int copied = 0;
@@ -1079,11 +1082,12 @@ void StoreContext::flushOffThread()
                     break;
                 }
                 if (code == SQLITE_OK && copied >= logged) {
-                    if (logged > 0) startLogAgain(database);
+                    written = logged > 0;
                     break;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
+            if (written) startLogAgain(database);
         }
         sqlite3_close_v2(database);
         m_flushingOffThread = false;

@@ -13,6 +13,7 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -268,6 +269,7 @@ TEST_F(ListFixture, KeptEntriesFollowEveryChangeAsAReadingOfEveryDocumentSeesIt)
     Payment* moved = nullptr;
     Payment* receipt = nullptr;
     Document* made = nullptr;
+    Document* deposit = nullptr;
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -313,6 +315,30 @@ TEST_F(ListFixture, KeptEntriesFollowEveryChangeAsAReadingOfEveryDocumentSeesIt)
                 record(*made, 7000);
             }},
         {"an invoice removed", [&] { store->remove(made); }},
+        // As a deposit invoice comes from its quote: made among the saved documents, then saved.
+        {"a deposit made from the quote and saved",
+            [&] {
+                deposit = add("invoice", "draft", std::nullopt, at(2026, 1, 14), 3000, ete);
+                ASSERT_TRUE(store->save());
+            }},
+        {"two drafts made, the first taken out again before any read",
+            [&] {
+                Document* dropped = add("quote", "draft", std::nullopt, at(2026, 1, 15), 100, nord);
+                add("invoice", "draft", std::nullopt, at(2026, 1, 15), 200, ete);
+                store->remove(dropped);
+            }},
+        {"a saved draft removed and the removal saved",
+            [&] {
+                store->remove(deposit);
+                ASSERT_TRUE(store->save());
+            }},
+        {"a saved invoice removed and a draft made at once",
+            [&] {
+                store->remove(second);
+                add("invoice", "draft", std::nullopt, at(2026, 1, 16), 400, nord);
+            }},
+        // The removed invoice comes back in its place among the others, the draft leaves.
+        {"both taken back", [&] { store->rollback(); }},
         {"the store read again", [&] { store->reload(); }},
     };
     for (const Step& step : steps) {
@@ -323,6 +349,64 @@ TEST_F(ListFixture, KeptEntriesFollowEveryChangeAsAReadingOfEveryDocumentSeesIt)
     }
     // The steps did what they say.
     EXPECT_EQ(shown(all()).filter(QStringLiteral("F-2026-0002 paid")).size(), 1);
+}
+
+// A kept order takes in the documents that come after the others where a sort of them all places
+// them, ties included, and sorts again when one of those it holds moved or left.
+TEST(ListOrder, DocumentsThatComeTakeThePlaceASortGivesThem)
+{
+    std::deque<ListedDocument> documents;
+    ListedDocuments visible;
+    const auto document
+        = [&](std::optional<QString> number, Instant issued, qint64 sequence, Instant created) {
+              ListedDocument& listed = documents.emplace_back();
+              listed.number = std::move(number);
+              listed.issueDate = issued;
+              listed.numberSequence = sequence;
+              listed.createdAt = created;
+              listed.title = QStringLiteral("%1").arg(documents.size());
+              visible.append(&listed);
+          };
+    const auto sorted = [&] {
+        ListOrder fresh;
+        fresh.follow(visible);
+        return numbers(fresh.rows({}, {}));
+    };
+    for (int index = 0; index < 80; ++index)
+        document(QStringLiteral("F-%1").arg(index), at(2026, 1, 1 + index % 20), index % 7, at(2025, 12, 1));
+    ListOrder kept;
+    kept.follow(visible);
+    ASSERT_EQ(numbers(kept.rows({}, {})), sorted());
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a draft made", [&] { document(std::nullopt, at(2026, 2, 1), 0, at(2026, 2, 1)); }},
+        {"an invoice of a day already listed, tied with another",
+            [&] { document(QStringLiteral("F-tie"), at(2026, 1, 3), 2, at(2025, 12, 1)); }},
+        {"three at once, the oldest last",
+            [&] {
+                document(QStringLiteral("F-new"), at(2026, 3, 1), 1, at(2026, 3, 1));
+                document(std::nullopt, at(2026, 1, 1), 0, at(2026, 1, 1));
+                document(QStringLiteral("F-old"), at(2025, 6, 1), 9, at(2025, 6, 1));
+            }},
+        {"one kept moved by its date", [&] { documents[5].issueDate = at(2027, 1, 1); }},
+        {"one kept left", [&] { visible.removeAt(10); }},
+        {"more come than are placed one by one",
+            [&] {
+                for (int index = 0; index < 70; ++index)
+                    document(
+                        QStringLiteral("G-%1").arg(index), at(2026, 4, 1 + index % 9), index, at(2026, 4, 1));
+            }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        kept.follow(visible);
+        EXPECT_EQ(numbers(kept.rows({}, {})), sorted());
+    }
 }
 
 TEST_F(ListFixture, AnIssueDateCountsInTheYearOfTheCalendarItIsReadIn)

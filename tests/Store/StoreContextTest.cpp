@@ -17,6 +17,7 @@
 #include "Model/Payment.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Model/Schema.h"
 #include "RawStore.h"
 #include "Store/StoreCopies.h"
 #include "TestSupport.h"
@@ -589,22 +590,35 @@ TEST_F(StoreFile, ASaveReachesTheFileItselfAMomentLaterOffTheWindowsThread)
     ASSERT_EQ((*copy)->fetch<Memo>().size(), 1);
     EXPECT_EQ((*copy)->fetch<Memo>().first()->title(), QStringLiteral("Noté"));
 
-    // The log was started again by that thread too, its new header synced there: the next save appends
-    // to it (the header's salt, new at each start, stays) and syncs nothing on the window's thread.
-    const auto salt = [this] {
+}
+
+// Once the flush has written the log back into the file, it starts the log again itself: the window's
+// next save only adds to it, where starting it would sync its new header on the window's thread.
+TEST_F(StoreFile, AfterTheFlushTheNextSaveOnlyAddsToTheLog)
+{
+    const auto logHeader = [this] {
         QFile log(path() + QStringLiteral("-wal"));
-        return log.open(QIODevice::ReadOnly) ? log.read(24).mid(16) : QByteArray();
+        return log.open(QIODevice::ReadOnly) ? log.read(32) : QByteArray();
     };
-    const QByteArray started = salt();
-    ASSERT_EQ(started.size(), 8);
-    context->create<Memo>(QStringLiteral("Ensuite"));
+    auto context = open();
+    context->create<Memo>(QStringLiteral("Premier"));
     ASSERT_TRUE(context->save());
-    EXPECT_EQ(salt(), started);
-    const QString version = queryRaw("PRAGMA user_version");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        context->flushOffThread();
+        context->waitForFlushOffThread();
+        const QByteArray flushed = logHeader();
+        ASSERT_EQ(flushed.size(), 32);
+        context->create<Memo>(QStringLiteral("Suivant"));
+        ASSERT_TRUE(context->save());
+        // The header's salts change whenever the log starts again.
+        EXPECT_EQ(logHeader().toHex(), flushed.toHex());
+    }
+    // Everything saved reads back, the schema's version as it was.
     context.reset();
-    EXPECT_EQ(queryRaw("PRAGMA user_version"), version);
-    EXPECT_EQ(queryRaw("SELECT count(*) FROM Memo"), QStringLiteral("2"));
-    EXPECT_EQ(queryRaw("PRAGMA integrity_check"), QStringLiteral("ok"));
+    EXPECT_EQ(queryRaw("PRAGMA user_version"), QString::number(Schema::currentVersion));
+    auto again = open();
+    EXPECT_EQ(again->fetch<Memo>().size(), 3);
 }
 
 TEST_F(StoreFile, ASaveThatFailsWritesNothingAndKeepsTheChanges)

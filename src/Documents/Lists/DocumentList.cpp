@@ -185,12 +185,21 @@ void ListOrder::follow(const ListedDocuments& visible)
         if (listedBefore(*a.first, *b.first)) return true;
         return !listedBefore(*b.first, *a.first) && a.second < b.second;
     };
-    // The same documents in the same places, none moved in the order: it stands.
-    bool same = m_order.size() == size_t(visible.size());
+    // The same documents in the same places, none moved in the order: it stands. Documents that came
+    // after them (made since) each take the place a sort would give them, when they are few.
+    const size_t kept = m_order.size();
+    const size_t count = size_t(visible.size());
+    bool same = kept <= count && count - kept <= maxPlacedAlone;
     const ListedDocument* const* places = visible.constData();
-    for (size_t index = 0; same && index < m_order.size(); ++index)
+    for (size_t index = 0; same && index < kept; ++index)
         same = places[m_order[index].second] == m_order[index].first;
-    if (same && std::is_sorted(m_order.begin(), m_order.end(), before)) return;
+    if (same && std::is_sorted(m_order.begin(), m_order.end(), before)) {
+        for (size_t index = kept; index < count; ++index) {
+            const std::pair<const ListedDocument*, qsizetype> entry(places[index], qsizetype(index));
+            m_order.insert(std::upper_bound(m_order.begin(), m_order.end(), entry, before), entry);
+        }
+        return;
+    }
     m_order.clear();
     m_order.reserve(size_t(visible.size()));
     for (qsizetype index = 0; index < visible.size(); ++index)

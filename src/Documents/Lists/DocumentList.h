@@ -73,7 +73,8 @@ ListedDocuments filteredRows(
     const ListedDocuments& visible, const Filter& filter, const QList<Brand*>& brands);
 
 // The visible documents in the list's order, kept between reloads: thousands of rows are sorted
-// again only when the documents are others or one of them moved in that order.
+// again only when the documents are others or one of them moved in that order; a few documents that
+// come after the others (made since) are placed where the sort would place them.
 class ListOrder {
 public:
     // Takes `visible` (which the reader keeps, edited in place since the last call).
@@ -82,6 +83,8 @@ public:
     ListedDocuments rows(const Filter& filter, const QList<Brand*>& brands) const;
 
 private:
+    // Past that many, sorting them all costs less than placing each.
+    static constexpr size_t maxPlacedAlone = 64;
     // Each document with its place among the visible ones, which orders those that compare equal.
     std::vector<std::pair<const ListedDocument*, qsizetype>> m_order;
 };

@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
@@ -708,14 +709,53 @@ std::optional<ListedDocuments> ListedDocumentReader::updatedEntities(const Calen
         for (Entity* payment : *paying)
             if (Document* document = static_cast<Payment*>(payment)->document()) looked.append(document);
     }
+    // Documents made come last in the context's order and those removed leave it, the others keeping
+    // their places: the listing takes them in without going over every document. One put back after
+    // it was no longer listed takes its place among the others: all are read.
+    QSet<const Document*> made;
+    QSet<const Document*> gone;
     for (Document* document : std::as_const(looked)) {
         const auto found = m_byDocument.find(document);
         Kept* entry = found != m_byDocument.end() ? found->second : nullptr;
         const bool live
             = document->state() == Entity::State::inserted || document->state() == Entity::State::persisted;
-        // A document made, removed or put back takes its place in the context's order: all are read.
-        if (live != (entry && entry->pass == m_pass)) return std::nullopt;
-        if (!live) continue;
+        const bool listed = entry && entry->pass == m_pass;
+        if (live && !entry)
+            made.insert(document);
+        else if (live && !listed)
+            return std::nullopt;
+        else if (!live && listed)
+            gone.insert(document);
+    }
+    if (!made.isEmpty() || !gone.isEmpty()) {
+        const QList<Document*> documents = m_context.fetch<Document>();
+        ListedDocuments kept;
+        kept.reserve(documents.size());
+        for (const ListedDocument* listed : std::as_const(m_listed))
+            if (!gone.contains(listed->document)) kept.append(listed);
+        if (kept.size() + made.size() != documents.size()) return std::nullopt;
+        for (qsizetype index = 0; index < kept.size(); ++index)
+            if (kept[index]->document != documents[index]) return std::nullopt;
+        for (qsizetype index = kept.size(); index < documents.size(); ++index)
+            if (!made.contains(documents[index])) return std::nullopt;
+        for (const Document* document : std::as_const(gone))
+            m_byDocument[document]->pass = 0;
+        for (qsizetype index = kept.size(); index < documents.size(); ++index) {
+            Document* document = documents[index];
+            Kept& entry = newEntry();
+            readDocument(entry.listed, *document, calendar);
+            entry.revision = document->revision();
+            entry.pass = m_pass;
+            m_byDocument[document] = &entry;
+            kept.append(&entry.listed);
+        }
+        m_listed = std::move(kept);
+    }
+    for (Document* document : std::as_const(looked)) {
+        if (made.contains(document) || gone.contains(document)) continue;
+        const auto found = m_byDocument.find(document);
+        if (found == m_byDocument.end() || found->second->pass != m_pass) continue;
+        Kept* entry = found->second;
         if (entry->revision != document->revision()) {
             readDocument(entry->listed, *document, calendar);
             entry->revision = document->revision();

@@ -94,10 +94,11 @@ std::optional<qint64> totalOfStoredLines(QByteArrayView json, bool vatEnabled);
 
 // Reads the store's documents once and then only what changed: a document edited or put back by a
 // rollback since the last read, the paid amounts of the documents whose payments were made, changed,
-// moved or removed (the context tells which, StoreContext::touchedSince), every client name after a
-// client changed. A document made or removed, or changes the context cannot name, have every
-// document gone over again. One reader serves every list of a store, so that opening a list again
-// reads nothing more; what it hands out stays valid as long as the store.
+// moved or removed (the context tells which, StoreContext::touchedSince), a document made or removed
+// (the others keep their places), every client name after a client changed. A document put back in
+// its place, or changes the context cannot name, have every document gone over again. One reader
+// serves every list of a store, so that opening a list again reads nothing more; what it hands out
+// stays valid as long as the store.
 //
 // On a store file whose documents the context has not read yet, the first read takes the columns the
 // lists show straight from the file: making ten thousand entities and decoding their lines and frozen

@@ -14,6 +14,7 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Model/Schema.h"
 #include "Parties/ClientDirectory.h"
 #include "Parties/views/ClientEditor.h"
 #include "Shell/BrandPicker.h"
@@ -243,6 +244,7 @@ QWidget* DocumentEditor::makeHeader()
             ClientDirectory& directory = ClientDirectory::of(*m_context);
             directory.clients();
             Client* current = m_document->client();
+            m_pickerClient = current ? std::optional(current->id()) : std::nullopt;
             const auto options = [this, names = &directory] {
                 const Client* shown = m_document->client();
                 const std::optional<QUuid> currentID = shown ? std::optional(shown->id()) : std::nullopt;
@@ -621,8 +623,10 @@ QWidget* DocumentEditor::makeLinesCard()
     m_linesTitle->addWidget(m_linesTitleButtons);
     layout->addWidget(titleRow);
     // The catalogue menu follows the catalogue and the categories as they are saved elsewhere.
-    connect(m_context, &StoreContext::saved, this, &DocumentEditor::refreshFromStore);
-    connect(m_context, &StoreContext::rolledBack, this, &DocumentEditor::refreshFromStore);
+    connect(
+        m_context, &StoreContext::saved, this, [this](const QStringList& names) { refreshFromStore(names); });
+    connect(m_context, &StoreContext::rolledBack, this,
+        [this](const QStringList& names) { refreshFromStore(names); });
 
     // The heads and the rows: one row per line while the designation keeps its room beside the
     // other columns, stacked fields under it otherwise.
@@ -864,13 +868,19 @@ QWidget* DocumentEditor::catalogMenuButton() const
     return item ? item->widget() : nullptr;
 }
 
-void DocumentEditor::refreshFromStore()
+void DocumentEditor::refreshFromStore(const std::optional<QStringList>& names)
 {
     // A form that was left (hidden or being closed) catches up when it shows again.
     if (m_left) return;
-    refreshCatalogMenu();
-    // Clients added, renamed or removed elsewhere.
-    if (m_rebuildClientPicker) (*m_rebuildClientPicker)();
+    const auto touched
+        = [&names](EntityKind kind) { return !names || names->contains(Schema::entityName(kind)); };
+    if (touched(CatalogItem::staticKind) || touched(Company::staticKind)) refreshCatalogMenu();
+    // Clients added, renamed or removed elsewhere, or the document's own client put back by a rollback.
+    // The document's saves, at every pause in the typing, leave the picker of thousands of names be.
+    const Client* client = m_document->client();
+    const std::optional<QUuid> shown = client ? std::optional(client->id()) : std::nullopt;
+    if (m_rebuildClientPicker && (touched(Client::staticKind) || shown != m_pickerClient))
+        (*m_rebuildClientPicker)();
 }
 
 void DocumentEditor::refreshCatalogMenu()

@@ -6,10 +6,13 @@
 #include "Store/StoreError.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <QUuid>
 #include <QWidget>
 #include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QBoxLayout;
 class QCheckBox;
@@ -85,7 +88,9 @@ private:
     QWidget* makeCatalogMenuButton();
     QWidget* makeColumnHeads();
     void rebuildRows();
-    void refreshFromStore();
+    // What the form shows of the store's other records, after a save or a rollback of `names` (every
+    // class when none).
+    void refreshFromStore(const std::optional<QStringList>& names = std::nullopt);
     void refreshCatalogMenu();
     void arrangeForWidth();
     void showColumnHeadsForWidth();
@@ -132,6 +137,7 @@ private:
     QLabel* m_error = nullptr;
     QWidget* m_catalogSlot = nullptr;
     std::shared_ptr<std::function<void()>> m_rebuildClientPicker;
+    std::optional<QUuid> m_pickerClient; // the document's client when the picker was made
     bool m_left = false;
     AutoSave* m_autoSave = nullptr;
 };

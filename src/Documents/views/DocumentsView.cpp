@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 namespace tavolin {
 
@@ -348,6 +349,33 @@ RowLook lookOf(
     return shown;
 }
 
+// The lists' orders, kept with the store while no list of their kind shows: a list made again (its
+// section opened again, a deposit invoice made from a quote and shown among the invoices) takes in
+// where its order stood instead of sorting thousands of documents again.
+class KeptOrders : public QObject {
+public:
+    static KeptOrders& of(StoreContext& context)
+    {
+        const QString name = QStringLiteral("keptListOrders");
+        if (auto* kept = context.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return *static_cast<KeptOrders*>(kept);
+        auto* made = new KeptOrders(&context);
+        made->setObjectName(name);
+        return *made;
+    }
+    DocumentList::ListOrder& of(DocumentKind kind)
+    {
+        return kind == DocumentKind::quote ? m_quotes : m_invoices;
+    }
+
+private:
+    explicit KeptOrders(QObject* parent)
+        : QObject(parent)
+    { }
+    DocumentList::ListOrder m_quotes;
+    DocumentList::ListOrder m_invoices;
+};
+
 DocumentRow* newRow(DocumentsView& view, RowLook shown, const std::optional<QUuid>& selected)
 {
     const QUuid id = shown.id;
@@ -500,11 +528,13 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_editReload->setSingleShot(true);
     m_editReload->setInterval(editReloadMs);
     connect(m_editReload, &QTimer::timeout, this, &DocumentsView::reload);
+    m_order = std::exchange(KeptOrders::of(m_context).of(m_kind), {});
     reload();
 }
 
 DocumentsView::~DocumentsView()
 {
+    KeptOrders::of(m_context).of(m_kind) = std::move(m_order);
     // An editor on screen saves what was typed as it goes, during the destruction of the widgets: the
     // list is no longer there to be rebuilt after that save.
     disconnect(&m_context, nullptr, this, nullptr);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,18 @@ QStringList offered(PremiumPicker& picker)
     return texts;
 }
 
+// The entry of that text chosen in the picker's menu, as a click chooses it; false when it offers none.
+bool choose(PremiumPicker& picker, const QString& text)
+{
+    for (QAction* action : picker.menu()->actions()) {
+        if (action->text() != text) continue;
+        action->trigger();
+        QApplication::processEvents();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(DraftClientPicker, OffersTheNamesKeptWithTheStoreAndTheOwnClientMeanwhile)
@@ -88,15 +101,51 @@ TEST(DraftClientPicker, OffersTheNamesKeptWithTheStoreAndTheOwnClientMeanwhile)
         << "the active clients by name, the archived one left out";
     editor->grab().save(tavolin::testing::galleryPath(QStringLiteral("draft-client-picker.png")));
 
-    QAction* berger = nullptr;
-    for (QAction* action : picker->menu()->actions())
-        if (action->text() == QStringLiteral("Berger et fils")) berger = action;
-    ASSERT_TRUE(berger);
-    berger->trigger();
-    QApplication::processEvents();
+    ASSERT_TRUE(choose(*picker, QStringLiteral("Berger et fils")));
     ASSERT_TRUE(quote->client());
     EXPECT_EQ(quote->client()->name(), QStringLiteral("Berger et fils"));
     PremiumPicker* again = clientPicker(*editor);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->label(), QStringLiteral("Berger et fils"));
+}
+
+TEST(DraftClientPicker, IsMadeAgainOnlyWhenTheClientsOrTheDocumentsOwnClientChange)
+{
+    SpringValue::setAnimationsEnabled(false);
+    DraftFile file;
+    auto context = *StoreContext::open(file.path());
+    Document* quote = context->fetch<Document>().first();
+    DocumentEditor editor(quote, context.get());
+    editor.resize(1100, 900);
+    editor.show();
+    ASSERT_TRUE(workersSettle([] { return false; }));
+    const QPointer<PremiumPicker> picker = clientPicker(editor);
+    ASSERT_TRUE(picker);
+
+    // The draft's own saves, at each pause in the typing, keep the picker of every name.
+    quote->setTitle(QStringLiteral("Refonte du site"));
+    ASSERT_TRUE(context->save());
+    QApplication::processEvents();
+    EXPECT_EQ(clientPicker(editor), picker.data());
+
+    // A client renamed and saved elsewhere is offered under its new name.
+    Client* berger = nullptr;
+    for (Client* client : context->fetch<Client>())
+        if (client->name() == QStringLiteral("Berger et fils")) berger = client;
+    ASSERT_TRUE(berger);
+    berger->setName(QStringLiteral("Berger & fils"));
+    ASSERT_TRUE(context->save());
+    ASSERT_TRUE(workersSettle([] { return false; }));
+    PremiumPicker* renamed = clientPicker(editor);
+    ASSERT_TRUE(renamed);
+    EXPECT_TRUE(offered(*renamed).contains(QStringLiteral("Berger & fils")))
+        << offered(*renamed).join(u", ").toStdString();
+
+    // Another client chosen and then taken back: the picker shows the document's own client again.
+    ASSERT_TRUE(choose(*renamed, QStringLiteral("Zéphyr conseil")));
+    ASSERT_EQ(clientPicker(editor)->label(), QStringLiteral("Zéphyr conseil"));
+    context->rollback();
+    QApplication::processEvents();
+    ASSERT_TRUE(clientPicker(editor));
+    EXPECT_EQ(clientPicker(editor)->label(), QStringLiteral("Atelier Nord"));
 }
