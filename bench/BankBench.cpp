@@ -2,16 +2,28 @@
 // 20,000 lines read, fingerprinted and checked against them (target: under 500 ms), and the match
 // suggestions of 1,000 movements against 5,000 open pieces (target: under 200 ms). Both run on a
 // store read from disk, through the paths the bank screen takes.
+//
+// The bank screen inside the running program, on the realistic store with statements imported for a
+// while: its first open and a later switch to it with movements to process, and a movement matched
+// to its suggestion by a click on the row's button. Target: the window never frozen 50 ms or more
+// (`longestFreezeMs`, the worst iteration) at TAVOLIN_BENCH_SCALE=4 on two cores:
+//   TAVOLIN_BENCH_SCALE=4 taskset -c 6,7 build-bench/bench/BankBench --benchmark_filter=Screen
 #include "Accounting/Bank/BankMovementListing.h"
 #include "Accounting/Bank/BankStatementImport.h"
+#include "Accounting/Bank/views/BankMovementList.h"
+#include "Accounting/Bank/views/BankView.h"
+#include "BenchApplication.h"
 #include "Model/BankTransaction.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
+#include "Model/DocumentRules.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
@@ -189,7 +201,8 @@ static void ImportAStatementOf20000LinesAndSaveTheNewOnes(benchmark::State& stat
 }
 BENCHMARK(ImportAStatementOf20000LinesAndSaveTheNewOnes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A redraw after a change: the inputs gathered again, then one suggestion per movement.
+// A redraw after a change: the inputs gathered again (the receipts and expenses read from the file
+// by a worker, waited for here), then one suggestion per movement.
 static void SuggestionsOf1000MovementsAgainst5000Pieces(benchmark::State& state)
 {
     auto context = open(piecesStore());
@@ -198,6 +211,7 @@ static void SuggestionsOf1000MovementsAgainst5000Pieces(benchmark::State& state)
     int found = 0;
     for (auto _ : state) {
         BankSuggestions suggestions(*context);
+        suggestions.wait();
         found = 0;
         for (const ListedMovement* movement : movements)
             if (suggestions.suggestion(*movement).kind != MatchSuggestion::Kind::none) ++found;
@@ -205,3 +219,173 @@ static void SuggestionsOf1000MovementsAgainst5000Pieces(benchmark::State& state)
     state.counters["suggested"] = found;
 }
 BENCHMARK(SuggestionsOf1000MovementsAgainst5000Pieces)->Unit(benchmark::kMillisecond);
+
+// MARK: The screen in the running program
+
+namespace {
+
+// The realistic store with statements imported for a while: 2,000 credits tied to their receipts
+// and 2,000 debits to their expenses, 20 movements set aside, and 200 still to process, of which a
+// receipt, a paid expense or an open invoice answers 40 each; the others match nothing. Made once per
+// run, then copied over the program's own copy.
+void withMovements(const QString& storePath)
+{
+    static QTemporaryDir made;
+    static const QString prepared = [] {
+        const QString file = made.filePath(QStringLiteral("Banque.store"));
+        if (!QFile::copy(bench::realisticStorePath(), file)) qFatal("bench: no realistic store");
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        auto context = open(file);
+        const QList<Payment*> payments = context->fetch<Payment>();
+        const QList<Expense*> expenses = context->fetch<Expense>(
+            [](const Expense& expense) { return !expense.isUnpaid() && expense.amountCents() > 0; });
+        const QList<Document*> invoices = BankListing::openInvoices(context->fetch<Document>());
+        if (payments.size() < 4000 || expenses.size() < 4000 || invoices.size() < 40)
+            qFatal("bench: too few pieces to match");
+        int fingerprints = 0;
+        const auto add = [&](const Instant& date, const QString& label, qint64 cents) {
+            return context->create<BankTransaction>(
+                account, date, label, cents, QStringLiteral("%1").arg(++fingerprints, 64, 10, QLatin1Char('0')));
+        };
+        for (int index = 0; index < 2000; ++index) {
+            Payment* payment = payments[index];
+            add(payment->date(), QStringLiteral("VIR SEPA RECU /DE ") + payment->payerName(), payment->amountCents())
+                ->setPayment(payment);
+            Expense* expense = expenses[index];
+            add(expense->date(), QStringLiteral("CB ") + expense->supplier(), -expense->amountCents())->setExpense(expense);
+        }
+        for (int index = 0; index < 20; ++index)
+            add(payments[index]->date(), QStringLiteral("VIR INTERNE %1").arg(index), 100000 + index)->setIsIgnored(true);
+        const Instant latest = paris.startOfDay(QDate(2026, 3, 31));
+        for (int index = 0; index < 40; ++index) {
+            const Payment* payment = payments[2000 + index * 37];
+            add(payment->date(), QStringLiteral("VIR SEPA RECU /DE ") + payment->payerName(), payment->amountCents());
+            const Expense* expense = expenses[2000 + index * 37];
+            add(expense->date(), QStringLiteral("CB ") + expense->supplier(), -expense->amountCents());
+            const Document* invoice = invoices[index * (invoices.size() / 40)];
+            const MoneyResult total = totalCents(*invoice);
+            const MoneyResult paid = paidCents(*invoice);
+            if (!total || !paid) qFatal("bench: an invoice without its amounts");
+            add(invoice->issueDate().addingSeconds(15 * 86400), QStringLiteral("VIR ") + clientName(*invoice),
+                *total - *paid);
+            add(latest.addingSeconds(-index * 86400), QStringLiteral("FRAIS TENUE DE COMPTE %1").arg(index), -(1001 + index));
+            add(latest.addingSeconds(-index * 86400), QStringLiteral("REMISE CHEQUE %1").arg(index), 1000001 + index);
+        }
+        if (!context->save()) qFatal("bench: the movements could not be saved");
+        return file;
+    }();
+    QFile::remove(storePath);
+    if (!QFile::copy(prepared, storePath)) std::abort();
+    QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+BankView& bankScreen(bench::RunningProgram& program)
+{
+    auto* view = qobject_cast<BankView*>(program.screen());
+    if (!view) std::abort();
+    return *view;
+}
+
+// The rows of the first screenful with a suggestion's button: none while the suggestions are coming.
+int suggestedRows(BankView& view)
+{
+    BankMovementList& list = *view.list();
+    int suggested = 0;
+    for (int row = 0; row < list.rows().rowCount(); ++row) {
+        if (!list.viewport()->rect().intersects(list.rowRect(row))) break;
+        if (!list.delegate().content(list.rows().index(row)).suggestionTitle.isEmpty()) ++suggested;
+    }
+    return suggested;
+}
+
+} // namespace
+
+// The first open of the bank in a freshly started program, until the suggestions are shown.
+static void BankScreenFirstOpenWithMovementsToProcess(benchmark::State& state)
+{
+    bench::Worst worst;
+    int suggested = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<bench::RunningProgram>(withMovements);
+        state.ResumeTiming();
+        {
+            bench::FreezeMeter meter;
+            program->open(AppSection::bank);
+            bench::settleScreen();
+            worst.keep(meter);
+        }
+        state.PauseTiming();
+        suggested = suggestedRows(bankScreen(*program));
+        program.reset();
+        state.ResumeTiming();
+    }
+    if (suggested == 0) state.SkipWithError("no suggestion was shown");
+    state.counters["suggested"] = suggested;
+    worst.report(state);
+}
+BENCHMARK(BankScreenFirstOpenWithMovementsToProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A later switch to the bank from a screen that reads nothing.
+static void BankScreenSwitchWithMovementsToProcess(benchmark::State& state)
+{
+    bench::RunningProgram program(withMovements);
+    program.open(AppSection::bank);
+    bench::settleScreen();
+    bench::Worst worst;
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.leave();
+        state.ResumeTiming();
+        bench::FreezeMeter meter;
+        program.open(AppSection::bank);
+        bench::settleScreen();
+        worst.keep(meter);
+    }
+    if (suggestedRows(bankScreen(program)) == 0) state.SkipWithError("no suggestion was shown");
+    worst.report(state);
+}
+BENCHMARK(BankScreenSwitchWithMovementsToProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A click on the suggestion's button of the first row that has one (an invoice encashed, a receipt
+// or an expense linked), until the screen shows the movement processed and the other suggestions.
+static void BankScreenMatchAMovementToItsSuggestion(benchmark::State& state)
+{
+    bench::RunningProgram program(withMovements);
+    program.open(AppSection::bank);
+    bench::settleScreen();
+    bench::Worst worst;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BankView& view = bankScreen(program);
+        BankMovementList& list = *view.list();
+        int row = 0;
+        BankRowContent content;
+        for (; row < list.rows().rowCount(); ++row) {
+            content = list.delegate().content(list.rows().index(row));
+            if (!content.suggestionTitle.isEmpty()) break;
+        }
+        if (row == list.rows().rowCount()) {
+            state.SkipWithError("no movement with a suggestion");
+            return;
+        }
+        const ListedMovement* movement = list.rows().movement(row);
+        list.scrollTo(list.rows().index(row));
+        bench::paintOnScreen(list);
+        const QPointF button = list.delegate().geometry(content, list.rowRect(row)).suggestion.center();
+        state.ResumeTiming();
+        bench::FreezeMeter meter;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, button.toPoint());
+        bench::paintOnScreen(*program.app->window());
+        bench::settleScreen();
+        worst.keep(meter);
+        state.PauseTiming();
+        if (!movement->isLinked()) {
+            state.SkipWithError("the movement was not matched");
+            return;
+        }
+        state.ResumeTiming();
+    }
+    worst.report(state);
+}
+BENCHMARK(BankScreenMatchAMovementToItsSuggestion)->Unit(benchmark::kMillisecond)->Iterations(6);

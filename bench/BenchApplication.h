@@ -6,8 +6,10 @@
 #include "App/RootView.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
+#include "Foundation/DecodingPool.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "FreezeMeter.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
@@ -19,7 +21,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 namespace tavolin::bench {
@@ -75,12 +81,40 @@ inline void runEventsFor(int milliseconds)
     loop.exec();
 }
 
+// Waits for the workers, after the time given to the screen to take what they bring (a busy machine
+// may read for longer than that): what the screen does with what they bring is measured too.
+inline void settleScreen()
+{
+    runEventsFor(400);
+    runUntil(
+        [] { return workerPool()->activeThreadCount() == 0 && decodingPool()->activeThreadCount() == 0; });
+    runEventsFor(20);
+}
+
+// The worst of the iterations: the longest freeze and the thread's processor time in its busiest
+// stretch.
+struct Worst {
+    double freezeMs = 0;
+    double cpuMs = 0;
+    void keep(const FreezeMeter& meter)
+    {
+        freezeMs = std::max(freezeMs, meter.longestMs());
+        cpuMs = std::max(cpuMs, meter.busiestCpuMs());
+    }
+    void report(benchmark::State& state) const
+    {
+        state.counters["longestFreezeMs"] = freezeMs;
+        state.counters["busiestCpuMs"] = cpuMs;
+    }
+};
+
 // The program on a private copy of the realistic store, started on a screen that reads nothing, its
-// start-up upkeep over.
+// start-up upkeep over. `prepareStore` may change the copy (given its path) before the program opens it.
 struct RunningProgram {
-    RunningProgram()
+    explicit RunningProgram(const std::function<void(const QString& storePath)>& prepareStore = {})
     {
         copyOfRealisticDataHome(folder.path());
+        if (prepareStore) prepareStore(folder.filePath(QStringLiteral("Tavolin/Zurevi.store")));
         defaults.setValue(QStringLiteral("introSeen"), true);
         defaults.setValue(QStringLiteral("onboardingDone"), true);
         app = startApplication(folder.filePath(QStringLiteral("Tavolin/Zurevi.store")), defaults);

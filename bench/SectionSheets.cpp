@@ -68,16 +68,6 @@
 
 namespace tavolin::bench {
 
-void settleScreen()
-{
-    // The time given to the screen, and then as long as a worker still reads (a busy machine may
-    // read for longer than that): what the screen does with what they bring is measured too.
-    runEventsFor(400);
-    runUntil(
-        [] { return workerPool()->activeThreadCount() == 0 && decodingPool()->activeThreadCount() == 0; });
-    runEventsFor(20);
-}
-
 void runSheetsWith(std::function<void(QDialog&)>& runSheet, const WhileOpen& whileOpen)
 {
     runSheet = [whileOpen](QDialog& sheet) {

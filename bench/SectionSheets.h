@@ -99,7 +99,5 @@ void typeInto(QLineEdit* field, int turn);
 void typeDigitInto(QLineEdit* field, int turn);
 // A day typed whole after a click on the field's line, where the user's click lands.
 void typeDate(QDateTimeEdit* field, const QDate& day);
-// Waits for the workers (and the time given to the screen to take what they bring).
-void settleScreen();
 
 } // namespace tavolin::bench

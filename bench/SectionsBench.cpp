@@ -41,6 +41,7 @@ using bench::runEventsFor;
 using bench::RunningProgram;
 using bench::SearchDriver;
 using bench::SheetDriver;
+using bench::Worst;
 
 namespace {
 
@@ -53,23 +54,6 @@ void settle(StoreContext&)
 {
     bench::settleScreen();
 }
-
-// The worst of the iterations: the longest freeze and the thread's processor time in its busiest
-// stretch.
-struct Worst {
-    double freezeMs = 0;
-    double cpuMs = 0;
-    void keep(const bench::FreezeMeter& meter)
-    {
-        freezeMs = std::max(freezeMs, meter.longestMs());
-        cpuMs = std::max(cpuMs, meter.busiestCpuMs());
-    }
-    void report(benchmark::State& state) const
-    {
-        state.counters["longestFreezeMs"] = freezeMs;
-        state.counters["busiestCpuMs"] = cpuMs;
-    }
-};
 
 // The screen a switch starts from, one that reads nothing; the about screen's own is another one.
 AppSection quietScreenBefore(AppSection section)

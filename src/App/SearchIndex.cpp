@@ -14,6 +14,9 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavolin {
 
@@ -185,10 +188,41 @@ struct ItemsWriter {
 
 } // namespace
 
-void SearchIndexBackend::storeWith(const std::function<bool(QIODevice&)>& write)
+void SearchIndexBackend::noteStored(const QByteArray& stamp, QSet<QString> domains)
 {
-    store(write);
+    m_known = KnownText{stamp, std::move(domains)};
+}
+
+bool SearchIndexBackend::storeWith(const std::function<bool(QIODevice&)>& write, const QSet<QString>& written)
+{
+    const bool stored = store(write);
     ++m_writes;
+    if (stored)
+        noteStored(storedStamp(), written);
+    else
+        m_known.reset();
+    return stored;
+}
+
+void SearchIndexBackend::deleteDomain(const QString& domain)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_known && storedStamp() == m_known->stamp) {
+            QSet<QString> others = m_known->domains;
+            others.remove(domain);
+            if (others.isEmpty()) {
+                // Nothing of the domain stored: nothing to write.
+                if (m_known->domains.isEmpty()) return;
+                if (removeStored()) {
+                    ++m_writes;
+                    noteStored(storedStamp(), {});
+                    return;
+                }
+            }
+        }
+    }
+    replaceDomain(domain, QList<SearchItem>());
 }
 
 void SearchIndexBackend::replaceDomain(const QString& domain, const QList<SearchItem>& items)
@@ -203,31 +237,50 @@ void SearchIndexBackend::replaceDomain(const QString& domain, const ItemSource& 
 {
     QMutexLocker locker(&m_lock);
     // Stored already when the text holds the other domains' items, then these in their order.
+    const QByteArray stamp = storedStamp();
     StoredItems stored(openStored());
+    QSet<QString> domains;
     std::optional<StoredItems::Item> old = stored.next();
-    while (old && old->item.domain != domain)
+    while (old && old->item.domain != domain) {
+        domains.insert(old->item.domain);
         old = stored.next();
+    }
     bool same = true;
     items([&](const SearchItem& item) {
         if (!same) return;
         same = old && old->text == itemText(item);
-        if (same) old = stored.next();
+        if (same) {
+            domains.insert(old->item.domain);
+            old = stored.next();
+        }
     });
-    if (same && !old && !stored.failed()) return;
+    if (same && !old && !stored.failed()) {
+        noteStored(stamp, std::move(domains));
+        return;
+    }
     // A text that is not an index keeps nothing of other domains.
     while (stored.next()) { }
     const bool keepOthers = !stored.failed();
-    storeWith([&](QIODevice& out) {
-        ItemsWriter writer{out};
-        if (keepOthers) {
-            StoredItems again(openStored());
-            while (const std::optional<StoredItems::Item> item = again.next()) {
-                if (item->item.domain != domain) writer.add(item->text);
+    QSet<QString> written;
+    storeWith(
+        [&](QIODevice& out) {
+            written.clear();
+            ItemsWriter writer{out};
+            if (keepOthers) {
+                StoredItems again(openStored());
+                while (const std::optional<StoredItems::Item> item = again.next()) {
+                    if (item->item.domain == domain) continue;
+                    writer.add(item->text);
+                    written.insert(item->item.domain);
+                }
             }
-        }
-        items([&](const SearchItem& item) { writer.add(itemText(item)); });
-        return writer.finish();
-    });
+            items([&](const SearchItem& item) {
+                writer.add(itemText(item));
+                written.insert(item.domain);
+            });
+            return writer.finish();
+        },
+        written);
 }
 
 void SearchIndexBackend::update(const QList<SearchItem>& upserts, const QStringList& removed)
@@ -245,36 +298,51 @@ void SearchIndexBackend::update(const QList<SearchItem>& upserts, const QStringL
     }
     // Whether anything changes: an item removed, replaced by another text, or added.
     QSet<QString> present;
+    QSet<QString> domains;
     bool changes = false;
     {
+        const QByteArray stamp = storedStamp();
         StoredItems stored(openStored());
         while (const std::optional<StoredItems::Item> item = stored.next()) {
             const QString& identifier = item->item.identifier;
             const auto text = texts.constFind(identifier);
             if (gone.contains(identifier) || (text != texts.cend() && *text != item->text)) changes = true;
             present.insert(identifier);
+            domains.insert(item->item.domain);
         }
         if (stored.failed()) present.clear();
         changes = changes || stored.failed()
             || std::any_of(order.cbegin(), order.cend(), [&](const QString& id) { return !present.contains(id); });
+        if (!changes) {
+            noteStored(stamp, std::move(domains));
+            return;
+        }
     }
-    if (!changes) return;
-    storeWith([&](QIODevice& out) {
-        ItemsWriter writer{out};
-        if (!present.isEmpty()) {
-            StoredItems stored(openStored());
-            while (const std::optional<StoredItems::Item> item = stored.next()) {
-                const QString& identifier = item->item.identifier;
-                if (gone.contains(identifier)) continue;
-                const auto text = texts.constFind(identifier);
-                writer.add(text != texts.cend() ? QByteArrayView(*text) : item->text);
+    QSet<QString> written;
+    for (const SearchItem& item : upserts) {
+        if (!gone.contains(item.identifier)) written.insert(item.domain);
+    }
+    const QSet<QString> upserted = written;
+    storeWith(
+        [&](QIODevice& out) {
+            written = upserted;
+            ItemsWriter writer{out};
+            if (!present.isEmpty()) {
+                StoredItems stored(openStored());
+                while (const std::optional<StoredItems::Item> item = stored.next()) {
+                    const QString& identifier = item->item.identifier;
+                    if (gone.contains(identifier)) continue;
+                    const auto text = texts.constFind(identifier);
+                    writer.add(text != texts.cend() ? QByteArrayView(*text) : item->text);
+                    if (text == texts.cend()) written.insert(item->item.domain);
+                }
             }
-        }
-        for (const QString& identifier : std::as_const(order)) {
-            if (!present.contains(identifier)) writer.add(texts.value(identifier));
-        }
-        return writer.finish();
-    });
+            for (const QString& identifier : std::as_const(order)) {
+                if (!present.contains(identifier)) writer.add(texts.value(identifier));
+            }
+            return writer.finish();
+        },
+        written);
 }
 
 QList<SearchItem> SearchIndexBackend::items() const
@@ -303,11 +371,26 @@ std::unique_ptr<QIODevice> MemorySearchIndex::openStored() const
     return buffer;
 }
 
-void MemorySearchIndex::store(const std::function<bool(QIODevice&)>& write)
+bool MemorySearchIndex::store(const std::function<bool(QIODevice&)>& write)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (write(buffer)) m_text = buffer.data();
+    if (!write(buffer)) return false;
+    m_text = buffer.data();
+    ++m_version;
+    return true;
+}
+
+bool MemorySearchIndex::removeStored()
+{
+    m_text = QByteArray();
+    ++m_version;
+    return true;
+}
+
+QByteArray MemorySearchIndex::storedStamp() const
+{
+    return QByteArray::number(m_version);
 }
 
 FileSearchIndex::FileSearchIndex(QString path)
@@ -327,14 +410,28 @@ std::unique_ptr<QIODevice> FileSearchIndex::openStored() const
     return file;
 }
 
-void FileSearchIndex::store(const std::function<bool(QIODevice&)>& write)
+bool FileSearchIndex::store(const std::function<bool(QIODevice&)>& write)
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     // The index repeats the books' names and amounts: readable by the user alone.
-    if (!file.open(QIODevice::WriteOnly)) return;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (write(file)) file.commit();
+    return write(file) && file.commit();
+}
+
+bool FileSearchIndex::removeStored()
+{
+    return ::unlink(QFile::encodeName(m_path).constData()) == 0 || errno == ENOENT;
+}
+
+QByteArray FileSearchIndex::storedStamp() const
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(m_path).constData(), &status) != 0) return QByteArray("none");
+    return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino)) + ':'
+        + QByteArray::number(qint64(status.st_size)) + ':' + QByteArray::number(qint64(status.st_mtim.tv_sec))
+        + '.' + QByteArray::number(qint64(status.st_mtim.tv_nsec));
 }
 
 namespace SearchIndex {

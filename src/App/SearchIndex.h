@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,7 +41,10 @@ struct SearchItem {
 class SearchIndexBackend {
 public:
     virtual ~SearchIndexBackend() = default;
-    void deleteDomain(const QString& domain) { replaceDomain(domain, QList<SearchItem>()); }
+    // Removes the domain's items. A stored text that this backend last read whole or wrote, unchanged
+    // since and holding that domain's items alone, goes whole without being read (the lock turned on
+    // empties the index while the window waits).
+    void deleteDomain(const QString& domain);
     // Adds the items.
     void index(const QList<SearchItem>& items) { update(items, {}); }
     // The items of the domain become exactly these, after those of other domains.
@@ -61,26 +65,44 @@ protected:
     // The stored text from its start; none when nothing is stored.
     virtual std::unique_ptr<QIODevice> openStored() const = 0;
     // Puts the text `write` makes in place of the stored one, whole or not at all (nothing changes
-    // when `write` returns false).
-    virtual void store(const std::function<bool(QIODevice&)>& write) = 0;
+    // when `write` returns false); whether it was stored.
+    virtual bool store(const std::function<bool(QIODevice&)>& write) = 0;
+    // Nothing stored any more; false when the text could not be removed.
+    virtual bool removeStored() = 0;
+    // What tells the stored text as it is now from any other, read without reading the text.
+    virtual QByteArray storedStamp() const = 0;
 
 private:
-    void storeWith(const std::function<bool(QIODevice&)>& write);
+    // The stored text of this stamp holds items of these domains alone.
+    void noteStored(const QByteArray& stamp, QSet<QString> domains);
+    // `written`: the domains of the items `write` wrote, read once it has ended.
+    bool storeWith(const std::function<bool(QIODevice&)>& write, const QSet<QString>& written);
 
     mutable QMutex m_lock;
     int m_writes = 0;
+    // The stored text as this backend last read it whole or wrote it; none after a text it could not
+    // read or a write that failed.
+    struct KnownText {
+        QByteArray stamp;
+        QSet<QString> domains;
+    };
+    std::optional<KnownText> m_known;
 };
 
 class MemorySearchIndex final : public SearchIndexBackend {
 protected:
     std::unique_ptr<QIODevice> openStored() const override;
-    void store(const std::function<bool(QIODevice&)>& write) override;
+    bool store(const std::function<bool(QIODevice&)>& write) override;
+    bool removeStored() override;
+    QByteArray storedStamp() const override;
 
 private:
     QByteArray m_text;
+    quint64 m_version = 0;
 };
 
-// A JSON file in the application's folder, written whole (atomically) at each change.
+// A JSON file in the application's folder, written whole (atomically) at each change, removed when
+// the one domain it is known to hold goes.
 class FileSearchIndex final : public SearchIndexBackend {
 public:
     explicit FileSearchIndex(QString path);
@@ -88,7 +110,10 @@ public:
 
 protected:
     std::unique_ptr<QIODevice> openStored() const override;
-    void store(const std::function<bool(QIODevice&)>& write) override;
+    bool store(const std::function<bool(QIODevice&)>& write) override;
+    bool removeStored() override;
+    // The file's device, inode, size and time of change: each write puts a new file in its place.
+    QByteArray storedStamp() const override;
 
 private:
     QString m_path;

@@ -133,8 +133,12 @@ void SearchIndexKeeper::languageChanged()
 
 void SearchIndexKeeper::clear()
 {
-    m_watcher.waitForFinished();
-    m_index.deleteDomain(SearchIndex::domain);
+    {
+        // A pass reading the store is not waited for: it finds itself withdrawn when it comes to write.
+        QMutexLocker locker(m_withdrawal ? &m_withdrawal->lock : nullptr);
+        if (m_withdrawal) m_withdrawal->withdrawn = true;
+        m_index.deleteDomain(SearchIndex::domain);
+    }
     m_replaceAll = true;
     m_readBasis.reset();
 }
@@ -164,10 +168,13 @@ void SearchIndexKeeper::start()
     // The reading is set up here, on the main thread; it runs on the worker with the rest.
     std::function<std::optional<SearchableValues>()> read;
     if (publish) read = m_store.searchableReader();
+    m_withdrawal = std::make_shared<Withdrawal>();
     m_watcher.setFuture(runOnWorker([read = std::move(read), before = std::move(before), index = &m_index,
-                                        publish, language = AppLanguage::current()]() mutable {
+                                        publish, language = AppLanguage::current(),
+                                        withdrawal = m_withdrawal]() mutable {
         const AppLanguage::Override bound(language);
-        std::shared_ptr<Published> published = pass(read, std::move(before), *index, publish);
+        std::shared_ptr<Published> published
+            = pass(read, std::move(before), *index, publish, withdrawal.get());
         FreedMemory::giveBack();
         return published;
     }));
@@ -235,7 +242,7 @@ SearchIndexKeeper::Digest SearchIndexKeeper::digest(const SearchableClient& clie
 
 std::shared_ptr<SearchIndexKeeper::Published> SearchIndexKeeper::pass(
     const std::function<std::optional<SearchableValues>()>& read, std::shared_ptr<const Published> before,
-    SearchIndexBackend& index, bool publish)
+    SearchIndexBackend& index, bool publish, Withdrawal* withdrawal)
 {
     if (!publish) {
         index.deleteDomain(SearchIndex::domain);
@@ -277,6 +284,14 @@ std::shared_ptr<SearchIndexKeeper::Published> SearchIndexKeeper::pass(
         const Digest digest = SearchIndexKeeper::digest(client);
         now.clients.insert(client.id, digest);
         note(before->clients, client.id, digest, [&] { return SearchIndex::clientItem(client); });
+    }
+    // Held until the entries are stored, so that the lock turned on meanwhile either waits for them
+    // and removes them, or finds them not stored.
+    QMutexLocker withdrawing(withdrawal ? &withdrawal->lock : nullptr);
+    if (withdrawal && withdrawal->withdrawn) {
+        auto dropped = std::make_shared<Published>();
+        dropped->unread = true;
+        return dropped;
     }
     if (whole) {
         // What the index held before (another run, another language) is not known, or most of it

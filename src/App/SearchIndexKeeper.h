@@ -7,6 +7,7 @@
 
 #include <QFutureWatcher>
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QTimer>
 #include <QUuid>
@@ -40,7 +41,8 @@ public:
     void refreshIfChanged();
     // Every entry again, in the interface language of now.
     void languageChanged();
-    // Empties the domain before returning (the application lock was turned on).
+    // Empties the domain before returning (the application lock was turned on). A pass under way
+    // stores nothing more: the window waits at most for a write to the index it has begun.
     void clear();
     bool isBusy() const;
 
@@ -67,11 +69,18 @@ public:
     // Beyond so many changed entries a pass writes the domain again from the values read rather than
     // hold the new entries all at once.
     static constexpr qsizetype changedEntriesHeld = 1024;
+    // What keeps a pass under way from publishing once the lock is on: the pass stores its entries
+    // holding `lock`, and none once `withdrawn`.
+    struct Withdrawal {
+        QMutex lock;
+        bool withdrawn = false;
+    };
     // One pass, on any thread: the values read, compared with what was published, and the entries
     // that changed stored in the index in one write. Unpublished (disabled or locked): the domain is
-    // emptied. When the store cannot be read, the index stays as it was.
+    // emptied. When the store cannot be read, or the pass was withdrawn, the index stays as it was.
     static std::shared_ptr<Published> pass(const std::function<std::optional<SearchableValues>()>& read,
-        std::shared_ptr<const Published> before, SearchIndexBackend& index, bool publish);
+        std::shared_ptr<const Published> before, SearchIndexBackend& index, bool publish,
+        Withdrawal* withdrawal = nullptr);
 
 private:
     // What a pass reads the store with and from: a pass is needed when it moved.
@@ -95,6 +104,7 @@ private:
     // Handed to each pass and back, so that the values of the pass before are freed by the worker.
     std::shared_ptr<const Published> m_published = std::make_shared<Published>();
     QFutureWatcher<std::shared_ptr<Published>> m_watcher;
+    std::shared_ptr<Withdrawal> m_withdrawal; // of the last pass started
     QTimer m_pause;
     bool m_again = false;
     bool m_replaceAll = false; // the next pass replaces the domain (another language, a cleared index)

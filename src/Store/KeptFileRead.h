@@ -50,7 +50,9 @@ public:
             m_job->setFuture(runOnWorker(m_sources.readFile));
             return nullptr;
         }
-        take(m_sources.readContext(), now);
+        Value read = m_sources.readContext();
+        // Reading may have loaded what it read, which moves its revisions: the stamp kept is the one after.
+        take(std::move(read), m_sources.stamp());
         return &*m_value;
     }
     // The value handed out last, while a newer one may be on its way; none before the first.

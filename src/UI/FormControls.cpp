@@ -3,6 +3,7 @@
 #include "UI/Drawing.h"
 #include "UI/Fonts.h"
 #include "UI/Palette.h"
+#include "UI/SoftShadow.h"
 #include "UI/SpringValue.h"
 #include "UI/SymbolIcon.h"
 #include "UI/WindowProbe.h"
@@ -29,10 +30,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // From a picture kept per look, as the cards: a form of boxes strokes no rounded border at each
+        // paint.
         QPainter painter(this);
         const bool dark = isDarkAppearance(this);
-        paintSurface(painter, rect(), 11, dark ? QColor(255, 255, 255, 15) : QColor(Qt::white),
-            withOpacity(Palette::primary(dark), 0.10 / 0.85));
+        SurfaceLook look;
+        look.radius = 11;
+        look.fill = dark ? QColor(255, 255, 255, 15) : QColor(Qt::white);
+        look.border = withOpacity(Palette::primary(dark), 0.10 / 0.85);
+        look.borderWidth = 1;
+        paintSurfaceLook(painter, rect(), look);
     }
 };
 

@@ -154,6 +154,15 @@ void paintNine(QPainter& painter, const QRectF& shape, const SurfaceLook& look)
         paintFrame(painter, target, picture);
         return;
     }
+    // A surface without a shadow is its fill in the middle (the border lies within the corners):
+    // filled, not stretched from the picture.
+    const QRect middle = target.adjusted(picture.corner, picture.corner, -picture.corner, -picture.corner);
+    if (look.shadow.alpha() == 0 && look.fill.alpha() > 0 && picture.corner >= std::ceil(look.borderWidth)
+        && !middle.isEmpty()) {
+        paintFrame(painter, target, picture);
+        painter.fillRect(middle, look.fill);
+        return;
+    }
     const QMargins corners(picture.corner, picture.corner, picture.corner, picture.corner);
     qDrawBorderPixmap(&painter, target, corners, picture.pixmap);
 }
@@ -325,6 +334,9 @@ bool CastShadow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
+    // Shown or hidden while its parent is not on screen: the area it will cover changes too.
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
         refresh();
         break;
     default:

@@ -1,5 +1,6 @@
 // What the bank screen keeps between redraws: the movements' order, merged rather than sorted again
-// when movements come, and the match suggestions, gathered again only when what they read changed.
+// when movements come, and the match suggestions, gathered again only when what they read changed
+// (on a store file, the receipts and expenses read by a worker).
 #include "../Documents/EngineFixture.h"
 #include "Accounting/Bank/BankMovementListing.h"
 #include "Accounting/Bank/BankSettlement.h"
@@ -9,6 +10,7 @@
 #include "Model/Expense.h"
 #include "TestSupport.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -173,14 +175,19 @@ protected:
             account, ::day(dayOfMonth), QString::fromLatin1(label), cents, fingerprint(++m_fingerprints));
     }
 
-    // Every listed movement's suggestion against the one computed from inputs gathered now.
+    BankSuggestions& suggestions() { return BankSuggestions::of(*context); }
+
+    // Every listed movement's suggestion against the one computed from inputs gathered now. On a store
+    // file, fetching the entities reads their classes, which moves their revisions: the suggestions are
+    // asked once the read this starts is in.
     void expectFreshSuggestions()
     {
         const BankMatcher::Inputs inputs = BankMatcher::gather(
             ListedDocumentReader::of(*context).read(), context->fetch<Payment>(), context->fetch<Expense>());
+        suggestions().wait();
         for (const ListedMovement* listed : ListedMovementReader::of(*context).read()) {
             SCOPED_TRACE(listed->label.toStdString());
-            EXPECT_EQ(BankSuggestions::of(*context).suggestion(*listed),
+            EXPECT_EQ(suggestions().suggestion(*listed),
                 BankMatcher::suggestion(listed->amountCents, listed->date, listed->label, inputs));
         }
     }
@@ -188,7 +195,7 @@ protected:
     MatchSuggestion suggestionOf(const BankTransaction& transaction)
     {
         for (const ListedMovement* listed : ListedMovementReader::of(*context).read())
-            if (listed->transaction == &transaction) return BankSuggestions::of(*context).suggestion(*listed);
+            if (listed->transaction == &transaction) return suggestions().suggestion(*listed);
         ADD_FAILURE() << "not listed";
         return {};
     }
@@ -252,4 +259,138 @@ TEST_F(BankSuggestionsTest, SuggestionsFollowLinksDeletionsAndImports)
         }
         expectFreshSuggestions();
     }
+}
+
+// On a store file the receipts and expenses are read by a worker, the ties to movements and the open
+// invoices taken as the context holds them.
+namespace {
+
+class StoredBankSuggestions : public BankSuggestionsTest {
+protected:
+    void SetUp() override
+    {
+        auto opened = StoreContext::open(folder.filePath(QStringLiteral("Zurevi.store")));
+        ASSERT_TRUE(opened);
+        context = std::move(*opened);
+        BankSuggestionsTest::SetUp();
+        telephone = madeExpense("Orange SA", 4299, 20);
+        telephone->setIsUnpaid(true);
+        telephone->setDueDate(::day(31));
+        // A bill and the reverse entry that cancels it: neither is a bill to pay any more.
+        for (const qint64 cents : {8000, -8000}) {
+            Expense* piece = madeExpense("EDF", cents, 5);
+            piece->setReference(QStringLiteral("F-77"));
+            piece->setIsUnpaid(true);
+        }
+        invoice = issued(DocumentKind::invoice, ::day(1), 50000); // 600,00 € with VAT
+        settlement = movement("VIR SOCIETE MARTIN", 60000, 20);
+        billDebit = movement("PRLV ORANGE", -4299, 28);
+        cancelledDebit = movement("PRLV EDF", -8000, 6);
+        ASSERT_TRUE(context->save());
+    }
+
+    // The store closes before its folder goes.
+    void TearDown() override { context.reset(); }
+
+    Expense* madeExpense(const char* supplier, qint64 cents, int dayOfMonth)
+    {
+        Expense* made = context->create<Expense>(::day(dayOfMonth), cents);
+        made->setSupplier(QString::fromUtf8(supplier));
+        return made;
+    }
+
+    QTemporaryDir folder;
+    Expense* telephone = nullptr;
+    Document* invoice = nullptr;
+    BankTransaction* settlement = nullptr;
+    BankTransaction* billDebit = nullptr;
+    BankTransaction* cancelledDebit = nullptr;
+    Payment* later = nullptr;
+};
+
+} // namespace
+
+// Each change below is made, the second credit's suggestion asked at once (as the row's next paint
+// asks it) and then once the reads are in, where it must be the one the entities give.
+TEST_F(StoredBankSuggestions, SuggestionsReadFromTheFileFollowTheContext)
+{
+    using Kind = MatchSuggestion::Kind;
+    const auto toReceipt
+        = [](const Payment* payment) { return MatchSuggestion::of(Kind::receipt, payment->id()); };
+    const MatchSuggestion none;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool reads; // whether a worker reads after the change
+        std::function<MatchSuggestion()> meanwhile; // the second credit's while it does
+        std::function<MatchSuggestion()> after;
+    } steps[] = {
+        // Nothing is suggested before the first read is in.
+        {"the first read", [] {}, true, [&] { return none; }, [&] { return toReceipt(receipt); }},
+        {"the receipt linked to the first credit",
+            [&] { ASSERT_TRUE(BankSettlement::linkReceipt(*receipt, *first, *context)); }, false, {},
+            [&] { return none; }},
+        // Meanwhile the receipts read before are those suggested, the tie made since included.
+        {"a receipt saved that the second credit fits",
+            [&] {
+                later = context->create<Payment>(::day(12), 12000);
+                later->setLabel(QStringLiteral("Solde Martin"));
+                ASSERT_TRUE(context->save());
+            },
+            true, [&] { return none; }, [&] { return toReceipt(later); }},
+        // The read started by the save ends after the change: what it read is left, and the
+        // suggestions follow the change not saved yet, from the entities.
+        {"the receipt changed while a worker reads it",
+            [&] {
+                later->setLabel(QStringLiteral("Solde Martin SARL"));
+                ASSERT_TRUE(context->save());
+                suggestionOf(*second);
+                ASSERT_TRUE(suggestions().reading());
+                later->setAmountCents(12500);
+            },
+            true, [&] { return none; }, [&] { return none; }},
+        {"the change rolled back", [&] { context->rollback(); }, true, [&] { return none; },
+            [&] { return toReceipt(later); }},
+        // As near as the later one, the receipt listed first is suggested again.
+        {"the receipt unlinked from the first credit",
+            [&] { ASSERT_TRUE(BankSettlement::unlink(*first, *context)); }, false, {},
+            [&] { return toReceipt(receipt); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        QSignalSpy changed(&suggestions(), &BankSuggestions::changed);
+        step.change();
+        const MatchSuggestion now = suggestionOf(*second);
+        EXPECT_EQ(suggestions().reading(), step.reads);
+        EXPECT_EQ(now, step.meanwhile ? step.meanwhile() : step.after());
+        suggestions().wait();
+        EXPECT_FALSE(suggestions().reading());
+        if (step.reads) {
+            EXPECT_GE(changed.count(), 1);
+        }
+        EXPECT_EQ(suggestionOf(*second), step.after());
+        expectFreshSuggestions();
+    }
+}
+
+// What the rows show of the pieces suggested, read from the file: a receipt's label, an expense's
+// supplier and whether it is a bill to pay, the invoice left to pay, and no bill a reverse entry cancels.
+TEST_F(StoredBankSuggestions, TheFileGivesWhatTheRowsShowOfEachPiece)
+{
+    suggestions().wait();
+    using Kind = MatchSuggestion::Kind;
+    EXPECT_EQ(suggestionOf(*first), MatchSuggestion::of(Kind::receipt, receipt->id()));
+    EXPECT_EQ(suggestions().receipt(receipt->id())->name, QStringLiteral("Acompte Martin"));
+    EXPECT_EQ(suggestionOf(*debit), MatchSuggestion::of(Kind::expense, expense->id()));
+    EXPECT_EQ(suggestions().expense(expense->id())->name, QStringLiteral("Papeterie Dupont"));
+    EXPECT_FALSE(suggestions().expense(expense->id())->isUnpaid);
+    EXPECT_EQ(suggestionOf(*billDebit), MatchSuggestion::of(Kind::expense, telephone->id()));
+    EXPECT_TRUE(suggestions().expense(telephone->id())->isUnpaid);
+    EXPECT_EQ(suggestionOf(*settlement), MatchSuggestion::of(Kind::invoice, invoice->id()));
+    ASSERT_TRUE(suggestions().openInvoice(invoice->id()));
+    EXPECT_EQ(suggestions().openInvoice(invoice->id())->remainingCents, 60000);
+    EXPECT_EQ(suggestionOf(*cancelledDebit), MatchSuggestion{});
+    EXPECT_FALSE(suggestions().receipt(expense->id()));
+    EXPECT_FALSE(suggestions().expense(receipt->id()));
+    expectFreshSuggestions();
 }

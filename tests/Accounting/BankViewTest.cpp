@@ -8,6 +8,7 @@
 #include "Accounting/Bank/views/BankColumnMappingSheet.h"
 #include "Accounting/Bank/views/BankMovementList.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
 #include "Model/Expense.h"
@@ -26,6 +27,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <memory>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -416,4 +420,67 @@ TEST_F(BankScreenOnAStoreFile, TheContextTakesInAnImportWhoseScreenClosed)
     EXPECT_EQ(queryRaw(path, "SELECT count(*) FROM BankTransaction"), u"8");
     BankView next(context, defaults);
     EXPECT_EQ(next.visibleMovements().size(), 8);
+}
+
+namespace {
+
+// Counts the paints of a widget from the moment it is started.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && count >= 0) ++count;
+        return false;
+    }
+    int count = -1;
+};
+
+} // namespace
+
+// On a store file the suggestions are read by a worker once the rows are shown: the rows show
+// without them meanwhile, and are painted again with them once they are in.
+TEST_F(BankScreenOnAStoreFile, TheRowsArePaintedAgainWithTheirSuggestionsOnceTheyAreRead)
+{
+    StoreContext& context = *store;
+    const Calendar calendar = Calendar::current();
+    Expense* bill = context.create<Expense>(calendar.startOfDay(QDate(2025, 3, 20)), 4299);
+    bill->setSupplier(QStringLiteral("Orange SA"));
+    bill->setIsUnpaid(true);
+    bill->setDueDate(calendar.startOfDay(QDate(2025, 3, 31)));
+    ASSERT_TRUE(context.save());
+    // Imported before it shows, so that no row asks for its suggestion yet.
+    auto* view = new BankView(context, defaults);
+    view->runSheet = [](QDialog&) {};
+    view->importStatement(fixturePath(QStringLiteral("releve-latin1.csv")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->importing(); }, 10000));
+    BankSuggestions& suggestions = BankSuggestions::of(context);
+    PaintCount paintsSinceRead(view->list()->viewport());
+    QObject::connect(&suggestions, &BankSuggestions::changed, view, [&] { paintsSinceRead.count = 0; });
+    // The workers are kept busy while the screen shows its rows: the suggestions are still coming.
+    const auto busy = std::make_shared<std::atomic_bool>(true);
+    for (int thread = 0; thread < workerPool()->maxThreadCount(); ++thread)
+        startOnWorker([busy] {
+            for (int waited = 0; *busy && waited < 5000; ++waited)
+                QThread::msleep(1);
+        });
+    ShellLikeWindow shell{QSize(1100, 760)};
+    shell.place(view);
+    QApplication::processEvents();
+    BankMovementList& list = *view->list();
+    const auto orange = [&] {
+        for (int row = 0; row < list.rows().rowCount(); ++row)
+            if (list.rows().movement(row)->label.startsWith(u"PRLV SEPA ORANGE"))
+                return list.delegate().content(list.rows().index(row));
+        ADD_FAILURE() << "no row for the bill";
+        return BankRowContent{};
+    };
+    EXPECT_TRUE(suggestions.reading());
+    EXPECT_TRUE(orange().suggestionTitle.isEmpty());
+    EXPECT_TRUE(orange().status.isEmpty());
+    shell.window.grab().save(galleryPath(QStringLiteral("bank-suggestions-coming.png")));
+    *busy = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paintsSinceRead.count > 0 && !suggestions.reading(); }, 10000));
+    EXPECT_EQ(orange().suggestionTitle, QStringLiteral("Payer"));
+    EXPECT_EQ(orange().status, QStringLiteral("Correspond à la dépense « Orange SA »"));
+    shell.window.grab().save(galleryPath(QStringLiteral("bank-suggestions.png")));
 }

@@ -124,7 +124,61 @@ TEST(SearchIndexFile, ChangesKeepOtherDomainsAndTheOrder)
     EXPECT_EQ(index.items(), QList<SearchItem>{other});
     index.deleteDomain(other.domain);
     EXPECT_TRUE(index.items().isEmpty());
+    EXPECT_FALSE(QFile::exists(file.path())) << "the last domain goes with the file";
+    index.index({other});
+    index.update({}, {other.identifier});
     EXPECT_EQ(file.text(), QByteArray("[]"));
+}
+
+// Removing a domain that the file holds alone, as this index last read or wrote it, removes the file
+// (the window waits for it when the lock is turned on); a file it does not know so, or that another
+// wrote since, is read and keeps the other domains' items.
+TEST(SearchIndexFile, ADomainHeldAloneGoesWithItsFileUnlessAnotherDomainMayBeThere)
+{
+    const SearchItem other = item(QStringLiteral("other:1"), QStringLiteral("Autre"), QStringLiteral("other.domain"));
+    const QList<SearchItem> ours = unusualItems(40);
+    enum class Before { writtenHere, readHere, writtenElsewhere, changedElsewhere, othersKnown };
+    const struct {
+        Before before;
+        bool othersThere;
+    } cases[] = {{Before::writtenHere, false}, {Before::readHere, false}, {Before::writtenElsewhere, true},
+        {Before::changedElsewhere, true}, {Before::othersKnown, true}, {Before::writtenElsewhere, false}};
+    for (const auto& [before, othersThere] : cases) {
+        SCOPED_TRACE(int(before));
+        SCOPED_TRACE(othersThere);
+        IndexFile file;
+        FileSearchIndex index(file.path());
+        switch (before) {
+        case Before::writtenHere: index.replaceDomain(SearchIndex::domain, ours); break;
+        case Before::readHere:
+            file.write(jsonDocumentText(ours));
+            index.replaceDomain(SearchIndex::domain, ours);
+            ASSERT_EQ(index.writes(), 0);
+            break;
+        case Before::writtenElsewhere:
+            file.write(jsonDocumentText(othersThere ? QList<SearchItem>{other} + ours : ours));
+            break;
+        case Before::changedElsewhere:
+            index.replaceDomain(SearchIndex::domain, ours);
+            // Another program (an earlier version, say) adds its own domain's item.
+            FileSearchIndex(file.path()).index({other});
+            break;
+        case Before::othersKnown: index.replaceDomain(SearchIndex::domain, QList<SearchItem>{other} + ours); break;
+        }
+        const int writes = index.writes();
+        index.deleteDomain(SearchIndex::domain);
+        EXPECT_EQ(index.writes(), writes + 1);
+        const QList<SearchItem> left = othersThere ? QList<SearchItem>{other} : QList<SearchItem>();
+        EXPECT_EQ(index.items(), left);
+        // What another reader finds: the desktop's search, the program's next start.
+        EXPECT_EQ(FileSearchIndex(file.path()).items(), left);
+        EXPECT_EQ(QFile::exists(file.path()), othersThere || before == Before::writtenElsewhere);
+        index.deleteDomain(SearchIndex::domain);
+        EXPECT_EQ(index.writes(), writes + 1) << "nothing of the domain left: nothing written";
+        // Once removed, the domain comes back whole.
+        index.replaceDomain(SearchIndex::domain, ours);
+        EXPECT_EQ(index.items(), left + ours);
+    }
 }
 
 // A text that is not an index holds nothing, as QJsonDocument read it: a change writes the new items

@@ -13,9 +13,13 @@
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 
+#include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace tavolin;
 
@@ -106,6 +110,36 @@ bool settle(const SearchIndexKeeper& keeper)
 {
     return tavolin::testing::waitUntil([&] { return !keeper.isBusy(); }, 5000);
 }
+
+// A store whose reading for the index waits until it is let through, as the reading of a large store
+// takes its time.
+class HeldStore final : public ShellStore {
+public:
+    CompanyProfile company() override { return {}; }
+    void setCompany(const CompanyProfile&) override { }
+    std::expected<void, QString> save() override { return {}; }
+    bool hasUnsavedChanges() override { return false; }
+    int documentCount() override { return 0; }
+    bool otherCompanyIsComplete() override { return false; }
+    QList<SearchableDocument> searchableDocuments() override { return {}; }
+    QList<SearchableClient> searchableClients() override { return clients; }
+    std::optional<DocumentKind> documentKind(const QUuid&) override { return std::nullopt; }
+    std::optional<QString> clientName(const QUuid&) override { return std::nullopt; }
+    std::function<std::optional<SearchableValues>()> searchableReader() override
+    {
+        return [this, values = SearchableValues{{}, clients}] {
+            reading.release();
+            through.acquire();
+            readEnded = true;
+            return std::optional(values);
+        };
+    }
+
+    QList<SearchableClient> clients;
+    QSemaphore reading;
+    QSemaphore through;
+    std::atomic<bool> readEnded = false;
+};
 
 } // namespace
 
@@ -307,4 +341,97 @@ TEST(SearchIndexKeeper, AReturnToTheWindowReadsTheStoreOnlyWhenItMayHaveChanged)
     ASSERT_TRUE(settle(keeper));
     EXPECT_EQ(passes.count(), 5);
     EXPECT_TRUE(descriptionOf(index, client).endsWith(u"contact@dupuis.fr"));
+}
+
+// The lock turned on leaves nothing of the index on disk by the time the window has it again, with no
+// work left to a worker: a program stopped right after finds, at its next start, the index empty
+// while the lock stays on, and filled again once it is off.
+TEST(SearchIndexKeeper, TheLockLeavesNothingOfTheIndexOnDiskEvenWhenTheProgramStopsAtOnce)
+{
+    StoreOnDisk disk;
+    const QString path = disk.folder.filePath(QStringLiteral("Index/recherche.json"));
+    MemoryDefaults defaults;
+    bool locked = false;
+    {
+        StoreShellStore store(*StoreContext::open(disk.path()));
+        FileSearchIndex index(path);
+        SearchIndexKeeper keeper(store, index, defaults, [&] { return locked; });
+        keeper.refreshIfChanged();
+        ASSERT_TRUE(settle(keeper));
+        ASSERT_EQ(FileSearchIndex(path).items().size(), 4);
+
+        locked = true;
+        keeper.clear();
+        EXPECT_FALSE(keeper.isBusy()) << "nothing left to do after the window's step";
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(FileSearchIndex(path).items().isEmpty());
+        // Stopped here: nothing more runs.
+    }
+    EXPECT_FALSE(QFile::exists(path));
+
+    StoreShellStore store(*StoreContext::open(disk.path()));
+    FileSearchIndex index(path);
+    SearchIndexKeeper keeper(store, index, defaults, [&] { return locked; });
+    keeper.refreshIfChanged();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_TRUE(FileSearchIndex(path).items().isEmpty());
+    locked = false;
+    keeper.refresh();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(FileSearchIndex(path).items().size(), 4);
+    // Turned on again: the file the keeper wrote goes at once.
+    locked = true;
+    keeper.clear();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// The lock turned on while a pass reads the store does not wait for the reading: the index is emptied at
+// once, and the pass, once it has read, stores nothing.
+TEST(SearchIndexKeeper, TheLockTurnedOnDuringAPassEmptiesTheIndexWithoutWaitingAndThePassStoresNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Index/recherche.json"));
+    HeldStore store;
+    for (const QString& name : {QStringLiteral("Atelier Dupuis"), QStringLiteral("Boulangerie Roux")})
+        store.clients.append({QUuid::createUuid(), name, QStringLiteral("Lyon"), QString(), false});
+    FileSearchIndex index(path);
+    MemoryDefaults defaults;
+    bool locked = false;
+    SearchIndexKeeper keeper(store, index, defaults, [&] { return locked; });
+    store.through.release();
+    keeper.refresh();
+    ASSERT_TRUE(settle(keeper));
+    ASSERT_EQ(FileSearchIndex(path).items().size(), 2);
+
+    store.clients.append({QUuid::createUuid(), QStringLiteral("Cave Martin"), QString(), QString(), false});
+    store.readEnded = false;
+    keeper.refresh();
+    store.reading.acquire();
+    locked = true;
+    // Lets the reading through should the window wait for it after all.
+    std::atomic<bool> cleared = false;
+    std::thread release([&] {
+        for (int turn = 0; turn < 200 && !cleared; ++turn)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        if (!cleared) store.through.release();
+    });
+    keeper.clear();
+    cleared = true;
+    release.join();
+    EXPECT_FALSE(store.readEnded) << "the window waited for the store's reading";
+    EXPECT_FALSE(QFile::exists(path));
+
+    store.through.release();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_TRUE(store.readEnded);
+    EXPECT_TRUE(FileSearchIndex(path).items().isEmpty())
+        << "the pass that read before the lock stored its entries";
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Off again: the index is filled with what the store holds now.
+    locked = false;
+    store.through.release();
+    keeper.refreshIfChanged();
+    ASSERT_TRUE(settle(keeper));
+    EXPECT_EQ(FileSearchIndex(path).items().size(), 3);
 }

@@ -36,6 +36,14 @@ TEST(TransferFolder, SendingFilesArePrivateAndEachSendingHasItsOwnFolder)
     ASSERT_TRUE(file);
     EXPECT_EQ(otherBits(*file), QFileDevice::Permissions());
     EXPECT_TRUE(QFileInfo(*file).permissions().testFlag(QFileDevice::ReadOwner));
+    // Written again under the same name, the file is replaced whole and nothing of the writing stays.
+    ASSERT_TRUE(TransferFolder::writeFile(*first, QStringLiteral("F-2026-0001.pdf"), "%PDF-2.0 again"));
+    EXPECT_EQ(
+        QDir(*first).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("F-2026-0001.pdf")});
+    QFile written(*file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("%PDF-2.0 again"));
+    EXPECT_EQ(otherBits(*file), QFileDevice::Permissions());
 
     for (const char* name : {"../evil.pdf", "sub/x.pdf", "", "..", "/etc/x.pdf"})
         EXPECT_EQ(TransferFolder::writeFile(*first, QString::fromUtf8(name), "x").error(),

@@ -6,6 +6,7 @@
 #include "Parties/views/CityFieldBox.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ClientPhotoCard.h"
+#include "Settling.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavolin;
+using tavolin::testing::HeldWorkers;
 
 namespace {
 QString screenshotFolder()
@@ -268,7 +270,8 @@ TEST_F(ClientsScreen, SearchesThatNarrowAndWidenKeepTheRightClients)
     EXPECT_EQ(names(), (QStringList{"Atelier Dupont", "Dubois Frères", "Durand SARL"}));
 
     view.setSearch("dup");
-    Client* martin = context->fetch<Client>([](const Client& c) { return c.name() == u"Boulangerie Martin"; }).first();
+    Client* martin
+        = context->fetch<Client>([](const Client& c) { return c.name() == u"Boulangerie Martin"; }).first();
     martin->setEmail(QStringLiteral("martin@dupain.example"));
     view.setSearch("dupa");
     EXPECT_EQ(names(), QStringList{"Boulangerie Martin"});
@@ -296,6 +299,9 @@ TEST(ClientsScreenOnAFile, TheClientsComeFromAWorkerAndAClientMadeMeanwhileStays
     for (const bool makeOneMeanwhile : {false, true}) {
         SCOPED_TRACE(makeOneMeanwhile ? "a client made meanwhile" : "nothing meanwhile");
         auto context = *StoreContext::open(path);
+        // The workers held until the client is made, so that the read cannot be in before the screen
+        // looks: a read of three clients can beat the window's thread on a busy machine.
+        HeldWorkers held;
         ClientsView view(*context);
         view.resize(900, 700);
         view.show();
@@ -310,6 +316,7 @@ TEST(ClientsScreenOnAFile, TheClientsComeFromAWorkerAndAClientMadeMeanwhileStays
             };
             view.createClient();
         }
+        held.release();
         const int expected = makeOneMeanwhile ? 4 : 3;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view.reading() && view.rowCount() == expected; }));
         QTest::qWait(50); // a late answer of the worker changes nothing

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,7 +135,7 @@ TEST_F(CompanyScreen, TheVATRowsFollowTheFranchiseAndKeepTheirValues)
     ShellLikeWindow window(QSize(1100, 800));
     auto* view = new CompanySettingsView(*context);
     window.place(view);
-    settle();
+    tavolin::testing::settleWhole(*view);
     CompanyForm* form = view->form();
     EXPECT_TRUE(shown(form->findChild<QWidget*>(QStringLiteral("company-caption2027"))));
     type(form->control(QStringLiteral("vatMention")), QStringLiteral(" "));
@@ -256,54 +257,48 @@ TEST(CompanyScreenOnDisk, LeavingSavesAndAFailedSaveIsShownWithTheInputKept)
     EXPECT_TRUE(failureShown);
 }
 
-// The accounting card opens the chart of accounts over the window; once it is closed, saved, the
-// card counts the replacement.
-namespace {
-// The cards' places and the column's height as the first paint of the screen finds them.
-struct FirstFrame : QObject {
-    FirstFrame() { qApp->installEventFilter(this); }
-    ~FirstFrame() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint || !watched->isWidgetType() || geometries) return false;
-        for (QWidget* up = static_cast<QWidget*>(watched); up; up = up->parentWidget())
-            if (auto* view = qobject_cast<CompanySettingsView*>(up)) geometries = of(*view);
-        return false;
-    }
-    static QList<QRect> of(const CompanySettingsView& view)
-    {
-        QList<QRect> places{view.scrollArea()->widget()->rect()};
-        if (view.form())
-            for (const CompanyFormCard* card : view.form()->cards())
-                places.append(card->geometry());
-        return places;
-    }
-    std::optional<QList<QRect>> geometries;
-};
-} // namespace
-
-// A screen put in a window already on screen (as the sections are) paints its cards where they stay,
-// never first squeezed into the window's height.
-TEST_F(CompanyScreen, TheFirstFrameIsAlreadyLaidOut)
+// A screen put in a window already on screen (as the sections are) paints its cards where they stay:
+// the first frame fills the window's height, the cards below come a moment later under them, and no
+// frame ever shows a card squeezed or moved. The pictures in between are kept.
+TEST_F(CompanyScreen, EveryFrameShowsItsCardsWhereTheyStay)
 {
+    // A company that charges VAT: every card shows, with the rows of the VAT.
     setLegalForm(*company, LegalForm::sasu);
+    company->setVatFranchise(false);
     ASSERT_TRUE(context->save());
-    ShellLikeWindow window(QSize(1100, 800));
-    auto* before = new QLabel(QStringLiteral("Tableau de bord"));
-    window.place(before);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.window));
-    settle();
-    // As the window changes section: the screen before goes, which asks for a repaint at once.
-    FirstFrame first;
-    before->hide();
-    before->deleteLater();
-    auto* view = new CompanySettingsView(*context);
-    window.place(view);
-    settle();
-    ASSERT_TRUE(first.geometries);
-    const QList<QRect> settled = FirstFrame::of(*view);
-    EXPECT_GT(settled.first().height(), view->scrollArea()->viewport()->height());
-    EXPECT_EQ(*first.geometries, settled);
+    // Narrow and wide, after another screen or as the window comes up; the tall window's first
+    // screenful takes more cards than the form built at once.
+    const struct {
+        QSize size;
+        bool afterAnotherScreen;
+    } cases[] = {{{820, 800}, true}, {{1400, 800}, true}, {{820, 1300}, true}, {{820, 900}, false}};
+    for (const auto& [size, afterAnotherScreen] : cases) {
+        const int width = size.width();
+        const QString name = QStringLiteral("%1x%2").arg(width).arg(size.height());
+        ShellLikeWindow window(size);
+        if (afterAnotherScreen) {
+            ASSERT_NO_FATAL_FAILURE(tavolin::testing::showAScreenThatGoes(window));
+        }
+        auto* view = new CompanySettingsView(*context);
+        tavolin::testing::CardFrames frames(*view);
+        window.place(view);
+        tavolin::testing::keepPicturesAsCardsCome(
+            window.window, *view, frames, QStringLiteral("settings-company-opening-") + name);
+        tavolin::testing::settleWhole(*view);
+        view->scrollArea()->widget()->grab().save(
+            tavolin::testing::galleryPath(QStringLiteral("settings-company-opening-%1-whole.png").arg(name)));
+        EXPECT_GT(frames.frames.size(), 1) << "the cards below the first screenful came with it";
+        EXPECT_EQ(tavolin::testing::cardPlaces(*view).size(), 8); // with the missing line and the brands
+        frames.expectEveryFrameInPlace();
+
+        // The same screen with every card built before it shows, as a request for a field builds it.
+        ShellLikeWindow other(size);
+        auto* whole = new CompanySettingsView(*context);
+        whole->form()->buildAllCards();
+        other.place(whole);
+        tavolin::testing::settleWhole(*whole);
+        EXPECT_EQ(tavolin::testing::cardPlacesInOrder(*whole), tavolin::testing::cardPlacesInOrder(*view));
+    }
 }
 
 TEST_F(CompanyScreen, TheAccountingCardOpensTheChartOfAccounts)
@@ -313,7 +308,7 @@ TEST_F(CompanyScreen, TheAccountingCardOpensTheChartOfAccounts)
     ShellLikeWindow window(QSize(1100, 800));
     auto* view = new CompanySettingsView(*context);
     window.place(view);
-    settle();
+    tavolin::testing::settleWhole(*view);
     CompanyForm* form = view->form();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("company-replacedAccounts")), nullptr);
@@ -366,7 +361,7 @@ TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)
             ShellLikeWindow window(QSize(width, 900));
             auto* view = new CompanySettingsView(*context);
             window.place(view);
-            settle();
+            tavolin::testing::settleWhole(*view);
             CompanyForm* form = view->form();
             ASSERT_NE(form, nullptr);
             // Nothing is cut: the form is no wider than the screen.
@@ -399,9 +394,122 @@ TEST_F(CompanyScreen, GalleryOfAMicroEntrepreneurWithItsContributionRows)
         ShellLikeWindow window(QSize(width, 900));
         auto* view = new CompanySettingsView(*context);
         window.place(view);
-        settle();
+        tavolin::testing::settleWhole(*view);
         ASSERT_NE(view->form(), nullptr);
         view->form()->grab().save(
             tavolin::testing::galleryPath(QStringLiteral("settings-company-micro-%1.png").arg(width)));
     }
+}
+
+// The screen as it opens: the first screenful painted, the cards below not built yet.
+namespace {
+CompanySettingsView* openedWithCardsWaiting(ShellLikeWindow& window, StoreContext& context)
+{
+    auto* view = new CompanySettingsView(context);
+    window.place(view);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window.window));
+    // Shown and painted, not one turn further.
+    for (int turn = 0; turn < 20 && !view->isVisible(); ++turn)
+        QApplication::processEvents();
+    view->repaint();
+    EXPECT_TRUE(view->cardsWaiting());
+    EXPECT_FALSE(view->form()->findChild<QWidget*>(QStringLiteral("company-country")));
+    return view;
+}
+} // namespace
+
+// A message that leads to a field of a card not built yet (the address, the IBAN, the VAT number)
+// finds it there, in its place and focused, without waiting for the cards to come.
+TEST_F(CompanyScreen, AFieldAskedForBeforeItsCardIsBuiltIsThereInItsPlaceAndFocused)
+{
+    company->setVatFranchise(false);
+    ASSERT_TRUE(context->save());
+    const std::pair<CompanyField, const char*> requests[] = {{CompanyField::address, "addressLine1"},
+        {CompanyField::iban, "iban"}, {CompanyField::vatNumber, "vatNumber"}, {CompanyField::email, "email"}};
+    for (const auto& [field, control] : requests) {
+        ShellLikeWindow window(QSize(1100, 800));
+        CompanySettingsView* view = openedWithCardsWaiting(window, *context);
+        tavolin::testing::CardFrames frames(*view);
+        EXPECT_TRUE(view->focusField(field)) << control;
+        auto* target = view->form()->findChild<QWidget*>(QStringLiteral("company-") + QLatin1String(control));
+        ASSERT_NE(target, nullptr) << control;
+        EXPECT_EQ(QApplication::focusWidget(), target) << control;
+        settle();
+        // Scrolled into view, and every frame painted meanwhile showed the cards in their places.
+        const QRect shown(target->mapTo(view->scrollArea()->viewport(), QPoint()), target->size());
+        EXPECT_TRUE(view->scrollArea()->viewport()->rect().contains(shown)) << control;
+        tavolin::testing::settleWhole(*view);
+        frames.expectEveryFrameInPlace();
+    }
+}
+
+// What changes in the company while the cards below wait is what they show once built: a value set
+// elsewhere, a name typed into the identity card, a new legal form.
+TEST_F(CompanyScreen, ACardBuiltLaterShowsTheCompanyAsItIsThen)
+{
+    ShellLikeWindow window(QSize(1100, 800));
+    CompanySettingsView* view = openedWithCardsWaiting(window, *context);
+    CompanyForm* form = view->form();
+    company->setCountry(QStringLiteral("Belgique"));
+    auto* name = qobject_cast<QLineEdit*>(form->findChild<QWidget*>(QStringLiteral("company-name")));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Marie Durand"));
+    ASSERT_TRUE(view->cardsWaiting());
+    // The field being typed in keeps the focus while the cards come.
+    while (view->cardsWaiting() && form->waitingCards() > 2)
+        QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(company->name(), QStringLiteral("Marie Durand"));
+    // The legal form changed, as its confirmation changes it, before the last cards are built.
+    setLegalForm(*company, LegalForm::sasu);
+    form->edited();
+    ASSERT_TRUE(view->cardsWaiting());
+
+    tavolin::testing::settleWhole(*view);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form->control(QStringLiteral("country")))->text(),
+        QStringLiteral("Belgique"));
+    EXPECT_EQ(form->card(QStringLiteral("activity"))->sectionTitle()->titleLabel()->text(),
+        QStringLiteral("Activité et TVA"));
+    EXPECT_TRUE(shown(form->card(QStringLiteral("accounting"))));
+    EXPECT_TRUE(shown(form->findChild<QWidget*>(QStringLiteral("fiscalYearSection"))));
+    EXPECT_NE(form->control(QStringLiteral("shareCapitalCents")), nullptr);
+}
+
+// The cards made after the screen opened speak the language it opened in, whatever the language
+// bound when they come (a new interface language remakes every screen).
+TEST_F(CompanyScreen, TheCardsBuiltLaterKeepTheScreensLanguage)
+{
+    std::optional<AppLanguage::Override> language(std::in_place, AppLanguage::french);
+    ShellLikeWindow window(QSize(1100, 800));
+    CompanySettingsView* view = openedWithCardsWaiting(window, *context);
+    language.reset();
+    const AppLanguage::Override english(AppLanguage::english);
+    tavolin::testing::settleWhole(*view);
+    EXPECT_EQ(view->form()->card(QStringLiteral("contact"))->sectionTitle()->titleLabel()->text(),
+        QStringLiteral("Coordonnées"));
+    EXPECT_EQ(view->form()->card(QStringLiteral("conditions"))->sectionTitle()->titleLabel()->text(),
+        QStringLiteral("Conditions par défaut"));
+}
+
+// A screen left before its cards came builds no more while it is away, and goes on once it shows
+// again; one closed (the window changed section, or remade its screens) builds nothing once gone.
+TEST_F(CompanyScreen, AScreenLeftOrClosedBeforeItsCardsCameBuildsNoMore)
+{
+    ShellLikeWindow window(QSize(1100, 800));
+    CompanySettingsView* view = openedWithCardsWaiting(window, *context);
+    const int waiting = view->form()->waitingCards();
+    view->hide();
+    QTest::qWait(50);
+    EXPECT_EQ(view->form()->waitingCards(), waiting);
+    view->show();
+    tavolin::testing::settleWhole(*view);
+    EXPECT_EQ(view->form()->waitingCards(), 0);
+
+    QPointer<CompanySettingsView> closed = openedWithCardsWaiting(window, *context);
+    closed->hide();
+    closed->deleteLater();
+    // The records it showed go with the store's reload.
+    QTest::qWait(50);
+    EXPECT_TRUE(closed.isNull());
 }

@@ -4,6 +4,7 @@
 #include "Settings/views/PreferencesView.h"
 
 #include "Documents/views/SendMailSheet.h"
+#include "Documents/views/TemplateViews.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -63,7 +65,7 @@ struct PreferencesScreen : ::testing::Test {
     {
         auto* view = new PreferencesView(*context, nullptr, services);
         window.place(view);
-        settle();
+        tavolin::testing::settleWhole(*view);
         return view;
     }
 
@@ -310,6 +312,13 @@ TEST_F(PreferencesScreen, GalleryInFrenchAndEnglish)
             PreferencesView* view = open(window);
             view->dataCard()->statusLine()->setText(QStringLiteral("Sauvegarde créée : 2026-03-05-manuelle"));
             view->dataCard()->statusLine()->show();
+            // The miniatures of the templates, drawn one by one after the screen opens.
+            const QList<TemplateThumbnail*> miniatures = view->findChildren<TemplateThumbnail*>();
+            EXPECT_EQ(miniatures.size(), 7);
+            EXPECT_TRUE(QTest::qWaitFor([&miniatures] {
+                return std::none_of(miniatures.begin(), miniatures.end(),
+                    [](const TemplateThumbnail* miniature) { return miniature->isWaiting(); });
+            }));
             settle();
             // Nothing is cut: every card fits the screen.
             EXPECT_LE(view->dataCard()->width(), width);
@@ -317,4 +326,53 @@ TEST_F(PreferencesScreen, GalleryInFrenchAndEnglish)
                 QStringLiteral("preferences-%1-%2.png").arg(language.rawValue()).arg(width)));
         }
     }
+}
+
+// The screen opens on the cards that fill the window; the others come one by one under them, and no
+// frame shows a card squeezed or moved. The screen that came so is the one made whole at once.
+TEST_F(PreferencesScreen, EveryFrameShowsItsCardsWhereTheyStay)
+{
+    for (const QSize size : {QSize(820, 800), QSize(1400, 800)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        ShellLikeWindow window(size);
+        ASSERT_NO_FATAL_FAILURE(tavolin::testing::showAScreenThatGoes(window));
+        auto* view = new PreferencesView(*context, nullptr, services);
+        tavolin::testing::CardFrames frames(*view);
+        window.place(view);
+        tavolin::testing::keepPicturesAsCardsCome(
+            window.window, *view, frames, QStringLiteral("preferences-opening-") + name);
+        tavolin::testing::settleWhole(*view);
+        EXPECT_GT(frames.frames.size(), 1) << "the cards below the first screenful came with it";
+        EXPECT_EQ(tavolin::testing::cardPlaces(*view).size(), 9);
+        frames.expectEveryFrameInPlace();
+
+        ShellLikeWindow other(size);
+        auto* whole = new PreferencesView(*context, nullptr, services);
+        whole->makeWaitingCards();
+        other.place(whole);
+        tavolin::testing::settleWhole(*whole);
+        EXPECT_EQ(tavolin::testing::cardPlacesInOrder(*whole), tavolin::testing::cardPlacesInOrder(*view));
+    }
+}
+
+// A switch asked for while its card still waits is there, in its card and in its place.
+TEST_F(PreferencesScreen, ASwitchAskedForBeforeItsCardIsMadeIsThereInItsPlace)
+{
+    ShellLikeWindow window(QSize(1100, 800));
+    auto* view = new PreferencesView(*context, nullptr, services);
+    window.place(view);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.window));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    ASSERT_TRUE(view->cardsWaiting());
+    tavolin::testing::CardFrames frames(*view);
+    SwitchToggle* lock = view->lockToggle();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(view->cardsWaiting());
+    EXPECT_TRUE(lock->isVisible());
+    const QWidget* privacy = view->findChild<QWidget*>(QStringLiteral("privacy"));
+    ASSERT_NE(privacy, nullptr);
+    EXPECT_TRUE(privacy->isAncestorOf(lock));
+    EXPECT_GT(privacy->y(), view->findChild<QWidget*>(QStringLiteral("reminders"))->y());
+    settle();
+    frames.expectEveryFrameInPlace();
 }

@@ -8,7 +8,9 @@
 #include "UI/Surfaces.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -36,6 +38,22 @@ struct Stage {
     }
     QImage picture() { return parent.grab().toImage(); }
 };
+
+// How many pixels of two pictures of the same size differ by more than the shade their pictures'
+// edges round apart at most.
+int differingPixels(const QImage& one, const QImage& other)
+{
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            const int apart = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                std::abs(qBlue(a) - qBlue(b))});
+            if (apart > 2) ++differing;
+        }
+    }
+    return differing;
+}
 
 int darkness(const QImage& image, QPoint at)
 {
@@ -176,18 +194,92 @@ TEST_F(SoftShadows, CardsFromTheirPicturesShowWhatAFullPaintingShows)
                 stage.card->borderWidth());
             painter.end();
 
-            int differing = 0;
-            for (int y = 0; y < shown.height(); ++y) {
-                for (int x = 0; x < shown.width(); ++x) {
-                    const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
-                    // The pictures' edges round a shade apart at most.
-                    if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 2)
-                        ++differing;
-                }
-            }
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(differingPixels(shown, expected), 0);
             // Inside, nothing rounds: a shadow's middle left out where it shows would be seen here.
             EXPECT_EQ(shown.pixel(card.center()), expected.pixel(card.center()));
+        }
+    }
+}
+
+namespace {
+// The region the parent's shadow layer is asked to paint again.
+struct LayerPaints : QObject {
+    explicit LayerPaints(QWidget& parent)
+    {
+        for (QObject* child : parent.children())
+            if (child->objectName() == QStringLiteral("tavolin-shadow-layer"))
+                child->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+} // namespace
+
+// A card shown, moved or grown over paints its shadow again where the shadow changes, and nowhere
+// else: not where it stood before it was hidden with its parent away, nor over cards that stay
+// when their parent grows.
+TEST_F(SoftShadows, TheLayerPaintsAgainOnlyWhereAShadowChanges)
+{
+    // A parent that grows downwards keeps what it painted, as a scrolled column of cards does.
+    QWidget window;
+    window.resize(400, 600);
+    auto* parent = new QWidget(&window);
+    parent->setAttribute(Qt::WA_StaticContents);
+    parent->resize(400, 300);
+    auto* staying = new PremiumCard(14, std::nullopt, parent);
+    staying->setGeometry(40, 20, 200, 60);
+    // Made apart and given to the parent while it is away, hidden there, and later shown elsewhere.
+    auto* later = new PremiumCard(14);
+    later->setParent(parent);
+    later->setGeometry(40, 120, 300, 100);
+    later->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+
+    LayerPaints paints(*parent);
+    later->setGeometry(40, 400, 300, 100);
+    later->show();
+    parent->resize(400, 560);
+    QApplication::processEvents();
+    EXPECT_FALSE(paints.painted.isEmpty());
+    EXPECT_FALSE(paints.painted.intersects(QRect(40, 120, 300, 100))) << "where the card stood hidden";
+    EXPECT_FALSE(paints.painted.intersects(staying->geometry())) << "under the card that stays";
+}
+
+// A surface without a shadow (a field's box) painted from its kept picture shows what painting it in
+// full shows, in either appearance, at the sizes boxes take: a line, a box of several lines, one so
+// low that its corners shrink.
+TEST_F(SoftShadows, SurfacesWithoutAShadowFromTheirPicturesShowWhatAFullPaintingShows)
+{
+    for (const bool dark : {false, true}) {
+        const QColor background = dark ? QColor(30, 30, 32) : QColor(240, 240, 245);
+        SurfaceLook look;
+        look.radius = 11;
+        look.fill = dark ? QColor(255, 255, 255, 15) : QColor(Qt::white);
+        look.border = dark ? QColor(255, 255, 255, 26) : QColor(0, 0, 0, 30);
+        look.borderWidth = 1;
+        for (const QRect box : {QRect(10, 10, 300, 36), QRect(7, 5, 420, 62), QRect(10, 10, 200, 14)}) {
+            SCOPED_TRACE(std::string(dark ? "dark " : "light ") + std::to_string(box.height()));
+            const QSize size(box.right() + 12, box.bottom() + 12);
+            QImage shown(size, QImage::Format_RGB32);
+            shown.fill(background);
+            QImage expected = shown.copy();
+            {
+                QPainter painter(&shown);
+                paintSurfaceLook(painter, box, look);
+            }
+            {
+                QPainter painter(&expected);
+                paintSurface(painter, box, std::min<qreal>(look.radius, box.height() / 2.0), look.fill, look.border,
+                    look.borderWidth);
+            }
+            EXPECT_EQ(differingPixels(shown, expected), 0);
+            EXPECT_EQ(shown.pixel(box.center()), expected.pixel(box.center()));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
+#include "Store/StoredRows.h"
 
 #include <QSet>
 #include <cstdlib>
@@ -63,6 +64,28 @@ bool namesClient(const QString& foldedLabel, const QString& clientName)
     return name.size() >= nameLetters && foldedLabel.contains(name.left(namePrefixLetters));
 }
 
+// Of the unpaid expenses given, those a reverse entry cancels and the reverse entries themselves.
+QSet<QUuid> replacedBills(const QList<ClosureCorrections::Piece>& unpaid)
+{
+    QSet<QUuid> replaced;
+    const QHash<QUuid, ClosureCorrections::Piece> reversals = ClosureCorrections::matchReversals(unpaid);
+    for (auto it = reversals.begin(); it != reversals.end(); ++it) {
+        replaced.insert(it.key());
+        replaced.insert(it->id);
+    }
+    return replaced;
+}
+
+void index(BankMatcher::Pieces& pieces)
+{
+    pieces.receiptIndex.reserve(pieces.receipts.size());
+    for (qsizetype at = 0; at < pieces.receipts.size(); ++at)
+        pieces.receiptIndex.insert(pieces.receipts[at].id, at);
+    pieces.expenseIndex.reserve(pieces.expenses.size());
+    for (qsizetype at = 0; at < pieces.expenses.size(); ++at)
+        pieces.expenseIndex.insert(pieces.expenses[at].id, at);
+}
+
 } // namespace
 
 ExistingItem ExistingItem::of(const Payment& payment)
@@ -88,13 +111,8 @@ QList<Expense*> currentBills(const QList<Expense*>& expenses)
         unpaid.append(expense);
         pieces.append(ClosureCorrections::piece(*expense));
     }
-    const QHash<QUuid, ClosureCorrections::Piece> reversals = ClosureCorrections::matchReversals(pieces);
-    if (reversals.isEmpty()) return unpaid;
-    QSet<QUuid> replaced;
-    for (auto it = reversals.begin(); it != reversals.end(); ++it) {
-        replaced.insert(it.key());
-        replaced.insert(it->id);
-    }
+    const QSet<QUuid> replaced = replacedBills(pieces);
+    if (replaced.isEmpty()) return unpaid;
     QList<Expense*> kept;
     for (Expense* expense : unpaid)
         if (!replaced.contains(expense->id())) kept.append(expense);
@@ -104,7 +122,13 @@ QList<Expense*> currentBills(const QList<Expense*>& expenses)
 Inputs gather(const QList<const ListedDocument*>& documents, const QList<Payment*>& payments,
     const QList<Expense*>& expenses)
 {
-    Inputs inputs;
+    Pieces read = pieces(payments, expenses);
+    return {openInvoices(documents), std::move(read.receipts), std::move(read.expenses)};
+}
+
+QList<OpenInvoice> openInvoices(const QList<const ListedDocument*>& documents)
+{
+    QList<OpenInvoice> open;
     for (const ListedDocument* document : documents) {
         if (document->kind != DocumentKind::invoice) continue;
         if (document->status != DocumentStatus::issued && document->status != DocumentStatus::partiallyPaid)
@@ -113,19 +137,85 @@ Inputs gather(const QList<const ListedDocument*>& documents, const QList<Payment
         if (!document->totalCents || !document->paidCents) continue;
         const MoneyResult remaining = checkedSubtract(*document->totalCents, *document->paidCents);
         if (!remaining) continue;
-        inputs.openInvoices.append({document->id,
+        open.append({document->id,
             document->document ? displayNumber(*document->document) : document->number.value_or(QString()),
             document->clientName, document->issueDate, *remaining});
     }
-    inputs.receipts.reserve(payments.size());
-    for (const Payment* payment : payments)
-        inputs.receipts.append(ExistingItem::of(*payment));
+    return open;
+}
+
+Pieces pieces(const QList<Payment*>& payments, const QList<Expense*>& expenses)
+{
+    Pieces pieces;
+    pieces.receipts.reserve(payments.size());
+    pieces.receiptLabels.reserve(payments.size());
+    for (const Payment* payment : payments) {
+        pieces.receipts.append(ExistingItem::of(*payment));
+        pieces.receiptLabels.append(payment->label());
+    }
     QSet<const Expense*> current;
     for (const Expense* bill : currentBills(expenses))
         current.insert(bill);
     for (const Expense* expense : expenses)
-        if (!expense->isUnpaid() || current.contains(expense)) inputs.expenses.append(ExistingItem::of(*expense));
-    return inputs;
+        if (!expense->isUnpaid() || current.contains(expense)) {
+            pieces.expenses.append(ExistingItem::of(*expense));
+            pieces.expenseSuppliers.append(expense->supplier());
+        }
+    index(pieces);
+    return pieces;
+}
+
+std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& calendar)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    reader.begin();
+    Pieces pieces;
+    {
+        // In the order the context reads them: of two receipts as near, the first is suggested.
+        StoredRows rows(reader, "SELECT id, date, amountCents, label FROM \"Payment\" ORDER BY pk");
+        const qsizetype count = reader.rowCount("Payment");
+        pieces.receipts.reserve(count);
+        pieces.receiptLabels.reserve(count);
+        while (rows.next()) {
+            pieces.receipts.append(
+                {rows.uuid(0), Instant{rows.real(1)}, rows.integer(2), false, false, std::nullopt});
+            pieces.receiptLabels.append(rows.text(3));
+        }
+        if (rows.failed()) return std::nullopt;
+    }
+    StoredRows rows(reader,
+        "SELECT id, date, amountCents, isUnpaid, dueDate, supplier, reference, createdAt FROM \"Expense\" "
+        "ORDER BY pk");
+    QList<ExistingItem> expenses;
+    QList<QString> suppliers;
+    QList<ClosureCorrections::Piece> unpaid;
+    const qsizetype count = reader.rowCount("Expense");
+    expenses.reserve(count);
+    suppliers.reserve(count);
+    while (rows.next()) {
+        ExistingItem& expense = expenses.emplace_back();
+        expense.id = rows.uuid(0);
+        expense.date = Instant{rows.real(1)};
+        expense.amountCents = rows.integer(2);
+        expense.isUnpaid = rows.integer(3) != 0;
+        if (!rows.isNull(4)) expense.dueDate = Instant{rows.real(4)};
+        suppliers.append(rows.text(5));
+        if (expense.isUnpaid)
+            unpaid.append(ClosureCorrections::Piece::fromExpense(expense.id, suppliers.last(), rows.text(6),
+                expense.date, expense.amountCents, Instant{rows.real(7)}, calendar));
+    }
+    if (rows.failed()) return std::nullopt;
+    const QSet<QUuid> replaced = replacedBills(unpaid);
+    pieces.expenses.reserve(expenses.size());
+    pieces.expenseSuppliers.reserve(expenses.size());
+    for (qsizetype at = 0; at < expenses.size(); ++at)
+        if (!expenses[at].isUnpaid || !replaced.contains(expenses[at].id)) {
+            pieces.expenses.append(expenses[at]);
+            pieces.expenseSuppliers.append(std::move(suppliers[at]));
+        }
+    index(pieces);
+    return pieces;
 }
 
 MatchSuggestion suggestion(

@@ -4,6 +4,7 @@
 
 #include "Foundation/Instant.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -56,6 +57,23 @@ struct Inputs {
 };
 Inputs gather(const QList<const ListedDocument*>& documents, const QList<Payment*>& payments,
     const QList<Expense*>& expenses);
+QList<OpenInvoice> openInvoices(const QList<const ListedDocument*>& documents);
+
+// The receipts and expenses of the inputs with what a suggestion's line names of each (a receipt's
+// label, an expense's supplier), found again by identifier.
+struct Pieces {
+    QList<ExistingItem> receipts;
+    QList<ExistingItem> expenses;
+    QList<QString> receiptLabels; // of each receipt
+    QList<QString> expenseSuppliers; // of each expense
+    QHash<QUuid, qsizetype> receiptIndex;
+    QHash<QUuid, qsizetype> expenseIndex;
+};
+// In the context's order, each tied to a movement or not as the context holds them.
+Pieces pieces(const QList<Payment*>& payments, const QList<Expense*>& expenses);
+// As the store file holds them, in its order, none marked as tied to a movement: the caller marks
+// those its movements name. None when the file cannot be read. Any thread may read them.
+std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& calendar);
 
 // Debits look for an expense (paid within 10 days, or a bill due within 45 days); credits for a
 // receipt within 5 days, then an invoice left to pay of exactly that amount (its client named in the

@@ -13,8 +13,10 @@
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "Store/KeptFileRead.h"
 #include "Store/StoreContext.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <iterator>
@@ -223,7 +225,36 @@ std::vector<const Entity*> ListedMovementReader::linkedPieces()
 BankSuggestions::BankSuggestions(StoreContext& context)
     : QObject(&context)
     , m_context(context)
-{ }
+{
+    using Read = KeptFileRead<BankMatcher::Pieces, Stamp>;
+    const auto unsaved = [&context] {
+        return context.hasChanges(Payment::staticKind) || context.hasChanges(Expense::staticKind);
+    };
+    m_pieces = std::make_unique<Read>(*this,
+        Read::Sources{[&context, unsaved] {
+                          return Stamp{context.revision(Payment::staticKind),
+                              context.revision(Expense::staticKind), unsaved()};
+                      },
+            [&context, unsaved] {
+                // The file holds them as they are while none waits to be saved.
+                const QString path = context.path();
+                return !unsaved() && path != u":memory:" && QFileInfo::exists(path);
+            },
+            [path = context.path()] { return BankMatcher::storedPieces(path, Calendar::current()); },
+            [&context] { return BankMatcher::pieces(context.fetch<Payment>(), context.fetch<Expense>()); }},
+        [this] { Q_EMIT changed(); });
+    connect(&ListedDocumentReader::of(context), &ListedDocumentReader::ready, this, [this] {
+        if (!m_invoicesIn) Q_EMIT changed();
+    });
+    // Another file, or the same one put back from a copy: nothing read before holds.
+    connect(&context, &StoreContext::reloaded, this, [this] {
+        m_pieces->forget();
+        m_invoicesIn = false;
+        m_suggestions.clear();
+    });
+}
+
+BankSuggestions::~BankSuggestions() = default;
 
 BankSuggestions& BankSuggestions::of(StoreContext& context)
 {
@@ -231,53 +262,76 @@ BankSuggestions& BankSuggestions::of(StoreContext& context)
     return *new BankSuggestions(context);
 }
 
-void BankSuggestions::refresh()
+bool BankSuggestions::refresh()
 {
-    const auto readRevisions = [this] {
-        return std::array<quint64, 4>{m_context.revision(Document::staticKind),
-            m_context.revision(Payment::staticKind), m_context.revision(Expense::staticKind),
-            m_context.revision(Client::staticKind)};
+    bool moved = false;
+    const auto invoiceRevisions = [this] {
+        return std::array<quint64, 3>{m_context.revision(Document::staticKind),
+            m_context.revision(Client::staticKind), m_context.revision(Payment::staticKind)};
     };
-    const std::array<quint64, 4> revisions = readRevisions();
-    const quint64 movementsRevision = m_context.revision(BankTransaction::staticKind);
-    if (m_ready && revisions == m_revisions) {
-        if (movementsRevision == m_movementsRevision) return;
-        // Movements came, went or changed (an import, a link): the inputs change only with the pieces
-        // tied to them, which a link or an unlink does not mark as changed.
-        std::vector<const Entity*> linked = ListedMovementReader::of(m_context).linkedPieces();
-        m_movementsRevision = m_context.revision(BankTransaction::staticKind);
-        if (linked == m_linked && readRevisions() == m_revisions) return;
+    if (!m_invoicesIn || invoiceRevisions() != m_invoiceRevisions) {
+        ListedDocumentReader& documents = ListedDocumentReader::of(m_context);
+        // A first read of the documents from the file runs on a worker; `ready` follows.
+        if (!documents.readInBackground()) {
+            m_inputs.openInvoices = BankMatcher::openInvoices(documents.read());
+            m_invoiceIndex.clear();
+            for (qsizetype index = 0; index < m_inputs.openInvoices.size(); ++index)
+                m_invoiceIndex.insert(m_inputs.openInvoices[index].id, index);
+            // Reading may have loaded what it read: the state kept is the one after reading.
+            m_invoiceRevisions = invoiceRevisions();
+            m_invoicesIn = true;
+            moved = true;
+        }
     }
-    const ListedDocuments documents = ListedDocumentReader::of(m_context).read();
-    const QList<Payment*> payments = m_context.fetch<Payment>();
-    const QList<Expense*> expenses = m_context.fetch<Expense>();
-    m_inputs = BankMatcher::gather(documents, payments, expenses);
-    m_invoiceIndex.clear();
-    for (qsizetype index = 0; index < m_inputs.openInvoices.size(); ++index)
-        m_invoiceIndex.insert(m_inputs.openInvoices[index].id, index);
-    m_payments.clear();
-    for (Payment* payment : payments)
-        m_payments.insert(payment->id(), payment);
-    m_expenses.clear();
-    for (Expense* expense : expenses)
-        m_expenses.insert(expense->id(), expense);
-    m_linked = ListedMovementReader::of(m_context).linkedPieces();
-    m_suggestions.clear();
-    // Reading may have loaded what it read: the state kept is the one after reading.
-    m_revisions = readRevisions();
-    m_movementsRevision = m_context.revision(BankTransaction::staticKind);
-    m_ready = true;
+
+    m_pieces->get();
+    const BankMatcher::Pieces* pieces = m_pieces->latest();
+    bool newPieces = false;
+    if (pieces && m_pieces->version() != m_piecesVersion) {
+        m_inputs.receipts = pieces->receipts;
+        m_inputs.expenses = pieces->expenses;
+        m_piecesVersion = m_pieces->version();
+        newPieces = moved = true;
+    }
+    const auto linkRevisions = [this] {
+        return std::array<quint64, 3>{m_context.revision(BankTransaction::staticKind),
+            m_context.revision(Payment::staticKind), m_context.revision(Expense::staticKind)};
+    };
+    if (pieces && (newPieces || linkRevisions() != m_linkRevisions)) {
+        // A link or an unlink changes the movement only, not the piece's revision: the pieces tied to
+        // movements are those the movements name now.
+        std::vector<const Entity*> linked = ListedMovementReader::of(m_context).linkedPieces();
+        m_linkRevisions = linkRevisions();
+        if (newPieces || linked != m_linked) {
+            m_linked = std::move(linked);
+            markLinks(*pieces);
+            moved = true;
+        }
+    }
+    if (moved) m_suggestions.clear();
+    return m_invoicesIn && pieces;
 }
 
-const BankMatcher::Inputs& BankSuggestions::inputs()
+void BankSuggestions::markLinks(const BankMatcher::Pieces& pieces)
 {
-    refresh();
-    return m_inputs;
+    for (ExistingItem& receipt : m_inputs.receipts)
+        receipt.linked = false;
+    for (ExistingItem& expense : m_inputs.expenses)
+        expense.linked = false;
+    for (const Entity* piece : m_linked) {
+        if (piece->entityKind() == Payment::staticKind) {
+            const auto at = pieces.receiptIndex.constFind(static_cast<const Payment*>(piece)->id());
+            if (at != pieces.receiptIndex.cend()) m_inputs.receipts[*at].linked = true;
+        } else if (piece->entityKind() == Expense::staticKind) {
+            const auto at = pieces.expenseIndex.constFind(static_cast<const Expense*>(piece)->id());
+            if (at != pieces.expenseIndex.cend()) m_inputs.expenses[*at].linked = true;
+        }
+    }
 }
 
 MatchSuggestion BankSuggestions::suggestion(const ListedMovement& movement)
 {
-    refresh();
+    if (!refresh()) return {};
     const auto found = m_suggestions.constFind(movement.id);
     if (found != m_suggestions.constEnd() && found->amountCents == movement.amountCents
         && found->date == movement.date && found->label == movement.label)
@@ -295,16 +349,39 @@ const OpenInvoice* BankSuggestions::openInvoice(const QUuid& id)
     return found == m_invoiceIndex.constEnd() ? nullptr : &m_inputs.openInvoices[*found];
 }
 
-Payment* BankSuggestions::payment(const QUuid& id)
+std::optional<BankSuggestions::Piece> BankSuggestions::receipt(const QUuid& id)
 {
     refresh();
-    return m_payments.value(id);
+    const BankMatcher::Pieces* pieces = m_pieces->latest();
+    if (!pieces) return std::nullopt;
+    const auto at = pieces->receiptIndex.constFind(id);
+    if (at == pieces->receiptIndex.cend()) return std::nullopt;
+    return Piece{pieces->receiptLabels[*at], false};
 }
 
-Expense* BankSuggestions::expense(const QUuid& id)
+std::optional<BankSuggestions::Piece> BankSuggestions::expense(const QUuid& id)
 {
     refresh();
-    return m_expenses.value(id);
+    const BankMatcher::Pieces* pieces = m_pieces->latest();
+    if (!pieces) return std::nullopt;
+    const auto at = pieces->expenseIndex.constFind(id);
+    if (at == pieces->expenseIndex.cend()) return std::nullopt;
+    return Piece{pieces->expenseSuppliers[*at], pieces->expenses[*at].isUnpaid};
+}
+
+bool BankSuggestions::reading() const
+{
+    return m_pieces->reading() || ListedDocumentReader::of(m_context).reading();
+}
+
+void BankSuggestions::wait()
+{
+    refresh();
+    while (reading()) {
+        ListedDocumentReader::of(m_context).wait();
+        m_pieces->wait();
+        refresh();
+    }
 }
 
 namespace BankListing {
@@ -439,12 +516,12 @@ QString suggestionText(const MatchSuggestion& suggestion, BankSuggestions& sugge
             return L("Règlement probable de %1 (%2)").arg(invoice->number, invoice->clientName);
         return {};
     case MatchSuggestion::Kind::receipt:
-        if (const Payment* payment = suggestions.payment(suggestion.id))
-            return L("Correspond à la recette « %1 »").arg(payment->label());
+        if (const auto receipt = suggestions.receipt(suggestion.id))
+            return L("Correspond à la recette « %1 »").arg(receipt->name);
         return {};
     case MatchSuggestion::Kind::expense:
-        if (const Expense* expense = suggestions.expense(suggestion.id))
-            return L("Correspond à la dépense « %1 »").arg(expense->supplier());
+        if (const auto expense = suggestions.expense(suggestion.id))
+            return L("Correspond à la dépense « %1 »").arg(expense->name);
         return {};
     case MatchSuggestion::Kind::appStore: return L("Virement Apple : ventes App Store");
     case MatchSuggestion::Kind::stripe: return L("Versement Stripe");

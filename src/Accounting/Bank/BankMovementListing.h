@@ -12,7 +12,9 @@
 #include <QUuid>
 #include <array>
 #include <deque>
+#include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +27,7 @@ class Entity;
 class Expense;
 class Payment;
 class StoreContext;
+template <typename Value, typename Stamp> class KeptFileRead;
 
 // The movements shown, by how far they were processed. The raw value is the French label.
 enum class BankFilter { toProcess, matched, ignored, all };
@@ -99,18 +102,36 @@ private:
 };
 
 // The suggestion of each movement, from inputs gathered once per state of the store: a redraw, a
-// scroll or a filter computes only the suggestions not yet asked since the last change.
+// scroll or a filter computes only the suggestions not yet asked since the last change. The receipts
+// and expenses are read from the store file on a worker while the context holds no unsaved one, else
+// from the entities; the open invoices come from the lists' reader and the ties to movements from the
+// movements, both as the context holds them. While newer receipts and expenses are read, the
+// suggestions are those of the ones read before, with the ties as they are now.
 class BankSuggestions : public QObject {
     Q_OBJECT
 public:
     explicit BankSuggestions(StoreContext& context);
+    ~BankSuggestions() override;
     static BankSuggestions& of(StoreContext& context);
 
+    // None until the first inputs are in (`changed` follows).
     MatchSuggestion suggestion(const ListedMovement& movement);
-    const BankMatcher::Inputs& inputs();
     const OpenInvoice* openInvoice(const QUuid& id);
-    Payment* payment(const QUuid& id);
-    Expense* expense(const QUuid& id);
+    // A receipt or expense a suggestion names, as its line shows it; none for another.
+    struct Piece {
+        QString name; // the receipt's label, the expense's supplier
+        bool isUnpaid = false; // a bill still to pay
+    };
+    std::optional<Piece> receipt(const QUuid& id);
+    std::optional<Piece> expense(const QUuid& id);
+    // Whether a worker reads what the suggestions need.
+    bool reading() const;
+    // Waits for the reads under way and takes them in (tests, benchmarks).
+    void wait();
+
+Q_SIGNALS:
+    // A worker's read ended: the suggestions shown may be others now.
+    void changed();
 
 private:
     // A suggestion with what it was made from, which a movement keeps while it is not edited.
@@ -120,17 +141,21 @@ private:
         QString label;
         MatchSuggestion suggestion;
     };
-    void refresh();
+    // The payments' and expenses' revisions, and whether one of them waited to be saved.
+    using Stamp = std::tuple<quint64, quint64, bool>;
+    // Whether every input is in.
+    bool refresh();
+    void markLinks(const BankMatcher::Pieces& pieces);
 
     StoreContext& m_context;
-    std::array<quint64, 4> m_revisions{};
-    quint64 m_movementsRevision = 0;
-    bool m_ready = false;
+    std::unique_ptr<KeptFileRead<BankMatcher::Pieces, Stamp>> m_pieces;
+    quint64 m_piecesVersion = 0; // of the pieces the inputs hold
+    bool m_invoicesIn = false;
+    std::array<quint64, 3> m_invoiceRevisions{};
+    std::array<quint64, 3> m_linkRevisions{};
     std::vector<const Entity*> m_linked;
     BankMatcher::Inputs m_inputs;
     QHash<QUuid, qsizetype> m_invoiceIndex;
-    QHash<QUuid, Payment*> m_payments;
-    QHash<QUuid, Expense*> m_expenses;
     QHash<QUuid, Made> m_suggestions;
 };
 

@@ -5,8 +5,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <unistd.h>
 
 namespace tavolin {
@@ -99,9 +100,14 @@ std::expected<QString, TransferError> writeFile(
     if (bare != fileName || bare.isEmpty() || bare == u"." || bare == u"..")
         return std::unexpected(TransferError::invalidName);
     const QString path = QDir(folder).filePath(bare);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // A copy handed to another program for the moment need not outlast a power cut: it is written whole
+    // under a passing name, then renamed, so that no program finds half of it, but never synced to the
+    // disk, a sync that other programs' writes can make the window wait on for a good part of a second.
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".en-cours-XXXXXX")));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()
+        || ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return std::unexpected(TransferError::writeFailed);
+    file.setAutoRemove(false);
     if (!QFile::setPermissions(path, ownerOnlyFile)) {
         QFile::remove(path);
         return std::unexpected(TransferError::writeFailed);

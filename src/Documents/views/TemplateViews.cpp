@@ -11,13 +11,13 @@
 #include "UI/Palette.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
+#include "UI/TurnByTurn.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -61,22 +61,13 @@ QSize TemplateThumbnail::sizeHint() const
     return QSize(int(TemplateSample::thumbnailWidth), int(TemplateSample::thumbnailHeight));
 }
 
-void TemplateThumbnail::refresh()
-{
-    // Drawn a moment later, one miniature per turn of the event loop: a screen of them opens without
-    // drawing every page at once.
-    if (m_pending) return;
-    m_pending = true;
-    QTimer::singleShot(1, this, &TemplateThumbnail::draw);
-}
-
 const QImage& TemplateThumbnail::image() const
 {
-    if (m_pending) const_cast<TemplateThumbnail*>(this)->draw();
+    const_cast<TemplateThumbnail*>(this)->drawIfWaiting();
     return m_image;
 }
 
-void TemplateThumbnail::draw()
+void TemplateThumbnail::drawIfWaiting()
 {
     if (!m_pending) return;
     m_pending = false;
@@ -102,7 +93,11 @@ void TemplateThumbnail::paintEvent(QPaintEvent*)
     shape.addRoundedRect(frame, thumbnailRadius, thumbnailRadius);
     painter.save();
     painter.setClipPath(shape);
-    painter.drawImage(frame, m_image);
+    // A blank page until the miniature is drawn.
+    if (m_image.isNull())
+        painter.fillRect(frame, Qt::white);
+    else
+        painter.drawImage(frame, m_image);
     painter.restore();
     // The border lies inside the shape, as a stroke drawn on a path inset by half its width.
     const qreal width = m_selected ? selectedBorder : plainBorder;
@@ -216,6 +211,20 @@ DocumentTemplateCard::DocumentTemplateCard(Company& company, QWidget* parent)
     refresh();
 }
 
+void DocumentTemplateCard::drawNextThumbnail()
+{
+    m_drawingPlanned = false;
+    // The next one is planned only once this one is drawn, in line with the other pieces planned (the
+    // screen's cards): timers due together fire in one turn.
+    for (TemplateTile* tile : std::as_const(m_tiles)) {
+        if (!tile->thumbnail()->isWaiting()) continue;
+        tile->thumbnail()->drawIfWaiting();
+        m_drawingPlanned = true;
+        inALaterTurn(*this, [this] { drawNextThumbnail(); });
+        return;
+    }
+}
+
 void DocumentTemplateCard::select(DocumentTemplate look)
 {
     // Stored even when it is already the chosen one: the click is the user's confirmation.
@@ -230,6 +239,10 @@ void DocumentTemplateCard::refresh()
     for (TemplateTile* tile : m_tiles) {
         tile->setSelected(chosen == tile->documentTemplate());
         tile->thumbnail()->refresh();
+    }
+    if (!m_drawingPlanned) {
+        m_drawingPlanned = true;
+        inALaterTurn(*this, [this] { drawNextThumbnail(); });
     }
     const bool hasLogo = m_company.logoData().has_value();
     m_nameWithLogo->setVisible(hasLogo);

@@ -21,9 +21,12 @@ class PremiumCard;
 class TemplateThumbnail : public QWidget {
     Q_OBJECT
 public:
+    // The miniature waits to be drawn (`drawIfWaiting`).
     TemplateThumbnail(DocumentTemplate look, const Company& company, QWidget* parent = nullptr);
-    // Draws the miniature again from the company as it is now, a moment later.
-    void refresh();
+    // The miniature is drawn again from the company as it is then.
+    void refresh() { m_pending = true; }
+    bool isWaiting() const { return m_pending; }
+    void drawIfWaiting();
     void setSelected(bool selected);
     // The miniature, drawn now if it waits.
     const QImage& image() const;
@@ -33,8 +36,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void draw();
-
     DocumentTemplate m_template;
     const Company& m_company;
     QImage m_image;
@@ -79,6 +80,10 @@ Q_SIGNALS:
 
 private:
     void select(DocumentTemplate look);
+    // The miniatures waiting are drawn a moment later, one per turn of the event loop: a screen of
+    // them opens without drawing every page at once.
+    void drawNextThumbnail();
+    bool m_drawingPlanned = false;
     Company& m_company;
     PremiumCard* m_card;
     QList<TemplateTile*> m_tiles;

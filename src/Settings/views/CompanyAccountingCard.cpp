@@ -186,6 +186,12 @@ public:
             bool(m_form.showAccountPlan)};
     }
 
+    bool isShown() const override
+    {
+        const Company& company = m_form.company();
+        return CompanySettings::showsAccountingCard(legalForm(company), activityCategory(company));
+    }
+
     void refresh() override
     {
         if (m_fiscalYear) m_fiscalYear->refresh();
@@ -199,9 +205,7 @@ protected:
         const Company& company = m_form.company();
         const LegalForm form = legalForm(company);
         const ActivityCategory activity = activityCategory(company);
-        const bool shown = CompanySettings::showsAccountingCard(form, activity);
-        setVisible(shown);
-        if (!shown) return;
+        if (!isShown()) return;
 
         if (CompanySettings::showsFiscalYearSection(form, activity)) {
             m_fiscalYear = new FiscalYearSection(m_form);

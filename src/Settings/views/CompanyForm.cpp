@@ -99,11 +99,13 @@ void CompanyFormCard::build()
         widget->deleteLater();
     }
     m_builtShape = shape();
+    m_built = true;
     fill();
 }
 
 void CompanyFormCard::rebuildIfChanged()
 {
+    if (!m_built) return;
     if (shape() == m_builtShape) {
         refresh();
         return;
@@ -112,6 +114,7 @@ void CompanyFormCard::rebuildIfChanged()
     const QString focusedName = focused && isAncestorOf(focused) ? focused->objectName() : QString();
     build();
     refresh();
+    setVisible(isShown());
     if (!focusedName.isEmpty()) {
         if (auto* again = findChild<QWidget*>(focusedName)) again->setFocus(Qt::OtherFocusReason);
     }
@@ -259,16 +262,33 @@ CompanyForm::CompanyForm(Company& company, StoreContext& context, QWidget* paren
     , m_conditionsLanguage(AppLanguage::current())
 {
     showStatusGuide = [&context](QWidget* over) { StatusGuideView::present(over, &context); };
+    // It grows downwards as its cards come: what it showed stays as it was painted.
+    setAttribute(Qt::WA_StaticContents);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(cardSpacing);
 
-    const auto add = [&](CompanyFormCard* card, const QString& name) {
+    // The status and identity cards fill the first screenful and are built now; the others wait,
+    // hidden and outside the column, until the screen asks for them.
+    const auto add = [&](CompanyFormCard* card, const QString& name, bool now) {
         card->setObjectName(QStringLiteral("card-") + name);
         m_cards.append(card);
-        column->addWidget(card);
+        if (now) {
+            card->build();
+            card->refresh();
+            if (!card->isShown()) card->hide();
+            column->addWidget(card);
+            return;
+        }
+        card->setParent(this);
+        card->hide();
+        m_waiting.append([card] {
+            card->build();
+            card->refresh();
+            return card;
+        });
     };
-    add(makeStatusCard(*this), QStringLiteral("status"));
+    add(makeStatusCard(*this), QStringLiteral("status"), true);
 
     // Outside any card, and only while something is missing.
     m_missingRow = new QWidget;
@@ -284,24 +304,57 @@ CompanyForm::CompanyForm(Company& company, StoreContext& context, QWidget* paren
     missingLayout->addWidget(m_missing, 1);
     column->addWidget(m_missingRow);
 
-    add(makeIdentityCard(*this), QStringLiteral("identity"));
-    m_brands = new BrandsCard(context);
-    column->addWidget(m_brands);
-    add(makeContactCard(*this), QStringLiteral("contact"));
-    add(makeActivityCard(*this), QStringLiteral("activity"));
-    add(makeAccountingCard(*this), QStringLiteral("accounting"));
-    add(makeConditionsCard(*this), QStringLiteral("conditions"));
+    add(makeIdentityCard(*this), QStringLiteral("identity"), true);
+    m_waiting.append([this] {
+        m_brands = new BrandsCard(m_context);
+        return m_brands;
+    });
+    add(makeContactCard(*this), QStringLiteral("contact"), false);
+    add(makeActivityCard(*this), QStringLiteral("activity"), false);
+    add(makeAccountingCard(*this), QStringLiteral("accounting"), false);
+    add(makeConditionsCard(*this), QStringLiteral("conditions"), false);
 
-    for (CompanyFormCard* card : m_cards) {
-        card->build();
-        card->refresh();
-    }
     m_regime = QVariantList{company.legalFormRaw(), company.activityCategoryRaw(), company.vatFranchise()};
     refreshMissingLine();
 }
 
-CompanyFormCard* CompanyForm::card(const QString& name) const
+bool CompanyForm::buildWaiting()
 {
+    if (m_waiting.isEmpty()) return false;
+    QWidget* card = m_waiting.takeFirst()();
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    auto* formCard = qobject_cast<CompanyFormCard*>(card);
+    if (!isVisible() || (formCard && !formCard->isShown())) {
+        column->addWidget(card);
+        card->setVisible(!formCard || formCard->isShown());
+    } else {
+        insertShown(*column, column->count(), *card);
+    }
+    return true;
+}
+
+void CompanyForm::buildNextCard()
+{
+    if (buildWaiting() && isVisible()) Q_EMIT cardsBuilt();
+}
+
+void CompanyForm::buildAllCards()
+{
+    bool built = false;
+    while (buildWaiting())
+        built = true;
+    if (built && isVisible()) Q_EMIT cardsBuilt();
+}
+
+BrandsCard* CompanyForm::brandsCard()
+{
+    buildAllCards();
+    return m_brands;
+}
+
+CompanyFormCard* CompanyForm::card(const QString& name)
+{
+    buildAllCards();
     for (CompanyFormCard* card : m_cards) {
         if (card->objectName() == QStringLiteral("card-") + name) return card;
     }
@@ -428,14 +481,16 @@ std::expected<void, StoreError> CompanyForm::save()
     return saved;
 }
 
-QWidget* CompanyForm::control(const QString& name) const
+QWidget* CompanyForm::control(const QString& name)
 {
+    buildAllCards();
     return findChild<QWidget*>(controlName(name));
 }
 
 bool CompanyForm::focusField(CompanyField field)
 {
-    // Rows laid out again by a pending change are in place first.
+    // The cards still waiting, and the rows laid out again by a pending change, are in place first.
+    buildAllCards();
     for (CompanyFormCard* card : m_cards)
         card->rebuildIfChanged();
     QWidget* target = control(CompanySettings::focusTarget(field, m_company.addressLine1()));

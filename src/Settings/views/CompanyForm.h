@@ -33,11 +33,15 @@ public:
 
     // What the rows depend on; a change lays the card out again.
     virtual QVariant shape() const = 0;
+    // Whether the company has anything to show in this card.
+    virtual bool isShown() const { return true; }
     // Lays the rows out for the current shape: `sectionTitle` first, then the rows.
     void build();
+    bool isBuilt() const { return m_built; }
     // Follows the company without laying out again.
     virtual void refresh() { }
-    // Lays out again when the shape changed since the last build, the focused field kept.
+    // Lays out again when the shape changed since the last build, the focused field kept; a card
+    // still waiting to be built is built later from the company as it is then.
     void rebuildIfChanged();
 
 protected:
@@ -46,6 +50,7 @@ protected:
 
 private:
     QVariant m_builtShape;
+    bool m_built = false;
 };
 
 class CompanyForm : public QWidget {
@@ -87,12 +92,20 @@ public:
 
     // Brings the field of `field` into view and gives it the focus; false when the form has none.
     bool focusField(CompanyField field);
-    // A control of the form by its name ("siren", "vatNumber"...).
-    QWidget* control(const QString& name) const;
+    // A control of the form by its name ("siren", "vatNumber"...), every card built first.
+    QWidget* control(const QString& name);
     QLabel* missingLine() const { return m_missing; }
-    BrandsCard* brandsCard() const { return m_brands; }
+    BrandsCard* brandsCard();
+    // Every card, built or still waiting.
     QList<CompanyFormCard*> cards() const { return m_cards; }
-    CompanyFormCard* card(const QString& name) const;
+    // A card by its name, every card built first.
+    CompanyFormCard* card(const QString& name);
+
+    // The status and identity cards are built with the form; the cards below wait and are built one
+    // by one, in order (the screen asks as the event loop turns).
+    int waitingCards() const { return int(m_waiting.size()); }
+    void buildNextCard();
+    void buildAllCards();
 
     // Line fields bound to a text property of the company.
     using Getter = QString (Company::*)() const;
@@ -103,14 +116,20 @@ Q_SIGNALS:
     // The legal form, the activity or the VAT franchise changed: what the window shows may follow.
     void regimeChanged();
     void focusRequested(QWidget* control);
+    // Cards were built into the form while it is on screen: they must be put in place at once.
+    void cardsBuilt();
 
 private:
     void refreshMissingLine();
     void presentStatusConfirmation();
+    // Builds the next card waiting and puts it at the end of the column; false when none waits.
+    bool buildWaiting();
 
     Company& m_company;
     StoreContext& m_context;
     QList<CompanyFormCard*> m_cards;
+    // The cards below the identity card, in order: each makes its card ready to be put in place.
+    QList<std::function<QWidget*()>> m_waiting;
     BrandsCard* m_brands = nullptr;
     QWidget* m_missingRow = nullptr;
     QLabel* m_missing = nullptr;

@@ -41,13 +41,17 @@ CompanySettingsView::CompanySettingsView(StoreContext& context, AppNavigation* n
     // The chart of accounts opens over the window; the accounting card counts the replacements
     // again once it is closed.
     m_form->showAccountPlan = [form = m_form](QWidget* parent) {
-        auto* sheet = new AccountPlanView(form->company(), form->context(), parent ? parent->window() : nullptr);
+        auto* sheet
+            = new AccountPlanView(form->company(), form->context(), parent ? parent->window() : nullptr);
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         connect(sheet, &QDialog::finished, form, &CompanyForm::edited);
         sheet->open();
     };
-    m_form->edited(); // the accounting card shows its button
     addCard(m_form);
+    // The cards below the first screenful come once it is painted, each put in place at once.
+    connect(m_form, &CompanyForm::cardsBuilt, this, [this] { layOutColumn(m_form); });
+    for (int card = 0; card < m_form->waitingCards(); ++card)
+        addLater([form = m_form] { form->buildNextCard(); });
     // What leaving saves, saved as the typing pauses too.
     new AutoSave(*m_form, [this] {
         if (m_context.hasChanges()) m_form->save();

@@ -1,7 +1,5 @@
 #include "Settings/views/PreferencesView.h"
 
-#include "Shell/AppLock.h"
-#include "Shell/AppNavigation.h"
 #include "Documents/views/TemplateViews.h"
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
@@ -15,6 +13,8 @@
 #include "Settings/views/EmailTemplatesCard.h"
 #include "Settings/views/LanguageSettingsCard.h"
 #include "Settings/views/LockPasswordSheet.h"
+#include "Shell/AppLock.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/UpdateDriver.h"
 #include "Store/StoreContext.h"
 #include "UI/FormControls.h"
@@ -76,19 +76,27 @@ PreferencesView::PreferencesView(
     addCard(makeUpdatesCard());
     m_languageCard = new LanguageSettingsCard(defaults(), m_services.changeLanguage, m_services.qtTranslated);
     addCard(m_languageCard);
-    if (company) addCard(new DocumentTemplateCard(*company));
-    if (m_services.syncMonitor)
-        addCard(new DataCheckCard(*m_services.syncMonitor, context, m_services.mirroringStarted));
-    m_dataCard = new DataBackupCard(context);
-    m_dataCard->setObjectName(QStringLiteral("backup"));
-    addCard(m_dataCard);
-    addCard(makeRemindersCard());
-    addCard(makePresentationCard());
-    if (company) {
-        m_emailCard = new EmailTemplatesCard(*company);
-        addCard(m_emailCard);
+    // The cards below come as the screen fills and once its first frame is painted.
+    if (company) addLater([this, company] { addCard(new DocumentTemplateCard(*company)); });
+    if (m_services.syncMonitor) {
+        addLater([this] {
+            addCard(new DataCheckCard(*m_services.syncMonitor, m_context, m_services.mirroringStarted));
+        });
     }
-    addCard(makePrivacyCard());
+    addLater([this] {
+        m_dataCard = new DataBackupCard(m_context);
+        m_dataCard->setObjectName(QStringLiteral("backup"));
+        addCard(m_dataCard);
+    });
+    addLater([this] { addCard(makeRemindersCard()); });
+    addLater([this] { addCard(makePresentationCard()); });
+    if (company) {
+        addLater([this, company] {
+            m_emailCard = new EmailTemplatesCard(*company);
+            addCard(m_emailCard);
+        });
+    }
+    addLater([this] { addCard(makePrivacyCard()); });
 }
 
 UserDefaults& PreferencesView::defaults() const

@@ -53,16 +53,17 @@ public:
         QWidget* parent = nullptr);
 
     LanguageSettingsCard* languageCard() const { return m_languageCard; }
-    DataBackupCard* dataCard() const { return m_dataCard; }
-    EmailTemplatesCard* emailCard() const { return m_emailCard; }
-    SwitchToggle* remindersToggle() const { return m_reminders; }
-    QLabel* remindersDeniedNotice() const { return m_remindersDenied; }
-    QLabel* remindersAtNextStartNotice() const { return m_remindersAtNextStart; }
-    SwitchToggle* introSoundsToggle() const { return m_introSounds; }
-    SwitchToggle* lockToggle() const { return m_lockToggle; }
-    QWidget* lockRows() const { return m_lockRows; }
-    SwitchToggle* bankLogosToggle() const { return m_bankLogos; }
-    SwitchToggle* searchIndexToggle() const { return m_searchIndex; }
+    // The cards below the first screenful, made first if they are still waiting.
+    DataBackupCard* dataCard() { return madeFirst(m_dataCard); }
+    EmailTemplatesCard* emailCard() { return madeFirst(m_emailCard); }
+    SwitchToggle* remindersToggle() { return madeFirst(m_reminders); }
+    QLabel* remindersDeniedNotice() { return madeFirst(m_remindersDenied); }
+    QLabel* remindersAtNextStartNotice() { return madeFirst(m_remindersAtNextStart); }
+    SwitchToggle* introSoundsToggle() { return madeFirst(m_introSounds); }
+    SwitchToggle* lockToggle() { return madeFirst(m_lockToggle); }
+    QWidget* lockRows() { return madeFirst(m_lockRows); }
+    SwitchToggle* bankLogosToggle() { return madeFirst(m_bankLogos); }
+    SwitchToggle* searchIndexToggle() { return madeFirst(m_searchIndex); }
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -6,6 +6,7 @@
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
+#include "UI/TurnByTurn.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,7 +27,17 @@ public:
     QSize minimumSizeHint() const override { return QSize(NarrowBelow::minimumSizeHint().width(), 0); }
 };
 constexpr qreal cardRadius = 16;
+
+// Each layout under `widget` places its children at the size its widget now has, from the top down.
+void layOutDown(QWidget& widget)
+{
+    if (QLayout* layout = widget.layout()) layout->activate();
+    for (QObject* child : widget.children()) {
+        auto* inner = qobject_cast<QWidget*>(child);
+        if (inner && !inner->isWindow() && !inner->isHidden()) layOutDown(*inner);
+    }
 }
+} // namespace
 
 SettingsCard::SettingsCard(QWidget* parent)
     : PremiumCard(cardRadius, std::nullopt, parent)
@@ -59,6 +70,7 @@ void SettingsCard::setSectionTitle(const QString& title, const QString& icon, co
 SettingsScreen::SettingsScreen(PremiumHeader* header, QWidget* parent)
     : QWidget(parent)
     , m_header(header)
+    , m_language(AppLanguage::current())
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -83,28 +95,118 @@ SettingsScreen::SettingsScreen(PremiumHeader* header, QWidget* parent)
     m_scroll->setWidget(region);
     region->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
+    // The column grows downwards as cards come: what it showed stays as it was painted.
+    region->setAttribute(Qt::WA_StaticContents);
+    content->setAttribute(Qt::WA_StaticContents);
     outer->addWidget(m_scroll, 1);
 }
 
 void SettingsScreen::addCard(QWidget* card)
 {
     // Before the closing stretch.
-    m_column->insertWidget(m_column->count() - 1, card);
+    const int index = m_column->count() - 1;
+    if (!isVisible()) {
+        m_column->insertWidget(index, card);
+        return;
+    }
+    insertShown(*m_column, index, *card);
+    layOutColumn(m_column->parentWidget());
+}
+
+void SettingsScreen::addLater(std::function<void()> make)
+{
+    m_waiting.append(std::move(make));
+    if (isVisible()) makeNextLater();
+}
+
+void SettingsScreen::makeWaitingCards()
+{
+    if (m_waiting.isEmpty()) return;
+    const AppLanguage::Override language(m_language);
+    while (!m_waiting.isEmpty())
+        m_waiting.takeFirst()();
+}
+
+void SettingsScreen::makeNext()
+{
+    m_nextPlanned = false;
+    // A screen left (or one the window replaced) makes nothing more until it shows again.
+    if (m_waiting.isEmpty() || !isVisible()) return;
+    {
+        const AppLanguage::Override language(m_language);
+        m_waiting.takeFirst()();
+    }
+    makeNextLater();
+}
+
+void SettingsScreen::makeNextLater()
+{
+    if (m_nextPlanned || m_waiting.isEmpty()) return;
+    m_nextPlanned = true;
+    // In line with the other pieces planned (a card's miniatures): never two in one turn.
+    inALaterTurn(*this, [this] { makeNext(); });
+}
+
+bool SettingsScreen::fillsItsHeight() const
+{
+    const QWidget* viewport = m_scroll->viewport();
+    const QWidget* column = m_scroll->widget();
+    const int height = column->heightForWidth(viewport->width());
+    // The last card reaches past the bottom: the next one and its shadow come out of sight.
+    return (height >= 0 ? height : column->sizeHint().height()) - sidePadding > viewport->height();
+}
+
+void SettingsScreen::layOutColumn(QWidget* changed)
+{
+    if (!isVisible()) return;
+    QWidget* region = m_scroll->widget();
+    // The new rows' heights reach the column through the layouts' kept sizes, from `changed` up...
+    for (QWidget* level = changed; level && level != region; level = level->parentWidget())
+        level->updateGeometry();
+    // ...then the scroll area gives the column its new height, and each layout below places its
+    // children in the room it now has. Left to the layout requests posted, each level would be laid
+    // out bottom up, in the height its parent had before: a frame painted meanwhile showed every card
+    // squeezed.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_scroll, &request);
+    layOutDown(*region);
 }
 
 void SettingsScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The scroll area sized the column while its cards were still hidden, as if it were empty, and
-    // would size it again only at the layout request the cards post: after the first frame is painted,
-    // which then shows every card squeezed into the height of the window. The cards are visible now.
-    QEvent request(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(m_scroll, &request);
+    // would size it again only at the layout requests the cards post: after the first frame is
+    // painted, which then shows every card squeezed into the height of the window. The cards are
+    // visible now. The first screenful is made whole before that frame.
+    layOutColumn(nullptr);
+    const AppLanguage::Override language(m_language);
+    while (!m_waiting.isEmpty() && !fillsItsHeight())
+        m_waiting.takeFirst()();
+}
+
+void SettingsScreen::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The cards below come once the first screenful is on screen.
+    makeNextLater();
 }
 
 void SettingsScreen::reveal(QWidget* widget)
 {
     if (widget) m_scroll->ensureWidgetVisible(widget, 0, 60);
+}
+
+void insertShown(QBoxLayout& layout, int index, QWidget& widget)
+{
+    QWidget* holder = layout.parentWidget();
+    if (widget.parentWidget() != holder) widget.setParent(holder);
+    // At the layout's width, below what the holder shows: nothing of it is seen before it is in place.
+    // The layout forgets its own rectangle while it waits for a new request.
+    const QRect room = holder->rect().marginsRemoved(layout.contentsMargins());
+    widget.setGeometry(room.left(), holder->height(), room.width(), 0);
+    widget.show();
+    layout.insertWidget(index, &widget);
 }
 
 QLabel* settingsCaption(const QString& text, qreal size, QWidget* parent)

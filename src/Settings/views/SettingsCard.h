@@ -3,9 +3,11 @@
 // their cards in it.
 #pragma once
 
+#include "Foundation/AppLanguage.h"
 #include "UI/Surfaces.h"
 
 #include <QWidget>
+#include <functional>
 
 class QBoxLayout;
 class QLabel;
@@ -41,6 +43,10 @@ private:
 
 // The header, then the cards scrolling under it: 18 points apart, 22 points from the sides and the
 // bottom. Cards are added in order; a later screen adds its own.
+//
+// A card below the first screenful may be made later (`addLater`): the screen opens on the cards that
+// fill its height, and once that first frame is painted the others come one per turn of the event
+// loop, each put in its place before anything is painted again.
 class SettingsScreen : public QWidget {
     Q_OBJECT
 public:
@@ -58,14 +64,43 @@ public:
     // Scrolls so that `widget` (inside the column) is in view.
     void reveal(QWidget* widget);
 
+    // `make` adds cards to the column once the screen shows, laid out at once (addCard does so; one
+    // that fills a card in place calls layOutColumn): while the screen's height is not filled yet
+    // as it shows, else a turn after the card before.
+    void addLater(std::function<void()> make);
+    // Makes every card still waiting, now: something asks for one of their rows.
+    void makeWaitingCards();
+    bool cardsWaiting() const { return !m_waiting.isEmpty(); }
+    // Puts every card in its place at once after `changed` (the column or a widget in it) took new
+    // rows while the screen shows, as the next frame must show them.
+    void layOutColumn(QWidget* changed);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // `member` (a row of a card made later) once every card waiting is made.
+    template <typename Row> Row* madeFirst(Row* const& member)
+    {
+        makeWaitingCards();
+        return member;
+    }
 
 private:
+    bool fillsItsHeight() const;
+    void makeNextLater();
+    void makeNext();
+
     PremiumHeader* m_header;
     QScrollArea* m_scroll;
     QVBoxLayout* m_column;
+    QList<std::function<void()>> m_waiting;
+    AppLanguage m_language; // the one the screen was made in, which later cards keep
+    bool m_nextPlanned = false;
 };
+
+// Shows `widget` and puts it at `index` in `layout`, whose widget is on screen. A widget shown while in
+// the layout has its siblings laid out again first in the layout's former height.
+void insertShown(QBoxLayout& layout, int index, QWidget& widget);
 
 // A caption of the settings cards: secondary text that wraps over as many lines as it needs.
 QLabel* settingsCaption(const QString& text, qreal size = 12, QWidget* parent = nullptr);

@@ -164,6 +164,33 @@ TEST(TemplateChooser, EveryTileShowsWholeAtEveryWidth)
     }
 }
 
+// Each miniature is a page drawn at its size: the card that opens draws them one per turn of the
+// event loop, the next once the one before is done, and again so after a change of the company.
+TEST(TemplateChooser, TheMiniaturesAreDrawnOnePerTurnOfTheEventLoop)
+{
+    Company company;
+    company.setName(QStringLiteral("Marie Durand"));
+    DocumentTemplateCard card(company);
+    card.resize(1300, card.heightForWidth(1300));
+    card.show();
+    const auto waiting = [&card] {
+        return std::count_if(card.tiles().begin(), card.tiles().end(),
+            [](const TemplateTile* tile) { return tile->thumbnail()->isWaiting(); });
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(waiting(), 7);
+        for (int turn = 0; turn < 400 && waiting() > 0; ++turn) {
+            const auto before = waiting();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            EXPECT_LE(before - waiting(), 1) << "turn " << turn;
+        }
+        EXPECT_EQ(waiting(), 0);
+        company.setName(QStringLiteral("Atelier Durand"));
+        card.refresh();
+    }
+}
+
 TEST(TemplateChooser, TheLogoSwitchShowsOnlyWithALogoAndWritesTheCompany)
 {
     Company company;

@@ -173,16 +173,16 @@ BankRowContent BankRowContent::of(
         }
         break;
     case MatchSuggestion::Kind::receipt:
-        if (suggestions.payment(content.suggestion.id)) {
+        if (suggestions.receipt(content.suggestion.id)) {
             content.suggestionTitle = L("Lier");
             content.suggestionColor = Palette::green();
         }
         break;
     case MatchSuggestion::Kind::expense:
-        if (const Expense* expense = suggestions.expense(content.suggestion.id)) {
-            content.suggestionTitle = expense->isUnpaid() ? L("Payer") : L("Lier");
+        if (const auto expense = suggestions.expense(content.suggestion.id)) {
+            content.suggestionTitle = expense->isUnpaid ? L("Payer") : L("Lier");
             content.suggestionColor = Palette::orange();
-            content.suggestionHelp = expense->isUnpaid()
+            content.suggestionHelp = expense->isUnpaid
                 ? L("Relier à la dépense à payer : elle est marquée payée à la date du mouvement")
                 : L("Relier à la dépense");
         }
@@ -406,6 +406,9 @@ BankMovementList::BankMovementList(StoreContext& context, QWidget* parent)
     setViewportMargins(0, 0, 0, 0);
     setSpacing(0);
     verticalScrollBar()->setSingleStep(24);
+    // The suggestions come from a worker after the rows: the rows shown are painted again with them.
+    connect(
+        &BankSuggestions::of(context), &BankSuggestions::changed, viewport(), qOverload<>(&QWidget::update));
 }
 
 QRect BankMovementList::rowRect(int row) const
