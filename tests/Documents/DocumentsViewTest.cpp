@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -471,4 +472,35 @@ TEST(DocumentsView, ASearchTypedLetterByLetterShowsTheRowsOfThatSearch)
     const qsizetype found = std::count_if(
         shown.begin(), shown.end(), [](const QString& row) { return row.endsWith(u"|Validée"); });
     EXPECT_EQ(found, 34);
+}
+
+// A list made before it is laid out (a screen made, then placed in the window) knows its sight only
+// once laid out: it paints first with its cards reaching the bottom of that sight, not with the few a
+// default size held.
+TEST(DocumentsView, AListMadeBeforeItIsLaidOutFillsItsSightBeforeItPaints)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+    for (int index = 1; index <= 40; ++index)
+        addInvoice(*store, nord, "invoice", "issued",
+            QStringLiteral("F-2026-%1").arg(index, 4, 10, QChar(u'0')), day(2026, 2, 1 + index % 27),
+            1000 * index);
+    ASSERT_TRUE(store->save());
+    QWidget window;
+    window.resize(1000, 1100);
+    auto* layout = new QVBoxLayout(&window);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* view = new DocumentsView(DocumentKind::invoice, *store);
+    ASSERT_FALSE(view->loading());
+    layout->addWidget(view);
+    // What comes before the paint, without the turns that follow it.
+    QCoreApplication::sendPostedEvents();
+    QScrollBar* bar = nullptr;
+    for (QScrollArea* area : view->findChildren<QScrollArea*>())
+        if (area != view->pillsScroller()) bar = area->verticalScrollBar();
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->maximum(), 0);
 }

@@ -478,6 +478,9 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     showBackgroundThrough(m_scroller);
+    // A list made before it is laid out learns its sight only then: the cards in it are made before
+    // it paints.
+    m_scroller->viewport()->installEventFilter(this);
     m_columnLayout->addWidget(m_scroller, 1);
     split->addWidget(background);
 
@@ -807,6 +810,19 @@ void DocumentsView::buildRowsUpTo(int height, qsizetype perStep)
     QWidget* content = m_rowsLayout ? m_rowsLayout->parentWidget() : nullptr;
     while (content && m_rowCards.size() < m_rows.size() && content->sizeHint().height() < height)
         buildMoreRows(perStep);
+}
+
+bool DocumentsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scroller->viewport() && event->type() == QEvent::Resize && m_rowsLayout && m_rowsBelow) {
+        const int height = m_scroller->viewport()->height();
+        if (m_rowsLayout->parentWidget()->sizeHint().height()
+            < m_scroller->verticalScrollBar()->value() + height) {
+            buildRowsUpTo(m_scroller->verticalScrollBar()->value() + height, 1);
+            m_rowsBelow->start();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<Document*> DocumentsView::rows() const

@@ -79,6 +79,9 @@ Q_SIGNALS:
     void createRequested(DocumentKind kind, const std::optional<QUuid>& brand);
     void recurringRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // What the filter bar shows: it is made again only when that changes, and its pills' counts are
     // set in place.
