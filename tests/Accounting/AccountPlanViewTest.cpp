@@ -157,3 +157,39 @@ TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)
     EXPECT_EQ(bank->field()->text(), QString());
     EXPECT_FALSE(row->isRejected());
 }
+
+// A search hides a card while it shows or hides the card's rows: not the card holding the focus,
+// which keeps it, and every card shown again is laid out around the rows it shows.
+TEST_F(AccountPlanViewTest, ASearchKeepsTheFocusAndLaysTheShownRowsOut)
+{
+    auto sheet = open();
+    sheet->makeAllRows();
+    QApplication::processEvents();
+    sheet->activateWindow();
+    AccountRow* row = rowOf(*sheet, fees);
+    ASSERT_TRUE(row);
+    row->field()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), row->field());
+    const auto laidOut = [&sheet] {
+        // In each card, the rows shown one below the other, none empty.
+        QHash<QWidget*, int> bottoms;
+        for (AccountRow* shown : sheet->rows()) {
+            const QRect place = shown->geometry();
+            if (place.height() <= 0) return false;
+            if (bottoms.contains(shown->parentWidget()) && place.top() < bottoms.value(shown->parentWidget()))
+                return false;
+            bottoms.insert(shown->parentWidget(), place.bottom());
+        }
+        return true;
+    };
+    // Searches that keep the focused row, each hiding or showing others of its card.
+    for (const char* query : {"6226", "", "6", "62", "", "622", "honoraires", ""}) {
+        sheet->setQuery(QString::fromLatin1(query));
+        EXPECT_EQ(QApplication::focusWidget(), row->field()) << query;
+        QApplication::processEvents();
+        EXPECT_TRUE(laidOut()) << query;
+        for (AccountRow* shown : sheet->rows())
+            EXPECT_TRUE(shown->isVisibleTo(sheet.get())) << query;
+    }
+    EXPECT_EQ(sheet->rows().size(), AccountKey::allCases().size());
+}

@@ -142,6 +142,59 @@ TEST_F(ListFixture, RowsAreFilteredAndOrderedDraftsFirst)
             << test.filter.search.toStdString();
 }
 
+// A search typed letter by letter narrows the rows it found and finds them kept when a letter is
+// erased: at each step the rows are those a first search of the same filters finds, in its order.
+TEST_F(ListFixture, ASearchTypedOnOrErasedFindsWhatAFirstSearchFinds)
+{
+    Client* dupont = store->create<Client>(QStringLiteral("Dupont & Fils"), true);
+    Client* durand = store->create<Client>(QStringLiteral("DURAND"), true);
+    Client* ada = store->create<Client>(QStringLiteral("Ada"), true);
+    add("invoice", "paid", QStringLiteral("F-2026-0001"), at(2026, 1, 5), 100, dupont);
+    add("invoice", "issued", QStringLiteral("F-2026-0002"), at(2026, 1, 6), 100, durand);
+    add("invoice", "paid", QStringLiteral("F-2025-0003"), at(2025, 6, 6), 100, ada);
+    add("invoice", "issued", QStringLiteral("F-2026-0004"), at(2026, 2, 6), 100, dupont);
+    Document* draft = add("invoice", "draft", std::nullopt, at(2026, 3, 1), 100, ada);
+    draft->setTitle(QStringLiteral("Duplicata"));
+    Document* other = add("invoice", "draft", std::nullopt, at(2026, 3, 1), 100, nord);
+    other->setTitle(QStringLiteral("Affiche"));
+    const auto invoices = [&] { return visibleDocuments(documentsOfKind(all(), DocumentKind::invoice)); };
+
+    const auto searched = [](const char* text, std::optional<DocumentStatus> status = std::nullopt) {
+        DocumentList::Filter filter;
+        filter.search = QString::fromUtf8(text);
+        filter.status = status;
+        return filter;
+    };
+    const DocumentStatus paid = DocumentStatus::paid;
+    const DocumentList::Filter steps[]
+        = {searched(""), searched("d"), searched("du"), searched("dup"), searched("du"), searched("DU"),
+            searched("dur"), searched("d"), searched("dU", paid), searched("dup", paid), searched("dup"),
+            searched("up"), searched("dupont & f"), searched("dupontx"), searched("2026"),
+            searched("2026-000"), searched("F-2025"), searched("ada"), searched("a"), searched("")};
+    ListOrder order;
+    order.follow(invoices());
+    for (const DocumentList::Filter& filter : steps)
+        EXPECT_EQ(numbers(order.rows(filter, {})), numbers(filteredRows(invoices(), filter, {})))
+            << filter.search.toStdString();
+
+    // The entries edited in place and followed again: the same texts find what they now hold.
+    EXPECT_EQ(numbers(order.rows(searched("dup"), {})),
+        (QStringList{
+            QStringLiteral("Duplicata"), QStringLiteral("F-2026-0004"), QStringLiteral("F-2026-0001")}));
+    other->setTitle(QStringLiteral("Duplicata bis"));
+    draft->setTitle(QStringLiteral("Copie"));
+    dupont->setName(QStringLiteral("Martin"));
+    order.follow(invoices());
+    for (const char* text : {"d", "du", "dup", "du", "d", "copie"})
+        EXPECT_EQ(
+            numbers(order.rows(searched(text), {})), numbers(filteredRows(invoices(), searched(text), {})))
+            << text;
+    // The numbered invoices keep the client's name they were issued with.
+    EXPECT_EQ(numbers(order.rows(searched("dup"), {})),
+        (QStringList{
+            QStringLiteral("Duplicata bis"), QStringLiteral("F-2026-0004"), QStringLiteral("F-2026-0001")}));
+}
+
 TEST_F(ListFixture, TheBrandFilterMatchesOnlyAnExistingBrand)
 {
     Brand* brand = store->create<Brand>();

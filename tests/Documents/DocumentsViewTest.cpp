@@ -25,8 +25,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -415,4 +418,89 @@ TEST(SendMailSheet, PreviewsTheMailInTheChosenLanguageAndHandsItBackOnce)
     sheet.findChildren<CircleIconButton*>().first()->click();
     EXPECT_EQ(sent, QList<AppLanguage>{AppLanguage::german});
     EXPECT_EQ(sheet.chosenLanguage(), AppLanguage::german);
+}
+
+// A letter typed in the search, or erased, shows what a list opened on that search shows (the rows
+// in sight first, a screenful more below on a later turn), and every row it finds as the list scrolls.
+TEST(DocumentsView, ASearchTypedLetterByLetterShowsTheRowsOfThatSearch)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Client* clients[] = {store->create<Client>(QStringLiteral("Dupont"), true),
+        store->create<Client>(QStringLiteral("Durand"), true),
+        store->create<Client>(QStringLiteral("Atelier Nord"), true)};
+    for (int index = 1; index <= 45; ++index)
+        addInvoice(*store, clients[index % 3], "invoice", "issued",
+            QStringLiteral("F-2026-%1").arg(index, 4, 10, QChar(u'0')),
+            day(2026, 1 + index % 3, 1 + index % 28), 1000 * index,
+            index % 4 ? QString() : QStringLiteral("Duplicata"));
+    ASSERT_TRUE(store->save());
+    DocumentsView view(DocumentKind::invoice, *store);
+    view.resize(1000, 640);
+    view.show();
+    QCoreApplication::processEvents();
+    view.searchField()->setFocus();
+    QScrollBar* bar = nullptr;
+    for (QScrollArea* area : view.findChildren<QScrollArea*>())
+        if (area != view.pillsScroller() && area->widget() && area->widget()->findChild<StatusPill*>())
+            bar = area->verticalScrollBar();
+    ASSERT_TRUE(bar);
+    const auto madeAnew = [&](const QString& search) {
+        DocumentsView fresh(DocumentKind::invoice, *store);
+        fresh.resize(1000, 640);
+        fresh.show();
+        fresh.setSearch(search);
+        return shownBy(fresh);
+    };
+    for (const Qt::Key key : {Qt::Key_D, Qt::Key_U, Qt::Key_P, Qt::Key_Backspace, Qt::Key_Backspace,
+             Qt::Key_U, Qt::Key_R, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace}) {
+        QTest::keyClick(view.searchField(), key);
+        const QString search = view.searchField()->text();
+        EXPECT_EQ(shownBy(view), madeAnew(search)) << search.toStdString();
+        // A screenful at least is ready below the sight.
+        EXPECT_GE(bar->maximum(), bar->pageStep()) << search.toStdString();
+    }
+    // Scrolled to the end, the list shows every invoice a search of "du" finds: those of its two
+    // clients and the duplicates of the third's.
+    QTest::keyClicks(view.searchField(), QStringLiteral("du"));
+    for (int round = 0; round < 20; ++round) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    const QStringList shown = shownBy(view);
+    const qsizetype found = std::count_if(
+        shown.begin(), shown.end(), [](const QString& row) { return row.endsWith(u"|Validée"); });
+    EXPECT_EQ(found, 34);
+}
+
+// A list made before it is laid out (a screen made, then placed in the window) knows its sight only
+// once laid out: it paints first with its cards reaching the bottom of that sight, not with the few a
+// default size held.
+TEST(DocumentsView, AListMadeBeforeItIsLaidOutFillsItsSightBeforeItPaints)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    SpringValue::setAnimationsEnabled(false);
+    auto store = StoreContext::inMemory();
+    Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
+    for (int index = 1; index <= 40; ++index)
+        addInvoice(*store, nord, "invoice", "issued",
+            QStringLiteral("F-2026-%1").arg(index, 4, 10, QChar(u'0')), day(2026, 2, 1 + index % 27),
+            1000 * index);
+    ASSERT_TRUE(store->save());
+    QWidget window;
+    window.resize(1000, 1100);
+    auto* layout = new QVBoxLayout(&window);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* view = new DocumentsView(DocumentKind::invoice, *store);
+    ASSERT_FALSE(view->loading());
+    layout->addWidget(view);
+    // What comes before the paint, without the turns that follow it.
+    QCoreApplication::sendPostedEvents();
+    QScrollBar* bar = nullptr;
+    for (QScrollArea* area : view->findChildren<QScrollArea*>())
+        if (area != view->pillsScroller()) bar = area->verticalScrollBar();
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->maximum(), 0);
 }

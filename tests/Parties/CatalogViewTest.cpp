@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -110,4 +112,56 @@ TEST(CatalogScreen, TheSubjectsButtonOpensTheSavedSubjectsSheet)
     context->rollback(); // the sheet saved what it added
     ASSERT_EQ(context->count<Company>(), 1);
     EXPECT_EQ(context->fetch<Company>().first()->documentSubjects(), QStringList{"Maintenance mensuelle"});
+}
+
+// An example added shows as added where it is: the other examples keep their buttons and the sheet
+// stays where it was scrolled to. One whose line went away meanwhile offers its button again.
+TEST(CatalogScreen, AnExampleAddedShowsAsAddedInPlace)
+{
+    auto context = StoreContext::inMemory();
+    CatalogExamplesSheet sheet(*context);
+    sheet.resize(620, 520);
+    sheet.show();
+    QCoreApplication::processEvents();
+    const auto shown = [&sheet](const QString& text) {
+        int count = 0;
+        for (const QPushButton* button : sheet.findChildren<QPushButton*>())
+            count += button->isVisibleTo(&sheet) && button->text() == text;
+        for (const QLabel* label : sheet.findChildren<QLabel*>())
+            count += label->isVisibleTo(&sheet) && label->text() == text;
+        return count;
+    };
+    // A button in sight, as a user clicks it.
+    const auto clickButton = [&sheet](int index) {
+        QList<QPushButton*> buttons;
+        for (QPushButton* button : sheet.findChildren<QPushButton*>())
+            if (button->isVisibleTo(&sheet) && button->text() == u"Ajouter" && !button->visibleRegion().isEmpty())
+                buttons << button;
+        ASSERT_GT(buttons.size(), index);
+        QTest::mouseClick(buttons[index], Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    const int examples = shown(QStringLiteral("Ajouter"));
+    ASSERT_GT(examples, 3);
+    EXPECT_EQ(shown(QStringLiteral("Ajoutée")), 0);
+    auto* scroller = sheet.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroller);
+    QScrollBar* bar = scroller->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    ASSERT_GT(scrolled, 0);
+
+    clickButton(2);
+    EXPECT_EQ(context->count<CatalogItem>(), 1);
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(shown(QStringLiteral("Ajouter")), examples - 1);
+    EXPECT_EQ(shown(QStringLiteral("Ajoutée")), 1);
+    EXPECT_EQ(bar->value(), scrolled);
+
+    context->remove(context->fetch<CatalogItem>().first());
+    ASSERT_TRUE(context->save());
+    clickButton(0);
+    EXPECT_EQ(context->count<CatalogItem>(), 1);
+    EXPECT_EQ(shown(QStringLiteral("Ajouter")), examples - 1);
+    EXPECT_EQ(shown(QStringLiteral("Ajoutée")), 1);
 }

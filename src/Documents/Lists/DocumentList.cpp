@@ -193,6 +193,8 @@ void ListOrder::follow(const ListedDocuments& visible)
     const ListedDocument* const* places = visible.constData();
     for (size_t index = 0; same && index < kept; ++index)
         same = places[m_order[index].second] == m_order[index].first;
+    // The entries may have been edited in place: what the filters found is found again.
+    m_found.clear();
     if (same && std::is_sorted(m_order.begin(), m_order.end(), before)) {
         for (size_t index = kept; index < count; ++index) {
             const std::pair<const ListedDocument*, qsizetype> entry(places[index], qsizetype(index));
@@ -207,21 +209,47 @@ void ListOrder::follow(const ListedDocuments& visible)
     std::sort(m_order.begin(), m_order.end(), before);
 }
 
-ListedDocuments ListOrder::rows(const Filter& filter, const QList<Brand*>& brands) const
+ListedDocuments ListOrder::rows(const Filter& filter, const QList<Brand*>& brands)
 {
-    ListedDocuments rows;
-    rows.reserve(qsizetype(m_order.size()));
-    for (const auto& [listed, place] : m_order) {
-        if (filter.status && listed->status != *filter.status) continue;
-        if (filter.year && listed->issueYear != *filter.year) continue;
-        if (!matchesBrand(listed->brandID, filter.brand, brands)) continue;
+    const auto passes = [&](const ListedDocument* listed) {
+        if (filter.status && listed->status != *filter.status) return false;
+        if (filter.year && listed->issueYear != *filter.year) return false;
+        if (!matchesBrand(listed->brandID, filter.brand, brands)) return false;
         const QString& search = filter.search;
-        if (!search.isEmpty() && !listed->clientName.contains(search, Qt::CaseInsensitive)
-            && !(listed->number && listed->number->contains(search, Qt::CaseInsensitive))
-            && !listed->title.contains(search, Qt::CaseInsensitive))
-            continue;
-        rows.append(listed);
+        return search.isEmpty() || listed->clientName.contains(search, Qt::CaseInsensitive)
+            || (listed->number && listed->number->contains(search, Qt::CaseInsensitive))
+            || listed->title.contains(search, Qt::CaseInsensitive);
+    };
+    // A document whose client, number or title holds the text holds every part of it: under the same
+    // other filters, it is among the rows of any earlier search the text holds, in the same order.
+    // (A text holds another without regard to case when it does letter by letter, as Qt compares.)
+    const Found* narrowed = nullptr;
+    for (auto found = m_found.begin(); found != m_found.end(); ++found) {
+        if (found->filter == filter && found->brands == brands) {
+            // Typed back: the newest again.
+            std::rotate(found, found + 1, m_found.end());
+            return m_found.back().rows;
+        }
+        const bool sameOthers = found->filter.status == filter.status && found->filter.year == filter.year
+            && found->filter.brand == filter.brand && found->brands == brands;
+        if (sameOthers && filter.search.contains(found->filter.search, Qt::CaseInsensitive)
+            && (!narrowed || found->rows.size() < narrowed->rows.size()))
+            narrowed = &*found;
     }
+    ListedDocuments rows;
+    if (narrowed) {
+        rows.reserve(narrowed->rows.size());
+        for (const ListedDocument* listed : narrowed->rows)
+            if (passes(listed)) rows.append(listed);
+    } else {
+        rows.reserve(qsizetype(m_order.size()));
+        for (const auto& [listed, place] : m_order)
+            if (passes(listed)) rows.append(listed);
+    }
+    // A handful: the texts of one search typed and erased letter by letter, and the list unfiltered.
+    constexpr size_t kept = 8;
+    if (m_found.size() == kept) m_found.erase(m_found.begin());
+    m_found.push_back(Found{filter, brands, rows});
     return rows;
 }
 

@@ -34,6 +34,7 @@ struct Filter {
     std::optional<int> year;
     std::optional<QUuid> brand;
     QString search; // spaces are searched as they are
+    bool operator==(const Filter&) const = default;
 };
 
 // For the quotes list the quotes; for the invoices list every other document.
@@ -79,14 +80,23 @@ class ListOrder {
 public:
     // Takes `visible` (which the reader keeps, edited in place since the last call).
     void follow(const ListedDocuments& visible);
-    // Those that pass every filter, in the list's order.
-    ListedDocuments rows(const Filter& filter, const QList<Brand*>& brands) const;
+    // Those that pass every filter, in the list's order. The rows of the last few filters are kept
+    // until the documents are followed again: a search typed on (a text that holds an earlier one)
+    // looks only among that one's rows, and a text typed back is found kept, so that a keystroke
+    // does not go over every document again.
+    ListedDocuments rows(const Filter& filter, const QList<Brand*>& brands);
 
 private:
     // Past that many, sorting them all costs less than placing each.
     static constexpr size_t maxPlacedAlone = 64;
+    struct Found {
+        Filter filter;
+        QList<Brand*> brands;
+        ListedDocuments rows;
+    };
     // Each document with its place among the visible ones, which orders those that compare equal.
     std::vector<std::pair<const ListedDocument*, qsizetype>> m_order;
+    std::vector<Found> m_found; // the newest last
 };
 const ListedDocument* selectedRow(const ListedDocuments& ofKind, const std::optional<QUuid>& selectedID);
 // The same as entities, for lists read from the context's entities.

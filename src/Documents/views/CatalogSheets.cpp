@@ -206,12 +206,29 @@ void CatalogExamplesSheet::add(int group, int row)
     const auto groups = CatalogExamples::groups();
     CatalogExamples::add(m_context, groups[group].examples[row], groups[group].category);
     reportSave(this, m_context.save());
-    reload();
+    // Only the examples the new line makes added change, in place: the cards stay, and the sheet
+    // where it was scrolled to. An example whose line went away meanwhile has the sheet made again.
+    QStringList labels;
+    for (const CatalogItem* item : m_context.fetch<CatalogItem>())
+        labels.append(item->label());
+    for (const ExampleAction& action : std::as_const(m_actions))
+        if (!action.button && !CatalogExamples::isAdded(groups[action.group].examples[action.row], labels))
+            return reload();
+    for (ExampleAction& action : m_actions) {
+        if (!action.button || !CatalogExamples::isAdded(groups[action.group].examples[action.row], labels))
+            continue;
+        // The button may be the one still handling its click.
+        action.button->hide();
+        action.button->deleteLater();
+        action.button = nullptr;
+        action.layout->addWidget(makeLabel(L("Ajoutée"), 12, QFont::DemiBold, Palette::green()));
+    }
 }
 
 void CatalogExamplesSheet::reload()
 {
     clearLayout(m_column);
+    m_actions.clear();
     QStringList labels;
     for (const CatalogItem* item : m_context.fetch<CatalogItem>())
         labels.append(item->label());
@@ -240,14 +257,16 @@ void CatalogExamplesSheet::reload()
             auto* actionLayout = new QHBoxLayout(action);
             actionLayout->setContentsMargins(0, 0, 0, 0);
             actionLayout->addStretch();
+            QPushButton* button = nullptr;
             if (CatalogExamples::isAdded(example, labels)) {
                 actionLayout->addWidget(makeLabel(L("Ajoutée"), 12, QFont::DemiBold, Palette::green()));
             } else {
-                auto* button = new QPushButton(L("Ajouter"));
+                button = new QPushButton(L("Ajouter"));
                 PremiumButtonStyle::apply(button, Palette::pink());
                 connect(button, &QPushButton::clicked, this, [this, g, r] { add(g, r); });
                 actionLayout->addWidget(button);
             }
+            m_actions.append({g, r, actionLayout, button});
             line->addWidget(action);
             section->addWidget(card);
         }

@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QBoxLayout;
+class QPushButton;
 
 namespace tavolin {
 
@@ -56,10 +57,18 @@ public:
     int addedCount() const;
 
 private:
+    // The place of each example's button, or of its "added" note once the button is gone.
+    struct ExampleAction {
+        int group = 0;
+        int row = 0;
+        QBoxLayout* layout = nullptr;
+        QPushButton* button = nullptr;
+    };
     void reload();
 
     StoreContext& m_context;
     QBoxLayout* m_column;
+    QList<ExampleAction> m_actions;
 };
 
 } // namespace tavolin

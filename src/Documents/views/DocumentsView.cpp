@@ -506,6 +506,9 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     showBackgroundThrough(m_scroller);
+    // A list made before it is laid out learns its sight only then: the cards in it are made before
+    // it paints.
+    m_scroller->viewport()->installEventFilter(this);
     m_columnLayout->addWidget(m_scroller, 1);
     split->addWidget(background);
 
@@ -529,6 +532,15 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_editReload->setInterval(editReloadMs);
     connect(m_editReload, &QTimer::timeout, this, &DocumentsView::reload);
     m_order = std::exchange(KeptOrders::of(m_context).of(m_kind), {});
+    // A timer rather than a queued call: it waits for the events queued meanwhile, the paint among
+    // them.
+    m_rowsBelow = new QTimer(this);
+    m_rowsBelow->setSingleShot(true);
+    m_rowsBelow->setInterval(0);
+    connect(m_rowsBelow, &QTimer::timeout, this, [this] {
+        const int height = m_scroller->viewport()->height();
+        buildRowsUpTo(m_scroller->verticalScrollBar()->value() + 2 * height, 1);
+    });
     reload();
 }
 
@@ -771,14 +783,16 @@ void DocumentsView::rebuildRows(bool keepsScroll)
     }
     list->addStretch(1);
     m_rowsLayout = list;
-    buildMoreRows();
-    // A reload keeps the reader where they were: enough rows are built to reach that point.
-    buildRowsUpTo(scrolled + m_scroller->viewport()->height());
+    // Only the cards in sight before the list paints (a reload keeps the reader where they were:
+    // enough rows are built to reach that point), and a screenful more below on a later turn, so that
+    // scrolling finds them ready: a letter typed in the search makes no card it does not show.
+    buildRowsUpTo(scrolled + m_scroller->viewport()->height(), 1);
+    m_rowsBelow->start();
     m_scroller->setWidget(content);
     showBackgroundThrough(m_scroller);
     bar->setValue(scrolled);
     connect(bar, &QScrollBar::valueChanged, content, [bar, this](int value) {
-        if (value >= bar->maximum() - 200) buildMoreRows();
+        if (value >= bar->maximum() - 200) buildMoreRows(rowsPerBatch);
     });
 }
 
@@ -802,16 +816,16 @@ bool DocumentsView::refreshRows()
         m_rowCards[index] = fresh;
     }
     // Documents added past those built fill the view as a rebuild would.
-    buildRowsUpTo(m_scroller->verticalScrollBar()->value() + m_scroller->viewport()->height());
+    buildRowsUpTo(m_scroller->verticalScrollBar()->value() + m_scroller->viewport()->height(), rowsPerBatch);
     return true;
 }
 
-void DocumentsView::buildMoreRows()
+void DocumentsView::buildMoreRows(qsizetype count)
 {
     if (!m_rowsLayout) return;
     ListedDocumentReader& reader = ListedDocumentReader::of(m_context);
     const bool dark = isDarkAppearance(this);
-    const qsizetype end = std::min(m_rowCards.size() + rowsPerBatch, m_rows.size());
+    const qsizetype end = std::min(m_rowCards.size() + count, m_rows.size());
     for (qsizetype index = m_rowCards.size(); index < end; ++index) {
         QWidget* card = newRow(*this, lookOf(*m_rows[index], reader, m_brands, dark), m_selectedID);
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, card);
@@ -821,11 +835,24 @@ void DocumentsView::buildMoreRows()
     }
 }
 
-void DocumentsView::buildRowsUpTo(int height)
+void DocumentsView::buildRowsUpTo(int height, qsizetype perStep)
 {
     QWidget* content = m_rowsLayout ? m_rowsLayout->parentWidget() : nullptr;
     while (content && m_rowCards.size() < m_rows.size() && content->sizeHint().height() < height)
-        buildMoreRows();
+        buildMoreRows(perStep);
+}
+
+bool DocumentsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scroller->viewport() && event->type() == QEvent::Resize && m_rowsLayout && m_rowsBelow) {
+        const int height = m_scroller->viewport()->height();
+        if (m_rowsLayout->parentWidget()->sizeHint().height()
+            < m_scroller->verticalScrollBar()->value() + height) {
+            buildRowsUpTo(m_scroller->verticalScrollBar()->value() + height, 1);
+            m_rowsBelow->start();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<Document*> DocumentsView::rows() const

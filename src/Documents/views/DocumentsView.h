@@ -79,6 +79,9 @@ Q_SIGNALS:
     void createRequested(DocumentKind kind, const std::optional<QUuid>& brand);
     void recurringRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // What the filter bar shows: it is made again only when that changes, and its pills' counts are
     // set in place.
@@ -104,9 +107,10 @@ private:
     // places, and only a card whose document shows something else is made again: false when the rows
     // must all be built again.
     bool refreshRows();
-    // The next rows past those built, then more until they reach `height` (their content's).
-    void buildMoreRows();
-    void buildRowsUpTo(int height);
+    // The next rows past those built, then more, `perStep` at a time, until they reach `height`
+    // (their content's).
+    void buildMoreRows(qsizetype count);
+    void buildRowsUpTo(int height, qsizetype perStep);
     void rebuildDetail();
 
     DocumentKind m_kind;
@@ -141,6 +145,7 @@ private:
     QPointer<DocumentDetailView> m_detailView;
     QVBoxLayout* m_detailLayout = nullptr;
     QTimer* m_editReload = nullptr;
+    QTimer* m_rowsBelow = nullptr; // builds a screenful of rows below the sight on a later turn
 };
 
 } // namespace tavolin

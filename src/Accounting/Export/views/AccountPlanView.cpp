@@ -17,13 +17,15 @@
 #include "UI/Sheets.h"
 #include "UI/Surfaces.h"
 
-#include <QFrame>
+#include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavolin {
@@ -207,6 +209,12 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     m_scroller->viewport()->setAutoFillBackground(false);
     m_scroller->viewport()->installEventFilter(this);
     connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &AccountPlanView::makeRowsInSight);
+    // A timer rather than a queued call: it waits for the events queued meanwhile, the paint among
+    // them.
+    m_below = new QTimer(this);
+    m_below->setSingleShot(true);
+    m_below->setInterval(0);
+    connect(m_below, &QTimer::timeout, this, &AccountPlanView::makeRowsBelowSight);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* cards = new QVBoxLayout(content);
@@ -258,17 +266,30 @@ void AccountPlanView::makeAllRows()
 
 void AccountPlanView::makeRowsInSight()
 {
-    // What is in sight, and as much again below, so that scrolling finds the rows ready.
+    // What is in sight first; as much again below on a later turn, once the sheet has shown what is
+    // in sight, so that scrolling finds the rows ready.
+    const QWidget* viewport = m_scroller->viewport();
+    const QRect sight(0, m_scroller->verticalScrollBar()->value(), viewport->width(), viewport->height());
+    if (makeRowsWithin(sight)) return filter();
+    m_below->start();
+}
+
+void AccountPlanView::makeRowsBelowSight()
+{
     const QWidget* viewport = m_scroller->viewport();
     const int top = m_scroller->verticalScrollBar()->value();
-    const QRect sight(0, top, viewport->width(), 2 * viewport->height());
+    if (makeRowsWithin(QRect(0, top, viewport->width(), 2 * viewport->height()))) filter();
+}
+
+bool AccountPlanView::makeRowsWithin(const QRect& sight)
+{
     bool made = false;
     for (Card& section : m_sections) {
         if (!section.blank || section.card->isHidden() || !section.card->geometry().intersects(sight)) continue;
         makeRows(section);
         made = true;
     }
-    if (made) filter();
+    return made;
 }
 
 bool AccountPlanView::eventFilter(QObject* watched, QEvent* event)
@@ -294,14 +315,26 @@ void AccountPlanView::filter()
     m_rows.clear();
     m_shownSections.clear();
     const QList<AccountOverride> overrides = m_company.accountOverrides();
+    const QWidget* focused = QApplication::focusWidget();
+    QList<bool> shownKeys;
     for (const Card& section : std::as_const(m_sections)) {
-        qsizetype shownCount = 0;
-        QWidget* lastDivider = nullptr;
+        shownKeys.clear();
+        bool changes = false;
         for (qsizetype i = 0; i < section.keys.size(); ++i) {
             const AccountKey key = section.keys.at(i);
-            const bool shown = AccountPlanSections::matches(key, key.account(overrides), m_query);
-            shownCount += shown ? 1 : 0;
-            if (section.blank) continue;
+            shownKeys.append(AccountPlanSections::matches(key, key.account(overrides), m_query));
+            changes = changes || (!section.blank && section.rows.at(i)->isHidden() == shownKeys.last());
+        }
+        // Qt lays a shown card and the list above it out again each time it shows one of the card's
+        // rows: a search bringing rows back laid the whole list out once per row. The card is
+        // hidden while its rows change, and laid out once as it shows again; not one that holds the
+        // focus, which hiding it would move.
+        if (changes && section.card->isVisible() && !(focused && section.card->isAncestorOf(focused)))
+            section.card->hide();
+        const qsizetype shownCount = shownKeys.count(true);
+        QWidget* lastDivider = nullptr;
+        for (qsizetype i = 0; i < section.keys.size() && !section.blank; ++i) {
+            const bool shown = shownKeys.at(i);
             AccountRow* row = section.rows.at(i);
             row->setVisible(shown);
             section.dividers.at(i)->setVisible(shown);

@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 namespace tavolin {
@@ -92,6 +93,9 @@ private:
     };
     void makeRows(Card& section);
     void makeRowsInSight();
+    // The rows of the cards shown within `sight` (in the list's coordinates): whether any were made.
+    bool makeRowsWithin(const QRect& sight);
+    void makeRowsBelowSight();
     void filter();
     void refreshHeader();
 
@@ -104,6 +108,7 @@ private:
     QList<Card> m_sections;
     QList<AccountRow*> m_rows; // shown under the search, in order
     QStringList m_shownSections;
+    QTimer* m_below = nullptr; // makes the rows below the sight on a later turn
 };
 
 } // namespace tavolin
