@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <sqlite3.h>
 
 namespace tavolin {
@@ -21,6 +22,7 @@ struct StoreContext::KindState {
     std::vector<std::unique_ptr<Entity>> owned; // every entity this context ever held, deleted ones included
     QHash<qint64, Entity*> byKey;
     QSet<qint64> readAlone; // rows read one at a time while the class is not read as a whole
+    int inversesReadAlone = 0; // targets whose sources of this class were read alone
     quint64 membership = 0; // bumped when entities come, go or come back
     quint64 references = 0; // bumped when a to-one reference of this kind changes
     quint64 revision = 0; // the newest revision of a change to this kind (Entity::revision)
@@ -53,6 +55,9 @@ constexpr int flushDelayMilliseconds = 1000;
 // The touches a class keeps track of: past a few thousand, a reader reading every entity again costs
 // no more than going over them.
 constexpr std::size_t keptTouches = 4096;
+// The targets whose sources a class not read as a whole reads alone, an indexed statement each, before
+// it is read whole: a pass over many targets costs one read of the class, not one statement each.
+constexpr int inversesReadAloneAtMost = 200;
 
 QString quoted(const QString& name)
 {
@@ -633,8 +638,58 @@ bool StoreContext::ensureLoaded(EntityKind kindName)
     return true;
 }
 
+std::optional<QList<Entity*>> StoreContext::inverseAlone(
+    const Entity* target, EntityKind sourceKind, int sourceProperty)
+{
+    KindState& kind = *m_kinds[int(sourceKind)];
+    if (kind.loaded || kind.inversesReadAlone >= inversesReadAloneAtMost) return std::nullopt;
+    ++kind.inversesReadAlone;
+    QList<Entity*> sources;
+    // The file's rows that name the target, those the context holds taken as it holds them.
+    if (target->m_pk > 0) {
+        const EntityClass& type = entityClass(sourceKind);
+        QList<int> indexes;
+        const QByteArray where = "WHERE " + quoted(type.properties.at(sourceProperty).name).toUtf8() + "=?";
+        sqlite3_stmt* select = statement(KindState::select(type, where.constData(), indexes));
+        if (!select) return std::nullopt;
+        sqlite3_bind_int64(select, 1, target->m_pk);
+        QList<UnreadableValue> unreadable;
+        int code;
+        while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+            const qint64 pk = sqlite3_column_int64(select, 0);
+            if (kind.byKey.contains(pk)) continue; // among the held ones below
+            std::unique_ptr<Entity> entity = KindState::entityOfRow(this, type, select, indexes, unreadable);
+            // Reading a row changes nothing of its class: the class's revision stays.
+            entity->m_revision = kind.revision;
+            kind.byKey.insert(pk, entity.get());
+            kind.readAlone.insert(pk);
+            sources.append(entity.get());
+            kind.owned.push_back(std::move(entity));
+            ++kind.membership;
+        }
+        sqlite3_reset(select);
+        if (code != SQLITE_DONE) return std::nullopt;
+        for (const UnreadableValue& value : std::as_const(unreadable))
+            reportUnreadable(value);
+    }
+    // The held ones (read alone before, or inserted) that name it now.
+    for (const std::unique_ptr<Entity>& held : kind.owned) {
+        if (!isLive(held.get()) || sources.contains(held.get())) continue;
+        if (heldTarget(held.get(), sourceProperty) == target) sources.append(held.get());
+    }
+    // In the file's order, inserts last, as a read of the whole class gives them.
+    std::stable_sort(sources.begin(), sources.end(), [](const Entity* a, const Entity* b) {
+        return (a->m_pk == 0 ? std::numeric_limits<qint64>::max() : a->m_pk)
+            < (b->m_pk == 0 ? std::numeric_limits<qint64>::max() : b->m_pk);
+    });
+    return sources;
+}
+
 QList<Entity*> StoreContext::inverse(const Entity* target, EntityKind sourceKind, int sourceProperty)
 {
+    // A few targets' sources are read alone: reading the whole class for them would freeze the window
+    // for what an indexed statement finds. Past that, the class is read once and kept.
+    if (std::optional<QList<Entity*>> alone = inverseAlone(target, sourceKind, sourceProperty)) return *alone;
     ensureLoaded(sourceKind);
     InverseCache& cache = m_inverses[int(sourceKind) * 1000 + sourceProperty];
     KindState& kind = *m_kinds[int(sourceKind)];

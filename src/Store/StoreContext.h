@@ -238,6 +238,8 @@ private:
     bool ensureLoaded(EntityKind kind);
     Entity* resolve(EntityKind kind, qint64 pk);
     QList<Entity*> inverse(const Entity* target, EntityKind sourceKind, int sourceProperty);
+    // The sources read alone while their class is not read whole; none when they are not.
+    std::optional<QList<Entity*>> inverseAlone(const Entity* target, EntityKind sourceKind, int sourceProperty);
     std::expected<std::optional<QByteArray>, StoreError> readElsewhere(const Entity* entity, int index);
     void reportUnreadable(const UnreadableValue& value);
     void refuseOverwrite(const UnreadableValue& value);
