@@ -91,13 +91,13 @@ void index(BankMatcher::Pieces& pieces)
 ExistingItem ExistingItem::of(const Payment& payment)
 {
     return {payment.id(), payment.date(), payment.amountCents(), !payment.bankTransactions().isEmpty(), false,
-        std::nullopt};
+        std::nullopt, payment.persistentID().pk};
 }
 
 ExistingItem ExistingItem::of(const Expense& expense)
 {
     return {expense.id(), expense.date(), expense.amountCents(), !expense.bankTransactions().isEmpty(),
-        expense.isUnpaid(), expense.dueDate()};
+        expense.isUnpaid(), expense.dueDate(), expense.persistentID().pk};
 }
 
 namespace BankMatcher {
@@ -139,7 +139,7 @@ QList<OpenInvoice> openInvoices(const QList<const ListedDocument*>& documents)
         if (!remaining) continue;
         open.append({document->id,
             document->document ? displayNumber(*document->document) : document->number.value_or(QString()),
-            document->clientName, document->issueDate, *remaining});
+            document->clientName, document->issueDate, *remaining, document->row});
     }
     return open;
 }
@@ -173,19 +173,19 @@ std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& cal
     Pieces pieces;
     {
         // In the order the context reads them: of two receipts as near, the first is suggested.
-        StoredRows rows(reader, "SELECT id, date, amountCents, label FROM \"Payment\" ORDER BY pk");
+        StoredRows rows(reader, "SELECT id, date, amountCents, label, pk FROM \"Payment\" ORDER BY pk");
         const qsizetype count = reader.rowCount("Payment");
         pieces.receipts.reserve(count);
         pieces.receiptLabels.reserve(count);
         while (rows.next()) {
             pieces.receipts.append(
-                {rows.uuid(0), Instant{rows.real(1)}, rows.integer(2), false, false, std::nullopt});
+                {rows.uuid(0), Instant{rows.real(1)}, rows.integer(2), false, false, std::nullopt, rows.integer(4)});
             pieces.receiptLabels.append(rows.text(3));
         }
         if (rows.failed()) return std::nullopt;
     }
     StoredRows rows(reader,
-        "SELECT id, date, amountCents, isUnpaid, dueDate, supplier, reference, createdAt FROM \"Expense\" "
+        "SELECT id, date, amountCents, isUnpaid, dueDate, supplier, reference, createdAt, pk FROM \"Expense\" "
         "ORDER BY pk");
     QList<ExistingItem> expenses;
     QList<QString> suppliers;
@@ -198,6 +198,7 @@ std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& cal
         expense.id = rows.uuid(0);
         expense.date = Instant{rows.real(1)};
         expense.amountCents = rows.integer(2);
+        expense.row = rows.integer(8);
         expense.isUnpaid = rows.integer(3) != 0;
         if (!rows.isNull(4)) expense.dueDate = Instant{rows.real(4)};
         suppliers.append(rows.text(5));

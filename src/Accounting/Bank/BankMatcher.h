@@ -32,6 +32,7 @@ struct OpenInvoice {
     QString clientName; // as shown
     Instant issueDate;
     qint64 remainingCents = 0; // total less what was paid; may be 0 or negative
+    qint64 row = 0; // the stored row, 0 while not saved
 };
 
 // A recorded receipt or expense as the matcher reads it.
@@ -42,6 +43,7 @@ struct ExistingItem {
     bool linked = false; // tied to a bank movement already
     bool isUnpaid = false; // a bill still to pay
     std::optional<Instant> dueDate;
+    qint64 row = 0; // the stored row, 0 while not saved
 
     static ExistingItem of(const Payment& payment);
     static ExistingItem of(const Expense& expense);
