@@ -2,6 +2,7 @@
 
 #include "Accounting/Bank/BankText.h"
 #include "Documents/Lists/ListedDocument.h"
+#include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
@@ -142,6 +143,20 @@ QList<OpenInvoice> openInvoices(const QList<const ListedDocument*>& documents)
             document->clientName, document->issueDate, *remaining, document->row});
     }
     return open;
+}
+
+std::optional<OpenInvoice> openInvoice(const Document& invoice)
+{
+    if (invoice.isDeleted() || kind(invoice) != DocumentKind::invoice) return std::nullopt;
+    const DocumentStatus state = status(invoice);
+    if (state != DocumentStatus::issued && state != DocumentStatus::partiallyPaid) return std::nullopt;
+    const MoneyResult total = totalCents(invoice);
+    const MoneyResult paid = paidCents(invoice);
+    if (!total || !paid) return std::nullopt;
+    const MoneyResult remaining = checkedSubtract(*total, *paid);
+    if (!remaining) return std::nullopt;
+    return OpenInvoice{invoice.id(), displayNumber(invoice), clientName(invoice), invoice.issueDate(),
+        *remaining, invoice.persistentID().pk};
 }
 
 Pieces pieces(const QList<Payment*>& payments, const QList<Expense*>& expenses)

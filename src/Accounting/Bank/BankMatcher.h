@@ -60,6 +60,8 @@ struct Inputs {
 Inputs gather(const QList<const ListedDocument*>& documents, const QList<Payment*>& payments,
     const QList<Expense*>& expenses);
 QList<OpenInvoice> openInvoices(const QList<const ListedDocument*>& documents);
+// The invoice as the list of open ones shows it; none when it is not open or its amounts do not add up.
+std::optional<OpenInvoice> openInvoice(const Document& invoice);
 
 // The receipts and expenses of the inputs with what a suggestion's line names of each (a receipt's
 // label, an expense's supplier), found again by identifier.

@@ -21,6 +21,7 @@
 #include <QSet>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <unordered_set>
 
 namespace tavolin {
@@ -379,6 +380,11 @@ BankSuggestions::BankSuggestions(StoreContext& context)
     connect(&ListedDocumentReader::of(context), &ListedDocumentReader::ready, this, [this] {
         if (!m_invoicesIn) Q_EMIT changed();
     });
+    const auto clientsChanged = [this](const QStringList& names) {
+        if (names.contains(QStringLiteral("Client"))) m_clientsChanged = true;
+    };
+    connect(&context, &StoreContext::saved, this, clientsChanged);
+    connect(&context, &StoreContext::rolledBack, this, clientsChanged);
     connect(&ListedMovementReader::of(context), &ListedMovementReader::linksRead, this, [this] {
         if (!m_linksIn) Q_EMIT changed();
     });
@@ -405,6 +411,10 @@ bool BankSuggestions::refresh()
         return std::array<quint64, 3>{m_context.revision(Document::staticKind),
             m_context.revision(Client::staticKind), m_context.revision(Payment::staticKind)};
     };
+    if (m_invoicesIn && invoiceRevisions() != m_invoiceRevisions && updateInvoices()) {
+        m_invoiceRevisions = invoiceRevisions();
+        moved = true;
+    }
     if (!m_invoicesIn || invoiceRevisions() != m_invoiceRevisions) {
         ListedDocumentReader& documents = ListedDocumentReader::of(m_context);
         // A first read of the documents from the file runs on a worker; `ready` follows.
@@ -415,6 +425,8 @@ bool BankSuggestions::refresh()
                 m_invoiceIndex.insert(m_inputs.openInvoices[index].id, index);
             // Reading may have loaded what it read: the state kept is the one after reading.
             m_invoiceRevisions = invoiceRevisions();
+            m_invoicesReadAt = newestInvoiceRevision();
+            m_clientsChanged = false;
             m_invoicesIn = true;
             moved = true;
         }
@@ -453,6 +465,48 @@ bool BankSuggestions::refresh()
     }
     if (moved) m_suggestions.clear();
     return m_invoicesIn && pieces && m_linksIn;
+}
+
+quint64 BankSuggestions::newestInvoiceRevision() const
+{
+    return m_context.newestRevision({Document::staticKind, Client::staticKind, Payment::staticKind});
+}
+
+bool BankSuggestions::updateInvoices()
+{
+    // Reading the list again would read every document into the context once it holds one (the one a
+    // payment was recorded on): the invoices a change touched are read alone, while no client changed.
+    if (m_context.holdsAll(Document::staticKind)) return false;
+    // Reading the clients moves their revision without changing any: a change is one saved or undone.
+    if (m_clientsChanged || m_context.hasChanges(Client::staticKind)) return false;
+    const std::optional<QList<Entity*>> documents = m_context.touchedSince(Document::staticKind, m_invoicesReadAt);
+    const std::optional<QList<Entity*>> payments = m_context.touchedSince(Payment::staticKind, m_invoicesReadAt);
+    if (!documents || !payments) return false;
+    QSet<const Document*> touched;
+    for (const Entity* document : *documents)
+        touched.insert(static_cast<const Document*>(document));
+    // A payment's amount changed: its invoice's remaining amount with it.
+    for (const Entity* payment : *payments)
+        if (const Document* document = static_cast<const Payment*>(payment)->document()) touched.insert(document);
+    QList<OpenInvoice>& open = m_inputs.openInvoices;
+    for (const Document* document : std::as_const(touched)) {
+        const qsizetype at = m_invoiceIndex.value(document->id(), -1);
+        if (at >= 0) open.removeAt(at);
+        if (std::optional<OpenInvoice> invoice = BankMatcher::openInvoice(*document)) {
+            // In the file's order, unsaved ones last, as the list gives them.
+            const auto place = std::upper_bound(
+                open.begin(), open.end(), invoice->row, [](qint64 row, const OpenInvoice& other) {
+                    return (row == 0 ? std::numeric_limits<qint64>::max() : row)
+                        < (other.row == 0 ? std::numeric_limits<qint64>::max() : other.row);
+                });
+            open.insert(place, *std::move(invoice));
+        }
+        m_invoiceIndex.clear();
+        for (qsizetype index = 0; index < open.size(); ++index)
+            m_invoiceIndex.insert(open[index].id, index);
+    }
+    m_invoicesReadAt = newestInvoiceRevision();
+    return true;
 }
 
 void BankSuggestions::markLinks(const BankMatcher::Pieces& pieces)

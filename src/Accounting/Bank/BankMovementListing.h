@@ -182,6 +182,9 @@ private:
     using Stamp = std::tuple<quint64, quint64, bool>;
     // Whether every input is in.
     bool refresh();
+    quint64 newestInvoiceRevision() const;
+    // Takes in the invoices touched since the last read alone; false when the list is read again.
+    bool updateInvoices();
     void markLinks(const BankMatcher::Pieces& pieces);
 
     StoreContext& m_context;
@@ -189,6 +192,8 @@ private:
     quint64 m_piecesVersion = 0; // of the pieces the inputs hold
     bool m_invoicesIn = false;
     std::array<quint64, 3> m_invoiceRevisions{};
+    quint64 m_invoicesReadAt = 0; // the newest of those revisions
+    bool m_clientsChanged = false; // saved or undone since
     std::array<quint64, 4> m_linkRevisions{};
     bool m_linksIn = false;
     bool m_marksStale = true; // the pieces came in since the ties were last marked on them
