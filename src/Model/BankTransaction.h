@@ -49,12 +49,23 @@ public:
     void setPayment(Payment* value);
     Expense* expense() const;
     void setExpense(Expense* value);
+    // The stored row of the receipt or the expense it names while the context has not read that one
+    // for it, else 0: a reader may take what it needs of them from the file.
+    qint64 unreadPaymentRow() const { return unreadRow(int(Property::payment)); }
+    qint64 unreadExpenseRow() const { return unreadRow(int(Property::expense)); }
     // Whether it names a receipt or an expense, also one deleted since that a rollback may bring back,
     // without reading them.
     bool namesPiece() const
     {
         return valueAt<QVariant>(int(Property::payment)).isValid()
             || valueAt<QVariant>(int(Property::expense)).isValid();
+    }
+
+private:
+    qint64 unreadRow(int index) const
+    {
+        const QVariant value = valueAt<QVariant>(index);
+        return value.metaType() == QMetaType::fromType<qint64>() ? value.toLongLong() : 0;
     }
 };
 

@@ -394,3 +394,96 @@ TEST_F(StoredBankSuggestions, TheFileGivesWhatTheRowsShowOfEachPiece)
     EXPECT_FALSE(suggestions().expense(receipt->id()));
     expectFreshSuggestions();
 }
+
+// On a store opened again, the movements tied to pieces show so at once without the context reading
+// every receipt and expense, the pieces' names following from the file; an unsaved change of a piece
+// and an unlink show at once. An invoice encashed leaves the open ones without every document and
+// payment read.
+namespace {
+
+class ReopenedBankStore : public StoredBankSuggestions {
+protected:
+    void reopen()
+    {
+        const QString path = context->path();
+        context.reset();
+        auto opened = StoreContext::open(path);
+        ASSERT_TRUE(opened);
+        context = std::move(*opened);
+    }
+
+    const ListedMovement* listed(const char* label)
+    {
+        for (const ListedMovement* movement : ListedMovementReader::of(*context).read())
+            if (movement->label == QLatin1String(label)) return movement;
+        ADD_FAILURE() << label;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(ReopenedBankStore, TiedMovementsShowAtOnceAndTheirPiecesNamesFollow)
+{
+    ASSERT_TRUE(BankSettlement::linkReceipt(*receipt, *first, *context));
+    ASSERT_TRUE(BankSettlement::linkExpense(*expense, *debit, *context, ::day(12)));
+    const PersistentIdentifier receiptRow = receipt->persistentID();
+    reopen();
+
+    const ListedMovement* credit = listed("VIR SEPA MARTIN");
+    const ListedMovement* payment = listed("CB PAPETERIE DUPONT");
+    ASSERT_TRUE(credit && payment);
+    EXPECT_TRUE(credit->hasPayment);
+    EXPECT_FALSE(credit->isToProcess());
+    EXPECT_TRUE(payment->hasExpense);
+    EXPECT_FALSE(listed("VIR SEPA MARTIN SOLDE")->isLinked());
+    EXPECT_FALSE(context->holdsAll(Payment::staticKind));
+    EXPECT_FALSE(context->holdsAll(Expense::staticKind));
+
+    QSignalSpy linksRead(&ListedMovementReader::of(*context), &ListedMovementReader::linksRead);
+    ListedMovementReader::of(*context).wait();
+    EXPECT_EQ(listed("VIR SEPA MARTIN")->paymentLabel, QStringLiteral("Acompte Martin"));
+    EXPECT_EQ(listed("CB PAPETERIE DUPONT")->expenseSupplier, QStringLiteral("Papeterie Dupont"));
+    EXPECT_FALSE(context->holdsAll(Payment::staticKind));
+    EXPECT_FALSE(context->holdsAll(Expense::staticKind));
+    EXPECT_GE(linksRead.count(), 1);
+    // The suggestions leave the tied pieces out: the second credit's receipt is the one tied already.
+    suggestions().wait();
+    EXPECT_EQ(suggestions().suggestion(*listed("VIR SEPA MARTIN SOLDE")), MatchSuggestion{});
+
+    auto* renamed = static_cast<Payment*>(context->entity(receiptRow));
+    ASSERT_TRUE(renamed);
+    renamed->setLabel(QStringLiteral("Acompte Martin SARL"));
+    EXPECT_EQ(listed("VIR SEPA MARTIN")->paymentLabel, QStringLiteral("Acompte Martin SARL"));
+    context->rollback();
+    EXPECT_EQ(listed("VIR SEPA MARTIN")->paymentLabel, QStringLiteral("Acompte Martin"));
+
+    BankTransaction* tied = listed("VIR SEPA MARTIN")->transaction;
+    ASSERT_TRUE(BankSettlement::unlink(*tied, *context));
+    EXPECT_TRUE(listed("VIR SEPA MARTIN")->isToProcess());
+    EXPECT_TRUE(listed("CB PAPETERIE DUPONT")->hasExpense);
+    expectFreshSuggestions();
+}
+
+TEST_F(ReopenedBankStore, AnInvoiceEncashedLeavesTheOpenOnesWithoutEveryDocumentRead)
+{
+    const PersistentIdentifier invoiceRow = invoice->persistentID();
+    const QUuid invoiceID = invoice->id();
+    reopen();
+    suggestions().wait();
+    const ListedMovement* credit = listed("VIR SOCIETE MARTIN");
+    ASSERT_TRUE(credit);
+    EXPECT_EQ(
+        suggestions().suggestion(*credit), MatchSuggestion::of(MatchSuggestion::Kind::invoice, invoiceID));
+    auto* encashed = static_cast<Document*>(context->entity(invoiceRow));
+    ASSERT_TRUE(encashed);
+    ASSERT_TRUE(BankSettlement::encash(*encashed, *credit->transaction, *context));
+    EXPECT_FALSE(context->holdsAll(Document::staticKind));
+    EXPECT_FALSE(context->holdsAll(Payment::staticKind));
+
+    EXPECT_TRUE(listed("VIR SOCIETE MARTIN")->hasPayment);
+    EXPECT_FALSE(suggestions().openInvoice(invoiceID));
+    EXPECT_EQ(suggestions().suggestion(*listed("VIR SOCIETE MARTIN")), MatchSuggestion{});
+    EXPECT_FALSE(context->holdsAll(Document::staticKind));
+    expectFreshSuggestions();
+}

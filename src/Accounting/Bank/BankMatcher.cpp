@@ -2,6 +2,7 @@
 
 #include "Accounting/Bank/BankText.h"
 #include "Documents/Lists/ListedDocument.h"
+#include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
@@ -91,13 +92,13 @@ void index(BankMatcher::Pieces& pieces)
 ExistingItem ExistingItem::of(const Payment& payment)
 {
     return {payment.id(), payment.date(), payment.amountCents(), !payment.bankTransactions().isEmpty(), false,
-        std::nullopt};
+        std::nullopt, payment.persistentID().pk};
 }
 
 ExistingItem ExistingItem::of(const Expense& expense)
 {
     return {expense.id(), expense.date(), expense.amountCents(), !expense.bankTransactions().isEmpty(),
-        expense.isUnpaid(), expense.dueDate()};
+        expense.isUnpaid(), expense.dueDate(), expense.persistentID().pk};
 }
 
 namespace BankMatcher {
@@ -139,9 +140,23 @@ QList<OpenInvoice> openInvoices(const QList<const ListedDocument*>& documents)
         if (!remaining) continue;
         open.append({document->id,
             document->document ? displayNumber(*document->document) : document->number.value_or(QString()),
-            document->clientName, document->issueDate, *remaining});
+            document->clientName, document->issueDate, *remaining, document->row});
     }
     return open;
+}
+
+std::optional<OpenInvoice> openInvoice(const Document& invoice)
+{
+    if (invoice.isDeleted() || kind(invoice) != DocumentKind::invoice) return std::nullopt;
+    const DocumentStatus state = status(invoice);
+    if (state != DocumentStatus::issued && state != DocumentStatus::partiallyPaid) return std::nullopt;
+    const MoneyResult total = totalCents(invoice);
+    const MoneyResult paid = paidCents(invoice);
+    if (!total || !paid) return std::nullopt;
+    const MoneyResult remaining = checkedSubtract(*total, *paid);
+    if (!remaining) return std::nullopt;
+    return OpenInvoice{invoice.id(), displayNumber(invoice), clientName(invoice), invoice.issueDate(),
+        *remaining, invoice.persistentID().pk};
 }
 
 Pieces pieces(const QList<Payment*>& payments, const QList<Expense*>& expenses)
@@ -173,19 +188,19 @@ std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& cal
     Pieces pieces;
     {
         // In the order the context reads them: of two receipts as near, the first is suggested.
-        StoredRows rows(reader, "SELECT id, date, amountCents, label FROM \"Payment\" ORDER BY pk");
+        StoredRows rows(reader, "SELECT id, date, amountCents, label, pk FROM \"Payment\" ORDER BY pk");
         const qsizetype count = reader.rowCount("Payment");
         pieces.receipts.reserve(count);
         pieces.receiptLabels.reserve(count);
         while (rows.next()) {
             pieces.receipts.append(
-                {rows.uuid(0), Instant{rows.real(1)}, rows.integer(2), false, false, std::nullopt});
+                {rows.uuid(0), Instant{rows.real(1)}, rows.integer(2), false, false, std::nullopt, rows.integer(4)});
             pieces.receiptLabels.append(rows.text(3));
         }
         if (rows.failed()) return std::nullopt;
     }
     StoredRows rows(reader,
-        "SELECT id, date, amountCents, isUnpaid, dueDate, supplier, reference, createdAt FROM \"Expense\" "
+        "SELECT id, date, amountCents, isUnpaid, dueDate, supplier, reference, createdAt, pk FROM \"Expense\" "
         "ORDER BY pk");
     QList<ExistingItem> expenses;
     QList<QString> suppliers;
@@ -198,6 +213,7 @@ std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& cal
         expense.id = rows.uuid(0);
         expense.date = Instant{rows.real(1)};
         expense.amountCents = rows.integer(2);
+        expense.row = rows.integer(8);
         expense.isUnpaid = rows.integer(3) != 0;
         if (!rows.isNull(4)) expense.dueDate = Instant{rows.real(4)};
         suppliers.append(rows.text(5));

@@ -32,6 +32,7 @@ struct OpenInvoice {
     QString clientName; // as shown
     Instant issueDate;
     qint64 remainingCents = 0; // total less what was paid; may be 0 or negative
+    qint64 row = 0; // the stored row, 0 while not saved
 };
 
 // A recorded receipt or expense as the matcher reads it.
@@ -42,6 +43,7 @@ struct ExistingItem {
     bool linked = false; // tied to a bank movement already
     bool isUnpaid = false; // a bill still to pay
     std::optional<Instant> dueDate;
+    qint64 row = 0; // the stored row, 0 while not saved
 
     static ExistingItem of(const Payment& payment);
     static ExistingItem of(const Expense& expense);
@@ -58,6 +60,8 @@ struct Inputs {
 Inputs gather(const QList<const ListedDocument*>& documents, const QList<Payment*>& payments,
     const QList<Expense*>& expenses);
 QList<OpenInvoice> openInvoices(const QList<const ListedDocument*>& documents);
+// The invoice as the list of open ones shows it; none when it is not open or its amounts do not add up.
+std::optional<OpenInvoice> openInvoice(const Document& invoice);
 
 // The receipts and expenses of the inputs with what a suggestion's line names of each (a receipt's
 // label, an expense's supplier), found again by identifier.

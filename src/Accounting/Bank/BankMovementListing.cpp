@@ -15,11 +15,13 @@
 #include "Model/Payment.h"
 #include "Store/KeptFileRead.h"
 #include "Store/StoreContext.h"
+#include "Store/StoredRows.h"
 
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <unordered_set>
 
 namespace tavolin {
@@ -58,17 +60,16 @@ QList<BankFilter> allBankFilters()
     return {BankFilter::toProcess, BankFilter::matched, BankFilter::ignored, BankFilter::all};
 }
 
-namespace {
+struct ListedMovementReader::Names {
+    struct Named {
+        QUuid id;
+        QString name; // the receipt's label, the expense's supplier
+    };
+    QHash<qint64, Named> receipts;
+    QHash<qint64, Named> expenses;
+};
 
-void readLinks(ListedMovement& listed, const BankTransaction& transaction)
-{
-    const Payment* payment = transaction.payment();
-    const Expense* expense = transaction.expense();
-    listed.hasPayment = payment;
-    listed.hasExpense = expense;
-    listed.paymentLabel = payment ? payment->label() : QString();
-    listed.expenseSupplier = expense ? expense->supplier() : QString();
-}
+namespace {
 
 // `keys`: the key of each account name met, since folding a name costs more than reading a movement.
 void readMovement(ListedMovement& listed, BankTransaction& transaction, QHash<QString, QString>& keys)
@@ -85,7 +86,20 @@ void readMovement(ListedMovement& listed, BankTransaction& transaction, QHash<QS
         listed.accountKey = *key;
     }
     listed.ignored = transaction.isIgnored();
-    readLinks(listed, transaction);
+}
+
+// The names of the pieces the movements name, read through the context (which reads their classes).
+ListedMovementReader::Names contextNames(StoreContext& context)
+{
+    ListedMovementReader::Names names;
+    for (const BankTransaction* transaction : context.fetch<BankTransaction>()) {
+        if (!transaction->namesPiece()) continue;
+        if (const Payment* payment = transaction->payment(); payment && payment->persistentID().pk > 0)
+            names.receipts.insert(payment->persistentID().pk, {payment->id(), payment->label()});
+        if (const Expense* expense = transaction->expense(); expense && expense->persistentID().pk > 0)
+            names.expenses.insert(expense->persistentID().pk, {expense->id(), expense->supplier()});
+    }
+    return names;
 }
 
 } // namespace
@@ -93,7 +107,115 @@ void readMovement(ListedMovement& listed, BankTransaction& transaction, QHash<QS
 ListedMovementReader::ListedMovementReader(StoreContext& context)
     : QObject(&context)
     , m_context(context)
-{ }
+{
+    using Read = KeptFileRead<Names, NamesStamp>;
+    const auto unsaved = [&context] {
+        return context.hasChanges(BankTransaction::staticKind) || context.hasChanges(Payment::staticKind)
+            || context.hasChanges(Expense::staticKind);
+    };
+    m_names = std::make_unique<Read>(*this,
+        Read::Sources{[&context, unsaved] {
+                          return NamesStamp{context.revision(BankTransaction::staticKind),
+                              context.revision(Payment::staticKind), context.revision(Expense::staticKind),
+                              unsaved()};
+                      },
+            [&context, unsaved] {
+                // The file holds them as they are while none waits to be saved.
+                const QString path = context.path();
+                return !unsaved() && path != u":memory:" && QFileInfo::exists(path);
+            },
+            [path = context.path()] { return storedNames(path); }, [&context] { return contextNames(context); }},
+        [this] { Q_EMIT linksRead(); });
+    // Another file, or the same one put back from a copy: no name read before holds.
+    connect(&context, &StoreContext::reloaded, this, [this] { m_names->forget(); });
+}
+
+ListedMovementReader::~ListedMovementReader() = default;
+
+std::optional<ListedMovementReader::Names> ListedMovementReader::storedNames(const QString& storePath)
+{
+    StoreReader reader(storePath);
+    if (!reader.isOpen()) return std::nullopt;
+    reader.begin();
+    Names names;
+    const auto readInto = [&reader](QHash<qint64, Names::Named>& into, const char* sql) {
+        StoredRows rows(reader, sql);
+        while (rows.next())
+            into.insert(rows.integer(0), {rows.uuid(1), rows.text(2)});
+        return !rows.failed();
+    };
+    if (!readInto(names.receipts,
+            "SELECT pk, id, label FROM \"Payment\" WHERE pk IN "
+            "(SELECT \"payment\" FROM \"BankTransaction\" WHERE \"payment\" IS NOT NULL)")
+        || !readInto(names.expenses,
+            "SELECT pk, id, supplier FROM \"Expense\" WHERE pk IN "
+            "(SELECT \"expense\" FROM \"BankTransaction\" WHERE \"expense\" IS NOT NULL)"))
+        return std::nullopt;
+    return names;
+}
+
+const ListedMovementReader::Names* ListedMovementReader::names()
+{
+    if (!m_namesAsked) {
+        m_namesAsked = true;
+        m_namesNow = m_names->get();
+    }
+    return m_namesNow;
+}
+
+void ListedMovementReader::readLinks(ListedMovement& listed, const BankTransaction& transaction)
+{
+    // A piece the context has not read is not read for its name alone: that would read its whole
+    // class. The file tells it; while it is being read, the movement shows tied to a piece yet unnamed.
+    const auto fromFile = [this](qint64 row, bool receipt, bool& has, QString& name, QUuid& id) {
+        has = true;
+        const Names* current = names();
+        const Names* read = current ? current : m_names->latest();
+        if (read) {
+            const QHash<qint64, Names::Named>& named = receipt ? read->receipts : read->expenses;
+            if (const auto found = named.constFind(row); found != named.cend()) {
+                name = found->name;
+                id = found->id;
+                return;
+            }
+        }
+        name.clear();
+        id = QUuid();
+        // The file as it is now does not hold it: the movement names a piece that is gone.
+        if (current) has = false;
+        else m_pendingNames = true;
+    };
+    if (const qint64 row = transaction.unreadPaymentRow(); row && !m_context.holdsAll(Payment::staticKind)) {
+        fromFile(row, true, listed.hasPayment, listed.paymentLabel, listed.paymentID);
+    } else {
+        const Payment* payment = transaction.payment();
+        listed.hasPayment = payment;
+        listed.paymentLabel = payment ? payment->label() : QString();
+        listed.paymentID = payment ? payment->id() : QUuid();
+    }
+    if (const qint64 row = transaction.unreadExpenseRow(); row && !m_context.holdsAll(Expense::staticKind)) {
+        fromFile(row, false, listed.hasExpense, listed.expenseSupplier, listed.expenseID);
+    } else {
+        const Expense* expense = transaction.expense();
+        listed.hasExpense = expense;
+        listed.expenseSupplier = expense ? expense->supplier() : QString();
+        listed.expenseID = expense ? expense->id() : QUuid();
+    }
+}
+
+quint64 ListedMovementReader::namesVersion() const
+{
+    return m_names->version();
+}
+
+void ListedMovementReader::wait()
+{
+    read();
+    while (m_names->reading()) {
+        m_names->wait();
+        read();
+    }
+}
 
 ListedMovementReader& ListedMovementReader::of(StoreContext& context)
 {
@@ -106,8 +228,12 @@ ListedMovements ListedMovementReader::read()
     const quint64 movementsRevision = m_context.revision(BankTransaction::staticKind);
     const quint64 paymentsRevision = m_context.revision(Payment::staticKind);
     const quint64 expensesRevision = m_context.revision(Expense::staticKind);
-    const bool linksChanged = paymentsRevision != m_paymentsRevision || expensesRevision != m_expensesRevision;
+    // Names read since, or some still to come: the movements tied to pieces read their links again.
+    const bool linksChanged = paymentsRevision != m_paymentsRevision || expensesRevision != m_expensesRevision
+        || m_names->version() != m_namesVersion || m_pendingNames;
     if (movementsRevision == m_movementsRevision && !linksChanged) return m_sorted;
+    m_namesAsked = false;
+    if (linksChanged) m_pendingNames = false; // every movement that names a piece is read again
 
     const QList<BankTransaction*> transactions = m_context.fetch<BankTransaction>();
     // The movements found again in the order of the last read, none of them moved to another day, keep
@@ -160,6 +286,7 @@ ListedMovements ListedMovementReader::read()
         if (changed) {
             const Instant before = entry->listed.date;
             readMovement(entry->listed, *transaction, m_accountKeys);
+            readLinks(entry->listed, *transaction);
             entry->revision = revision;
             dayMoved = dayMoved || (foundAgain && entry->listed.date != before);
         } else if (linksChanged && (namesPiece || !foundAgain)) {
@@ -204,21 +331,28 @@ ListedMovements ListedMovementReader::read()
     m_movementsRevision = m_context.revision(BankTransaction::staticKind);
     m_paymentsRevision = m_context.revision(Payment::staticKind);
     m_expensesRevision = m_context.revision(Expense::staticKind);
+    m_namesVersion = m_names->version();
+    m_namesAsked = false;
+    m_namesNow = nullptr;
     return m_sorted;
 }
 
-std::vector<const Entity*> ListedMovementReader::linkedPieces()
+std::optional<LinkedPieces> ListedMovementReader::linkedPieces()
 {
     read();
-    // Only the movements that name a piece can be tied to one: the others are not read.
-    std::vector<const Entity*> linked;
+    if (m_pendingNames) return std::nullopt;
+    // Only the movements that name a piece can be tied to one.
+    LinkedPieces linked;
     for (const Placed& placed : m_order) {
         if (!placed.namesPiece) continue;
-        if (const Payment* payment = placed.transaction->payment()) linked.push_back(payment);
-        if (const Expense* expense = placed.transaction->expense()) linked.push_back(expense);
+        const ListedMovement& listed = placed.entry->listed;
+        if (listed.hasPayment) linked.receipts.push_back(listed.paymentID);
+        if (listed.hasExpense) linked.expenses.push_back(listed.expenseID);
     }
-    std::sort(linked.begin(), linked.end());
-    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
+    for (std::vector<QUuid>* ids : {&linked.receipts, &linked.expenses}) {
+        std::sort(ids->begin(), ids->end());
+        ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
+    }
     return linked;
 }
 
@@ -246,6 +380,14 @@ BankSuggestions::BankSuggestions(StoreContext& context)
     connect(&ListedDocumentReader::of(context), &ListedDocumentReader::ready, this, [this] {
         if (!m_invoicesIn) Q_EMIT changed();
     });
+    const auto clientsChanged = [this](const QStringList& names) {
+        if (names.contains(QStringLiteral("Client"))) m_clientsChanged = true;
+    };
+    connect(&context, &StoreContext::saved, this, clientsChanged);
+    connect(&context, &StoreContext::rolledBack, this, clientsChanged);
+    connect(&ListedMovementReader::of(context), &ListedMovementReader::linksRead, this, [this] {
+        if (!m_linksIn) Q_EMIT changed();
+    });
     // Another file, or the same one put back from a copy: nothing read before holds.
     connect(&context, &StoreContext::reloaded, this, [this] {
         m_pieces->forget();
@@ -269,6 +411,10 @@ bool BankSuggestions::refresh()
         return std::array<quint64, 3>{m_context.revision(Document::staticKind),
             m_context.revision(Client::staticKind), m_context.revision(Payment::staticKind)};
     };
+    if (m_invoicesIn && invoiceRevisions() != m_invoiceRevisions && updateInvoices()) {
+        m_invoiceRevisions = invoiceRevisions();
+        moved = true;
+    }
     if (!m_invoicesIn || invoiceRevisions() != m_invoiceRevisions) {
         ListedDocumentReader& documents = ListedDocumentReader::of(m_context);
         // A first read of the documents from the file runs on a worker; `ready` follows.
@@ -279,6 +425,8 @@ bool BankSuggestions::refresh()
                 m_invoiceIndex.insert(m_inputs.openInvoices[index].id, index);
             // Reading may have loaded what it read: the state kept is the one after reading.
             m_invoiceRevisions = invoiceRevisions();
+            m_invoicesReadAt = newestInvoiceRevision();
+            m_clientsChanged = false;
             m_invoicesIn = true;
             moved = true;
         }
@@ -286,30 +434,78 @@ bool BankSuggestions::refresh()
 
     m_pieces->get();
     const BankMatcher::Pieces* pieces = m_pieces->latest();
-    bool newPieces = false;
     if (pieces && m_pieces->version() != m_piecesVersion) {
         m_inputs.receipts = pieces->receipts;
         m_inputs.expenses = pieces->expenses;
         m_piecesVersion = m_pieces->version();
-        newPieces = moved = true;
+        moved = true;
+        m_marksStale = true;
     }
-    const auto linkRevisions = [this] {
-        return std::array<quint64, 3>{m_context.revision(BankTransaction::staticKind),
-            m_context.revision(Payment::staticKind), m_context.revision(Expense::staticKind)};
+    ListedMovementReader& movements = ListedMovementReader::of(m_context);
+    const auto linkRevisions = [this, &movements] {
+        return std::array<quint64, 4>{m_context.revision(BankTransaction::staticKind),
+            m_context.revision(Payment::staticKind), m_context.revision(Expense::staticKind),
+            movements.namesVersion()};
     };
-    if (pieces && (newPieces || linkRevisions() != m_linkRevisions)) {
+    if (pieces && (m_marksStale || !m_linksIn || linkRevisions() != m_linkRevisions)) {
         // A link or an unlink changes the movement only, not the piece's revision: the pieces tied to
         // movements are those the movements name now.
-        std::vector<const Entity*> linked = ListedMovementReader::of(m_context).linkedPieces();
-        m_linkRevisions = linkRevisions();
-        if (newPieces || linked != m_linked) {
-            m_linked = std::move(linked);
-            markLinks(*pieces);
-            moved = true;
+        std::optional<LinkedPieces> linked = movements.linkedPieces();
+        m_linksIn = bool(linked);
+        if (linked) {
+            m_linkRevisions = linkRevisions();
+            if (m_marksStale || *linked != m_linked) {
+                m_linked = std::move(*linked);
+                markLinks(*pieces);
+                m_marksStale = false;
+                moved = true;
+            }
         }
     }
     if (moved) m_suggestions.clear();
-    return m_invoicesIn && pieces;
+    return m_invoicesIn && pieces && m_linksIn;
+}
+
+quint64 BankSuggestions::newestInvoiceRevision() const
+{
+    return m_context.newestRevision({Document::staticKind, Client::staticKind, Payment::staticKind});
+}
+
+bool BankSuggestions::updateInvoices()
+{
+    // Reading the list again would read every document into the context once it holds one (the one a
+    // payment was recorded on): the invoices a change touched are read alone, while no client changed.
+    if (m_context.holdsAll(Document::staticKind)) return false;
+    // Reading the clients moves their revision without changing any: a change is one saved or undone.
+    if (m_clientsChanged || m_context.hasChanges(Client::staticKind)) return false;
+    const std::optional<QList<Entity*>> documents = m_context.touchedSince(Document::staticKind, m_invoicesReadAt);
+    const std::optional<QList<Entity*>> payments = m_context.touchedSince(Payment::staticKind, m_invoicesReadAt);
+    if (!documents || !payments) return false;
+    QSet<const Document*> touched;
+    for (const Entity* document : *documents)
+        touched.insert(static_cast<const Document*>(document));
+    // A payment's amount changed: its invoice's remaining amount with it.
+    for (const Entity* payment : *payments)
+        if (const Document* document = static_cast<const Payment*>(payment)->document()) touched.insert(document);
+    QList<OpenInvoice>& open = m_inputs.openInvoices;
+    for (const Document* document : std::as_const(touched)) {
+        const qsizetype at = m_invoiceIndex.value(document->id(), -1);
+        if (at >= 0) open.removeAt(at);
+        if (std::optional<OpenInvoice> invoice = BankMatcher::openInvoice(*document)) {
+            // In the file's order, unsaved ones last, as the list gives them.
+            const auto place = std::upper_bound(
+                open.begin(), open.end(), invoice->row, [](qint64 row, const OpenInvoice& other) {
+                    return (row == 0 ? std::numeric_limits<qint64>::max() : row)
+                        < (other.row == 0 ? std::numeric_limits<qint64>::max() : other.row);
+                });
+            open.insert(place, *std::move(invoice));
+        }
+        m_invoiceIndex.clear();
+        for (qsizetype index = 0; index < open.size(); ++index)
+            m_invoiceIndex.insert(open[index].id, index);
+    }
+    m_invoicesReadAt = newestInvoiceRevision();
+    return true;
 }
 
 void BankSuggestions::markLinks(const BankMatcher::Pieces& pieces)
@@ -318,15 +514,12 @@ void BankSuggestions::markLinks(const BankMatcher::Pieces& pieces)
         receipt.linked = false;
     for (ExistingItem& expense : m_inputs.expenses)
         expense.linked = false;
-    for (const Entity* piece : m_linked) {
-        if (piece->entityKind() == Payment::staticKind) {
-            const auto at = pieces.receiptIndex.constFind(static_cast<const Payment*>(piece)->id());
-            if (at != pieces.receiptIndex.cend()) m_inputs.receipts[*at].linked = true;
-        } else if (piece->entityKind() == Expense::staticKind) {
-            const auto at = pieces.expenseIndex.constFind(static_cast<const Expense*>(piece)->id());
-            if (at != pieces.expenseIndex.cend()) m_inputs.expenses[*at].linked = true;
-        }
-    }
+    for (const QUuid& id : m_linked.receipts)
+        if (const auto at = pieces.receiptIndex.constFind(id); at != pieces.receiptIndex.cend())
+            m_inputs.receipts[*at].linked = true;
+    for (const QUuid& id : m_linked.expenses)
+        if (const auto at = pieces.expenseIndex.constFind(id); at != pieces.expenseIndex.cend())
+            m_inputs.expenses[*at].linked = true;
 }
 
 MatchSuggestion BankSuggestions::suggestion(const ListedMovement& movement)
@@ -356,7 +549,7 @@ std::optional<BankSuggestions::Piece> BankSuggestions::receipt(const QUuid& id)
     if (!pieces) return std::nullopt;
     const auto at = pieces->receiptIndex.constFind(id);
     if (at == pieces->receiptIndex.cend()) return std::nullopt;
-    return Piece{pieces->receiptLabels[*at], false};
+    return Piece{pieces->receiptLabels[*at], false, pieces->receipts[*at].row};
 }
 
 std::optional<BankSuggestions::Piece> BankSuggestions::expense(const QUuid& id)
@@ -366,12 +559,12 @@ std::optional<BankSuggestions::Piece> BankSuggestions::expense(const QUuid& id)
     if (!pieces) return std::nullopt;
     const auto at = pieces->expenseIndex.constFind(id);
     if (at == pieces->expenseIndex.cend()) return std::nullopt;
-    return Piece{pieces->expenseSuppliers[*at], pieces->expenses[*at].isUnpaid};
+    return Piece{pieces->expenseSuppliers[*at], pieces->expenses[*at].isUnpaid, pieces->expenses[*at].row};
 }
 
 bool BankSuggestions::reading() const
 {
-    return m_pieces->reading() || ListedDocumentReader::of(m_context).reading();
+    return m_pieces->reading() || ListedDocumentReader::of(m_context).reading() || !m_linksIn;
 }
 
 void BankSuggestions::wait()
@@ -380,6 +573,7 @@ void BankSuggestions::wait()
     while (reading()) {
         ListedDocumentReader::of(m_context).wait();
         m_pieces->wait();
+        ListedMovementReader::of(m_context).wait();
         refresh();
     }
 }

@@ -49,6 +49,8 @@ struct ListedMovement {
     bool hasExpense = false;
     QString paymentLabel; // of the linked receipt
     QString expenseSupplier; // of the linked expense
+    QUuid paymentID; // of the linked receipt; null while its name is being read
+    QUuid expenseID;
 
     bool isLinked() const { return hasPayment || hasExpense; }
     bool isCredit() const { return amountCents > 0; }
@@ -56,20 +58,49 @@ struct ListedMovement {
 };
 using ListedMovements = QList<const ListedMovement*>;
 
+// The receipts and expenses movements are tied to, by identifier, sorted.
+struct LinkedPieces {
+    std::vector<QUuid> receipts;
+    std::vector<QUuid> expenses;
+    bool operator==(const LinkedPieces&) const = default;
+};
+
 // Reads the store's movements once, then only those that changed, and the linked pieces' names
 // after receipts or expenses changed. One reader serves a store; its entries live as long as it.
+// A movement tells at once whether it is tied to a piece; the names of pieces the context has not
+// read are read from the store file on a worker while the context holds no unsaved movement, receipt
+// or expense (`linksRead` follows), else from the context.
 class ListedMovementReader : public QObject {
     Q_OBJECT
 public:
     explicit ListedMovementReader(StoreContext& context);
+    ~ListedMovementReader() override;
     static ListedMovementReader& of(StoreContext& context);
     // Newest first; movements of one day in the store's order. Movements that came after the others
     // (an import) are merged into the list already sorted rather than sorting it all again.
     ListedMovements read();
-    // The receipts and expenses the movements are tied to, each once, after reading them.
-    std::vector<const Entity*> linkedPieces();
+    // The receipts and expenses the movements are tied to, each once, after reading them; none while
+    // the names of some are being read.
+    std::optional<LinkedPieces> linkedPieces();
+    // Moves forward each time names read on a worker came in.
+    quint64 namesVersion() const;
+    // Waits for the names being read and takes them in (tests, benchmarks).
+    void wait();
+
+    struct Names; // by stored row of the receipts and expenses tied to movements
+    // Their label and supplier as the store file holds them; none when it cannot be read.
+    static std::optional<Names> storedNames(const QString& storePath);
+
+Q_SIGNALS:
+    // Names read on a worker came in: the movements tied to those pieces read otherwise now.
+    void linksRead();
 
 private:
+    // The movements' revisions, the receipts' and the expenses', and whether one waited to be saved.
+    using NamesStamp = std::tuple<quint64, quint64, quint64, bool>;
+    void readLinks(ListedMovement& listed, const BankTransaction& transaction);
+    const Names* names();
+
     struct Kept {
         ListedMovement listed;
         quint64 revision = 0;
@@ -99,6 +130,11 @@ private:
     quint64 m_movementsRevision = ~quint64(0);
     quint64 m_paymentsRevision = 0;
     quint64 m_expensesRevision = 0;
+    std::unique_ptr<KeptFileRead<Names, NamesStamp>> m_names;
+    quint64 m_namesVersion = 0; // of the names the entries were read with
+    bool m_namesAsked = false; // during a read: the names were asked for once
+    bool m_pendingNames = false; // some movement's piece is still unnamed
+    const Names* m_namesNow = nullptr;
 };
 
 // The suggestion of each movement, from inputs gathered once per state of the store: a redraw, a
@@ -121,6 +157,7 @@ public:
     struct Piece {
         QString name; // the receipt's label, the expense's supplier
         bool isUnpaid = false; // a bill still to pay
+        qint64 row = 0; // the stored row, 0 while not saved
     };
     std::optional<Piece> receipt(const QUuid& id);
     std::optional<Piece> expense(const QUuid& id);
@@ -145,6 +182,9 @@ private:
     using Stamp = std::tuple<quint64, quint64, bool>;
     // Whether every input is in.
     bool refresh();
+    quint64 newestInvoiceRevision() const;
+    // Takes in the invoices touched since the last read alone; false when the list is read again.
+    bool updateInvoices();
     void markLinks(const BankMatcher::Pieces& pieces);
 
     StoreContext& m_context;
@@ -152,8 +192,12 @@ private:
     quint64 m_piecesVersion = 0; // of the pieces the inputs hold
     bool m_invoicesIn = false;
     std::array<quint64, 3> m_invoiceRevisions{};
-    std::array<quint64, 3> m_linkRevisions{};
-    std::vector<const Entity*> m_linked;
+    quint64 m_invoicesReadAt = 0; // the newest of those revisions
+    bool m_clientsChanged = false; // saved or undone since
+    std::array<quint64, 4> m_linkRevisions{};
+    bool m_linksIn = false;
+    bool m_marksStale = true; // the pieces came in since the ties were last marked on them
+    LinkedPieces m_linked;
     BankMatcher::Inputs m_inputs;
     QHash<QUuid, qsizetype> m_invoiceIndex;
     QHash<QUuid, Made> m_suggestions;

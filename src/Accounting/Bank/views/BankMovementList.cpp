@@ -7,6 +7,7 @@
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "Model/Schema.h"
 #include "Store/StoreContext.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
@@ -498,8 +499,13 @@ void BankMovementList::later(const QUuid& id, std::function<std::optional<QStrin
 
 namespace {
 
-template <typename T> T* withID(StoreContext& context, const QUuid& id)
+template <typename T> T* withID(StoreContext& context, const QUuid& id, qint64 row = 0)
 {
+    // The stored row the suggestion was read with: that row alone is read, not every one of its class.
+    if (row > 0)
+        if (auto* found = static_cast<T*>(context.entity({Schema::entityName(T::staticKind), row}));
+            found && found->id() == id)
+            return found;
     const QList<T*> found = context.fetch<T>([&id](const T& candidate) { return candidate.id() == id; });
     return found.isEmpty() ? nullptr : found.first();
 }
@@ -527,28 +533,35 @@ void BankMovementList::activate(int row, BankRowGeometry::Part part)
         return;
     case BankRowGeometry::Part::suggestion: {
         const QUuid target = content.suggestion.id;
+        BankSuggestions& suggestions = BankSuggestions::of(context);
         switch (content.suggestion.kind) {
-        case MatchSuggestion::Kind::invoice:
-            later(id, [&context, target](BankTransaction& t) -> std::optional<QString> {
-                Document* invoice = withID<Document>(context, target);
+        case MatchSuggestion::Kind::invoice: {
+            const OpenInvoice* open = suggestions.openInvoice(target);
+            later(id, [&context, target, row = open ? open->row : 0](BankTransaction& t) -> std::optional<QString> {
+                Document* invoice = withID<Document>(context, target, row);
                 if (!invoice) return std::nullopt;
                 return failure(BankSettlement::encash(*invoice, t, context));
             });
             return;
-        case MatchSuggestion::Kind::receipt:
-            later(id, [&context, target](BankTransaction& t) -> std::optional<QString> {
-                Payment* receipt = withID<Payment>(context, target);
+        }
+        case MatchSuggestion::Kind::receipt: {
+            const auto piece = suggestions.receipt(target);
+            later(id, [&context, target, row = piece ? piece->row : 0](BankTransaction& t) -> std::optional<QString> {
+                Payment* receipt = withID<Payment>(context, target, row);
                 if (!receipt) return std::nullopt;
                 return failure(BankSettlement::linkReceipt(*receipt, t, context));
             });
             return;
-        case MatchSuggestion::Kind::expense:
-            later(id, [&context, target](BankTransaction& t) -> std::optional<QString> {
-                Expense* expense = withID<Expense>(context, target);
+        }
+        case MatchSuggestion::Kind::expense: {
+            const auto piece = suggestions.expense(target);
+            later(id, [&context, target, row = piece ? piece->row : 0](BankTransaction& t) -> std::optional<QString> {
+                Expense* expense = withID<Expense>(context, target, row);
                 if (!expense) return std::nullopt;
                 return failure(BankSettlement::linkExpense(*expense, t, context));
             });
             return;
+        }
         default:
             return;
         }

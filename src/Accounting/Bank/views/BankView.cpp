@@ -146,6 +146,8 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
             }
     });
     connect(&m_context, &StoreContext::rolledBack, this, &BankView::reload);
+    // The names of linked pieces read from the file came in.
+    connect(&ListedMovementReader::of(m_context), &ListedMovementReader::linksRead, this, &BankView::reload);
     reload();
 }
 
