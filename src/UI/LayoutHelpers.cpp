@@ -47,6 +47,15 @@ void clearFieldBackground(QWidget* field)
     if (auto* area = qobject_cast<QAbstractScrollArea*>(field)) area->viewport()->setAutoFillBackground(false);
 }
 
+void layOutDown(QWidget& widget)
+{
+    if (QLayout* layout = widget.layout()) layout->activate();
+    for (QObject* child : widget.children()) {
+        auto* inner = qobject_cast<QWidget*>(child);
+        if (inner && !inner->isWindow() && !inner->isHidden()) layOutDown(*inner);
+    }
+}
+
 void retireItems(QLayout* layout)
 {
     while (QLayoutItem* item = layout->takeAt(0)) {

@@ -18,6 +18,8 @@ void retireItems(QLayout* layout);
 // Puts `made` in the place of `old` in the layout (either may be none; a new widget without an old
 // one goes at `position`), in one go: no frame shows the layout without either. `old` is retired.
 void replaceItem(QBoxLayout* layout, QWidget* old, QWidget* made, int position);
+// Each layout under `widget` places its children at the size its widget now has, from the top down.
+void layOutDown(QWidget& widget);
 
 // The scroll area and its content (call it after setWidget()) show what lies behind them. Fills are
 // turned off rather than made transparent by a style sheet: a style sheet fixes the palette of the

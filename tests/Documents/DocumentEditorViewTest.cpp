@@ -160,6 +160,46 @@ TEST_F(EditorScreen, TypingInALineMovesTheTotalsAndARefusedDiscountIsShownNotSto
     EXPECT_EQ(editor.totalLabels()[0]->text(), QStringLiteral("Total"));
 }
 
+// The rows below the first screenful come one per turn after the form shows: one asked for before its
+// turn is made at once and takes typing, rows come in the lines' order, and a form closed before they
+// came leaves nothing planned behind.
+TEST_F(EditorScreen, RowsBelowTheFirstScreenfulComeLaterAndAtOnceWhenAskedFor)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    QList<DocumentLine> lines;
+    for (int index = 0; index < 12; ++index) {
+        DocumentLine line;
+        line.label = QStringLiteral("Ligne %1").arg(index + 1);
+        lines << line;
+    }
+    quote->setLines(lines);
+    {
+        auto editor = std::make_unique<DocumentEditor>(quote, context.get());
+        editor->resize(1000, 700);
+        editor->show();
+        const auto shown = editor->findChildren<LineEditorRow*>();
+        EXPECT_GE(shown.size(), 1);
+        EXPECT_LT(shown.size(), 12); // the later ones wait for their turn
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (qEnvironmentVariableIsSet("TAVOLIN_GRAB")) editor->grab().save(qEnvironmentVariable("TAVOLIN_GRAB"));
+        editor.reset(); // closed before the rows came
+        QApplication::processEvents();
+    }
+    DocumentEditor editor(quote, context.get());
+    editor.resize(1000, 700);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    const QList<LineEditorRow*> rows = editor.lineRows();
+    ASSERT_EQ(rows.size(), 12);
+    for (qsizetype index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(rows[index]->designationField()->text(), lines[index].label);
+    type(rows.last()->designationField(), QStringLiteral("Reliure"));
+    EXPECT_EQ(quote->lines().at(11).label, QStringLiteral("Reliure"));
+    for (int turn = 0; turn < 20; ++turn)
+        QApplication::processEvents();
+    EXPECT_EQ(editor.findChildren<LineEditorRow*>().size(), 12); // none made twice
+}
+
 TEST_F(EditorScreen, LeavingTheEditorSavesWhatWasTyped)
 {
     {

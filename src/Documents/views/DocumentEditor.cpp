@@ -34,8 +34,10 @@
 #include "UI/PremiumAlert.h"
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
+#include "UI/TurnByTurn.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -148,6 +150,7 @@ DocumentEditor::DocumentEditor(
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea;
+    m_scroll = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -735,8 +738,18 @@ void DocumentEditor::rebuildRows()
     }
     m_rows.clear();
     m_discountMessage->hide();
+    // A form on screen (a line added or removed, VAT or the currency changed) gets every row at once.
+    // A form being made gets those of its first screenful before its first frame, the others one per
+    // turn after it: each row shapes a dozen fields' texts.
+    if (isVisible()) makeRows(m_lines->lines().size());
+}
+
+void DocumentEditor::makeRows(qsizetype count)
+{
     const QList<DocumentLine>& lines = m_lines->lines();
-    for (qsizetype index = 0; index < lines.size(); ++index) {
+    count = std::min(count, lines.size());
+    while (m_rows.size() < count) {
+        const qsizetype index = m_rows.size();
         const QUuid id = lines[index].id;
         auto* row = new LineEditorRow(
             m_lines, index, m_document->vatEnabled(), m_document->currencyCode(), [this, id] {
@@ -752,6 +765,48 @@ void DocumentEditor::rebuildRows()
         row->show(); // a child added to a shown form stays hidden until asked
         m_rows.append(row);
     }
+}
+
+QList<LineEditorRow*> DocumentEditor::lineRows()
+{
+    makeRows(m_lines->lines().size());
+    return m_rows;
+}
+
+void DocumentEditor::makeFirstScreenfulOfRows()
+{
+    if (m_rows.size() >= m_lines->lines().size()) return;
+    QWidget* content = m_scroll->widget();
+    layOutDown(*content);
+    // The form opens scrolled to its top, and its view is never taller than the window. The rows are
+    // counted at the height they ask for: the column is still as short as the view and squeezes them.
+    const int screenful = window()->height();
+    int bottom = m_rowsLayout->parentWidget()->mapTo(content, QPoint()).y();
+    while (m_rows.size() < m_lines->lines().size() && bottom <= screenful) {
+        makeRows(m_rows.size() + 1);
+        bottom += m_rows.last()->sizeHint().height() + m_rowsLayout->spacing();
+    }
+    makeNextRowLater();
+}
+
+void DocumentEditor::makeNextRowLater()
+{
+    if (m_nextRowPlanned || m_rows.size() >= m_lines->lines().size()) return;
+    m_nextRowPlanned = true;
+    inALaterTurn(*this, [this] {
+        m_nextRowPlanned = false;
+        if (m_rows.size() >= m_lines->lines().size()) return;
+        makeRows(m_rows.size() + 1);
+        // Laid out from the top down before a frame is painted: left to the layout requests, the card
+        // would first be laid out in its former height, its rows squeezed.
+        for (QWidget* level = m_rows.last(); level && level != m_scroll->widget();
+             level = level->parentWidget())
+            level->updateGeometry();
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(m_scroll, &request);
+        layOutDown(*m_scroll->widget());
+        makeNextRowLater();
+    });
 }
 
 QList<QLabel*> DocumentEditor::totalLabels() const
@@ -823,7 +878,8 @@ void DocumentEditor::addLine()
 {
     EditorLines::addBlankLine(*m_document, *m_context);
     m_lines->reload();
-    if (!m_rows.isEmpty()) m_rows.last()->designationField()->setFocus();
+    const QList<LineEditorRow*> rows = lineRows();
+    if (!rows.isEmpty()) rows.last()->designationField()->setFocus();
 }
 
 void DocumentEditor::setVATEnabled(bool enabled)
@@ -960,6 +1016,7 @@ void DocumentEditor::showEvent(QShowEvent* event)
         m_left = false;
         refreshFromStore();
     }
+    makeFirstScreenfulOfRows();
 }
 
 void DocumentEditor::hideEvent(QHideEvent* event)

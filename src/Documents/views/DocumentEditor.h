@@ -18,6 +18,7 @@ class QBoxLayout;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tavolin {
@@ -45,7 +46,8 @@ public:
 
     Document* document() const { return m_document; }
     EditorLinesModel* linesModel() const { return m_lines; }
-    QList<LineEditorRow*> lineRows() const { return m_rows; }
+    // Every line's row, the ones still waiting for their turn made at once.
+    QList<LineEditorRow*> lineRows();
     QList<QLabel*> totalLabels() const;
     QLabel* discountMessageLabel() const { return m_discountMessage; }
     QCheckBox* vatSwitch() const { return m_vatSwitch; }
@@ -88,6 +90,9 @@ private:
     QWidget* makeCatalogMenuButton();
     QWidget* makeColumnHeads();
     void rebuildRows();
+    void makeRows(qsizetype count);
+    void makeFirstScreenfulOfRows();
+    void makeNextRowLater();
     // What the form shows of the store's other records, after a save or a rollback of `names` (every
     // class when none).
     void refreshFromStore(const std::optional<QStringList>& names = std::nullopt);
@@ -111,6 +116,8 @@ private:
     QList<LineEditorRow*> m_rows;
     QWidget* m_linesCard = nullptr;
     QVBoxLayout* m_rowsLayout = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    bool m_nextRowPlanned = false;
     QWidget* m_columnHeads = nullptr;
     NarrowBelow* m_linesTable = nullptr;
     QList<QPair<EditorLineLayout::Slot, QLabel*>> m_heads;

@@ -28,15 +28,6 @@ public:
 };
 constexpr qreal cardRadius = 16;
 
-// Each layout under `widget` places its children at the size its widget now has, from the top down.
-void layOutDown(QWidget& widget)
-{
-    if (QLayout* layout = widget.layout()) layout->activate();
-    for (QObject* child : widget.children()) {
-        auto* inner = qobject_cast<QWidget*>(child);
-        if (inner && !inner->isWindow() && !inner->isHidden()) layOutDown(*inner);
-    }
-}
 } // namespace
 
 SettingsCard::SettingsCard(QWidget* parent)
