@@ -53,8 +53,10 @@ private:
 
 namespace tavolin::testing {
 
-// Runs the event loop until the condition holds or the time is up; the condition's last value.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 3000)
+// Runs the event loop until the condition holds or the time is up; the condition's last value. The time
+// is long: it is spent only when the test fails, and a machine running every test at once can take a
+// few seconds to bring up a window.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
