@@ -9,6 +9,7 @@
 #include "Store/StoreRows.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSet>
 #include <QTimer>
 #include <algorithm>
@@ -212,7 +213,25 @@ std::expected<std::unique_ptr<StoreContext>, StoreError> StoreContext::open(cons
     std::unique_ptr<StoreContext> context(new StoreContext(database, path));
     const auto prepared = context->prepareSchema();
     if (!prepared) return std::unexpected(prepared.error());
+    context->m_logToBegin = context->m_flushTimer && QFileInfo(path + QStringLiteral("-wal")).size() == 0;
     return context;
+}
+
+// The last connection to close takes the log away, so the first save of a run makes a new one: SQLite
+// then syncs its header, and the folder that now holds it, on the thread that saves. At the first change,
+// which a save follows, a thread of its own begins the log instead, by the same write that changes
+// nothing as after a flush; a store opened and left unchanged stays as it was, to the byte. A save that
+// comes first begins it itself: the thread then finds the file taken and leaves it.
+void StoreContext::beginLogOffThread()
+{
+    m_logToBegin = false;
+    m_logStart = std::thread([path = m_path] {
+        sqlite3* database = nullptr;
+        if (StoreConnection::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &database) == SQLITE_OK
+            && singleInteger(database, "PRAGMA schema_version"))
+            startLogAgain(database);
+        sqlite3_close_v2(database);
+    });
 }
 
 std::expected<std::unique_ptr<StoreContext>, StoreError> StoreContext::openReadOnly(const QString& path)
@@ -441,6 +460,7 @@ void StoreContext::touchTargets(const Entity* source, quint64 at)
 
 void StoreContext::willChange(Entity* entity)
 {
+    if (m_logToBegin) beginLogOffThread();
     KindState& kind = *m_kinds[int(entity->m_kind)];
     entity->m_revision = kind.revision = Entity::nextRevision();
     kind.touch(entity, entity->m_revision);
@@ -1062,7 +1082,7 @@ void StoreContext::flushInBackground()
 void StoreContext::flushOffThread()
 {
     if (m_path == QStringLiteral(":memory:")) return;
-    waitForFlushOffThread();
+    if (m_offThreadFlush.joinable()) m_offThreadFlush.join();
     m_flushingOffThread = true;
     m_offThreadFlush = std::thread([this, path = m_path] {
         sqlite3* database = nullptr;
@@ -1096,6 +1116,7 @@ void StoreContext::flushOffThread()
 
 void StoreContext::waitForFlushOffThread()
 {
+    if (m_logStart.joinable()) m_logStart.join();
     if (m_offThreadFlush.joinable()) m_offThreadFlush.join();
 }
 

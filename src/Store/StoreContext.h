@@ -166,6 +166,8 @@ public:
     // thread (the whole store after a restore). flush() leaves it alone while it runs; the context waits
     // for it when it goes.
     void flushOffThread();
+    // Waits for both: the flush under way, and the start of the log that a file store begins on a
+    // thread of its own at its first change.
     void waitForFlushOffThread();
     // Drops everything the context holds, unsaved changes included, so that the next read sees the store
     // as it is now (after another program or a restore changed it), then emits `reloaded`. Entities
@@ -221,6 +223,7 @@ private:
     StoreContext(sqlite3* database, const QString& path);
     std::expected<void, StoreError> prepareSchema();
     void flushInBackground();
+    void beginLogOffThread();
 
     using EntityFilter = std::function<bool(const Entity&)>;
     using EntityOrdering = std::function<bool(const Entity&, const Entity&)>;
@@ -275,6 +278,8 @@ private:
     QTimer* m_flushTimer = nullptr; // a file store: flush() a moment after the last save
     std::thread m_offThreadFlush;
     std::atomic<bool> m_flushingOffThread = false;
+    std::thread m_logStart; // the log begun off the window's thread at the first change
+    bool m_logToBegin = false;
     std::vector<std::unique_ptr<Entity>> m_dropped; // entities of before a reload, kept for their holders
 };
 

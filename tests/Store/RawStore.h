@@ -9,11 +9,13 @@
 
 namespace tavolin::testing {
 
-// Runs SQL on the file through a connection of its own.
+// Runs SQL on the file through a connection of its own, waiting its turn as another program would while
+// the program writes (it begins the store's log on a thread of its own).
 inline void executeRaw(const QString& path, const char* sql)
 {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &database), SQLITE_OK);
+    sqlite3_busy_timeout(database, 5000);
     EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
     sqlite3_close(database);
 }

@@ -621,6 +621,35 @@ TEST_F(StoreFile, AfterTheFlushTheNextSaveOnlyAddsToTheLog)
     EXPECT_EQ(again->fetch<Memo>().size(), 3);
 }
 
+// The log goes when the store closes; opened again, the store begins a new one off the window's thread at
+// its first change, so that the run's first save only adds to it.
+TEST_F(StoreFile, AStoreOpenedAgainBeginsItsLogAtTheFirstChange)
+{
+    const auto logHeader = [this] {
+        QFile log(path() + QStringLiteral("-wal"));
+        return log.open(QIODevice::ReadOnly) ? log.read(32) : QByteArray();
+    };
+    {
+        auto context = open();
+        context->create<Memo>(QStringLiteral("Premier"));
+        ASSERT_TRUE(context->save());
+    }
+    ASSERT_TRUE(logHeader().isEmpty());
+    auto context = open();
+    context->fetch<Memo>();
+    context->waitForFlushOffThread();
+    EXPECT_TRUE(logHeader().isEmpty()) << "opened and read, unchanged";
+    context->create<Memo>(QStringLiteral("Suivant"));
+    context->waitForFlushOffThread();
+    const QByteArray begun = logHeader();
+    ASSERT_EQ(begun.size(), 32);
+    ASSERT_TRUE(context->save());
+    EXPECT_EQ(logHeader().toHex(), begun.toHex());
+    context.reset();
+    EXPECT_EQ(queryRaw("PRAGMA user_version"), QString::number(Schema::currentVersion));
+    EXPECT_EQ(open()->fetch<Memo>().size(), 2);
+}
+
 TEST_F(StoreFile, ASaveThatFailsWritesNothingAndKeepsTheChanges)
 {
     Client outsider(QStringLiteral("Jamais ajouté"));
