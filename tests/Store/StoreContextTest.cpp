@@ -49,6 +49,12 @@ protected:
     // SQL on the file behind the program's back, as another tool or a damaged file would run it.
     void executeRaw(const char* sql) { tavolin::testing::executeRaw(path(), sql); }
     QString queryRaw(const char* sql) { return tavolin::testing::queryRaw(path(), sql); }
+    // The log's header: its salts change whenever the log starts again.
+    QByteArray logHeader() const
+    {
+        QFile log(path() + QStringLiteral("-wal"));
+        return log.open(QIODevice::ReadOnly) ? log.read(32) : QByteArray();
+    }
 };
 
 // A value unlike the default for every kind of stored property, to see each column type come back.
@@ -596,10 +602,6 @@ TEST_F(StoreFile, ASaveReachesTheFileItselfAMomentLaterOffTheWindowsThread)
 // next save only adds to it, where starting it would sync its new header on the window's thread.
 TEST_F(StoreFile, AfterTheFlushTheNextSaveOnlyAddsToTheLog)
 {
-    const auto logHeader = [this] {
-        QFile log(path() + QStringLiteral("-wal"));
-        return log.open(QIODevice::ReadOnly) ? log.read(32) : QByteArray();
-    };
     auto context = open();
     context->create<Memo>(QStringLiteral("Premier"));
     ASSERT_TRUE(context->save());
@@ -625,10 +627,6 @@ TEST_F(StoreFile, AfterTheFlushTheNextSaveOnlyAddsToTheLog)
 // its first change, so that the run's first save only adds to it.
 TEST_F(StoreFile, AStoreOpenedAgainBeginsItsLogAtTheFirstChange)
 {
-    const auto logHeader = [this] {
-        QFile log(path() + QStringLiteral("-wal"));
-        return log.open(QIODevice::ReadOnly) ? log.read(32) : QByteArray();
-    };
     {
         auto context = open();
         context->create<Memo>(QStringLiteral("Premier"));
