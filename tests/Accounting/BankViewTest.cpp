@@ -184,6 +184,37 @@ TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
     EXPECT_FALSE(bill->isUnpaid());
 }
 
+// A tied movement names its piece; a name still on its way from the file leaves the kind alone, never
+// a colon with nothing after it.
+TEST(BankRowContent, ATiedMovementNamesItsPieceOrItsKindAlone)
+{
+    auto context = StoreContext::inMemory();
+    BankSuggestions suggestions(*context);
+    const struct {
+        bool payment;
+        QString name;
+        QString status;
+    } cases[] = {
+        {true, QStringLiteral("Atelier Nord"), QStringLiteral("Recette : Atelier Nord")},
+        {true, QString(), QStringLiteral("Recette")},
+        {false, QStringLiteral("Orange SA"), QStringLiteral("Dépense : Orange SA")},
+        {false, QString(), QStringLiteral("Dépense")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.status.toStdString());
+        ListedMovement movement;
+        movement.amountCents = test.payment ? 12000 : -4500;
+        movement.hasPayment = test.payment;
+        movement.hasExpense = !test.payment;
+        (test.payment ? movement.paymentLabel : movement.expenseSupplier) = test.name;
+        const BankRowContent content = BankRowContent::of(movement, {}, suggestions, false);
+        EXPECT_EQ(content.status, test.status);
+        EXPECT_EQ(content.control, BankRowContent::Control::unlink);
+        EXPECT_EQ(BankRowContent::of(movement, {}, suggestions, true).status,
+            test.status + QStringLiteral(" · période close"));
+    }
+}
+
 TEST_F(BankScreen, AFailureOfARowActionIsShownOnTheMessageLine)
 {
     BankView* view = open();

@@ -133,7 +133,9 @@ BankRowContent BankRowContent::of(
     content.credit = movement.isCredit();
     content.amount = amountText(movement.amountCents);
     if (movement.hasPayment) {
-        content.status = L("Recette : %1").arg(movement.paymentLabel);
+        // Its name may still be on its way from the file: the kind alone meanwhile.
+        content.status
+            = movement.paymentLabel.isEmpty() ? L("Recette") : L("Recette : %1").arg(movement.paymentLabel);
         content.statusIcon = QStringLiteral("link");
         if (locked) {
             // Its receipt no longer changes: unlinking it is refused with the reason.
@@ -145,7 +147,8 @@ BankRowContent BankRowContent::of(
         return content;
     }
     if (movement.hasExpense) {
-        content.status = L("Dépense : %1").arg(movement.expenseSupplier);
+        content.status
+            = movement.expenseSupplier.isEmpty() ? L("Dépense") : L("Dépense : %1").arg(movement.expenseSupplier);
         content.statusIcon = QStringLiteral("link");
         if (locked) {
             content.status = L("%1 · période close").arg(content.status);
