@@ -69,6 +69,21 @@ bool choose(PremiumPicker& picker, const QString& text)
     return false;
 }
 
+// The draft of the file open in its editor, shown, the names read.
+struct ShownDraft {
+    ShownDraft()
+    {
+        SpringValue::setAnimationsEnabled(false);
+        editor.resize(1100, 900);
+        editor.show();
+        EXPECT_TRUE(workersSettle([] { return false; }));
+    }
+    DraftFile file;
+    std::unique_ptr<StoreContext> context = *StoreContext::open(file.path());
+    Document* quote = context->fetch<Document>().first();
+    DocumentEditor editor{quote, context.get()};
+};
+
 } // namespace
 
 TEST(DraftClientPicker, OffersTheNamesKeptWithTheStoreAndTheOwnClientMeanwhile)
@@ -112,14 +127,10 @@ TEST(DraftClientPicker, OffersTheNamesKeptWithTheStoreAndTheOwnClientMeanwhile)
 
 TEST(DraftClientPicker, IsMadeAgainOnlyWhenTheClientsOrTheDocumentsOwnClientChange)
 {
-    SpringValue::setAnimationsEnabled(false);
-    DraftFile file;
-    auto context = *StoreContext::open(file.path());
-    Document* quote = context->fetch<Document>().first();
-    DocumentEditor editor(quote, context.get());
-    editor.resize(1100, 900);
-    editor.show();
-    ASSERT_TRUE(workersSettle([] { return false; }));
+    ShownDraft draft;
+    auto& context = draft.context;
+    Document* quote = draft.quote;
+    DocumentEditor& editor = draft.editor;
     const QPointer<PremiumPicker> picker = clientPicker(editor);
     ASSERT_TRUE(picker);
 
@@ -155,14 +166,10 @@ TEST(DraftClientPicker, IsMadeAgainOnlyWhenTheClientsOrTheDocumentsOwnClientChan
 // was shown among them, and an entry clicked becomes the draft's client.
 TEST(DraftClientPicker, ItsMenuHoldsEveryClientInOrderAndAClickedOneIsChosen)
 {
-    SpringValue::setAnimationsEnabled(false);
-    DraftFile file;
-    auto context = *StoreContext::open(file.path());
-    Document* quote = context->fetch<Document>().first();
-    DocumentEditor editor(quote, context.get());
-    editor.resize(1100, 900);
-    editor.show();
-    ASSERT_TRUE(workersSettle([] { return false; }));
+    ShownDraft draft;
+    auto& context = draft.context;
+    Document* quote = draft.quote;
+    DocumentEditor& editor = draft.editor;
     editor.grab().save(tavolin::testing::galleryPath(QStringLiteral("draft-client-picker-shown.png")));
 
     context->create<Client>(QStringLiteral("Boulangerie du Port"), true);
