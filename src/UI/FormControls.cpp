@@ -139,7 +139,29 @@ PremiumPicker::PremiumPicker(const QVariant& selection, const QString& label, bo
 void PremiumPicker::setOptions(const QList<Option>& options)
 {
     m_options = options;
+    m_maker.reset();
     m_menuFilled = false;
+}
+
+void PremiumPicker::setOptions(std::shared_ptr<const OptionMaker> maker)
+{
+    m_options.clear();
+    m_maker = std::move(maker);
+    m_menuFilled = false;
+}
+
+QList<PremiumPicker::Option> PremiumPicker::options() const
+{
+    makeOptions();
+    return m_options;
+}
+
+void PremiumPicker::makeOptions() const
+{
+    if (!m_maker) return;
+    // Taken first: what the maker reads may ask for the options again.
+    const std::shared_ptr<const OptionMaker> maker = std::move(m_maker);
+    m_options = maker->make();
 }
 
 QMenu* PremiumPicker::menu() const
@@ -161,8 +183,9 @@ void PremiumPicker::fillMenu() const
         old->setParent(nullptr);
         old->deleteLater();
     }
+    makeOptions();
     auto* group = new QActionGroup(m_menu);
-    for (const Option& option : m_options) {
+    for (const Option& option : std::as_const(m_options)) {
         if (option.divider) {
             m_menu->addSeparator();
             continue;

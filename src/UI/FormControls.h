@@ -7,6 +7,7 @@
 #include <QList>
 #include <QVariant>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -49,6 +50,13 @@ public:
         bool divider = false; // a line between groups, not a choice
     };
     static Option divider() { return {QVariant(), QString(), true}; }
+    // Choices made only when first needed (the menu asked for, `options()` read): a picker of
+    // thousands of clients that is never opened makes none of them. See `optionsMadeBy`.
+    class OptionMaker {
+    public:
+        virtual ~OptionMaker() = default;
+        virtual QList<Option> make() const = 0;
+    };
 
     PremiumPicker(const QVariant& selection, const QString& label, bool boxed, std::optional<QString> icon,
         const QList<Option>& options, QWidget* parent = nullptr);
@@ -57,7 +65,9 @@ public:
     void setSelection(const QVariant& value);
     // Replaces the choices; the selection is marked again among the new ones.
     void setOptions(const QList<Option>& options);
-    QList<Option> options() const { return m_options; }
+    // The same, made by `maker` once, when first needed: the names as they stand then.
+    void setOptions(std::shared_ptr<const OptionMaker> maker);
+    QList<Option> options() const;
     QString label() const { return m_label; }
     void setLabel(const QString& label);
     // The widest the label asks to be: a longer one (a client's whole name) is cut rather than taking
@@ -88,6 +98,7 @@ protected:
 private:
     void openMenu();
     void fillMenu() const;
+    void makeOptions() const;
     void refresh();
     QRectF labelRect() const;
     QFont labelFont() const;
@@ -95,7 +106,9 @@ private:
     QString m_label;
     bool m_boxed;
     std::optional<QString> m_icon;
-    QList<Option> m_options;
+    mutable QList<Option> m_options;
+    // Set while the choices wait to be made.
+    mutable std::shared_ptr<const OptionMaker> m_maker;
     QMenu* m_menu;
     // The entries are made when the menu is first asked for: a picker of five thousand clients costs
     // nothing until it opens.
@@ -103,6 +116,19 @@ private:
     bool m_hovering = false;
     std::optional<int> m_labelRoom;
 };
+
+// The choices `make()` returns, made by the picker when first needed (`PremiumPicker::OptionMaker`).
+template <typename Make> std::shared_ptr<const PremiumPicker::OptionMaker> optionsMadeBy(Make make)
+{
+    struct Maker final : PremiumPicker::OptionMaker {
+        explicit Maker(Make function)
+            : function(std::move(function))
+        { }
+        QList<PremiumPicker::Option> make() const override { return function(); }
+        Make function;
+    };
+    return std::make_shared<const Maker>(std::move(make));
+}
 
 // Segments in a track; the selected one carries a coloured pastille that slides to a new choice. With
 // `stacksWhenTooWide` it becomes a full-width vertical list when the row does not fit.

@@ -404,22 +404,24 @@ TEST_F(ListFixture, KeptEntriesFollowEveryChangeAsAReadingOfEveryDocumentSeesIt)
     EXPECT_EQ(shown(all()).filter(QStringLiteral("F-2026-0002 paid")).size(), 1);
 }
 
-// A kept order takes in the documents that come after the others where a sort of them all places
-// them, ties included, and sorts again when one of those it holds moved or left.
+// A kept order takes in the documents that come, after the others or among them, where a sort of them
+// all places them, ties included, and sorts again when one of those it holds moved or left.
 TEST(ListOrder, DocumentsThatComeTakeThePlaceASortGivesThem)
 {
     std::deque<ListedDocument> documents;
     ListedDocuments visible;
-    const auto document
-        = [&](std::optional<QString> number, Instant issued, qint64 sequence, Instant created) {
-              ListedDocument& listed = documents.emplace_back();
-              listed.number = std::move(number);
-              listed.issueDate = issued;
-              listed.numberSequence = sequence;
-              listed.createdAt = created;
-              listed.title = QStringLiteral("%1").arg(documents.size());
-              visible.append(&listed);
-          };
+    // Listed at the end, or among the others at `place` (a reader lists a document made where the
+    // context orders it).
+    const auto document = [&](std::optional<QString> number, Instant issued, qint64 sequence, Instant created,
+                              qsizetype place = -1) {
+        ListedDocument& listed = documents.emplace_back();
+        listed.number = std::move(number);
+        listed.issueDate = issued;
+        listed.numberSequence = sequence;
+        listed.createdAt = created;
+        listed.title = QStringLiteral("%1").arg(documents.size());
+        visible.insert(place < 0 ? visible.size() : place, &listed);
+    };
     const auto sorted = [&] {
         ListOrder fresh;
         fresh.follow(visible);
@@ -445,7 +447,19 @@ TEST(ListOrder, DocumentsThatComeTakeThePlaceASortGivesThem)
                 document(std::nullopt, at(2026, 1, 1), 0, at(2026, 1, 1));
                 document(QStringLiteral("F-old"), at(2025, 6, 1), 9, at(2025, 6, 1));
             }},
+        {"invoices tied with one kept, listed just before it and after it",
+            [&] {
+                document(QStringLiteral("F-tie-before"), at(2026, 1, 5), 4, at(2025, 12, 1), 4);
+                document(QStringLiteral("F-tie-after"), at(2026, 1, 5), 4, at(2025, 12, 1), 60);
+            }},
+        {"a draft made among the others",
+            [&] { document(std::nullopt, at(2026, 2, 2), 0, at(2026, 2, 2), 40); }},
         {"one kept moved by its date", [&] { documents[5].issueDate = at(2027, 1, 1); }},
+        {"one kept left and another come in its place",
+            [&] {
+                visible.removeAt(20);
+                document(QStringLiteral("F-instead"), at(2026, 1, 9), 3, at(2025, 12, 1), 20);
+            }},
         {"one kept left", [&] { visible.removeAt(10); }},
         {"more come than are placed one by one",
             [&] {

@@ -619,3 +619,68 @@ TEST_F(StyleKit, PickerMenuShowsTheCurrentChoicesAndSelection)
     EXPECT_EQ(texts(picker), QStringList {QStringLiteral("Gardé")});
     EXPECT_EQ(checked(picker), QStringList {QStringLiteral("Gardé")});
 }
+
+// A picker given a maker of its choices makes them only when its menu is first asked for or they are
+// read, from what stands then, and once: shown and painted, it made none.
+TEST_F(StyleKit, PickerMakesItsChoicesWhenFirstAskedFor)
+{
+    QStringList names{QStringLiteral("Atelier Nord"), QStringLiteral("Berger & fils")};
+    int made = 0;
+    const auto maker = [&] {
+        return optionsMadeBy([&] {
+            ++made;
+            QList<PremiumPicker::Option> options{{QVariant(), QStringLiteral("Choisir…")}};
+            for (const QString& name : std::as_const(names))
+                options.append({name, name});
+            return options;
+        });
+    };
+    const auto texts = [](const QMenu& menu) {
+        QStringList shown;
+        for (const QAction* action : menu.actions())
+            shown << action->text() + (action->isChecked() ? QStringLiteral(" ✓") : QString());
+        return shown;
+    };
+    PremiumPicker picker(
+        QStringLiteral("Berger & fils"), QStringLiteral("Berger & fils"), false, std::nullopt, {});
+    picker.setOptions(maker());
+    picker.resize(picker.sizeHint());
+    picker.show();
+    picker.grab();
+    EXPECT_EQ(made, 0);
+
+    // A name that came meanwhile is among the entries of the menu the click opens, in order.
+    names.insert(1, QStringLiteral("Au Bon Pain"));
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    QMenu* menu = picker.menu();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(texts(*menu),
+        (QStringList{QStringLiteral("Choisir…"), QStringLiteral("Atelier Nord"),
+            QStringLiteral("Au Bon Pain"), QStringLiteral("Berger && fils ✓")}));
+    EXPECT_EQ(picker.options().size(), 4);
+    EXPECT_EQ(made, 1);
+
+    // A click on an entry chooses it.
+    QVariant chosen;
+    QObject::connect(
+        &picker, &PremiumPicker::selectionChanged, [&](const QVariant& value) { chosen = value; });
+    const QAction* entry = menu->actions().at(2);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(const_cast<QAction*>(entry)).center());
+    EXPECT_EQ(chosen, QVariant(QStringLiteral("Au Bon Pain")));
+    EXPECT_FALSE(menu->isVisible());
+
+    // New choices to make: none made until read, then those of now, the selection marked among them.
+    picker.setOptions(maker());
+    names.append(QStringLiteral("Zéphyr"));
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(picker.options().size(), 5);
+    EXPECT_EQ(picker.options().last().text, QStringLiteral("Zéphyr"));
+    EXPECT_EQ(texts(*picker.menu()).at(2), QStringLiteral("Au Bon Pain ✓"));
+    EXPECT_EQ(made, 2);
+
+    // Plain choices given afterwards are not replaced by a maker given before.
+    picker.setOptions(maker());
+    picker.setOptions({{1, QStringLiteral("Seul")}});
+    EXPECT_EQ(texts(*picker.menu()), QStringList{QStringLiteral("Seul")});
+    EXPECT_EQ(made, 2);
+}

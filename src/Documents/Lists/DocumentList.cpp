@@ -185,19 +185,39 @@ void ListOrder::follow(const ListedDocuments& visible)
         if (listedBefore(*a.first, *b.first)) return true;
         return !listedBefore(*b.first, *a.first) && a.second < b.second;
     };
-    // The same documents in the same places, none moved in the order: it stands. Documents that came
-    // after them (made since) each take the place a sort would give them, when they are few.
+    // The same documents in the same order among the visible ones, none moved in the list's order: it
+    // stands. Documents that came among them (made since, wherever the reader lists them) each take
+    // the place a sort would give them, when they are few.
     const size_t kept = m_order.size();
     const size_t count = size_t(visible.size());
     bool same = kept <= count && count - kept <= maxPlacedAlone;
     const ListedDocument* const* places = visible.constData();
-    for (size_t index = 0; same && index < kept; ++index)
-        same = places[m_order[index].second] == m_order[index].first;
+    std::vector<qsizetype> added;
+    if (same) {
+        // The kept documents as they were listed, each then found at its new place.
+        std::vector<const ListedDocument*> listed(kept, nullptr);
+        for (const auto& [document, place] : m_order)
+            if (size_t(place) < kept) listed[size_t(place)] = document;
+        std::vector<qsizetype> movedTo(kept);
+        size_t next = 0;
+        for (size_t index = 0; same && index < count; ++index) {
+            if (next < kept && places[index] == listed[next]) {
+                movedTo[next++] = qsizetype(index);
+                continue;
+            }
+            added.push_back(qsizetype(index));
+            same = added.size() <= count - kept;
+        }
+        same = same && next == kept;
+        if (same)
+            for (auto& entry : m_order)
+                entry.second = movedTo[size_t(entry.second)];
+    }
     // The entries may have been edited in place: what the filters found is found again.
     m_found.clear();
     if (same && std::is_sorted(m_order.begin(), m_order.end(), before)) {
-        for (size_t index = kept; index < count; ++index) {
-            const std::pair<const ListedDocument*, qsizetype> entry(places[index], qsizetype(index));
+        for (qsizetype index : added) {
+            const std::pair<const ListedDocument*, qsizetype> entry(places[index], index);
             m_order.insert(std::upper_bound(m_order.begin(), m_order.end(), entry, before), entry);
         }
         return;

@@ -266,15 +266,17 @@ QWidget* DocumentEditor::makeHeader()
                 if (shown && !listsCurrent) made.insert(1, {QVariant(shown->id()), shown->name()});
                 return made;
             };
+            // The thousands of names become choices only when the menu is first opened.
             auto* picker = new PremiumPicker(current ? QVariant(current->id()) : QVariant(),
-                current ? current->name() : L("Choisir…"), false, std::nullopt, options(), slot);
+                current ? current->name() : L("Choisir…"), false, std::nullopt, {}, slot);
+            picker->setOptions(optionsMadeBy(options));
             picker->setMinimumHeight(fieldHeight);
             picker->setLabelRoom(clientLabelRoom);
             slotLayout->addWidget(picker);
             picker->show();
             if (directory.reading())
                 connect(&directory, &ClientDirectory::ready, picker,
-                    [picker, options] { picker->setOptions(options()); });
+                    [picker, options] { picker->setOptions(optionsMadeBy(options)); });
             connect(picker, &PremiumPicker::selectionChanged, this, [this, weak](const QVariant& value) {
                 Client* chosen = nullptr;
                 if (value.isValid()) {

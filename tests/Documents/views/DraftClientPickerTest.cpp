@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -68,6 +69,21 @@ bool choose(PremiumPicker& picker, const QString& text)
     return false;
 }
 
+// The draft of the file open in its editor, shown, the names read.
+struct ShownDraft {
+    ShownDraft()
+    {
+        SpringValue::setAnimationsEnabled(false);
+        editor.resize(1100, 900);
+        editor.show();
+        EXPECT_TRUE(workersSettle([] { return false; }));
+    }
+    DraftFile file;
+    std::unique_ptr<StoreContext> context = *StoreContext::open(file.path());
+    Document* quote = context->fetch<Document>().first();
+    DocumentEditor editor{quote, context.get()};
+};
+
 } // namespace
 
 TEST(DraftClientPicker, OffersTheNamesKeptWithTheStoreAndTheOwnClientMeanwhile)
@@ -111,14 +127,10 @@ TEST(DraftClientPicker, OffersTheNamesKeptWithTheStoreAndTheOwnClientMeanwhile)
 
 TEST(DraftClientPicker, IsMadeAgainOnlyWhenTheClientsOrTheDocumentsOwnClientChange)
 {
-    SpringValue::setAnimationsEnabled(false);
-    DraftFile file;
-    auto context = *StoreContext::open(file.path());
-    Document* quote = context->fetch<Document>().first();
-    DocumentEditor editor(quote, context.get());
-    editor.resize(1100, 900);
-    editor.show();
-    ASSERT_TRUE(workersSettle([] { return false; }));
+    ShownDraft draft;
+    auto& context = draft.context;
+    Document* quote = draft.quote;
+    DocumentEditor& editor = draft.editor;
     const QPointer<PremiumPicker> picker = clientPicker(editor);
     ASSERT_TRUE(picker);
 
@@ -148,4 +160,46 @@ TEST(DraftClientPicker, IsMadeAgainOnlyWhenTheClientsOrTheDocumentsOwnClientChan
     QApplication::processEvents();
     ASSERT_TRUE(clientPicker(editor));
     EXPECT_EQ(clientPicker(editor)->label(), QStringLiteral("Atelier Nord"));
+}
+
+// The menu a click on the picker opens holds every active client by name, one saved after the draft
+// was shown among them, and an entry clicked becomes the draft's client.
+TEST(DraftClientPicker, ItsMenuHoldsEveryClientInOrderAndAClickedOneIsChosen)
+{
+    ShownDraft draft;
+    auto& context = draft.context;
+    Document* quote = draft.quote;
+    DocumentEditor& editor = draft.editor;
+    editor.grab().save(tavolin::testing::galleryPath(QStringLiteral("draft-client-picker-shown.png")));
+
+    context->create<Client>(QStringLiteral("Boulangerie du Port"), true);
+    ASSERT_TRUE(context->save());
+    ASSERT_TRUE(workersSettle([] { return false; }));
+    PremiumPicker* picker = clientPicker(editor);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->label(), QStringLiteral("Atelier Nord"));
+
+    QTest::mouseClick(picker, Qt::LeftButton);
+    QMenu* menu = picker->menu();
+    ASSERT_TRUE(menu->isVisible());
+    QStringList entries;
+    QString marked;
+    for (const QAction* action : menu->actions()) {
+        entries << action->text();
+        if (action->isChecked()) marked = action->text();
+    }
+    EXPECT_EQ(entries,
+        (QStringList{QStringLiteral("Choisir…"), QStringLiteral("Atelier Nord"),
+            QStringLiteral("Berger et fils"), QStringLiteral("Boulangerie du Port"),
+            QStringLiteral("Zéphyr conseil")}));
+    EXPECT_EQ(marked, QStringLiteral("Atelier Nord"));
+    menu->grab().save(tavolin::testing::galleryPath(QStringLiteral("draft-client-picker-menu.png")));
+
+    QAction* port = menu->actions().at(3);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(port).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(quote->client());
+    EXPECT_EQ(quote->client()->name(), QStringLiteral("Boulangerie du Port"));
+    ASSERT_TRUE(clientPicker(editor));
+    EXPECT_EQ(clientPicker(editor)->label(), QStringLiteral("Boulangerie du Port"));
 }
