@@ -227,11 +227,27 @@ std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
     return receipts;
 }
 
+// The entries of `receipts`, earliest first, the file's order kept among those of one instant: their
+// dates are sorted with their places, rather than every receipt moved whole at each step of a sort.
+QList<ReceiptEntry> entriesByDate(QList<StoredReceipt>& receipts)
+{
+    std::vector<std::pair<Instant, qsizetype>> order;
+    order.reserve(size_t(receipts.size()));
+    for (qsizetype index = 0; index < receipts.size(); ++index)
+        order.emplace_back(receipts[index].entry.date, index);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<ReceiptEntry> entries;
+    entries.reserve(receipts.size());
+    for (const auto& [date, index] : order)
+        entries.append(std::move(receipts[index].entry));
+    return entries;
+}
+
 // The receipts of `payments`, earliest first, their documents found among those the lists read rather
 // than joined in the file, where each payment would read its document's whole record again, lines and
 // frozen parties included. Their client is then the one the lists know (none when its row is gone),
 // and their VAT comes from the lines read in the same pass (`readStoredDocuments`).
-std::expected<QList<StoredReceipt>, MoneyError> withDocuments(
+std::expected<QList<ReceiptEntry>, MoneyError> withDocuments(
     QList<StoredReceipt> payments, const StoredDocuments& documents, const InvoiceVATs& vats)
 {
     QHash<qint64, const ListedDocument*> byRow;
@@ -247,8 +263,7 @@ std::expected<QList<StoredReceipt>, MoneyError> withDocuments(
         setDocument(receipt, {listed.row, listed.number, listed.id, listed.kind, listed.clientRow}, vats, failure);
     }
     if (failure) return std::unexpected(*failure);
-    sortByDate(payments);
-    return payments;
+    return entriesByDate(payments);
 }
 
 QList<ReceiptEntry> entriesOf(QList<StoredReceipt>& receipts)
@@ -360,7 +375,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     StoredPieces pieces;
     VATDecoder decoder(false);
     std::optional<StoredDocuments> documents = readStoredDocuments(
-        reader, calendar, [&decoder](StoredDocumentLines lines) { decoder.add(std::move(lines)); });
+        storePath, reader, calendar, [&decoder](StoredDocumentLines lines) { decoder.add(std::move(lines)); });
     if (!documents) return std::nullopt;
     const InvoiceVATs vats = decoder.finish();
     if (acceptedQuotes) {
@@ -370,9 +385,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     }
     Others read = others.takeResult();
     if (!read.payments || !read.expenses) return std::nullopt;
-    auto receipts = withDocuments(std::move(*read.payments), *documents, vats);
-    pieces.receipts = receipts ? std::expected<QList<ReceiptEntry>, MoneyError>(entriesOf(*receipts))
-                               : std::unexpected(receipts.error());
+    pieces.receipts = withDocuments(std::move(*read.payments), *documents, vats);
     pieces.documents = std::move(documents->rows);
     pieces.expenses = std::move(*read.expenses);
     return pieces;
