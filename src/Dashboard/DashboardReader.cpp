@@ -39,10 +39,12 @@ void readContext(StoreContext& context, const Calendar& calendar, DashboardSourc
         sources.documents->push_back(*document);
 }
 
-// The same from the file, on a worker.
-bool readFile(const QString& path, const Calendar& calendar, DashboardSources& sources)
+// The same from the file, on a worker: of the expenses, only those the screen counts (the year's, as
+// DashboardInputs::gather takes them) and those still to pay.
+bool readFile(const QString& path, const Instant& now, const Calendar& calendar, DashboardSources& sources)
 {
-    std::optional<StoredPieces> pieces = StoredPieces::read(path, calendar, false);
+    std::optional<StoredPieces> pieces
+        = StoredPieces::read(path, calendar, false, DateInterval::year(calendar.day(now).year(), calendar));
     if (!pieces) return false;
     sources.receipts = std::move(pieces->receipts);
     sources.expenses.reserve(pieces->expenses.size());
@@ -187,7 +189,7 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
                 const AppLanguage::Override speaking(language);
                 Result result;
                 auto read = std::make_shared<DashboardSources>(std::move(sources));
-                if (readFile(path, calendar, *read))
+                if (readFile(path, now, calendar, *read))
                     result = std::make_shared<const DashboardSnapshot>(dashboardSnapshot(*read, now, calendar));
                 // What the reading decoded goes with it once the figures are handed over: freeing it
                 // and giving the memory back take a good part of a frame's time each.

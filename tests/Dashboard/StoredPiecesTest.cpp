@@ -164,6 +164,52 @@ TEST(StoredPieces, TheReceiptsFoundAmongTheDocumentsAreThoseJoinedInTheFile)
     }
 }
 
+// The home screen reads of the expenses only those of its year, to the instant in the company's time
+// zone, and the bills still to pay whatever their date: its expenses card and bills to pay are those
+// the entities give.
+TEST(StoredPieces, TheHomeReadsTheExpensesOfItsYearAndTheBillsToPay)
+{
+    StoreFile file(LegalForm::sasu);
+    const DateInterval year = DateInterval::year(2025, paris());
+    {
+        auto context = *StoreContext::open(file.path());
+        const struct {
+            Instant date;
+            qint64 cents;
+            bool unpaid;
+        } expenses[] = {
+            {Instant {year.start.secondsSinceReference - 0.5}, 1100, false},
+            {year.start, 2200, false},
+            {Instant {year.end.secondsSinceReference - 0.5}, 3300, false},
+            {year.end, 4400, false},
+            {at(2023, 9, 1), 5500, true},
+        };
+        for (const auto& made : expenses) {
+            auto* expense = context->create<Expense>(made.date, made.cents);
+            expense->setSupplier(QStringLiteral("Atelier %1").arg(made.cents));
+            if (made.unpaid) expense->markUnpaid();
+        }
+        ASSERT_TRUE(context->save().has_value());
+    }
+    const std::optional<StoredPieces> pieces = StoredPieces::read(file.path(), paris(), false, year);
+    ASSERT_TRUE(pieces);
+    QList<qint64> read;
+    for (const StoredExpense& expense : pieces->expenses)
+        read.append(expense.entry.amountCents);
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, (QList<qint64> {-64000, 2200, 3300, 4590, 5500, 21000, 64000}));
+
+    auto fromFile = *StoreContext::open(file.path());
+    ASSERT_TRUE(StoredPieces::readOffThread(*fromFile));
+    const auto shown = figures(*fromFile);
+    const auto expected = figures(*file.withEntities());
+    ASSERT_TRUE(shown && expected);
+    EXPECT_EQ(shown->failure, expected->failure);
+    EXPECT_EQ(shown->kpis, expected->kpis);
+    EXPECT_EQ(shown->inputs.yearExpenses.size(), 6);
+    EXPECT_EQ(expected->inputs.yearExpenses.size(), 6);
+}
+
 TEST(StoredPieces, FiguresOfAStoreThatChangedMeanwhileAreDroppedAndWorkedOutAgain)
 {
     StoreFile file(LegalForm::ei);

@@ -284,11 +284,19 @@ std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
     return entriesOf(**receipts);
 }
 
-std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader)
+// Every expense, or with `dated` those dated inside it and those still to pay.
+std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader, const std::optional<DateInterval>& dated = std::nullopt)
 {
-    StoredRows rows(reader,
-        "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, attachmentFileName IS NOT NULL, "
-        "isUnpaid, dueDate, reference, createdAt, pk, vatCents, paidDate FROM \"Expense\" ORDER BY pk");
+    QByteArray query = "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, "
+                       "attachmentFileName IS NOT NULL, isUnpaid, dueDate, reference, createdAt, pk, vatCents, "
+                       "paidDate FROM \"Expense\"";
+    // The dates are stored as the instants' own numbers: compared in the file as DateInterval::contains
+    // compares them.
+    if (dated)
+        query += " WHERE isUnpaid OR (date >= " + QByteArray::number(dated->start.secondsSinceReference, 'g', 17)
+            + " AND date < " + QByteArray::number(dated->end.secondsSinceReference, 'g', 17) + ")";
+    query += " ORDER BY pk";
+    StoredRows rows(reader, query.constData());
     QList<StoredExpense> expenses;
     expenses.reserve(reader.rowCount("Expense"));
     while (rows.next()) {
@@ -350,7 +358,8 @@ bool StoredPieces::readOffThread(StoreContext& context)
     return applies(context) && !RegisterReader::of(context).holdsRows();
 }
 
-std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes)
+std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes,
+    std::optional<DateInterval> expensesDated)
 {
     StoreReader reader(storePath);
     if (!reader.isOpen()) return std::nullopt;
@@ -361,13 +370,13 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
         std::optional<QList<StoredReceipt>> payments;
         std::optional<QList<StoredExpense>> expenses;
     };
-    QFuture<Others> others = QtConcurrent::run(decodingPool(), [storePath] {
+    QFuture<Others> others = QtConcurrent::run(decodingPool(), [storePath, expensesDated] {
         StoreReader own(storePath);
         Others read;
         if (!own.isOpen()) return read;
         own.begin();
         read.payments = readPayments(own);
-        if (read.payments) read.expenses = readExpenses(own);
+        if (read.payments) read.expenses = readExpenses(own, expensesDated);
         return read;
     });
     // The documents, and the accepted quotes, as of one save.
