@@ -188,15 +188,13 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
             [sources = std::move(sources), path = m_context.path(), now, calendar, language]() mutable {
                 const AppLanguage::Override speaking(language);
                 Result result;
-                auto read = std::make_shared<DashboardSources>(std::move(sources));
-                if (readFile(path, now, calendar, *read))
-                    result = std::make_shared<const DashboardSnapshot>(dashboardSnapshot(*read, now, calendar));
-                // What the reading decoded goes with it once the figures are handed over: freeing it
-                // and giving the memory back take a good part of a frame's time each.
-                startOnWorker([read = std::move(read)]() mutable {
-                    read.reset();
-                    FreedMemory::giveBack();
-                });
+                {
+                    DashboardSources read = std::move(sources);
+                    if (readFile(path, now, calendar, read))
+                        result = std::make_shared<const DashboardSnapshot>(dashboardSnapshot(read, now, calendar));
+                }
+                // What the reading decoded goes with it.
+                FreedMemory::giveBack();
                 return result;
             });
     } else {
