@@ -39,10 +39,12 @@ void readContext(StoreContext& context, const Calendar& calendar, DashboardSourc
         sources.documents->push_back(*document);
 }
 
-// The same from the file, on a worker.
-bool readFile(const QString& path, const Calendar& calendar, DashboardSources& sources)
+// The same from the file, on a worker: of the expenses, only those the screen counts (the year's, as
+// DashboardInputs::gather takes them) and those still to pay.
+bool readFile(const QString& path, const Instant& now, const Calendar& calendar, DashboardSources& sources)
 {
-    std::optional<StoredPieces> pieces = StoredPieces::read(path, calendar, false);
+    std::optional<StoredPieces> pieces
+        = StoredPieces::read(path, calendar, false, DateInterval::year(calendar.day(now).year(), calendar));
     if (!pieces) return false;
     sources.receipts = std::move(pieces->receipts);
     sources.expenses.reserve(pieces->expenses.size());
@@ -188,9 +190,8 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
                 Result result;
                 {
                     DashboardSources read = std::move(sources);
-                    if (readFile(path, calendar, read))
-                        result = std::make_shared<const DashboardSnapshot>(
-                            dashboardSnapshot(read, now, calendar));
+                    if (readFile(path, now, calendar, read))
+                        result = std::make_shared<const DashboardSnapshot>(dashboardSnapshot(read, now, calendar));
                 }
                 // What the reading decoded goes with it.
                 FreedMemory::giveBack();

@@ -138,6 +138,7 @@ QString formatDocumentNumber(DocumentKind kind, int year, qint64 sequence)
 QStringList duplicates(const QStringList& texts)
 {
     QHash<QString, int> counts;
+    counts.reserve(texts.size());
     for (const QString& text : texts)
         ++counts[text];
     QStringList repeated;

@@ -100,9 +100,10 @@ TEST(StoredPieces, TheFileGivesTheFiguresTheEntitiesGive)
 
 // The whole read finds each payment's invoice among the documents it read, the receipts book joins it
 
-// More paid invoices than are decoded at once: each payment gets its own invoice's VAT, whether the
-// invoices are read among the documents or joined in the file.
-TEST(StoredPieces, EachOfManyPaidInvoicesGivesItsPaymentItsOwnVAT)
+// More paid invoices than are decoded at once, among invoices awaiting payment: each payment gets its
+// own invoice's VAT, whether the invoices are read among the documents or joined in the file, and each
+// invoice awaiting payment its own total.
+TEST(StoredPieces, EachOfManyInvoicesGivesItsPaymentItsOwnVATOrShowsItsOwnTotal)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
@@ -111,14 +112,17 @@ TEST(StoredPieces, EachOfManyPaidInvoicesGivesItsPaymentItsOwnVAT)
         auto context = *StoreContext::open(path);
         for (int n = 0; n < invoices; ++n) {
             auto* invoice = context->create<Document>(QStringLiteral("invoice"));
-            invoice->setStatusRaw(QStringLiteral("paid"));
+            // Every third one waits for its client: its total is added up in the pass that hands the
+            // paid ones' lines over, read apart from the documents' other columns.
+            const bool waits = n % 3 == 1;
+            invoice->setStatusRaw(waits ? QStringLiteral("issued") : QStringLiteral("paid"));
             invoice->setNumber(QStringLiteral("F-2025-%1").arg(n + 1, 4, 10, QChar('0')));
             invoice->setIssueDate(at(2025, 3, 1, 9));
             invoice->setDueDate(at(2025, 3, 31, 9));
             // 20 % of a multiple of 5 cents: the VAT is 200 + n cents, the total 1,200 + 6n.
             invoice->setLines({line(1000, 1000 + 5 * n, 0, 2000)});
             invoice->setVatEnabled(true);
-            context->create<Payment>(at(2025, 3, 2, 10), 1200 + 6 * n)->setDocument(invoice);
+            if (!waits) context->create<Payment>(at(2025, 3, 2, 10), 1200 + 6 * n)->setDocument(invoice);
         }
         ASSERT_TRUE(context->save().has_value());
     }
@@ -126,10 +130,18 @@ TEST(StoredPieces, EachOfManyPaidInvoicesGivesItsPaymentItsOwnVAT)
     const auto joined = StoredPieces::receiptsOf(path);
     ASSERT_TRUE(pieces && joined && pieces->receipts && *joined);
     EXPECT_EQ(*pieces->receipts, **joined);
-    ASSERT_EQ(pieces->receipts->size(), invoices);
+    ASSERT_EQ(pieces->receipts->size(), invoices - invoices / 3);
     for (const ReceiptEntry& receipt : *pieces->receipts) {
         const qint64 n = (receipt.amountCents - 1200) / 6;
         EXPECT_EQ(receipt.vatCents, 200 + n) << receipt.invoiceNumber.toStdString();
+    }
+    ASSERT_EQ(qsizetype(pieces->documents.size()), invoices);
+    for (const ListedDocument& document : pieces->documents) {
+        const int n = document.number->sliced(7).toInt() - 1;
+        if (document.status == DocumentStatus::issued)
+            EXPECT_EQ(document.totalCents, 1200 + 6 * n) << document.number->toStdString();
+        else
+            EXPECT_EQ(document.totalCents, std::nullopt) << "a paid one's total is not added up";
     }
 }
 // in the file: the same receipts, also for a payment whose invoice row is gone.
@@ -150,6 +162,52 @@ TEST(StoredPieces, TheReceiptsFoundAmongTheDocumentsAreThoseJoinedInTheFile)
             [](const ReceiptEntry& entry) { return !entry.invoiceNumber.isEmpty(); });
         EXPECT_EQ(invoiced, invoiceGone ? 4 : 5);
     }
+}
+
+// The home screen reads of the expenses only those of its year, to the instant in the company's time
+// zone, and the bills still to pay whatever their date: its expenses card and bills to pay are those
+// the entities give.
+TEST(StoredPieces, TheHomeReadsTheExpensesOfItsYearAndTheBillsToPay)
+{
+    StoreFile file(LegalForm::sasu);
+    const DateInterval year = DateInterval::year(2025, paris());
+    {
+        auto context = *StoreContext::open(file.path());
+        const struct {
+            Instant date;
+            qint64 cents;
+            bool unpaid;
+        } expenses[] = {
+            {Instant {year.start.secondsSinceReference - 0.5}, 1100, false},
+            {year.start, 2200, false},
+            {Instant {year.end.secondsSinceReference - 0.5}, 3300, false},
+            {year.end, 4400, false},
+            {at(2023, 9, 1), 5500, true},
+        };
+        for (const auto& made : expenses) {
+            auto* expense = context->create<Expense>(made.date, made.cents);
+            expense->setSupplier(QStringLiteral("Atelier %1").arg(made.cents));
+            if (made.unpaid) expense->markUnpaid();
+        }
+        ASSERT_TRUE(context->save().has_value());
+    }
+    const std::optional<StoredPieces> pieces = StoredPieces::read(file.path(), paris(), false, year);
+    ASSERT_TRUE(pieces);
+    QList<qint64> read;
+    for (const StoredExpense& expense : pieces->expenses)
+        read.append(expense.entry.amountCents);
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, (QList<qint64> {-64000, 2200, 3300, 4590, 5500, 21000, 64000}));
+
+    auto fromFile = *StoreContext::open(file.path());
+    ASSERT_TRUE(StoredPieces::readOffThread(*fromFile));
+    const auto shown = figures(*fromFile);
+    const auto expected = figures(*file.withEntities());
+    ASSERT_TRUE(shown && expected);
+    EXPECT_EQ(shown->failure, expected->failure);
+    EXPECT_EQ(shown->kpis, expected->kpis);
+    EXPECT_EQ(shown->inputs.yearExpenses.size(), 6);
+    EXPECT_EQ(expected->inputs.yearExpenses.size(), 6);
 }
 
 TEST(StoredPieces, FiguresOfAStoreThatChangedMeanwhileAreDroppedAndWorkedOutAgain)

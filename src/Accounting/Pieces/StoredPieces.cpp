@@ -227,11 +227,27 @@ std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
     return receipts;
 }
 
+// The entries of `receipts`, earliest first, the file's order kept among those of one instant: their
+// dates are sorted with their places, rather than every receipt moved whole at each step of a sort.
+QList<ReceiptEntry> entriesByDate(QList<StoredReceipt>& receipts)
+{
+    std::vector<std::pair<Instant, qsizetype>> order;
+    order.reserve(size_t(receipts.size()));
+    for (qsizetype index = 0; index < receipts.size(); ++index)
+        order.emplace_back(receipts[index].entry.date, index);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<ReceiptEntry> entries;
+    entries.reserve(receipts.size());
+    for (const auto& [date, index] : order)
+        entries.append(std::move(receipts[index].entry));
+    return entries;
+}
+
 // The receipts of `payments`, earliest first, their documents found among those the lists read rather
 // than joined in the file, where each payment would read its document's whole record again, lines and
 // frozen parties included. Their client is then the one the lists know (none when its row is gone),
 // and their VAT comes from the lines read in the same pass (`readStoredDocuments`).
-std::expected<QList<StoredReceipt>, MoneyError> withDocuments(
+std::expected<QList<ReceiptEntry>, MoneyError> withDocuments(
     QList<StoredReceipt> payments, const StoredDocuments& documents, const InvoiceVATs& vats)
 {
     QHash<qint64, const ListedDocument*> byRow;
@@ -247,8 +263,7 @@ std::expected<QList<StoredReceipt>, MoneyError> withDocuments(
         setDocument(receipt, {listed.row, listed.number, listed.id, listed.kind, listed.clientRow}, vats, failure);
     }
     if (failure) return std::unexpected(*failure);
-    sortByDate(payments);
-    return payments;
+    return entriesByDate(payments);
 }
 
 QList<ReceiptEntry> entriesOf(QList<StoredReceipt>& receipts)
@@ -269,11 +284,19 @@ std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
     return entriesOf(**receipts);
 }
 
-std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader)
+// Every expense, or with `dated` those dated inside it and those still to pay.
+std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader, const std::optional<DateInterval>& dated = std::nullopt)
 {
-    StoredRows rows(reader,
-        "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, attachmentFileName IS NOT NULL, "
-        "isUnpaid, dueDate, reference, createdAt, pk, vatCents, paidDate FROM \"Expense\" ORDER BY pk");
+    QByteArray query = "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, "
+                       "attachmentFileName IS NOT NULL, isUnpaid, dueDate, reference, createdAt, pk, vatCents, "
+                       "paidDate FROM \"Expense\"";
+    // The dates are stored as the instants' own numbers: compared in the file as DateInterval::contains
+    // compares them.
+    if (dated)
+        query += " WHERE isUnpaid OR (date >= " + QByteArray::number(dated->start.secondsSinceReference, 'g', 17)
+            + " AND date < " + QByteArray::number(dated->end.secondsSinceReference, 'g', 17) + ")";
+    query += " ORDER BY pk";
+    StoredRows rows(reader, query.constData());
     QList<StoredExpense> expenses;
     expenses.reserve(reader.rowCount("Expense"));
     while (rows.next()) {
@@ -335,7 +358,8 @@ bool StoredPieces::readOffThread(StoreContext& context)
     return applies(context) && !RegisterReader::of(context).holdsRows();
 }
 
-std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes)
+std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes,
+    std::optional<DateInterval> expensesDated)
 {
     StoreReader reader(storePath);
     if (!reader.isOpen()) return std::nullopt;
@@ -346,13 +370,13 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
         std::optional<QList<StoredReceipt>> payments;
         std::optional<QList<StoredExpense>> expenses;
     };
-    QFuture<Others> others = QtConcurrent::run(decodingPool(), [storePath] {
+    QFuture<Others> others = QtConcurrent::run(decodingPool(), [storePath, expensesDated] {
         StoreReader own(storePath);
         Others read;
         if (!own.isOpen()) return read;
         own.begin();
         read.payments = readPayments(own);
-        if (read.payments) read.expenses = readExpenses(own);
+        if (read.payments) read.expenses = readExpenses(own, expensesDated);
         return read;
     });
     // The documents, and the accepted quotes, as of one save.
@@ -360,7 +384,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     StoredPieces pieces;
     VATDecoder decoder(false);
     std::optional<StoredDocuments> documents = readStoredDocuments(
-        reader, calendar, [&decoder](StoredDocumentLines lines) { decoder.add(std::move(lines)); });
+        storePath, reader, calendar, [&decoder](StoredDocumentLines lines) { decoder.add(std::move(lines)); });
     if (!documents) return std::nullopt;
     const InvoiceVATs vats = decoder.finish();
     if (acceptedQuotes) {
@@ -370,9 +394,7 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     }
     Others read = others.takeResult();
     if (!read.payments || !read.expenses) return std::nullopt;
-    auto receipts = withDocuments(std::move(*read.payments), *documents, vats);
-    pieces.receipts = receipts ? std::expected<QList<ReceiptEntry>, MoneyError>(entriesOf(*receipts))
-                               : std::unexpected(receipts.error());
+    pieces.receipts = withDocuments(std::move(*read.payments), *documents, vats);
     pieces.documents = std::move(documents->rows);
     pieces.expenses = std::move(*read.expenses);
     return pieces;

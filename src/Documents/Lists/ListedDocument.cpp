@@ -72,59 +72,67 @@ int yearIn(const Instant& instant, const Calendar& calendar, std::unordered_map<
 }
 
 // A document that waits for its client, at `index` of the rows read: its amount is added up from its
-// lines, read afterwards. Read beside the paid documents' lines, they are kept and then decoded by
-// several threads at once; read alone, as they come, without a copy.
+// lines, read afterwards as they come, without a copy.
 struct Waiting {
     qsizetype index;
-    QByteArray lines;
-    bool vatEnabled = false;
     std::optional<qint64> total;
 };
 
 // The documents with VAT on that a payment names: the home screen splits their VAT by rate.
 const char* const paidWithVAT = "vatEnabled AND pk IN (SELECT document FROM \"Payment\")";
+// The documents `awaitsClient` names.
+const char* const waitsForClient = "statusRaw IN ('issued', 'sent', 'partiallyPaid')";
 
-// The totals of the documents in `waiting` (in the file's order, as `rows`); with `paid`, their lines
-// instead, and those of the paid documents with VAT too. The waiting ones alone are looked up by
-// their key, so that only their pages are read; with the paid ones, most of the table, it is one pass
-// over it.
-bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QList<Waiting>& waiting,
-    const StoredLinesSink& paid)
+// The totals of the documents in `waiting` (in the file's order, as `rows`), looked up by their key, so
+// that only their pages are read.
+bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QList<Waiting>& waiting)
 {
-    QByteArray query;
-    if (paid) {
-        query = QByteArray("SELECT pk, lines, vatEnabled, ") + paidWithVAT
-            + " FROM \"Document\" WHERE statusRaw IN ('issued', 'sent', 'partiallyPaid') OR (" + paidWithVAT
-            + ") ORDER BY pk";
-    } else {
-        if (waiting.isEmpty()) return true;
-        query = "SELECT pk, lines, vatEnabled, 0 FROM \"Document\" WHERE pk IN (";
-        for (const Waiting& entry : std::as_const(waiting))
-            query += QByteArray::number(rows[size_t(entry.index)].row) + ',';
-        query.back() = ')';
-        query += " ORDER BY pk";
-    }
+    if (waiting.isEmpty()) return true;
+    QByteArray query = "SELECT pk, lines, vatEnabled FROM \"Document\" WHERE pk IN (";
+    for (const Waiting& entry : std::as_const(waiting))
+        query += QByteArray::number(rows[size_t(entry.index)].row) + ',';
+    query.back() = ')';
+    query += " ORDER BY pk";
     StoredRows found(reader, query.constData());
     qsizetype next = 0;
     while (found.next()) {
         const qint64 row = found.integer(0);
         while (next < waiting.size() && rows[size_t(waiting[next].index)].row < row)
             ++next;
-        const bool waits = next < waiting.size() && rows[size_t(waiting[next].index)].row == row;
-        const bool paidOne = found.integer(3) != 0;
-        if (!waits && !paidOne) continue;
-        if (!paid) {
+        if (next < waiting.size() && rows[size_t(waiting[next].index)].row == row)
             waiting[next].total = totalOfStoredLines(found.bytes(1), found.integer(2) != 0);
-            continue;
-        }
-        const QByteArray lines = found.bytes(1).toByteArray();
-        if (waits) {
-            waiting[next].lines = lines;
-            waiting[next].vatEnabled = found.integer(2) != 0;
-        }
-        if (paidOne && paid) paid({row, lines});
     }
     return !found.failed();
+}
+
+// The totals of the documents that wait for their client, by row, and the lines of the paid documents
+// with VAT handed to `paid`: one pass over most of the table, in the file's order. The lines of the
+// waiting ones are kept and then decoded by several threads at once.
+std::optional<QHash<qint64, std::optional<qint64>>> readWaitingTotals(StoreReader& reader, const StoredLinesSink& paid)
+{
+    struct Kept {
+        qint64 row;
+        QByteArray lines;
+        bool vatEnabled;
+    };
+    QList<Kept> kept;
+    const QByteArray query = QByteArray("SELECT pk, lines, vatEnabled, ") + paidWithVAT + ", " + waitsForClient
+        + " FROM \"Document\" WHERE " + waitsForClient + " OR (" + paidWithVAT + ") ORDER BY pk";
+    StoredRows found(reader, query.constData());
+    while (found.next()) {
+        const qint64 row = found.integer(0);
+        const QByteArray lines = found.bytes(1).toByteArray();
+        if (found.integer(4) != 0) kept.append({row, lines, found.integer(2) != 0});
+        if (found.integer(3) != 0) paid({row, lines});
+    }
+    if (found.failed()) return std::nullopt;
+    const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(decodingPool(), kept,
+        [](const Kept& waiting) { return totalOfStoredLines(waiting.lines, waiting.vatEnabled); });
+    QHash<qint64, std::optional<qint64>> byRow;
+    byRow.reserve(kept.size());
+    for (qsizetype index = 0; index < kept.size(); ++index)
+        byRow.insert(kept[index].row, totals[index]);
+    return byRow;
 }
 
 using PaidAmounts = std::optional<QHash<qint64, std::optional<qint64>>>;
@@ -180,8 +188,10 @@ std::optional<QHash<qint64, QString>> readClientNames(StoreReader& reader)
     return names;
 }
 
-std::optional<SpanRead> readSpan(StoreReader& reader, const Calendar& calendar, RowSpan span,
-    qsizetype expected, const StoredLinesSink& paidLinesWithVAT)
+// With `linesApart`, the totals of the documents that wait for their client are left for a pass over
+// the lines made apart (`readWaitingTotals`).
+std::optional<SpanRead> readSpan(
+    StoreReader& reader, const Calendar& calendar, RowSpan span, qsizetype expected, bool linesApart = false)
 {
     SpanRead read;
     std::unordered_map<int, Instant> yearStarts;
@@ -216,17 +226,11 @@ std::optional<SpanRead> readSpan(StoreReader& reader, const Calendar& calendar, 
         if (rows.integer(15) == 0) frozen = frozenClientName(rows.bytes(16));
         if (!editable(listed) && (rows.integer(15) != 0 || frozen))
             read.frozenNames.insert(listed.row, frozen);
-        if (awaitsClient(listed.status)) waiting.append(Waiting{qsizetype(read.rows.size()) - 1, {}});
+        if (!linesApart && awaitsClient(listed.status)) waiting.append(Waiting{qsizetype(read.rows.size()) - 1, {}});
     }
-    if (rows.failed() || !readLines(reader, read.rows, waiting, paidLinesWithVAT)) {
+    if (rows.failed() || !readLines(reader, read.rows, waiting)) {
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
         return std::nullopt;
-    }
-    if (paidLinesWithVAT) {
-        const QList<std::optional<qint64>> totals = QtConcurrent::blockingMapped(decodingPool(), waiting,
-            [](const Waiting& waiting) { return totalOfStoredLines(waiting.lines, waiting.vatEnabled); });
-        for (qsizetype index = 0; index < waiting.size(); ++index)
-            waiting[index].total = totals[index];
     }
     for (const Waiting& entry : std::as_const(waiting))
         read.rows[size_t(entry.index)].totalCents = entry.total;
@@ -255,17 +259,41 @@ StoredDocuments named(SpanRead span, const QHash<qint64, QString>& clientNames, 
 
 } // namespace
 
-std::optional<StoredDocuments> readStoredDocuments(
-    StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT)
+std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar)
 {
     // The queries below must see the same save.
     reader.begin();
     std::optional<QHash<qint64, QString>> clientNames = readClientNames(reader);
     if (!clientNames) return std::nullopt;
-    std::optional<SpanRead> span
-        = readSpan(reader, calendar, {}, reader.rowCount("Document"), paidLinesWithVAT);
+    std::optional<SpanRead> span = readSpan(reader, calendar, {}, reader.rowCount("Document"));
     if (!span) return std::nullopt;
     return named(std::move(*span), *clientNames, readPaidAmounts(reader));
+}
+
+std::optional<StoredDocuments> readStoredDocuments(
+    const QString& storePath, StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT)
+{
+    // The pass over the lines, most of the table, runs meanwhile on a connection of its own, maybe one
+    // save later: a save between the two moves the revisions the caller read at, and it reads again,
+    // as after any save. On the workers rather than the decoding threads, which it waits for.
+    QFuture<std::optional<QHash<qint64, std::optional<qint64>>>> lines
+        = runOnWorker([&storePath, &paidLinesWithVAT]() -> std::optional<QHash<qint64, std::optional<qint64>>> {
+              StoreReader own(storePath);
+              if (!own.isOpen()) return std::nullopt;
+              own.begin();
+              return readWaitingTotals(own, paidLinesWithVAT);
+          });
+    reader.begin();
+    std::optional<QHash<qint64, QString>> clientNames = readClientNames(reader);
+    std::optional<SpanRead> span;
+    if (clientNames) span = readSpan(reader, calendar, {}, reader.rowCount("Document"), true);
+    PaidAmounts paid = span ? readPaidAmounts(reader) : std::nullopt;
+    // Taken even when this side failed: the pass uses what is on this stack.
+    const std::optional<QHash<qint64, std::optional<qint64>>> totals = lines.takeResult();
+    if (!span || !totals) return std::nullopt;
+    for (ListedDocument& listed : span->rows)
+        if (awaitsClient(listed.status)) listed.totalCents = totals->value(listed.row);
+    return named(std::move(*span), *clientNames, std::move(paid));
 }
 
 namespace {
@@ -297,13 +325,13 @@ std::optional<std::vector<StoredDocuments>> readListedFile(const QString& path, 
         paidRead.set_value(readPaidAmounts(own));
         if (!own.isOpen()) return std::optional<StoredDocuments>();
         std::optional<SpanRead> span
-            = readSpan(own, calendar, {middle + 1, RowSpan{}.last}, count / 2 + 1, {});
+            = readSpan(own, calendar, {middle + 1, RowSpan{}.last}, count / 2 + 1);
         if (!span || !clientNames.get()) return std::optional<StoredDocuments>();
         return std::optional(named(std::move(*span), *clientNames.get(), paid.get()));
     });
     namesRead.set_value(readClientNames(reader));
     std::optional<SpanRead> span;
-    if (clientNames.get()) span = readSpan(reader, calendar, {RowSpan{}.first, middle}, count / 2 + 1, {});
+    if (clientNames.get()) span = readSpan(reader, calendar, {RowSpan{}.first, middle}, count / 2 + 1);
     // Taken even when this half failed: the other one uses what is on this stack.
     std::optional<StoredDocuments> laterHalf = later.takeResult();
     if (!span || !laterHalf) return std::nullopt;

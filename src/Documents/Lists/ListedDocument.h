@@ -79,12 +79,16 @@ struct StoredDocuments {
 // decodes them need not hold all their texts at once (a few hundred megabytes for a large business,
 // each page of them new memory the system has to hand over).
 using StoredLinesSink = std::function<void(StoredDocumentLines)>;
-// None when the file could not be read. With `paidLinesWithVAT`, the lines of every document with VAT
-// on that a payment names (the receipts' VAT comes from them) go to it in the same pass over the
-// documents: a document's columns lie together in the file, so that another query for them would read
-// every record again.
+// None when the file could not be read.
+std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar);
+// The same, the lines of every document with VAT on that a payment names (the receipts' VAT comes from
+// them) handed to `paidLinesWithVAT`, on another thread, in the pass that adds up the totals of the
+// documents awaiting their client: a document's columns lie together in the file, so that another
+// query for them would read every record again. That pass reads the file at `storePath` on a
+// connection of its own while `reader` reads the list's columns from their index: on two cores the
+// two take about as long.
 std::optional<StoredDocuments> readStoredDocuments(
-    StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT = {});
+    const QString& storePath, StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT);
 // The name in a frozen client copy as SQLite's json_extract(copy, '$.name') reads it from well-formed
 // JSON whose top object's first "name" is a text; none otherwise. Read here, it costs a fraction of
 // what SQLite's JSON functions cost for every document of the list.
