@@ -160,6 +160,36 @@ TEST_F(EditorScreen, TypingInALineMovesTheTotalsAndARefusedDiscountIsShownNotSto
     EXPECT_EQ(editor.totalLabels()[0]->text(), QStringLiteral("Total"));
 }
 
+// The fields of a line are framed in the row's picture, the discount in red while it holds a refused
+// entry and back in its usual frame once it shows what is stored.
+TEST_F(EditorScreen, ARefusedDiscountIsFramedInRedUntilItShowsWhatIsStored)
+{
+    AppLanguage::Override french(AppLanguage::french);
+    DocumentEditor editor(quote, context.get());
+    editor.resize(1000, 900);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    editor.addLine();
+    editor.addLine();
+    LineEditorRow* row = editor.lineRows().first();
+    QLineEdit* discount = row->discountField();
+    // The frame's left edge, halfway down the field, as the row paints it.
+    const auto edge = [&] {
+        QApplication::processEvents();
+        const QImage picture = row->grab().toImage();
+        const QPoint at = discount->mapTo(row, QPoint(0, discount->height() / 2));
+        return picture.pixelColor(at * picture.devicePixelRatio() + QPoint(1, 0));
+    };
+    const auto reddish = [](const QColor& color) { return color.red() - color.green() > 60; };
+    EXPECT_FALSE(reddish(edge()));
+    type(discount, QStringLiteral("150"));
+    ASSERT_TRUE(row->discountRefused());
+    EXPECT_TRUE(reddish(edge())) << edge().name().toStdString();
+    grab(*row, QStringLiteral("document-editor-refused-discount.png"));
+    editor.lineRows()[1]->designationField()->setFocus();
+    EXPECT_FALSE(reddish(edge())) << edge().name().toStdString();
+}
+
 // The rows below the first screenful come one per turn after the form shows: one asked for before its
 // turn is made at once and takes typing, rows come in the lines' order, and a form closed before they
 // came leaves nothing planned behind.

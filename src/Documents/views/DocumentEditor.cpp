@@ -754,10 +754,12 @@ void DocumentEditor::makeRows(qsizetype count)
         const qsizetype index = m_rows.size();
         const QUuid id = lines[index].id;
         auto* row = new LineEditorRow(
-            m_lines, index, m_document->vatEnabled(), m_document->currencyCode(), [this, id] {
+            m_lines, index, m_document->vatEnabled(), m_document->currencyCode(),
+            [this, id] {
                 EditorLines::removeLine(*m_document, id);
                 m_lines->reload();
-            });
+            },
+            m_rowsLayout->parentWidget());
         connect(row, &LineEditorRow::discountMessage, this, [this, index](const QString& message) {
             m_discountMessage->setText(
                 message.isEmpty() ? QString() : L("Ligne %1 : %2").arg(index + 1).arg(message));
