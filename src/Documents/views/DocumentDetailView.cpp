@@ -234,6 +234,10 @@ DesktopLauncher& DocumentDetailView::launcher() const
 void DocumentDetailView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The header chose its arrangement for its width as it showed, after the column was laid out: its
+    // new height reaches the column before the first frame rather than at layout requests after it.
+    if (m_header) layOutDown(*m_header);
+    m_column->activate();
     m_ticker->start();
     tick();
 }

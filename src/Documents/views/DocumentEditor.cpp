@@ -777,11 +777,22 @@ QList<LineEditorRow*> DocumentEditor::lineRows()
     return m_rows;
 }
 
+void DocumentEditor::layOutForm()
+{
+    // The scroll area sized the form while it was hidden, and would size it again only at the layout
+    // requests its fields post, laid out bottom up after the first frame: that frame showed every card
+    // squeezed, in the width the form had when it was made. The scroll area gives the form its place
+    // first, then each layout places its children from the top down.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_scroll, &request);
+    layOutDown(*m_scroll->widget());
+}
+
 void DocumentEditor::makeFirstScreenfulOfRows()
 {
+    layOutForm();
     if (m_rows.size() >= m_lines->lines().size()) return;
     QWidget* content = m_scroll->widget();
-    layOutDown(*content);
     // The form opens scrolled to its top, and its view is never taller than the window. The rows are
     // counted at the height they ask for: the column is still as short as the view and squeezes them.
     const int screenful = window()->height();
@@ -790,6 +801,10 @@ void DocumentEditor::makeFirstScreenfulOfRows()
         makeRows(m_rows.size() + 1);
         bottom += m_rows.last()->sizeHint().height() + m_rowsLayout->spacing();
     }
+    for (QWidget* level = m_rowsLayout->parentWidget(); level && level != content;
+         level = level->parentWidget())
+        level->updateGeometry();
+    layOutForm();
     makeNextRowLater();
 }
 
@@ -806,9 +821,7 @@ void DocumentEditor::makeNextRowLater()
         for (QWidget* level = m_rows.last(); level && level != m_scroll->widget();
              level = level->parentWidget())
             level->updateGeometry();
-        QEvent request(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(m_scroll, &request);
-        layOutDown(*m_scroll->widget());
+        layOutForm();
         makeNextRowLater();
     });
 }
