@@ -157,7 +157,9 @@ DocumentEditor::DocumentEditor(
     outer->addWidget(scroll);
 
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
+    // In the scroll area while still empty (which fills its background): given the whole form, it
+    // would measure all of it for a size that the first layout sets anew.
+    scroll->setWidget(content);
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(formPadding, 0, formPadding, formPadding);
     stack->setSpacing(formSpacing);
@@ -169,7 +171,6 @@ DocumentEditor::DocumentEditor(
     stack->addWidget(makeLinesCard());
     stack->addWidget(makeMentions());
     stack->addStretch(1);
-    scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);
     content->setStyleSheet(QString());
 
