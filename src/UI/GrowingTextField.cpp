@@ -2,9 +2,11 @@
 
 #include "UI/AppearanceFollower.h"
 #include "UI/Palette.h"
+#include "UI/SoftShadow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <algorithm>
@@ -33,15 +35,19 @@ namespace {
 // The framed look matches the line fields of the editor: a faint indigo wash in a rounded border.
 constexpr int framedMargin = 6;
 constexpr int framedSideInset = 4;
+constexpr int framedBorder = 1;
 constexpr int framelessMargin = 0;
 
-QString framedStyle(const QColor& text)
+// Painted by the box itself from a picture kept per look, not by a style sheet: a style sheet of its
+// own made each box polish its viewport and scroll bars again, and paint through its rules.
+SurfaceLook framedLook()
 {
-    QString style = QStringLiteral("background: %1; border: 1px solid %2; border-radius: 10px;")
-                        .arg(withOpacity(Palette::indigo(), 0.04).name(QColor::HexArgb),
-                            withOpacity(Palette::indigo(), 0.16).name(QColor::HexArgb));
-    if (text.isValid()) style += QStringLiteral(" color: %1;").arg(text.name(QColor::HexArgb));
-    return QStringLiteral("QPlainTextEdit { %1 }").arg(style);
+    SurfaceLook look;
+    look.radius = 10;
+    look.fill = withOpacity(Palette::indigo(), 0.04);
+    look.border = withOpacity(Palette::indigo(), 0.16);
+    look.borderWidth = 1;
+    return look;
 }
 
 } // namespace
@@ -59,15 +65,15 @@ GrowingTextField::GrowingTextField(const QString& text, const QString& placehold
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(false);
     if (framed) {
-        setStyleSheet(framedStyle({}));
         document()->setDocumentMargin(framedMargin);
         // The text starts where a one-line field's does: border, padding and the field's own margin.
-        setViewportMargins(framedSideInset, 0, framedSideInset, 0);
+        setViewportMargins(
+            framedBorder + framedSideInset, framedBorder, framedBorder + framedSideInset, framedBorder);
     } else {
-        setFrameShape(QFrame::NoFrame);
         document()->setDocumentMargin(framelessMargin);
-        viewport()->setAutoFillBackground(false);
     }
     setText(text);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -101,8 +107,6 @@ void GrowingTextField::setTextColor(const QColor& color)
 
 void GrowingTextField::applyTextColor(const QColor& color)
 {
-    // A style sheet's colours win over the palette, so the framed box says it in its sheet.
-    if (m_framed) setStyleSheet(framedStyle(color));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Text, color);
     setPalette(palette);
@@ -119,6 +123,16 @@ void GrowingTextField::fit()
         + 2 * int(document()->documentMargin()) + 1;
     const int wanted = GrowingText::height(m_shownLines, fontMetrics().lineSpacing(), chrome);
     if (height() != wanted) setFixedHeight(wanted);
+}
+
+bool GrowingTextField::event(QEvent* event)
+{
+    if (m_framed && event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        paintSurfaceLook(painter, rect(), framedLook());
+        return true;
+    }
+    return QPlainTextEdit::event(event);
 }
 
 void GrowingTextField::resizeEvent(QResizeEvent* event)

@@ -8,6 +8,7 @@
 #include "Documents/views/DocumentSubjects.h"
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/IssuedContent.h"
+#include "Documents/views/LineEditorRow.h"
 #include "Documents/views/PDFPreview.h"
 #include "Documents/views/PaymentSheet.h"
 #include "Documents/views/PreviewSheet.h"
@@ -26,6 +27,7 @@
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
+#include "UI/Surfaces.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -39,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace tavolin;
 using tavolin::testing::galleryPath;
@@ -481,4 +484,66 @@ TEST_F(DetailScreen, TheListFollowsWhatTheScreenMakesAndDeletes)
     EXPECT_TRUE(draftQuote->isDeleted());
     QCoreApplication::processEvents();
     EXPECT_EQ(quotes.detailView(), nullptr);
+}
+
+// A draft clicked in the list: its screen is made in the pane already on screen, as the list makes it.
+// The first frame painted shows the header and every card of the form at their own heights, not
+// squeezed into the sizes they had before the header chose its arrangement, and the rows below it
+// come later.
+TEST_F(DetailScreen, TheFirstFrameOfADraftShowsItsHeaderAndFormWhole)
+{
+    Document* quote = draft(DocumentKind::quote, day(2026, 2, 2));
+    QList<DocumentLine> lines;
+    for (int index = 0; index < 10; ++index) {
+        DocumentLine line = quote->lines().first();
+        line.id = QUuid::createUuid();
+        line.label = QStringLiteral("Ligne %1").arg(index + 1);
+        lines << line;
+    }
+    quote->setLines(lines);
+    ASSERT_TRUE(context->save());
+    QWidget pane;
+    auto* paneLayout = new QVBoxLayout(&pane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    pane.resize(440, 700);
+    pane.show();
+    QApplication::processEvents();
+
+    struct FirstFrame : QObject {
+        QWidget* pane;
+        QStringList squeezed;
+        bool painted = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (painted || event->type() != QEvent::Paint
+                || !pane->isAncestorOf(qobject_cast<QWidget*>(watched)))
+                return false;
+            painted = true;
+            auto* view = pane->findChild<DocumentDetailView*>();
+            QList<QWidget*> shown{view->header()};
+            for (PremiumCard* card : view->findChildren<PremiumCard*>())
+                if (card->isVisible()) shown << card;
+            for (QWidget* widget : shown)
+                if (widget->height() < widget->minimumSizeHint().height())
+                    squeezed << QStringLiteral("%1 %2 < %3")
+                                    .arg(widget->metaObject()->className())
+                                    .arg(widget->height())
+                                    .arg(widget->minimumSizeHint().height());
+            return false;
+        }
+    } frame;
+    frame.pane = &pane;
+    qApp->installEventFilter(&frame);
+    auto* view = new DocumentDetailView(*quote, *context, nullptr, &pane);
+    view->setTransferBase(base.path());
+    view->setLauncher(launcher);
+    paneLayout->addWidget(view);
+    for (int turn = 0; turn < 20 && !frame.painted; ++turn)
+        QTest::qWait(5);
+    qApp->removeEventFilter(&frame);
+    ASSERT_TRUE(frame.painted);
+    EXPECT_TRUE(frame.squeezed.isEmpty()) << frame.squeezed.join(QStringLiteral(", ")).toStdString();
+    ASSERT_NE(view->editor(), nullptr);
+    EXPECT_LT(view->editor()->findChildren<LineEditorRow*>().size(), 10);
+    pane.grab().save(galleryPath(QStringLiteral("detail-draft-first-frame.png")));
 }

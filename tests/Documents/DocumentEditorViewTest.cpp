@@ -93,6 +93,16 @@ int visibleCount(const QList<QWidget*>& widgets)
     return int(std::count_if(widgets.begin(), widgets.end(), [](QWidget* w) { return w->isVisible(); }));
 }
 
+// Whether a field's frame, as its row paints it, is red: its left edge halfway down the field.
+bool framedInRed(QWidget& row, QWidget& field)
+{
+    QApplication::processEvents();
+    const QImage picture = row.grab().toImage();
+    const QPoint at = field.mapTo(&row, QPoint(0, field.height() / 2));
+    const QColor edge = picture.pixelColor(at * picture.devicePixelRatio() + QPoint(1, 0));
+    return edge.red() - edge.green() > 60;
+}
+
 void type(QLineEdit* field, const QString& text)
 {
     field->setFocus();
@@ -122,6 +132,7 @@ TEST_F(EditorScreen, TypingInALineMovesTheTotalsAndARefusedDiscountIsShownNotSto
     EXPECT_EQ(quote->lines().at(0).unitPriceCents, 100000);
     EXPECT_EQ(editor.linesModel()->totals().totalCents, 120000);
 
+    EXPECT_FALSE(framedInRed(*first, *first->discountField()));
     type(first->discountField(), QStringLiteral("10 %"));
     QTest::keyClick(first->discountField(), Qt::Key_Return);
     EXPECT_EQ(quote->lines().at(0).discountBP, 1000);
@@ -130,11 +141,13 @@ TEST_F(EditorScreen, TypingInALineMovesTheTotalsAndARefusedDiscountIsShownNotSto
     type(first->discountField(), QStringLiteral("150"));
     EXPECT_EQ(quote->lines().at(0).discountBP, 1000); // refused: "15" on the way is not kept either
     EXPECT_TRUE(first->discountRefused());
+    EXPECT_TRUE(framedInRed(*first, *first->discountField()));
     EXPECT_TRUE(editor.discountMessageLabel()->isVisibleTo(&editor));
     EXPECT_TRUE(editor.discountMessageLabel()->text().contains(QStringLiteral("100")));
     editor.lineRows()[1]->designationField()->setFocus(); // leaving the field shows what is stored
     QApplication::processEvents();
     EXPECT_EQ(first->discountField()->text(), QStringLiteral("10"));
+    EXPECT_FALSE(framedInRed(*first, *first->discountField()));
     EXPECT_FALSE(editor.discountMessageLabel()->isVisibleTo(&editor));
 
     LineEditorRow* second = editor.lineRows()[1];

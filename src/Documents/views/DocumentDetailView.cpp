@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -115,12 +116,34 @@ protected:
         ring.setAlphaF(underMouse() ? 0.7 : 0.35);
         painter.setPen(QPen(ring, 1));
         painter.drawEllipse(disc);
-        painter.setPen(Palette::blue());
-        painter.setFont(styleFont(flagFontSize));
-        painter.drawText(disc, Qt::AlignCenter, m_language.flag());
+        painter.drawPixmap(disc.topLeft(), flagPicture(disc.size(), painter.device()->devicePixelRatioF()));
     }
 
 private:
+    // The flag drawn once for every screen that shows it: a colour emoji's glyph is a picture that the
+    // font engine decodes again each time the text is shaped, at every paint.
+    QPixmap flagPicture(const QSizeF& size, qreal ratio) const
+    {
+        const QString key = QStringLiteral("tavolin-language-badge-%1-%2x%3@%4")
+                                .arg(m_language.rawValue())
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(ratio);
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture)) return picture;
+        picture = QPixmap((size * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Palette::blue());
+        painter.setFont(styleFont(flagFontSize));
+        painter.drawText(QRectF(QPointF(), size), Qt::AlignCenter, m_language.flag());
+        painter.end();
+        QPixmapCache::insert(key, picture);
+        return picture;
+    }
+
     AppLanguage m_language;
 };
 
@@ -234,6 +257,10 @@ DesktopLauncher& DocumentDetailView::launcher() const
 void DocumentDetailView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The header chose its arrangement for its width as it showed, after the column was laid out: its
+    // new height reaches the column before the first frame rather than at layout requests after it.
+    if (m_header) layOutDown(*m_header);
+    m_column->activate();
     m_ticker->start();
     tick();
 }

@@ -157,7 +157,9 @@ DocumentEditor::DocumentEditor(
     outer->addWidget(scroll);
 
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
+    // In the scroll area while still empty (which fills its background): given the whole form, it
+    // would measure all of it for a size that the first layout sets anew.
+    scroll->setWidget(content);
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(formPadding, 0, formPadding, formPadding);
     stack->setSpacing(formSpacing);
@@ -169,7 +171,6 @@ DocumentEditor::DocumentEditor(
     stack->addWidget(makeLinesCard());
     stack->addWidget(makeMentions());
     stack->addStretch(1);
-    scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);
     content->setStyleSheet(QString());
 
@@ -754,10 +755,12 @@ void DocumentEditor::makeRows(qsizetype count)
         const qsizetype index = m_rows.size();
         const QUuid id = lines[index].id;
         auto* row = new LineEditorRow(
-            m_lines, index, m_document->vatEnabled(), m_document->currencyCode(), [this, id] {
+            m_lines, index, m_document->vatEnabled(), m_document->currencyCode(),
+            [this, id] {
                 EditorLines::removeLine(*m_document, id);
                 m_lines->reload();
-            });
+            },
+            m_rowsLayout->parentWidget());
         connect(row, &LineEditorRow::discountMessage, this, [this, index](const QString& message) {
             m_discountMessage->setText(
                 message.isEmpty() ? QString() : L("Ligne %1 : %2").arg(index + 1).arg(message));
@@ -775,11 +778,22 @@ QList<LineEditorRow*> DocumentEditor::lineRows()
     return m_rows;
 }
 
+void DocumentEditor::layOutForm()
+{
+    // The scroll area sized the form while it was hidden, and would size it again only at the layout
+    // requests its fields post, laid out bottom up after the first frame: that frame showed every card
+    // squeezed, in the width the form had when it was made. The scroll area gives the form its place
+    // first, then each layout places its children from the top down.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_scroll, &request);
+    layOutDown(*m_scroll->widget());
+}
+
 void DocumentEditor::makeFirstScreenfulOfRows()
 {
+    layOutForm();
     if (m_rows.size() >= m_lines->lines().size()) return;
     QWidget* content = m_scroll->widget();
-    layOutDown(*content);
     // The form opens scrolled to its top, and its view is never taller than the window. The rows are
     // counted at the height they ask for: the column is still as short as the view and squeezes them.
     const int screenful = window()->height();
@@ -788,6 +802,10 @@ void DocumentEditor::makeFirstScreenfulOfRows()
         makeRows(m_rows.size() + 1);
         bottom += m_rows.last()->sizeHint().height() + m_rowsLayout->spacing();
     }
+    for (QWidget* level = m_rowsLayout->parentWidget(); level && level != content;
+         level = level->parentWidget())
+        level->updateGeometry();
+    layOutForm();
     makeNextRowLater();
 }
 
@@ -804,9 +822,7 @@ void DocumentEditor::makeNextRowLater()
         for (QWidget* level = m_rows.last(); level && level != m_scroll->widget();
              level = level->parentWidget())
             level->updateGeometry();
-        QEvent request(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(m_scroll, &request);
-        layOutDown(*m_scroll->widget());
+        layOutForm();
         makeNextRowLater();
     });
 }

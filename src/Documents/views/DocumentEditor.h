@@ -91,6 +91,7 @@ private:
     QWidget* makeColumnHeads();
     void rebuildRows();
     void makeRows(qsizetype count);
+    void layOutForm();
     void makeFirstScreenfulOfRows();
     void makeNextRowLater();
     // What the form shows of the store's other records, after a save or a rollback of `names` (every

@@ -8,8 +8,10 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/GrowingTextField.h"
+#include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
 #include "UI/Palette.h"
+#include "UI/SoftShadow.h"
 #include "UI/SymbolIcon.h"
 
 #include <QEvent>
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,21 +31,29 @@ constexpr qreal baseFontSize = 12.5;
 constexpr qreal detailsFontSize = 11.5;
 constexpr qreal stackedDetailsFontSize = 12;
 
-QString fieldStyle(bool refused)
+// The fields' rounded frames are painted by the row under them, from a picture kept per look: a style
+// sheet of each field's own made every row match and polish a dozen widgets again, and paint through
+// the style sheet's rules.
+constexpr qreal fieldRadius = 10;
+// The room around a field's text inside its frame, which gives the field its height.
+constexpr QMargins fieldTextMargins(9, 5, 9, 5);
+
+SurfaceLook fieldLook(bool refused)
 {
-    const QColor fill = withOpacity(Palette::indigo(), 0.04);
-    const QColor border = refused ? Palette::red() : withOpacity(Palette::indigo(), 0.16);
-    return QStringLiteral(
-        "QLineEdit { background: %1; border: %2px solid %3; border-radius: 10px; padding: 6px 8px; }")
-        .arg(fill.name(QColor::HexArgb))
-        .arg(refused ? 2 : 1)
-        .arg(border.name(QColor::HexArgb));
+    SurfaceLook look;
+    look.radius = fieldRadius;
+    look.fill = withOpacity(Palette::indigo(), 0.04);
+    look.border = refused ? Palette::red() : withOpacity(Palette::indigo(), 0.16);
+    look.borderWidth = refused ? 2 : 1;
+    return look;
 }
 
 template <typename Field> Field* styled(Field* field, int width = 0)
 {
     field->setFont(styleFont(baseFontSize));
-    field->setStyleSheet(fieldStyle(false));
+    field->setFrame(false);
+    field->setTextMargins(fieldTextMargins);
+    clearFieldBackground(field);
     if (width > 0) field->setFixedWidth(width);
     return field;
 }
@@ -75,28 +86,27 @@ LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEna
     auto* designation = new QVBoxLayout(m_designation);
     designation->setContentsMargins(0, 0, 0, 0);
     designation->setSpacing(4);
-    m_label = styled(new QLineEdit(line.label));
+    // Every field is made in its place: a widget moved into the row afterwards resolves its style,
+    // font and palette again.
+    m_label = styled(new QLineEdit(line.label, m_designation));
     m_label->setPlaceholderText(L("Désignation"));
     m_label->setFont(styleFont(baseFontSize, QFont::DemiBold));
-    m_details = new GrowingTextField(line.details, L("Détail (facultatif)"), 1, 3, true);
+    m_details = new GrowingTextField(line.details, L("Détail (facultatif)"), 1, 3, true, m_designation);
     m_details->setFont(styleFont(detailsFontSize));
     m_details->setTextColor(Palette::secondary());
     designation->addWidget(m_label);
     designation->addWidget(m_details);
 
-    m_quantity = styled(new QuantityField(line.quantityMilli));
-    m_unit = styled(new QLineEdit(line.unit));
+    m_quantity = styled(new QuantityField(line.quantityMilli, this));
+    m_unit = styled(new QLineEdit(line.unit, this));
     m_unit->setPlaceholderText(L("unité"));
-    m_price = styled(new AmountField(plainAmountText(0, locale), line.unitPriceCents));
+    m_price = styled(new AmountField(plainAmountText(0, locale), line.unitPriceCents, this));
     m_discount = styled(
-        new QLineEdit(DiscountEntry::text(line.discountBP, locale)), EditorLineLayout::discountWidth);
+        new QLineEdit(DiscountEntry::text(line.discountBP, locale), this), EditorLineLayout::discountWidth);
     m_discount->setPlaceholderText(QStringLiteral("0"));
     m_discount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_discount->installEventFilter(this);
     m_discountBeforeEntry = line.discountBP;
-    for (QWidget* field : {static_cast<QWidget*>(m_quantity), static_cast<QWidget*>(m_unit),
-             static_cast<QWidget*>(m_price), static_cast<QWidget*>(m_discount)})
-        field->setParent(this);
 
     if (vatEnabled) {
         QList<PremiumPicker::Option> options;
@@ -140,7 +150,8 @@ LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEna
     connect(m_discount, &QLineEdit::textEdited, this, &LineEditorRow::commitDiscount);
     connect(m_discount, &QLineEdit::editingFinished, this, &LineEditorRow::showStoredDiscount);
 
-    arrange(false);
+    // A row made in its place is arranged once, for the room it has there.
+    arrange(EditorLineLayout::stacks(Environment::isNarrow(this), Environment::isCompact()));
     refreshAmount();
 }
 
@@ -311,9 +322,21 @@ void LineEditorRow::setDiscountRefused(bool refused, const QString& text)
 {
     if (refused == m_discountRefused && (!refused || m_discount->toolTip() == text)) return;
     m_discountRefused = refused;
-    m_discount->setStyleSheet(fieldStyle(refused));
+    update();
     m_discount->setToolTip(text);
     Q_EMIT discountMessage(text);
+}
+
+void LineEditorRow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (QWidget* field :
+        {static_cast<QWidget*>(m_label), static_cast<QWidget*>(m_quantity), static_cast<QWidget*>(m_unit),
+            static_cast<QWidget*>(m_price), static_cast<QWidget*>(m_discount)}) {
+        if (field->isHidden()) continue;
+        paintSurfaceLook(painter, QRectF(field->mapTo(this, QPoint()), field->size()),
+            fieldLook(field == m_discount && m_discountRefused));
+    }
 }
 
 bool LineEditorRow::eventFilter(QObject* watched, QEvent* event)
