@@ -829,7 +829,13 @@ void DocumentsView::buildMoreRows(qsizetype count)
     for (qsizetype index = m_rowCards.size(); index < end; ++index) {
         QWidget* card = newRow(*this, lookOf(*m_rows[index], reader, m_brands, dark), m_selectedID);
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, card);
-        if (m_rowsLayout->parentWidget()->isVisible()) card->show();
+        if (QWidget* content = m_rowsLayout->parentWidget(); content->isVisible()) {
+            // Shown at the width the list gives it: a card shown at its first size lays its texts out
+            // twice, at that size and then at the list's.
+            const int width = m_rowsLayout->contentsRect().width();
+            if (width > 0) card->resize(width, card->sizeHint().height());
+            card->show();
+        }
         m_rowCards.append(card);
         m_rowsBuilt.append(m_rows[index]);
     }
