@@ -778,8 +778,10 @@ QList<LineEditorRow*> DocumentEditor::lineRows()
     return m_rows;
 }
 
-void DocumentEditor::layOutForm()
+void DocumentEditor::layOutForm(QWidget* grown)
 {
+    for (QWidget* level = grown; level && level != m_scroll->widget(); level = level->parentWidget())
+        level->updateGeometry();
     // The scroll area sized the form while it was hidden, and would size it again only at the layout
     // requests its fields post, laid out bottom up after the first frame: that frame showed every card
     // squeezed, in the width the form had when it was made. The scroll area gives the form its place
@@ -802,10 +804,7 @@ void DocumentEditor::makeFirstScreenfulOfRows()
         makeRows(m_rows.size() + 1);
         bottom += m_rows.last()->sizeHint().height() + m_rowsLayout->spacing();
     }
-    for (QWidget* level = m_rowsLayout->parentWidget(); level && level != content;
-         level = level->parentWidget())
-        level->updateGeometry();
-    layOutForm();
+    layOutForm(m_rowsLayout->parentWidget());
     makeNextRowLater();
 }
 
@@ -819,10 +818,7 @@ void DocumentEditor::makeNextRowLater()
         makeRows(m_rows.size() + 1);
         // Laid out from the top down before a frame is painted: left to the layout requests, the card
         // would first be laid out in its former height, its rows squeezed.
-        for (QWidget* level = m_rows.last(); level && level != m_scroll->widget();
-             level = level->parentWidget())
-            level->updateGeometry();
-        layOutForm();
+        layOutForm(m_rows.last());
         makeNextRowLater();
     });
 }

@@ -91,7 +91,8 @@ private:
     QWidget* makeColumnHeads();
     void rebuildRows();
     void makeRows(qsizetype count);
-    void layOutForm();
+    // `grown`: a widget of the form whose rows were added, its new height asked up to the form first.
+    void layOutForm(QWidget* grown = nullptr);
     void makeFirstScreenfulOfRows();
     void makeNextRowLater();
     // What the form shows of the store's other records, after a save or a rollback of `names` (every
