@@ -191,7 +191,8 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
                 {
                     DashboardSources read = std::move(sources);
                     if (readFile(path, now, calendar, read))
-                        result = std::make_shared<const DashboardSnapshot>(dashboardSnapshot(read, now, calendar));
+                        result = std::make_shared<const DashboardSnapshot>(
+                            dashboardSnapshot(read, now, calendar));
                 }
                 // What the reading decoded goes with it.
                 FreedMemory::giveBack();

@@ -178,9 +178,9 @@ TEST(StoredPieces, TheHomeReadsTheExpensesOfItsYearAndTheBillsToPay)
             qint64 cents;
             bool unpaid;
         } expenses[] = {
-            {Instant {year.start.secondsSinceReference - 0.5}, 1100, false},
+            {Instant{year.start.secondsSinceReference - 0.5}, 1100, false},
             {year.start, 2200, false},
-            {Instant {year.end.secondsSinceReference - 0.5}, 3300, false},
+            {Instant{year.end.secondsSinceReference - 0.5}, 3300, false},
             {year.end, 4400, false},
             {at(2023, 9, 1), 5500, true},
         };
@@ -197,7 +197,7 @@ TEST(StoredPieces, TheHomeReadsTheExpensesOfItsYearAndTheBillsToPay)
     for (const StoredExpense& expense : pieces->expenses)
         read.append(expense.entry.amountCents);
     std::sort(read.begin(), read.end());
-    EXPECT_EQ(read, (QList<qint64> {-64000, 2200, 3300, 4590, 5500, 21000, 64000}));
+    EXPECT_EQ(read, (QList<qint64>{-64000, 2200, 3300, 4590, 5500, 21000, 64000}));
 
     auto fromFile = *StoreContext::open(file.path());
     ASSERT_TRUE(StoredPieces::readOffThread(*fromFile));

@@ -235,7 +235,8 @@ QList<ReceiptEntry> entriesByDate(QList<StoredReceipt>& receipts)
     order.reserve(size_t(receipts.size()));
     for (qsizetype index = 0; index < receipts.size(); ++index)
         order.emplace_back(receipts[index].entry.date, index);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(
+        order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<ReceiptEntry> entries;
     entries.reserve(receipts.size());
     for (const auto& [date, index] : order)
@@ -285,16 +286,19 @@ std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> readReceipts(
 }
 
 // Every expense, or with `dated` those dated inside it and those still to pay.
-std::optional<QList<StoredExpense>> readExpenses(StoreReader& reader, const std::optional<DateInterval>& dated = std::nullopt)
+std::optional<QList<StoredExpense>> readExpenses(
+    StoreReader& reader, const std::optional<DateInterval>& dated = std::nullopt)
 {
-    QByteArray query = "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, "
-                       "attachmentFileName IS NOT NULL, isUnpaid, dueDate, reference, createdAt, pk, vatCents, "
-                       "paidDate FROM \"Expense\"";
+    QByteArray query
+        = "SELECT id, date, supplier, label, categoryRaw, amountCents, methodRaw, "
+          "attachmentFileName IS NOT NULL, isUnpaid, dueDate, reference, createdAt, pk, vatCents, "
+          "paidDate FROM \"Expense\"";
     // The dates are stored as the instants' own numbers: compared in the file as DateInterval::contains
     // compares them.
     if (dated)
-        query += " WHERE isUnpaid OR (date >= " + QByteArray::number(dated->start.secondsSinceReference, 'g', 17)
-            + " AND date < " + QByteArray::number(dated->end.secondsSinceReference, 'g', 17) + ")";
+        query += " WHERE isUnpaid OR (date >= "
+            + QByteArray::number(dated->start.secondsSinceReference, 'g', 17) + " AND date < "
+            + QByteArray::number(dated->end.secondsSinceReference, 'g', 17) + ")";
     query += " ORDER BY pk";
     StoredRows rows(reader, query.constData());
     QList<StoredExpense> expenses;
@@ -358,8 +362,8 @@ bool StoredPieces::readOffThread(StoreContext& context)
     return applies(context) && !RegisterReader::of(context).holdsRows();
 }
 
-std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes,
-    std::optional<DateInterval> expensesDated)
+std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const Calendar& calendar,
+    bool acceptedQuotes, std::optional<DateInterval> expensesDated)
 {
     StoreReader reader(storePath);
     if (!reader.isOpen()) return std::nullopt;
@@ -383,8 +387,8 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     reader.begin();
     StoredPieces pieces;
     VATDecoder decoder(false);
-    std::optional<StoredDocuments> documents = readStoredDocuments(
-        storePath, reader, calendar, [&decoder](StoredDocumentLines lines) { decoder.add(std::move(lines)); });
+    std::optional<StoredDocuments> documents = readStoredDocuments(storePath, reader, calendar,
+        [&decoder](StoredDocumentLines lines) { decoder.add(std::move(lines)); });
     if (!documents) return std::nullopt;
     const InvoiceVATs vats = decoder.finish();
     if (acceptedQuotes) {

@@ -76,8 +76,8 @@ struct StoredPieces {
     // expenses, read at the same time, may be those of the save after it: a caller drops what it read
     // when the store's revisions moved meanwhile. With `expensesDated`, only the expenses dated inside
     // it and those still to pay are read (the home screen's year and bills to pay).
-    static std::optional<StoredPieces> read(const QString& storePath, const Calendar& calendar, bool acceptedQuotes,
-        std::optional<DateInterval> expensesDated = std::nullopt);
+    static std::optional<StoredPieces> read(const QString& storePath, const Calendar& calendar,
+        bool acceptedQuotes, std::optional<DateInterval> expensesDated = std::nullopt);
     // Only the receipts, or only the expenses, as `read` gives them.
     static std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> receiptsOf(const QString& storePath);
     static std::optional<QList<StoredExpense>> expensesOf(const QString& storePath);

@@ -90,7 +90,8 @@ QList<ReceiptEntry> sortEntriesByDate(const QList<ReceiptEntry>& entries, const 
     const auto earlier = [](const ReceiptEntry& a, const ReceiptEntry& b) { return a.date < b.date; };
     // The registers' and the file's receipts come in that order already: a year of them is not moved
     // through a sort that would leave them where they are.
-    if (!std::is_sorted(kept.cbegin(), kept.cend(), earlier)) std::stable_sort(kept.begin(), kept.end(), earlier);
+    if (!std::is_sorted(kept.cbegin(), kept.cend(), earlier))
+        std::stable_sort(kept.begin(), kept.end(), earlier);
     return kept;
 }
 

@@ -108,7 +108,8 @@ bool readLines(StoreReader& reader, const std::vector<ListedDocument>& rows, QLi
 // The totals of the documents that wait for their client, by row, and the lines of the paid documents
 // with VAT handed to `paid`: one pass over most of the table, in the file's order. The lines of the
 // waiting ones are kept and then decoded by several threads at once.
-std::optional<QHash<qint64, std::optional<qint64>>> readWaitingTotals(StoreReader& reader, const StoredLinesSink& paid)
+std::optional<QHash<qint64, std::optional<qint64>>> readWaitingTotals(
+    StoreReader& reader, const StoredLinesSink& paid)
 {
     struct Kept {
         qint64 row;
@@ -116,8 +117,9 @@ std::optional<QHash<qint64, std::optional<qint64>>> readWaitingTotals(StoreReade
         bool vatEnabled;
     };
     QList<Kept> kept;
-    const QByteArray query = QByteArray("SELECT pk, lines, vatEnabled, ") + paidWithVAT + ", " + waitsForClient
-        + " FROM \"Document\" WHERE " + waitsForClient + " OR (" + paidWithVAT + ") ORDER BY pk";
+    const QByteArray query = QByteArray("SELECT pk, lines, vatEnabled, ") + paidWithVAT + ", "
+        + waitsForClient + " FROM \"Document\" WHERE " + waitsForClient + " OR (" + paidWithVAT
+        + ") ORDER BY pk";
     StoredRows found(reader, query.constData());
     while (found.next()) {
         const qint64 row = found.integer(0);
@@ -226,7 +228,8 @@ std::optional<SpanRead> readSpan(
         if (rows.integer(15) == 0) frozen = frozenClientName(rows.bytes(16));
         if (!editable(listed) && (rows.integer(15) != 0 || frozen))
             read.frozenNames.insert(listed.row, frozen);
-        if (!linesApart && awaitsClient(listed.status)) waiting.append(Waiting{qsizetype(read.rows.size()) - 1, {}});
+        if (!linesApart && awaitsClient(listed.status))
+            waiting.append(Waiting{qsizetype(read.rows.size()) - 1, {}});
     }
     if (rows.failed() || !readLines(reader, read.rows, waiting)) {
         qWarning("document list: the store file could not be read: %s", qUtf8Printable(reader.lastError()));
@@ -270,19 +273,19 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
     return named(std::move(*span), *clientNames, readPaidAmounts(reader));
 }
 
-std::optional<StoredDocuments> readStoredDocuments(
-    const QString& storePath, StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT)
+std::optional<StoredDocuments> readStoredDocuments(const QString& storePath, StoreReader& reader,
+    const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT)
 {
     // The pass over the lines, most of the table, runs meanwhile on a connection of its own, maybe one
     // save later: a save between the two moves the revisions the caller read at, and it reads again,
     // as after any save. On the workers rather than the decoding threads, which it waits for.
-    QFuture<std::optional<QHash<qint64, std::optional<qint64>>>> lines
-        = runOnWorker([&storePath, &paidLinesWithVAT]() -> std::optional<QHash<qint64, std::optional<qint64>>> {
-              StoreReader own(storePath);
-              if (!own.isOpen()) return std::nullopt;
-              own.begin();
-              return readWaitingTotals(own, paidLinesWithVAT);
-          });
+    QFuture<std::optional<QHash<qint64, std::optional<qint64>>>> lines = runOnWorker(
+        [&storePath, &paidLinesWithVAT]() -> std::optional<QHash<qint64, std::optional<qint64>>> {
+            StoreReader own(storePath);
+            if (!own.isOpen()) return std::nullopt;
+            own.begin();
+            return readWaitingTotals(own, paidLinesWithVAT);
+        });
     reader.begin();
     std::optional<QHash<qint64, QString>> clientNames = readClientNames(reader);
     std::optional<SpanRead> span;
@@ -324,8 +327,7 @@ std::optional<std::vector<StoredDocuments>> readListedFile(const QString& path, 
         own.begin();
         paidRead.set_value(readPaidAmounts(own));
         if (!own.isOpen()) return std::optional<StoredDocuments>();
-        std::optional<SpanRead> span
-            = readSpan(own, calendar, {middle + 1, RowSpan{}.last}, count / 2 + 1);
+        std::optional<SpanRead> span = readSpan(own, calendar, {middle + 1, RowSpan{}.last}, count / 2 + 1);
         if (!span || !clientNames.get()) return std::optional<StoredDocuments>();
         return std::optional(named(std::move(*span), *clientNames.get(), paid.get()));
     });

@@ -87,8 +87,8 @@ std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Ca
 // query for them would read every record again. That pass reads the file at `storePath` on a
 // connection of its own while `reader` reads the list's columns from their index: on two cores the
 // two take about as long.
-std::optional<StoredDocuments> readStoredDocuments(
-    const QString& storePath, StoreReader& reader, const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT);
+std::optional<StoredDocuments> readStoredDocuments(const QString& storePath, StoreReader& reader,
+    const Calendar& calendar, const StoredLinesSink& paidLinesWithVAT);
 // The name in a frozen client copy as SQLite's json_extract(copy, '$.name') reads it from well-formed
 // JSON whose top object's first "name" is a text; none otherwise. Read here, it costs a fraction of
 // what SQLite's JSON functions cost for every document of the list.

@@ -147,8 +147,8 @@ BankRowContent BankRowContent::of(
         return content;
     }
     if (movement.hasExpense) {
-        content.status
-            = movement.expenseSupplier.isEmpty() ? L("Dépense") : L("Dépense : %1").arg(movement.expenseSupplier);
+        content.status = movement.expenseSupplier.isEmpty() ? L("Dépense")
+                                                            : L("Dépense : %1").arg(movement.expenseSupplier);
         content.statusIcon = QStringLiteral("link");
         if (locked) {
             content.status = L("%1 · période close").arg(content.status);
