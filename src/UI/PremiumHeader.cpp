@@ -374,7 +374,18 @@ void PremiumHeader::wrapActions(int width)
 QSize PremiumHeader::minimumSizeHint() const
 {
     if (m_inNavigationBar) return QSize(0, 8);
-    return QWidget::minimumSizeHint();
+    QSize size = QWidget::minimumSizeHint();
+    // Short of room the row stacks, so its own minimum binds nobody. Asking for it would have a header
+    // made before its first layout, at a widget's default width, push its screen and the window's
+    // sidebar aside for a frame, only for them to take the room back once it has stacked.
+    if (!m_stacked) size.setWidth(std::min(size.width(), stackedMinimumWidth()));
+    return size;
+}
+
+// The stacked form's minimum width: its top row of the chip and the titles, as chooseLayout sets it.
+int PremiumHeader::stackedMinimumWidth() const
+{
+    return 2 * horizontalPadding + stackedChip + 12 + m_titleBlock->minimumSizeHint().width() + 8;
 }
 
 void PremiumHeader::chooseLayout(int width)

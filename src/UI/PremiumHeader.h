@@ -128,6 +128,7 @@ private:
     void applyPlacement();
     void chooseLayout(int width);
     int rowIdealWidth() const;
+    int stackedMinimumWidth() const;
     QList<QWidget*> allActions() const;
     int actionsIdealWidth(qsizetype count) const;
     void wrapActions(int width);

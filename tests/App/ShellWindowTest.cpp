@@ -17,6 +17,7 @@
 #include "../Store/RawStore.h"
 #include "Store/StoreFiles.h"
 #include "Model/Client.h"
+#include "Model/Company.h"
 #include "ShellFakes.h"
 #include "UI/EntranceEffect.h"
 #include "UI/PremiumAlert.h"
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -422,6 +424,89 @@ TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
     EXPECT_FALSE(Environment::isNarrow(quotes->detailView()->editor()))
         << "detail pane " << quotes->detailView()->width() << " px wide";
     window.grab().save(tavolin::testing::galleryPath(QStringLiteral("window-first-size-editor.png")));
+}
+
+// A document's screen is made before it has its place, at a widget's default width. Its header, laid
+// out in a row there, asked for that row's width until it stacked: the window's sidebar gave way for a
+// frame and then took its width back.
+TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
+{
+    tavolin::testing::InMemoryApp program;
+    program.app->showMainWindow();
+    MainWindow& window = *program.app->window();
+    window.rootView()->animateSections = false;
+    window.resize(MainWindow::minimumWithStore);
+    StoreContext& context = program.context();
+    const QList<Company*> companies = context.fetch<Company>();
+    Company* company = companies.isEmpty() ? context.create<Company>() : companies.first();
+    company->setName(QStringLiteral("Atelier Durand"));
+    company->setSiren(QStringLiteral("123456789"));
+    company->setAddressLine1(QStringLiteral("3 rue des Lilas"));
+    company->setPostalCode(QStringLiteral("69001"));
+    company->setCity(QStringLiteral("Lyon"));
+    Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
+    const auto make = [&](DocumentKind kind, bool sent) {
+        Document* document = DocumentWorkflow::make(kind, client, std::nullopt, std::nullopt, context);
+        document->setTitle(QStringLiteral("Rénovation de la cuisine et de la salle de bains"));
+        DocumentLine line;
+        line.label = QStringLiteral("Prestation de conseil");
+        line.unitPriceCents = 100000;
+        document->setLines({line});
+        if (sent) {
+            const auto issued = DocumentWorkflow::issue(*document, Instant::now(), context);
+            EXPECT_TRUE(issued) << qPrintable(issued.error().message());
+            EXPECT_TRUE(DocumentWorkflow::markSent(*document, false, Instant::now(), context));
+        }
+        return document->id();
+    };
+    const QUuid sentQuote = make(DocumentKind::quote, true);
+    const QUuid draftQuote = make(DocumentKind::quote, false);
+    const QUuid draftInvoice = make(DocumentKind::invoice, false);
+    const QUuid sentInvoice = make(DocumentKind::invoice, true);
+    ASSERT_TRUE(context.save());
+
+    AppNavigation& navigation = *program.app->navigation();
+    navigation.setSection(AppSection::quotes);
+    tavolin::testing::spin(50);
+    QTreeWidget& sidebar = *window.rootView()->sidebar();
+    const int width = sidebar.width();
+    struct WidthWatch : QObject {
+        QList<int> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize) seen << static_cast<QResizeEvent*>(event)->size().width();
+            return false;
+        }
+    } watch;
+    sidebar.installEventFilter(&watch);
+
+    const struct {
+        const char* what;
+        AppSection section;
+        QUuid document;
+        const char* picture;
+    } steps[] = {
+        {"a sent quote", AppSection::quotes, sentQuote, "window-sent-quote.png"},
+        {"a draft quote", AppSection::quotes, draftQuote, "window-draft-quote.png"},
+        // As a deposit made from a quote: the section and the new draft in one turn.
+        {"a draft invoice, with the section", AppSection::invoices, draftInvoice, "window-draft-invoice.png"},
+        {"a sent invoice", AppSection::invoices, sentInvoice, "window-sent-invoice.png"},
+    };
+    for (const auto& step : steps) {
+        navigation.setSection(step.section);
+        navigation.setSelectedDocumentID(step.document);
+        tavolin::testing::spin(80);
+        auto* screen = qobject_cast<DocumentsView*>(window.rootView()->currentScreen());
+        ASSERT_NE(screen, nullptr) << step.what;
+        ASSERT_NE(screen->detailView(), nullptr) << step.what;
+        QString widths;
+        for (int seen : watch.seen)
+            widths += QString::number(seen) + u' ';
+        EXPECT_TRUE(watch.seen.isEmpty()) << step.what << ": the sidebar took the widths " << qPrintable(widths);
+        EXPECT_EQ(sidebar.width(), width) << step.what;
+        window.grab().save(tavolin::testing::galleryPath(QString::fromLatin1(step.picture)));
+        watch.seen.clear();
+    }
 }
 
 TEST(ShellWindow, AStoreReadAgainRemakesTheScreenOnTheRecordsReadNow)
