@@ -137,6 +137,18 @@ QLineEdit* lineField(
     return field;
 }
 
+// The form's scroll area. It fills the place the screen gives it, so the size it would like is that of
+// any long form: Qt's own would measure every card of the form for it, at each layout of the screen.
+class FormScroller : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        // The bound Qt's own puts on what it measures.
+        const int line = fontMetrics().height();
+        return QSize(36 * line, 24 * line);
+    }
+};
+
 } // namespace
 
 DocumentEditor::DocumentEditor(
@@ -149,7 +161,7 @@ DocumentEditor::DocumentEditor(
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
+    auto* scroll = new FormScroller;
     m_scroll = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
