@@ -6,11 +6,18 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace tavolin {
 
 // Runs `piece` in a later turn of the event loop, after the pieces already waiting, one piece per
 // turn; nothing once `owner` is gone. A piece may plan the next one of its chain.
 void inALaterTurn(QObject& owner, std::function<void()> piece);
+
+// Keeps the window `inside` lies in from painting until two turns of the event loop have passed: a
+// screen made in this turn is then laid out in a turn of its own and painted in the next, instead of
+// being made, laid out and painted in one stretch the window cannot answer during. Meanwhile the window
+// shows its frame of before, never the screen half made. Nothing for a window not shown.
+void paintAfterTheLayoutTurn(QWidget& inside);
 
 } // namespace tavolin

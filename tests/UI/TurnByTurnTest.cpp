@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,7 +51,62 @@ struct Chain {
     QList<int> turns;
 };
 
+// A screen that notes the turn and its width at each of its first layouts and paints. Each layout
+// takes a few milliseconds, as a screen of a few hundred widgets does, so that the turn counter sees it.
+struct NotedScreen : QWidget {
+    explicit NotedScreen(TurnCounter& counter)
+        : counter(counter)
+    { }
+    void resizeEvent(QResizeEvent*) override
+    {
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 3) { }
+        laidOut.append({counter.turn, width()});
+    }
+    void paintEvent(QPaintEvent*) override { painted.append({counter.turn, width()}); }
+    TurnCounter& counter;
+    QList<std::pair<int, int>> laidOut, painted;
+};
+
 } // namespace
+
+// A screen made while the window is held is laid out in one turn and painted in a later one, at the
+// width it was given, and a paint asked for meanwhile is done then rather than lost. Unheld, a window
+// asked to paint in the turn its screen is made lays the screen out and paints it in the next turn.
+TEST(TurnByTurn, AHeldWindowPaintsItsNewScreenInATurnAfterItsLayout)
+{
+    TurnCounter counter;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new NotedScreen(counter);
+    bar->setFixedHeight(40);
+    column->addWidget(bar);
+    window.resize(420, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+
+    paintAfterTheLayoutTurn(window);
+    auto* screen = new NotedScreen(counter);
+    column->addWidget(screen);
+    window.update();
+    const qsizetype barPaints = bar->painted.size();
+    bar->repaint();
+    EXPECT_EQ(bar->painted.size(), barPaints) << "painted while held";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->painted.isEmpty(); }, 2000));
+    ASSERT_FALSE(screen->laidOut.isEmpty());
+    EXPECT_GT(screen->painted.first().first, screen->laidOut.last().first) << "laid out and painted in one turn";
+    EXPECT_EQ(screen->painted.first().second, 420);
+    EXPECT_GT(bar->painted.size(), barPaints);
+
+    // Once the hold is over the window paints as it asks.
+    const qsizetype paints = screen->painted.size();
+    screen->repaint();
+    EXPECT_EQ(screen->painted.size(), paints + 1);
+}
 
 // Two chains planned side by side (a screen's cards and a card's miniatures) never run two pieces in
 // one turn, and take turns: neither waits for the other to end.

@@ -23,6 +23,7 @@
 #include "UI/Placeholders.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Surfaces.h"
+#include "UI/TurnByTurn.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -886,6 +887,8 @@ void DocumentsView::rebuildDetail()
             L("Choisissez un document dans la liste."), QStringLiteral("doc.on.doc"), Palette::gray()));
         return;
     }
+    // A document's screen is a few hundred widgets: laid out in a turn of their own, then painted.
+    paintAfterTheLayoutTurn(*this);
     // Made in its pane, so that it is built for the pane's width.
     m_detailView = new DocumentDetailView(*selected, m_context, m_navigation, m_detailPane);
     connect(
