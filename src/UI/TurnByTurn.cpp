@@ -42,21 +42,41 @@ QTimer& turns()
     return *timer;
 }
 
-constexpr const char* heldProperty = "tavolinPaintingHeld";
+const QString holdName = QStringLiteral("tavolin-painting-hold");
 
-// Holds back a window's update requests (its painting) for two turns, then lets it paint what it
-// has left to paint.
+// Holds back a window's update requests (its painting) while it is held, and for two turns after,
+// then lets it paint what it has left to paint.
 class PaintingHold final : public QObject {
 public:
     explicit PaintingHold(QWidget& window)
         : QObject(&window)
     {
+        setObjectName(holdName);
         window.installEventFilter(this);
-        window.setProperty(heldProperty, true);
+    }
+    static PaintingHold* of(QWidget& window)
+    {
+        return static_cast<PaintingHold*>(window.findChild<QObject*>(holdName, Qt::FindDirectChildrenOnly));
+    }
+
+    void take()
+    {
+        ++m_takers;
+        ++m_round; // a release under way waits for this one
+    }
+    void give()
+    {
+        if (--m_takers > 0) return;
         // Queued twice: the first call runs in the next turn, with the layouts this turn asked for,
         // the second in the turn after, before the painting that turn has been asked for.
+        const int round = m_round;
         QMetaObject::invokeMethod(
-            this, [this] { QMetaObject::invokeMethod(this, [this] { release(); }, Qt::QueuedConnection); },
+            this,
+            [this, round] {
+                QMetaObject::invokeMethod(
+                    this, [this, round] { if (round == m_round && m_takers == 0) release(); },
+                    Qt::QueuedConnection);
+            },
             Qt::QueuedConnection);
     }
 
@@ -73,23 +93,36 @@ private:
     {
         auto* window = static_cast<QWidget*>(parent());
         window->removeEventFilter(this);
-        window->setProperty(heldProperty, QVariant());
+        setObjectName(QString()); // a hold asked for from now on is one of its own
         // The window asks for its painting only once until it has painted: the request held back is
         // made again.
-        if (m_heldBack) QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        if (m_heldBack)
+            QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
         deleteLater();
     }
 
+    int m_takers = 0;
+    int m_round = 0;
     bool m_heldBack = false;
 };
 
 } // namespace
 
-void paintAfterTheLayoutTurn(QWidget& inside)
+std::shared_ptr<void> holdPainting(QWidget& inside)
 {
     QWidget* window = inside.window();
-    if (!window->isVisible() || window->property(heldProperty).toBool()) return;
-    new PaintingHold(*window);
+    if (!window->isVisible()) return nullptr;
+    PaintingHold* hold = PaintingHold::of(*window);
+    if (!hold) hold = new PaintingHold(*window);
+    hold->take();
+    return std::shared_ptr<void>(nullptr, [held = QPointer<PaintingHold>(hold)](void*) {
+        if (held) held->give();
+    });
+}
+
+void paintAfterTheLayoutTurn(QWidget& inside)
+{
+    const std::shared_ptr<void> givenBack = holdPainting(inside);
 }
 
 void inALaterTurn(QObject& owner, std::function<void()> piece)

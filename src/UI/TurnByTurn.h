@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QObject;
 class QWidget;
@@ -14,10 +15,13 @@ namespace tavolin {
 // turn; nothing once `owner` is gone. A piece may plan the next one of its chain.
 void inALaterTurn(QObject& owner, std::function<void()> piece);
 
-// Keeps the window `inside` lies in from painting until two turns of the event loop have passed: a
-// screen made in this turn is then laid out in a turn of its own and painted in the next, instead of
-// being made, laid out and painted in one stretch the window cannot answer during. Meanwhile the window
-// shows its frame of before, never the screen half made. Nothing for a window not shown.
+// Keeps the window `inside` lies in from painting while the hold returned lives, and for two turns of
+// the event loop after: a screen made meanwhile is then laid out in a turn of its own and painted in
+// the next, instead of being made, laid out and painted in one stretch the window cannot answer
+// during. Meanwhile the window shows its frame of before, never the screen half made. No hold for a
+// window not shown.
+[[nodiscard]] std::shared_ptr<void> holdPainting(QWidget& inside);
+// A hold given back at once: for a screen made in this turn.
 void paintAfterTheLayoutTurn(QWidget& inside);
 
 } // namespace tavolin

@@ -20,6 +20,7 @@
 #include "Model/Company.h"
 #include "ShellFakes.h"
 #include "UI/EntranceEffect.h"
+#include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
 #include "TestSupport.h"
 #include "UI/Environment.h"
@@ -428,7 +429,7 @@ TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
 
 // A document's screen is made before it has its place, at a widget's default width. Its header, laid
 // out in a row there, asked for that row's width until it stacked: the window's sidebar gave way for a
-// frame and then took its width back.
+// frame and then took its width back. Nor may a frame show the document's pane empty on the way.
 TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
 {
     tavolin::testing::InMemoryApp program;
@@ -479,6 +480,17 @@ TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
         }
     } watch;
     sidebar.installEventFilter(&watch);
+    // A document's screen is made in a later turn than the list that shows it: no frame may show the
+    // pane empty meanwhile.
+    struct EmptyPaneWatch : QObject {
+        int painted = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && qobject_cast<EmptyStateView*>(watched)) ++painted;
+            return false;
+        }
+    } emptyPane;
+    qApp->installEventFilter(&emptyPane);
 
     const struct {
         const char* what;
@@ -504,6 +516,9 @@ TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
             widths += QString::number(seen) + u' ';
         EXPECT_TRUE(watch.seen.isEmpty()) << step.what << ": the sidebar took the widths " << qPrintable(widths);
         EXPECT_EQ(sidebar.width(), width) << step.what;
+        EXPECT_EQ(emptyPane.painted, 0) << step.what << ": a frame showed no document";
+        EXPECT_TRUE(screen->detailView()->isVisible()) << step.what;
+        emptyPane.painted = 0;
         window.grab().save(tavolin::testing::galleryPath(QString::fromLatin1(step.picture)));
         watch.seen.clear();
     }

@@ -568,7 +568,13 @@ void DocumentsView::setSelectedDocumentID(const std::optional<QUuid>& id)
     if (QWidget* content = m_scroller->widget())
         for (PremiumCard* card : content->findChildren<PremiumCard*>(Qt::FindDirectChildrenOnly))
             if (auto* row = dynamic_cast<DocumentRow*>(card)) row->setSelected(row->id() == id);
-    rebuildDetail();
+    // A screen made in this turn in a window on screen (the section changes with the document it is
+    // to show, one made from a document of another section): the list is laid out in a turn, the
+    // document's screen made in another, and the window keeps its frame of before until both show.
+    if (id && !isVisible() && window()->isVisible())
+        inALaterTurn(*this, [this, held = holdPainting(*this)] { rebuildDetail(); });
+    else
+        rebuildDetail();
     Q_EMIT selectionChanged(id);
 }
 
