@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace tavolin {
 
@@ -53,6 +54,10 @@ public:
     {
         setObjectName(holdName);
         window.installEventFilter(this);
+        // The platform's exposures paint at once, not through an update request: a window uncovered
+        // meanwhile (a sheet closed over it, without a compositor) would show the screen half made.
+        m_surface = window.windowHandle();
+        if (m_surface) m_surface->installEventFilter(this);
     }
     static PaintingHold* of(QWidget& window)
     {
@@ -81,8 +86,12 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == m_surface && event->type() == QEvent::Expose) {
+            m_exposed = true;
+            return true;
+        }
         if (event->type() != QEvent::UpdateRequest) return false;
         m_heldBack = true;
         return true;
@@ -93,7 +102,10 @@ private:
     {
         auto* window = static_cast<QWidget*>(parent());
         window->removeEventFilter(this);
+        if (m_surface) m_surface->removeEventFilter(this);
         setObjectName(QString()); // a hold asked for from now on is one of its own
+        // What the platform uncovered is painted again whole, with the rest.
+        if (m_exposed) window->update();
         // The window asks for its painting only once until it has painted: the request held back is
         // made again.
         if (m_heldBack)
@@ -101,9 +113,11 @@ private:
         deleteLater();
     }
 
+    QPointer<QWindow> m_surface;
     int m_takers = 0;
     int m_round = 0;
     bool m_heldBack = false;
+    bool m_exposed = false;
 };
 
 } // namespace

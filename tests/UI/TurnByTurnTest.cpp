@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QExposeEvent>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -96,6 +97,11 @@ TEST(TurnByTurn, AHeldWindowPaintsItsNewScreenInATurnAfterItsLayout)
     const qsizetype barPaints = bar->painted.size();
     bar->repaint();
     EXPECT_EQ(bar->painted.size(), barPaints) << "painted while held";
+    // Nor does the platform's uncovering a part of the window paint it.
+    QExposeEvent uncovered(QRegion(0, 0, 420, 300));
+    QCoreApplication::sendEvent(window.windowHandle(), &uncovered);
+    EXPECT_EQ(bar->painted.size(), barPaints) << "painted at an exposure while held";
+    EXPECT_TRUE(screen->painted.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->painted.isEmpty(); }, 2000));
     ASSERT_FALSE(screen->laidOut.isEmpty());
     EXPECT_GT(screen->painted.first().first, screen->laidOut.last().first) << "laid out and painted in one turn";
