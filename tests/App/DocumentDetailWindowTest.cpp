@@ -174,7 +174,8 @@ TEST_F(DocumentDetailWindow, OnlyTheSectionOnScreenHasItsHeaderInTheWindowBar)
     EXPECT_TRUE(inBar.first()->leading()->accessibleName().startsWith(QStringLiteral("Devis, ")));
     auto* quotes = qobject_cast<DocumentsView*>(app.window()->rootView()->currentScreen());
     ASSERT_NE(quotes, nullptr);
-    ASSERT_NE(quotes->detailView(), nullptr);
+    // Shown with a change of section, the document's screen is made in a later turn.
+    ASSERT_TRUE(tavolin::testing::waitUntil([&] { return quotes->detailView() != nullptr; }, 2000));
     for (const PremiumHeader* header : quotes->detailView()->findChildren<PremiumHeader*>())
         EXPECT_FALSE(header->inNavigationBar());
 }

@@ -532,6 +532,11 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_editReload->setSingleShot(true);
     m_editReload->setInterval(editReloadMs);
     connect(m_editReload, &QTimer::timeout, this, &DocumentsView::reload);
+    // A timer rather than a queued call, as below.
+    m_detailLater = new QTimer(this);
+    m_detailLater->setSingleShot(true);
+    m_detailLater->setInterval(0);
+    connect(m_detailLater, &QTimer::timeout, this, &DocumentsView::rebuildDetail);
     m_order = std::exchange(KeptOrders::of(m_context).of(m_kind), {});
     // A timer rather than a queued call: it waits for the events queued meanwhile, the paint among
     // them.
@@ -571,10 +576,12 @@ void DocumentsView::setSelectedDocumentID(const std::optional<QUuid>& id)
     // A screen made in this turn in a window on screen (the section changes with the document it is
     // to show, one made from a document of another section): the list is laid out in a turn, the
     // document's screen made in another, and the window keeps its frame of before until both show.
-    if (id && !isVisible() && window()->isVisible())
-        inALaterTurn(*this, [this, held = holdPainting(*this)] { rebuildDetail(); });
-    else
+    if (id && !isVisible() && window()->isVisible()) {
+        m_detailHold = holdPainting(*this);
+        m_detailLater->start();
+    } else {
         rebuildDetail();
+    }
     Q_EMIT selectionChanged(id);
 }
 
@@ -878,6 +885,9 @@ QList<Document*> DocumentsView::rows() const
 
 void DocumentsView::rebuildDetail()
 {
+    // Given back once the screen is made (it holds the window itself from then on).
+    if (m_detailLater) m_detailLater->stop();
+    const std::shared_ptr<void> held = std::exchange(m_detailHold, nullptr);
     // The detail works on the document's entity: only then does the context read the documents.
     const ListedDocument* listed = DocumentList::selectedRow(m_ofKind, m_selectedID);
     Document* selected = listed ? ListedDocumentReader::of(m_context).documentOf(*listed) : nullptr;

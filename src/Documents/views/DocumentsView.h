@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QLineEdit;
 class QTimer;
@@ -146,6 +147,8 @@ private:
     QVBoxLayout* m_detailLayout = nullptr;
     QTimer* m_editReload = nullptr;
     QTimer* m_rowsBelow = nullptr; // builds a screenful of rows below the sight on a later turn
+    QTimer* m_detailLater = nullptr; // makes the document's screen of a screen made in this turn
+    std::shared_ptr<void> m_detailHold; // the window's painting, held until then
 };
 
 } // namespace tavolin
