@@ -6,6 +6,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/WrappingLabel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -42,13 +43,21 @@ void ElidingLabel::setText(const QString& text)
 {
     if (text == m_full) return;
     m_full = text;
+    m_fullWidth = -1;
+    m_cutFor = -1;
     updateGeometry();
     elide();
 }
 
 QSize ElidingLabel::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(m_full) + 1, lineHeight()};
+    return {fullWidth() + 1, lineHeight()};
+}
+
+int ElidingLabel::fullWidth() const
+{
+    if (m_fullWidth < 0) m_fullWidth = fontMetrics().horizontalAdvance(m_full);
+    return m_fullWidth;
 }
 
 QSize ElidingLabel::minimumSizeHint() const
@@ -75,15 +84,30 @@ void ElidingLabel::showEvent(QShowEvent* event)
     elide();
 }
 
+void ElidingLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_fullWidth = -1;
+        m_cutFor = -1;
+        elide();
+    }
+}
+
 void ElidingLabel::elide()
 {
     // Cut only what shows: a label never shown (a header drawn in the window's bar instead) keeps its
     // whole text.
     if (!isVisible()) {
         if (text() != m_full) QLabel::setText(m_full);
+        m_cutFor = -1;
         return;
     }
-    const QString shown = fontMetrics().elidedText(m_full, Qt::ElideRight, width());
+    if (width() == m_cutFor) return;
+    m_cutFor = width();
+    // A text that fits, with the pixel its size asks to spare, is shown whole without being cut.
+    const QString shown
+        = fullWidth() < width() ? m_full : fontMetrics().elidedText(m_full, Qt::ElideRight, width());
     if (text() != shown) QLabel::setText(shown);
     setToolTip(shown == m_full ? QString() : m_full);
 }

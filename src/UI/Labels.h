@@ -35,11 +35,17 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void elide();
     int lineHeight() const;
+    int fullWidth() const;
     QString m_full;
+    // A list's layout asks a card's labels their size and resizes them many times over: the whole
+    // text's width is measured once per text and font, and a text is cut again only for a new width.
+    mutable int m_fullWidth = -1;
+    int m_cutFor = -1;
 };
 
 class SectionTitle : public QWidget {

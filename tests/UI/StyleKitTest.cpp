@@ -89,6 +89,15 @@ TEST_F(StyleKit, EmojiAndFlagsOnScreenComeFromTheColourEmojiFont)
     label.resize(600, 20);
     EXPECT_EQ(label.text(), label.fullText());
     EXPECT_TRUE(label.toolTip().isEmpty());
+    // What was measured belongs to one text and one font: either changing at the same width cuts anew.
+    label.setFont(styleFont(40));
+    EXPECT_TRUE(label.text().endsWith(QStringLiteral("…")));
+    EXPECT_GT(label.sizeHint().width(), 600);
+    label.setFont(styleFont(13));
+    EXPECT_EQ(label.text(), label.fullText());
+    label.setText(label.fullText().repeated(3));
+    EXPECT_TRUE(label.text().endsWith(QStringLiteral("…")));
+    EXPECT_EQ(label.toolTip(), label.fullText());
 }
 
 TEST_F(StyleKit, EmbeddedFontsAreRegisteredAndUsed)
