@@ -20,6 +20,7 @@
 #include "Model/Company.h"
 #include "ShellFakes.h"
 #include "UI/EntranceEffect.h"
+#include "UI/Labels.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
 #include "TestSupport.h"
@@ -518,6 +519,12 @@ TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
         EXPECT_EQ(sidebar.width(), width) << step.what;
         EXPECT_EQ(emptyPane.painted, 0) << step.what << ": a frame showed no document";
         EXPECT_TRUE(screen->detailView()->isVisible()) << step.what;
+        // The list's cards were laid out anew with the selection: each cut text fits its new width.
+        for (const ElidingLabel* label : screen->findChildren<ElidingLabel*>()) {
+            if (!label->isVisible()) continue;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << step.what << ": « " << qPrintable(label->text()) << " » at " << label->width();
+        }
         emptyPane.painted = 0;
         window.grab().save(tavolin::testing::galleryPath(QString::fromLatin1(step.picture)));
         watch.seen.clear();
