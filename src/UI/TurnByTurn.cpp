@@ -44,6 +44,9 @@ QTimer& turns()
 }
 
 const QString holdName = QStringLiteral("tavolin-painting-hold");
+// However long its holders keep it, a hold ends after this: a screen that takes longer to make, or a
+// holder that never gives its hold back, leaves the window painting, not showing a frame long past.
+constexpr int longestHoldMs = 500;
 
 // Holds back a window's update requests (its painting) while it is held, and for two turns after,
 // then lets it paint what it has left to paint.
@@ -58,6 +61,7 @@ public:
         // meanwhile (a sheet closed over it, without a compositor) would show the screen half made.
         m_surface = window.windowHandle();
         if (m_surface) m_surface->installEventFilter(this);
+        QTimer::singleShot(longestHoldMs, this, [this] { release(); });
     }
     static PaintingHold* of(QWidget& window)
     {
@@ -71,7 +75,7 @@ public:
     }
     void give()
     {
-        if (--m_takers > 0) return;
+        if (--m_takers > 0 || m_released) return;
         // Queued twice: the first call runs in the next turn, with the layouts this turn asked for,
         // the second in the turn after, before the painting that turn has been asked for.
         const int round = m_round;
@@ -100,6 +104,8 @@ protected:
 private:
     void release()
     {
+        if (m_released) return;
+        m_released = true;
         auto* window = static_cast<QWidget*>(parent());
         window->removeEventFilter(this);
         if (m_surface) m_surface->removeEventFilter(this);
@@ -118,6 +124,7 @@ private:
     int m_round = 0;
     bool m_heldBack = false;
     bool m_exposed = false;
+    bool m_released = false;
 };
 
 } // namespace

@@ -19,7 +19,7 @@ void inALaterTurn(QObject& owner, std::function<void()> piece);
 // the event loop after: a screen made meanwhile is then laid out in a turn of its own and painted in
 // the next, instead of being made, laid out and painted in one stretch the window cannot answer
 // during. Meanwhile the window shows its frame of before, never the screen half made. No hold for a
-// window not shown.
+// window not shown; none lasts over half a second, whoever keeps it.
 [[nodiscard]] std::shared_ptr<void> holdPainting(QWidget& inside);
 // A hold given back at once: for a screen made in this turn.
 void paintAfterTheLayoutTurn(QWidget& inside);

@@ -114,6 +114,33 @@ TEST(TurnByTurn, AHeldWindowPaintsItsNewScreenInATurnAfterItsLayout)
     EXPECT_EQ(screen->painted.size(), paints + 1);
 }
 
+// A hold kept past its time, as by a screen that never ends its making, still lets the window paint
+// within the second; giving it back late changes nothing.
+TEST(TurnByTurn, AHoldNeverKeptGivesTheWindowBackItsPainting)
+{
+    TurnCounter counter;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* screen = new NotedScreen(counter);
+    column->addWidget(screen);
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+
+    std::shared_ptr<void> kept = holdPainting(window);
+    const qsizetype paints = screen->painted.size();
+    screen->update();
+    QTest::qWait(100);
+    EXPECT_EQ(screen->painted.size(), paints) << "painted while held";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->painted.size() > paints; }, 1000));
+    kept.reset();
+    QTest::qWait(20);
+    const qsizetype after = screen->painted.size();
+    screen->repaint();
+    EXPECT_EQ(screen->painted.size(), after + 1) << "a hold given back late held the window again";
+}
+
 // Two chains planned side by side (a screen's cards and a card's miniatures) never run two pieces in
 // one turn, and take turns: neither waits for the other to end.
 TEST(TurnByTurn, ChainsOfPiecesTakeTurnsOnePiecePerTurn)
