@@ -408,6 +408,8 @@ Result<QString> writeExport(const QString& parent, StoreContext& context, const 
         if (sinceProgress.hasExpired(progressInterval)) showProgress();
         return !workers.stopped();
     };
+    // A cancel already asked for stops the workers before they are through their first files.
+    showProgress();
     const auto ended = [&](const ExportFailure& what) -> Result<QString> {
         workers.fail(what);
         workers.join();
