@@ -5,8 +5,17 @@
 
 namespace tavolin::FreedMemory {
 
-// Gives back every whole page that nothing holds any more; call it on the worker that ran the pass,
-// once its values are gone (it takes a few milliseconds).
+// How long after the last request the memory is given back.
+inline constexpr int quietMs = 1000;
+
+// Gives back, on a worker `quietMs` after the last call, every whole page that nothing holds any
+// more; call it from any thread once a pass's values are gone. Giving back takes each pool's lock
+// for as long as it goes through that pool (10 to 25 ms after a read of a large store), and the
+// window's thread waits for it whenever it allocates or frees meanwhile: right after a pass is when
+// the window takes in what the pass found, so it is done once the window is likely quiet again.
+// Without an application object, at once.
 void giveBack();
+// How many times memory was given back, for tests.
+int timesDone();
 
 } // namespace tavolin::FreedMemory

@@ -1,11 +1,13 @@
 #include "Foundation/WorkerPool.h"
 
+#include "Foundation/FreedMemory.h"
 #include "Foundation/ReleaseOffThread.h"
 #include "UI/OffThread.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QSemaphore>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 #include <functional>
@@ -53,6 +55,21 @@ TEST(WorkerPool, ThePaintingDoesNotWaitBehindTheProgramsWork)
     EXPECT_EQ(scaled.pixelColor(500, 500), QColor(Qt::darkCyan));
     workerPool()->waitForDone();
     QCoreApplication::processEvents();
+}
+
+// Memory freed by several passes ending together is given back once, on a worker, a while after the
+// last of them: not while the window takes in what they found.
+TEST(WorkerPool, FreedMemoryIsGivenBackOnceAfterABurstOfPasses)
+{
+    const int before = FreedMemory::timesDone();
+    for (int pass = 0; pass < 3; ++pass) {
+        (void)runOnWorker([] { FreedMemory::giveBack(); }).waitForFinished();
+        QTest::qWait(FreedMemory::quietMs / 4);
+    }
+    EXPECT_EQ(FreedMemory::timesDone(), before) << "given back during the burst";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FreedMemory::timesDone() > before; }, 5 * FreedMemory::quietMs));
+    QTest::qWait(FreedMemory::quietMs / 2);
+    EXPECT_EQ(FreedMemory::timesDone(), before + 1);
 }
 
 namespace {
