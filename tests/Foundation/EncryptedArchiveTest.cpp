@@ -74,9 +74,7 @@ TEST(PasswordContainer, CountsPasswordLengthInPerceivedCharacters)
         {QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"),
             false}, // 7 letters with combining accents
         {QStringLiteral("😀😀😀😀😀😀😀😀"), true}, // 8 emoji, 16 UTF-16 units
-        {QStringLiteral("👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍👧👩‍👩‍"
-                        "👧"),
-            false}, // 7 family emoji
+        {QStringLiteral("\U0001F469\u200D\U0001F469\u200D\U0001F467").repeated(7), false}, // 7 family emoji
         {QString(), false},
     };
     for (const Case& testCase : cases) {
