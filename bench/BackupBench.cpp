@@ -83,7 +83,8 @@ QString storePath()
         for (int i = 0; i < 500; ++i) {
             QByteArray bytes(100'000, '\0');
             QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
-            context->create<Attachment>(QStringLiteral("recu-%1.pdf").arg(i), QStringLiteral("recu.pdf"), bytes);
+            context->create<Attachment>(
+                QStringLiteral("recu-%1.pdf").arg(i), QStringLiteral("recu.pdf"), bytes);
         }
         if (!context->save()) qFatal("bench: the store could not be filled");
         return file;

@@ -37,15 +37,20 @@ const QString account = QStringLiteral("Compte professionnel");
 // The bytes of a Latin-1 statement: banner rows, the title row, then `count` lines from `first`.
 QByteArray statement(int first, int count)
 {
-    QByteArray text = "Relev\xE9 de compte;;;\r\nCompte n\xB0 12345678901;;;\r\nDate;Libell\xE9;D\xE9" "bit euros;Cr\xE9" "dit euros\r\n";
+    QByteArray text = "Relev\xE9 de compte;;;\r\nCompte n\xB0 12345678901;;;\r\nDate;Libell\xE9;D\xE9"
+                      "bit euros;Cr\xE9"
+                      "dit euros\r\n";
     for (int line = first; line < first + count; ++line) {
         const QDate day = firstDay.addDays(line / 40);
         const bool credit = line % 7 == 0;
-        const QByteArray amount = QByteArray::number(1000 + line % 90000) + "," + QByteArray::number(10 + line % 90);
+        const QByteArray amount
+            = QByteArray::number(1000 + line % 90000) + "," + QByteArray::number(10 + line % 90);
         text += day.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + ";"
-            + (credit ? "VIR SEPA RECU /DE CLIENT " : "CB  COMMER\xC7" "ANT ") + QByteArray::number(line % 997) + " REF "
-            + QByteArray::number(line) + ";" + (credit ? QByteArray() : "-" + amount) + ";"
-            + (credit ? amount : QByteArray()) + "\r\n";
+            + (credit ? "VIR SEPA RECU /DE CLIENT "
+                      : "CB  COMMER\xC7"
+                        "ANT ")
+            + QByteArray::number(line % 997) + " REF " + QByteArray::number(line) + ";"
+            + (credit ? QByteArray() : "-" + amount) + ";" + (credit ? amount : QByteArray()) + "\r\n";
     }
     return text;
 }
@@ -72,7 +77,8 @@ QString movementsStore()
         auto context = std::move(*StoreContext::open(file));
         const BankStatementParser::Lines stored = readLines(statement(0, 100000));
         for (const ParsedBankLine& line : stored.lines)
-            context->create<BankTransaction>(account, line.date, line.label, line.amountCents, line.fingerprint);
+            context->create<BankTransaction>(
+                account, line.date, line.label, line.amountCents, line.fingerprint);
         if (!context->save()) qFatal("bench: the store could not be filled");
         return file;
     }();
@@ -110,9 +116,11 @@ QString piecesStore()
             invoice->setLines({line});
         }
         for (int i = 0; i < 1500; ++i) {
-            Payment* payment = context->create<Payment>(paris.startOfDay(QDate(2025, 1, 1).addDays(i % 300)), 5000 + i * 3);
+            Payment* payment = context->create<Payment>(
+                paris.startOfDay(QDate(2025, 1, 1).addDays(i % 300)), 5000 + i * 3);
             payment->setLabel(QStringLiteral("Recette %1").arg(i));
-            Expense* expense = context->create<Expense>(paris.startOfDay(QDate(2025, 1, 1).addDays(i % 300)), 2000 + i * 5);
+            Expense* expense = context->create<Expense>(
+                paris.startOfDay(QDate(2025, 1, 1).addDays(i % 300)), 2000 + i * 5);
             expense->setSupplier(QStringLiteral("Fournisseur %1").arg(i % 200));
             if (i % 3 == 0) {
                 expense->setIsUnpaid(true);
@@ -123,7 +131,8 @@ QString piecesStore()
             const bool credit = i % 2 == 0;
             const qint64 amount = credit ? 10000 + (i * 13 % 2000) * 7 : -(2000 + (i * 11 % 1500) * 5);
             context->create<BankTransaction>(account, paris.startOfDay(QDate(2025, 1, 1).addDays(i % 330)),
-                credit ? QStringLiteral("VIR SEPA CLIENT NUMERO %1").arg(i % 300) : QStringLiteral("CB FOURNISSEUR"),
+                credit ? QStringLiteral("VIR SEPA CLIENT NUMERO %1").arg(i % 300)
+                       : QStringLiteral("CB FOURNISSEUR"),
                 amount, QStringLiteral("%1").arg(i, 64, 10, QLatin1Char('0')));
         }
         if (!context->save()) qFatal("bench: the store could not be filled");
@@ -244,22 +253,26 @@ void withMovements(const QString& storePath)
             qFatal("bench: too few pieces to match");
         int fingerprints = 0;
         const auto add = [&](const Instant& date, const QString& label, qint64 cents) {
-            return context->create<BankTransaction>(
-                account, date, label, cents, QStringLiteral("%1").arg(++fingerprints, 64, 10, QLatin1Char('0')));
+            return context->create<BankTransaction>(account, date, label, cents,
+                QStringLiteral("%1").arg(++fingerprints, 64, 10, QLatin1Char('0')));
         };
         for (int index = 0; index < 2000; ++index) {
             Payment* payment = payments[index];
-            add(payment->date(), QStringLiteral("VIR SEPA RECU /DE ") + payment->payerName(), payment->amountCents())
+            add(payment->date(), QStringLiteral("VIR SEPA RECU /DE ") + payment->payerName(),
+                payment->amountCents())
                 ->setPayment(payment);
             Expense* expense = expenses[index];
-            add(expense->date(), QStringLiteral("CB ") + expense->supplier(), -expense->amountCents())->setExpense(expense);
+            add(expense->date(), QStringLiteral("CB ") + expense->supplier(), -expense->amountCents())
+                ->setExpense(expense);
         }
         for (int index = 0; index < 20; ++index)
-            add(payments[index]->date(), QStringLiteral("VIR INTERNE %1").arg(index), 100000 + index)->setIsIgnored(true);
+            add(payments[index]->date(), QStringLiteral("VIR INTERNE %1").arg(index), 100000 + index)
+                ->setIsIgnored(true);
         const Instant latest = paris.startOfDay(QDate(2026, 3, 31));
         for (int index = 0; index < 40; ++index) {
             const Payment* payment = payments[2000 + index * 37];
-            add(payment->date(), QStringLiteral("VIR SEPA RECU /DE ") + payment->payerName(), payment->amountCents());
+            add(payment->date(), QStringLiteral("VIR SEPA RECU /DE ") + payment->payerName(),
+                payment->amountCents());
             const Expense* expense = expenses[2000 + index * 37];
             add(expense->date(), QStringLiteral("CB ") + expense->supplier(), -expense->amountCents());
             const Document* invoice = invoices[index * (invoices.size() / 40)];
@@ -268,8 +281,10 @@ void withMovements(const QString& storePath)
             if (!total || !paid) qFatal("bench: an invoice without its amounts");
             add(invoice->issueDate().addingSeconds(15 * 86400), QStringLiteral("VIR ") + clientName(*invoice),
                 *total - *paid);
-            add(latest.addingSeconds(-index * 86400), QStringLiteral("FRAIS TENUE DE COMPTE %1").arg(index), -(1001 + index));
-            add(latest.addingSeconds(-index * 86400), QStringLiteral("REMISE CHEQUE %1").arg(index), 1000001 + index);
+            add(latest.addingSeconds(-index * 86400), QStringLiteral("FRAIS TENUE DE COMPTE %1").arg(index),
+                -(1001 + index));
+            add(latest.addingSeconds(-index * 86400), QStringLiteral("REMISE CHEQUE %1").arg(index),
+                1000001 + index);
         }
         if (!context->save()) qFatal("bench: the movements could not be saved");
         return file;

@@ -14,10 +14,10 @@
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
 
-#include <malloc.h>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 using namespace tavolin;
 
@@ -53,9 +53,11 @@ const QString& storePath()
         QList<Document*> invoices;
         for (int i = 0; i < 5000; ++i) {
             const bool credit = i % 20 == 19;
-            Document* document = context.create<Document>(QString::fromLatin1(credit ? "creditNote" : "invoice"));
+            Document* document
+                = context.create<Document>(QString::fromLatin1(credit ? "creditNote" : "invoice"));
             document->setStatusRaw(QStringLiteral("issued"));
-            document->setNumber(QStringLiteral("%1-2025-%2").arg(credit ? u'A' : u'F').arg(i, 5, 10, QLatin1Char('0')));
+            document->setNumber(
+                QStringLiteral("%1-2025-%2").arg(credit ? u'A' : u'F').arg(i, 5, 10, QLatin1Char('0')));
             document->setIssueDate(dayOfYear(2025, int(random.bounded(365))));
             document->setIssuedAt(document->issueDate().addingSeconds(600));
             document->setClient(clients.at(int(random.bounded(clients.size()))));
@@ -76,31 +78,35 @@ const QString& storePath()
             if (!credit) invoices << document;
         }
         for (int i = 0; i < 8000; ++i) {
-            Payment* payment = context.create<Payment>(dayOfYear(2025, int(random.bounded(365))),
-                qint64(1000 + random.bounded(200000)));
+            Payment* payment = context.create<Payment>(
+                dayOfYear(2025, int(random.bounded(365))), qint64(1000 + random.bounded(200000)));
             payment->setCreatedAt(payment->date().addingSeconds(3600));
             payment->setMethodRaw(QString::fromLatin1(i % 7 == 0 ? "cash" : "transfer"));
             if (i % 10 != 0) {
                 Document* document = invoices.at(int(random.bounded(invoices.size())));
                 payment->setDocument(document);
-                if (document->currencyCode() != u"EUR") payment->setDocumentCurrencyCents(payment->amountCents());
+                if (document->currencyCode() != u"EUR")
+                    payment->setDocumentCurrencyCents(payment->amountCents());
             } else {
                 payment->setLabel(QStringLiteral("Vente comptoir"));
             }
         }
-        const QStringList suppliers{"EDF", "Orange", "SNCF", "Amazon", "OVH", "Papeterie Dupont", "Garage Martin"};
+        const QStringList suppliers{
+            "EDF", "Orange", "SNCF", "Amazon", "OVH", "Papeterie Dupont", "Garage Martin"};
         for (int i = 0; i < 10000; ++i) {
             const qint64 amount = 500 + random.bounded(300000);
             Expense* expense = context.create<Expense>(dayOfYear(2025, int(random.bounded(365))), amount);
             expense->setCreatedAt(expense->date().addingSeconds(7200));
-            expense->setSupplier(suppliers.at(i % suppliers.size()) + (i % 3 == 0 ? QStringLiteral(" ") : QString()));
+            expense->setSupplier(
+                suppliers.at(i % suppliers.size()) + (i % 3 == 0 ? QStringLiteral(" ") : QString()));
             expense->setLabel(QStringLiteral("Achat %1").arg(i));
             expense->setCategoryRaw(QString::fromLatin1(i % 40 == 0 ? "vatPayment" : "telecom"));
             expense->setVatCents(amount / 6);
             expense->setMethodRaw(QString::fromLatin1(i % 5 == 0 ? "cash" : "card"));
             expense->setIsUnpaid(i % 11 == 0);
             if (i % 200 == 0) {
-                FixedAsset* asset = context.create<FixedAsset>(QStringLiteral("Ordinateur"), amount, expense->date());
+                FixedAsset* asset
+                    = context.create<FixedAsset>(QStringLiteral("Ordinateur"), amount, expense->date());
                 asset->setExpenseID(expense->id());
             }
         }
@@ -146,7 +152,8 @@ static void BooksOfAYearFromTheFile(benchmark::State& state)
     for (auto _ : state) {
         auto input = Accounting::storedInput(path, base);
         if (!input) std::abort();
-        const auto result = Accounting::Builder(std::move(*input), AccountingBasis::accrual, paris).run(year2025);
+        const auto result
+            = Accounting::Builder(std::move(*input), AccountingBasis::accrual, paris).run(year2025);
         entries = result.entries.size();
         benchmark::DoNotOptimize(result);
     }

@@ -71,7 +71,8 @@ const QString& storeWithBrands()
             brand->setLogoData(logo(index + 1));
             brands.append(brand);
         }
-        const QList<Document*> documents = bench::addClientsAndDocuments(*context, clientCount, documentCount);
+        const QList<Document*> documents
+            = bench::addClientsAndDocuments(*context, clientCount, documentCount);
         for (qsizetype index = 0; index < documents.size(); ++index)
             documents[index]->setBrandID(brands[index % brandCount]->id());
         if (!context->save()) qFatal("the benchmark store could not be written");

@@ -65,7 +65,7 @@ static void DashboardFirstPaint(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<StoreContext> context = openRealisticStore();
-        auto navigation = std::make_unique<AppNavigation>(QStringList {}, defaults);
+        auto navigation = std::make_unique<AppNavigation>(QStringList{}, defaults);
         state.ResumeTiming();
         auto view = std::make_unique<DashboardView>(*context, *navigation);
         view->resize(1180, 900);
@@ -89,7 +89,7 @@ static void DashboardFiguresFromDisk(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<StoreContext> context = openRealisticStore();
-        auto navigation = std::make_unique<AppNavigation>(QStringList {}, defaults);
+        auto navigation = std::make_unique<AppNavigation>(QStringList{}, defaults);
         state.ResumeTiming();
         auto view = std::make_unique<DashboardView>(*context, *navigation);
         view->resize(1180, 900);
@@ -104,7 +104,6 @@ static void DashboardFiguresFromDisk(benchmark::State& state)
 }
 BENCHMARK(DashboardFiguresFromDisk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-
 // The window's longest freeze from the screen's creation on a store just opened to every figure on
 // screen, as a user opening the program sees it. Target: under 50 ms (a frame, ideally). The CPU
 // column is the main thread's work over the whole wait.
@@ -117,14 +116,13 @@ static void DashboardFreezeFromDisk(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<StoreContext> context = openRealisticStore();
-        auto navigation = std::make_unique<AppNavigation>(QStringList {}, defaults);
+        auto navigation = std::make_unique<AppNavigation>(QStringList{}, defaults);
         state.ResumeTiming();
         bench::FreezeMeter meter;
         auto view = std::make_unique<DashboardView>(*context, *navigation);
         view->resize(1180, 900);
         view->show();
-        if (!bench::runUntil([&] { return view->settled(); }))
-            state.SkipWithError("the figures never came");
+        if (!bench::runUntil([&] { return view->settled(); })) state.SkipWithError("the figures never came");
         longest = std::max(longest, meter.longestMs());
         state.PauseTiming();
         bench::closeScreen(view, context);
@@ -143,7 +141,7 @@ static void DashboardRepaint(benchmark::State& state)
     bench::realisticStorePath();
     MemoryDefaults defaults;
     std::unique_ptr<StoreContext> context = openRealisticStore();
-    AppNavigation navigation(QStringList {}, defaults);
+    AppNavigation navigation(QStringList{}, defaults);
     DashboardView view(*context, navigation);
     view.resize(1180, 900);
     view.show();
@@ -169,7 +167,7 @@ static void DashboardPaymentRecorded(benchmark::State& state)
         auto opened = StoreContext::open(home + QStringLiteral("/Tavolin/Zurevi.store"));
         if (!opened) std::abort();
         std::unique_ptr<StoreContext> context = std::move(*opened);
-        auto navigation = std::make_unique<AppNavigation>(QStringList {}, defaults);
+        auto navigation = std::make_unique<AppNavigation>(QStringList{}, defaults);
         auto view = std::make_unique<DashboardView>(*context, *navigation);
         view->resize(1180, 900);
         view->show();

@@ -6,28 +6,26 @@
 // worker does on its first opening, under 300 ms, so that the figures follow the screen closely.
 #include "Accounting/Books/Run.h"
 #include "Accounting/Declarations/ContributionDeclarations.h"
-#include "Accounting/Declarations/views/DeclarationsView.h"
-#include "Accounting/Export/AccountantExport.h"
-#include "Accounting/Export/views/AccountantExportCard.h"
 #include "Accounting/Declarations/Form2035.h"
 #include "Accounting/Declarations/RealAccounts.h"
 #include "Accounting/Declarations/VATReturnCardModel.h"
+#include "Accounting/Declarations/views/DeclarationsView.h"
+#include "Accounting/Export/AccountantExport.h"
+#include "Accounting/Export/views/AccountantExportCard.h"
 #include "Accounting/Pieces/DeclarationsReader.h"
 #include "Accounting/Registers/RegisterReader.h"
+#include "FreezeMeter.h"
+#include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
-#include "Model/Company.h"
-#include "Model/CompanyRules.h"
+#include "RealisticStore.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
 
-#include "FreezeMeter.h"
-#include "RealisticStore.h"
-
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
@@ -50,14 +48,16 @@ void declarationFigures(benchmark::State& state)
     for (auto _ : state) {
         const RealAccountsData data = RealAccountsData::load(
             context.fetch<Payment>(), context.fetch<Expense>(), context.fetch<FixedAsset>());
-        benchmark::DoNotOptimize(VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, year, now, paris));
+        benchmark::DoNotOptimize(
+            VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, year, now, paris));
         benchmark::DoNotOptimize(Form2035::entries(Form2035::summary(data, year, paris)));
         benchmark::DoNotOptimize(CashJournal::lines(data, year, paris));
         // The screen reads the receipts' rows through the store's register reader, which keeps them
         // between redraws until a payment or an invoice changes.
         const auto receipts = RegisterReader::of(context).receiptEntries();
         if (!receipts) std::abort();
-        benchmark::DoNotOptimize(ContributionDeclarations::results(LegalForm::ei, profile, *receipts, now, paris));
+        benchmark::DoNotOptimize(
+            ContributionDeclarations::results(LegalForm::ei, profile, *receipts, now, paris));
     }
 }
 BENCHMARK(declarationFigures)->Unit(benchmark::kMillisecond);
@@ -75,7 +75,8 @@ void declarationFiguresFromTheFile(benchmark::State& state)
         const auto purchases = storedDeclarationPurchases(path);
         if (!sales || !purchases) std::abort();
         const DeclarationFigures figures = declarationFigures(*sales, *purchases, request);
-        benchmark::DoNotOptimize(VATReturnCardModel::periodSummaries(figures.data, VATReturnPeriod::quarterly, year, request.now, paris));
+        benchmark::DoNotOptimize(VATReturnCardModel::periodSummaries(
+            figures.data, VATReturnPeriod::quarterly, year, request.now, paris));
         benchmark::DoNotOptimize(VATReturnCardModel::receiptYears(figures.data, paris));
     }
 }
@@ -109,7 +110,7 @@ const QString& companyStorePath()
 void accountantReadinessOnTheWindowThread(benchmark::State& state)
 {
     const QString path = companyStorePath();
-    const FiscalYear year {paris.startOfDay(QDate(bench::BusyYear::year, 1, 1)),
+    const FiscalYear year{paris.startOfDay(QDate(bench::BusyYear::year, 1, 1)),
         paris.startOfDay(QDate(bench::BusyYear::year, 12, 31))};
     for (auto _ : state) {
         state.PauseTiming();

@@ -10,15 +10,16 @@ using namespace tavolin;
 namespace {
 
 const Calendar paris = Calendar::inZone("Europe/Paris");
-const FiscalYear year2025 {paris.startOfDay(QDate(2025, 1, 1)), paris.startOfDay(QDate(2025, 12, 31))};
+const FiscalYear year2025{paris.startOfDay(QDate(2025, 1, 1)), paris.startOfDay(QDate(2025, 12, 31))};
 
 QList<Accounting::Entry> bigYear()
 {
     static const QList<Accounting::Entry> entries = [] {
         QList<Accounting::Entry> made;
         made.reserve(25000);
-        const QStringList clients {QStringLiteral("Société Lumière"), QStringLiteral("L’Atelier « Bois & Fer »"),
-            QStringLiteral("Łukasz Wróbel"), QStringLiteral("Dupont – Conseil")};
+        const QStringList clients{QStringLiteral("Société Lumière"),
+            QStringLiteral("L’Atelier « Bois & Fer »"), QStringLiteral("Łukasz Wróbel"),
+            QStringLiteral("Dupont – Conseil")};
         for (int i = 0; i < 25000; ++i) {
             Accounting::Entry entry;
             entry.journal = i % 3 == 0 ? Accounting::Journal::bank : Accounting::Journal::sales;
@@ -30,7 +31,7 @@ QList<Accounting::Entry> bigYear()
             entry.label = QStringLiteral("Facture ") + client;
             auto line = [&](const char* number, const char* title, qint64 debit, qint64 credit) {
                 Accounting::Line made;
-                made.account = Account {QString::fromLatin1(number), QString::fromUtf8(title)};
+                made.account = Account{QString::fromLatin1(number), QString::fromUtf8(title)};
                 made.debitCents = debit;
                 made.creditCents = credit;
                 return made;
@@ -64,14 +65,16 @@ BENCHMARK(BM_WriteAndCheckFEC)->Unit(benchmark::kMillisecond);
 void BM_WriteFEC(benchmark::State& state)
 {
     const QList<Accounting::Entry> entries = bigYear();
-    for (auto _ : state) benchmark::DoNotOptimize(FEC::bytes(entries, AccountingBasis::accrual, paris));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FEC::bytes(entries, AccountingBasis::accrual, paris));
 }
 BENCHMARK(BM_WriteFEC)->Unit(benchmark::kMillisecond);
 
 void BM_CheckFEC(benchmark::State& state)
 {
     const QByteArray bytes = FEC::bytes(bigYear(), AccountingBasis::accrual, paris);
-    for (auto _ : state) benchmark::DoNotOptimize(FEC::validate(bytes, AccountingBasis::accrual, year2025, paris));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FEC::validate(bytes, AccountingBasis::accrual, year2025, paris));
 }
 BENCHMARK(BM_CheckFEC)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
-
 #include <benchmark/benchmark.h>
 
 using namespace tavolin;
@@ -66,11 +65,10 @@ QByteArray renderedPDF(int pages, QSize imageSize = {})
     QPainter painter(&writer);
     painter.setFont(QFont(QStringLiteral("Sans"), 9));
     for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            writer.newPage();
+        if (page > 0) writer.newPage();
         for (int row = 0; row < 26; ++row) {
             painter.drawText(QPointF(44, 120 + row * 26),
-                             QStringLiteral("Ligne %1 — développement et recette, 1,5 jour × 450,00 €").arg(row));
+                QStringLiteral("Ligne %1 — développement et recette, 1,5 jour × 450,00 €").arg(row));
         }
         if (!imageSize.isEmpty())
             painter.drawImage(QRectF(44, 40, 507, 60), noise(imageSize.width(), imageSize.height()));
@@ -78,7 +76,6 @@ QByteArray renderedPDF(int pages, QSize imageSize = {})
     painter.end();
     return buffer.data();
 }
-
 
 } // namespace
 
@@ -97,10 +94,9 @@ static void FacturXStepOnTwoPageInvoice(benchmark::State& state)
     const FacturXXML::Input input = thirtyLineInvoice();
     const QDateTime date = QDateTime::currentDateTimeUtc();
     for (auto _ : state) {
-        const auto facturX = FacturX::makePDF(input, pdf, QStringLiteral("Facture F-2025-0420"),
-                                              QStringLiteral("Atelier Lumière"), date);
-        if (!facturX)
-            state.SkipWithError("Factur-X assembly failed");
+        const auto facturX = FacturX::makePDF(
+            input, pdf, QStringLiteral("Facture F-2025-0420"), QStringLiteral("Atelier Lumière"), date);
+        if (!facturX) state.SkipWithError("Factur-X assembly failed");
         benchmark::DoNotOptimize(facturX);
     }
     state.counters["pdfBytes"] = double(pdf.size());
@@ -111,16 +107,15 @@ BENCHMARK(FacturXStepOnTwoPageInvoice)->Unit(benchmark::kMillisecond);
 static void ReadTwoMegabyteFacturX(benchmark::State& state)
 {
     const QByteArray base = renderedPDF(4, QSize(860, 500));
-    const auto pdf = FacturX::makePDF(thirtyLineInvoice(), base, QStringLiteral("Facture"), QStringLiteral("A"),
-                                      QDateTime::currentDateTimeUtc());
+    const auto pdf = FacturX::makePDF(thirtyLineInvoice(), base, QStringLiteral("Facture"),
+        QStringLiteral("A"), QDateTime::currentDateTimeUtc());
     if (!pdf) {
         state.SkipWithError("Factur-X assembly failed");
         return;
     }
     for (auto _ : state) {
         const auto invoice = EInvoiceReader::read(*pdf);
-        if (!invoice)
-            state.SkipWithError("reading failed");
+        if (!invoice) state.SkipWithError("reading failed");
         benchmark::DoNotOptimize(invoice);
     }
     state.counters["pdfBytes"] = double(pdf->size());

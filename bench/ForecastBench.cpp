@@ -37,7 +37,8 @@ std::unique_ptr<StoreContext> openStore()
     StoreContext& context = **opened;
     // Kept in memory only: the store on disk is shared by every benchmark.
     for (int index = 0; index < 5; ++index) {
-        auto* invoice = context.create<RecurringInvoice>(QStringLiteral("Maintenance %1").arg(index), 1 + index % 3, now());
+        auto* invoice = context.create<RecurringInvoice>(
+            QStringLiteral("Maintenance %1").arg(index), 1 + index % 3, now());
         DocumentLine line;
         line.unitPriceCents = 45000 + index * 1000;
         line.vatRateBP = 2000;
@@ -66,8 +67,10 @@ void twelveMonthsOnAShownScreen(benchmark::State& state)
     const std::unique_ptr<StoreContext> context = openStore();
     qsizetype items = 0;
     const QList<CashForecast::Month> months = forecast(*context).value();
-    for (const CashForecast::Month& month : months) items += month.items.size();
-    for (auto _ : state) benchmark::DoNotOptimize(forecast(*context));
+    for (const CashForecast::Month& month : months)
+        items += month.items.size();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(forecast(*context));
     state.counters["items"] = double(items);
 }
 BENCHMARK(twelveMonthsOnAShownScreen)->Unit(benchmark::kMillisecond);

@@ -8,17 +8,16 @@
 // fifo:<path>`, each meter's life is what perf records: a profile of the measured stretches only.
 #pragma once
 
-#include <fcntl.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <time.h>
+#include <unistd.h>
 
 namespace tavolin::bench {
 

@@ -18,8 +18,7 @@ static void SuggestTownsPerKeystroke(benchmark::State& state)
     // The code with the most towns is the worst case for a keystroke.
     QStringList towns;
     for (const QStringList& list : directory->towns)
-        if (list.size() > towns.size())
-            towns = list;
+        if (list.size() > towns.size()) towns = list;
     for (auto _ : state)
         benchmark::DoNotOptimize(PostalCodeDirectory::suggestions(QStringLiteral("sai"), towns));
 }

@@ -1,11 +1,11 @@
 #include "RealisticStore.h"
 
-#include "Documents/Lists/ListedDocument.h"
-#include "FreezeMeter.h"
 #include "Documents/Engine/DocumentWorkflow.h"
+#include "Documents/Lists/ListedDocument.h"
 #include "Foundation/DocumentKind.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Instant.h"
+#include "FreezeMeter.h"
 #include "Model/Attachment.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -481,7 +481,8 @@ QString copyOfRealisticDataHome(const QString& intoFolder)
 Instant busyYearDay(int index)
 {
     static const Calendar paris = Calendar::inZone("Europe/Paris");
-    return paris.startOfDay(QDate(BusyYear::year, 1, 1).addDays(index % 365)).addingSeconds(9 * 3600 + index % 3600);
+    return paris.startOfDay(QDate(BusyYear::year, 1, 1).addDays(index % 365))
+        .addingSeconds(9 * 3600 + index % 3600);
 }
 
 QString busyYearStorePath()
@@ -489,7 +490,8 @@ QString busyYearStorePath()
     static QTemporaryDir folder;
     static const QString path = [] {
         static const char* const methods[] = {"transfer", "card", "cheque", "cash", "stripe"};
-        static const char* const categories[] = {"software", "hosting", "telecom", "travel", "meals", "office", "fees", "rent"};
+        static const char* const categories[]
+            = {"software", "hosting", "telecom", "travel", "meals", "office", "fees", "rent"};
         const QString file = folder.filePath(QStringLiteral("Zurevi.store"));
         auto opened = StoreContext::open(file);
         if (!opened) std::abort();
@@ -542,7 +544,8 @@ Document& invoiceToPay(StoreContext& context)
     for (const ListedDocument* listed : documents.read()) {
         if (listed->kind != DocumentKind::invoice || !listed->number || !listed->inEuros) continue;
         if (listed->status != DocumentStatus::issued && listed->status != DocumentStatus::sent) continue;
-        if (!listed->totalCents || !listed->paidCents || *listed->totalCents - *listed->paidCents < 2) continue;
+        if (!listed->totalCents || !listed->paidCents || *listed->totalCents - *listed->paidCents < 2)
+            continue;
         Document* invoice = documents.documentOf(*listed);
         if (!invoice) break;
         // The sheet shows the invoice's payments before one is added.
@@ -552,13 +555,14 @@ Document& invoiceToPay(StoreContext& context)
     std::abort();
 }
 
-FollowedChange recordPaymentWhileShown(StoreContext& context, Document& invoice, const std::function<bool()>& shown)
+FollowedChange recordPaymentWhileShown(
+    StoreContext& context, Document& invoice, const std::function<bool()>& shown)
 {
     FollowedChange followed;
     QElapsedTimer clock;
     clock.start();
-    if (!DocumentWorkflow::recordPayment(invoice, 1, Instant::now(), PaymentMethod::transfer, QStringLiteral("BENCH"), std::nullopt,
-            context))
+    if (!DocumentWorkflow::recordPayment(invoice, 1, Instant::now(), PaymentMethod::transfer,
+            QStringLiteral("BENCH"), std::nullopt, context))
         std::abort();
     followed.recordMs = double(clock.nsecsElapsed()) / 1e6;
     clock.restart();

@@ -11,9 +11,8 @@
 #include "Model/Document.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
-#include "Store/StoreContext.h"
-
 #include "RealisticStore.h"
+#include "Store/StoreContext.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -63,7 +62,8 @@ void yearRowsTotalsAndCSV(benchmark::State& state, bool cold)
         entries.reserve(receipts->size());
         for (const ListedReceipt& receipt : *receipts)
             entries.append(receipt.entry);
-        const QList<ReceiptEntry> ofYear = Registers::sortEntriesByDate(entries, DateInterval::year(year, paris));
+        const QList<ReceiptEntry> ofYear
+            = Registers::sortEntriesByDate(entries, DateInterval::year(year, paris));
         benchmark::DoNotOptimize(Registers::monthlyTotals(ofYear, year, paris));
         benchmark::DoNotOptimize(Registers::receiptsCSV(ofYear, paris));
         QList<ExpenseEntry> expenses;
@@ -134,7 +134,7 @@ void BM_ReadPDFReceipt(benchmark::State& state)
     QPdfWriter writer(&buffer);
     writer.setResolution(72);
     QPainter painter(&writer);
-    const QStringList lines {QStringLiteral("BOULANGERIE DU PORT"), QStringLiteral("12 quai des Pêcheurs"),
+    const QStringList lines{QStringLiteral("BOULANGERIE DU PORT"), QStringLiteral("12 quai des Pêcheurs"),
         QStringLiteral("Ticket 0042 12/05/2025"), QStringLiteral("Tarte aux pommes 18,50"),
         QStringLiteral("TVA 5,5% 1,09"), QStringLiteral("TOTAL TTC 20,90")};
     int y = 60;
@@ -146,7 +146,8 @@ void BM_ReadPDFReceipt(benchmark::State& state)
     const Instant now = paris.startOfDay(QDate(2025, 6, 1));
     for (auto _ : state) {
         const auto reading = ReceiptReader::read(bytes, now, paris);
-        if (!reading || !*reading || (*reading)->totalCents != 2090) state.SkipWithError("the receipt was not read");
+        if (!reading || !*reading || (*reading)->totalCents != 2090)
+            state.SkipWithError("the receipt was not read");
         benchmark::DoNotOptimize(reading);
     }
 }

@@ -163,7 +163,8 @@ int main(int argc, char** argv)
         // The invoices' list with the latest one open beside it.
         if (shot.section == AppSection::invoices) {
             for (Document* document : app.store()->storeContext()->fetch<Document>())
-                if (document->number() == u"F-2026-0043") app.navigation()->setSelectedDocumentID(document->id());
+                if (document->number() == u"F-2026-0043")
+                    app.navigation()->setSelectedDocumentID(document->id());
         }
         runEventsFor(1500);
         const QString path = folder.filePath(QString::fromLatin1(shot.name) + QStringLiteral(".png"));

@@ -174,8 +174,8 @@ void DamagedStoreScreen::addDetails(QBoxLayout* column)
     auto* panel = new QVBoxLayout(m_detailsPanel);
     panel->setContentsMargins(0, 6, 0, 0);
     panel->setSpacing(8);
-    auto* explanation = new QLabel(L(
-        "Le rapport de la base de données, en anglais, tel qu'elle l'a fait : joignez-le à votre message si vous écrivez au support."));
+    auto* explanation = new QLabel(L("Le rapport de la base de données, en anglais, tel qu'elle l'a fait : "
+                                     "joignez-le à votre message si vous écrivez au support."));
     explanation->setWordWrap(true);
     explanation->setFont(styleFont(11.5));
     setTextColor(explanation, Palette::secondary());
@@ -238,26 +238,26 @@ void DamagedStoreScreen::takeCopy()
         return;
     }
     if (replaced->isEmpty()) {
-        offerRelaunch(L(
-            "La copie est prête. Relancez Tavolin : elle prendra la place du fichier des données, qui sera gardé à côté sous un autre nom."));
+        offerRelaunch(L("La copie est prête. Relancez Tavolin : elle prendra la place du fichier des "
+                        "données, qui sera gardé à côté sous un autre nom."));
         return;
     }
     const QFileInfo kept(*replaced);
-    offerRelaunch(L(
-        "La copie a été reprise. Le fichier qui ne s'ouvrait pas est gardé dans le dossier %1 sous le nom « %2 ». Relancez Tavolin pour ouvrir vos données.")
+    offerRelaunch(L("La copie a été reprise. Le fichier qui ne s'ouvrait pas est gardé dans le dossier %1 "
+                    "sous le nom « %2 ». Relancez Tavolin pour ouvrir vos données.")
                       .arg(QDir::toNativeSeparators(kept.absolutePath()), kept.fileName()));
 }
 
 void DamagedStoreScreen::showRestored(const QString& keptAs)
 {
     if (keptAs.isEmpty()) {
-        offerRelaunch(L(
-            "La sauvegarde est prête. Relancez Tavolin : elle prendra la place du fichier des données, qui sera gardé à côté sous un autre nom."));
+        offerRelaunch(L("La sauvegarde est prête. Relancez Tavolin : elle prendra la place du fichier des "
+                        "données, qui sera gardé à côté sous un autre nom."));
         return;
     }
     const QFileInfo kept(keptAs);
-    offerRelaunch(L(
-        "La sauvegarde a été restaurée. Le fichier qui ne s'ouvrait pas est gardé dans le dossier %1 sous le nom « %2 ». Relancez Tavolin pour ouvrir vos données.")
+    offerRelaunch(L("La sauvegarde a été restaurée. Le fichier qui ne s'ouvrait pas est gardé dans le "
+                    "dossier %1 sous le nom « %2 ». Relancez Tavolin pour ouvrir vos données.")
                       .arg(QDir::toNativeSeparators(kept.absolutePath()), kept.fileName()));
 }
 

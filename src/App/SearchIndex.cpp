@@ -77,14 +77,22 @@ std::optional<SearchItem> parsedItem(QByteArrayView object, bool whole)
             if (!reader.string(key, escaped) || !reader.expect(':')) return std::nullopt;
             const QString name = JsonText::stringText(key, escaped);
             bool read = true;
-            if (name == u"identifier") read = text(item.identifier);
-            else if (name == u"domain") read = text(item.domain);
-            else if (!whole) read = reader.skipValue();
-            else if (name == u"contentType") read = text(item.contentType);
-            else if (name == u"title") read = text(item.title);
-            else if (name == u"contentDescription") read = text(item.contentDescription);
-            else if (name == u"keywords") read = keywords();
-            else read = reader.skipValue();
+            if (name == u"identifier")
+                read = text(item.identifier);
+            else if (name == u"domain")
+                read = text(item.domain);
+            else if (!whole)
+                read = reader.skipValue();
+            else if (name == u"contentType")
+                read = text(item.contentType);
+            else if (name == u"title")
+                read = text(item.title);
+            else if (name == u"contentDescription")
+                read = text(item.contentDescription);
+            else if (name == u"keywords")
+                read = keywords();
+            else
+                read = reader.skipValue();
             if (!read) return std::nullopt;
         } while (reader.consume(','));
         if (!reader.expect('}')) return std::nullopt;
@@ -312,7 +320,8 @@ void SearchIndexBackend::update(const QList<SearchItem>& upserts, const QStringL
         }
         if (stored.failed()) present.clear();
         changes = changes || stored.failed()
-            || std::any_of(order.cbegin(), order.cend(), [&](const QString& id) { return !present.contains(id); });
+            || std::any_of(
+                order.cbegin(), order.cend(), [&](const QString& id) { return !present.contains(id); });
         if (!changes) {
             noteStored(stamp, std::move(domains));
             return;
@@ -427,7 +436,7 @@ bool FileSearchIndex::removeStored()
 
 QByteArray FileSearchIndex::storedStamp() const
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(m_path).constData(), &status) != 0) return QByteArray("none");
     return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino)) + ':'
         + QByteArray::number(qint64(status.st_size)) + ':' + QByteArray::number(qint64(status.st_mtim.tv_sec))

@@ -29,12 +29,13 @@ std::optional<QByteArray> storeFileStamp(const StoreContext* context)
     QByteArray stamp;
     const QByteArray file = QFile::encodeName(path);
     for (const QByteArray& name : {file, QByteArray(file + "-wal")}) {
-        struct stat status {};
+        struct stat status { };
         if (::stat(name.constData(), &status) != 0) {
             stamp += "none;";
             continue;
         }
-        stamp += QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
+        stamp
+            += QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
         if (name.size() > file.size()) {
             stamp += ':' + QByteArray::number(qint64(status.st_size)) + ':'
                 + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
@@ -169,15 +170,15 @@ void SearchIndexKeeper::start()
     std::function<std::optional<SearchableValues>()> read;
     if (publish) read = m_store.searchableReader();
     m_withdrawal = std::make_shared<Withdrawal>();
-    m_watcher.setFuture(runOnWorker([read = std::move(read), before = std::move(before), index = &m_index,
-                                        publish, language = AppLanguage::current(),
-                                        withdrawal = m_withdrawal]() mutable {
-        const AppLanguage::Override bound(language);
-        std::shared_ptr<Published> published
-            = pass(read, std::move(before), *index, publish, withdrawal.get());
-        FreedMemory::giveBack();
-        return published;
-    }));
+    m_watcher.setFuture(
+        runOnWorker([read = std::move(read), before = std::move(before), index = &m_index, publish,
+                        language = AppLanguage::current(), withdrawal = m_withdrawal]() mutable {
+            const AppLanguage::Override bound(language);
+            std::shared_ptr<Published> published
+                = pass(read, std::move(before), *index, publish, withdrawal.get());
+            FreedMemory::giveBack();
+            return published;
+        }));
 }
 
 void SearchIndexKeeper::passEnded()
@@ -225,7 +226,8 @@ SearchIndexKeeper::Digest SearchIndexKeeper::digest(const SearchableDocument& do
     addText(hash, document.clientName);
     addNumber(hash, document.totalCents);
     addText(hash, document.statusLabel);
-    addNumber(hash, document.issueDate.isValid() ? document.issueDate.toJulianDay() : std::numeric_limits<qint64>::min());
+    addNumber(hash,
+        document.issueDate.isValid() ? document.issueDate.toJulianDay() : std::numeric_limits<qint64>::min());
     addText(hash, document.title);
     return digestOf(hash);
 }

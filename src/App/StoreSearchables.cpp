@@ -94,9 +94,10 @@ std::expected<SearchableValues, QString> StoreSearchables::read(const Calendar& 
                 m_frozenNames[row] = Kept{snapshotHash, 0, frozen};
             }
         }
-        const std::optional<QString> live = documents.integer(12) != 0 ? documents.optionalText(11) : std::nullopt;
-        const bool editable
-            = DocumentFields::isEditable(number.has_value(), document.kind, status, documents.integer(5) != 0);
+        const std::optional<QString> live
+            = documents.integer(12) != 0 ? documents.optionalText(11) : std::nullopt;
+        const bool editable = DocumentFields::isEditable(
+            number.has_value(), document.kind, status, documents.integer(5) != 0);
         document.clientName = DocumentFields::clientName(editable, live, frozen);
     }
     if (documents.failed()) return std::unexpected(reader.lastError());

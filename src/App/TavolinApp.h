@@ -2,7 +2,6 @@
 // "main", the menu bar, the single instance and the actions it receives.
 #pragma once
 
-#include "Shell/AppLock.h"
 #include "App/LaunchOptions.h"
 #include "App/LockGate.h"
 #include "App/LockedWindows.h"
@@ -12,8 +11,9 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "App/StartupTasks.h"
-#include "Shell/AppNavigation.h"
 #include "Foundation/AppLanguage.h"
+#include "Shell/AppLock.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/UpdateDriver.h"
 
 #include <QObject>

@@ -46,8 +46,8 @@ MoneyResult outflow(qint64 amountCents)
     return amountCents < 0 ? MoneyResult(amountCents) : checkedSubtract(0, amountCents);
 }
 
-std::expected<void, MoneyError> appendContributions(
-    QList<Item>& items, const Input& input, const Instant& today, const Instant& end, const Calendar& calendar)
+std::expected<void, MoneyError> appendContributions(QList<Item>& items, const Input& input,
+    const Instant& today, const Instant& end, const Calendar& calendar)
 {
     QList<DeclarationSlot> slots;
     for (const DeclarationSlot& slot : input.profile.declarationSlots(end, calendar))
@@ -77,10 +77,10 @@ std::expected<void, MoneyError> appendContributions(
         qint64 contributions = 0;
         TRY_ASSIGN(contributions, checkedAdd(result.socialCents, result.trainingCents));
         if (contributions <= 0) continue;
-        items.append({QStringLiteral("urssaf-") + secondsText(slot.dueDate), slot.dueDate,
-            L("Cotisations URSSAF"),
-            L("Estimation, chiffre d'affaires de la période : %1").arg(euroText(result.turnoverCents)),
-            -contributions, Kind::urssaf, false});
+        items.append(
+            {QStringLiteral("urssaf-") + secondsText(slot.dueDate), slot.dueDate, L("Cotisations URSSAF"),
+                L("Estimation, chiffre d'affaires de la période : %1").arg(euroText(result.turnoverCents)),
+                -contributions, Kind::urssaf, false});
     }
     return {};
 }
@@ -128,7 +128,8 @@ std::expected<QList<Item>, MoneyError> items(const Input& input, const Calendar&
     for (const UnpaidInvoice& invoice : input.unpaidInvoices) {
         if (invoice.remainingCents < 1) continue;
         const bool overdue = invoice.dueDate < today;
-        all.append({QStringLiteral("facture-") + invoice.number, overdue ? today : invoice.dueDate, invoice.client,
+        all.append({QStringLiteral("facture-") + invoice.number, overdue ? today : invoice.dueDate,
+            invoice.client,
             overdue ? L("Facture %1 · en retard").arg(invoice.number) : L("Facture %1").arg(invoice.number),
             invoice.remainingCents, Kind::invoice, false});
     }
@@ -142,8 +143,9 @@ std::expected<QList<Item>, MoneyError> items(const Input& input, const Calendar&
     if (input.includeQuotes) {
         for (const AcceptedQuote& quote : input.acceptedQuotes) {
             if (quote.amountCents < 1) continue;
-            all.append({QStringLiteral("devis-") + quote.number, std::max(today, quote.expectedDate), quote.client,
-                L("Devis %1 accepté, à facturer").arg(quote.number), quote.amountCents, Kind::quote, true});
+            all.append({QStringLiteral("devis-") + quote.number, std::max(today, quote.expectedDate),
+                quote.client, L("Devis %1 accepté, à facturer").arg(quote.number), quote.amountCents,
+                Kind::quote, true});
         }
     }
     for (qsizetype index = 0; index < input.recurringExpenses.size(); ++index) {
@@ -159,8 +161,8 @@ std::expected<QList<Item>, MoneyError> items(const Input& input, const Calendar&
         if (payable.amountCents < 1) continue;
         const Instant day = calendar.startOfDay(payable.dueDate.value_or(payable.date));
         const bool overdue = day < today;
-        const QString base
-            = payable.reference.isEmpty() ? L("Facture du fournisseur") : L("Facture %1").arg(payable.reference);
+        const QString base = payable.reference.isEmpty() ? L("Facture du fournisseur")
+                                                         : L("Facture %1").arg(payable.reference);
         all.append({QStringLiteral("a-payer-") + payable.id.toString(QUuid::WithoutBraces).toUpper(),
             overdue ? today : day, payable.supplier.isEmpty() ? L("Dépense à payer") : payable.supplier,
             overdue ? L("%1 · en retard").arg(base) : L("%1 · à payer").arg(base), -payable.amountCents,
@@ -188,7 +190,8 @@ std::expected<QList<Month>, MoneyError> months(const Input& input, const Calenda
         const Instant end = addingMonths(start, 1, calendar);
         for (; next < all.size() && all[next].date < end; ++next) {
             const Item& item = all[next];
-            if (item.amountCents > 0) TRY_ASSIGN(month.inflowCents, checkedAdd(month.inflowCents, item.amountCents));
+            if (item.amountCents > 0)
+                TRY_ASSIGN(month.inflowCents, checkedAdd(month.inflowCents, item.amountCents));
             if (item.amountCents < 0)
                 TRY_ASSIGN(month.outflowCents, checkedSubtract(month.outflowCents, item.amountCents));
             month.items.append(item);
@@ -204,13 +207,14 @@ std::expected<QList<Month>, MoneyError> months(const Input& input, const Calenda
 
 void sortByDate(QList<Item>& items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.date < b.date; });
+    std::stable_sort(
+        items.begin(), items.end(), [](const Item& a, const Item& b) { return a.date < b.date; });
 }
 
 size_t qHash(const Item& item, size_t seed)
 {
-    return qHashMulti(seed, item.id, item.date.secondsSinceReference, item.label, item.detail, item.amountCents,
-        rawValue(item.kind), item.isProbable);
+    return qHashMulti(seed, item.id, item.date.secondsSinceReference, item.label, item.detail,
+        item.amountCents, rawValue(item.kind), item.isProbable);
 }
 
 QString rawValue(Kind kind)
@@ -237,7 +241,8 @@ QString rawValue(Kind kind)
 template <> QList<CashForecast::Kind> allCases<CashForecast::Kind>()
 {
     using CashForecast::Kind;
-    return {Kind::invoice, Kind::recurringInvoice, Kind::quote, Kind::recurringExpense, Kind::payable, Kind::urssaf};
+    return {Kind::invoice, Kind::recurringInvoice, Kind::quote, Kind::recurringExpense, Kind::payable,
+        Kind::urssaf};
 }
 
 template <> std::optional<CashForecast::Kind> fromRaw<CashForecast::Kind>(const QString& raw)

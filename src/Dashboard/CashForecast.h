@@ -102,8 +102,8 @@ void sortByDate(QList<Item>& items);
 
 // The dates a recurrence yields before `end`: each occurrence that should already have happened is
 // expected on `today`.
-QList<Instant> occurrences(const Recurrence& recurrence, const Instant& today, const Instant& end,
-    const Calendar& calendar);
+QList<Instant> occurrences(
+    const Recurrence& recurrence, const Instant& today, const Instant& end, const Calendar& calendar);
 // The seconds since 1970 of an instant as item identifiers write them: the shortest decimal that reads
 // back exactly, a whole number ending in ".0".
 QString secondsText(const Instant& instant);

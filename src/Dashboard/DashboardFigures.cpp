@@ -48,7 +48,8 @@ DashboardInputs DashboardInputs::gather(QList<ReceiptEntry> entries, const Liste
         if (document->currencyCode != euro) continue;
         if (document->kind == DocumentKind::invoice) {
             if (!document->number) continue;
-            if (document->status != DocumentStatus::issued && document->status != DocumentStatus::partiallyPaid)
+            if (document->status != DocumentStatus::issued
+                && document->status != DocumentStatus::partiallyPaid)
                 continue;
             inputs.unpaidInvoices.append(document);
             if (isOverdueOn(*document, now, calendar)) inputs.overdueInvoices.append(document);
@@ -79,12 +80,14 @@ std::expected<Payables::Summary, MoneyError> DashboardKPI::payablesSummary(
 
 KPIFigure DashboardKPI::payablesCard(const Payables::Summary& summary)
 {
-    KPIFigure card {L("À payer"), summary.totalCents, {}, QStringLiteral("cart.badge.minus"), NamedColor::orange, true};
+    KPIFigure card{
+        L("À payer"), summary.totalCents, {}, QStringLiteral("cart.badge.minus"), NamedColor::orange, true};
     if (summary.overdueCount == 0) {
         card.detail = summary.count == 0 ? L("aucune facture fournisseur")
                                          : L("%1 facture(s) fournisseur").arg(countText(summary.count));
     } else {
-        card.detail = L("dont %1 en retard (%2)").arg(countText(summary.overdueCount), euros(summary.overdueCents));
+        card.detail
+            = L("dont %1 en retard (%2)").arg(countText(summary.overdueCount), euros(summary.overdueCents));
         card.color = NamedColor::red;
     }
     return card;
@@ -99,7 +102,7 @@ std::expected<QList<KPIFigure>, MoneyError> DashboardKPI::cards(
         TRY_ASSIGN(due, checkedSubtract(invoice->totalCents.value_or(0), invoice->paidCents.value_or(0)));
         TRY_ASSIGN(toCollect, checkedAdd(toCollect, due));
     }
-    KPIFigure collect {L("À encaisser"), toCollect, {}, QStringLiteral("hourglass"), NamedColor::blue};
+    KPIFigure collect{L("À encaisser"), toCollect, {}, QStringLiteral("hourglass"), NamedColor::blue};
     if (!inputs.overdueInvoices.isEmpty()) {
         collect.detail = L("dont %1 en retard").arg(countText(inputs.overdueInvoices.size()));
         collect.color = NamedColor::red;
@@ -110,15 +113,17 @@ std::expected<QList<KPIFigure>, MoneyError> DashboardKPI::cards(
     qint64 quoted = 0;
     for (const ListedDocument* quote : inputs.pendingQuotes)
         TRY_ASSIGN(quoted, checkedAdd(quoted, quote->totalCents.value_or(0)));
-    const KPIFigure quotes {L("Devis en attente"), quoted, L("%1 devis").arg(countText(inputs.pendingQuotes.size())),
-        QStringLiteral("doc.text.magnifyingglass"), NamedColor::violet};
+    const KPIFigure quotes{L("Devis en attente"), quoted,
+        L("%1 devis").arg(countText(inputs.pendingQuotes.size())), QStringLiteral("doc.text.magnifyingglass"),
+        NamedColor::violet};
 
     qint64 spent = 0;
     TRY_ASSIGN(spent, Registers::amountTotal(inputs.yearExpenses));
-    const KPIFigure expenses {L("Dépenses %1").arg(QString::number(inputs.year)), spent,
-        L("%1 dépense(s)").arg(countText(inputs.yearExpenses.size())), QStringLiteral("cart.fill"), NamedColor::orange};
+    const KPIFigure expenses{L("Dépenses %1").arg(QString::number(inputs.year)), spent,
+        L("%1 dépense(s)").arg(countText(inputs.yearExpenses.size())), QStringLiteral("cart.fill"),
+        NamedColor::orange};
 
-    QList<KPIFigure> cards {collect};
+    QList<KPIFigure> cards{collect};
     if (payables) cards.append(payablesCard(*payables));
     cards << quotes << expenses;
     return cards;
@@ -170,18 +175,22 @@ std::optional<AdviceLine> thresholdAdvice(const ThresholdStatus& status, bool va
 {
     const qint64 turnover = status.turnoverCents;
     if (vatFranchise && turnover > status.vatMajorLimit)
-        return AdviceLine {L("Seuil majoré de TVA dépassé : la TVA est due dès le jour du dépassement. Contactez votre service des impôts, puis désactivez la franchise dans Entreprise."),
+        return AdviceLine{
+            L("Seuil majoré de TVA dépassé : la TVA est due dès le jour du dépassement. Contactez votre "
+              "service des impôts, puis désactivez la franchise dans Entreprise."),
             NamedColor::red};
     if (vatFranchise && turnover > status.vatLimit)
-        return AdviceLine {L("Seuil de franchise dépassé : la TVA sera due à partir du 1er janvier prochain (ou dès le dépassement du seuil majoré). Ce jour-là, désactivez la franchise dans Entreprise."),
+        return AdviceLine{
+            L("Seuil de franchise dépassé : la TVA sera due à partir du 1er janvier prochain (ou dès le "
+              "dépassement du seuil majoré). Ce jour-là, désactivez la franchise dans Entreprise."),
             NamedColor::orange};
     if (micro && turnover > status.microLimit)
-        return AdviceLine {
+        return AdviceLine{
             L("Plafond micro dépassé : deux années consécutives de dépassement font sortir du régime."),
             NamedColor::red};
     if ((micro && reachesEightyPercent(turnover, status.microLimit))
         || (vatFranchise && reachesEightyPercent(turnover, status.vatLimit)))
-        return AdviceLine {L("Vous approchez d'un seuil (80 % atteints)."), NamedColor::orange};
+        return AdviceLine{L("Vous approchez d'un seuil (80 % atteints)."), NamedColor::orange};
     return std::nullopt;
 }
 
@@ -190,10 +199,10 @@ ThresholdCard thresholdCard(int year, bool micro, bool vatFranchise, const Thres
     ThresholdCard card;
     card.title = L("Seuils %1").arg(QString::number(year));
     if (micro)
-        card.microRing = RingFigure {L("Plafond micro"), status.turnoverCents, status.microLimit,
+        card.microRing = RingFigure{L("Plafond micro"), status.turnoverCents, status.microLimit,
             thresholdLevel(status.turnoverCents, status.microLimit)};
     if (vatFranchise) {
-        card.vatRing = RingFigure {L("Franchise de TVA"), status.turnoverCents, status.vatLimit,
+        card.vatRing = RingFigure{L("Franchise de TVA"), status.turnoverCents, status.vatLimit,
             thresholdLevel(status.turnoverCents, status.vatLimit, status.vatMajorLimit)};
         card.vatMajorText = L("Seuil majoré de TVA : %1").arg(euros(status.vatMajorLimit));
     }
@@ -237,7 +246,8 @@ QStringList duplicateNumbers(const ListedDocuments& documents)
 {
     QStringList numbers;
     for (const ListedDocument* document : documents)
-        if (document->number && document->status != DocumentStatus::superseded) numbers.append(*document->number);
+        if (document->number && document->status != DocumentStatus::superseded)
+            numbers.append(*document->number);
     return duplicates(numbers);
 }
 

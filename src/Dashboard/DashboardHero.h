@@ -32,7 +32,7 @@ struct HeroFigures {
     std::optional<qint64> contributionRateBP;
     qint64 contributionCents = 0;
     qint64 restCents = 0;
-    MonthlyTotals monthNetCents {}; // net of VAT, January first
+    MonthlyTotals monthNetCents{}; // net of VAT, January first
     int currentMonth = 1;
 
     bool operator==(const HeroFigures&) const = default;

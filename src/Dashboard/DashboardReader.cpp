@@ -32,7 +32,8 @@ void readContext(StoreContext& context, const Calendar& calendar, DashboardSourc
         sources.expenses.append(expense.entry);
         if (expense.isUnpaid && expense.expense) unpaid.append(expense.expense);
     }
-    if (sources.company && sources.basis != AccountingBasis::micro) sources.payables = DashboardKPI::payableItems(unpaid);
+    if (sources.company && sources.basis != AccountingBasis::micro)
+        sources.payables = DashboardKPI::payableItems(unpaid);
     const ListedDocuments documents = ListedDocumentReader::of(context).read(calendar);
     sources.documents->reserve(size_t(documents.size()));
     for (const ListedDocument* document : documents)
@@ -98,7 +99,8 @@ DashboardSources DashboardSources::ofCompany(Company* company)
     return sources;
 }
 
-DashboardSnapshot dashboardSnapshot(const DashboardSources& sources, const Instant& now, const Calendar& calendar)
+DashboardSnapshot dashboardSnapshot(
+    const DashboardSources& sources, const Instant& now, const Calendar& calendar)
 {
     DashboardSnapshot snapshot;
     snapshot.company = sources.company;
@@ -109,8 +111,10 @@ DashboardSnapshot dashboardSnapshot(const DashboardSources& sources, const Insta
     snapshot.documents = sources.documents;
 
     QList<ReceiptEntry> entries;
-    if (sources.receipts) entries = *sources.receipts;
-    else snapshot.failure = message(sources.receipts.error());
+    if (sources.receipts)
+        entries = *sources.receipts;
+    else
+        snapshot.failure = message(sources.receipts.error());
     ListedDocuments documents;
     documents.reserve(qsizetype(sources.documents->size()));
     for (const ListedDocument& document : *sources.documents)
@@ -123,7 +127,8 @@ DashboardSnapshot dashboardSnapshot(const DashboardSources& sources, const Insta
     const auto fail = [&snapshot](MoneyError error) {
         if (!snapshot.failure) snapshot.failure = message(error);
     };
-    if (const auto hero = HeroFigures::compute(year, snapshot.inputs.yearEntries, snapshot.heroCompany, now, calendar))
+    if (const auto hero
+        = HeroFigures::compute(year, snapshot.inputs.yearEntries, snapshot.heroCompany, now, calendar))
         snapshot.hero = *hero;
     else
         fail(hero.error());
@@ -135,18 +140,23 @@ DashboardSnapshot dashboardSnapshot(const DashboardSources& sources, const Insta
             payables = *summary;
         } else {
             fail(summary.error());
-            payables = Payables::Summary {};
+            payables = Payables::Summary{};
         }
     }
-    if (const auto cards = DashboardKPI::cards(snapshot.inputs, payables)) snapshot.kpis = *cards;
-    else fail(cards.error());
+    if (const auto cards = DashboardKPI::cards(snapshot.inputs, payables))
+        snapshot.kpis = *cards;
+    else
+        fail(cards.error());
 
     if (sources.company && sources.profile) {
         const bool micro = snapshot.heroCompany->legalForm == LegalForm::ei;
         if (micro || snapshot.vatFranchise) {
-            const auto status = ThresholdStatus::compute(year, snapshot.inputs.allEntries, *sources.profile, calendar);
-            if (status) snapshot.thresholds = thresholdCard(year, micro, snapshot.vatFranchise, *status);
-            else fail(status.error());
+            const auto status
+                = ThresholdStatus::compute(year, snapshot.inputs.allEntries, *sources.profile, calendar);
+            if (status)
+                snapshot.thresholds = thresholdCard(year, micro, snapshot.vatFranchise, *status);
+            else
+                fail(status.error());
         }
     }
     keepListedDocuments(snapshot);
@@ -156,8 +166,7 @@ DashboardSnapshot dashboardSnapshot(const DashboardSources& sources, const Insta
 DashboardReader::DashboardReader(StoreContext& context, QObject* parent)
     : QObject(parent)
     , m_context(context)
-{
-}
+{ }
 
 // A job still running goes on alone: it holds only values, and its watcher goes with the reader.
 DashboardReader::~DashboardReader() = default;
@@ -203,7 +212,8 @@ void DashboardReader::request(const Instant& now, const Calendar& calendar)
         m_working = stamp(now, calendar);
         future = runOnWorker([sources = std::move(sources), now, calendar, language] {
             const AppLanguage::Override speaking(language);
-            return Result(std::make_shared<const DashboardSnapshot>(dashboardSnapshot(sources, now, calendar)));
+            return Result(
+                std::make_shared<const DashboardSnapshot>(dashboardSnapshot(sources, now, calendar)));
         });
     }
     m_job = new QFutureWatcher<Result>(this);

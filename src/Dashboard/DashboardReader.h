@@ -48,7 +48,7 @@ struct DashboardSources {
     bool vatFranchise = false;
     QStringList missingIdentification;
     std::optional<RegimeProfile> profile;
-    std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry> {}; // earliest first
+    std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry>{}; // earliest first
     QList<ExpenseEntry> expenses;
     std::optional<QList<Payables::Item>> payables; // the bills to pay, where the books follow them
     std::shared_ptr<std::vector<ListedDocument>> documents = std::make_shared<std::vector<ListedDocument>>();
@@ -58,7 +58,8 @@ struct DashboardSources {
 };
 
 // Every figure of the screen from its sources: any thread.
-DashboardSnapshot dashboardSnapshot(const DashboardSources& sources, const Instant& now, const Calendar& calendar);
+DashboardSnapshot dashboardSnapshot(
+    const DashboardSources& sources, const Instant& now, const Calendar& calendar);
 
 class DashboardReader : public QObject {
     Q_OBJECT
@@ -88,7 +89,7 @@ Q_SIGNALS:
 private:
     // The revisions of every kind the figures read, and the day.
     struct Stamp {
-        std::array<quint64, 5> revisions {};
+        std::array<quint64, 5> revisions{};
         QDate day;
         bool operator==(const Stamp&) const = default;
     };

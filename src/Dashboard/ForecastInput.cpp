@@ -41,7 +41,8 @@ std::expected<qint64, MoneyError> remainingOf(const ListedDocument& listed, List
     return checkedSubtract(total, paid);
 }
 
-std::optional<Instant> acceptedAtOf(const ListedDocument& listed, ListedDocumentReader& reader, StoreContext& context)
+std::optional<Instant> acceptedAtOf(
+    const ListedDocument& listed, ListedDocumentReader& reader, StoreContext& context)
 {
     if (!listed.document) {
         if (const auto* dates = ForecastReads::of(context).quoteDatesFromFile())
@@ -80,7 +81,8 @@ void storeStartingBalance(UserDefaults& defaults, qint64 cents)
     defaults.setValue(QString::fromLatin1(startingBalanceKey), cents);
 }
 
-std::expected<CashForecast::Recurrence, MoneyError> recurrence(const RecurringInvoice& invoice, bool vatApplies)
+std::expected<CashForecast::Recurrence, MoneyError> recurrence(
+    const RecurringInvoice& invoice, bool vatApplies)
 {
     CashForecast::Recurrence recurrence;
     const Client* client = invoice.client();
@@ -211,11 +213,12 @@ std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(
     // first read would make and decode every payment, invoice and expense.
     const bool fromFile = StoredPieces::readOffThread(context);
     if (prepared->followsBills) {
-        const QList<StoredExpense>* stored = fromFile ? ForecastReads::of(context).expensesFromFile() : nullptr;
+        const QList<StoredExpense>* stored
+            = fromFile ? ForecastReads::of(context).expensesFromFile() : nullptr;
         if (stored) {
             for (const StoredExpense& expense : payableExpenses(*stored, calendar))
-                input.payables.append({expense.id, expense.entry.supplier, expense.reference, expense.entry.date,
-                    expense.dueDate, expense.entry.amountCents});
+                input.payables.append({expense.id, expense.entry.supplier, expense.reference,
+                    expense.entry.date, expense.dueDate, expense.entry.amountCents});
         } else {
             for (const ListedExpense& listed :
                 PurchasesRegister::payableExpenses(RegisterReader::of(context).expenses())) {
@@ -256,7 +259,8 @@ ForecastReads::ForecastReads(StoreContext& context)
 
 const std::expected<QList<ReceiptEntry>, MoneyError>* ForecastReads::receiptsFromFile()
 {
-    const std::pair revisions {m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document)};
+    const std::pair revisions{
+        m_context.revision(EntityKind::payment), m_context.revision(EntityKind::document)};
     if (m_fileReceiptsRead != revisions) {
         m_fileReceipts = StoredPieces::receiptsOf(m_context.path());
         m_fileReceiptsRead = revisions;
@@ -292,7 +296,8 @@ const QHash<qint64, std::optional<Instant>>* ForecastReads::quoteDatesFromFile()
             "SELECT pk, acceptedAt FROM \"Document\" WHERE kindRaw = 'quote' AND statusRaw = 'accepted'");
         QHash<qint64, std::optional<Instant>> dates;
         while (rows.next())
-            dates.insert(rows.integer(0), rows.isNull(1) ? std::nullopt : std::optional(Instant{rows.real(1)}));
+            dates.insert(
+                rows.integer(0), rows.isNull(1) ? std::nullopt : std::optional(Instant{rows.real(1)}));
         if (!rows.failed()) m_dates = std::move(dates);
     }
     return m_dates ? &*m_dates : nullptr;
@@ -301,11 +306,13 @@ const QHash<qint64, std::optional<Instant>>* ForecastReads::quoteDatesFromFile()
 QList<ReceiptEntry> ForecastReads::receiptEntries(const QList<ListedReceipt>& receipts)
 {
     // The register hands out its kept list as long as nothing changed.
-    if (receipts.constData() == m_receipts.constData() && receipts.size() == m_receipts.size()) return m_entries;
+    if (receipts.constData() == m_receipts.constData() && receipts.size() == m_receipts.size())
+        return m_entries;
     m_receipts = receipts;
     m_entries.clear();
     m_entries.reserve(receipts.size());
-    for (const ListedReceipt& receipt : receipts) m_entries.append(receipt.entry);
+    for (const ListedReceipt& receipt : receipts)
+        m_entries.append(receipt.entry);
     return m_entries;
 }
 

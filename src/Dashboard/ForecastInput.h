@@ -9,8 +9,8 @@
 #include "Accounting/Registers/RegisterReader.h"
 #include "Dashboard/CashForecast.h"
 
-#include <QObject>
 #include <QHash>
+#include <QObject>
 
 namespace tavolin {
 
@@ -35,7 +35,8 @@ void storeStartingBalance(UserDefaults& defaults, qint64 cents);
 
 // One recurring invoice as the forecast repeats it: its client or "Sans client", "Facture récurrente"
 // and its title, its total with VAT when VAT applies.
-std::expected<CashForecast::Recurrence, MoneyError> recurrence(const RecurringInvoice& invoice, bool vatApplies);
+std::expected<CashForecast::Recurrence, MoneyError> recurrence(
+    const RecurringInvoice& invoice, bool vatApplies);
 
 // The snapshot as of `now`; none without a company. Amounts beyond the 64-bit range are the error.
 std::expected<std::optional<CashForecast::Input>, MoneyError> assemble(

@@ -28,8 +28,9 @@ std::expected<Summary, MoneyError> summary(
         result.balanceTitle = L("Solde prévu");
         result.balanceCents = startingBalanceCents;
     } else {
-        result.balanceTitle = L("Solde prévu fin %1")
-                                  .arg(formattedInAppLocale(calendar.dateTime(months.last().start), QStringLiteral("MMMM")));
+        result.balanceTitle
+            = L("Solde prévu fin %1")
+                  .arg(formattedInAppLocale(calendar.dateTime(months.last().start), QStringLiteral("MMMM")));
         result.balanceCents = months.last().balanceCents;
     }
     return result;
@@ -52,9 +53,11 @@ QString balanceDetail(bool goesNegative)
 
 QString note(bool isMicro)
 {
-    return isMicro
-        ? L("Estimation : les cotisations URSSAF sont calculées aux taux de votre régime sur les encaissements reçus et attendus de chaque période ; les dépenses ponctuelles et la CFE ne sont pas comptées.")
-        : L("Estimation : les dépenses à payer comptent à leur échéance ; les autres dépenses ponctuelles, les impôts, les charges sociales et la CFE ne sont pas comptés.");
+    return isMicro ? L("Estimation : les cotisations URSSAF sont calculées aux taux de votre régime sur les "
+                       "encaissements reçus et attendus de chaque période ; les dépenses ponctuelles et la "
+                       "CFE ne sont pas comptées.")
+                   : L("Estimation : les dépenses à payer comptent à leur échéance ; les autres dépenses "
+                       "ponctuelles, les impôts, les charges sociales et la CFE ne sont pas comptés.");
 }
 
 QString monthTitle(const Instant& start, const Calendar& calendar)
@@ -85,8 +88,10 @@ QString monthBalanceText(qint64 balanceCents)
 QString signedAmountText(qint64 cents)
 {
     // The magnitude of the most negative amount does not fit: its text is written without the sign.
-    if (cents == std::numeric_limits<qint64>::min()) return QStringLiteral("\u2212") + euroText(cents).remove(u'-');
-    return (cents < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + euroText(cents < 0 ? -cents : cents);
+    if (cents == std::numeric_limits<qint64>::min())
+        return QStringLiteral("\u2212") + euroText(cents).remove(u'-');
+    return (cents < 0 ? QStringLiteral("\u2212") : QStringLiteral("+"))
+        + euroText(cents < 0 ? -cents : cents);
 }
 
 QString itemSubtitle(const CashForecast::Item& item, const Calendar& calendar)

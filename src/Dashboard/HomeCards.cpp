@@ -7,7 +7,8 @@
 
 namespace tavolin {
 
-QList<TaskItem*> DashboardTasks::shownTasks(const QList<TaskItem*>& tasks, const Instant& now, const Calendar& calendar)
+QList<TaskItem*> DashboardTasks::shownTasks(
+    const QList<TaskItem*>& tasks, const Instant& now, const Calendar& calendar)
 {
     constexpr qsizetype shown = 5;
     QHash<QUuid, TaskItem*> byId;

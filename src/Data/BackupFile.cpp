@@ -30,30 +30,38 @@ QString BackupError::message() const
     case notABackup:
         return L("Ce fichier n'est pas une sauvegarde de Tavolin.");
     case damaged:
-        return L("Cette sauvegarde est endommagée : le fichier est tronqué ou a changé depuis qu'il a été enregistré. Elle n'a pas été lue, rien n'a changé.");
+        return L("Cette sauvegarde est endommagée : le fichier est tronqué ou a changé depuis qu'il a été "
+                 "enregistré. Elle n'a pas été lue, rien n'a changé.");
     case newerFormat:
-        return L("Cette sauvegarde vient d'une version plus récente de Tavolin : mettez l'app à jour pour la restaurer.");
+        return L("Cette sauvegarde vient d'une version plus récente de Tavolin : mettez l'app à jour pour la "
+                 "restaurer.");
     case passwordRequired:
         return L("Cette sauvegarde est protégée par un mot de passe.");
     case tooLarge:
-        return L("Cette sauvegarde dépasse 1 Go une fois décompressée : elle n'a pas été lue, rien n'a changé.");
+        return L(
+            "Cette sauvegarde dépasse 1 Go une fois décompressée : elle n'a pas été lue, rien n'a changé.");
     case tooManyRecords:
-        return L("Cette sauvegarde contient plus de %1 enregistrements : elle n'a pas été lue, rien n'a changé.")
+        return L(
+            "Cette sauvegarde contient plus de %1 enregistrements : elle n'a pas été lue, rien n'a changé.")
             .arg(BackupFormat::maximumRecords);
     case badValue:
         if (index < 0)
-            return L("Cette sauvegarde est illisible : la clé « %1 » manque ou n'a pas le bon type.").arg(key);
-        return L("Cette sauvegarde est illisible : dans « %1 », l'enregistrement n° %2 a une valeur inattendue pour la clé « %3 ».")
+            return L("Cette sauvegarde est illisible : la clé « %1 » manque ou n'a pas le bon type.")
+                .arg(key);
+        return L("Cette sauvegarde est illisible : dans « %1 », l'enregistrement n° %2 a une valeur "
+                 "inattendue pour la clé « %3 ».")
             .arg(array)
             .arg(index + 1)
             .arg(key);
     case badFileName:
-        return L("Cette sauvegarde est illisible : dans « %1 », l'enregistrement n° %2 porte sous la clé « %3 » un nom de fichier qui n'est pas un simple nom.")
+        return L("Cette sauvegarde est illisible : dans « %1 », l'enregistrement n° %2 porte sous la clé « "
+                 "%3 » un nom de fichier qui n'est pas un simple nom.")
             .arg(array)
             .arg(index + 1)
             .arg(key);
     case safetyCopyFailed:
-        return L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas eu lieu et vos données n'ont pas été touchées.")
+        return L("La copie de sécurité de vos données n'a pas pu être faite (%1) : la restauration n'a pas "
+                 "eu lieu et vos données n'ont pas été touchées.")
             .arg(detail);
     case cancelled:
         return L("La sauvegarde a été annulée : aucun fichier n'a été écrit.");
@@ -401,8 +409,8 @@ constexpr std::string_view digestKey = digestKeyText.substr(1, digestKeyText.siz
 
 QByteArray digestTail(QByteArrayView hexDigest)
 {
-    return ",\"" + QByteArray(digestKey.data(), qsizetype(digestKey.size())) + "\":\"" + hexDigest.toByteArray()
-        + "\"}";
+    return ",\"" + QByteArray(digestKey.data(), qsizetype(digestKey.size())) + "\":\""
+        + hexDigest.toByteArray() + "\"}";
 }
 
 enum class DigestCheck { absent, matches, mismatch };
@@ -721,7 +729,8 @@ bool Writer::failed() const
 BackupError Writer::writeFailure()
 {
     return BackupError{BackupError::store, {}, -1, {},
-        L("La sauvegarde n'a pas pu être écrite dans le dossier temporaire (disque plein ou dossier protégé) : aucun fichier n'a été enregistré.")};
+        L("La sauvegarde n'a pas pu être écrite dans le dossier temporaire (disque plein ou dossier protégé) "
+          ": aucun fichier n'a été enregistré.")};
 }
 
 BackupResult<QByteArray> Writer::finish()

@@ -38,19 +38,16 @@ QString label(ActivityCategory category)
     return {};
 }
 
-template<>
-QList<ActivityCategory> allCases<ActivityCategory>()
+template <> QList<ActivityCategory> allCases<ActivityCategory>()
 {
     return {ActivityCategory::bncSSI, ActivityCategory::bncCIPAV, ActivityCategory::bicCommercialServices,
-            ActivityCategory::bicServices, ActivityCategory::bicSales};
+        ActivityCategory::bicServices, ActivityCategory::bicSales};
 }
 
-template<>
-std::optional<ActivityCategory> fromRaw<ActivityCategory>(const QString& raw)
+template <> std::optional<ActivityCategory> fromRaw<ActivityCategory>(const QString& raw)
 {
     for (ActivityCategory category : allCases<ActivityCategory>()) {
-        if (rawValue(category) == raw)
-            return category;
+        if (rawValue(category) == raw) return category;
     }
     return std::nullopt;
 }

@@ -9,9 +9,7 @@ enum class ActivityCategory { bncSSI, bncCIPAV, bicCommercialServices, bicServic
 
 QString rawValue(ActivityCategory category);
 QString label(ActivityCategory category);
-template<>
-std::optional<ActivityCategory> fromRaw<ActivityCategory>(const QString& raw);
-template<>
-QList<ActivityCategory> allCases<ActivityCategory>();
+template <> std::optional<ActivityCategory> fromRaw<ActivityCategory>(const QString& raw);
+template <> QList<ActivityCategory> allCases<ActivityCategory>();
 
 } // namespace tavolin

@@ -30,14 +30,10 @@ void cache(AppLanguage language)
 
 std::optional<AppLanguage> AppLanguage::fromRaw(const QString& code)
 {
-    if (code == u"fr")
-        return french;
-    if (code == u"en")
-        return english;
-    if (code == u"es")
-        return spanish;
-    if (code == u"de")
-        return german;
+    if (code == u"fr") return french;
+    if (code == u"en") return english;
+    if (code == u"es") return spanish;
+    if (code == u"de") return german;
     return std::nullopt;
 }
 
@@ -119,31 +115,32 @@ QString AppLanguage::nativeName() const
 const QLocale& AppLanguage::locale() const
 {
     static const QLocale locales[] = {QLocale(QStringLiteral("fr_FR")), QLocale(QStringLiteral("en_GB")),
-                                      QLocale(QStringLiteral("es_ES")), QLocale(QStringLiteral("de_DE"))};
+        QLocale(QStringLiteral("es_ES")), QLocale(QStringLiteral("de_DE"))};
     return locales[m_value];
 }
 
 AppLanguage AppLanguage::current()
 {
-    if (boundOverride)
-        return *boundOverride;
+    if (boundOverride) return *boundOverride;
     {
         QMutexLocker locker(&cacheLock);
-        if (cachedCurrent)
-            return *cachedCurrent;
+        if (cachedCurrent) return *cachedCurrent;
     }
-    const AppLanguage language = isRunningTests() ? AppLanguage(french) : storedLanguage(UserDefaults::standard());
+    const AppLanguage language
+        = isRunningTests() ? AppLanguage(french) : storedLanguage(UserDefaults::standard());
     cache(language);
     return language;
 }
 
-void AppLanguage::setCurrent(AppLanguage language) { setCurrent(language, UserDefaults::standard()); }
+void AppLanguage::setCurrent(AppLanguage language)
+{
+    setCurrent(language, UserDefaults::standard());
+}
 
 void AppLanguage::setCurrent(AppLanguage language, UserDefaults& defaults)
 {
     if (defaults.isStandard()) {
-        if (isRunningTests())
-            return;
+        if (isRunningTests()) return;
         cache(language);
     }
     defaults.setValue(appLanguageKey, language.rawValue());
@@ -157,15 +154,14 @@ AppLanguage AppLanguage::storedLanguage(const UserDefaults& defaults)
 
 void AppLanguage::writeAppleLanguages(AppLanguage language, UserDefaults& defaults)
 {
-    defaults.setValue(appleLanguagesKey, QStringList {language.rawValue()});
+    defaults.setValue(appleLanguagesKey, QStringList{language.rawValue()});
     defaults.setValue(writtenMarkerKey, language.rawValue());
 }
 
 AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<QString>& bundleIdentifier,
-                                   const std::optional<QString>& preferredLocalization)
+    const std::optional<QString>& preferredLocalization)
 {
-    if (defaults.isStandard() && isRunningTests())
-        return current();
+    if (defaults.isStandard() && isRunningTests()) return current();
 
     std::optional<QString> perApplicationEntry;
     if (bundleIdentifier) {
@@ -194,10 +190,8 @@ AppLanguage AppLanguage::bootstrap(UserDefaults& defaults, const std::optional<Q
         defaults.setValue(appLanguageKey, chosen.rawValue());
     const bool alreadyWritten = perApplicationEntry && *perApplicationEntry == chosen.rawValue() && marker
         && *marker == chosen.rawValue();
-    if (!alreadyWritten)
-        writeAppleLanguages(chosen, defaults);
-    if (defaults.isStandard())
-        cache(chosen);
+    if (!alreadyWritten) writeAppleLanguages(chosen, defaults);
+    if (defaults.isStandard()) cache(chosen);
     return chosen;
 }
 
@@ -208,8 +202,7 @@ AppLanguage AppLanguage::defaultDocumentLanguage(const UserDefaults& defaults)
 
 void AppLanguage::setDefaultDocumentLanguage(AppLanguage language, UserDefaults& defaults)
 {
-    if (defaults.isStandard() && isRunningTests())
-        return;
+    if (defaults.isStandard() && isRunningTests()) return;
     defaults.setValue(defaultDocumentLanguageKey, language.rawValue());
 }
 
@@ -250,8 +243,7 @@ QStringList localeCodeParts(const QString& code)
 std::optional<AppLanguage> languageOfLocaleCode(const QString& code)
 {
     const QStringList parts = localeCodeParts(code);
-    if (parts.isEmpty())
-        return std::nullopt;
+    if (parts.isEmpty()) return std::nullopt;
     return AppLanguage::fromRaw(parts.first().toLower());
 }
 

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace tavolin {
@@ -16,7 +15,9 @@ class AppLanguage {
 public:
     enum Case : quint8 { french, english, spanish, german };
 
-    constexpr AppLanguage(Case value = french) : m_value(value) { }
+    constexpr AppLanguage(Case value = french)
+        : m_value(value)
+    { }
     constexpr operator Case() const { return m_value; }
 
     static std::optional<AppLanguage> fromRaw(const QString& code);
@@ -40,7 +41,7 @@ public:
     static AppLanguage storedLanguage(const UserDefaults& defaults);
     static void writeAppleLanguages(AppLanguage language, UserDefaults& defaults);
     static AppLanguage bootstrap(UserDefaults& defaults, const std::optional<QString>& bundleIdentifier,
-                                 const std::optional<QString>& preferredLocalization);
+        const std::optional<QString>& preferredLocalization);
     static AppLanguage defaultDocumentLanguage(const UserDefaults& defaults);
     static void setDefaultDocumentLanguage(AppLanguage language, UserDefaults& defaults);
     // The language the platform chose for this process at launch, if it is one of the four.

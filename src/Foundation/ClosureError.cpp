@@ -16,12 +16,15 @@ QString ClosureError::message() const
     case microRegime:
         return L("Au régime de la micro-entreprise, il n'y a pas de comptes à clôturer.");
     case locked:
-        return L("Cette pièce est dans une période close : elle ne se modifie plus et ne se supprime plus. Corrigez-la par une écriture inverse.");
+        return L("Cette pièce est dans une période close : elle ne se modifie plus et ne se supprime plus. "
+                 "Corrigez-la par une écriture inverse.");
     case unreadableClosures:
-        return L("Les clôtures enregistrées de « %1 » sont illisibles : toutes les périodes restent verrouillées et aucune clôture ne peut être faite. Reprenez une copie intacte des données.")
+        return L("Les clôtures enregistrées de « %1 » sont illisibles : toutes les périodes restent "
+                 "verrouillées et aucune clôture ne peut être faite. Reprenez une copie intacte des données.")
             .arg(record);
     case assetPurchase:
-        return L("Cet achat est immobilisé : sa correction passe par le registre des immobilisations et votre expert-comptable (cession ou sortie du bien), pas par une écriture inverse.");
+        return L("Cet achat est immobilisé : sa correction passe par le registre des immobilisations et "
+                 "votre expert-comptable (cession ou sortie du bien), pas par une écriture inverse.");
     case alreadyReversed:
         return L("Cette pièce est déjà annulée par une écriture inverse : elle ne s'annule qu'une fois.");
     }

@@ -7,7 +7,15 @@
 namespace tavolin {
 
 struct ClosureError {
-    enum Case { notAfterLastClosure, notInPast, microRegime, locked, assetPurchase, unreadableClosures, alreadyReversed };
+    enum Case {
+        notAfterLastClosure,
+        notInPast,
+        microRegime,
+        locked,
+        assetPurchase,
+        unreadableClosures,
+        alreadyReversed
+    };
 
     Case kind = locked;
     QDate lastClosedDay; // for notAfterLastClosure

@@ -9,28 +9,31 @@ namespace tavolin {
 
 QString DecodingError::message() const
 {
-    if (key.isEmpty())
-        return L("Données illisibles : la valeur enregistrée n'a pas la forme attendue.");
+    if (key.isEmpty()) return L("Données illisibles : la valeur enregistrée n'a pas la forme attendue.");
     return L("Données illisibles : la valeur « %1 » n'a pas la forme attendue.").arg(key);
 }
 
 namespace Coding {
 
 namespace {
-std::unexpected<DecodingError> wrongKind(const QString& key) { return std::unexpected(DecodingError {key}); }
+std::unexpected<DecodingError> wrongKind(const QString& key)
+{
+    return std::unexpected(DecodingError{key});
+}
 
-bool absent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
+bool absent(const QJsonValue& value)
+{
+    return value.isUndefined() || value.isNull();
+}
 
 std::optional<qint64> wholeNumber(const QJsonValue& value)
 {
-    if (!value.isDouble())
-        return std::nullopt;
+    if (!value.isDouble()) return std::nullopt;
     const QVariant variant = value.toVariant();
     if (variant.typeId() == QMetaType::LongLong || variant.typeId() == QMetaType::Int)
         return variant.toLongLong();
     const double number = value.toDouble();
-    if (std::floor(number) != number || std::fabs(number) > 9.007199254740992e15)
-        return std::nullopt;
+    if (std::floor(number) != number || std::fabs(number) > 9.007199254740992e15) return std::nullopt;
     return qint64(number);
 }
 } // namespace
@@ -39,9 +42,10 @@ QString uuidText(const QUuid& id)
 {
     // Written digit by digit: the books and the store write ids by the thousand.
     static constexpr char16_t digits[] = u"0123456789ABCDEF";
-    const quint8 bytes[16] = {quint8(id.data1 >> 24), quint8(id.data1 >> 16), quint8(id.data1 >> 8),
-        quint8(id.data1), quint8(id.data2 >> 8), quint8(id.data2), quint8(id.data3 >> 8), quint8(id.data3),
-        id.data4[0], id.data4[1], id.data4[2], id.data4[3], id.data4[4], id.data4[5], id.data4[6], id.data4[7]};
+    const quint8 bytes[16]
+        = {quint8(id.data1 >> 24), quint8(id.data1 >> 16), quint8(id.data1 >> 8), quint8(id.data1),
+            quint8(id.data2 >> 8), quint8(id.data2), quint8(id.data3 >> 8), quint8(id.data3), id.data4[0],
+            id.data4[1], id.data4[2], id.data4[3], id.data4[4], id.data4[5], id.data4[6], id.data4[7]};
     QString text(36, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (int i = 0; i < 16; ++i) {
@@ -54,11 +58,9 @@ QString uuidText(const QUuid& id)
 
 std::optional<QUuid> uuidFromText(const QString& text)
 {
-    if (text.size() != 36)
-        return std::nullopt;
+    if (text.size() != 36) return std::nullopt;
     const QUuid id = QUuid::fromString(text);
-    if (id.isNull() && text != u"00000000-0000-0000-0000-000000000000")
-        return std::nullopt;
+    if (id.isNull() && text != u"00000000-0000-0000-0000-000000000000") return std::nullopt;
     return id;
 }
 
@@ -98,8 +100,7 @@ std::optional<QUuid> canonicalUuid(QByteArrayView text)
 std::optional<QUuid> uuidFromText(QByteArrayView text)
 {
     // A byte outside ASCII is no digit: 36 bytes holding one are refused as 36 characters would be.
-    if (text.size() != 36)
-        return std::nullopt;
+    if (text.size() != 36) return std::nullopt;
     if (auto id = canonicalUuid(text)) return id;
     const QLatin1StringView characters(text.data(), text.size());
     const QUuid id = QUuid::fromString(characters);
@@ -108,85 +109,74 @@ std::optional<QUuid> uuidFromText(QByteArrayView text)
     return id;
 }
 
-QJsonValue instantValue(const Instant& instant) { return QJsonValue(instant.secondsSinceReference); }
+QJsonValue instantValue(const Instant& instant)
+{
+    return QJsonValue(instant.secondsSinceReference);
+}
 
 Decoded<QString> text(const QJsonObject& object, const QString& key, const QString& fallback)
 {
     const QJsonValue value = object.value(key);
-    if (absent(value))
-        return fallback;
-    if (!value.isString())
-        return wrongKind(key);
+    if (absent(value)) return fallback;
+    if (!value.isString()) return wrongKind(key);
     return value.toString();
 }
 
 Decoded<qint64> integer(const QJsonObject& object, const QString& key, qint64 fallback)
 {
     const QJsonValue value = object.value(key);
-    if (absent(value))
-        return fallback;
+    if (absent(value)) return fallback;
     const auto number = wholeNumber(value);
-    if (!number)
-        return wrongKind(key);
+    if (!number) return wrongKind(key);
     return *number;
 }
 
 Decoded<bool> boolean(const QJsonObject& object, const QString& key, bool fallback)
 {
     const QJsonValue value = object.value(key);
-    if (absent(value))
-        return fallback;
-    if (!value.isBool())
-        return wrongKind(key);
+    if (absent(value)) return fallback;
+    if (!value.isBool()) return wrongKind(key);
     return value.toBool();
 }
 
 Decoded<QUuid> uuid(const QJsonObject& object, const QString& key, const QUuid& fallback)
 {
     const QJsonValue value = object.value(key);
-    if (absent(value))
-        return fallback;
-    if (!value.isString())
-        return wrongKind(key);
+    if (absent(value)) return fallback;
+    if (!value.isString()) return wrongKind(key);
     const auto id = uuidFromText(value.toString());
-    if (!id)
-        return wrongKind(key);
+    if (!id) return wrongKind(key);
     return *id;
 }
 
 Decoded<QString> requiredText(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (!value.isString())
-        return wrongKind(key);
+    if (!value.isString()) return wrongKind(key);
     return value.toString();
 }
 
 Decoded<qint64> requiredInteger(const QJsonObject& object, const QString& key)
 {
     const auto number = wholeNumber(object.value(key));
-    if (!number)
-        return wrongKind(key);
+    if (!number) return wrongKind(key);
     return *number;
 }
 
 Decoded<Instant> requiredInstant(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    const Instant instant {value.toDouble()};
-    if (!value.isDouble() || !instant.isValid())
-        return wrongKind(key);
+    const Instant instant{value.toDouble()};
+    if (!value.isDouble() || !instant.isValid()) return wrongKind(key);
     return instant;
 }
 
 Decoded<std::optional<QString>> optionalText(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
-    if (absent(value))
-        return std::optional<QString> {};
-    if (!value.isString())
-        return wrongKind(key);
-    return std::optional<QString> {value.toString()};
+    if (absent(value)) return std::optional<QString>{};
+    if (!value.isString()) return wrongKind(key);
+    return std::optional<QString>{value.toString()};
 }
 
 } // namespace Coding

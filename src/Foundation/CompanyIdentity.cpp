@@ -7,16 +7,15 @@
 
 namespace tavolin {
 
-QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2, const QString& postalCode,
-                                 const QString& city, const QString& country)
+QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2,
+    const QString& postalCode, const QString& city, const QString& country)
 {
-    const QString candidates[] = {addressLine1, addressLine2, postalCode + u' ' + city,
-                                  country == u"France" ? QString() : country};
+    const QString candidates[]
+        = {addressLine1, addressLine2, postalCode + u' ' + city, country == u"France" ? QString() : country};
     QStringList lines;
     for (const QString& candidate : candidates) {
         const QString line = trimmedSpacesAndTabs(candidate);
-        if (!line.isEmpty())
-            lines.append(line);
+        if (!line.isEmpty()) lines.append(line);
     }
     return lines;
 }

@@ -72,8 +72,8 @@ struct BrandIdentity {
 
 // The printed address: the first two lines, "postal code city", and the country unless it is
 // exactly "France"; each trimmed, the empty ones left out.
-QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2, const QString& postalCode,
-                                 const QString& city, const QString& country);
+QStringList snapshotAddressLines(const QString& addressLine1, const QString& addressLine2,
+    const QString& postalCode, const QString& city, const QString& country);
 
 // "Marie Durand EI" for a sole trader with a suffix; the trimmed name for a company.
 QString legalName(const QString& name, LegalForm form, const QString& legalSuffix);

@@ -6,18 +6,20 @@ namespace tavolin {
 
 QJsonObject CompanyLanguageTexts::toJson() const
 {
-    return QJsonObject {
-        {QStringLiteral("languageCode"), languageCode}, {QStringLiteral("quoteEmail"), quoteEmail},
-        {QStringLiteral("invoiceEmail"), invoiceEmail}, {QStringLiteral("reminderEmail"), reminderEmail},
-        {QStringLiteral("latePenalty"), latePenalty},   {QStringLiteral("discount"), discount},
+    return QJsonObject{
+        {QStringLiteral("languageCode"), languageCode},
+        {QStringLiteral("quoteEmail"), quoteEmail},
+        {QStringLiteral("invoiceEmail"), invoiceEmail},
+        {QStringLiteral("reminderEmail"), reminderEmail},
+        {QStringLiteral("latePenalty"), latePenalty},
+        {QStringLiteral("discount"), discount},
         {QStringLiteral("footer"), footer},
     };
 }
 
 Decoded<CompanyLanguageTexts> CompanyLanguageTexts::fromJson(const QJsonValue& value)
 {
-    if (!value.isObject())
-        return std::unexpected(DecodingError {});
+    if (!value.isObject()) return std::unexpected(DecodingError{});
     const QJsonObject object = value.toObject();
     CompanyLanguageTexts texts;
     TRY_ASSIGN(texts.languageCode, Coding::text(object, QStringLiteral("languageCode")));
@@ -40,8 +42,7 @@ QJsonArray CompanyLanguageTexts::toJson(const QList<CompanyLanguageTexts>& list)
 
 Decoded<QList<CompanyLanguageTexts>> CompanyLanguageTexts::listFromJson(const QJsonValue& value)
 {
-    if (!value.isArray())
-        return std::unexpected(DecodingError {});
+    if (!value.isArray()) return std::unexpected(DecodingError{});
     QList<CompanyLanguageTexts> list;
     for (const QJsonValue& element : value.toArray()) {
         CompanyLanguageTexts texts;

@@ -160,11 +160,15 @@ QList<Reminder> reminders(const Instant& activityStart, const Instant& through, 
     QList<Reminder> all;
     all.append(
         {calendar.startOfDay(QDate(creationYear, 12, 31)), L("Déclaration initiale de CFE (1447-C-SD)"),
-            L("À envoyer par courrier au service des impôts des entreprises (SIE) avant le 31 décembre de l'année de création : c'est la condition de l'exonération de cette année-là. Base réduite de moitié l'année suivante.")});
+            L("À envoyer par courrier au service des impôts des entreprises (SIE) avant le 31 décembre de "
+              "l'année de création : c'est la condition de l'exonération de cette année-là. Base réduite de "
+              "moitié l'année suivante.")});
     for (int year = creationYear + 1; year <= lastYear; ++year) {
         all.append(
             {calendar.startOfDay(QDate(year, 12, 15)), L("Paiement de la CFE %1").arg(QString::number(year)),
-                L("Avis dans l'espace professionnel impots.gouv.fr vers la mi-novembre, à payer au plus tard le 15 décembre. Exonération si le chiffre d'affaires de référence (ramené sur 12 mois après la création) ne dépasse pas 5 000 €.")});
+                L("Avis dans l'espace professionnel impots.gouv.fr vers la mi-novembre, à payer au plus tard "
+                  "le 15 décembre. Exonération si le chiffre d'affaires de référence (ramené sur 12 mois "
+                  "après la création) ne dépasse pas 5 000 €.")});
     }
     QList<Reminder> kept;
     for (const Reminder& reminder : all) {

@@ -92,7 +92,8 @@ std::optional<qint64> storedInteger(JsonText::Span number, bool integral)
         if (read.ec == std::errc() && read.ptr == number.end) return value;
     }
     const auto value = JsonText::realNumber(number);
-    if (!value || std::floor(*value) != *value || std::fabs(*value) > 9.007199254740992e15) return std::nullopt;
+    if (!value || std::floor(*value) != *value || std::fabs(*value) > 9.007199254740992e15)
+        return std::nullopt;
     return qint64(*value);
 }
 
@@ -185,7 +186,9 @@ std::optional<QList<DocumentLine>> readPlain(QByteArrayView json, bool texts)
                         hasId = true;
                     } else {
                         QString text = JsonText::stringText(contents, escaped);
-                        QString& target = field == label ? line.label : field == details ? line.details : line.unit;
+                        QString& target = field == label ? line.label
+                            : field == details           ? line.details
+                                                         : line.unit;
                         target = std::move(text);
                     }
                     continue;

@@ -33,7 +33,8 @@ bool FileDefaults::sync()
 
 QString FileDefaults::standardPath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavolin"), QStringLiteral("Tavolin"))
+    return QSettings(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavolin"), QStringLiteral("Tavolin"))
         .fileName();
 }
 

@@ -7,13 +7,20 @@ namespace tavolin {
 QString rawValue(FixedAssetKind kind)
 {
     switch (kind) {
-    case FixedAssetKind::computer: return QStringLiteral("computer");
-    case FixedAssetKind::software: return QStringLiteral("software");
-    case FixedAssetKind::officeEquipment: return QStringLiteral("officeEquipment");
-    case FixedAssetKind::furniture: return QStringLiteral("furniture");
-    case FixedAssetKind::fittings: return QStringLiteral("fittings");
-    case FixedAssetKind::vehicle: return QStringLiteral("vehicle");
-    case FixedAssetKind::other: break;
+    case FixedAssetKind::computer:
+        return QStringLiteral("computer");
+    case FixedAssetKind::software:
+        return QStringLiteral("software");
+    case FixedAssetKind::officeEquipment:
+        return QStringLiteral("officeEquipment");
+    case FixedAssetKind::furniture:
+        return QStringLiteral("furniture");
+    case FixedAssetKind::fittings:
+        return QStringLiteral("fittings");
+    case FixedAssetKind::vehicle:
+        return QStringLiteral("vehicle");
+    case FixedAssetKind::other:
+        break;
     }
     return QStringLiteral("other");
 }
@@ -21,13 +28,20 @@ QString rawValue(FixedAssetKind kind)
 QString label(FixedAssetKind kind)
 {
     switch (kind) {
-    case FixedAssetKind::computer: return L("Matériel informatique");
-    case FixedAssetKind::software: return L("Logiciel");
-    case FixedAssetKind::officeEquipment: return L("Matériel de bureau");
-    case FixedAssetKind::furniture: return L("Mobilier");
-    case FixedAssetKind::fittings: return L("Agencements et installations");
-    case FixedAssetKind::vehicle: return L("Véhicule");
-    case FixedAssetKind::other: break;
+    case FixedAssetKind::computer:
+        return L("Matériel informatique");
+    case FixedAssetKind::software:
+        return L("Logiciel");
+    case FixedAssetKind::officeEquipment:
+        return L("Matériel de bureau");
+    case FixedAssetKind::furniture:
+        return L("Mobilier");
+    case FixedAssetKind::fittings:
+        return L("Agencements et installations");
+    case FixedAssetKind::vehicle:
+        return L("Véhicule");
+    case FixedAssetKind::other:
+        break;
     }
     return L("Autre bien");
 }

@@ -11,10 +11,13 @@ constexpr qint64 referenceEpochMSecs = 978307200000LL;
 
 Instant Instant::fromDateTime(const QDateTime& dateTime)
 {
-    return Instant {double(dateTime.toMSecsSinceEpoch() - referenceEpochMSecs) / 1000.0};
+    return Instant{double(dateTime.toMSecsSinceEpoch() - referenceEpochMSecs) / 1000.0};
 }
 
-Instant Instant::now() { return fromDateTime(QDateTime::currentDateTimeUtc()); }
+Instant Instant::now()
+{
+    return fromDateTime(QDateTime::currentDateTimeUtc());
+}
 
 bool Instant::isValid() const
 {
@@ -31,13 +34,18 @@ QDateTime Instant::toDateTime() const
 
 Instant Calendar::startOfDay(const QDate& day) const
 {
-    if (!day.isValid())
-        return Instant::distantPast();
+    if (!day.isValid()) return Instant::distantPast();
     return Instant::fromDateTime(day.startOfDay(timeZone));
 }
 
-QDate Calendar::day(const Instant& instant) const { return dateTime(instant).date(); }
+QDate Calendar::day(const Instant& instant) const
+{
+    return dateTime(instant).date();
+}
 
-QDateTime Calendar::dateTime(const Instant& instant) const { return instant.toDateTime().toTimeZone(timeZone); }
+QDateTime Calendar::dateTime(const Instant& instant) const
+{
+    return instant.toDateTime().toTimeZone(timeZone);
+}
 
 } // namespace tavolin

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
-
 #include <compare>
 
 namespace tavolin {
@@ -15,14 +14,14 @@ struct Instant {
 
     static Instant fromDateTime(const QDateTime& dateTime);
     static Instant now();
-    static Instant distantPast() { return Instant {-63114076800.0}; }
-    static Instant distantFuture() { return Instant {63113904000.0}; }
+    static Instant distantPast() { return Instant{-63114076800.0}; }
+    static Instant distantFuture() { return Instant{63113904000.0}; }
     // A finite number within some thirty million years of the reference: what every date
     // computation of the program holds. Anything else read from a file is an unreadable value.
     bool isValid() const;
     // An invalid QDateTime for an invalid instant.
     QDateTime toDateTime() const;
-    Instant addingSeconds(double seconds) const { return Instant {secondsSinceReference + seconds}; }
+    Instant addingSeconds(double seconds) const { return Instant{secondsSinceReference + seconds}; }
 
     auto operator<=>(const Instant&) const = default;
     bool operator==(const Instant&) const = default;
@@ -32,8 +31,8 @@ struct Instant {
 struct Calendar {
     QTimeZone timeZone = QTimeZone::systemTimeZone();
 
-    static Calendar current() { return Calendar {}; }
-    static Calendar inZone(const QByteArray& ianaId) { return Calendar {QTimeZone(ianaId)}; }
+    static Calendar current() { return Calendar{}; }
+    static Calendar inZone(const QByteArray& ianaId) { return Calendar{QTimeZone(ianaId)}; }
 
     Instant startOfDay(const QDate& day) const;
     QDate day(const Instant& instant) const;

@@ -249,7 +249,8 @@ bool Reader::number(Span& text, bool& integral)
 bool Reader::literal(std::string_view word)
 {
     skipSpace();
-    if (m_end - m_next < qsizetype(word.size()) || std::string_view(m_next, word.size()) != word) return fail();
+    if (m_end - m_next < qsizetype(word.size()) || std::string_view(m_next, word.size()) != word)
+        return fail();
     m_next += word.size();
     return true;
 }

@@ -123,20 +123,28 @@ AccountingBasis accountingBasis(LegalForm form, ActivityCategory activity)
 QString bookkeepingSummary(AccountingBasis basis)
 {
     if (basis == AccountingBasis::cash)
-        return L("Activité libérale (BNC) : comptabilité de trésorerie sur l'année civile, livre-journal et aide à la déclaration 2035. Une activité commerciale (BIC) passerait en comptabilité d'engagement, avec l'export pour l'expert-comptable.");
-    return L("Activité commerciale (BIC) : comptabilité d'engagement (factures à encaisser, dépenses à payer), exercice au choix et export pour l'expert-comptable ; la 2031 reste à votre expert-comptable.");
+        return L("Activité libérale (BNC) : comptabilité de trésorerie sur l'année civile, livre-journal et "
+                 "aide à la déclaration 2035. Une activité commerciale (BIC) passerait en comptabilité "
+                 "d'engagement, avec l'export pour l'expert-comptable.");
+    return L(
+        "Activité commerciale (BIC) : comptabilité d'engagement (factures à encaisser, dépenses à payer), "
+        "exercice au choix et export pour l'expert-comptable ; la 2031 reste à votre expert-comptable.");
 }
 
 QString regimeSummary(LegalForm form, ActivityCategory activity)
 {
     switch (accountingBasis(form, activity)) {
     case AccountingBasis::micro:
-        return L("Déclarations URSSAF du chiffre d'affaires, cotisations estimées et plafond du micro suivis ; livre des recettes et registre des achats.");
+        return L("Déclarations URSSAF du chiffre d'affaires, cotisations estimées et plafond du micro suivis "
+                 "; livre des recettes et registre des achats.");
     case AccountingBasis::cash:
-        return L("Bénéfice réel : TVA déductible, part professionnelle des dépenses, immobilisations et amortissements, livre-journal et aide à la déclaration 2035.");
+        return L("Bénéfice réel : TVA déductible, part professionnelle des dépenses, immobilisations et "
+                 "amortissements, livre-journal et aide à la déclaration 2035.");
     case AccountingBasis::accrual:
         if (isCompany(form)) return {};
-        return L("Bénéfice réel des activités commerciales (BIC) : comptabilité d'engagement, TVA déductible, part professionnelle des dépenses, dépenses à payer et immobilisations ; export pour l'expert-comptable (FEC et pièces), sans aide à la 2031 ni à la 2033.");
+        return L("Bénéfice réel des activités commerciales (BIC) : comptabilité d'engagement, TVA "
+                 "déductible, part professionnelle des dépenses, dépenses à payer et immobilisations ; "
+                 "export pour l'expert-comptable (FEC et pièces), sans aide à la 2031 ni à la 2033.");
     }
     return {};
 }

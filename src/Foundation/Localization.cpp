@@ -3,14 +3,12 @@
 #include <QFile>
 #include <QTimeZone>
 #include <QTranslator>
-
-#include <unicode/udat.h>
-#include <unicode/udatpg.h>
-
 #include <array>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unicode/udat.h>
+#include <unicode/udatpg.h>
 #include <vector>
 
 namespace tavolin {
@@ -28,8 +26,7 @@ const Catalogues& catalogues()
     static std::once_flag once;
     std::call_once(once, [] {
         for (AppLanguage language : AppLanguage::allCases()) {
-            if (language == AppLanguage::french)
-                continue;
+            if (language == AppLanguage::french) continue;
             auto translator = std::make_unique<QTranslator>();
             if (translator->load(QStringLiteral(":/i18n/tavolin_%1.qm").arg(language.rawValue())))
                 loaded.translators[language] = std::move(translator);
@@ -40,11 +37,9 @@ const Catalogues& catalogues()
 
 QString lookUp(const char* frenchUtf8, const QString& french, const char* table, AppLanguage language)
 {
-    if (language == AppLanguage::french)
-        return french;
+    if (language == AppLanguage::french) return french;
     const QTranslator* translator = catalogues().translators[language].get();
-    if (!translator)
-        return french;
+    if (!translator) return french;
     const QString translated = translator->translate(table, frenchUtf8);
     return translated.isEmpty() ? french : translated;
 }
@@ -91,12 +86,10 @@ QString formatWith(UDateFormat* format, const QDateTime& date, bool closes = tru
 {
     UChar buffer[256];
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = udat_format(format, UDate(date.toMSecsSinceEpoch()), buffer, int32_t(std::size(buffer)),
-                                       nullptr, &status);
-    if (closes)
-        udat_close(format);
-    if (U_FAILURE(status))
-        return date.toString(Qt::ISODate);
+    const int32_t length = udat_format(
+        format, UDate(date.toMSecsSinceEpoch()), buffer, int32_t(std::size(buffer)), nullptr, &status);
+    if (closes) udat_close(format);
+    if (U_FAILURE(status)) return date.toString(Qt::ISODate);
     return QString(reinterpret_cast<const QChar*>(buffer), length);
 }
 
@@ -158,8 +151,8 @@ QString formattedDate(const QDateTime& date, DateStyle dateStyle, DateStyle time
     if (UDateFormat* format = kept.find(locale, zone, dateStyle, timeStyle))
         return formatWith(format, date, false);
     UErrorCode status = U_ZERO_ERROR;
-    UDateFormat* format = udat_open(icuStyle(timeStyle), icuStyle(dateStyle), locale.constData(), zone.c_str(),
-                                    int32_t(zone.size()), nullptr, 0, &status);
+    UDateFormat* format = udat_open(icuStyle(timeStyle), icuStyle(dateStyle), locale.constData(),
+        zone.c_str(), int32_t(zone.size()), nullptr, 0, &status);
     if (U_FAILURE(status)) {
         udat_close(format);
         return date.toString(Qt::ISODate);
@@ -178,16 +171,14 @@ QString formattedInAppLocale(const QDateTime& date, const QString& skeleton)
         return formatWith(format, date, false);
     UErrorCode status = U_ZERO_ERROR;
     UDateTimePatternGenerator* generator = udatpg_open(locale.constData(), &status);
-    if (U_FAILURE(status))
-        return date.toString(Qt::ISODate);
+    if (U_FAILURE(status)) return date.toString(Qt::ISODate);
     UChar pattern[128];
     const int32_t length = udatpg_getBestPattern(generator, reinterpret_cast<const UChar*>(skeleton.utf16()),
-                                                 int32_t(skeleton.size()), pattern, int32_t(std::size(pattern)), &status);
+        int32_t(skeleton.size()), pattern, int32_t(std::size(pattern)), &status);
     udatpg_close(generator);
-    if (U_FAILURE(status))
-        return date.toString(Qt::ISODate);
-    UDateFormat* format = udat_open(UDAT_PATTERN, UDAT_PATTERN, locale.constData(), zone.c_str(), int32_t(zone.size()),
-                                    pattern, length, &status);
+    if (U_FAILURE(status)) return date.toString(Qt::ISODate);
+    UDateFormat* format = udat_open(UDAT_PATTERN, UDAT_PATTERN, locale.constData(), zone.c_str(),
+        int32_t(zone.size()), pattern, length, &status);
     if (U_FAILURE(status)) {
         udat_close(format);
         return date.toString(Qt::ISODate);

@@ -21,24 +21,21 @@ QString message(MoneyError error)
 MoneyResult checkedAdd(qint64 a, qint64 b)
 {
     qint64 result = 0;
-    if (__builtin_add_overflow(a, b, &result))
-        return std::unexpected(MoneyError::overflow);
+    if (__builtin_add_overflow(a, b, &result)) return std::unexpected(MoneyError::overflow);
     return result;
 }
 
 MoneyResult checkedSubtract(qint64 a, qint64 b)
 {
     qint64 result = 0;
-    if (__builtin_sub_overflow(a, b, &result))
-        return std::unexpected(MoneyError::overflow);
+    if (__builtin_sub_overflow(a, b, &result)) return std::unexpected(MoneyError::overflow);
     return result;
 }
 
 MoneyResult checkedMultiply(qint64 a, qint64 b)
 {
     qint64 result = 0;
-    if (__builtin_mul_overflow(a, b, &result))
-        return std::unexpected(MoneyError::overflow);
+    if (__builtin_mul_overflow(a, b, &result)) return std::unexpected(MoneyError::overflow);
     return result;
 }
 
@@ -48,16 +45,13 @@ MoneyResult roundedDivision(qint64 dividend, qint64 divisor)
     const qint64 half = divisor >> 1;
     if (dividend >= 0) {
         const auto sum = checkedAdd(dividend, half);
-        if (!sum)
-            return sum;
+        if (!sum) return sum;
         return *sum / divisor;
     }
     // −dividend overflows only for the most negative value.
-    if (dividend == std::numeric_limits<qint64>::min())
-        return std::unexpected(MoneyError::overflow);
+    if (dividend == std::numeric_limits<qint64>::min()) return std::unexpected(MoneyError::overflow);
     const auto sum = checkedAdd(-dividend, half);
-    if (!sum)
-        return sum;
+    if (!sum) return sum;
     return -(*sum / divisor);
 }
 
@@ -91,15 +85,13 @@ std::optional<qint64> Decimal::scaledRounded(int digits) const
     __int128 value = mantissa;
     int shift = digits - scale;
     for (; shift > 0; --shift) {
-        if (value > limit || value < -limit)
-            return std::nullopt;
+        if (value > limit || value < -limit) return std::nullopt;
         value *= 10;
     }
     if (shift < 0) {
         __int128 divisor = 1;
         for (; shift < 0; ++shift) {
-            if (divisor > limit)
-                return std::nullopt;
+            if (divisor > limit) return std::nullopt;
             divisor *= 10;
         }
         const __int128 half = divisor / 2;
@@ -134,8 +126,7 @@ std::optional<Decimal> parseDecimal(const QString& input, const QLocale& locale)
     for (const QString& removed : {QStringLiteral("€"), QStringLiteral("EUR"), QStringLiteral("\u00A0"),
              QStringLiteral("\u202F"), QStringLiteral("\u2009"), QStringLiteral(" "), QStringLiteral("+")})
         text.remove(removed);
-    if (text.isEmpty())
-        return std::nullopt;
+    if (text.isEmpty()) return std::nullopt;
 
     // With both marks, the last one is the decimal mark. With one, it is the group mark only where the
     // language groups with it and it groups by three ("2,240" in English, "2.240" in German); otherwise
@@ -153,11 +144,9 @@ std::optional<Decimal> parseDecimal(const QString& input, const QLocale& locale)
     text.replace(u',', u'.');
 
     for (const QChar character : text) {
-        if (!character.isNumber() && character != u'.' && character != u'-')
-            return std::nullopt;
+        if (!character.isNumber() && character != u'.' && character != u'-') return std::nullopt;
     }
-    if (text.count(u'.') > 1)
-        return std::nullopt;
+    if (text.count(u'.') > 1) return std::nullopt;
 
     // Read as the POSIX locale would: an optional sign, digits, an optional point and fraction.
     qsizetype position = 0;
@@ -176,21 +165,15 @@ std::optional<Decimal> parseDecimal(const QString& input, const QLocale& locale)
             inFraction = true;
             continue;
         }
-        if (character < u'0' || character > u'9')
-            break;
+        if (character < u'0' || character > u'9') break;
         anyDigit = true;
-        if (decimal.mantissa > limit)
-            return std::nullopt;
+        if (decimal.mantissa > limit) return std::nullopt;
         decimal.mantissa = decimal.mantissa * 10 + (character.unicode() - u'0');
-        if (inFraction)
-            ++decimal.scale;
+        if (inFraction) ++decimal.scale;
     }
-    if (!anyDigit)
-        return std::nullopt;
-    if (position < text.size())
-        return std::nullopt;
-    if (negative)
-        decimal.mantissa = -decimal.mantissa;
+    if (!anyDigit) return std::nullopt;
+    if (position < text.size()) return std::nullopt;
+    if (negative) decimal.mantissa = -decimal.mantissa;
     return decimal;
 }
 

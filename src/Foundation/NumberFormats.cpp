@@ -1,11 +1,10 @@
 #include "Foundation/NumberFormats.h"
 
-#include <unicode/ucurr.h>
-#include <unicode/unum.h>
-
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unicode/ucurr.h>
+#include <unicode/unum.h>
 
 namespace tavolin::NumberFormats {
 
@@ -26,8 +25,7 @@ UNumberFormat* formatter(UNumberFormatStyle style, const QLocale& locale)
         UErrorCode status = U_ZERO_ERROR;
         const QByteArray name = locale.name().toLatin1();
         FormatHandle handle(unum_open(style, nullptr, 0, name.constData(), nullptr, &status));
-        if (U_FAILURE(status))
-            return nullptr;
+        if (U_FAILURE(status)) return nullptr;
         found = cache.emplace(key, std::move(handle)).first;
     }
     return found->second.get();
@@ -40,32 +38,27 @@ QByteArray decimalString(qint64 units, int scale)
     quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
     QByteArray digits = QByteArray::number(magnitude);
     if (scale > 0) {
-        if (digits.size() <= scale)
-            digits.prepend(QByteArray(scale - digits.size() + 1, '0'));
+        if (digits.size() <= scale) digits.prepend(QByteArray(scale - digits.size() + 1, '0'));
         digits.insert(digits.size() - scale, '.');
     }
-    if (negative)
-        digits.prepend('-');
+    if (negative) digits.prepend('-');
     return digits;
 }
 
 QString format(UNumberFormat* format, const QByteArray& decimal)
 {
-    if (!format)
-        return QString::fromLatin1(decimal);
+    if (!format) return QString::fromLatin1(decimal);
     UChar buffer[128];
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = unum_formatDecimal(format, decimal.constData(), decimal.size(), buffer,
-                                              int32_t(std::size(buffer)), nullptr, &status);
-    if (U_FAILURE(status))
-        return QString::fromLatin1(decimal);
+    const int32_t length = unum_formatDecimal(
+        format, decimal.constData(), decimal.size(), buffer, int32_t(std::size(buffer)), nullptr, &status);
+    if (U_FAILURE(status)) return QString::fromLatin1(decimal);
     return QString(reinterpret_cast<const QChar*>(buffer), length);
 }
 
 void applyStyle(UNumberFormat* format, DecimalStyle style)
 {
-    if (!format)
-        return;
+    if (!format) return;
     unum_setAttribute(format, UNUM_GROUPING_USED, style.grouping ? 1 : 0);
     unum_setAttribute(format, UNUM_MINIMUM_GROUPING_DIGITS, UNUM_MINIMUM_GROUPING_DIGITS_AUTO);
     unum_setAttribute(format, UNUM_MIN_FRACTION_DIGITS, style.minimumFractionDigits);
@@ -82,15 +75,14 @@ std::u16string currencyCodeUtf16(const QString& code)
 QString currencyDisplayName(const QString& currencyCode, const QLocale& locale, UCurrNameStyle nameStyle)
 {
     const std::u16string code = currencyCodeUtf16(currencyCode);
-    if (code.size() != 3)
-        return currencyCode;
+    if (code.size() != 3) return currencyCode;
     UErrorCode status = U_ZERO_ERROR;
     UBool isChoiceFormat = false;
     int32_t length = 0;
     const QByteArray name = locale.name().toLatin1();
-    const UChar* text = ucurr_getName(code.c_str(), name.constData(), nameStyle, &isChoiceFormat, &length, &status);
-    if (U_FAILURE(status) || !text)
-        return currencyCode;
+    const UChar* text
+        = ucurr_getName(code.c_str(), name.constData(), nameStyle, &isChoiceFormat, &length, &status);
+    if (U_FAILURE(status) || !text) return currencyCode;
     return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
@@ -110,7 +102,8 @@ QString percentText(qint64 units, int scale, DecimalStyle style, const QLocale& 
     return format(percent, decimalString(units, scale));
 }
 
-QString currencyText(qint64 cents, const QString& currencyCode, const QLocale& locale, bool wholeUnitsWithoutFraction)
+QString currencyText(
+    qint64 cents, const QString& currencyCode, const QLocale& locale, bool wholeUnitsWithoutFraction)
 {
     // A formatter per locale and currency, its currency set once: setting the currency reads ICU's
     // currency data under ICU's one global lock, which queued the threads that print PDFs at once.
@@ -125,11 +118,12 @@ QString currencyText(qint64 cents, const QString& currencyCode, const QLocale& l
     if (found == cache.end()) {
         UErrorCode status = U_ZERO_ERROR;
         const QByteArray name = locale.name().toLatin1();
-        CurrencyFormat made{FormatHandle(unum_open(UNUM_CURRENCY, nullptr, 0, name.constData(), nullptr, &status))};
-        if (U_FAILURE(status))
-            return QString::fromLatin1(decimalString(cents, 2));
+        CurrencyFormat made{
+            FormatHandle(unum_open(UNUM_CURRENCY, nullptr, 0, name.constData(), nullptr, &status))};
+        if (U_FAILURE(status)) return QString::fromLatin1(decimalString(cents, 2));
         const std::u16string code = currencyCodeUtf16(effectiveCode);
-        unum_setTextAttribute(made.handle.get(), UNUM_CURRENCY_CODE, code.c_str(), int32_t(code.size()), &status);
+        unum_setTextAttribute(
+            made.handle.get(), UNUM_CURRENCY_CODE, code.c_str(), int32_t(code.size()), &status);
         made.fractionDigits = U_SUCCESS(status) ? ucurr_getDefaultFractionDigits(code.c_str(), &status) : 2;
         unum_setAttribute(made.handle.get(), UNUM_GROUPING_USED, 1);
         unum_setAttribute(made.handle.get(), UNUM_MINIMUM_GROUPING_DIGITS, UNUM_MINIMUM_GROUPING_DIGITS_AUTO);
@@ -154,15 +148,14 @@ QString currencySymbol(const QString& currencyCode, const QLocale& locale)
 QString currencyName(const QString& currencyCode, const QLocale& locale)
 {
     const std::u16string code = currencyCodeUtf16(currencyCode);
-    if (code.size() != 3)
-        return currencyCode;
+    if (code.size() != 3) return currencyCode;
     UErrorCode status = U_ZERO_ERROR;
     UBool isChoiceFormat = false;
     int32_t length = 0;
     const QByteArray name = locale.name().toLatin1();
-    const UChar* text = ucurr_getPluralName(code.c_str(), name.constData(), &isChoiceFormat, "one", &length, &status);
-    if (U_FAILURE(status) || !text)
-        return currencyDisplayName(currencyCode, locale, UCURR_LONG_NAME);
+    const UChar* text
+        = ucurr_getPluralName(code.c_str(), name.constData(), &isChoiceFormat, "one", &length, &status);
+    if (U_FAILURE(status) || !text) return currencyDisplayName(currencyCode, locale, UCURR_LONG_NAME);
     return QString(reinterpret_cast<const QChar*>(text), length);
 }
 

@@ -21,8 +21,8 @@ QString percentText(qint64 units, int scale, DecimalStyle style, const QLocale& 
 
 // The amount cents ÷ 100 in the locale's currency style for an ISO 4217 code, with the currency's
 // own fraction digits, or none at all when `wholeUnitsWithoutFraction` and the amount is whole.
-QString currencyText(qint64 cents, const QString& currencyCode, const QLocale& locale,
-                     bool wholeUnitsWithoutFraction = false);
+QString currencyText(
+    qint64 cents, const QString& currencyCode, const QLocale& locale, bool wholeUnitsWithoutFraction = false);
 
 // The currency's symbol as the locale writes it ("€", "$US", "US$"...), or the code itself.
 QString currencySymbol(const QString& currencyCode, const QLocale& locale);

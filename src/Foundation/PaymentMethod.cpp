@@ -133,7 +133,8 @@ template <> std::optional<PaymentMethod> fromRaw<PaymentMethod>(const QString& r
 {
     // Read for every payment and expense of a register: no list made per reading.
     using enum PaymentMethod;
-    static constexpr PaymentMethod cases[] {transfer, directDebit, card, cheque, cash, paypal, stripe, appStore, other};
+    static constexpr PaymentMethod cases[]{
+        transfer, directDebit, card, cheque, cash, paypal, stripe, appStore, other};
     for (PaymentMethod method : cases)
         if (rawValue(method) == raw) return method;
     return std::nullopt;

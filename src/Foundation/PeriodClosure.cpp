@@ -6,14 +6,13 @@ namespace tavolin {
 
 QJsonObject PeriodClosure::toJson() const
 {
-    return QJsonObject {{QStringLiteral("through"), Coding::instantValue(through)},
-                        {QStringLiteral("closedAt"), Coding::instantValue(closedAt)}};
+    return QJsonObject{{QStringLiteral("through"), Coding::instantValue(through)},
+        {QStringLiteral("closedAt"), Coding::instantValue(closedAt)}};
 }
 
 Decoded<PeriodClosure> PeriodClosure::fromJson(const QJsonValue& value)
 {
-    if (!value.isObject())
-        return std::unexpected(DecodingError {});
+    if (!value.isObject()) return std::unexpected(DecodingError{});
     const QJsonObject object = value.toObject();
     PeriodClosure closure;
     TRY_ASSIGN(closure.through, Coding::requiredInstant(object, QStringLiteral("through")));
@@ -31,8 +30,7 @@ QJsonArray PeriodClosure::toJson(const QList<PeriodClosure>& closures)
 
 Decoded<QList<PeriodClosure>> PeriodClosure::listFromJson(const QJsonValue& value)
 {
-    if (!value.isArray())
-        return std::unexpected(DecodingError {});
+    if (!value.isArray()) return std::unexpected(DecodingError{});
     QList<PeriodClosure> closures;
     for (const QJsonValue& element : value.toArray()) {
         PeriodClosure closure;

@@ -10,7 +10,7 @@
 namespace tavolin {
 
 struct PeriodClosure {
-    Instant through;  // start of the last closed day
+    Instant through; // start of the last closed day
     Instant closedAt; // when the closure was made
 
     bool operator==(const PeriodClosure&) const = default;

@@ -8,14 +8,13 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
-
 #include <optional>
 
 namespace tavolin::Rules {
 
 struct ContributionRates {
     QDate start;
-    QMap<ActivityCategory, qint64> social;   // basis points of turnover
+    QMap<ActivityCategory, qint64> social; // basis points of turnover
     QMap<ActivityCategory, qint64> training; // basis points of turnover
 
     qint64 socialBP(ActivityCategory category) const { return social.value(category, 0); }

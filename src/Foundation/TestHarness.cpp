@@ -5,12 +5,21 @@
 namespace tavolin {
 
 namespace {
-std::atomic<bool> testModeEnabled {false};
+std::atomic<bool> testModeEnabled{false};
 }
 
-void TestHarness::enable() { testModeEnabled.store(true); }
-void TestHarness::disable() { testModeEnabled.store(false); }
+void TestHarness::enable()
+{
+    testModeEnabled.store(true);
+}
+void TestHarness::disable()
+{
+    testModeEnabled.store(false);
+}
 
-bool isRunningTests() { return testModeEnabled.load(); }
+bool isRunningTests()
+{
+    return testModeEnabled.load();
+}
 
 } // namespace tavolin

@@ -26,12 +26,14 @@ bool UserDefaults::boolean(const QString& key, bool fallback) const
     return fallback;
 }
 
-std::optional<QVariantMap> UserDefaults::persistentDomain(const QString&) const { return std::nullopt; }
+std::optional<QVariantMap> UserDefaults::persistentDomain(const QString&) const
+{
+    return std::nullopt;
+}
 
 std::optional<QVariantMap> MemoryDefaults::persistentDomain(const QString& name) const
 {
-    if (!m_domains.contains(name))
-        return std::nullopt;
+    if (!m_domains.contains(name)) return std::nullopt;
     return m_domains.value(name);
 }
 

@@ -4,7 +4,6 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
-
 #include <optional>
 
 namespace tavolin {
@@ -38,7 +37,10 @@ public:
     void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
     void remove(const QString& key) override { m_values.remove(key); }
     std::optional<QVariantMap> persistentDomain(const QString& name) const override;
-    void setPersistentDomain(const QString& name, const QVariantMap& values) { m_domains.insert(name, values); }
+    void setPersistentDomain(const QString& name, const QVariantMap& values)
+    {
+        m_domains.insert(name, values);
+    }
     const QVariantMap& values() const { return m_values; }
 
 private:

@@ -16,10 +16,10 @@ namespace tavolin {
 QThreadPool* workerPool();
 
 // Gives the calling thread a lower priority than the window's thread (once per thread; the threads it
-// starts inherit it); nothing on the window's thread itself. On a machine of two cores, a read of the whole store running beside the window
-// took the processor from it for as long as its time slice, and a screen being laid out froze for that
-// long too. Work on the pool waits for the window instead, and runs at full speed whenever the
-// window is idle.
+// starts inherit it); nothing on the window's thread itself. On a machine of two cores, a read of the whole
+// store running beside the window took the processor from it for as long as its time slice, and a screen
+// being laid out froze for that long too. Work on the pool waits for the window instead, and runs at full
+// speed whenever the window is idle.
 void lowerWorkerPriority();
 
 // QtConcurrent::run(workerPool(), work, args...), on a thread of lowered priority.

@@ -81,7 +81,8 @@ QString entityLabel(const QString& entityName)
 
 QString UnreadableValue::message() const
 {
-    return L("Données illisibles : la valeur « %1 » de l'enregistrement %2 n° %3 n'a pas la forme attendue ; elle est conservée telle quelle.")
+    return L("Données illisibles : la valeur « %1 » de l'enregistrement %2 n° %3 n'a pas la forme attendue ; "
+             "elle est conservée telle quelle.")
         .arg(property, entityLabel(entityName), QString::number(pk));
 }
 
@@ -181,7 +182,8 @@ Decoded<QVariant> decode(ValueType type, const QByteArray& json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) return std::unexpected(DecodingError{});
-    return decodeValue(type, document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+    return decodeValue(
+        type, document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
 }
 
 bool accepts(ValueType type, const QByteArray& json)

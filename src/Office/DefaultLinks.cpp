@@ -1,7 +1,6 @@
 #include "Office/DefaultLinks.h"
 
 #include "Accounting/Declarations/OfficialSites.h"
-
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/ServiceLink.h"

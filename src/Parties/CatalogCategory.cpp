@@ -64,19 +64,16 @@ QString icon(CatalogCategory category)
     return QStringLiteral("tray.fill");
 }
 
-template<>
-QList<CatalogCategory> allCases<CatalogCategory>()
+template <> QList<CatalogCategory> allCases<CatalogCategory>()
 {
-    return {CatalogCategory::it,       CatalogCategory::consulting, CatalogCategory::creative,
-            CatalogCategory::services, CatalogCategory::sales,      CatalogCategory::uncategorized};
+    return {CatalogCategory::it, CatalogCategory::consulting, CatalogCategory::creative,
+        CatalogCategory::services, CatalogCategory::sales, CatalogCategory::uncategorized};
 }
 
-template<>
-std::optional<CatalogCategory> fromRaw<CatalogCategory>(const QString& raw)
+template <> std::optional<CatalogCategory> fromRaw<CatalogCategory>(const QString& raw)
 {
     for (CatalogCategory category : allCases<CatalogCategory>()) {
-        if (rawValue(category) == raw)
-            return category;
+        if (rawValue(category) == raw) return category;
     }
     return std::nullopt;
 }
@@ -97,8 +94,7 @@ QStringList togglingHidden(CatalogCategory category, bool visible, const QString
     QSet<QString> known;
     for (CatalogCategory each : allCases<CatalogCategory>()) {
         known.insert(rawValue(each));
-        if (set.contains(rawValue(each)))
-            result.append(rawValue(each));
+        if (set.contains(rawValue(each))) result.append(rawValue(each));
     }
     QSet<QString> seen;
     for (const QString& text : hidden) {
@@ -112,10 +108,8 @@ QStringList togglingHidden(CatalogCategory category, bool visible, const QString
 
 QString catalogItemCountText(qint64 count)
 {
-    if (count == 0)
-        return L("0 prestation");
-    if (count == 1)
-        return L("1 prestation");
+    if (count == 0) return L("0 prestation");
+    if (count == 1) return L("1 prestation");
     return L("%1 prestations").arg(count);
 }
 

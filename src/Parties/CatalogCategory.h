@@ -14,10 +14,8 @@ QString rawValue(CatalogCategory category); // uncategorized is the empty string
 QString label(CatalogCategory category);
 // The symbol name of the category's icon.
 QString icon(CatalogCategory category);
-template<>
-std::optional<CatalogCategory> fromRaw<CatalogCategory>(const QString& raw);
-template<>
-QList<CatalogCategory> allCases<CatalogCategory>();
+template <> std::optional<CatalogCategory> fromRaw<CatalogCategory>(const QString& raw);
+template <> QList<CatalogCategory> allCases<CatalogCategory>();
 
 // The category a stored text stands for: an empty or unrecognised text (other letter case included) is
 // uncategorized.

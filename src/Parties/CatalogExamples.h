@@ -9,7 +9,7 @@
 namespace tavolin {
 class CatalogItem;
 class StoreContext;
-}
+} // namespace tavolin
 
 namespace tavolin::CatalogExamples {
 

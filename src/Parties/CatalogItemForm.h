@@ -4,7 +4,6 @@
 #include "Parties/EntityAccess.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace tavolin {
@@ -19,8 +18,7 @@ struct CatalogItemFields {
 
     bool operator==(const CatalogItemFields&) const = default;
 
-    template<typename Item>
-    static CatalogItemFields of(const Item& item)
+    template <typename Item> static CatalogItemFields of(const Item& item)
     {
         const auto& i = entityOf(item);
         return {i.label(), i.details(), i.unit(), i.unitPriceCents(), i.isArchived(), i.category()};

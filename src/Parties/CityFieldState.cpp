@@ -9,13 +9,14 @@ namespace tavolin {
 bool isFranceCountry(const QString& country)
 {
     const QString key = PostalCodeDirectory::townKey(country);
-    return key.isEmpty() || key == u"FRANCE" || key == u"FR" || key == u"FRA" || key == u"REPUBLIQUE FRANCAISE";
+    return key.isEmpty() || key == u"FRANCE" || key == u"FR" || key == u"FRA"
+        || key == u"REPUBLIQUE FRANCAISE";
 }
 
-QStringList townsOfPostalCode(const PostalCodeDirectory* directory, const QString& postalCode, const QString& country)
+QStringList townsOfPostalCode(
+    const PostalCodeDirectory* directory, const QString& postalCode, const QString& country)
 {
-    if (!directory || !isFranceCountry(country))
-        return {};
+    if (!directory || !isFranceCountry(country)) return {};
     return directory->townsForPostalCode(postalCode);
 }
 
@@ -26,15 +27,13 @@ int cityListHeight(qsizetype suggestionCount)
 
 QString cityListHeaderText(qsizetype suggestionCount)
 {
-    if (suggestionCount == 1)
-        return L("Commune du code postal");
+    if (suggestionCount == 1) return L("Commune du code postal");
     return L("%1 communes").arg(suggestionCount);
 }
 
 CityFieldState::KeyResult CityFieldState::key(Key key, const QStringList& suggestions, bool listShown)
 {
-    if (!listShown)
-        return {};
+    if (!listShown) return {};
     const qsizetype count = suggestions.size();
     switch (key) {
     case Key::down:
@@ -68,8 +67,7 @@ void CityFieldState::picked()
 
 void CityFieldState::focusChanged(bool focused)
 {
-    if (focused)
-        m_dismissed = false;
+    if (focused) m_dismissed = false;
     m_highlighted.reset();
 }
 
@@ -79,14 +77,14 @@ void CityFieldState::cityChanged()
     m_highlighted.reset();
 }
 
-CityFieldState::PostalCodeReaction CityFieldState::postalCodeChanged(const QString& city, const QStringList& townsOfCode)
+CityFieldState::PostalCodeReaction CityFieldState::postalCodeChanged(
+    const QString& city, const QStringList& townsOfCode)
 {
     m_dismissed = false;
     m_highlighted.reset();
     PostalCodeReaction reaction;
     reaction.fillTown = PostalCodeDirectory::autoFillTown(city, townsOfCode);
-    if (!reaction.fillTown)
-        reaction.takeFocus = PostalCodeDirectory::needsChoice(city, townsOfCode);
+    if (!reaction.fillTown) reaction.takeFocus = PostalCodeDirectory::needsChoice(city, townsOfCode);
     return reaction;
 }
 

@@ -5,7 +5,6 @@
 #include "Parties/PostalCodeDirectory.h"
 
 #include <QStringList>
-
 #include <optional>
 
 namespace tavolin {
@@ -13,7 +12,8 @@ namespace tavolin {
 // A blank country, "France", "FR", "FRA" or "République française" in any case or accents.
 bool isFranceCountry(const QString& country);
 // The towns of the code for a French address, none otherwise or without a directory.
-QStringList townsOfPostalCode(const PostalCodeDirectory* directory, const QString& postalCode, const QString& country);
+QStringList townsOfPostalCode(
+    const PostalCodeDirectory* directory, const QString& postalCode, const QString& country);
 // The list's height in points: 36 per row and 6 more, at most 221.
 int cityListHeight(qsizetype suggestionCount);
 // "Commune du code postal" for one town, "%1 communes" otherwise.
@@ -47,7 +47,7 @@ public:
 
     struct PostalCodeReaction {
         std::optional<QString> fillTown; // a single town for a blank town field
-        bool takeFocus = false;          // several towns and a blank town: open the list
+        bool takeFocus = false; // several towns and a blank town: open the list
     };
     PostalCodeReaction postalCodeChanged(const QString& city, const QStringList& townsOfCode);
 

@@ -24,11 +24,14 @@ ClientDirectory::ClientDirectory(StoreContext& context)
     : QObject(&context)
     , m_context(context)
     , m_clients(*this,
-          {[&context] { return Stamp{context.revision(Client::staticKind), context.hasChanges(Client::staticKind)}; },
+          {[&context] {
+               return Stamp{context.revision(Client::staticKind), context.hasChanges(Client::staticKind)};
+           },
               [&context] {
                   // The file holds the clients as they are while none waits to be saved.
                   const QString path = context.path();
-                  return !context.hasChanges(Client::staticKind) && path != u":memory:" && QFileInfo::exists(path);
+                  return !context.hasChanges(Client::staticKind) && path != u":memory:"
+                      && QFileInfo::exists(path);
               },
               [path = context.path()] { return readFile(path); }, [this] { return readContext(); }},
           [this] { Q_EMIT ready(); })
@@ -83,8 +86,10 @@ const NamedClient* ClientDirectory::find(const std::optional<QUuid>& id)
         for (qsizetype index = 0; index < clients->size(); ++index) {
             const NamedClient& client = clients->at(index);
             const auto found = m_byID.find(client.id);
-            if (found == m_byID.end()) m_byID.insert(client.id, index);
-            else if (listedBefore(client, clients->at(*found))) *found = index;
+            if (found == m_byID.end())
+                m_byID.insert(client.id, index);
+            else if (listedBefore(client, clients->at(*found)))
+                *found = index;
         }
         m_indexed = generation();
     }

@@ -39,7 +39,8 @@ QStringList countryChoices()
 std::optional<QString> unknownCountryNote(const QString& country)
 {
     if (country.trimmed().isEmpty() || countryCode(country)) return std::nullopt;
-    return L("Pays non reconnu : choisissez-le dans la liste, il donne le code pays de la facture électronique.");
+    return L(
+        "Pays non reconnu : choisissez-le dans la liste, il donne le code pays de la facture électronique.");
 }
 
 } // namespace tavolin::ClientForm

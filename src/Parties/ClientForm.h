@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace tavolin {
@@ -21,14 +20,12 @@ struct ClientFormFields {
 
     bool operator==(const ClientFormFields&) const = default;
 
-    template<typename Client>
-    static ClientFormFields of(const Client& item)
+    template <typename Client> static ClientFormFields of(const Client& item)
     {
         const auto& c = entityOf(item);
-        return {c.name(),     c.isCompany(),  c.contactName(),     c.email(),   c.phone(),
-                c.addressLine1(), c.addressLine2(), c.postalCode(), c.city(),    c.country(),
-                c.deliveryAddress(), c.siren(), c.vatNumber(),     c.notes(),   c.isArchived(),
-                c.photoData()};
+        return {c.name(), c.isCompany(), c.contactName(), c.email(), c.phone(), c.addressLine1(),
+            c.addressLine2(), c.postalCode(), c.city(), c.country(), c.deliveryAddress(), c.siren(),
+            c.vatNumber(), c.notes(), c.isArchived(), c.photoData()};
     }
 };
 

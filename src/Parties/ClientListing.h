@@ -7,7 +7,6 @@
 #include <QCollator>
 #include <QList>
 #include <QString>
-
 #include <algorithm>
 #include <optional>
 
@@ -17,17 +16,16 @@ namespace tavolin::ClientListing {
 bool containsSearch(const QString& field, const QString& search);
 
 // Clients are anything with name(), contactName(), email() and isArchived(); the order is kept.
-template<typename Client>
+template <typename Client>
 QList<Client> visibleClients(const QList<Client>& clients, bool showArchived, const QString& search)
 {
     QList<Client> result;
     result.reserve(clients.size());
     for (const Client& item : clients) {
         const auto& client = entityOf(item);
-        if (!showArchived && client.isArchived())
-            continue;
-        if (!search.isEmpty() && !containsSearch(client.name(), search) && !containsSearch(client.contactName(), search)
-            && !containsSearch(client.email(), search))
+        if (!showArchived && client.isArchived()) continue;
+        if (!search.isEmpty() && !containsSearch(client.name(), search)
+            && !containsSearch(client.contactName(), search) && !containsSearch(client.email(), search))
             continue;
         result.append(item);
     }
@@ -35,8 +33,7 @@ QList<Client> visibleClients(const QList<Client>& clients, bool showArchived, co
 }
 
 // The list's order: by name in the current language's collation.
-template<typename Client>
-void sortByName(QList<Client>& clients)
+template <typename Client> void sortByName(QList<Client>& clients)
 {
     QCollator collator(AppLanguage::current().locale());
     collator.setNumericMode(true);
@@ -44,7 +41,8 @@ void sortByName(QList<Client>& clients)
     keyed.reserve(clients.size());
     for (const Client& item : clients)
         keyed.emplace_back(collator.sortKey(entityOf(item).name()), item);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+        [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     for (qsizetype i = 0; i < clients.size(); ++i)
         clients[i] = keyed[size_t(i)].second;
 }

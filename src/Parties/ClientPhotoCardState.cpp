@@ -4,19 +4,19 @@
 
 namespace tavolin {
 
-ClientPhotoCardState::Run ClientPhotoCardState::start(const QByteArray& bytes, bool isCompany,
-                                                      std::optional<ClientPhotoFraming> framing)
+ClientPhotoCardState::Run ClientPhotoCardState::start(
+    const QByteArray& bytes, bool isCompany, std::optional<ClientPhotoFraming> framing)
 {
-    Run run {QUuid::createUuid(), bytes, isCompany, framing};
+    Run run{QUuid::createUuid(), bytes, isCompany, framing};
     m_requestID = run.id;
     m_note.reset();
     return run;
 }
 
-std::optional<ClientPhotoCardState::Run> ClientPhotoCardState::reframe(ClientPhotoFraming choice, bool isCompany)
+std::optional<ClientPhotoCardState::Run> ClientPhotoCardState::reframe(
+    ClientPhotoFraming choice, bool isCompany)
 {
-    if (choice == m_framing || !m_original)
-        return std::nullopt;
+    if (choice == m_framing || !m_original) return std::nullopt;
     m_framing = choice;
     return start(*m_original, isCompany, choice);
 }
@@ -28,13 +28,14 @@ void ClientPhotoCardState::removePhoto()
     m_note.reset();
 }
 
-ClientPhotoCardState::Outcome ClientPhotoCardState::finish(const Run& run, const std::optional<FramedPhoto>& result)
+ClientPhotoCardState::Outcome ClientPhotoCardState::finish(
+    const Run& run, const std::optional<FramedPhoto>& result)
 {
-    if (m_requestID != run.id)
-        return Outcome::dropped;
+    if (m_requestID != run.id) return Outcome::dropped;
     m_requestID.reset();
     if (!result) {
-        m_note = HeifImages::isDamaged(run.bytes) ? HeifImages::damagedMessage() : ClientPhotoFraming::unreadableImageMessage();
+        m_note = HeifImages::isDamaged(run.bytes) ? HeifImages::damagedMessage()
+                                                  : ClientPhotoFraming::unreadableImageMessage();
         return Outcome::failed;
     }
     m_original = run.bytes;

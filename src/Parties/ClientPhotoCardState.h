@@ -6,7 +6,6 @@
 #include "Parties/ClientPhotoFraming.h"
 
 #include <QUuid>
-
 #include <optional>
 
 namespace tavolin {
@@ -28,7 +27,8 @@ public:
     bool showsFramingChoice(bool clientHasPhoto) const { return m_original && clientHasPhoto; }
 
     // A new run supersedes any run under way; the kind is read now, not when the run ends.
-    Run start(const QByteArray& bytes, bool isCompany, std::optional<ClientPhotoFraming> framing = std::nullopt);
+    Run start(
+        const QByteArray& bytes, bool isCompany, std::optional<ClientPhotoFraming> framing = std::nullopt);
     // A run on the last image with the other framing forced, or nothing when there is nothing to redo.
     std::optional<Run> reframe(ClientPhotoFraming choice, bool isCompany);
     void removePhoto();

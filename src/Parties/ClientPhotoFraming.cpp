@@ -7,7 +7,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -36,10 +35,8 @@ QImage inSrgb(QImage image)
 
 std::optional<ClientPhotoFraming> ClientPhotoFraming::fromRaw(const QString& raw)
 {
-    if (raw == u"wholeLogo")
-        return wholeLogo;
-    if (raw == u"croppedPhoto")
-        return croppedPhoto;
+    if (raw == u"wholeLogo") return wholeLogo;
+    if (raw == u"croppedPhoto") return croppedPhoto;
     return std::nullopt;
 }
 
@@ -55,38 +52,31 @@ QString ClientPhotoFraming::label() const
 
 std::optional<QImage> ClientPhotoFraming::thumbnail(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > largestInputBytes)
-        return std::nullopt;
+    if (bytes.isEmpty() || bytes.size() > largestInputBytes) return std::nullopt;
     QBuffer buffer;
     buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return std::nullopt;
+    if (!reader.canRead()) return std::nullopt;
     // The size comes from the header; nothing is decoded before it has been checked.
     const QSize size = reader.size();
-    if (!size.isValid() || std::min(size.width(), size.height()) < smallestDecodedSide)
-        return std::nullopt;
+    if (!size.isValid() || std::min(size.width(), size.height()) < smallestDecodedSide) return std::nullopt;
     if (std::max(size.width(), size.height()) > largestWorkingSide) {
         QSize scaled = size.scaled(largestWorkingSide, largestWorkingSide, Qt::KeepAspectRatio);
         reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
     }
     QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
+    if (image.isNull()) return std::nullopt;
     return inSrgb(std::move(image));
 }
 
 bool ClientPhotoFraming::hasTransparency(const QImage& image)
 {
-    if (!image.hasAlphaChannel())
-        return false;
+    if (!image.hasAlphaChannel()) return false;
     QImage probe(transparencyProbeSide, transparencyProbeSide, QImage::Format_RGBA8888_Premultiplied);
-    if (probe.isNull())
-        return false;
+    if (probe.isNull()) return false;
     probe.fill(Qt::transparent);
     {
         QPainter painter(&probe);
@@ -95,8 +85,7 @@ bool ClientPhotoFraming::hasTransparency(const QImage& image)
     for (int y = 0; y < probe.height(); ++y) {
         const uchar* row = probe.constScanLine(y);
         for (int x = 0; x < probe.width(); ++x) {
-            if (row[x * 4 + 3] < opaqueAlpha)
-                return true;
+            if (row[x * 4 + 3] < opaqueAlpha) return true;
         }
     }
     return false;
@@ -107,8 +96,7 @@ std::optional<QRectF> ClientPhotoFraming::largestFace(const QImage& image, const
     std::optional<QRectF> largest;
     double largestArea = 0;
     for (const DetectedFace& face : detector.detectFaces(image)) {
-        if (face.confidence < smallestFaceConfidence)
-            continue;
+        if (face.confidence < smallestFaceConfidence) continue;
         const double area = face.rect.width() * face.rect.height();
         // The first of equal faces wins.
         if (!largest || area > largestArea) {
@@ -121,29 +109,25 @@ std::optional<QRectF> ClientPhotoFraming::largestFace(const QImage& image, const
 
 std::optional<QByteArray> ClientPhotoFraming::pngData(const QImage& image)
 {
-    if (image.isNull())
-        return std::nullopt;
+    if (image.isNull()) return std::nullopt;
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return std::nullopt;
+    if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        return std::nullopt;
+    if (!writer.write(image)) return std::nullopt;
     return bytes;
 }
 
 QRect ClientPhotoFraming::squareCropRect(int width, int height, std::optional<QRectF> face)
 {
     const int shorter = std::min(width, height);
-    if (shorter < 1)
-        return QRect(0, 0, 0, 0);
+    if (shorter < 1) return QRect(0, 0, 0, 0);
     double side;
     double centreX;
     double centreY;
     if (face && face->width() > 0 && face->height() > 0) {
-        side = std::min<double>(shorter, std::max(smallestCropShare * shorter,
-                                                  cropSideFactor * std::max(face->width(), face->height())));
+        side = std::min<double>(shorter,
+            std::max(smallestCropShare * shorter, cropSideFactor * std::max(face->width(), face->height())));
         centreX = face->center().x();
         // The face sits a little above the middle of the square.
         centreY = face->center().y() + faceOffsetShare * side;
@@ -160,8 +144,7 @@ QRect ClientPhotoFraming::squareCropRect(int width, int height, std::optional<QR
 
 double ClientPhotoFraming::logoScale(int width, int height)
 {
-    if (width < 1 || height < 1)
-        return logoScaleCap;
+    if (width < 1 || height < 1) return logoScaleCap;
     const double ratio = double(std::min(width, height)) / std::max(width, height);
     // The logo's corners stay on the circle of radius 0.47 × side, unless its longer side would pass
     // 88 % of the square.
@@ -170,8 +153,7 @@ double ClientPhotoFraming::logoScale(int width, int height)
 
 QRectF ClientPhotoFraming::logoPlacement(int width, int height, int side)
 {
-    if (width <= 0 || height <= 0 || side <= 0)
-        return QRectF();
+    if (width <= 0 || height <= 0 || side <= 0) return QRectF();
     const double factor = logoScale(width, height) * side / std::max(width, height);
     const double drawnWidth = width * factor;
     const double drawnHeight = height * factor;
@@ -179,12 +161,10 @@ QRectF ClientPhotoFraming::logoPlacement(int width, int height, int side)
 }
 
 std::optional<FramedPhoto> ClientPhotoFraming::process(const QByteArray& bytes, bool isCompany,
-                                                                       std::optional<ClientPhotoFraming> framing,
-                                                                       const FaceDetector& detector)
+    std::optional<ClientPhotoFraming> framing, const FaceDetector& detector)
 {
     const auto decoded = thumbnail(bytes);
-    if (!decoded)
-        return std::nullopt;
+    if (!decoded) return std::nullopt;
     const QImage& image = *decoded;
     const int width = image.width();
     const int height = image.height();
@@ -205,8 +185,7 @@ std::optional<FramedPhoto> ClientPhotoFraming::process(const QByteArray& bytes, 
     const int side = std::clamp(int(wantedSide), 1, largestOutputSide);
 
     QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
-    if (square.isNull())
-        return std::nullopt;
+    if (square.isNull()) return std::nullopt;
     square.setColorSpace(QColorSpace::SRgb);
     square.fill(Qt::transparent);
     {
@@ -214,8 +193,7 @@ std::optional<FramedPhoto> ClientPhotoFraming::process(const QByteArray& bytes, 
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (applied == croppedPhoto) {
             const QImage cut = image.copy(crop);
-            if (cut.isNull())
-                return std::nullopt;
+            if (cut.isNull()) return std::nullopt;
             painter.drawImage(0, 0, cut.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         } else {
             const QRectF place = logoPlacement(width, height, side);
@@ -228,8 +206,7 @@ std::optional<FramedPhoto> ClientPhotoFraming::process(const QByteArray& bytes, 
         }
     }
     const auto png = pngData(square);
-    if (!png)
-        return std::nullopt;
+    if (!png) return std::nullopt;
     const bool withoutDetection = applied == croppedPhoto && opaque && !detector.isAvailable();
     return FramedPhoto{*png, applied, withoutDetection};
 }
@@ -245,13 +222,18 @@ QString ClientPhotoFraming::unreadableImageMessage()
 {
     // The message names what this system actually reads.
     static const char* const candidates[][2] = {
-        {"png", "PNG"}, {"jpeg", "JPEG"}, {"heic", "HEIC"}, {"webp", "WebP"}, {"gif", "GIF"}, {"bmp", "BMP"}, {"tiff", "TIFF"},
+        {"png", "PNG"},
+        {"jpeg", "JPEG"},
+        {"heic", "HEIC"},
+        {"webp", "WebP"},
+        {"gif", "GIF"},
+        {"bmp", "BMP"},
+        {"tiff", "TIFF"},
     };
     const QList<QByteArray> supported = QImageReader::supportedImageFormats();
     QStringList names;
     for (const auto& candidate : candidates) {
-        if (supported.contains(QByteArray(candidate[0])))
-            names.append(QString::fromLatin1(candidate[1]));
+        if (supported.contains(QByteArray(candidate[0]))) names.append(QString::fromLatin1(candidate[1]));
     }
     QString formats = names.join(QStringLiteral(", "));
     if (names.size() >= 2) {

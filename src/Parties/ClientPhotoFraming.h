@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
-
 #include <optional>
 
 namespace tavolin {
@@ -21,7 +20,9 @@ class ClientPhotoFraming {
 public:
     enum Case : quint8 { wholeLogo, croppedPhoto };
 
-    constexpr ClientPhotoFraming(Case value = wholeLogo) : m_value(value) { }
+    constexpr ClientPhotoFraming(Case value = wholeLogo)
+        : m_value(value)
+    { }
     constexpr operator Case() const { return m_value; }
 
     static std::optional<ClientPhotoFraming> fromRaw(const QString& raw);
@@ -38,8 +39,7 @@ public:
     // The framed PNG and the framing applied (the forced one, else the one chosen from the picture),
     // or nothing when the bytes are not a usable picture.
     static std::optional<FramedPhoto> process(const QByteArray& bytes, bool isCompany,
-                                         std::optional<ClientPhotoFraming> framing,
-                                         const FaceDetector& detector = defaultFaceDetector());
+        std::optional<ClientPhotoFraming> framing, const FaceDetector& detector = defaultFaceDetector());
 
     // The picture decoded with its orientation applied, its longer side brought down to 1,600 pixels;
     // the size is checked before anything is decoded.

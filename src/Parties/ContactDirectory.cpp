@@ -10,12 +10,12 @@ bool containsSearch(const QString& field, const QString& search)
     return field.contains(search, Qt::CaseInsensitive);
 }
 
-QString rowSubtitle(const QString& name, const QString& organization, const QString& role, const QString& category)
+QString rowSubtitle(
+    const QString& name, const QString& organization, const QString& role, const QString& category)
 {
     QStringList parts;
     for (const QString& part : {name.isEmpty() ? QString() : organization, role, category}) {
-        if (!part.isEmpty())
-            parts.append(part);
+        if (!part.isEmpty()) parts.append(part);
     }
     return parts.join(QStringLiteral(" · "));
 }

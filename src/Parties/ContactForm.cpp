@@ -26,10 +26,10 @@ QStringList categorySuggestions(const QStringList& categories)
 {
     QStringList result;
     for (const QString& category : categories) {
-        if (!category.isEmpty())
-            result.append(category.normalized(QString::NormalizationForm_C));
+        if (!category.isEmpty()) result.append(category.normalized(QString::NormalizationForm_C));
     }
-    std::sort(result.begin(), result.end(), [](const QString& a, const QString& b) { return a.toUcs4() < b.toUcs4(); });
+    std::sort(result.begin(), result.end(),
+        [](const QString& a, const QString& b) { return a.toUcs4() < b.toUcs4(); });
     result.erase(std::unique(result.begin(), result.end()), result.end());
     return result;
 }

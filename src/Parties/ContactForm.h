@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QStringList>
-
 #include <optional>
 
 namespace tavolin {
@@ -16,12 +15,11 @@ struct ContactFormFields {
 
     bool operator==(const ContactFormFields&) const = default;
 
-    template<typename Contact>
-    static ContactFormFields of(const Contact& item)
+    template <typename Contact> static ContactFormFields of(const Contact& item)
     {
         const auto& c = entityOf(item);
-        return {c.name(),  c.organization(), c.role(),   c.category(), c.colorRaw(),
-                c.email(), c.phone(),        c.mobile(), c.website(),  c.address()};
+        return {c.name(), c.organization(), c.role(), c.category(), c.colorRaw(), c.email(), c.phone(),
+            c.mobile(), c.website(), c.address()};
     }
 };
 

@@ -45,15 +45,14 @@ QString symbol(ContactNoteKind kind)
 
 namespace tavolin::ContactJournal {
 
-QList<InfoRow> infoRows(const QString& phone, const QString& mobile, const QString& email, const QString& website,
-                        const QString& address)
+QList<InfoRow> infoRows(const QString& phone, const QString& mobile, const QString& email,
+    const QString& website, const QString& address)
 {
-    const QList<InfoRow> all {{L("Téléphone"), phone}, {L("Mobile"), mobile}, {L("E-mail"), email},
-                              {L("Site"), website},     {L("Adresse"), address}};
+    const QList<InfoRow> all{{L("Téléphone"), phone}, {L("Mobile"), mobile}, {L("E-mail"), email},
+        {L("Site"), website}, {L("Adresse"), address}};
     QList<InfoRow> rows;
     for (const InfoRow& row : all) {
-        if (!row.value.isEmpty())
-            rows.append(row);
+        if (!row.value.isEmpty()) rows.append(row);
     }
     return rows;
 }
@@ -62,8 +61,7 @@ QString subtitle(const QString& name, const QString& organization, const QString
 {
     QStringList parts;
     for (const QString& part : {name.isEmpty() ? QString() : organization, role}) {
-        if (!part.isEmpty())
-            parts.append(part);
+        if (!part.isEmpty()) parts.append(part);
     }
     return parts.join(QStringLiteral(" · "));
 }
@@ -75,43 +73,42 @@ QString numberToCall(const QString& phone, const QString& mobile)
 
 QString noteHeader(const QString& kindLabel, const QDateTime& date)
 {
-    return kindLabel + QStringLiteral(" · ") + formattedDate(date, DateStyle::longStyle, DateStyle::shortStyle);
+    return kindLabel + QStringLiteral(" · ")
+        + formattedDate(date, DateStyle::longStyle, DateStyle::shortStyle);
 }
 
 FollowUpTask followUpTask(const QString& displayName, const QString& kindLabel, const QDateTime& noteDate,
-                          const QString& noteText, const QDate& today, AppLanguage language)
+    const QString& noteText, const QDate& today, AppLanguage language)
 {
     AppLanguage::Override bound(language);
     FollowUpTask task;
     task.title = L("Relancer %1").arg(displayName);
     const QDate due = today.addDays(7);
-    if (due.isValid())
-        task.dueDate = due;
+    if (due.isValid()) task.dueDate = due;
     const QString kindWord = language == AppLanguage::german ? kindLabel : kindLabel.toLower();
     const QString dateText = formattedInAppLocale(noteDate, QStringLiteral("ddMMyyyy"));
     task.details = L("Suite %1 du %2 : %3").arg(kindWord, dateText, noteText);
     return task;
 }
 
-ContactNote* addNote(StoreContext& context, Contact& contact, const QString& text, ContactNoteKind kind, Instant date)
+ContactNote* addNote(
+    StoreContext& context, Contact& contact, const QString& text, ContactNoteKind kind, Instant date)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return nullptr;
+    if (trimmed.isEmpty()) return nullptr;
     ContactNote* note = context.create<ContactNote>(date, kind, trimmed);
     note->setContact(&contact);
     contact.setUpdatedAt(Instant::now());
     return note;
 }
 
-TaskItem* createFollowUpTask(StoreContext& context, const Contact& contact, const ContactNote& note, Instant now,
-                             const Calendar& calendar)
+TaskItem* createFollowUpTask(StoreContext& context, const Contact& contact, const ContactNote& note,
+    Instant now, const Calendar& calendar)
 {
-    const FollowUpTask values = followUpTask(contact.displayName(), label(note.kind()), calendar.dateTime(note.date()),
-                                             note.text(), calendar.day(now), AppLanguage::current());
+    const FollowUpTask values = followUpTask(contact.displayName(), label(note.kind()),
+        calendar.dateTime(note.date()), note.text(), calendar.day(now), AppLanguage::current());
     std::optional<Instant> due;
-    if (values.dueDate)
-        due = calendar.startOfDay(*values.dueDate);
+    if (values.dueDate) due = calendar.startOfDay(*values.dueDate);
     TaskItem* task = context.create<TaskItem>(values.title, due, false);
     task->setDetails(values.details);
     task->setLink(contact.website());

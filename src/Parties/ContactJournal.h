@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace tavolin {
@@ -32,8 +31,8 @@ struct InfoRow {
 };
 
 // Phone, mobile, e-mail, site and address, those stored non-empty (blanks count as text).
-QList<InfoRow> infoRows(const QString& phone, const QString& mobile, const QString& email, const QString& website,
-                        const QString& address);
+QList<InfoRow> infoRows(const QString& phone, const QString& mobile, const QString& email,
+    const QString& website, const QString& address);
 // The organisation (only when a name is stored) and the role, joined with " · ".
 QString subtitle(const QString& name, const QString& organization, const QString& role);
 // The number the call button dials: the mobile when one is stored, else the phone.
@@ -51,15 +50,16 @@ struct FollowUpTask {
 // contact, its details recalling the note (the kind in lower case except in German, whose nouns keep
 // their capital).
 FollowUpTask followUpTask(const QString& displayName, const QString& kindLabel, const QDateTime& noteDate,
-                          const QString& noteText, const QDate& today, AppLanguage language);
+    const QString& noteText, const QDate& today, AppLanguage language);
 QString followUpCreatedMessage();
 
 // Adds a note of that kind and date, its text trimmed, to the contact's journal and stamps the contact;
 // nothing for a text that is blank once trimmed. The caller saves.
-ContactNote* addNote(StoreContext& context, Contact& contact, const QString& text, ContactNoteKind kind, Instant date);
+ContactNote* addNote(
+    StoreContext& context, Contact& contact, const QString& text, ContactNoteKind kind, Instant date);
 // Inserts the follow-up task of a note (due at the start of the day a week after `now` in the
 // calendar); neither the note nor the contact changes. The caller saves.
-TaskItem* createFollowUpTask(StoreContext& context, const Contact& contact, const ContactNote& note, Instant now,
-                             const Calendar& calendar);
+TaskItem* createFollowUpTask(StoreContext& context, const Contact& contact, const ContactNote& note,
+    Instant now, const Calendar& calendar);
 
 } // namespace tavolin::ContactJournal

@@ -5,8 +5,7 @@
 
 namespace tavolin {
 
-template<typename Item>
-const auto& entityOf(const Item& item)
+template <typename Item> const auto& entityOf(const Item& item)
 {
     if constexpr (std::is_pointer_v<Item>)
         return *item;

@@ -8,7 +8,7 @@
 namespace tavolin {
 
 struct DetectedFace {
-    QRectF rect;       // in pixels of the image, origin at the top-left corner
+    QRectF rect; // in pixels of the image, origin at the top-left corner
     double confidence; // 0 to 1
 };
 

@@ -4,10 +4,8 @@ namespace tavolin {
 
 FormClosing formClosing(bool createdByThisOpening, bool isBlank, bool hasDependants)
 {
-    if (!isBlank)
-        return FormClosing::keepRecord;
-    if (createdByThisOpening && !hasDependants)
-        return FormClosing::deleteRecord;
+    if (!isBlank) return FormClosing::keepRecord;
+    if (createdByThisOpening && !hasDependants) return FormClosing::deleteRecord;
     return FormClosing::showMissing;
 }
 

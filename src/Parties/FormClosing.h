@@ -7,8 +7,8 @@ namespace tavolin {
 
 enum class FormClosing {
     deleteRecord, // made by this opening of the form and still blank: it goes away again
-    keepRecord,   // saved and closed
-    showMissing,  // an existing record left blank: kept, and the form stays open saying what is missing
+    keepRecord, // saved and closed
+    showMissing, // an existing record left blank: kept, and the form stays open saying what is missing
 };
 
 // A record that this opening of the form did not create is never deleted by closing it, and a record

@@ -468,8 +468,10 @@ void ListedClientReader::takeHeld(const NameCollation& collation)
             entry.revision = client->revision();
         }
         entry.listed.row = row;
-        if (inFile) replacing.emplace(row, &entry);
-        else added.push_back(&entry);
+        if (inFile)
+            replacing.emplace(row, &entry);
+        else
+            added.push_back(&entry);
     }
     // Clients that went since leave their kept entries.
     std::erase_if(m_kept, [&held](const auto& entry) { return !held.contains(entry.first); });
@@ -478,8 +480,10 @@ void ListedClientReader::takeHeld(const NameCollation& collation)
     entries.reserve(m_fileEntries.size() + added.size());
     for (const Kept& entry : m_fileEntries) {
         const auto replaced = replacing.find(entry.listed.row);
-        if (replaced == replacing.end()) entries.push_back(&entry);
-        else if (replaced->second) entries.push_back(replaced->second);
+        if (replaced == replacing.end())
+            entries.push_back(&entry);
+        else if (replaced->second)
+            entries.push_back(replaced->second);
     }
     entries.insert(entries.end(), added.begin(), added.end());
     order(entries);

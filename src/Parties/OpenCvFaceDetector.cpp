@@ -2,12 +2,10 @@
 #include "Parties/FaceDetector.h"
 
 #include <QFile>
-
+#include <mutex>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
-
-#include <mutex>
 
 namespace tavolin {
 
@@ -27,8 +25,7 @@ public:
     OpenCvFaceDetector()
     {
         for (const char* path : cascadePaths) {
-            if (QFile::exists(QString::fromLatin1(path)) && m_cascade.load(path))
-                break;
+            if (QFile::exists(QString::fromLatin1(path)) && m_cascade.load(path)) break;
         }
     }
 
@@ -40,8 +37,7 @@ public:
 
     QList<DetectedFace> detectFaces(const QImage& image) const override
     {
-        if (image.isNull())
-            return {};
+        if (image.isNull()) return {};
         QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
         double scale = 1.0;
         if (std::max(gray.width(), gray.height()) > detectionSide) {
@@ -51,14 +47,13 @@ public:
         std::vector<cv::Rect> found;
         try {
             cv::Mat mat(gray.height(), gray.width(), CV_8UC1, const_cast<uchar*>(gray.constBits()),
-                        size_t(gray.bytesPerLine()));
+                size_t(gray.bytesPerLine()));
             cv::Mat equalized;
             cv::equalizeHist(mat, equalized);
             const int minimumSide = std::max(24, std::min(gray.width(), gray.height()) / 12);
             // The classifier keeps scratch buffers of its own: one detection at a time.
             std::lock_guard lock(m_mutex);
-            if (m_cascade.empty())
-                return {};
+            if (m_cascade.empty()) return {};
             m_cascade.detectMultiScale(equalized, found, 1.1, 5, 0, cv::Size(minimumSide, minimumSide));
         } catch (const cv::Exception&) {
             return {};
@@ -67,7 +62,8 @@ public:
         for (const cv::Rect& rect : found) {
             // The cascade gives no calibrated score: a detection that survives the neighbour vote
             // counts as certain.
-            faces.append({QRectF(rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale), 1.0});
+            faces.append(
+                {QRectF(rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale), 1.0});
         }
         return faces;
     }

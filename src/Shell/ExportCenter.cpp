@@ -95,7 +95,8 @@ std::expected<void, ExportError> ExportedFile::write(const QString& path, const 
     // Parents come before their children: each folder is made in one that exists, 0700 at once.
     const auto makeFolder = [this](const QString& folder) {
         if (!ownerOnly) return QDir().mkpath(folder);
-        return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || StoreFiles::makePrivateFolder(folder);
+        return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0
+            || StoreFiles::makePrivateFolder(folder);
     };
     if (staged) {
         // Copied in pieces: the file is never held whole. QSaveFile replaces the destination only at

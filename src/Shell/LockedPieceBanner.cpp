@@ -27,7 +27,8 @@ LockedPieceBanner::LockedPieceBanner(const PeriodClosure& closure, const std::op
     auto* first = new QHBoxLayout;
     first->setSpacing(10);
     auto* lock = new QLabel;
-    lock->setPixmap(symbolPixmap(QStringLiteral("lock.fill"), Palette::violet(), 15, devicePixelRatioF(), true));
+    lock->setPixmap(
+        symbolPixmap(QStringLiteral("lock.fill"), Palette::violet(), 15, devicePixelRatioF(), true));
     first->addWidget(lock, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
@@ -49,12 +50,14 @@ LockedPieceBanner::LockedPieceBanner(const PeriodClosure& closure, const std::op
 
 QString LockedPieceBanner::title(const PeriodClosure& closure, const Calendar& calendar)
 {
-    return L("Période close le %1 : cette pièce ne se modifie plus").arg(numericDayText(calendar.day(closure.closedAt)));
+    return L("Période close le %1 : cette pièce ne se modifie plus")
+        .arg(numericDayText(calendar.day(closure.closedAt)));
 }
 
 QString LockedPieceBanner::defaultDetail(const PeriodClosure& closure, const Calendar& calendar)
 {
-    return L("Comptes clos jusqu'au %1. Une erreur se corrige par une écriture inverse, qui annule cette pièce à la date d'aujourd'hui.")
+    return L("Comptes clos jusqu'au %1. Une erreur se corrige par une écriture inverse, qui annule cette "
+             "pièce à la date d'aujourd'hui.")
         .arg(numericDayText(calendar.day(closure.through)));
 }
 
@@ -62,8 +65,8 @@ void LockedPieceBanner::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSurface(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, withOpacity(Palette::violet(), 0.08),
-        withOpacity(Palette::violet(), 0.25));
+    paintSurface(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12,
+        withOpacity(Palette::violet(), 0.08), withOpacity(Palette::violet(), 0.25));
 }
 
 } // namespace tavolin

@@ -18,7 +18,8 @@ public:
     // "Période close le … : cette pièce ne se modifie plus", in the interface language.
     static QString title(const PeriodClosure& closure, const Calendar& calendar = Calendar::current());
     // The explanation shown when the editor gives none.
-    static QString defaultDetail(const PeriodClosure& closure, const Calendar& calendar = Calendar::current());
+    static QString defaultDetail(
+        const PeriodClosure& closure, const Calendar& calendar = Calendar::current());
 
 protected:
     void paintEvent(QPaintEvent* event) override;

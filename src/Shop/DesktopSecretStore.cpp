@@ -19,7 +19,8 @@ KeychainError keychainError(const QKeychain::Job& job)
 }
 
 // The job deletes itself once finished; the answer reaches `done` only while `context` exists.
-template <typename Job> Job* makeJob(const QString& account, const QString& service = DesktopSecretStore::serviceName())
+template <typename Job>
+Job* makeJob(const QString& account, const QString& service = DesktopSecretStore::serviceName())
 {
     auto* job = new Job(service);
     job->setAutoDelete(true);
@@ -45,12 +46,13 @@ void DesktopSecretStore::write(const QString& account, const QByteArray& data, Q
 {
     auto* job = makeJob<QKeychain::WritePasswordJob>(account);
     job->setBinaryData(data);
-    QObject::connect(job, &QKeychain::Job::finished, context, [done = std::move(done)](QKeychain::Job* finished) {
-        if (finished->error() != QKeychain::NoError)
-            done(std::unexpected(keychainError(*finished)));
-        else
-            done({});
-    });
+    QObject::connect(
+        job, &QKeychain::Job::finished, context, [done = std::move(done)](QKeychain::Job* finished) {
+            if (finished->error() != QKeychain::NoError)
+                done(std::unexpected(keychainError(*finished)));
+            else
+                done({});
+        });
     job->start();
 }
 
@@ -97,9 +99,10 @@ void DesktopSecretStore::remove(const QString& account, QObject* context, std::f
     makeJob<QKeychain::DeletePasswordJob>(account, earlierServiceName())->start();
     auto* job = makeJob<QKeychain::DeletePasswordJob>(account);
     if (done) {
-        QObject::connect(job, &QKeychain::Job::finished, context, [done = std::move(done)](QKeychain::Job* finished) {
-            done(finished->error() == QKeychain::NoError);
-        });
+        QObject::connect(
+            job, &QKeychain::Job::finished, context, [done = std::move(done)](QKeychain::Job* finished) {
+                done(finished->error() == QKeychain::NoError);
+            });
     }
     job->start();
 }

@@ -12,7 +12,8 @@ QString message(AddressError error)
     case AddressError::invalid:
         return L("Adresse de la boutique illisible. Exemple : %1").arg(ShopAddress::example());
     case AddressError::insecure:
-        return L("La boutique doit être en HTTPS (adresse en %1) : la clé d'API ne doit pas voyager en clair.")
+        return L(
+            "La boutique doit être en HTTPS (adresse en %1) : la clé d'API ne doit pas voyager en clair.")
             .arg(QStringLiteral("https:/") + u'/');
     }
     return {};
@@ -67,7 +68,8 @@ std::expected<QString, AddressError> normalize(const QString& typed)
     url.setScheme(QStringLiteral("https"));
     url.setHost(hostName.toLower());
     QString path = url.path(QUrl::FullyEncoded);
-    for (const QString& cut : {QStringLiteral("/wp-admin"), QStringLiteral("/wp-json"), QStringLiteral("/wp-login.php")}) {
+    for (const QString& cut :
+        {QStringLiteral("/wp-admin"), QStringLiteral("/wp-json"), QStringLiteral("/wp-login.php")}) {
         const qsizetype at = path.indexOf(cut, 0, Qt::CaseInsensitive);
         if (at >= 0) path.truncate(at);
     }

@@ -20,7 +20,8 @@ QString message(ConnectError error)
     case ConnectError::notWooCommerce:
         return L("WooCommerce est introuvable à cette adresse. Vérifiez l'adresse de la boutique.");
     case ConnectError::unavailable:
-        return L("Cette boutique n'accepte pas la connexion simple (mots de passe d'application de WordPress désactivés). Utilisez une clé WooCommerce à la place.");
+        return L("Cette boutique n'accepte pas la connexion simple (mots de passe d'application de WordPress "
+                 "désactivés). Utilisez une clé WooCommerce à la place.");
     case ConnectError::refused:
         return L("Connexion refusée dans WordPress.");
     case ConnectError::otherSite:
@@ -28,7 +29,8 @@ QString message(ConnectError error)
     case ConnectError::incomplete:
         return L("WordPress n'a pas renvoyé l'identifiant et le mot de passe : réessayez.");
     case ConnectError::notPending:
-        return L("Cette adresse de retour ne répond à aucune connexion en cours : relancez la connexion depuis Tavolin.");
+        return L("Cette adresse de retour ne répond à aucune connexion en cours : relancez la connexion "
+                 "depuis Tavolin.");
     }
     return {};
 }
@@ -109,15 +111,16 @@ QString lowerHost(const QString& address)
 
 } // namespace
 
-void fetchIndex(const QString& address, QObject* context, std::function<void(std::expected<ShopIndex, ShopError>)> done,
-    ShopTransport& transport)
+void fetchIndex(const QString& address, QObject* context,
+    std::function<void(std::expected<ShopIndex, ShopError>)> done, ShopTransport& transport)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != u"https" || !url.userInfo().isEmpty()) {
-        const AddressError error = url.isValid() && url.scheme() == u"https" ? AddressError::invalid : AddressError::insecure;
-        QMetaObject::invokeMethod(context, [done = std::move(done), error] {
-            done(std::unexpected(ShopError::ofAddress(error)));
-        }, Qt::QueuedConnection);
+        const AddressError error
+            = url.isValid() && url.scheme() == u"https" ? AddressError::invalid : AddressError::insecure;
+        QMetaObject::invokeMethod(
+            context, [done = std::move(done), error] { done(std::unexpected(ShopError::ofAddress(error))); },
+            Qt::QueuedConnection);
         return;
     }
     QString path = url.path(QUrl::FullyEncoded);
@@ -151,7 +154,8 @@ QString newState()
 {
     quint64 words[2];
     QRandomGenerator::system()->fillRange(words);
-    return QString::number(words[0], 16).rightJustified(16, u'0') + QString::number(words[1], 16).rightJustified(16, u'0');
+    return QString::number(words[0], 16).rightJustified(16, u'0')
+        + QString::number(words[1], 16).rightJustified(16, u'0');
 }
 
 namespace {
@@ -175,7 +179,8 @@ QUrl rejectURL(const QString& state)
     return callbackURL("refusee", state);
 }
 
-std::expected<QUrl, ConnectError> authorizationURL(const ShopIndex& index, const QString& appName, const QString& state)
+std::expected<QUrl, ConnectError> authorizationURL(
+    const ShopIndex& index, const QString& appName, const QString& state)
 {
     if (!index.hasWooCommerce) return std::unexpected(ConnectError::notWooCommerce);
     if (!index.authorization) return std::unexpected(ConnectError::unavailable);
@@ -206,7 +211,8 @@ std::expected<ShopCredentials, ConnectError> credentials(
     if (host != u"connectee") return std::unexpected(ConnectError::notPending);
     // The password must come from the shop being connected, named by its host.
     const QString siteHost = lowerHost(queryValue(query, QStringLiteral("site_url")));
-    if (siteHost.isEmpty() || siteHost != lowerHost(shopAddress)) return std::unexpected(ConnectError::otherSite);
+    if (siteHost.isEmpty() || siteHost != lowerHost(shopAddress))
+        return std::unexpected(ConnectError::otherSite);
     ShopCredentials credentials{queryValue(query, QStringLiteral("user_login")),
         queryValue(query, QStringLiteral("password")), ShopCredentials::Kind::applicationPassword};
     if (!credentials.isComplete()) return std::unexpected(ConnectError::incomplete);

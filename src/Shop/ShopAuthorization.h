@@ -43,7 +43,8 @@ inline constexpr const char* stateItem = "etat";
 
 // The REST index of the site: "/wp-json/", then "?rest_route=/" when the first gives no JSON. No key is
 // sent. Answers once through `done` while `context` exists.
-void fetchIndex(const QString& address, QObject* context, std::function<void(std::expected<ShopIndex, ShopError>)> done,
+void fetchIndex(const QString& address, QObject* context,
+    std::function<void(std::expected<ShopIndex, ShopError>)> done,
     ShopTransport& transport = ShopTransport::shared());
 
 // "Tavolin – <device> – dd/MM/yyyy HH:mm" in the local time zone.
@@ -57,7 +58,8 @@ QUrl successURL(const QString& state);
 QUrl rejectURL(const QString& state);
 
 // The authorisation page with the application's parameters after its own.
-std::expected<QUrl, ConnectError> authorizationURL(const ShopIndex& index, const QString& appName, const QString& state);
+std::expected<QUrl, ConnectError> authorizationURL(
+    const ShopIndex& index, const QString& appName, const QString& state);
 
 // The credentials carried by the callback, once it is known to answer this attempt (`state`) and to
 // come from the shop's host (`shopAddress`, canonical).

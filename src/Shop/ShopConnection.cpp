@@ -89,7 +89,8 @@ std::optional<ShopConnection> ShopConnection::fromJson(const QJsonValue& value)
     const std::optional<StripeSalesSource> stripe
         = fromRaw<StripeSalesSource>(object.value(QStringLiteral("stripeSales")).toString());
     const QJsonValue importFrom = object.value(QStringLiteral("importFrom"));
-    if (!id || !name.isString() || !address.isString() || !stripe || !importFrom.isDouble()) return std::nullopt;
+    if (!id || !name.isString() || !address.isString() || !stripe || !importFrom.isDouble())
+        return std::nullopt;
 
     ShopConnection connection;
     connection.id = *id;

@@ -32,7 +32,8 @@ struct ShopConnection {
     bool operator==(const ShopConnection&) const = default;
 
     // A new connection: a fresh id, everything empty, imported from 1 January of the current year.
-    static ShopConnection makeNew(const Calendar& calendar = Calendar::current(), Instant now = Instant::now());
+    static ShopConnection makeNew(
+        const Calendar& calendar = Calendar::current(), Instant now = Instant::now());
 
     // The name when it is not blank (shown as stored), else the key host of the address.
     QString displayName() const;

@@ -128,7 +128,8 @@ void ShopConnectionForm::loadStoredCredentials()
 {
     if (m_isNew || m_storedLoaded) return;
     m_storedLoaded = true;
-    ShopKeychain::load(m_connection.id, this,
+    ShopKeychain::load(
+        m_connection.id, this,
         [this](std::expected<std::optional<ShopCredentials>, KeychainError> loaded) {
             if (!loaded) {
                 // Without the secret service the key cannot be read: the user learns why.
@@ -154,7 +155,8 @@ void ShopConnectionForm::connectShop()
     delete m_attempt;
     m_attempt = new QObject(this);
     const QString address = *normalized;
-    ShopAuthorization::fetchIndex(address, m_attempt,
+    ShopAuthorization::fetchIndex(
+        address, m_attempt,
         [this, address](std::expected<ShopIndex, ShopError> index) {
             if (!index) return fail(index.error().message());
             const QString state = ShopAuthorization::newState();
@@ -167,7 +169,8 @@ void ShopConnectionForm::connectShop()
             DesktopLauncher::shared().openLater(*page, [this, attempt](bool opened) {
                 if (!attempt || opened) return;
                 // The page could not be shown: the attempt ends, the user can use a typed key.
-                fail(L("Le navigateur n'a pas pu ouvrir la page de la boutique. Réessayez, ou utilisez une clé WooCommerce à la place."));
+                fail(L("Le navigateur n'a pas pu ouvrir la page de la boutique. Réessayez, ou utilisez une "
+                       "clé WooCommerce à la place."));
             });
         },
         m_transport);
@@ -224,17 +227,20 @@ void ShopConnectionForm::verify(
 {
     if (!m_attempt) m_attempt = new QObject(this);
     WooCommerceClient(address, credentials, m_transport)
-        .orderCount(m_attempt, [this, then = std::move(then)](std::expected<std::optional<qint64>, ShopError> count) {
-            if (!count) {
-                setStatus(count.error().message(), true);
-                return then(false);
-            }
-            if (*count)
-                setStatus(L("Connexion réussie : %1 commande(s) dans la boutique.").arg(QString::number(**count)), false);
-            else
-                setStatus(L("Connexion réussie."), false);
-            then(true);
-        });
+        .orderCount(
+            m_attempt, [this, then = std::move(then)](std::expected<std::optional<qint64>, ShopError> count) {
+                if (!count) {
+                    setStatus(count.error().message(), true);
+                    return then(false);
+                }
+                if (*count)
+                    setStatus(L("Connexion réussie : %1 commande(s) dans la boutique.")
+                                  .arg(QString::number(**count)),
+                        false);
+                else
+                    setStatus(L("Connexion réussie."), false);
+                then(true);
+            });
 }
 
 void ShopConnectionForm::testTypedKey()
@@ -297,7 +303,8 @@ void ShopConnectionForm::finishSave()
     }
     m_working = true;
     Q_EMIT changed();
-    ShopKeychain::save(*m_obtained, saved.id, this,
+    ShopKeychain::save(
+        *m_obtained, saved.id, this,
         [this, saved](std::expected<void, KeychainError> written) {
             m_working = false;
             if (!written) {

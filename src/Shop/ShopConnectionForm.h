@@ -97,8 +97,8 @@ private:
 
     void setStatus(const QString& text, bool isError);
     void fail(const QString& text);
-    void verify(const ShopCredentials& credentials, const QString& address,
-        std::function<void(bool succeeded)> then);
+    void verify(
+        const ShopCredentials& credentials, const QString& address, std::function<void(bool succeeded)> then);
     void finishSave();
 
     ShopConnection m_connection;

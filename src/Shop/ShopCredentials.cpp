@@ -38,14 +38,16 @@ std::optional<ShopCredentials> ShopCredentials::fromJson(const QByteArray& data)
     const QJsonValue secret = object.value(QStringLiteral("secret"));
     if (!key.isString() || !secret.isString()) return std::nullopt;
     const bool password = object.value(QStringLiteral("kind")).toString() == u"applicationPassword";
-    return ShopCredentials{key.toString(), secret.toString(),
-        password ? Kind::applicationPassword : Kind::wooCommerceKey};
+    return ShopCredentials{
+        key.toString(), secret.toString(), password ? Kind::applicationPassword : Kind::wooCommerceKey};
 }
 
 QString KeychainError::message() const
 {
     if (kind == Kind::unavailable)
-        return L("Aucun service de secrets n'est ouvert dans cette session (trousseau du bureau) : la clé de la boutique ne peut pas être gardée, et Tavolin ne l'écrit jamais en clair. Ouvrez le trousseau de votre bureau, puis réessayez.");
+        return L("Aucun service de secrets n'est ouvert dans cette session (trousseau du bureau) : la clé de "
+                 "la boutique ne peut pas être gardée, et Tavolin ne l'écrit jamais en clair. Ouvrez le "
+                 "trousseau de votre bureau, puis réessayez.");
     return L("Le trousseau n'a pas enregistré la clé (erreur %1).").arg(code);
 }
 
@@ -56,9 +58,8 @@ namespace {
 // Answers later, as the desktop's service does, so that callers meet the same order of events.
 template <typename Value> void answerLater(QObject* context, std::function<void(Value)> done, Value value)
 {
-    QTimer::singleShot(0, context, [done = std::move(done), value = std::move(value)]() mutable {
-        done(std::move(value));
-    });
+    QTimer::singleShot(
+        0, context, [done = std::move(done), value = std::move(value)]() mutable { done(std::move(value)); });
 }
 
 } // namespace
@@ -136,7 +137,8 @@ void save(const ShopCredentials& credentials, const QUuid& connectionID, QObject
 }
 
 void load(const QUuid& connectionID, QObject* context,
-    std::function<void(std::expected<std::optional<ShopCredentials>, KeychainError>)> done, SecretStore& store)
+    std::function<void(std::expected<std::optional<ShopCredentials>, KeychainError>)> done,
+    SecretStore& store)
 {
     store.read(account(connectionID), context,
         [done = std::move(done)](std::expected<std::optional<QByteArray>, KeychainError> read) {

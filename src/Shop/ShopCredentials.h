@@ -51,10 +51,12 @@ public:
     virtual ~SecretStore() = default;
     // Writes over any secret of the account only once the new one is kept: a failure leaves the old.
     virtual void write(const QString& account, const QByteArray& data, QObject* context,
-        std::function<void(std::expected<void, KeychainError>)> done) = 0;
+        std::function<void(std::expected<void, KeychainError>)> done)
+        = 0;
     // Nothing when the account has no secret.
     virtual void read(const QString& account, QObject* context,
-        std::function<void(std::expected<std::optional<QByteArray>, KeychainError>)> done) = 0;
+        std::function<void(std::expected<std::optional<QByteArray>, KeychainError>)> done)
+        = 0;
     // Removing a secret that is not there is no failure.
     virtual void remove(const QString& account, QObject* context, std::function<void(bool removed)> done) = 0;
 };

@@ -38,7 +38,8 @@ template <> std::optional<ShopSkipReason> fromRaw<ShopSkipReason>(const QString&
 template <> QList<ShopSkipReason> allCases<ShopSkipReason>()
 {
     return {ShopSkipReason::unpaid, ShopSkipReason::foreignCurrency, ShopSkipReason::free,
-        ShopSkipReason::leftToStripePayouts, ShopSkipReason::coveredByStripePayout, ShopSkipReason::beforeStart};
+        ShopSkipReason::leftToStripePayouts, ShopSkipReason::coveredByStripePayout,
+        ShopSkipReason::beforeStart};
 }
 
 namespace {
@@ -165,8 +166,9 @@ QStringList paymentIDs(const WooOrder& order)
 {
     QStringList ids;
     if (!paidThroughStripe(order)) return ids;
-    const QString candidates[] = {order.transactionId, metaText(order, u"_stripe_intent_id").value_or(QString()),
-        metaText(order, u"_stripe_charge_id").value_or(QString())};
+    const QString candidates[]
+        = {order.transactionId, metaText(order, u"_stripe_intent_id").value_or(QString()),
+            metaText(order, u"_stripe_charge_id").value_or(QString())};
     for (const QString& candidate : candidates) {
         const QString id = trimmedSpacesAndTabs(candidate);
         if (id.isEmpty() || ids.contains(id) || id.contains(u'|') || id.contains(u',')) continue;
@@ -235,7 +237,8 @@ ShopImportPlan classify(const QList<WooOrder>& orders, const QHash<qint64, QList
     sorted.reserve(orders.size());
     for (const WooOrder& order : orders)
         sorted.append(&order);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const WooOrder* a, const WooOrder* b) { return a->id < b->id; });
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const WooOrder* a, const WooOrder* b) { return a->id < b->id; });
 
     for (const WooOrder* order : sorted) {
         if (unpaidStatuses().contains(order->status.toLower())) {
@@ -281,8 +284,8 @@ ShopImportPlan classify(const QList<WooOrder>& orders, const QHash<qint64, QList
         if (known)
             ++plan.duplicates;
         else
-            plan.sales.append({key, order->number, *date, *total, WooOrderReading::stripeFeeCents(*order), method,
-                order->paymentMethodTitle, payer, invoice, ids});
+            plan.sales.append({key, order->number, *date, *total, WooOrderReading::stripeFeeCents(*order),
+                method, order->paymentMethodTitle, payer, invoice, ids});
 
         QList<WooRefund> orderRefunds = refunds.value(order->id);
         std::stable_sort(orderRefunds.begin(), orderRefunds.end(),
@@ -302,12 +305,15 @@ ShopImportPlan classify(const QList<WooOrder>& orders, const QHash<qint64, QList
     return plan;
 }
 
-QList<qint64> ordersWithNewRefunds(const QList<WooOrder>& orders, const QString& host, const QSet<QString>& knownKeys)
+QList<qint64> ordersWithNewRefunds(
+    const QList<WooOrder>& orders, const QString& host, const QSet<QString>& knownKeys)
 {
     QList<qint64> ids;
     for (const WooOrder& order : orders) {
-        const bool anyNew = std::any_of(order.refunds.cbegin(), order.refunds.cend(),
-            [&](const WooOrder::RefundStub& stub) { return !knownKeys.contains(ShopImportKey::refund(host, stub.id)); });
+        const bool anyNew = std::any_of(
+            order.refunds.cbegin(), order.refunds.cend(), [&](const WooOrder::RefundStub& stub) {
+                return !knownKeys.contains(ShopImportKey::refund(host, stub.id));
+            });
         if (anyNew) ids.append(order.id);
     }
     return ids;

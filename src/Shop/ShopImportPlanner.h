@@ -45,7 +45,14 @@ struct ShopRefundEntry {
     bool operator==(const ShopRefundEntry&) const = default;
 };
 
-enum class ShopSkipReason { unpaid, foreignCurrency, free, leftToStripePayouts, coveredByStripePayout, beforeStart };
+enum class ShopSkipReason {
+    unpaid,
+    foreignCurrency,
+    free,
+    leftToStripePayouts,
+    coveredByStripePayout,
+    beforeStart
+};
 QString rawValue(ShopSkipReason reason);
 template <> std::optional<ShopSkipReason> fromRaw<ShopSkipReason>(const QString& raw);
 template <> QList<ShopSkipReason> allCases<ShopSkipReason>();
@@ -93,7 +100,8 @@ ShopImportPlan classify(const QList<WooOrder>& orders, const QHash<qint64, QList
 
 // The orders, in the order given, that list a refund whose key is not yet known: only their refunds
 // are fetched.
-QList<qint64> ordersWithNewRefunds(const QList<WooOrder>& orders, const QString& host, const QSet<QString>& knownKeys);
+QList<qint64> ordersWithNewRefunds(
+    const QList<WooOrder>& orders, const QString& host, const QSet<QString>& knownKeys);
 
 } // namespace ShopImportPlanner
 } // namespace tavolin

@@ -167,8 +167,10 @@ void run(const ShopConnection& connection, StoreContext& context, QObject* owner
     std::function<void(std::expected<ShopImportReport, ShopImportFailure>)> done, ShopTransport& transport,
     SecretStore& secrets)
 {
-    auto state = std::make_shared<Run>(Run{connection, &context, owner, std::move(done), &transport, {}, {}, {}, {}});
-    ShopKeychain::load(connection.id, owner,
+    auto state = std::make_shared<Run>(
+        Run{connection, &context, owner, std::move(done), &transport, {}, {}, {}, {}});
+    ShopKeychain::load(
+        connection.id, owner,
         [state](std::expected<std::optional<ShopCredentials>, KeychainError> loaded) {
             if (!loaded) return state->fail({loaded.error()});
             if (!*loaded || !(*loaded)->isComplete())
@@ -192,12 +194,15 @@ QString reportText(const ShopImportReport& report)
 {
     QStringList lines;
     if (report.sales != 0 || report.refunds != 0) {
-        const QString net = NumberFormats::currencyText(report.netCents, QStringLiteral("EUR"), AppLanguage::current().locale());
-        lines.append(L("%1 vente(s) et %2 remboursement(s) inscrits (%3 au total), %4 frais Stripe en dépense, %5 déjà présent(s).")
+        const QString net = NumberFormats::currencyText(
+            report.netCents, QStringLiteral("EUR"), AppLanguage::current().locale());
+        lines.append(L("%1 vente(s) et %2 remboursement(s) inscrits (%3 au total), %4 frais Stripe en "
+                       "dépense, %5 déjà présent(s).")
                          .arg(countText(report.sales), countText(report.refunds), net, countText(report.fees),
                              countText(report.duplicates)));
     } else {
-        lines.append(L("Rien de nouveau : %1 écriture(s) déjà importée(s).").arg(countText(report.duplicates)));
+        lines.append(
+            L("Rien de nouveau : %1 écriture(s) déjà importée(s).").arg(countText(report.duplicates)));
     }
     // By the reasons' raw values, which is alphabetical; unpaid and earlier orders are expected.
     QList<std::pair<QString, ShopSkipReason>> reasons;
@@ -208,7 +213,10 @@ QString reportText(const ShopImportReport& report)
         const QString count = countText(report.skipped.value(reason));
         switch (reason) {
         case ShopSkipReason::coveredByStripePayout:
-            lines.append(L("%1 vente(s) Stripe non importée(s) : un versement Stripe déjà importé les contient sans doute. Choisissez qui compte ces ventes dans la fiche de la boutique.").arg(count));
+            lines.append(
+                L("%1 vente(s) Stripe non importée(s) : un versement Stripe déjà importé les contient sans "
+                  "doute. Choisissez qui compte ces ventes dans la fiche de la boutique.")
+                    .arg(count));
             break;
         case ShopSkipReason::foreignCurrency:
             lines.append(L("%1 commande(s) dans une autre devise que l'euro, non importée(s).").arg(count));
@@ -217,7 +225,8 @@ QString reportText(const ShopImportReport& report)
             lines.append(L("%1 commande(s) gratuite(s), sans recette.").arg(count));
             break;
         case ShopSkipReason::leftToStripePayouts:
-            lines.append(L("%1 vente(s) payée(s) par Stripe laissée(s) à l'import des versements Stripe.").arg(count));
+            lines.append(
+                L("%1 vente(s) payée(s) par Stripe laissée(s) à l'import des versements Stripe.").arg(count));
             break;
         case ShopSkipReason::unpaid:
         case ShopSkipReason::beforeStart:
@@ -225,8 +234,10 @@ QString reportText(const ShopImportReport& report)
         }
     }
     if (report.reachedPageLimit)
-        lines.append(L("La boutique a plus de commandes qu'un import n'en lit (%1) : les suivantes n'ont pas été lues. Avancez la date de début dans la fiche de la boutique, puis importez de nouveau.")
-                         .arg(countText(WooCommerceClient::defaultMaxPages * 100)));
+        lines.append(
+            L("La boutique a plus de commandes qu'un import n'en lit (%1) : les suivantes n'ont pas été "
+              "lues. Avancez la date de début dans la fiche de la boutique, puis importez de nouveau.")
+                .arg(countText(WooCommerceClient::defaultMaxPages * 100)));
     return lines.join(u'\n');
 }
 

@@ -66,7 +66,8 @@ QString networkFailure(const QNetworkReply& reply)
 bool isStatusError(QNetworkReply::NetworkError error)
 {
     return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::ProtocolInvalidOperationError && error <= QNetworkReply::UnknownServerError)
+        || (error >= QNetworkReply::ProtocolInvalidOperationError
+            && error <= QNetworkReply::UnknownServerError)
         || error == QNetworkReply::NoError;
 }
 
@@ -212,10 +213,11 @@ void ShopTransport::setShared(std::shared_ptr<ShopTransport> transport)
 QString NetworkShopTransport::redacted(QString text, const QUrl& url)
 {
     // Qt's texts may quote the whole address, whose query can hold the key pair.
-    const QString bare = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
-    for (const QUrl::ComponentFormattingOptions form :
-        {QUrl::ComponentFormattingOptions(QUrl::FullyEncoded), QUrl::ComponentFormattingOptions(QUrl::PrettyDecoded),
-            QUrl::ComponentFormattingOptions(QUrl::FullyDecoded)})
+    const QString bare
+        = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    for (const QUrl::ComponentFormattingOptions form : {QUrl::ComponentFormattingOptions(QUrl::FullyEncoded),
+             QUrl::ComponentFormattingOptions(QUrl::PrettyDecoded),
+             QUrl::ComponentFormattingOptions(QUrl::FullyDecoded)})
         text.replace(url.toString(form), bare);
     text.replace(url.toDisplayString(), bare);
     const QUrlQuery query(url);
@@ -233,12 +235,14 @@ NetworkShopTransport::NetworkShopTransport(int timeoutMs, qint64 maximumBytes, i
     , m_totalMs(totalMs)
 { }
 
-void NetworkShopTransport::send(const ShopRequest& request, QObject* context, std::function<void(ShopReply)> done)
+void NetworkShopTransport::send(
+    const ShopRequest& request, QObject* context, std::function<void(ShopReply)> done)
 {
     if (request.url.scheme() != u"https") {
-        QMetaObject::invokeMethod(context, [done = std::move(done)] {
-            done(std::unexpected(ShopError::ofAddress(AddressError::insecure)));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context,
+            [done = std::move(done)] { done(std::unexpected(ShopError::ofAddress(AddressError::insecure))); },
+            Qt::QueuedConnection);
         return;
     }
     auto* exchange

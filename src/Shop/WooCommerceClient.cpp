@@ -67,7 +67,8 @@ std::optional<qint64> headerInteger(const QString& text)
 
 } // namespace WooResponse
 
-WooCommerceClient::WooCommerceClient(QString address, ShopCredentials credentials, ShopTransport& transport, int maxPages)
+WooCommerceClient::WooCommerceClient(
+    QString address, ShopCredentials credentials, ShopTransport& transport, int maxPages)
     : m_address(std::move(address))
     , m_credentials(std::move(credentials))
     , m_transport(&transport)
@@ -84,7 +85,8 @@ std::expected<ShopRequest, ShopError> WooCommerceClient::makeRequest(
     const QString& route, const Query& query, Route with) const
 {
     QUrl url(m_address, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != u"https") return std::unexpected(ShopError::ofAddress(AddressError::insecure));
+    if (!url.isValid() || url.scheme() != u"https")
+        return std::unexpected(ShopError::ofAddress(AddressError::insecure));
     // A user part would send the key to a host the user does not see; stored addresses never have one.
     if (!url.userInfo().isEmpty()) return std::unexpected(ShopError::ofAddress(AddressError::invalid));
     QString path = url.path(QUrl::FullyEncoded);
@@ -104,11 +106,13 @@ std::expected<ShopRequest, ShopError> WooCommerceClient::makeRequest(
     }
     QStringList pairs;
     for (const auto& [name, value] : items)
-        pairs.append(QString::fromLatin1(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value, "/:")));
+        pairs.append(
+            QString::fromLatin1(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value, "/:")));
     url.setPath(path, QUrl::TolerantMode);
     url.setQuery(pairs.join(u'&'), QUrl::StrictMode);
     url.setFragment(QString());
-    if (!url.isValid() || url.host().isEmpty()) return std::unexpected(ShopError::ofAddress(AddressError::invalid));
+    if (!url.isValid() || url.host().isEmpty())
+        return std::unexpected(ShopError::ofAddress(AddressError::invalid));
 
     ShopRequest request;
     request.url = url;
@@ -125,7 +129,8 @@ std::expected<WooCommerceClient::Answer, ShopError> WooCommerceClient::mapRespon
     const ShopResponse& response, ShopCredentials::Kind kind, Route with)
 {
     using enum ShopError::Kind;
-    const bool json = response.header(QStringLiteral("content-type")).toLower().contains(QStringLiteral("json"))
+    const bool json
+        = response.header(QStringLiteral("content-type")).toLower().contains(QStringLiteral("json"))
         || WooResponse::looksLikeJSON(response.body);
     const bool password = kind == ShopCredentials::Kind::applicationPassword;
     const int status = response.status;
@@ -150,7 +155,8 @@ std::expected<WooCommerceClient::Answer, ShopError> WooCommerceClient::mapRespon
         return std::unexpected(ShopError::of(unauthorized));
     }
     if (status == 404) return std::unexpected(ShopError::of(json ? notWooCommerce : notJSON));
-    return std::unexpected(ShopError::http(status, json ? WooResponse::wordPressErrorMessage(response.body) : QString()));
+    return std::unexpected(
+        ShopError::http(status, json ? WooResponse::wordPressErrorMessage(response.body) : QString()));
 }
 
 void WooCommerceClient::send(const QString& route, const Query& query, Route with, QObject* context,
@@ -163,8 +169,8 @@ void WooCommerceClient::attempt(const QString& route, const Query& query, Route 
     std::function<void(std::expected<Answer, ShopError>)> done) const
 {
     const auto fail = [context, &done](ShopError error) {
-        QMetaObject::invokeMethod(context, [done = std::move(done), error] { done(std::unexpected(error)); },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [done = std::move(done), error] { done(std::unexpected(error)); }, Qt::QueuedConnection);
     };
     // Nothing is sent without a complete key.
     if (!m_credentials.isComplete()) return fail(ShopError::of(ShopError::Kind::missingCredentials));
@@ -266,29 +272,34 @@ void WooCommerceClient::orders(
         }
     };
     auto paging = std::make_shared<Paging>(Paging{*this,
-        {{QStringLiteral("per_page"), QStringLiteral("100")}, {QStringLiteral("orderby"), QStringLiteral("id")},
-            {QStringLiteral("order"), QStringLiteral("asc")}, {QStringLiteral("status"), QStringLiteral("any")},
-            {QStringLiteral("dates_are_gmt"), QStringLiteral("true")}, {QStringLiteral("after"), wooDateString(after)}},
+        {{QStringLiteral("per_page"), QStringLiteral("100")},
+            {QStringLiteral("orderby"), QStringLiteral("id")},
+            {QStringLiteral("order"), QStringLiteral("asc")},
+            {QStringLiteral("status"), QStringLiteral("any")},
+            {QStringLiteral("dates_are_gmt"), QStringLiteral("true")},
+            {QStringLiteral("after"), wooDateString(after)}},
         context, std::move(done), {}, 1});
-    get(QStringLiteral("orders"), paging->page(1), context, [paging](std::expected<Answer, ShopError> answer) {
-        if (!answer) return paging->done(std::unexpected(answer.error()));
-        paging->result.route = answer->route;
-        if (!paging->take(*answer)) return;
-        const std::optional<qint64> pages
-            = WooResponse::headerInteger(answer->headers.value(QStringLiteral("x-wp-totalpages")));
-        if (pages) {
-            paging->lastPage = std::min<qint64>(*pages, paging->client.m_maxPages);
-            paging->result.reachedPageLimit = *pages > paging->client.m_maxPages;
-        }
-        Paging::next(paging, 2);
-    });
+    get(QStringLiteral("orders"), paging->page(1), context,
+        [paging](std::expected<Answer, ShopError> answer) {
+            if (!answer) return paging->done(std::unexpected(answer.error()));
+            paging->result.route = answer->route;
+            if (!paging->take(*answer)) return;
+            const std::optional<qint64> pages
+                = WooResponse::headerInteger(answer->headers.value(QStringLiteral("x-wp-totalpages")));
+            if (pages) {
+                paging->lastPage = std::min<qint64>(*pages, paging->client.m_maxPages);
+                paging->result.reachedPageLimit = *pages > paging->client.m_maxPages;
+            }
+            Paging::next(paging, 2);
+        });
 }
 
 void WooCommerceClient::refunds(qint64 orderID, Route route, QObject* context,
     std::function<void(std::expected<QList<WooRefund>, ShopError>)> done) const
 {
     send(QStringLiteral("orders/%1/refunds").arg(orderID),
-        {{QStringLiteral("per_page"), QStringLiteral("100")}, {QStringLiteral("dates_are_gmt"), QStringLiteral("true")}},
+        {{QStringLiteral("per_page"), QStringLiteral("100")},
+            {QStringLiteral("dates_are_gmt"), QStringLiteral("true")}},
         route, context, [done = std::move(done)](std::expected<Answer, ShopError> answer) {
             if (!answer) return done(std::unexpected(answer.error()));
             done(decodeWooRefunds(answer->body));

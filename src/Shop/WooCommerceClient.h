@@ -46,14 +46,16 @@ public:
 
     static constexpr int defaultMaxPages = 100;
 
-    WooCommerceClient(QString address, ShopCredentials credentials, ShopTransport& transport = ShopTransport::shared(),
-        int maxPages = defaultMaxPages);
+    WooCommerceClient(QString address, ShopCredentials credentials,
+        ShopTransport& transport = ShopTransport::shared(), int maxPages = defaultMaxPages);
 
     // Each read answers once through `done`, on the thread of `context` and only while it exists.
     // The number of orders from the "x-wp-total" header; none when the shop does not give it.
-    void orderCount(QObject* context, std::function<void(std::expected<std::optional<qint64>, ShopError>)> done) const;
+    void orderCount(
+        QObject* context, std::function<void(std::expected<std::optional<qint64>, ShopError>)> done) const;
     // Every order created after the instant, page by page (at most maxPages pages of 100).
-    void orders(Instant after, QObject* context, std::function<void(std::expected<Orders, ShopError>)> done) const;
+    void orders(
+        Instant after, QObject* context, std::function<void(std::expected<Orders, ShopError>)> done) const;
     // The first 100 refunds of an order, through the route the orders were read with.
     void refunds(qint64 orderID, Route route, QObject* context,
         std::function<void(std::expected<QList<WooRefund>, ShopError>)> done) const;
@@ -65,7 +67,8 @@ public:
     void send(const QString& route, const Query& query, Route with, QObject* context,
         std::function<void(std::expected<Answer, ShopError>)> done) const;
 
-    std::expected<ShopRequest, ShopError> makeRequest(const QString& route, const Query& query, Route with) const;
+    std::expected<ShopRequest, ShopError> makeRequest(
+        const QString& route, const Query& query, Route with) const;
     static std::expected<Answer, ShopError> mapResponse(
         const ShopResponse& response, ShopCredentials::Kind kind, Route with);
 

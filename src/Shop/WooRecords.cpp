@@ -81,8 +81,7 @@ std::optional<WooOrder::RefundStub> stubOf(const QJsonValue& value)
     return WooOrder::RefundStub{*id, lenientText(object, "total")};
 }
 
-template <typename Record>
-std::expected<QList<Record>, ShopError> decodeArray(const QByteArray& body)
+template <typename Record> std::expected<QList<Record>, ShopError> decodeArray(const QByteArray& body)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
@@ -122,7 +121,8 @@ std::optional<WooOrder> WooOrder::fromJson(const QJsonValue& value)
     const QJsonValue billing = object.value(QStringLiteral("billing"));
     if (billing.isObject()) {
         const QJsonObject fields = billing.toObject();
-        order.billing = {plainText(fields, "first_name"), plainText(fields, "last_name"), plainText(fields, "company")};
+        order.billing
+            = {plainText(fields, "first_name"), plainText(fields, "last_name"), plainText(fields, "company")};
     }
     order.metaData = allOrNothing<WooMeta>(object.value(QStringLiteral("meta_data")), &metaOf);
     order.refunds = allOrNothing<RefundStub>(object.value(QStringLiteral("refunds")), &stubOf);

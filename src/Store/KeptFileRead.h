@@ -92,8 +92,10 @@ private:
         Read read = m_job->result();
         m_job->deleteLater();
         m_job = nullptr;
-        if (!read) m_fileUnreadable = true;
-        else if (m_working == m_sources.stamp()) take(std::move(*read), m_working);
+        if (!read)
+            m_fileUnreadable = true;
+        else if (m_working == m_sources.stamp())
+            take(std::move(*read), m_working);
         m_ready();
     }
 

@@ -82,7 +82,8 @@ std::optional<qint64> singleInteger(sqlite3* database, const char* sql)
 std::optional<QHash<QString, QSet<QString>>> tables(sqlite3* database)
 {
     sqlite3_stmt* statement = nullptr;
-    const char* sql = "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p WHERE m.type = 'table'";
+    const char* sql = "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p WHERE "
+                      "m.type = 'table'";
     if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
     QHash<QString, QSet<QString>> result;
     int code;

@@ -28,9 +28,11 @@ QString message(StoreError error)
         return L(
             "Un élément renvoie à un autre qui n'a pas été ajouté aux données ; rien n'a été enregistré.");
     case StoreError::changedElsewhere:
-        return L("Un élément a été modifié ou supprimé par un autre programme depuis sa lecture ; rien n'a été enregistré et vos modifications sont conservées.");
+        return L("Un élément a été modifié ou supprimé par un autre programme depuis sa lecture ; rien n'a "
+                 "été enregistré et vos modifications sont conservées.");
     case StoreError::damaged:
-        return L("Le fichier des données est endommagé : plus rien n'y est écrit. Reprenez la dernière bonne copie du dossier Sauvegardes.");
+        return L("Le fichier des données est endommagé : plus rien n'y est écrit. Reprenez la dernière bonne "
+                 "copie du dossier Sauvegardes.");
     }
     return {};
 }

@@ -10,8 +10,8 @@ namespace tavolin {
 StoreReader::StoreReader(const QString& storePath)
 {
     if (storePath.isEmpty() || storePath == u":memory:" || !QFileInfo::exists(storePath)) return;
-    if (sqlite3_open_v2(storePath.toUtf8().constData(), &m_database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-            FileRuns::readAheadVfs())
+    if (sqlite3_open_v2(storePath.toUtf8().constData(), &m_database,
+            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, FileRuns::readAheadVfs())
         != SQLITE_OK) {
         sqlite3_close_v2(m_database);
         m_database = nullptr;

@@ -101,7 +101,8 @@ QString accountStatusText(int status)
     case 3:
         return L("Aucun compte iCloud sur cet appareil : connectez-vous dans les Réglages du système.");
     case 4:
-        return L("Compte iCloud momentanément indisponible : ouvrez les Réglages du système › votre nom pour le confirmer.");
+        return L("Compte iCloud momentanément indisponible : ouvrez les Réglages du système › votre nom pour "
+                 "le confirmer.");
     default:
         return L("État du compte iCloud inconnu.");
     }

@@ -35,7 +35,8 @@ std::expected<std::optional<UnreadableValue>, StoreError> first(
 
 QString refusal(const UnreadableValue& value)
 {
-    return L("La valeur « %1 » de l'enregistrement %2 n° %3 ne peut pas être lue : rien n'a été écrit, pour qu'elle ne manque pas sans que vous le sachiez.")
+    return L("La valeur « %1 » de l'enregistrement %2 n° %3 ne peut pas être lue : rien n'a été écrit, pour "
+             "qu'elle ne manque pas sans que vous le sachiez.")
         .arg(value.property, entityLabel(value.entityName), QString::number(value.pk));
 }
 

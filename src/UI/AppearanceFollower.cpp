@@ -74,7 +74,8 @@ void setSymbolPixmap(QLabel* label, const QString& symbol, const QColor& color, 
         return;
     }
     auto draw = [label, symbol, color, size, bold](bool dark) {
-        label->setPixmap(symbolPixmap(symbol, inAppearance(color, dark), size, label->devicePixelRatioF(), bold));
+        label->setPixmap(
+            symbolPixmap(symbol, inAppearance(color, dark), size, label->devicePixelRatioF(), bold));
     };
     if (follower) {
         follower->setApply(std::move(draw));

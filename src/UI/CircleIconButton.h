@@ -33,8 +33,8 @@ public:
     QSize sizeHint() const override;
     // Paints a button into `circle` without a widget (rows drawn in one piece); `hot` from 0 at rest
     // to 1 under the pointer.
-    static void paint(
-        QPainter& painter, const QRectF& circle, const QString& systemName, const QColor& color, qreal hot = 0);
+    static void paint(QPainter& painter, const QRectF& circle, const QString& systemName, const QColor& color,
+        qreal hot = 0);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -57,12 +57,23 @@ QList<DatePart> DateTyping::parts(int sections) const
     const int count = sections < 0 ? m_field.sectionCount() : std::min(sections, m_field.sectionCount());
     for (int index = 0; index < count; ++index) {
         switch (m_field.sectionAt(index)) {
-        case QDateTimeEdit::DaySection: parts.append(DatePart::day); break;
-        case QDateTimeEdit::MonthSection: parts.append(DatePart::month); break;
-        case QDateTimeEdit::YearSection: parts.append(DatePart::year); break;
-        case QDateTimeEdit::HourSection: parts.append(DatePart::hour); break;
-        case QDateTimeEdit::MinuteSection: parts.append(DatePart::minute); break;
-        default: break;
+        case QDateTimeEdit::DaySection:
+            parts.append(DatePart::day);
+            break;
+        case QDateTimeEdit::MonthSection:
+            parts.append(DatePart::month);
+            break;
+        case QDateTimeEdit::YearSection:
+            parts.append(DatePart::year);
+            break;
+        case QDateTimeEdit::HourSection:
+            parts.append(DatePart::hour);
+            break;
+        case QDateTimeEdit::MinuteSection:
+            parts.append(DatePart::minute);
+            break;
+        default:
+            break;
         }
     }
     return parts;
@@ -209,8 +220,8 @@ void DateTyping::showRefusal()
     m_note->setFixedWidth(std::min(noteWidth, window->width() - 2 * noteInset));
     m_note->setFixedHeight(m_note->heightForWidth(m_note->width()));
     const QPoint below = m_field.mapTo(window, QPoint(0, m_field.height() + noteInset));
-    const int x
-        = std::clamp(below.x(), noteInset, std::max(noteInset, window->width() - m_note->width() - noteInset));
+    const int x = std::clamp(
+        below.x(), noteInset, std::max(noteInset, window->width() - m_note->width() - noteInset));
     const int y = below.y() + m_note->height() <= window->height() - noteInset
         ? below.y()
         : m_field.mapTo(window, QPoint()).y() - noteInset - m_note->height();
@@ -266,7 +277,8 @@ QString DateTyping::refusalText(Refusal refusal, const QString& typed, const QSt
 {
     switch (refusal) {
     case Refusal::ambiguous:
-        return L("« %1 » est incomplet ou se lit de plusieurs façons : séparez le jour, le mois et l'année par « / ». La date reste le %2.")
+        return L("« %1 » est incomplet ou se lit de plusieurs façons : séparez le jour, le mois et l'année "
+                 "par « / ». La date reste le %2.")
             .arg(typed.trimmed(), kept);
     case Refusal::notADate:
         return L("« %1 » n'est pas une date : la date reste le %2.").arg(typed.trimmed(), kept);

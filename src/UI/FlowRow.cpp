@@ -41,7 +41,8 @@ QList<FlowRow::Row> FlowRow::rows(const QList<QSizeF>& idealSizes, qreal spacing
 
 QSizeF FlowRow::sizeThatFits(const QList<QSizeF>& idealSizes, qreal spacing, std::optional<qreal> width)
 {
-    const QList<Row> lines = rows(idealSizes, spacing, width.value_or(std::numeric_limits<qreal>::infinity()));
+    const QList<Row> lines
+        = rows(idealSizes, spacing, width.value_or(std::numeric_limits<qreal>::infinity()));
     if (lines.isEmpty()) return {0, 0};
     qreal widest = 0;
     qreal height = spacing * (lines.size() - 1);

@@ -44,7 +44,8 @@ void clearFieldBackground(QWidget* field)
     QPalette clear = field->palette();
     clear.setColor(QPalette::Base, Qt::transparent);
     field->setPalette(clear);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(field)) area->viewport()->setAutoFillBackground(false);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(field))
+        area->viewport()->setAutoFillBackground(false);
 }
 
 void layOutDown(QWidget& widget)
@@ -71,9 +72,12 @@ void retireItems(QLayout* layout)
 
 void replaceItem(QBoxLayout* layout, QWidget* old, QWidget* made, int position)
 {
-    if (old && made) delete layout->replaceWidget(old, made);
-    else if (old) layout->removeWidget(old);
-    else if (made) layout->insertWidget(position, made);
+    if (old && made)
+        delete layout->replaceWidget(old, made);
+    else if (old)
+        layout->removeWidget(old);
+    else if (made)
+        layout->insertWidget(position, made);
     if (made) made->show();
     if (old) {
         old->hide();

@@ -80,8 +80,8 @@ AmountField::AmountField(const QString& placeholder, qint64 cents, QWidget* pare
 { }
 
 AmountField::AmountField(const QString& placeholder, qint64 cents, Grouping grouping, QWidget* parent)
-    : NumberTextField(
-        placeholder, cents, &amountRead, grouping == Grouping::thousands ? &groupedAmount : &amountText, parent)
+    : NumberTextField(placeholder, cents, &amountRead,
+        grouping == Grouping::thousands ? &groupedAmount : &amountText, parent)
 { }
 
 void AmountField::setCents(qint64 cents)

@@ -94,7 +94,8 @@ QColor withOpacity(const QColor& color, qreal opacity)
 bool isDarkAppearance(const QWidget* widget)
 {
     // A see-through window colour (lists, scroll areas) says nothing: what lies behind it decides.
-    while (widget && widget->palette().color(QPalette::Window).alpha() < 255) widget = widget->parentWidget();
+    while (widget && widget->palette().color(QPalette::Window).alpha() < 255)
+        widget = widget->parentWidget();
     const QPalette palette = widget ? widget->palette() : QApplication::palette();
     return palette.color(QPalette::Window).lightnessF() < 0.5;
 }
@@ -112,7 +113,8 @@ QColor inAppearance(const QColor& color, bool dark)
         return Palette::primary(dark);
     if (rgba == Palette::secondary(false).rgba() || rgba == Palette::secondary(true).rgba())
         return Palette::secondary(dark);
-    if (isTextTone(color)) return dark ? QColor(255, 255, 255, color.alpha()) : QColor(0, 0, 0, color.alpha());
+    if (isTextTone(color))
+        return dark ? QColor(255, 255, 255, color.alpha()) : QColor(0, 0, 0, color.alpha());
     return color;
 }
 

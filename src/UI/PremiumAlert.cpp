@@ -177,12 +177,15 @@ PremiumAlertCard::PremiumAlertCard(const PremiumAlertRequest& request, QWidget* 
     stack->addLayout(buttons);
     // The buttons share the card's width: a longer title widens the card rather than being cut.
     int widestTitle = 0;
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_cancel), static_cast<QAbstractButton*>(m_confirm)})
+    for (QAbstractButton* button :
+        {static_cast<QAbstractButton*>(m_cancel), static_cast<QAbstractButton*>(m_confirm)})
         if (button)
-            widestTitle = std::max(widestTitle, QFontMetrics(button->font()).horizontalAdvance(button->text()));
+            widestTitle
+                = std::max(widestTitle, QFontMetrics(button->font()).horizontalAdvance(button->text()));
     const int buttonsWidth = 2 * (widestTitle + 48) + buttons->spacing() + 44;
     m_panel->setFixedWidth(std::max(cardWidth, m_cancel ? buttonsWidth : widestTitle + 92));
-    setDropShadow(m_panel, QColor::fromRgbF(0, 0, 0, isDarkAppearance(over) ? 0.55f : 0.22f), 36, 18, cardRadius);
+    setDropShadow(
+        m_panel, QColor::fromRgbF(0, 0, 0, isDarkAppearance(over) ? 0.55f : 0.22f), 36, 18, cardRadius);
 
     over->installEventFilter(this);
     place();

@@ -116,7 +116,7 @@ const NinePicture& ninePicture(const SurfaceLook& look, qreal ratio)
         painter.scale(ratio, ratio);
         paintSurface(painter, shape, look.radius, look.fill, look.border, look.borderWidth);
     }
-    auto* made = new NinePicture {QPixmap::fromImage(picture), margin, corner};
+    auto* made = new NinePicture{QPixmap::fromImage(picture), margin, corner};
     made->pixmap.setDevicePixelRatio(ratio);
     cache.insert(key, made);
     return *cache.object(key);
@@ -128,18 +128,20 @@ void paintFrame(QPainter& painter, const QRect& target, const NinePicture& pictu
     const qreal corner = picture.corner;
     const qreal pixels = picture.pixmap.width();
     const qreal sourceCorner = corner * picture.pixmap.devicePixelRatio();
-    const qreal targetX[] {qreal(target.left()), target.left() + corner, target.left() + target.width() - corner,
-        qreal(target.left() + target.width())};
-    const qreal targetY[] {qreal(target.top()), target.top() + corner, target.top() + target.height() - corner,
+    const qreal targetX[]{qreal(target.left()), target.left() + corner,
+        target.left() + target.width() - corner, qreal(target.left() + target.width())};
+    const qreal targetY[]{qreal(target.top()), target.top() + corner, target.top() + target.height() - corner,
         qreal(target.top() + target.height())};
-    const qreal sourceAt[] {0, sourceCorner, pixels - sourceCorner, pixels};
+    const qreal sourceAt[]{0, sourceCorner, pixels - sourceCorner, pixels};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1) continue;
-            const QRectF to(QPointF(targetX[column], targetY[row]), QPointF(targetX[column + 1], targetY[row + 1]));
+            const QRectF to(
+                QPointF(targetX[column], targetY[row]), QPointF(targetX[column + 1], targetY[row + 1]));
             if (to.width() <= 0 || to.height() <= 0) continue;
             painter.drawPixmap(to, picture.pixmap,
-                QRectF(QPointF(sourceAt[column], sourceAt[row]), QPointF(sourceAt[column + 1], sourceAt[row + 1])));
+                QRectF(QPointF(sourceAt[column], sourceAt[row]),
+                    QPointF(sourceAt[column + 1], sourceAt[row + 1])));
         }
     }
 }
@@ -206,7 +208,10 @@ private:
 class ShadowLayer : public QWidget {
 public:
     static ShadowLayer* of(QWidget* parent);
-    void add(CastShadow* caster) { if (!m_casters.contains(caster)) m_casters.append(caster); }
+    void add(CastShadow* caster)
+    {
+        if (!m_casters.contains(caster)) m_casters.append(caster);
+    }
     void remove(CastShadow* caster) { m_casters.removeOne(caster); }
 
 protected:
@@ -277,9 +282,8 @@ CastShadow* CastShadow::of(const QWidget* target)
 
 void CastShadow::setLook(const SurfaceLook& look)
 {
-    const bool same = look.radius == m_look.radius && look.blur == m_look.blur
-        && look.offset == m_look.offset && look.shadow == m_look.shadow
-        && look.underOpaqueSurface == m_look.underOpaqueSurface;
+    const bool same = look.radius == m_look.radius && look.blur == m_look.blur && look.offset == m_look.offset
+        && look.shadow == m_look.shadow && look.underOpaqueSurface == m_look.underOpaqueSurface;
     m_look = look;
     if (!same) refresh(true);
 }
@@ -393,7 +397,8 @@ void paintSoftShadow(
     paintSurfaceLook(painter, shape, look);
 }
 
-void setDropShadow(QWidget* widget, const QColor& color, qreal radius, qreal offsetY, qreal cornerRadius, bool opaque)
+void setDropShadow(
+    QWidget* widget, const QColor& color, qreal radius, qreal offsetY, qreal cornerRadius, bool opaque)
 {
     CastShadow* caster = CastShadow::of(widget);
     if (color.alpha() == 0 || radius <= 0) {

@@ -23,7 +23,8 @@ protected:
         if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp && !m_scheduled) {
             m_scheduled = true;
             // Once every widget has the new palette: a sheet applied now would read the old one.
-            QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { refresh(); }, Qt::QueuedConnection);
         }
         return false;
     }

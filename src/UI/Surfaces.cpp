@@ -100,7 +100,8 @@ PremiumHoverModifier* PremiumHoverModifier::apply(
     return new PremiumHoverModifier(target, tint, scale, cornerRadius);
 }
 
-PremiumHoverModifier::PremiumHoverModifier(QWidget* target, const QColor& tint, qreal scale, qreal cornerRadius)
+PremiumHoverModifier::PremiumHoverModifier(
+    QWidget* target, const QColor& tint, qreal scale, qreal cornerRadius)
     : QObject(target)
     , m_target(target)
     , m_tint(tint)
@@ -154,13 +155,15 @@ void PremiumHoverModifier::refreshShadow()
     if (lift <= 0.001) {
         // At rest a card keeps its own resting shadow.
         if (card) {
-            setDropShadow(card, card->restingShadowColor(), 10, 3, card->cornerRadius(), card->fillColor().alpha() == 255);
+            setDropShadow(card, card->restingShadowColor(), 10, 3, card->cornerRadius(),
+                card->fillColor().alpha() == 255);
         } else {
             setDropShadow(m_target, Qt::transparent, 0, 0, 0);
         }
         return;
     }
-    const QColor color = card ? card->liftedShadowColor(m_tint, lift) : withOpacity(m_tint, 0.4 * qMin<qreal>(1, lift));
+    const QColor color
+        = card ? card->liftedShadowColor(m_tint, lift) : withOpacity(m_tint, 0.4 * qMin<qreal>(1, lift));
     setDropShadow(m_target, color, 12 * lift, 4 * lift, card ? card->cornerRadius() : m_cornerRadius);
 }
 

@@ -32,7 +32,8 @@ void SwitchButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = track.height() / 2;
-    QColor fill = isChecked() ? Palette::green() : withOpacity(Palette::secondary(isDarkAppearance(this)), 0.35);
+    QColor fill
+        = isChecked() ? Palette::green() : withOpacity(Palette::secondary(isDarkAppearance(this)), 0.35);
     if (!isEnabled()) fill = withOpacity(fill, 0.45);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);

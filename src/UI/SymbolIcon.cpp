@@ -1,7 +1,7 @@
 #include "UI/SymbolIcon.h"
-#include "UI/SymbolIconEngine.h"
 
 #include "UI/Fonts.h"
+#include "UI/SymbolIconEngine.h"
 
 #include <QApplication>
 #include <QFile>
@@ -131,8 +131,8 @@ public:
         QPixmap pixmap = scaledPixmap(rect.size(), mode, state, ratio);
         pixmap.setDevicePixelRatio(ratio);
         const QSize shown = pixmap.deviceIndependentSize().toSize();
-        painter->drawPixmap(QRect(QPoint(), shown).translated(rect.center() - QRect(QPoint(), shown).center()),
-            pixmap);
+        painter->drawPixmap(
+            QRect(QPoint(), shown).translated(rect.center() - QRect(QPoint(), shown).center()), pixmap);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override

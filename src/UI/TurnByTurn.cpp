@@ -83,7 +83,10 @@ public:
             this,
             [this, round] {
                 QMetaObject::invokeMethod(
-                    this, [this, round] { if (round == m_round && m_takers == 0) release(); },
+                    this,
+                    [this, round] {
+                        if (round == m_round && m_takers == 0) release();
+                    },
                     Qt::QueuedConnection);
             },
             Qt::QueuedConnection);

@@ -21,13 +21,14 @@
 namespace tavolin {
 
 namespace {
-const QString lightFieldStyle = QStringLiteral("QLineEdit { border: 1px solid rgba(0, 0, 0, 28); border-radius: "
-                                               "9px; padding: 5px 8px; background: white; }"
-                                               "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 150); }");
-const QString darkFieldStyle
-    = QStringLiteral("QLineEdit { border: 1px solid rgba(255, 255, 255, 46); border-radius: 9px; padding: 5px "
-                     "8px; background: rgba(255, 255, 255, 20); color: rgba(255, 255, 255, 217); }"
-                     "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 200); }");
+const QString lightFieldStyle
+    = QStringLiteral("QLineEdit { border: 1px solid rgba(0, 0, 0, 28); border-radius: "
+                     "9px; padding: 5px 8px; background: white; }"
+                     "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 150); }");
+const QString darkFieldStyle = QStringLiteral(
+    "QLineEdit { border: 1px solid rgba(255, 255, 255, 46); border-radius: 9px; padding: 5px "
+    "8px; background: rgba(255, 255, 255, 20); color: rgba(255, 255, 255, 217); }"
+    "QLineEdit:focus { border: 1px solid rgba(51, 133, 245, 200); }");
 
 // Gives the field the look of its appearance again whenever the palette around it changes. The field's
 // own palette, fixed by its style sheet, hears of no change of the desktop's: the appearance is read

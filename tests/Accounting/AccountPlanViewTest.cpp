@@ -1,10 +1,11 @@
-#include "Accounting/Export/AccountPlanSections.h"
 #include "Accounting/Export/views/AccountPlanView.h"
+
+#include "Accounting/Export/AccountPlanSections.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Company.h"
 #include "Store/StoreContext.h"
-#include "UI/CircleIconButton.h"
 #include "TestSupport.h"
+#include "UI/CircleIconButton.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ protected:
 
     std::unique_ptr<StoreContext> context = StoreContext::inMemory();
     Company* company = nullptr;
-    const AppLanguage::Override french {AppLanguage::french};
+    const AppLanguage::Override french{AppLanguage::french};
 };
 
 const AccountKey fees = AccountKey::of(ExpenseCategory::fees);
@@ -121,7 +122,8 @@ TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)
     row->field()->setText(QStringLiteral("622 610"));
     row->commit();
     ASSERT_EQ(company->accountOverrides().size(), 1);
-    EXPECT_EQ(company->accountOverrides().first(), (AccountOverride {fees.id(), QStringLiteral("622610"), QString()}));
+    EXPECT_EQ(company->accountOverrides().first(),
+        (AccountOverride{fees.id(), QStringLiteral("622610"), QString()}));
     EXPECT_EQ(row->field()->text(), u"622610");
     EXPECT_TRUE(sheet->resetButton()->isVisibleTo(sheet.get()));
 

@@ -224,7 +224,8 @@ TEST_F(AccountantExportCardTest, BlockingMessagesRefuseTheFECButNotThePiecesOfAP
 
     // A quarter's pieces go without any FEC, whatever blocks the year's; the card neither shows the
     // year's messages nor offers the FEC alone.
-    for (auto* alert : card.findChildren<PremiumAlertModifier*>()) alert->setPresented(false);
+    for (auto* alert : card.findChildren<PremiumAlertModifier*>())
+        alert->setPresented(false);
     card.setScope(PackageScope::quarter);
     settle([] { return true; });
     ASSERT_TRUE(card.period());

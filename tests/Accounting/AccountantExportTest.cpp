@@ -1,12 +1,12 @@
-#include "Accounting/Books/ChartOfAccounts.h"
 #include "Accounting/Export/AccountantExport.h"
+
+#include "Accounting/Books/ChartOfAccounts.h"
 #include "Accounting/Export/FEC.h"
+#include "BooksFixture.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Store/StoreContext.h"
-
-#include "BooksFixture.h"
 
 using namespace tavolin;
 using namespace tavolin::testing::books;
@@ -26,7 +26,7 @@ protected:
 
     std::unique_ptr<StoreContext> context = StoreContext::inMemory();
     Company* company = nullptr;
-    const AppLanguage::Override french {AppLanguage::french};
+    const AppLanguage::Override french{AppLanguage::french};
 };
 
 const QString sirenMessage = QStringLiteral(
@@ -58,10 +58,12 @@ TEST_F(AccountantExportTest, BlockingMessagesInTheirOrder)
 
     setLegalForm(*company, LegalForm::sasu);
     company->setSiren(QStringLiteral("732829320"));
-    company->setAccountOverrides({{AccountKey(AccountKey::bank).id(), QStringLiteral("B512"), QStringLiteral("Banque")}});
+    company->setAccountOverrides(
+        {{AccountKey(AccountKey::bank).id(), QStringLiteral("B512"), QStringLiteral("Banque")}});
     const auto badAccount = AccountantExport::readiness(*context, *company, calendarYear(2025), paris);
     ASSERT_EQ(badAccount.blocking.size(), 1);
-    EXPECT_TRUE(badAccount.blocking[0].startsWith(u"Compte « B512 » (" + AccountKey(AccountKey::bank).label() + u") :"));
+    EXPECT_TRUE(badAccount.blocking[0].startsWith(
+        u"Compte « B512 » (" + AccountKey(AccountKey::bank).label() + u") :"));
     EXPECT_FALSE(AccountantExport::build(*context, *company, calendarYear(2025), paris));
 }
 
@@ -74,7 +76,8 @@ TEST_F(AccountantExportTest, AnEmptyYearBuildsTheZoneLineAndWarnsOfTheClosure)
     EXPECT_EQ(readiness.warnings[0],
         u"Aucune écriture sur cet exercice : le FEC ne contiendra que la ligne des noms de zones.");
     EXPECT_EQ(readiness.warnings[1],
-        u"Exercice pas encore clos : ses 0 écriture(s) sont provisoires (modifiables). Clôturez les comptes jusqu'au "
+        u"Exercice pas encore clos : ses 0 écriture(s) sont provisoires (modifiables). Clôturez les comptes "
+        u"jusqu'au "
         "31/12/2025 (Déclarations › Clôture des comptes) avant l'envoi définitif.");
 
     const auto built = AccountantExport::build(*context, *company, year, paris);
@@ -82,7 +85,8 @@ TEST_F(AccountantExportTest, AnEmptyYearBuildsTheZoneLineAndWarnsOfTheClosure)
     EXPECT_EQ(built->fileName, u"732829320FEC20251231.txt");
     EXPECT_EQ(built->data, FEC::zoneNames(AccountingBasis::accrual).join(u'\t').toLatin1() + "\r\n");
     EXPECT_TRUE(built->description.startsWith(u"DESCRIPTION DU FICHIER"));
-    EXPECT_TRUE(built->description.contains(u"Entreprise : " + legalName(*company) + u" - SIREN 732829320\r\n"));
+    EXPECT_TRUE(
+        built->description.contains(u"Entreprise : " + legalName(*company) + u" - SIREN 732829320\r\n"));
 }
 
 TEST_F(AccountantExportTest, ClosureMessages)
@@ -90,12 +94,14 @@ TEST_F(AccountantExportTest, ClosureMessages)
     const FiscalYear year = calendarYear(2025);
     company->setClosures({{day(2025, 6, 30), at(2025, 7, 2, 10)}});
     EXPECT_EQ(AccountantExport::closureMessage(*company, year, 3, paris),
-        u"Exercice clos jusqu'au 30/06/2025 seulement : les 3 écriture(s) suivantes sont provisoires (modifiables). "
+        u"Exercice clos jusqu'au 30/06/2025 seulement : les 3 écriture(s) suivantes sont provisoires "
+        u"(modifiables). "
         "Clôturez jusqu'au 31/12/2025 avant l'envoi définitif.");
     company->setClosures({{day(2025, 12, 31), at(2026, 1, 4, 10)}});
     EXPECT_FALSE(AccountantExport::closureMessage(*company, year, 0, paris));
     company->setClosures({{day(2024, 12, 31), at(2025, 1, 4, 10)}});
-    EXPECT_TRUE(AccountantExport::closureMessage(*company, year, 0, paris)->startsWith(u"Exercice pas encore clos"));
+    EXPECT_TRUE(
+        AccountantExport::closureMessage(*company, year, 0, paris)->startsWith(u"Exercice pas encore clos"));
 }
 
 TEST_F(AccountantExportTest, AFileFailingItsCheckIsRefusedWithTenIssuesAtMost)
@@ -111,7 +117,8 @@ TEST_F(AccountantExportTest, AFileFailingItsCheckIsRefusedWithTenIssuesAtMost)
     line.debitCents = 100;
     broken.lines = {line};
     Result result;
-    for (int i = 0; i < 25; ++i) result.entries.append(broken);
+    for (int i = 0; i < 25; ++i)
+        result.entries.append(broken);
     const auto built
         = AccountantExport::build(*company, &result, calendarYear(2025), paris, Instant::now(), QString());
     ASSERT_FALSE(built);
@@ -180,19 +187,25 @@ TEST_F(AccountantExportTest, TitlesAndMailStayFrench)
     const AppLanguage::Override english(AppLanguage::english);
     const FiscalYear year = calendarYear(2024);
     EXPECT_EQ(AccountantExport::title(year, paris), u"Tavolin – exercice 2024 – pour l'expert-comptable");
-    const PackagePeriod whole {PackageScope::fiscalYear, year};
-    const PackagePeriod march {PackageScope::month, {day(2024, 3, 1), day(2024, 3, 31)}};
+    const PackagePeriod whole{PackageScope::fiscalYear, year};
+    const PackagePeriod march{PackageScope::month, {day(2024, 3, 1), day(2024, 3, 31)}};
     EXPECT_EQ(AccountantExport::piecesTitle(whole, paris), AccountantExport::title(year, paris));
-    EXPECT_EQ(AccountantExport::piecesTitle(march, paris), u"Tavolin – pièces – Mars 2024 – pour l'expert-comptable");
+    EXPECT_EQ(AccountantExport::piecesTitle(march, paris),
+        u"Tavolin – pièces – Mars 2024 – pour l'expert-comptable");
     const QString name = legalName(*company);
-    EXPECT_EQ(AccountantExport::mailSubject(*company, whole, paris), name + u" – exercice 2024 – FEC et pièces");
-    EXPECT_EQ(AccountantExport::mailSubject(*company, march, paris), name + u" – pièces comptables – Mars 2024");
+    EXPECT_EQ(
+        AccountantExport::mailSubject(*company, whole, paris), name + u" – exercice 2024 – FEC et pièces");
+    EXPECT_EQ(
+        AccountantExport::mailSubject(*company, march, paris), name + u" – pièces comptables – Mars 2024");
     EXPECT_EQ(AccountantExport::mailBody(*company, march, paris),
-        u"Bonjour,\n\nVous trouverez ci-joint les pièces de la période « Mars 2024 » : la liste des pièces, les "
-        "factures en PDF et les justificatifs des dépenses de " + name + u".\n\nCordialement,\n" + name);
-    EXPECT_TRUE(AccountantExport::mailBody(*company, whole, paris)
-                    .contains(u"le fichier des écritures comptables (FEC) de l'exercice 2024 et sa description"));
+        u"Bonjour,\n\nVous trouverez ci-joint les pièces de la période « Mars 2024 » : la liste des pièces, "
+        u"les "
+        "factures en PDF et les justificatifs des dépenses de "
+            + name + u".\n\nCordialement,\n" + name);
+    EXPECT_TRUE(
+        AccountantExport::mailBody(*company, whole, paris)
+            .contains(u"le fichier des écritures comptables (FEC) de l'exercice 2024 et sa description"));
     // A year that is not a calendar year is named by its dates, whose slashes a file name cannot hold.
-    const FiscalYear shifted {day(2024, 9, 1), day(2025, 6, 30)};
+    const FiscalYear shifted{day(2024, 9, 1), day(2025, 6, 30)};
     EXPECT_FALSE(AccountantExport::title(shifted, paris).contains(u'/'));
 }

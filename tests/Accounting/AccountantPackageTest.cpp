@@ -1,6 +1,9 @@
 #include "Accounting/Export/AccountantPackage.h"
+
+#include "BooksFixture.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DesktopLauncher.h"
+#include "Installed.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
@@ -8,9 +11,6 @@
 #include "Model/Payment.h"
 #include "Store/AttachmentFiles.h"
 #include "Store/StoreContext.h"
-
-#include "BooksFixture.h"
-#include "Installed.h"
 
 #include <QDir>
 #include <QProcess>
@@ -45,7 +45,8 @@ protected:
         return made;
     }
 
-    Expense* expense(const QString& supplier, Instant date, const char* reference, const char* originalName = nullptr)
+    Expense* expense(
+        const QString& supplier, Instant date, const char* reference, const char* originalName = nullptr)
     {
         Expense* made = context->create<Expense>(date, 12000);
         made->setSupplier(supplier);
@@ -126,7 +127,8 @@ TEST_F(AccountantPackageTest, AFiscalYearPackageUnzipsIntoItsNamedFiles)
 
     ASSERT_EQ(lines.size(), 8) << qPrintable(lines.join(u'\n'));
     EXPECT_EQ(lines[0], u"Type;Date;Numéro;Tiers;HT;TVA;TTC;Payé le;Justificatif;Devise;Montant en devise");
-    EXPECT_TRUE(lines[1].startsWith(u"Dépense;01/12/2024;" + orange + u";Orange;100,00;20,00;120,00;03/01/2025;;"));
+    EXPECT_TRUE(
+        lines[1].startsWith(u"Dépense;01/12/2024;" + orange + u";Orange;100,00;20,00;120,00;03/01/2025;;"));
     EXPECT_TRUE(lines[2].startsWith(u"Facture;20/12/2024;F-2024-0009;"));
     EXPECT_TRUE(lines[2].contains(u";100,00;20,00;120,00;10/01/2025;Factures/"));
     EXPECT_TRUE(lines[3].contains(u";annulée par avoir;"));
@@ -145,7 +147,7 @@ TEST_F(AccountantPackageTest, AQuarterHoldsOnlyThePiecesDatedInIt)
     Expense* paidLater = expense(QStringLiteral("Orange"), day(2025, 3, 1), "T-1");
     paidLater->setPaidDate(day(2025, 4, 2));
     expense(QStringLiteral("EDF"), day(2025, 5, 2), "E-1");
-    const FiscalYear quarter {day(2025, 4, 1), day(2025, 6, 30)};
+    const FiscalYear quarter{day(2025, 4, 1), day(2025, 6, 30)};
     const auto pieces = AccountantPackage::gather(*context, *company, quarter, true, paris);
     EXPECT_TRUE(pieces.documents.isEmpty());
     ASSERT_EQ(pieces.expenses.size(), 1);
@@ -163,7 +165,8 @@ TEST(AccountantPackageNames, StoredTextBecomesABareFileName)
         {QStringLiteral("a\nb\tc"), QStringLiteral("a b c")},
         {QStringLiteral("C:\\x"), QStringLiteral("C--x")},
         {QStringLiteral("Reçu n°3.pdf"), QStringLiteral("Reçu n°3.pdf")}};
-    for (const auto& [raw, expected] : cases) EXPECT_EQ(AccountantPackage::bareFileName(raw), expected) << qPrintable(raw);
+    for (const auto& [raw, expected] : cases)
+        EXPECT_EQ(AccountantPackage::bareFileName(raw), expected) << qPrintable(raw);
 }
 
 TEST(AccountantPackageMail, TheZipGoesToTheMailProgramOrNowhere)
@@ -184,8 +187,8 @@ TEST(AccountantPackageMail, TheZipGoesToTheMailProgramOrNowhere)
     } launcher;
     QTemporaryDir base;
     const QString title = QStringLiteral("Tavolin – exercice 2025 – pour l'expert-comptable");
-    const auto taken = AccountantPackage::mail("zip", title, QStringLiteral("Sujet"), QStringLiteral("Corps"), launcher,
-        base.path());
+    const auto taken = AccountantPackage::mail(
+        "zip", title, QStringLiteral("Sujet"), QStringLiteral("Corps"), launcher, base.path());
     EXPECT_TRUE(taken.composed);
     ASSERT_EQ(launcher.drafts.size(), 1);
     const QStringList& arguments = launcher.drafts.first();
@@ -195,12 +198,13 @@ TEST(AccountantPackageMail, TheZipGoesToTheMailProgramOrNowhere)
     QFile file(attachment);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "zip");
-    EXPECT_EQ(QFileInfo(QFileInfo(attachment).absolutePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+    EXPECT_EQ(
+        QFileInfo(QFileInfo(attachment).absolutePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
         QFile::Permissions());
 
     launcher.mailProgram = false;
-    const auto refused = AccountantPackage::mail("zip", title, QStringLiteral("Sujet"), QStringLiteral("Corps"), launcher,
-        base.path());
+    const auto refused = AccountantPackage::mail(
+        "zip", title, QStringLiteral("Sujet"), QStringLiteral("Corps"), launcher, base.path());
     EXPECT_FALSE(refused.composed);
     EXPECT_FALSE(refused.message.isEmpty());
 }

@@ -1,17 +1,17 @@
 // The asset sheet without its screen, the register's figures of a year, and the closure card's texts.
 #include "Accounting/Assets/AssetEditing.h"
+
+#include "../Documents/EngineFixture.h"
 #include "Accounting/Assets/AssetFromExpense.h"
 #include "Accounting/Assets/AssetRegister.h"
 #include "Accounting/Declarations/ClosureCardModel.h"
 #include "Accounting/Registers/RegisterFiles.h"
-#include "Foundation/NumberFormats.h"
+#include "BooksFixture.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/NumberFormats.h"
 #include "Model/CompanyRules.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
-
-#include "../Documents/EngineFixture.h"
-#include "BooksFixture.h"
 
 using namespace tavolin;
 using tavolin::testing::books::at;
@@ -47,8 +47,8 @@ protected:
         return blocker;
     }
 
-    Client stranger {QStringLiteral("Hors du magasin")};
-    const AppLanguage::Override french {AppLanguage::french};
+    Client stranger{QStringLiteral("Hors du magasin")};
+    const AppLanguage::Override french{AppLanguage::french};
 };
 
 } // namespace
@@ -80,9 +80,11 @@ TEST_F(AssetEditingTest, ClosingDiscardsOnlyABlankAssetMadeForThisOpening)
         if (c.disposed) editing.setDisposed(true, at(2025, 4, 1));
         const auto closed = editing.close(at(2025, 4, 1));
         ASSERT_TRUE(closed) << c.name;
-        EXPECT_EQ(*closed, c.discarded ? AssetEditing::Closing::discarded : AssetEditing::Closing::kept) << c.name;
+        EXPECT_EQ(*closed, c.discarded ? AssetEditing::Closing::discarded : AssetEditing::Closing::kept)
+            << c.name;
         EXPECT_FALSE(context->hasChanges()) << c.name;
-        const bool stored = context->count<FixedAsset>([&id](const FixedAsset& a) { return a.id() == id; }) == 1;
+        const bool stored
+            = context->count<FixedAsset>([&id](const FixedAsset& a) { return a.id() == id; }) == 1;
         EXPECT_EQ(stored, !c.discarded) << c.name;
     }
 }
@@ -103,7 +105,8 @@ TEST_F(AssetEditingTest, SavingRefusesAServiceBeforeTheAcquisitionAndShowsAFaile
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind, WorkflowError::serviceBeforeAcquisition);
     EXPECT_EQ(refused.error().message(),
-        QStringLiteral("La date de mise en service ne peut pas précéder la date d'acquisition : corrigez l'une ou l'autre."));
+        QStringLiteral("La date de mise en service ne peut pas précéder la date d'acquisition : corrigez "
+                       "l'une ou l'autre."));
     EXPECT_TRUE(context->hasChanges()); // nothing stored
 
     made->setInServiceDate(on(2025, 3, 10));
@@ -178,30 +181,33 @@ TEST_F(AssetEditingTest, ALockedAssetKeepsItsFiguresButIsSoldAtAnOpenDate)
 TEST_F(AssetEditingTest, RatesAndDisposalWording)
 {
     const QLocale locale = AppLanguage::current().locale();
-    for (const auto& [months, rate] : {std::pair {36, 3333}, {60, 2000}, {84, 1429}, {120, 1000}, {12, 10000}, {7, 17143}}) {
+    for (const auto& [months, rate] :
+        {std::pair{36, 3333}, {60, 2000}, {84, 1429}, {120, 1000}, {12, 10000}, {7, 17143}}) {
         EXPECT_EQ(AssetTexts::annualRateBP(months), rate) << months;
         EXPECT_EQ(AssetTexts::annualRateText(months),
-            FixedAssetStore::durationText(months) + QStringLiteral(" · ") + percentText(rate, locale) + QStringLiteral(" par an"));
+            FixedAssetStore::durationText(months) + QStringLiteral(" · ") + percentText(rate, locale)
+                + QStringLiteral(" par an"));
     }
     EXPECT_EQ(AssetTexts::annualRateBP(0), 0); // no plan, no rate
     using AssetTexts::euros;
-    const QString reminder = QStringLiteral(". Répartition et exonérations éventuelles (art. 151 septies du CGI) à vérifier avant la déclaration.");
-    Depreciation::Disposal atBookValue {2026, 40000, 40000, 0, 0, 0, false};
+    const QString reminder = QStringLiteral(". Répartition et exonérations éventuelles (art. 151 septies du "
+                                            "CGI) à vérifier avant la déclaration.");
+    Depreciation::Disposal atBookValue{2026, 40000, 40000, 0, 0, 0, false};
     EXPECT_EQ(AssetTexts::disposalSummary(atBookValue),
-        QStringLiteral("Valeur nette à la cession ") + euros(40000) + QStringLiteral(" · plus-value de ") + euros(0)
-            + QStringLiteral(" · à court terme") + reminder);
-    Depreciation::Disposal loss {2026, 10000, 40000, -30000, -18000, 0, true};
+        QStringLiteral("Valeur nette à la cession ") + euros(40000) + QStringLiteral(" · plus-value de ")
+            + euros(0) + QStringLiteral(" · à court terme") + reminder);
+    Depreciation::Disposal loss{2026, 10000, 40000, -30000, -18000, 0, true};
     EXPECT_EQ(AssetTexts::disposalSummary(loss),
-        QStringLiteral("Valeur nette à la cession ") + euros(40000) + QStringLiteral(" · moins-value de ") + euros(30000)
-            + QStringLiteral(" · à court terme") + reminder);
+        QStringLiteral("Valeur nette à la cession ") + euros(40000) + QStringLiteral(" · moins-value de ")
+            + euros(30000) + QStringLiteral(" · à court terme") + reminder);
 }
 
 TEST(AssetRegister, YearsListedAndFiguresOfTheYear)
 {
-    Depreciation::Asset held {120000, on(2024, 7, 1), 36, 6000, on(2024, 7, 1), std::nullopt, 0};
+    Depreciation::Asset held{120000, on(2024, 7, 1), 36, 6000, on(2024, 7, 1), std::nullopt, 0};
     Depreciation::Asset sold = held;
     sold.disposalDate = on(2025, 9, 30);
-    Depreciation::Asset empty {0, on(2025, 2, 1), 36, 10000, on(2025, 2, 1), std::nullopt, 0};
+    Depreciation::Asset empty{0, on(2025, 2, 1), 36, 10000, on(2025, 2, 1), std::nullopt, 0};
     struct Case {
         Depreciation::Asset asset;
         int year;
@@ -225,8 +231,9 @@ TEST(AssetRegister, YearsListedAndFiguresOfTheYear)
         EXPECT_EQ(AssetRegister::netBookValue(c.asset, c.year, paris), c.net) << c.year;
     }
     // The header adds up the deductible parts of the assets held: 60 % of 40 000 and 60 % of 30 000.
-    const QList<AssetRegister::Row> rows {{QStringLiteral("Ordinateur"), FixedAssetKind::computer, held},
-        {QString(), FixedAssetKind::furniture, sold}, {QStringLiteral("Vieux"), FixedAssetKind::other, empty}};
+    const QList<AssetRegister::Row> rows{{QStringLiteral("Ordinateur"), FixedAssetKind::computer, held},
+        {QString(), FixedAssetKind::furniture, sold},
+        {QStringLiteral("Vieux"), FixedAssetKind::other, empty}};
     EXPECT_EQ(AssetRegister::deductibleTotal(rows, 2025, paris), 24000 + 18000);
     const auto table = AssetRegister::table(rows, 2025, paris);
     ASSERT_TRUE(table);
@@ -240,30 +247,40 @@ TEST(AssetRegister, YearsListedAndFiguresOfTheYear)
 TEST(ClosureCardTexts, DatesConfirmationStateAndHistory)
 {
     AppLanguage::Override french(AppLanguage::french);
-    const QList<Instant> yearEnds {on(2024, 12, 31)};
-    EXPECT_EQ(ClosureCardModel::dateLabel(on(2024, 12, 31), yearEnds, paris), QStringLiteral("Jusqu'au 31/12/2024 (fin de l'exercice)"));
-    EXPECT_EQ(ClosureCardModel::dateLabel(on(2025, 2, 28), yearEnds, paris), QStringLiteral("Jusqu'au 28/02/2025"));
-    const QList<Instant> choices {on(2024, 12, 31), on(2025, 2, 28)};
+    const QList<Instant> yearEnds{on(2024, 12, 31)};
+    EXPECT_EQ(ClosureCardModel::dateLabel(on(2024, 12, 31), yearEnds, paris),
+        QStringLiteral("Jusqu'au 31/12/2024 (fin de l'exercice)"));
+    EXPECT_EQ(
+        ClosureCardModel::dateLabel(on(2025, 2, 28), yearEnds, paris), QStringLiteral("Jusqu'au 28/02/2025"));
+    const QList<Instant> choices{on(2024, 12, 31), on(2025, 2, 28)};
     EXPECT_EQ(ClosureCardModel::effectiveDate(choices, on(2025, 2, 28)), on(2025, 2, 28));
-    EXPECT_EQ(ClosureCardModel::effectiveDate(choices, on(2024, 11, 30)), on(2024, 12, 31)); // no longer offered
+    EXPECT_EQ(
+        ClosureCardModel::effectiveDate(choices, on(2024, 11, 30)), on(2024, 12, 31)); // no longer offered
     EXPECT_FALSE(ClosureCardModel::effectiveDate({}, std::nullopt));
 
-    const QString tail = QStringLiteral(". Une erreur se corrigera par une écriture inverse. Une pièce saisie plus tard à une date "
-                                        "close s'enregistrera au premier jour ouvert, sa date restant celle de la pièce.");
+    const QString tail = QStringLiteral(
+        ". Une erreur se corrigera par une écriture inverse. Une pièce saisie plus tard à une date "
+        "close s'enregistrera au premier jour ouvert, sa date restant celle de la pièce.");
     EXPECT_EQ(ClosureCardModel::confirmationMessage(0),
-        QStringLiteral("C'est irréversible : aucune pièce saisie n'est encore datée de cette période") + tail);
+        QStringLiteral("C'est irréversible : aucune pièce saisie n'est encore datée de cette période")
+            + tail);
     EXPECT_EQ(ClosureCardModel::confirmationMessage(1),
-        QStringLiteral("C'est irréversible : 1 pièce (dépense, encaissement ou immobilisation) sera validée : elle ne pourra "
-                       "plus être modifiée ni supprimée") + tail);
+        QStringLiteral("C'est irréversible : 1 pièce (dépense, encaissement ou immobilisation) sera validée "
+                       ": elle ne pourra "
+                       "plus être modifiée ni supprimée")
+            + tail);
     EXPECT_EQ(ClosureCardModel::confirmationMessage(1206),
-        QStringLiteral("C'est irréversible : 1206 pièces (dépenses, encaissements, immobilisations) seront validées : elles "
-                       "ne pourront plus être modifiées ni supprimées") + tail);
+        QStringLiteral("C'est irréversible : 1206 pièces (dépenses, encaissements, immobilisations) seront "
+                       "validées : elles "
+                       "ne pourront plus être modifiées ni supprimées")
+            + tail);
 
     const ClosureLedger none({}, AccountingBasis::accrual, paris);
     EXPECT_TRUE(ClosureCardModel::stateText(none).startsWith(QStringLiteral("Aucune période close")));
     const ClosureLedger two({{on(2024, 6, 30), at(2024, 7, 3, 9)}, {on(2024, 12, 31), at(2025, 3, 15, 10)}},
         AccountingBasis::accrual, paris);
-    EXPECT_EQ(ClosureCardModel::stateText(two), QStringLiteral("Comptes clos jusqu'au 31/12/2024, le 15/03/2025."));
+    EXPECT_EQ(
+        ClosureCardModel::stateText(two), QStringLiteral("Comptes clos jusqu'au 31/12/2024, le 15/03/2025."));
     const QStringList history = ClosureCardModel::history(two);
     ASSERT_EQ(history.size(), 2);
     EXPECT_TRUE(history[0].startsWith(QStringLiteral("Jusqu'au 31/12/2024 · clôturé le 15/03/2025")));
@@ -280,10 +297,13 @@ TEST_F(AssetEditingTest, TheCashBasisIsRemindedToCloseThePastYearBeforeIts2035Re
     setActivityCategory(*company, ActivityCategory::bncSSI);
     company->setActivityStart(on(2023, 1, 1));
     const ClosureLedger halfYear({{on(2024, 6, 30), at(2024, 7, 3, 9)}}, AccountingBasis::cash, paris);
-    const std::optional<QString> advice = ClosureCardModel::declarationAdvice(*company, halfYear, on(2025, 3, 15), paris);
+    const std::optional<QString> advice
+        = ClosureCardModel::declarationAdvice(*company, halfYear, on(2025, 3, 15), paris);
     ASSERT_TRUE(advice);
-    EXPECT_TRUE(advice->startsWith(QStringLiteral("Avant la déclaration 2035 des revenus 2024"))) << qPrintable(*advice);
-    EXPECT_TRUE(advice->endsWith(QStringLiteral("clôturez l'année 2024 : ses recettes et ses dépenses ne se modifieront plus.")));
+    EXPECT_TRUE(advice->startsWith(QStringLiteral("Avant la déclaration 2035 des revenus 2024")))
+        << qPrintable(*advice);
+    EXPECT_TRUE(advice->endsWith(
+        QStringLiteral("clôturez l'année 2024 : ses recettes et ses dépenses ne se modifieront plus.")));
     const ClosureLedger yearClosed({{on(2024, 12, 31), at(2025, 1, 3, 9)}}, AccountingBasis::cash, paris);
     EXPECT_FALSE(ClosureCardModel::declarationAdvice(*company, yearClosed, on(2025, 3, 15), paris));
     const ClosureLedger accrual({}, AccountingBasis::accrual, paris);

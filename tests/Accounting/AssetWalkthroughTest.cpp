@@ -5,14 +5,13 @@
 #include "Accounting/Assets/AssetRegister.h"
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Export/AccountantExport.h"
+#include "BooksFixture.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Store/StoreContext.h"
-
-#include "BooksFixture.h"
 
 using namespace tavolin;
 using namespace tavolin::testing::books;
@@ -40,18 +39,20 @@ protected:
         EXPECT_TRUE(built) << qPrintable(built ? QString() : built.error().text());
         QStringList found;
         if (!built) return found;
-        const QStringList records = QString::fromLatin1(built->data).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList records
+            = QString::fromLatin1(built->data).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         for (const QString& record : records.mid(1)) {
             const QStringList zones = record.split(u'\t');
             if (zones.value(8) != piece) continue;
-            found.append(QStringList {zones.value(4), zones.value(11), zones.value(12), zones.value(15)}.join(u' '));
+            found.append(
+                QStringList{zones.value(4), zones.value(11), zones.value(12), zones.value(15)}.join(u' '));
         }
         return found;
     }
 
     std::unique_ptr<StoreContext> context = StoreContext::inMemory();
     Company* company = nullptr;
-    const AppLanguage::Override french {AppLanguage::french};
+    const AppLanguage::Override french{AppLanguage::french};
 };
 
 } // namespace
@@ -80,15 +81,18 @@ TEST_F(AssetWalkthrough, BoughtDepreciatedClosedAndSold)
 
     // 286 days of 2024 on the 30/360 basis, two full years, the remainder in 2027.
     const QList<Depreciation::Annuity> plan = Depreciation::annuities(Depreciation::of(*asset), paris);
-    EXPECT_EQ(plan, (QList<Depreciation::Annuity> {{2024, 31778, 31778, 31778, 88222}, {2025, 40000, 40000, 71778, 48222},
-                        {2026, 40000, 40000, 111778, 8222}, {2027, 8222, 8222, 120000, 0}}));
+    EXPECT_EQ(plan,
+        (QList<Depreciation::Annuity>{{2024, 31778, 31778, 31778, 88222}, {2025, 40000, 40000, 71778, 48222},
+            {2026, 40000, 40000, 111778, 8222}, {2027, 8222, 8222, 120000, 0}}));
 
     // The purchase is booked as a fixed asset, validated on its own day until 2024 is closed.
-    EXPECT_EQ(fecLines(2024, QStringLiteral("FA-2024-117")).first(), QStringLiteral("218300 1200,00 0,00 20240315"));
+    EXPECT_EQ(fecLines(2024, QStringLiteral("FA-2024-117")).first(),
+        QStringLiteral("218300 1200,00 0,00 20240315"));
 
     ASSERT_EQ(ClosureActions::closeThrough(*company, day(2024, 12, 31), at(2025, 1, 20), *context), 2);
     ASSERT_TRUE(ClosureActions::close(*company, day(2024, 12, 31), at(2025, 1, 20), *context));
-    EXPECT_EQ(fecLines(2024, QStringLiteral("FA-2024-117")).first(), QStringLiteral("218300 1200,00 0,00 20250120"));
+    EXPECT_EQ(fecLines(2024, QStringLiteral("FA-2024-117")).first(),
+        QStringLiteral("218300 1200,00 0,00 20250120"));
 
     // The purchase now corrects through the register, never by a reverse entry.
     const auto reversed = ClosureActions::correctExpense(*expense, at(2025, 2, 1), *context);
@@ -110,19 +114,24 @@ TEST_F(AssetWalkthrough, BoughtDepreciatedClosedAndSold)
         asset->setDisposalPriceCents(130000);
         ASSERT_TRUE(editing.disposal());
         EXPECT_EQ(AssetTexts::disposalSummary(*editing.disposal()),
-            QStringLiteral("Valeur nette à la cession %1 · plus-value de %2 · dont %3 à court terme et %4 à long terme. "
-                           "Répartition et exonérations éventuelles (art. 151 septies du CGI) à vérifier avant la déclaration.")
-                .arg(AssetTexts::euros(28222), AssetTexts::euros(101778), AssetTexts::euros(91778), AssetTexts::euros(10000)));
+            QStringLiteral(
+                "Valeur nette à la cession %1 · plus-value de %2 · dont %3 à court terme et %4 à long terme. "
+                "Répartition et exonérations éventuelles (art. 151 septies du CGI) à vérifier avant la "
+                "déclaration.")
+                .arg(AssetTexts::euros(28222), AssetTexts::euros(101778), AssetTexts::euros(91778),
+                    AssetTexts::euros(10000)));
         ASSERT_TRUE(editing.save(at(2026, 6, 30)));
     }
     EXPECT_EQ(asset->disposalDate(), day(2026, 6, 30));
 
     // The register of 2026 lists the sale with the depreciation up to it; 2027 no longer lists the asset.
     const QList<AssetRegister::Row> rows = AssetRegister::rows({asset});
-    const QStringList csv = QString::fromUtf8(AssetRegister::csv(rows, 2026, paris)).split(QStringLiteral("\r\n"));
+    const QStringList csv
+        = QString::fromUtf8(AssetRegister::csv(rows, 2026, paris)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(csv.value(1).replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' '),
-        QStringLiteral("Ordinateur portable;Matériel informatique;15/03/2024;15/03/2024;1200,00;36;33,33 %;100 %;"
-                       "717,78;200,00;200,00;282,22;30/06/2026;1300,00;1017,78"));
+        QStringLiteral(
+            "Ordinateur portable;Matériel informatique;15/03/2024;15/03/2024;1200,00;36;33,33 %;100 %;"
+            "717,78;200,00;200,00;282,22;30/06/2026;1300,00;1017,78"));
     EXPECT_EQ(AssetRegister::deductibleTotal(rows, 2026, paris), 20000);
     EXPECT_FALSE(AssetRegister::isListed(rows.first().asset, 2027, paris));
 
@@ -134,6 +143,7 @@ TEST_F(AssetWalkthrough, BoughtDepreciatedClosedAndSold)
     EXPECT_EQ(asset->disposalDate(), day(2026, 6, 30));
 
     // The sale leaves the closed purchase as it was booked, in 2024 only.
-    EXPECT_EQ(fecLines(2024, QStringLiteral("FA-2024-117")).first(), QStringLiteral("218300 1200,00 0,00 20250120"));
+    EXPECT_EQ(fecLines(2024, QStringLiteral("FA-2024-117")).first(),
+        QStringLiteral("218300 1200,00 0,00 20250120"));
     EXPECT_TRUE(fecLines(2026, QStringLiteral("FA-2024-117")).isEmpty());
 }

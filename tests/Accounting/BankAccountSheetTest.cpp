@@ -33,7 +33,8 @@ struct CannedSite final : BankIconLoading {
     void fetch(const QUrl& url, const QString&, qint64, Done done) override
     {
         ++requests;
-        BankIconResponse response{url.path() == u"/" ? QByteArray() : icon, url, QStringLiteral("image/png"), 200};
+        BankIconResponse response{
+            url.path() == u"/" ? QByteArray() : icon, url, QStringLiteral("image/png"), 200};
         QTimer::singleShot(0, [done, response] { done(response); });
     }
     QByteArray icon;
@@ -54,8 +55,8 @@ class BankAccountSheetTest : public ::testing::Test {
 protected:
     void SetUp() override { SpringValue::setAnimationsEnabled(false); }
 
-    std::unique_ptr<BankAccountSheet> open(BankAccountProfile& profile, std::optional<QString> companyIBAN = {},
-        bool createdHere = true)
+    std::unique_ptr<BankAccountSheet> open(
+        BankAccountProfile& profile, std::optional<QString> companyIBAN = {}, bool createdHere = true)
     {
         auto sheet = std::make_unique<BankAccountSheet>(profile, companyIBAN, createdHere, *context);
         sheet->loader = &site;
@@ -105,10 +106,12 @@ TEST_F(BankAccountSheetTest, TheIBANNamesTheBankWhichIsChosenWhileNoneIs)
     EXPECT_EQ(account->bankKey(), QStringLiteral("bnp-paribas"));
     EXPECT_EQ(sheet->ibanStatusTexts(), QStringList{QStringLiteral("IBAN de Qonto")});
     sheet->typeIBAN(QStringLiteral("FR8999999000011234567890112"));
-    EXPECT_EQ(sheet->ibanStatusTexts(), QStringList{QStringLiteral(
-        "Code banque 99999 : banque absente de la liste, choisissez « Autre banque… ».")});
+    EXPECT_EQ(sheet->ibanStatusTexts(),
+        QStringList{
+            QStringLiteral("Code banque 99999 : banque absente de la liste, choisissez « Autre banque… ».")});
     sheet->typeIBAN(QStringLiteral("DE89 3704 0044 0532 0130 00"));
-    EXPECT_EQ(sheet->ibanStatusTexts(), QStringList{QStringLiteral("IBAN hors de France : choisissez la banque dans la liste.")});
+    EXPECT_EQ(sheet->ibanStatusTexts(),
+        QStringList{QStringLiteral("IBAN hors de France : choisissez la banque dans la liste.")});
     sheet->typeIBAN(QStringLiteral("  FR76 3000 4000 0312 3456 7890 143 \n"));
     sheet->saveAndClose();
     EXPECT_FALSE(context->hasChanges());
@@ -210,8 +213,8 @@ TEST_F(BankAccountSheetTest, TheCompanyRowShowsTheInvoicingAccountsBank)
 {
     const QString bnp = QStringLiteral("FR76 3000 4000 0312 3456 7890 143");
     EXPECT_EQ(CompanyBankRow::texts(bnp, {}),
-        (CompanyBankRow::Texts{BankBadge::monogramOf(QStringLiteral("BNP"), 0x00915A), QStringLiteral("BNP Paribas"),
-            QStringLiteral("Reconnue d'après l'IBAN")}));
+        (CompanyBankRow::Texts{BankBadge::monogramOf(QStringLiteral("BNP"), 0x00915A),
+            QStringLiteral("BNP Paribas"), QStringLiteral("Reconnue d'après l'IBAN")}));
     EXPECT_EQ(CompanyBankRow::texts(QString(), {}),
         (CompanyBankRow::Texts{BankBadge::unknown(), QStringLiteral("Banque non renseignée"),
             QStringLiteral("Choisissez la banque pour afficher son logo")}));

@@ -1,6 +1,5 @@
 #include "Accounting/Bank/BankAccounts.h"
 #include "Accounting/Bank/FrenchBank.h"
-
 #include "Model/BankAccountProfile.h"
 #include "TestSupport.h"
 
@@ -82,14 +81,19 @@ TEST(FrenchBank, SearchByNameAliasOrCode)
 
 TEST(FrenchBank, IBANsNormalisedRecognisedAndChecked)
 {
-    EXPECT_EQ(FrenchBank::normalizedIBAN(QStringLiteral("fr76 3000-4000.03\t12\n34")), QStringLiteral("FR76300040000312" "34"));
+    EXPECT_EQ(FrenchBank::normalizedIBAN(QStringLiteral("fr76 3000-4000.03\t12\n34")),
+        QStringLiteral("FR76300040000312"
+                       "34"));
     EXPECT_EQ(FrenchBank::normalizedIBAN(QStringLiteral(" -. ")), QString());
-    EXPECT_EQ(FrenchBank::bankCode(QStringLiteral("fr76 3000 4000 0312 3456 7890 143")), QStringLiteral("30004"));
-    EXPECT_EQ(FrenchBank::bankCode(QStringLiteral("FR00 3000 4")), QStringLiteral("30004")); // check digits unchecked
+    EXPECT_EQ(
+        FrenchBank::bankCode(QStringLiteral("fr76 3000 4000 0312 3456 7890 143")), QStringLiteral("30004"));
+    EXPECT_EQ(FrenchBank::bankCode(QStringLiteral("FR00 3000 4")),
+        QStringLiteral("30004")); // check digits unchecked
     EXPECT_FALSE(FrenchBank::bankCode(QStringLiteral("FR763000")));
     EXPECT_FALSE(FrenchBank::bankCode(QStringLiteral("DE89370400440532013000")));
     EXPECT_FALSE(FrenchBank::bankCode(QStringLiteral("FR76300A4000")));
-    EXPECT_EQ(FrenchBank::bankForIBAN(QStringLiteral("FR5817906000000000000000012"))->key, QStringLiteral("credit-agricole"));
+    EXPECT_EQ(FrenchBank::bankForIBAN(QStringLiteral("FR5817906000000000000000012"))->key,
+        QStringLiteral("credit-agricole"));
     EXPECT_FALSE(FrenchBank::bankForIBAN(QStringLiteral("FR8999999000011234567890112")));
     EXPECT_EQ(FrenchBank::bankForIBAN(QStringLiteral("MC58 1122 2000 0101 2345 6789 030")), nullptr);
 
@@ -123,8 +127,8 @@ TEST(BankAccounts, MonogramsColoursAndNames)
     const struct {
         const char* name;
         const char* monogram;
-    } monograms[] = {{"Crédit du Nord", "CN"}, {"La Banque", "B"}, {"de la", "DL"}, {"éco banque", "ÉB"}, {"&", ""},
-        {"--", ""}, {"Banque de l'Ouest", "BO"}};
+    } monograms[] = {{"Crédit du Nord", "CN"}, {"La Banque", "B"}, {"de la", "DL"}, {"éco banque", "ÉB"},
+        {"&", ""}, {"--", ""}, {"Banque de l'Ouest", "BO"}};
     for (const auto& each : monograms) {
         SCOPED_TRACE(each.name);
         EXPECT_EQ(bankMonogram(QString::fromUtf8(each.name)), QString::fromUtf8(each.monogram));
@@ -134,9 +138,11 @@ TEST(BankAccounts, MonogramsColoursAndNames)
     EXPECT_EQ(bankMonogramColor(QStringLiteral("A.B.C")), 0x5C6E8Cu);
     EXPECT_EQ(bankMonogramColor(QStringLiteral("&")), 0xEB529Eu);
 
-    EXPECT_EQ(accountNames(list({"Pro", "perso "}), list({"PRO", "Épargne"}), QStringLiteral("Compte professionnel")),
+    EXPECT_EQ(accountNames(
+                  list({"Pro", "perso "}), list({"PRO", "Épargne"}), QStringLiteral("Compte professionnel")),
         list({"Compte professionnel", "Épargne", "perso", "Pro"}));
-    EXPECT_EQ(accountNameKey(QStringLiteral("  Compte Société Générale ")), QStringLiteral("compte societe generale"));
+    EXPECT_EQ(accountNameKey(QStringLiteral("  Compte Société Générale ")),
+        QStringLiteral("compte societe generale"));
     EXPECT_EQ(bankLogoOrigin(QStringLiteral("SITE")), BankLogoOrigin::automatic);
     EXPECT_EQ(bankLogoOrigin(QStringLiteral("logo")), BankLogoOrigin::automatic);
     EXPECT_EQ(bankLogoOrigin(QStringLiteral("imported")), BankLogoOrigin::imported);
@@ -180,7 +186,8 @@ TEST(BankAccounts, BadgesFollowTheBankTheLogoAndItsOrigin)
     typed.setCustomBankName(QStringLiteral("&"));
     EXPECT_EQ(BankProfiles::badge(typed), BankBadge::unknown());
 
-    EXPECT_EQ(siteIconDomain(QStringLiteral("lcl"), BankLogoOrigin::automatic, true), QStringLiteral("lcl.fr"));
+    EXPECT_EQ(
+        siteIconDomain(QStringLiteral("lcl"), BankLogoOrigin::automatic, true), QStringLiteral("lcl.fr"));
     EXPECT_EQ(siteIconDomain(QStringLiteral("lcl"), BankLogoOrigin::site, true), QStringLiteral("lcl.fr"));
     EXPECT_FALSE(siteIconDomain(QStringLiteral("lcl"), BankLogoOrigin::imported, true));
     EXPECT_FALSE(siteIconDomain(QStringLiteral("lcl"), BankLogoOrigin::monogram, true));

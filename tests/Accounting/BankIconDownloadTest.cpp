@@ -4,7 +4,6 @@
 #include "Accounting/Bank/BankAccounts.h"
 #include "Accounting/Bank/BankIconLoader.h"
 #include "Accounting/Bank/BankSiteIcon.h"
-
 #include "Model/BankAccountProfile.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -45,13 +44,15 @@ Credentials makeCredentials()
     X509_gmtime_adj(X509_getm_notAfter(certificate), 86400);
     X509_set_pubkey(certificate, key);
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("banque.test"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(
+        name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("banque.test"), -1, -1, 0);
     X509_set_issuer_name(certificate, name);
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
-    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "DNS:banque.test,DNS:*.banque.test,DNS:evil.test"},
-             std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto& [nid, value] :
+        {std::pair{NID_subject_alt_name, "DNS:banque.test,DNS:*.banque.test,DNS:evil.test"},
+            std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
         X509_add_ext(certificate, extension, -1);
         X509_EXTENSION_free(extension);
@@ -68,7 +69,8 @@ Credentials makeCredentials()
     };
     Credentials made{
         QSslCertificate(pem([&](BIO* bio) { PEM_write_bio_X509(bio, certificate); })),
-        QSslKey(pem([&](BIO* bio) { PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); }),
+        QSslKey(
+            pem([&](BIO* bio) { PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); }),
             QSsl::Ec),
     };
     X509_free(certificate);
@@ -96,11 +98,13 @@ public:
         m_server.setSslConfiguration(configuration);
         EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
         connect(&m_server, &QSslServer::pendingConnectionAvailable, this, [this] {
-            while (auto* socket = m_server.nextPendingConnection()) serve(static_cast<QSslSocket*>(socket));
+            while (auto* socket = m_server.nextPendingConnection())
+                serve(static_cast<QSslSocket*>(socket));
         });
         EXPECT_TRUE(m_proxy.listen(QHostAddress::LocalHost));
         connect(&m_proxy, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* client = m_proxy.nextPendingConnection()) tunnel(client);
+            while (QTcpSocket* client = m_proxy.nextPendingConnection())
+                tunnel(client);
         });
     }
 
@@ -124,7 +128,8 @@ private:
             QByteArray host;
             for (const QByteArray& line : lines)
                 if (line.toLower().startsWith("host:")) host = line.mid(5).trimmed().split(':').first();
-            const Route route = m_routes.value(QString::fromLatin1(host + path), Route{404, "text/plain", "absent"});
+            const Route route
+                = m_routes.value(QString::fromLatin1(host + path), Route{404, "text/plain", "absent"});
             QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + " Status\r\nContent-Type: "
                 + route.type + "\r\nSet-Cookie: session=secret\r\nConnection: close\r\n";
             if (!route.location.isEmpty()) response += "Location: " + route.location + "\r\n";
@@ -159,7 +164,8 @@ private:
                 if (!rest.isEmpty()) server->write(rest);
             });
         });
-        connect(server, &QTcpSocket::readyRead, client, [client, server] { client->write(server->readAll()); });
+        connect(
+            server, &QTcpSocket::readyRead, client, [client, server] { client->write(server->readAll()); });
         connect(server, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
         connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
     }
@@ -181,7 +187,8 @@ protected:
         QSslConfiguration trusting = m_trust;
         trusting.addCaCertificate(credentials.certificate);
         QSslConfiguration::setDefaultConfiguration(trusting);
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), web->proxyPort()));
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), web->proxyPort()));
     }
 
     void TearDown() override
@@ -193,7 +200,8 @@ protected:
     std::expected<BankIconResponse, BankIconLoadError> fetch(const char* url, qint64 cap = 1000)
     {
         std::optional<std::expected<BankIconResponse, BankIconLoadError>> result;
-        loader.fetch(QUrl(QString::fromLatin1(url)), QStringLiteral("banque.test"), cap, [&](auto answer) { result = answer; });
+        loader.fetch(QUrl(QString::fromLatin1(url)), QStringLiteral("banque.test"), cap,
+            [&](auto answer) { result = answer; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 15000));
         return result.value_or(std::unexpected(BankIconLoadError::network));
     }
@@ -219,7 +227,8 @@ TEST_F(BankIconDownloadTest, RedirectsInsideTheBanksDomainAreFollowedWithoutCook
     EXPECT_EQ(page->mimeType, QStringLiteral("text/html"));
     ASSERT_EQ(web->requests.size(), 2);
     for (const QByteArray& request : web->requests) {
-        EXPECT_TRUE(request.contains("\r\nAccept: text/html,image/png,image/jpeg;q=0.9,*/*;q=0.5\r")) << request.constData();
+        EXPECT_TRUE(request.contains("\r\nAccept: text/html,image/png,image/jpeg;q=0.9,*/*;q=0.5\r"))
+            << request.constData();
         EXPECT_FALSE(request.toLower().contains("cookie")) << request.constData();
     }
 }
@@ -245,9 +254,12 @@ TEST_F(BankIconDownloadTest, RedirectsOutOfTheDomainOrOffHTTPSAreNotFollowed)
 TEST_F(BankIconDownloadTest, BodiesAreCappedAtTheirByteLimit)
 {
     web->route(QStringLiteral("banque.test/exact"), {200, "image/png", QByteArray(1000, 'a')});
-    web->route(QStringLiteral("banque.test/over"), {200, "image/png", QByteArray(1001, 'a'), {}, QByteArray()});
-    web->route(QStringLiteral("banque.test/declared"), {200, "image/png", QByteArray(10, 'a'), {}, QByteArray("1001")});
-    web->route(QStringLiteral("banque.test/unsized"), {200, "image/png", QByteArray(700, 'a'), {}, QByteArray()});
+    web->route(
+        QStringLiteral("banque.test/over"), {200, "image/png", QByteArray(1001, 'a'), {}, QByteArray()});
+    web->route(QStringLiteral("banque.test/declared"),
+        {200, "image/png", QByteArray(10, 'a'), {}, QByteArray("1001")});
+    web->route(
+        QStringLiteral("banque.test/unsized"), {200, "image/png", QByteArray(700, 'a'), {}, QByteArray()});
     EXPECT_EQ(fetch("https://banque.test/exact")->data.size(), 1000);
     EXPECT_EQ(fetch("https://banque.test/over").error(), BankIconLoadError::tooLarge);
     EXPECT_EQ(fetch("https://banque.test/declared").error(), BankIconLoadError::tooLarge);
@@ -267,13 +279,15 @@ TEST_F(BankIconDownloadTest, ACertificateForAnotherNameIsRefused)
 TEST_F(BankIconDownloadTest, TheFirstUsableIconOfTheHomePageIsStoredOnTheProfile)
 {
     const QByteArray png = tavolin::testing::pngBytes(QSize(512, 256), Qt::darkGreen);
-    web->route(QStringLiteral("banque.test/"), {200, "text/html",
-        R"(<link rel="apple-touch-icon" href="/absent.png"><link rel="icon" href="/texte.png">
+    web->route(QStringLiteral("banque.test/"),
+        {200, "text/html",
+            R"(<link rel="apple-touch-icon" href="/absent.png"><link rel="icon" href="/texte.png">
            <link rel="icon" href="https://www.banque.test/logo.png" sizes="16x16">)"});
     web->route(QStringLiteral("banque.test/texte.png"), {200, "text/plain", png});
     web->route(QStringLiteral("www.banque.test/logo.png"), {200, "image/png", png});
     std::optional<std::optional<QByteArray>> icon;
-    BankSiteIcon::fetchIcon(QStringLiteral("banque.test"), loader, &loader, [&](auto answer) { icon = answer; });
+    BankSiteIcon::fetchIcon(
+        QStringLiteral("banque.test"), loader, &loader, [&](auto answer) { icon = answer; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return icon.has_value(); }, 15000));
     ASSERT_TRUE(*icon);
     EXPECT_EQ(BankSiteIcon::imageFormat(**icon), BankSiteIcon::ImageFormat::png);
@@ -282,7 +296,8 @@ TEST_F(BankIconDownloadTest, TheFirstUsableIconOfTheHomePageIsStoredOnTheProfile
     // Nothing usable: the answer is none, after the page and the candidates only.
     web->route(QStringLiteral("banque.test/"), {200, "text/html", ""});
     icon.reset();
-    BankSiteIcon::fetchIcon(QStringLiteral("banque.test"), loader, &loader, [&](auto answer) { icon = answer; });
+    BankSiteIcon::fetchIcon(
+        QStringLiteral("banque.test"), loader, &loader, [&](auto answer) { icon = answer; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return icon.has_value(); }, 15000));
     EXPECT_FALSE(*icon);
 }
@@ -293,7 +308,8 @@ TEST_F(BankIconDownloadTest, ASiteLogoIsStoredOnlyWhileTheProfileStillWantsIt)
     struct Canned final : BankIconLoading {
         void fetch(const QUrl& url, const QString&, qint64, Done done) override
         {
-            BankIconResponse response{url.path() == u"/" ? QByteArray() : png, url, QStringLiteral("image/png"), 200};
+            BankIconResponse response{
+                url.path() == u"/" ? QByteArray() : png, url, QStringLiteral("image/png"), 200};
             QTimer::singleShot(0, [done, response] { done(response); });
         }
         QByteArray png = tavolin::testing::pngBytes(QSize(64, 64), Qt::blue);

@@ -25,8 +25,8 @@ QUuid uuid(int number)
 
 OpenInvoice invoice(int id, const char* client, int issuedDaysFromToday, qint64 remaining)
 {
-    return {uuid(id), QStringLiteral("F-2025-%1").arg(id), QString::fromUtf8(client), daysFromToday(issuedDaysFromToday),
-        remaining};
+    return {uuid(id), QStringLiteral("F-2025-%1").arg(id), QString::fromUtf8(client),
+        daysFromToday(issuedDaysFromToday), remaining};
 }
 
 ExistingItem receipt(int id, int daysFromTodayValue, qint64 amount, bool linked = false)
@@ -45,7 +45,8 @@ ExistingItem bill(int id, int days, qint64 amount, std::optional<int> dueDays = 
         dueDays ? std::optional(daysFromToday(*dueDays)) : std::nullopt};
 }
 
-MatchSuggestion suggest(qint64 amount, const char* label, const BankMatcher::Inputs& inputs, Instant date = today)
+MatchSuggestion suggest(
+    qint64 amount, const char* label, const BankMatcher::Inputs& inputs, Instant date = today)
 {
     return BankMatcher::suggestion(amount, date, QString::fromUtf8(label), inputs, paris);
 }
@@ -61,26 +62,34 @@ TEST(BankMatcher, CreditsPreferAReceiptThenAnInvoiceThenAPayout)
         const char* label;
         MatchSuggestion expected;
     } cases[] = {
-        {"receipt three days earlier beats an invoice", {{invoice(1, "Dupont", -10, 12000)}, {receipt(2, -3, 12000)}, {}},
-            12000, "VIR SEPA", {Kind::receipt, uuid(2)}},
-        {"receipt six days away is not taken", {{invoice(1, "Dupont", -10, 12000)}, {receipt(2, -6, 12000)}, {}}, 12000,
-            "VIR SEPA", {Kind::invoice, uuid(1)}},
-        {"a linked receipt is never proposed again", {{}, {receipt(2, 0, 12000, true)}, {}}, 12000, "VIR", {}},
-        {"the nearest receipt, the first among equals", {{}, {receipt(2, -2, 500), receipt(3, 1, 500), receipt(4, 2, 500)}, {}},
-            500, "VIR", {Kind::receipt, uuid(3)}},
-        {"the client named in the label wins over a nearer date",
-            {{invoice(1, "Lemoine", -1, 5000), invoice(2, "Dupont", -30, 5000)}, {}, {}}, 5000, "VIR SEPA DUPONT",
-            {Kind::invoice, uuid(2)}},
-        {"twelve letters of a long client name are enough", {{invoice(1, "Lemoine", -1, 5000),
-            invoice(2, "Dupont Martin SARL", -30, 5000)}, {}, {}}, 5000, "VIR DUPONT MARTIN", {Kind::invoice, uuid(2)}},
-        {"a name of three letters never counts", {{invoice(1, "Lemoine", -1, 5000), invoice(2, "Axa", -30, 5000)}, {}, {}},
-            5000, "VIR AXA", {Kind::invoice, uuid(1)}},
-        {"an invoice issued a day after the movement still counts", {{invoice(1, "Dupont", 1, 5000)}, {}, {}}, 5000, "VIR",
+        {"receipt three days earlier beats an invoice",
+            {{invoice(1, "Dupont", -10, 12000)}, {receipt(2, -3, 12000)}, {}}, 12000, "VIR SEPA",
+            {Kind::receipt, uuid(2)}},
+        {"receipt six days away is not taken",
+            {{invoice(1, "Dupont", -10, 12000)}, {receipt(2, -6, 12000)}, {}}, 12000, "VIR SEPA",
             {Kind::invoice, uuid(1)}},
+        {"a linked receipt is never proposed again", {{}, {receipt(2, 0, 12000, true)}, {}}, 12000, "VIR",
+            {}},
+        {"the nearest receipt, the first among equals",
+            {{}, {receipt(2, -2, 500), receipt(3, 1, 500), receipt(4, 2, 500)}, {}}, 500, "VIR",
+            {Kind::receipt, uuid(3)}},
+        {"the client named in the label wins over a nearer date",
+            {{invoice(1, "Lemoine", -1, 5000), invoice(2, "Dupont", -30, 5000)}, {}, {}}, 5000,
+            "VIR SEPA DUPONT", {Kind::invoice, uuid(2)}},
+        {"twelve letters of a long client name are enough",
+            {{invoice(1, "Lemoine", -1, 5000), invoice(2, "Dupont Martin SARL", -30, 5000)}, {}, {}}, 5000,
+            "VIR DUPONT MARTIN", {Kind::invoice, uuid(2)}},
+        {"a name of three letters never counts",
+            {{invoice(1, "Lemoine", -1, 5000), invoice(2, "Axa", -30, 5000)}, {}, {}}, 5000, "VIR AXA",
+            {Kind::invoice, uuid(1)}},
+        {"an invoice issued a day after the movement still counts", {{invoice(1, "Dupont", 1, 5000)}, {}, {}},
+            5000, "VIR", {Kind::invoice, uuid(1)}},
         {"one issued two days after does not", {{invoice(1, "Dupont", 2, 5000)}, {}, {}}, 5000, "VIR", {}},
-        {"120 days back is the limit", {{invoice(1, "Dupont", -120, 5000)}, {}, {}}, 5000, "VIR", {Kind::invoice, uuid(1)}},
+        {"120 days back is the limit", {{invoice(1, "Dupont", -120, 5000)}, {}, {}}, 5000, "VIR",
+            {Kind::invoice, uuid(1)}},
         {"121 days is too far", {{invoice(1, "Dupont", -121, 5000)}, {}, {}}, 5000, "VIR", {}},
-        {"what is left to pay counts, not the total", {{invoice(1, "Dupont", -5, 100000)}, {}, {}}, 120000, "VIR", {}},
+        {"what is left to pay counts, not the total", {{invoice(1, "Dupont", -5, 100000)}, {}, {}}, 120000,
+            "VIR", {}},
         {"Apple payouts", {}, 31245, "VIR APPLE DISTRIBUTION", {Kind::appStore, {}}},
         {"iTunes payouts", {}, 31245, "VIR ITUNES PAYOUT", {Kind::appStore, {}}},
         {"Stripe payouts", {}, 31245, "VIREMENT STRIPE PAYMENTS", {Kind::stripe, {}}},
@@ -106,7 +115,8 @@ TEST(BankMatcher, DebitsLookForAPaidExpenseOrABillToPay)
         {"a bill due in 50 days", {bill(1, -5, 4500, 50)}, "PRLV", {}},
         {"a bill dated three days after the movement", {bill(1, 3, 4500)}, "PRLV", {}},
         {"a bill dated the day after", {bill(1, 1, 4500)}, "PRLV", {Kind::expense, uuid(1)}},
-        {"the nearest by due date", {bill(1, -20, 4500, 20), paidExpense(2, -4, 4500)}, "PRLV", {Kind::expense, uuid(2)}},
+        {"the nearest by due date", {bill(1, -20, 4500, 20), paidExpense(2, -4, 4500)}, "PRLV",
+            {Kind::expense, uuid(2)}},
         {"payout words mean nothing on a debit", {}, "PRLV STRIPE APPLE", {}},
     };
     for (const auto& each : cases) {
@@ -119,8 +129,10 @@ TEST(BankMatcher, DebitsLookForAPaidExpenseOrABillToPay)
 
 TEST(BankMatcher, DayDistanceCountsCalendarDaysWithoutSign)
 {
-    const Instant evening = Instant::fromDateTime(QDateTime(QDate(2025, 3, 30), QTime(23, 30), paris.timeZone));
-    const Instant morning = Instant::fromDateTime(QDateTime(QDate(2025, 3, 31), QTime(0, 30), paris.timeZone));
+    const Instant evening
+        = Instant::fromDateTime(QDateTime(QDate(2025, 3, 30), QTime(23, 30), paris.timeZone));
+    const Instant morning
+        = Instant::fromDateTime(QDateTime(QDate(2025, 3, 31), QTime(0, 30), paris.timeZone));
     EXPECT_EQ(BankMatcher::dayDistance(evening, morning, paris), 1);
     EXPECT_EQ(BankMatcher::dayDistance(morning, evening, paris), 1);
     EXPECT_EQ(BankMatcher::dayDistance(today, daysFromToday(-45), paris), 45);

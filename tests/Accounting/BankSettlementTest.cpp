@@ -17,7 +17,8 @@ protected:
     BankTransaction* movement(qint64 cents, const Instant& date, const char* label = "VIR SEPA DUPONT")
     {
         auto* made = context->create<BankTransaction>(QStringLiteral("Compte professionnel"), date,
-            QString::fromUtf8(label), cents, QStringLiteral("%1").arg(++m_fingerprints, 64, 10, QLatin1Char('0')));
+            QString::fromUtf8(label), cents,
+            QStringLiteral("%1").arg(++m_fingerprints, 64, 10, QLatin1Char('0')));
         EXPECT_TRUE(context->save());
         return made;
     }
@@ -74,7 +75,8 @@ TEST_F(BankSettlementTest, EncashingRefusesWhatIsNotANumberedEuroInvoice)
     BankTransaction* credit = movement(12000, day(2025, 3, 10));
     const qsizetype payments = context->count<Payment>();
     EXPECT_EQ(BankSettlement::encash(*dollars, *credit, *context).error().kind, WorkflowError::invalidAmount);
-    EXPECT_EQ(BankSettlement::encash(*unnumbered, *credit, *context).error().kind, WorkflowError::notAnInvoice);
+    EXPECT_EQ(
+        BankSettlement::encash(*unnumbered, *credit, *context).error().kind, WorkflowError::notAnInvoice);
     EXPECT_EQ(context->count<Payment>(), payments);
     EXPECT_FALSE(credit->payment());
     EXPECT_FALSE(context->hasChanges());
@@ -186,8 +188,9 @@ TEST_F(BankSettlementTest, UnlinkingKeepsThePieceAndIsRefusedInAClosedPeriod)
     const auto refused = BankSettlement::unlink(*debit, *context);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind, WorkflowError::periodClosed);
-    EXPECT_EQ(refused.error().message(), QStringLiteral("Cette pièce est dans une période close : elle ne se modifie "
-                                                        "plus et ne se supprime plus. Corrigez-la par une écriture inverse."));
+    EXPECT_EQ(refused.error().message(),
+        QStringLiteral("Cette pièce est dans une période close : elle ne se modifie "
+                       "plus et ne se supprime plus. Corrigez-la par une écriture inverse."));
     EXPECT_EQ(debit->expense(), locked);
 
     ASSERT_TRUE(BankSettlement::setIgnored(*credit, true, *context));
@@ -207,7 +210,8 @@ TEST_F(BankSettlementTest, ClosuresThatCannotBeReadRefuseToSettleABillOrUndoALin
     linked->setExpense(paid);
     ASSERT_TRUE(context->save());
     // The closures as a damaged file holds them: text that does not decode.
-    company->setStoredValue(int(Company::Property::closures), QVariant::fromValue(StoredCoding{"[{\"through\":"}));
+    company->setStoredValue(
+        int(Company::Property::closures), QVariant::fromValue(StoredCoding{"[{\"through\":"}));
     ASSERT_FALSE(company->closuresChecked());
     const QString refusal = ClosureError::unreadable(QStringLiteral("Entreprise Atelier Durand")).message();
 

@@ -1,6 +1,6 @@
-#include "Accounting/Bank/BankIconLoader.h"
 #include "Accounting/Bank/BankSiteIcon.h"
 
+#include "Accounting/Bank/BankIconLoader.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -22,7 +22,8 @@ QStringList texts(const QList<QUrl>& urls)
 
 QList<QUrl> candidates(const char* html, const char* page = "https://www.banque.fr/")
 {
-    return BankSiteIcon::iconCandidates(QString::fromUtf8(html), QUrl(QString::fromUtf8(page)), QStringLiteral("banque.fr"));
+    return BankSiteIcon::iconCandidates(
+        QString::fromUtf8(html), QUrl(QString::fromUtf8(page)), QStringLiteral("banque.fr"));
 }
 
 QByteArray encoded(const QImage& image, const char* format)
@@ -69,10 +70,13 @@ TEST(BankSiteIcon, TheDomainRuleKeepsToTheBanksRegistrableDomain)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.url);
-        EXPECT_EQ(BankIconDomains::isAllowed(QUrl(QString::fromUtf8(each.url)), QString::fromUtf8(each.domain)), each.allowed);
+        EXPECT_EQ(
+            BankIconDomains::isAllowed(QUrl(QString::fromUtf8(each.url)), QString::fromUtf8(each.domain)),
+            each.allowed);
     }
     EXPECT_EQ(BankIconDomains::baseDomain(QStringLiteral("Particuliers.SG.fr")), QStringLiteral("sg.fr"));
-    EXPECT_EQ(BankSiteIcon::homePageURL(QStringLiteral(" LCL.fr\t")), QUrl(QStringLiteral("https://lcl.fr/")));
+    EXPECT_EQ(
+        BankSiteIcon::homePageURL(QStringLiteral(" LCL.fr\t")), QUrl(QStringLiteral("https://lcl.fr/")));
     EXPECT_FALSE(BankSiteIcon::homePageURL(QStringLiteral("lcl.fr/x")));
     EXPECT_FALSE(BankSiteIcon::homePageURL(QStringLiteral("lcl.fr:8443")));
     EXPECT_FALSE(BankSiteIcon::homePageURL(QString()));
@@ -99,11 +103,16 @@ TEST(BankSiteIcon, CandidatesPutTouchIconsFirstAndKeepToTheDomain)
         <link rel="icon" href="/apple-touch-icon.png">
         </head></html>)";
     EXPECT_EQ(texts(candidates(page)),
-        (QStringList{QStringLiteral("https://www.banque.fr/touch-192.png"), QStringLiteral("https://www.banque.fr/touch.png"),
-            QStringLiteral("https://www.banque.fr/touch-152.png"), QStringLiteral("https://www.banque.fr/apple-touch-icon.png"),
-            QStringLiteral("https://www.banque.fr/favicon-32.png"), QStringLiteral("https://www.banque.fr/favicon.png"),
-            QStringLiteral("https://www.banque.fr/big.png"), QStringLiteral("https://cdn.banque.fr/cdn.png")}));
-    EXPECT_EQ(texts(candidates("", "https://banque.fr/")), QStringList{QStringLiteral("https://banque.fr/apple-touch-icon.png")});
+        (QStringList{QStringLiteral("https://www.banque.fr/touch-192.png"),
+            QStringLiteral("https://www.banque.fr/touch.png"),
+            QStringLiteral("https://www.banque.fr/touch-152.png"),
+            QStringLiteral("https://www.banque.fr/apple-touch-icon.png"),
+            QStringLiteral("https://www.banque.fr/favicon-32.png"),
+            QStringLiteral("https://www.banque.fr/favicon.png"),
+            QStringLiteral("https://www.banque.fr/big.png"),
+            QStringLiteral("https://cdn.banque.fr/cdn.png")}));
+    EXPECT_EQ(texts(candidates("", "https://banque.fr/")),
+        QStringList{QStringLiteral("https://banque.fr/apple-touch-icon.png")});
     EXPECT_TRUE(candidates("", "https://evil.com/").isEmpty());
     EXPECT_EQ(texts(candidates(R"(<base href="/static/"><link rel="icon" href="icons/i.png">)")),
         (QStringList{QStringLiteral("https://www.banque.fr/apple-touch-icon.png"),
@@ -157,7 +166,8 @@ TEST(BankSiteIcon, PicturesAreStoredAsSmallUprightPNGs)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.size.width());
-        const auto png = BankSiteIcon::normalizedPNG(encoded(QImage(each.size, QImage::Format_RGB32), "jpeg"), 256);
+        const auto png
+            = BankSiteIcon::normalizedPNG(encoded(QImage(each.size, QImage::Format_RGB32), "jpeg"), 256);
         EXPECT_EQ(png.has_value(), each.stored.has_value());
         if (png && each.stored) {
             EXPECT_EQ(BankSiteIcon::imageFormat(*png), BankSiteIcon::ImageFormat::png);
@@ -180,7 +190,13 @@ TEST(BankSiteIcon, PicturesAreStoredAsSmallUprightPNGs)
     EXPECT_FALSE(BankSiteIcon::normalizedPNG(QByteArray(20000001, '\0'), 256));
     // A header that claims an enormous picture is refused before any pixel is decoded.
     QByteArray huge = tavolin::testing::pngBytes(QSize(16, 16), Qt::blue);
-    huge[16] = 0x00; huge[17] = 0x01; huge[18] = 0x00; huge[19] = 0x00; // width 65536
-    huge[20] = 0x00; huge[21] = 0x01; huge[22] = 0x00; huge[23] = 0x00; // height 65536
+    huge[16] = 0x00;
+    huge[17] = 0x01;
+    huge[18] = 0x00;
+    huge[19] = 0x00; // width 65536
+    huge[20] = 0x00;
+    huge[21] = 0x01;
+    huge[22] = 0x00;
+    huge[23] = 0x00; // height 65536
     EXPECT_FALSE(BankSiteIcon::normalizedPNG(huge, 256));
 }

@@ -22,7 +22,8 @@ protected:
     {
         const auto title = BankStatementParser::titleRow(rows);
         EXPECT_TRUE(title);
-        return BankStatementImport::importRows(rows.mid(title->index), title->mapping, account, *context, paris());
+        return BankStatementImport::importRows(
+            rows.mid(title->index), title->mapping, account, *context, paris());
     }
 
     static CSVTable statement()
@@ -49,7 +50,8 @@ TEST_F(BankStatementImportTest, ALatin1StatementImportedTwiceStoresEachLineOnce)
     EXPECT_EQ(first->message(),
         QStringLiteral("8 mouvement(s) importé(s), 0 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."));
     EXPECT_EQ((BankImportSummary{12500, 1040, 0}).message(),
-        QStringLiteral("12\u202F500 mouvement(s) importé(s), 1\u202F040 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s)."));
+        QStringLiteral("12\u202F500 mouvement(s) importé(s), 1\u202F040 déjà présent(s), 0 ligne(s) "
+                       "illisible(s) ignorée(s)."));
     EXPECT_FALSE(context->hasChanges());
 
     const QList<BankTransaction*> movements = stored();
@@ -161,8 +163,8 @@ TEST_F(BankStatementImportTest, AnOverlappingStatementAddsOnlyItsNewLines)
     const CSVTable rows = statement();
     ASSERT_TRUE(import(rows, account));
     CSVTable later = rows.mid(3, 4); // the title row and three lines already stored
-    later.append(QStringList{QStringLiteral("01/04/2025"), QStringLiteral("VIR SEPA RECU /DE LUMEN"), QString(),
-        QStringLiteral("250,00")});
+    later.append(QStringList{QStringLiteral("01/04/2025"), QStringLiteral("VIR SEPA RECU /DE LUMEN"),
+        QString(), QStringLiteral("250,00")});
     const auto result = import(later, account);
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, (BankImportSummary{1, 3, 0}));
@@ -199,8 +201,8 @@ TEST_F(BankStatementImportTest, TheAccountNameAndTheUnreadableFile)
     EXPECT_EQ(BankStatementImport::accountName(defaults), QString());
     EXPECT_FALSE(BankStatementImport::readTable(QStringLiteral("/nonexistent/releve.csv")));
     // A table of titles only imports nothing.
-    const auto titles = import({QStringList{QStringLiteral("Date"), QStringLiteral("Libellé"), QStringLiteral("Montant")}},
-        account);
+    const auto titles = import(
+        {QStringList{QStringLiteral("Date"), QStringLiteral("Libellé"), QStringLiteral("Montant")}}, account);
     ASSERT_TRUE(titles);
     EXPECT_EQ(*titles, (BankImportSummary{0, 0, 0}));
 }

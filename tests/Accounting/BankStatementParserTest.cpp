@@ -32,7 +32,8 @@ CSVRow row(std::initializer_list<const char*> cells)
 
 TEST(BankStatementText, UTF8WithoutItsMarkElseLatin1)
 {
-    EXPECT_EQ(BankStatementParser::decodeText(QByteArray("\xEF\xBB\xBF" "Date;Libell\xC3\xA9")),
+    EXPECT_EQ(BankStatementParser::decodeText(QByteArray("\xEF\xBB\xBF"
+                                                         "Date;Libell\xC3\xA9")),
         QStringLiteral("Date;Libellé"));
     EXPECT_EQ(BankStatementParser::decodeText(QByteArray("Libell\xE9")), QStringLiteral("Libellé"));
     EXPECT_EQ(BankStatementParser::decodeText(QByteArray()), QString());
@@ -46,8 +47,13 @@ TEST(BankStatementText, TheMostFrequentSeparatorOfTheFirstLineWins)
         const char* line;
         QChar separator;
     } cases[] = {
-        {"a;b;c", u';'}, {"a,b,c", u','}, {"a;b;c,d,e", u';'}, {"abc", u';'}, {"a\tb\tc;d", u'\t'},
-        {"", u';'}, {"a,b\tc", u'\t'},
+        {"a;b;c", u';'},
+        {"a,b,c", u','},
+        {"a;b;c,d,e", u';'},
+        {"abc", u';'},
+        {"a\tb\tc;d", u'\t'},
+        {"", u';'},
+        {"a,b\tc", u'\t'},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.line);
@@ -98,7 +104,8 @@ TEST(BankStatementColumns, TitleRowsGiveTheirMapping)
         {row({"Date", "Montant"}), std::nullopt},
         {row({"Date", "Libellé", "Débit"}), std::nullopt},
         {row({"Date", "Libellé", "Montant", "Débit", "Crédit"}), M{0, 1, 2, 3, 4}},
-        {row({"DATE OPERATION", "LIBELLE DE L'OPERATION", "MONTANT (EUR)"}), M{0, 1, 2, std::nullopt, std::nullopt}},
+        {row({"DATE OPERATION", "LIBELLE DE L'OPERATION", "MONTANT (EUR)"}),
+            M{0, 1, 2, std::nullopt, std::nullopt}},
         {row({"Date comptable", "Intitulé", "Débit euros", "Crédit euros"}), M{0, 1, std::nullopt, 2, 3}},
     };
     for (const auto& each : cases) {
@@ -169,25 +176,31 @@ TEST(BankStatementLines, AmountsFromOneColumnOrFromDebitAndCredit)
         SCOPED_TRACE(each.row.join(u'|').toStdString());
         EXPECT_EQ(BankStatementParser::amountCents(each.row, each.mapping), each.cents);
     }
-    EXPECT_EQ(BankStatementParser::cleanedLabel(QStringLiteral("a  b   c    d")), QStringLiteral("a b  c  d"));
+    EXPECT_EQ(
+        BankStatementParser::cleanedLabel(QStringLiteral("a  b   c    d")), QStringLiteral("a b  c  d"));
 }
 
 TEST(BankStatementLines, FingerprintsOfTheWorkedExample)
 {
-    const CSVTable statement{row({"Date", "Libellé", "Montant"}), row({"15/03/2024", "CB  BOULANGERIE", "-12,50"}),
-        row({"15/03/2024", "CB  BOULANGERIE", "-12,50"}), row({"Date", "Libellé", "Montant"}),
-        row({"16/03/2024", "", "3,00", "extra"}), row({"16/03"})};
-    const auto read = BankStatementParser::lines(
-        statement, BankColumnMapping{0, 1, 2, std::nullopt, std::nullopt}, QStringLiteral("Compte professionnel"), paris);
+    const CSVTable statement{row({"Date", "Libellé", "Montant"}),
+        row({"15/03/2024", "CB  BOULANGERIE", "-12,50"}), row({"15/03/2024", "CB  BOULANGERIE", "-12,50"}),
+        row({"Date", "Libellé", "Montant"}), row({"16/03/2024", "", "3,00", "extra"}), row({"16/03"})};
+    const auto read
+        = BankStatementParser::lines(statement, BankColumnMapping{0, 1, 2, std::nullopt, std::nullopt},
+            QStringLiteral("Compte professionnel"), paris);
     ASSERT_EQ(read.lines.size(), 3);
     EXPECT_EQ(read.unreadable, 2); // the repeated title row and the short row
     EXPECT_EQ(read.lines[0].date, parisDay(2024, 3, 15));
     EXPECT_EQ(read.lines[0].label, QStringLiteral("CB BOULANGERIE"));
     EXPECT_EQ(read.lines[0].amountCents, -1250);
-    EXPECT_EQ(read.lines[0].fingerprint, QStringLiteral("987a3991d3bf8218e4c83aa8f380cb8d11f8b26e2fa6f4ca71fc550b052338cc"));
-    EXPECT_EQ(read.lines[1].fingerprint, QStringLiteral("e3d87f49cff9f2a9d0765cf0822e9336e74729325d82a6a9a3fcaa9f5eb080a5"));
+    EXPECT_EQ(read.lines[0].fingerprint,
+        QStringLiteral("987a3991d3bf8218e4c83aa8f380cb8d11f8b26e2fa6f4ca71fc550b052338cc"));
+    EXPECT_EQ(read.lines[1].fingerprint,
+        QStringLiteral("e3d87f49cff9f2a9d0765cf0822e9336e74729325d82a6a9a3fcaa9f5eb080a5"));
     EXPECT_EQ(read.lines[2].label, QString());
-    EXPECT_EQ(BankStatementParser::lines({row({"Date", "Libellé", "Montant"})}, {}, QStringLiteral("x")).lines.size(), 0);
+    EXPECT_EQ(BankStatementParser::lines({row({"Date", "Libellé", "Montant"})}, {}, QStringLiteral("x"))
+                  .lines.size(),
+        0);
 }
 
 TEST(BankStatementLines, FingerprintsFollowTheAccountAndTheTimeZoneNotTheEncoding)
@@ -197,7 +210,8 @@ TEST(BankStatementLines, FingerprintsFollowTheAccountAndTheTimeZoneNotTheEncodin
     const auto read = [](const QByteArray& bytes, const char* account, const Calendar& calendar) {
         const CSVTable rows = BankStatementParser::rows(BankStatementParser::decodeText(bytes));
         const auto title = BankStatementParser::titleRow(rows);
-        return BankStatementParser::lines(rows.mid(title->index), title->mapping, QString::fromUtf8(account), calendar)
+        return BankStatementParser::lines(
+            rows.mid(title->index), title->mapping, QString::fromUtf8(account), calendar)
             .lines.value(0)
             .fingerprint;
     };

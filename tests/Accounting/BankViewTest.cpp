@@ -22,10 +22,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -122,7 +122,8 @@ TEST_F(BankScreen, AStatementImportedTwiceListsEachMovementOnce)
     const BankRowContent credit = content(*view, rowOf(*view, "VIR SEPA RECU /DE ATELIER NORD"));
     EXPECT_EQ(credit.suggestion.kind, MatchSuggestion::Kind::invoice);
     EXPECT_EQ(credit.suggestionTitle, QStringLiteral("Encaisser"));
-    EXPECT_EQ(credit.status, QStringLiteral("Règlement probable de %1 (Atelier Nord)").arg(*invoice->number()));
+    EXPECT_EQ(
+        credit.status, QStringLiteral("Règlement probable de %1 (Atelier Nord)").arg(*invoice->number()));
     const BankRowContent orange = content(*view, rowOf(*view, "PRLV SEPA ORANGE"));
     EXPECT_EQ(orange.suggestionTitle, QStringLiteral("Payer"));
     EXPECT_EQ(orange.status, QStringLiteral("Correspond à la dépense « Orange SA »"));
@@ -151,8 +152,9 @@ TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
     QStringList titles;
     for (QAction* action : menu->actions())
         titles.append(action->text());
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Recette « Ventes App Store »"), QStringLiteral("Recette sans facture"),
-                          QString(), QStringLiteral("Ignorer ce mouvement")}));
+    EXPECT_EQ(titles,
+        (QStringList{QStringLiteral("Recette « Ventes App Store »"), QStringLiteral("Recette sans facture"),
+            QString(), QStringLiteral("Ignorer ce mouvement")}));
     menu->adjustSize();
     menu->grab().save(galleryPath(QStringLiteral("bank-credit-menu.png")));
     menu->actions().at(1)->trigger();
@@ -228,11 +230,13 @@ TEST_F(BankScreen, AFailureOfARowActionIsShownOnTheMessageLine)
     ASSERT_TRUE(context->save());
     view->setFilter(BankFilter::matched);
     EXPECT_EQ(content(*view, 0).statusIcon, QStringLiteral("lock.fill"));
-    EXPECT_TRUE(content(*view, 0).status.endsWith(QStringLiteral(" · période close"))) << qPrintable(content(*view, 0).status);
+    EXPECT_TRUE(content(*view, 0).status.endsWith(QStringLiteral(" · période close")))
+        << qPrintable(content(*view, 0).status);
     list->activate(0, BankRowGeometry::Part::circle);
     QApplication::processEvents();
-    EXPECT_EQ(view->message(), QStringLiteral("Cette pièce est dans une période close : elle ne se modifie plus et ne se "
-                                              "supprime plus. Corrigez-la par une écriture inverse."));
+    EXPECT_EQ(view->message(),
+        QStringLiteral("Cette pièce est dans une période close : elle ne se modifie plus et ne se "
+                       "supprime plus. Corrigez-la par une écriture inverse."));
     EXPECT_EQ(view->visibleMovements().size(), 1);
     EXPECT_TRUE(view->messageLabel()->isVisible());
 }
@@ -243,7 +247,8 @@ TEST_F(BankScreen, AccountsHaveTheirStripAndTheirBankDetails)
     clickImport(*view);
     EXPECT_FALSE(view->strip());
     view->setAccountName(QStringLiteral("Compte Qonto"));
-    EXPECT_EQ(view->accountNames(), (QStringList{QStringLiteral("Compte professionnel"), QStringLiteral("Compte Qonto")}));
+    EXPECT_EQ(view->accountNames(),
+        (QStringList{QStringLiteral("Compte professionnel"), QStringLiteral("Compte Qonto")}));
     ASSERT_TRUE(view->strip());
     EXPECT_EQ(view->strip()->chips().size(), 3);
 
@@ -260,7 +265,9 @@ TEST_F(BankScreen, AccountsHaveTheirStripAndTheirBankDetails)
     const QList<BankAccountProfile*> profiles = context->fetch<BankAccountProfile>();
     ASSERT_EQ(profiles.size(), 1);
     EXPECT_EQ(profiles.first()->accountName(), QStringLiteral("Compte Qonto"));
-    EXPECT_EQ(BankListing::badge(BankListing::accountBadges(view->accountNames(), profiles), QStringLiteral("compte qonto")).text,
+    EXPECT_EQ(BankListing::badge(
+                  BankListing::accountBadges(view->accountNames(), profiles), QStringLiteral("compte qonto"))
+                  .text,
         QStringLiteral("Q"));
 
     view->setAccountFilter(QStringLiteral("Compte Qonto"));
@@ -393,8 +400,9 @@ TEST_F(BankScreenOnAStoreFile, AStatementIsImportedOnAWorkerWholeOrNotAtAll)
     };
 
     // A trigger stands for a failing disk half-way through the lines: the worker's save is undone whole.
-    executeRaw(path, "CREATE TRIGGER refuse AFTER INSERT ON BankTransaction WHEN NEW.label LIKE '%ORANGE%' "
-                     "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
+    executeRaw(path,
+        "CREATE TRIGGER refuse AFTER INSERT ON BankTransaction WHEN NEW.label LIKE '%ORANGE%' "
+        "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
     ASSERT_TRUE(importAndWait(statement));
     ASSERT_TRUE(view->message());
     EXPECT_FALSE(view->message()->contains(u"importé"));
@@ -421,8 +429,14 @@ TEST_F(BankScreenOnAStoreFile, AStatementIsImportedOnAWorkerWholeOrNotAtAll)
         QString message;
         int stored;
     } imports[] = {
-        {statement, QStringLiteral("8 mouvement(s) importé(s), 0 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."), 8},
-        {statement, QStringLiteral("0 mouvement(s) importé(s), 8 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."), 8},
+        {statement,
+            QStringLiteral(
+                "8 mouvement(s) importé(s), 0 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."),
+            8},
+        {statement,
+            QStringLiteral(
+                "0 mouvement(s) importé(s), 8 déjà présent(s), 2 ligne(s) illisible(s) ignorée(s)."),
+            8},
         {folder.filePath(QStringLiteral("absent.csv")), QStringLiteral("Fichier illisible."), 8},
         {noise, QStringLiteral("Fichier illisible."), 8},
         {large, BankStatementImport::tooLargeMessage(), 8},

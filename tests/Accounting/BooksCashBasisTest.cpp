@@ -60,9 +60,11 @@ TEST(BooksCashBasis, ForeignReceiptsRefundsAndTinyShares)
     EXPECT_EQ(describe(onlyEntryOf(result, received.id)),
         QStringList({"512000 D 552,00", "706000 C 460,00 cur=-50000 USD", "445710 C 92,00 cur=-10000 USD"}));
     // Without its amount in dollars a receipt is booked in euros only, and not reported.
-    EXPECT_EQ(describe(onlyEntryOf(result, noCurrency.id)), QStringList({"512000 D 10,00", "706000 C 8,33", "445710 C 1,67"}));
+    EXPECT_EQ(describe(onlyEntryOf(result, noCurrency.id)),
+        QStringList({"512000 D 10,00", "706000 C 8,33", "445710 C 1,67"}));
     EXPECT_EQ(describe(onlyEntryOf(result, cent.id)), QStringList({"512000 D 0,01", "706000 C 0,01"}));
-    EXPECT_EQ(describe(onlyEntryOf(result, refund.id)), QStringList({"530000 C 120,00", "706000 D 100,00", "445710 D 20,00"}));
+    EXPECT_EQ(describe(onlyEntryOf(result, refund.id)),
+        QStringList({"530000 C 120,00", "706000 D 100,00", "445710 D 20,00"}));
     EXPECT_TRUE(result.warnings.isEmpty());
 }
 
@@ -112,7 +114,8 @@ TEST(BooksCashBasis, PaidExpensesAtTheirPaymentDate)
     EXPECT_EQ(rawValue(cash.journal), QStringLiteral("CA"));
     EXPECT_EQ(cash.origin, (Origin{Origin::settlement, mixed.id}));
     EXPECT_EQ(cash.nature, QStringLiteral("Téléphone et internet"));
-    EXPECT_EQ(describe(cash), QStringList({"626000 D 50,00", "445660 D 10,00", "108000 D 60,00", "530000 C 120,00"}));
+    EXPECT_EQ(describe(cash),
+        QStringList({"626000 D 50,00", "445660 D 10,00", "108000 D 60,00", "530000 C 120,00"}));
     const Entry& asset = onlyEntryOf(result, computer.id);
     EXPECT_EQ(asset.date, day(2026, 4, 20));
     EXPECT_EQ(asset.paymentDate, day(2026, 4, 20));

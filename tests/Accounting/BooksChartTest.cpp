@@ -1,7 +1,6 @@
 #include "Accounting/Books/ChartOfAccounts.h"
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/PartyCodes.h"
-
 #include "BooksFixture.h"
 #include "Foundation/AppLanguage.h"
 
@@ -70,16 +69,19 @@ TEST(BooksChart, OverridesReplaceNumbersAndTitles)
 {
     const AccountKey clients(AccountKey::clients);
     // The first entry of a key decides, even when its number cannot be used.
-    EXPECT_EQ(clients.account({{"third.clients", "41-1", "Mes clients"}, {"third.clients", "411100", "Autres"}}),
+    EXPECT_EQ(
+        clients.account({{"third.clients", "41-1", "Mes clients"}, {"third.clients", "411100", "Autres"}}),
         (Account{"411000", "Clients"}));
-    EXPECT_EQ(clients.account({{"third.suppliers", "401100", ""}, {"third.clients", "411 100", " Mes clients "}}),
+    EXPECT_EQ(
+        clients.account({{"third.suppliers", "401100", ""}, {"third.clients", "411 100", " Mes clients "}}),
         (Account{"411100", "Mes clients"}));
     EXPECT_EQ(AccountKey(AccountKey::owner).account({{"equity.owner", "108100", "  \n"}}),
         (Account{"108100", "Compte de l'exploitant"}));
     // The plan test is the export's; a number of letters is used as it is.
     EXPECT_EQ(clients.account({{"third.clients", "clients", ""}}).number, QStringLiteral("CLIENTS"));
     // A stored override of the VAT payment is honoured though the editor never offers it.
-    EXPECT_EQ(AccountKey::of(ExpenseCategory::vatPayment).account({{"expense.vatPayment", "445520", ""}}).number,
+    EXPECT_EQ(
+        AccountKey::of(ExpenseCategory::vatPayment).account({{"expense.vatPayment", "445520", ""}}).number,
         QStringLiteral("445520"));
 }
 

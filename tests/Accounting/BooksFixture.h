@@ -112,7 +112,8 @@ inline Input companyInput()
 // "411000 D 1200,00 CDUPONT [411:…] F-2025-0007" style: account, side and amount, then what is set.
 inline QString amountText(qint64 cents)
 {
-    return QString::number(cents / 100) + u',' + QString::asprintf("%02lld", static_cast<long long>(qAbs(cents % 100)));
+    return QString::number(cents / 100) + u','
+        + QString::asprintf("%02lld", static_cast<long long>(qAbs(cents % 100)));
 }
 
 inline QString describe(const Line& line)

@@ -82,8 +82,10 @@ TEST(BooksLateEntries, ValidationOfPiecesOnTimeAndProvisionalOnes)
     // Covered entries come first, in the order of their validation.
     QStringList order;
     for (const Entry& entry : result.entries)
-        order.append(entry.origin.id == onTime.id ? "onTime" : entry.origin.id == january.id ? "january"
-            : entry.origin.id == justBefore.id ? "justBefore" : "afterwards");
+        order.append(entry.origin.id == onTime.id  ? "onTime"
+                : entry.origin.id == january.id    ? "january"
+                : entry.origin.id == justBefore.id ? "justBefore"
+                                                   : "afterwards");
     EXPECT_EQ(order, QStringList({"january", "onTime", "justBefore", "afterwards"}));
 }
 
@@ -104,7 +106,8 @@ TEST(BooksLateEntries, WithoutClosureNothingMoves)
 TEST(BooksRun, TheYearsEntriesInValidationOrderAndItsWarnings)
 {
     Input input = companyInput();
-    const Sale lastDay = invoice(QStringLiteral("F-2026-0100"), at(2026, 12, 31, 23, 30), {documentLine(1000)});
+    const Sale lastDay
+        = invoice(QStringLiteral("F-2026-0100"), at(2026, 12, 31, 23, 30), {documentLine(1000)});
     Sale dayBefore = invoice(QStringLiteral("F-2025-0100"), at(2025, 12, 31, 12), {documentLine(1000)});
     dayBefore.validatedAt = at(2026, 1, 2, 9); // numbered late, still in 2025's books
     const Sale morning = invoice(QStringLiteral("F-2026-0001"), at(2026, 2, 1, 10), {documentLine(1000)});
@@ -138,17 +141,20 @@ TEST(BooksRun, WarningTextsCountInWords)
 {
     const QList<std::pair<Warning, QString>> cases{
         {Warning{Warning::receiptsWithoutInvoice, {}, {}, {}, 1},
-            QStringLiteral("1 recette sans facture : portée en produit pour son montant, sans TVA (à vérifier par le "
-                           "cabinet).")},
+            QStringLiteral(
+                "1 recette sans facture : portée en produit pour son montant, sans TVA (à vérifier par le "
+                "cabinet).")},
         {Warning{Warning::receiptsWithoutInvoice, {}, {}, {}, 0},
-            QStringLiteral("0 recettes sans facture : portées en produit pour leur montant, sans TVA (à vérifier par "
-                           "le cabinet).")},
+            QStringLiteral(
+                "0 recettes sans facture : portées en produit pour leur montant, sans TVA (à vérifier par "
+                "le cabinet).")},
         {Warning{Warning::priorYearSettlements, {}, {}, {}, 1},
             QStringLiteral("1 règlement porte sur une pièce d'un exercice antérieur : les soldes d'ouverture "
                            "(à-nouveaux) ne sont pas dans le FEC, le cabinet les reprend.")},
         {Warning{Warning::priorYearSettlements, {}, {}, {}, 12},
-            QStringLiteral("12 règlements portent sur des pièces d'un exercice antérieur : les soldes d'ouverture "
-                           "(à-nouveaux) ne sont pas dans le FEC, le cabinet les reprend.")},
+            QStringLiteral(
+                "12 règlements portent sur des pièces d'un exercice antérieur : les soldes d'ouverture "
+                "(à-nouveaux) ne sont pas dans le FEC, le cabinet les reprend.")},
     };
     const AppLanguage::Override french(AppLanguage::french);
     for (const auto& [warning, text] : cases)

@@ -1,6 +1,5 @@
 // Randomly generated years of pieces: every entry balances and every piece is booked or warned about.
 #include "Accounting/Books/Valuation.h"
-
 #include "BooksFixture.h"
 
 #include <QRandomGenerator>
@@ -12,7 +11,9 @@ namespace {
 
 class RandomYears {
 public:
-    explicit RandomYears(quint32 seed) : m_random(seed) { }
+    explicit RandomYears(quint32 seed)
+        : m_random(seed)
+    { }
 
     Input input()
     {
@@ -22,8 +23,8 @@ public:
         input.defaultOperation = chance(50) ? OperationCategory::goods : OperationCategory::services;
         const QStringList clients{"Dupont", "SARL Dupont", "Société Lumière", "Café Noël", "Москва", "ACME"};
         for (int i = 0; i < 40; ++i) {
-            Sale sale = invoice(QStringLiteral("F-%1").arg(i, 4, 10, QLatin1Char('0')), date(),
-                lines(), clients.at(int(m_random.bounded(clients.size()))));
+            Sale sale = invoice(QStringLiteral("F-%1").arg(i, 4, 10, QLatin1Char('0')), date(), lines(),
+                clients.at(int(m_random.bounded(clients.size()))));
             sale.validatedAt = sale.date.addingSeconds(m_random.bounded(40 * 86400));
             sale.invoiceType = InvoiceType(m_random.bounded(3));
             sale.operation = OperationCategory(m_random.bounded(3));
@@ -86,7 +87,10 @@ public:
 
 private:
     bool chance(int percent) { return m_random.bounded(100) < percent; }
-    Instant date() { return day(2024, 1, 1).addingSeconds(double(m_random.bounded(3 * 365)) * 86400 + 3600 * 9); }
+    Instant date()
+    {
+        return day(2024, 1, 1).addingSeconds(double(m_random.bounded(3 * 365)) * 86400 + 3600 * 9);
+    }
     qint64 amount()
     {
         const qint64 magnitude = qint64(m_random.bounded(300000));
@@ -132,10 +136,12 @@ TEST(BooksProperty, EveryEntryBalancesAndEveryPieceIsBookedOrWarnedAbout)
                 for (qsizetype i = 0; i < result.entries.size(); ++i) {
                     const Entry& entry = result.entries.at(i);
                     ASSERT_FALSE(entry.lines.isEmpty());
-                    EXPECT_EQ(debitTotal(entry), creditTotal(entry)) << seed << ' ' << qPrintable(entry.label);
+                    EXPECT_EQ(debitTotal(entry), creditTotal(entry))
+                        << seed << ' ' << qPrintable(entry.label);
                     for (const Line& line : entry.lines) {
                         EXPECT_TRUE(line.debitCents >= 0 && line.creditCents >= 0);
-                        EXPECT_TRUE((line.debitCents == 0) != (line.creditCents == 0)) << qPrintable(line.label);
+                        EXPECT_TRUE((line.debitCents == 0) != (line.creditCents == 0))
+                            << qPrintable(line.label);
                     }
                     EXPECT_TRUE(calendarYear(year).contains(entry.date, paris));
                     if (i > 0) {
@@ -157,12 +163,15 @@ TEST(BooksProperty, EveryEntryBalancesAndEveryPieceIsBookedOrWarnedAbout)
                 for (const Sale& candidate : input.sales) {
                     if (receipt.saleID == candidate.id) sale = &candidate;
                 }
-                EXPECT_TRUE(booked.origins.contains(receipt.id) || (sale && booked.pieces.contains(sale->piece())))
+                EXPECT_TRUE(
+                    booked.origins.contains(receipt.id) || (sale && booked.pieces.contains(sale->piece())))
                     << "seed " << seed << " receipt " << receipt.amountCents;
             }
             for (const Purchase& purchase : input.purchases) {
-                if (purchase.amountCents == 0 || (purchase.isUnpaid && (basis == AccountingBasis::cash
-                        || purchase.category == ExpenseCategory::vatPayment)))
+                if (purchase.amountCents == 0
+                    || (purchase.isUnpaid
+                        && (basis == AccountingBasis::cash
+                            || purchase.category == ExpenseCategory::vatPayment)))
                     continue;
                 EXPECT_TRUE(booked.origins.contains(purchase.id)) << "seed " << seed;
             }
@@ -202,7 +211,7 @@ TEST(BooksRun, AmountsTooLargeForTheBooksAreWarnedAboutNotBooked)
         }
         const QStringList expected = basis == AccountingBasis::accrual
             ? QStringList{"Facture F-2026-0001", "Encaissement VIR 9", "Encaissement de Facture F-2026-0002",
-                  "Dépense FA-1"}
+                "Dépense FA-1"}
             : QStringList{"Encaissement VIR 9", "Encaissement de Facture F-2026-0002", "Dépense FA-1"};
         EXPECT_EQ(pieces, expected) << int(basis);
         for (const Entry& entry : result.entries) {

@@ -7,7 +7,8 @@ namespace {
 
 Purchase forfait(bool paid = true)
 {
-    Purchase made = purchase(day(2026, 3, 15), 12000, 2000, ExpenseCategory::telecom, QStringLiteral("Télécom Durand"));
+    Purchase made
+        = purchase(day(2026, 3, 15), 12000, 2000, ExpenseCategory::telecom, QStringLiteral("Télécom Durand"));
     made.label = QStringLiteral("Forfait mobile ");
     made.professionalShareBP = 5000;
     made.isUnpaid = !paid;
@@ -31,13 +32,15 @@ TEST(BooksPurchases, AnIndividualsMixedUseExpenseAndItsPayment)
     EXPECT_EQ(invoice.label, QStringLiteral("Télécom Durand - Forfait mobile"));
     // Paid on the day: the two supplier lines are lettered with the purchase's code.
     const QString code = QStringLiteral("D20260315-") + Coding::uuidText(expense.id).left(4);
-    EXPECT_EQ(describe(invoice), QStringList({"626000 D 50,00", "445660 D 10,00", "108000 D 60,00",
-                                     "401000 C 120,00 aux=FTELECOMD let=" + code}));
+    EXPECT_EQ(describe(invoice),
+        QStringList({"626000 D 50,00", "445660 D 10,00", "108000 D 60,00",
+            "401000 C 120,00 aux=FTELECOMD let=" + code}));
     QStringList labels;
     for (const Line& line : invoice.lines)
         labels.append(line.label);
-    EXPECT_EQ(labels, QStringList({"Télécom Durand - Forfait mobile", "Télécom Durand - Forfait mobile - TVA",
-                          "Télécom Durand - Forfait mobile - part personnelle", "Télécom Durand - Forfait mobile"}));
+    EXPECT_EQ(labels,
+        QStringList({"Télécom Durand - Forfait mobile", "Télécom Durand - Forfait mobile - TVA",
+            "Télécom Durand - Forfait mobile - part personnelle", "Télécom Durand - Forfait mobile"}));
     EXPECT_EQ(invoice.lines.at(3).auxLabel, QStringLiteral("Télécom Durand"));
     EXPECT_EQ(invoice.pieceRef, code);
 
@@ -45,7 +48,8 @@ TEST(BooksPurchases, AnIndividualsMixedUseExpenseAndItsPayment)
     EXPECT_EQ(rawValue(payment.journal), QStringLiteral("BQ"));
     EXPECT_EQ(payment.origin, (Origin{Origin::settlement, expense.id}));
     EXPECT_EQ(payment.label, QStringLiteral("Paiement Télécom Durand - Forfait mobile"));
-    EXPECT_EQ(describe(payment), QStringList({"401000 D 120,00 aux=FTELECOMD let=" + code, "512000 C 120,00"}));
+    EXPECT_EQ(
+        describe(payment), QStringList({"401000 D 120,00 aux=FTELECOMD let=" + code, "512000 C 120,00"}));
     EXPECT_EQ(payment.lines.at(0).letterGroup, QStringLiteral("401:") + Coding::uuidText(expense.id));
     EXPECT_EQ(payment.lines.at(1).label, QStringLiteral("Paiement Télécom Durand - Forfait mobile"));
 }
@@ -82,7 +86,8 @@ TEST(BooksPurchases, SharesOfChargeVATAndOwner)
 TEST(BooksPurchases, FixedAssetsKeepTheirNonDeductibleVAT)
 {
     Input input;
-    Purchase computer = purchase(day(2026, 4, 2), 120000, 20000, ExpenseCategory::hardware, QStringLiteral("Boutique"));
+    Purchase computer
+        = purchase(day(2026, 4, 2), 120000, 20000, ExpenseCategory::hardware, QStringLiteral("Boutique"));
     computer.asset = FixedAssetKind::computer;
     computer.professionalShareBP = 8000;
     computer.reference = QStringLiteral(" FA-889 ");
@@ -90,8 +95,9 @@ TEST(BooksPurchases, FixedAssetsKeepTheirNonDeductibleVAT)
     const Result result = runAccrual(input);
     const QList<const Entry*> entries = entriesOf(result, computer.id);
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(describe(*entries.at(0)), QStringList({"218300 D 1040,00", "445620 D 160,00",
-                                            "404000 C 1200,00 aux=FBOUTIQUE let=D20260402-" + Coding::uuidText(computer.id).left(4)}));
+    EXPECT_EQ(describe(*entries.at(0)),
+        QStringList({"218300 D 1040,00", "445620 D 160,00",
+            "404000 C 1200,00 aux=FBOUTIQUE let=D20260402-" + Coding::uuidText(computer.id).left(4)}));
     EXPECT_EQ(entries.at(0)->pieceRef, QStringLiteral("FA-889"));
     EXPECT_EQ(entries.at(1)->pieceRef, QStringLiteral("FA-889"));
     EXPECT_EQ(entries.at(1)->lines.at(0).account.number, QStringLiteral("404000"));
@@ -117,7 +123,8 @@ TEST(BooksPurchases, UnpaidLatePaidAndVATPayments)
     input.purchases = {unpaid, paidLater, vat, unpaidVAT, refundVAT, nothing};
 
     Result result = runAccrual(input);
-    EXPECT_EQ(describe(onlyEntryOf(result, unpaid.id)), QStringList({"626000 D 100,00", "445660 D 20,00", "401000 C 120,00 aux=FTELECOMD"}));
+    EXPECT_EQ(describe(onlyEntryOf(result, unpaid.id)),
+        QStringList({"626000 D 100,00", "445660 D 20,00", "401000 C 120,00 aux=FTELECOMD"}));
     EXPECT_EQ(onlyEntryOf(result, paidLater.id).origin.kind, Origin::purchase);
     const Entry& vatEntry = onlyEntryOf(result, vat.id);
     EXPECT_EQ(rawValue(vatEntry.journal), QStringLiteral("BQ"));
@@ -125,7 +132,8 @@ TEST(BooksPurchases, UnpaidLatePaidAndVATPayments)
     EXPECT_EQ(describe(vatEntry), QStringList({"445510 D 1500,00", "512000 C 1500,00"}));
     EXPECT_EQ(vatEntry.lines.at(0).account.label, QStringLiteral("TVA à décaisser"));
     EXPECT_TRUE(entriesOf(result, unpaidVAT.id).isEmpty());
-    EXPECT_EQ(describe(onlyEntryOf(result, refundVAT.id)), QStringList({"445510 C 300,00", "530000 D 300,00"}));
+    EXPECT_EQ(
+        describe(onlyEntryOf(result, refundVAT.id)), QStringList({"445510 C 300,00", "530000 D 300,00"}));
     EXPECT_TRUE(entriesOf(result, nothing.id).isEmpty());
     EXPECT_TRUE(result.warnings.isEmpty());
 
@@ -153,7 +161,8 @@ TEST(BooksPurchases, ACancellingPurchaseJoinsTheGroupOfTheOneItCancels)
     const Line& supplier = onlyEntryOf(result, original.id).lines.last();
     const Line& cancelling = onlyEntryOf(result, reversal.id).lines.last();
     EXPECT_EQ(describe(onlyEntryOf(result, reversal.id)),
-        QStringList({"626000 C 100,00", "445660 C 20,00", "401000 D 120,00 aux=FORANGE let=" + supplier.letter}));
+        QStringList(
+            {"626000 C 100,00", "445660 C 20,00", "401000 D 120,00 aux=FORANGE let=" + supplier.letter}));
     EXPECT_EQ(cancelling.letterGroup, supplier.letterGroup);
     EXPECT_EQ(supplier.letter, QStringLiteral("D20260315-") + Coding::uuidText(original.id).left(4));
     EXPECT_EQ(supplier.letterDate, day(2026, 4, 1));
@@ -173,7 +182,8 @@ TEST(BooksPurchases, PurchaseCodesTellApartPurchasesOfOneDay)
     EXPECT_EQ(builder.purchaseLetters().value(first.id), QStringLiteral("D20260315-1A2B00001111"));
     EXPECT_EQ(builder.purchaseLetters().value(second.id), QStringLiteral("D20260315-1A2B00002222"));
     EXPECT_EQ(builder.purchaseLetters().value(otherDay.id), QStringLiteral("D20260314-1A2B"));
-    EXPECT_EQ(builder.letterCode(QStringLiteral("401:") + Coding::uuidText(otherDay.id)), QStringLiteral("D20260314-1A2B"));
+    EXPECT_EQ(builder.letterCode(QStringLiteral("401:") + Coding::uuidText(otherDay.id)),
+        QStringLiteral("D20260314-1A2B"));
     const QString unknownSale = QStringLiteral("411:") + Coding::uuidText(first.id);
     EXPECT_EQ(builder.letterCode(unknownSale), unknownSale);
     EXPECT_EQ(builder.letterCode(QStringLiteral("401:pas-un-id")), QStringLiteral("401:pas-un-id"));

@@ -24,8 +24,8 @@ TEST(BooksSales, AnInvoiceAndItsCreditNote)
     EXPECT_EQ(entry.origin, (Origin{Origin::sale, sale.id}));
     EXPECT_FALSE(entry.isValidated);
     // The credit note cancels the invoice: both client lines are lettered with its number.
-    EXPECT_EQ(describe(entry), QStringList({"411000 D 1200,00 aux=CDUPONT let=F-2025-0007", "706000 C 1000,00",
-                                   "445710 C 200,00"}));
+    EXPECT_EQ(describe(entry),
+        QStringList({"411000 D 1200,00 aux=CDUPONT let=F-2025-0007", "706000 C 1000,00", "445710 C 200,00"}));
     ASSERT_EQ(entry.lines.size(), 3);
     EXPECT_EQ(entry.lines.at(0).auxLabel, QStringLiteral("Dupont"));
     EXPECT_EQ(entry.lines.at(0).letterGroup, group);
@@ -36,8 +36,8 @@ TEST(BooksSales, AnInvoiceAndItsCreditNote)
 
     const Entry& reverse = onlyEntryOf(result, credit.id);
     EXPECT_EQ(reverse.label, QStringLiteral("Avoir A-2026-0001 - Dupont"));
-    EXPECT_EQ(describe(reverse), QStringList({"411000 C 1200,00 aux=CDUPONT let=F-2025-0007", "706000 D 1000,00",
-                                     "445710 D 200,00"}));
+    EXPECT_EQ(describe(reverse),
+        QStringList({"411000 C 1200,00 aux=CDUPONT let=F-2025-0007", "706000 D 1000,00", "445710 D 200,00"}));
     EXPECT_EQ(reverse.lines.at(0).letterGroup, group);
     EXPECT_EQ(reverse.lines.at(0).letterDate, day(2026, 2, 10));
     EXPECT_TRUE(result.warnings.isEmpty());
@@ -48,11 +48,13 @@ TEST(BooksSales, DepositAndFinalInvoices)
     Input input = companyInput();
     Sale deposit = invoice(QStringLiteral("F-2026-0001"), day(2026, 1, 10), {documentLine(30000)});
     deposit.invoiceType = InvoiceType::deposit;
-    Sale final = invoice(QStringLiteral("F-2026-0002"), day(2026, 3, 10), {documentLine(100000), documentLine(-30000)});
+    Sale final = invoice(
+        QStringLiteral("F-2026-0002"), day(2026, 3, 10), {documentLine(100000), documentLine(-30000)});
     final.invoiceType = InvoiceType::final;
     input.sales = {deposit, final};
     const Result result = runAccrual(input);
-    EXPECT_EQ(onlyEntryOf(result, deposit.id).label, QStringLiteral("Facture d'acompte F-2026-0001 - Dupont"));
+    EXPECT_EQ(
+        onlyEntryOf(result, deposit.id).label, QStringLiteral("Facture d'acompte F-2026-0001 - Dupont"));
     EXPECT_EQ(describe(onlyEntryOf(result, deposit.id)),
         QStringList({"411000 D 360,00 aux=CDUPONT", "419100 C 300,00 aux=CDUPONT", "445710 C 60,00"}));
     EXPECT_EQ(onlyEntryOf(result, final.id).label, QStringLiteral("Facture de solde F-2026-0002 - Dupont"));
@@ -69,11 +71,12 @@ TEST(BooksSales, RevenueAccountsAndRateTexts)
     Sale mixed = invoice(QStringLiteral("F-2"), day(2026, 1, 1), {documentLine(1000)});
     mixed.operation = OperationCategory::mixed;
     Sale rates = invoice(QStringLiteral("F-3"), day(2026, 1, 1),
-        {documentLine(10000, 550), documentLine(10000, 210), documentLine(10000, 105), documentLine(10000, 850),
-            documentLine(10000, 1234)});
+        {documentLine(10000, 550), documentLine(10000, 210), documentLine(10000, 105),
+            documentLine(10000, 850), documentLine(10000, 1234)});
     input.sales = {goods, mixed, rates};
     const Result result = runAccrual(input);
-    EXPECT_EQ(onlyEntryOf(result, goods.id).lines.at(1).account, (Account{"707000", "Ventes de marchandises"}));
+    EXPECT_EQ(
+        onlyEntryOf(result, goods.id).lines.at(1).account, (Account{"707000", "Ventes de marchandises"}));
     EXPECT_EQ(onlyEntryOf(result, mixed.id).lines.at(1).account.number, QStringLiteral("706000"));
     QStringList suffixes;
     for (const Line& line : onlyEntryOf(result, rates.id).lines.mid(2))
@@ -105,15 +108,17 @@ TEST(BooksSales, ForeignSalesCarryTheirCurrencyOrAreWarnedAbout)
     EXPECT_EQ(result.warnings.first(),
         (Warning{Warning::unconverted, QStringLiteral("Facture F-2026-0009"), QStringLiteral("USD")}));
     EXPECT_EQ(result.warnings.first().text(),
-        QStringLiteral("Facture F-2026-0009 en USD sans montant en euros connu (ni TVA en euros, ni encaissement) : "
-                       "non comptabilisée."));
+        QStringLiteral(
+            "Facture F-2026-0009 en USD sans montant en euros connu (ni TVA en euros, ni encaissement) : "
+            "non comptabilisée."));
 }
 
 TEST(BooksSales, SalesArePostedInDateAndNumberOrderAndCodedByParty)
 {
     Input input = companyInput();
     Sale second = invoice(QStringLiteral("F-2026-0002"), day(2026, 1, 5), {documentLine(1000)});
-    Sale first = invoice(QStringLiteral("F-2026-0001"), day(2026, 1, 5), {documentLine(1000)}, QStringLiteral("SARL Dupont"));
+    Sale first = invoice(
+        QStringLiteral("F-2026-0001"), day(2026, 1, 5), {documentLine(1000)}, QStringLiteral("SARL Dupont"));
     first.client.since = day(2019, 1, 1);
     Sale credit = creditNote(QStringLiteral("A-2026-0001"), day(2026, 1, 5), second);
     input.sales = {second, credit, first};

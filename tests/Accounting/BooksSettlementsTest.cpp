@@ -31,8 +31,8 @@ TEST(BooksSettlements, AEuroInvoicePaidByTransferOrInCash)
     EXPECT_EQ(entry.pieceDate, day(2026, 2, 20));
     EXPECT_EQ(entry.validatedAt, at(2026, 3, 11, 8));
     EXPECT_EQ(entry.label, QStringLiteral("Règlement F-2025-0007 - Dupont (VIR 123)"));
-    EXPECT_EQ(describe(entry),
-        QStringList({"512000 D 1200,00", "411000 C 1200,00 aux=CDUPONT let=F-2025-0007"}));
+    EXPECT_EQ(
+        describe(entry), QStringList({"512000 D 1200,00", "411000 C 1200,00 aux=CDUPONT let=F-2025-0007"}));
     EXPECT_EQ(entry.lines.at(1).letterGroup, QStringLiteral("411:") + Coding::uuidText(sale.id));
     EXPECT_EQ(entry.lines.at(1).letterDate, day(2026, 3, 10));
 
@@ -90,11 +90,14 @@ TEST(BooksSettlements, ReceiptsThatCannotBeBookedAreReported)
     for (const Receipt& receipt : input.receipts)
         EXPECT_TRUE(entriesOf(result, receipt.id).isEmpty());
     ASSERT_EQ(result.warnings.size(), 2);
-    EXPECT_EQ(result.warnings.at(0), (Warning{Warning::receiptWithoutCurrencyAmount, QStringLiteral("Facture F-2026-0004")}));
+    EXPECT_EQ(result.warnings.at(0),
+        (Warning{Warning::receiptWithoutCurrencyAmount, QStringLiteral("Facture F-2026-0004")}));
     EXPECT_EQ(result.warnings.at(1),
-        (Warning{Warning::receiptOfUnconvertedSale, QStringLiteral("Facture F-2025-0050"), QStringLiteral("GBP")}));
+        (Warning{Warning::receiptOfUnconvertedSale, QStringLiteral("Facture F-2025-0050"),
+            QStringLiteral("GBP")}));
     EXPECT_EQ(result.warnings.at(0).text(),
-        QStringLiteral("Encaissement de Facture F-2026-0004 sans montant dans la devise de la facture : non comptabilisé."));
+        QStringLiteral("Encaissement de Facture F-2026-0004 sans montant dans la devise de la facture : non "
+                       "comptabilisé."));
 }
 
 TEST(BooksSettlements, ReceiptsWithoutInvoiceGoToRevenue)
@@ -124,7 +127,8 @@ TEST(BooksSettlements, ReceiptsWithoutInvoiceGoToRevenue)
     EXPECT_TRUE(entriesOf(result, nothing.id).isEmpty());
     EXPECT_EQ(result.warnings, (QList<Warning>{{Warning::receiptsWithoutInvoice, {}, {}, {}, 3}}));
     EXPECT_EQ(result.warnings.first().text(),
-        QStringLiteral("3 recettes sans facture : portées en produit pour leur montant, sans TVA (à vérifier par le cabinet)."));
+        QStringLiteral("3 recettes sans facture : portées en produit pour leur montant, sans TVA (à vérifier "
+                       "par le cabinet)."));
 
     input.defaultOperation = OperationCategory::goods;
     input.vatRegistered = false;

@@ -1,5 +1,4 @@
 #include "Accounting/Books/Valuation.h"
-
 #include "BooksFixture.h"
 
 #include <limits>

@@ -17,13 +17,15 @@ inline DeclarationRequest requestFor(StoreContext& context, const Instant& now =
 inline DeclarationFigures fromEntities(const StoreFile& file, const Instant& now = june)
 {
     const auto entities = file.withEntities();
-    return declarationFigures(declarationSales(*entities), declarationPurchases(*entities), requestFor(*entities, now));
+    return declarationFigures(
+        declarationSales(*entities), declarationPurchases(*entities), requestFor(*entities, now));
 }
 
 inline qint64 turnoverOf(const QList<DeclarationResult>& results)
 {
     qint64 sum = 0;
-    for (const DeclarationResult& result : results) sum += result.turnoverCents;
+    for (const DeclarationResult& result : results)
+        sum += result.turnoverCents;
     return sum;
 }
 

@@ -6,8 +6,8 @@
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/FixedAsset.h"
-#include "UI/SpringValue.h"
 #include "TestSupport.h"
+#include "UI/SpringValue.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -20,8 +20,8 @@ namespace {
 
 Expense* expenseOf(StoreContext& context, const QString& supplier)
 {
-    const auto found
-        = context.fetch<Expense>([&supplier](const Expense& expense) { return expense.supplier() == supplier; });
+    const auto found = context.fetch<Expense>(
+        [&supplier](const Expense& expense) { return expense.supplier() == supplier; });
     EXPECT_FALSE(found.isEmpty()) << supplier.toStdString();
     return found.value(0);
 }
@@ -50,9 +50,11 @@ QStringList lines(const std::expected<QList<DeclarationResult>, MoneyError>& res
                             .arg(result.socialCents)
                             .arg(result.trainingCents)
                             .arg(result.acreSavingCents);
-              for (const DeclarationResult& part : result.parts) add(part, indent + QStringLiteral("  "));
+              for (const DeclarationResult& part : result.parts)
+                  add(part, indent + QStringLiteral("  "));
           };
-    for (const DeclarationResult& result : *results) add(result, QString());
+    for (const DeclarationResult& result : *results)
+        add(result, QString());
     return made;
 }
 
@@ -70,8 +72,9 @@ void expectSameFigures(const DeclarationFigures& a, const DeclarationFigures& b)
 
 bool sameFigures(const DeclarationFigures& a, const DeclarationFigures& b)
 {
-    return a.receipts == b.receipts && a.data.receipts == b.data.receipts && a.data.expenses == b.data.expenses
-        && a.data.assets == b.data.assets && lines(a.results) == lines(b.results);
+    return a.receipts == b.receipts && a.data.receipts == b.data.receipts
+        && a.data.expenses == b.data.expenses && a.data.assets == b.data.assets
+        && lines(a.results) == lines(b.results);
 }
 
 struct Change {
@@ -82,8 +85,9 @@ struct Change {
 QList<Change> changes()
 {
     QList<Change> made;
-    for (const StoreChange& change : savedReceiptChanges()) made.append({change});
-    const QList<Change> purchases {
+    for (const StoreChange& change : savedReceiptChanges())
+        made.append({change});
+    const QList<Change> purchases{
         // Paid, the bill counts, dated when it was settled.
         {{"a bill paid",
             [](StoreContext& context) {
@@ -109,10 +113,10 @@ QList<Change> changes()
             }}},
         // Only the company: the kept pieces give the new periods.
         {{"the declarations made monthly",
-            [](StoreContext& context) {
-                context.fetch<Company>().value(0)->setDeclarationPeriodRaw(QStringLiteral("monthly"));
-                ASSERT_TRUE(context.save());
-            }},
+             [](StoreContext& context) {
+                 context.fetch<Company>().value(0)->setDeclarationPeriodRaw(QStringLiteral("monthly"));
+                 ASSERT_TRUE(context.save());
+             }},
             true},
     };
     return made + purchases;
@@ -135,7 +139,8 @@ TEST(DeclarationsFromTheFile, AfterEachSavedChangeTheFiguresAreThoseOfTheEntitie
             ASSERT_FALSE(context->hasChanges());
 
             DeclarationsReader& reader = DeclarationsReader::of(*context);
-            EXPECT_EQ(reader.figures(requestFor(*context)), nullptr) << "figures of the store before the change";
+            EXPECT_EQ(reader.figures(requestFor(*context)), nullptr)
+                << "figures of the store before the change";
             const auto after = figuresOf(*context);
             ASSERT_TRUE(after);
             EXPECT_FALSE(RegisterReader::of(*context).holdsRows()) << "the window's thread decoded no piece";
@@ -236,8 +241,8 @@ TEST(DeclarationsFromTheFile, TheScreenSaysItsFiguresAreComingThenShowsThemAndFo
 
     // A save: the screen shows the figures with the change once they are read, never those before it.
     Document* invoice = documentNumbered(*context, QStringLiteral("I-2025-0006"));
-    ASSERT_TRUE(DocumentWorkflow::recordPayment(*invoice, 8400, at(2025, 6, 28, 10), PaymentMethod::transfer,
-        QString(), std::nullopt, *context));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(
+        *invoice, 8400, at(2025, 6, 28, 10), PaymentMethod::transfer, QString(), std::nullopt, *context));
     EXPECT_FALSE(view->showsFigures());
     ASSERT_TRUE(QTest::qWaitFor([&view] { return view->showsFigures(); }, 10000));
     EXPECT_EQ(shownTurnover(*view), expectedTurnover());

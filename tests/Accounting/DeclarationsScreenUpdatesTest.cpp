@@ -3,15 +3,15 @@
 // the company's status lays it out again; an export asked meanwhile waits for the newer figures; the
 // cards below the first screenful come after it without anything shown moving.
 #include "Accounting/Declarations/views/DeclarationCards.h"
-#include "Accounting/Declarations/views/IncomeTaxCard.h"
 #include "Accounting/Declarations/views/Form2035Card.h"
+#include "Accounting/Declarations/views/IncomeTaxCard.h"
 #include "Accounting/Export/views/AccountantExportCard.h"
 #include "DeclarationsFixture.h"
 #include "Documents/views/PDFExportSheet.h"
 #include "Foundation/AppLanguage.h"
+#include "TestSupport.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
-#include "TestSupport.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,7 +32,8 @@ struct DeclarationsScreen : ::testing::Test {
         auto view = std::make_unique<DeclarationsView>(*context, nullptr, june);
         view->resize(860, height);
         view->show();
-        EXPECT_TRUE(QTest::qWaitFor([&view] { return view->showsFigures() && !view->cardsWaiting(); }, 10000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&view] { return view->showsFigures() && !view->cardsWaiting(); }, 10000));
         return view;
     }
 
@@ -50,15 +51,16 @@ struct DeclarationsScreen : ::testing::Test {
         ASSERT_TRUE(context->save());
     }
 
-    AppLanguage::Override french {AppLanguage::french};
-    StoreFile file {LegalForm::ei};
+    AppLanguage::Override french{AppLanguage::french};
+    StoreFile file{LegalForm::ei};
     std::unique_ptr<StoreContext> context = *StoreContext::open(file.path());
 };
 
 QStringList cardTexts(const QList<DeclarationCard*>& cards)
 {
     QStringList texts;
-    for (const DeclarationCard* card : cards) texts << card->texts();
+    for (const DeclarationCard* card : cards)
+        texts << card->texts();
     return texts;
 }
 
@@ -149,7 +151,8 @@ TEST_F(DeclarationsScreen, AScreenClosedBeforeItsFiguresLeavesThemToTheNextOpeni
 TEST_F(DeclarationsScreen, AChangeOfStatusLaysTheScreenOutWithTheCardsOfTheNewStatus)
 {
     const auto view = shown();
-    const auto count = [&view]<typename Card>(Card*) { return view->content()->findChildren<Card*>().size(); };
+    const auto count
+        = [&view]<typename Card>(Card*) { return view->content()->findChildren<Card*>().size(); };
     EXPECT_FALSE(view->content()->findChildren<DeclarationCard*>().isEmpty());
     EXPECT_EQ(count(static_cast<IncomeTaxCard*>(nullptr)), 1);
     EXPECT_TRUE(view->findChild<QPushButton*>(QStringLiteral("declarationsExport")));
@@ -163,7 +166,8 @@ TEST_F(DeclarationsScreen, AChangeOfStatusLaysTheScreenOutWithTheCardsOfTheNewSt
     EXPECT_EQ(count(static_cast<AccountantExportCard*>(nullptr)), 1);
     EXPECT_EQ(count(static_cast<VATReturnCard*>(nullptr)), 1);
     EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("declarationsExport")));
-    EXPECT_EQ(view->header()->subtitleLabel()->fullText(), QStringLiteral("Déclaration 2035, TVA, CFE et export pour l'expert-comptable"));
+    EXPECT_EQ(view->header()->subtitleLabel()->fullText(),
+        QStringLiteral("Déclaration 2035, TVA, CFE et export pour l'expert-comptable"));
     EXPECT_TRUE(view->results().isEmpty()) << "no turnover declarations at the real regime";
 
     setStatus(LegalForm::ei);
@@ -233,7 +237,8 @@ TEST_F(DeclarationsScreen, TheCardsBelowTheFirstScreenfulComeWithoutMovingWhatIs
         for (qsizetype step = 0; step < steps.size(); ++step) {
             // The scroll bar's handle shortens as the column grows; nothing else changes.
             QImage shown = steps[step];
-            if (shown.copy(QRect(0, 0, page.right() + 1, shown.height())) == last.copy(QRect(0, 0, page.right() + 1, last.height())))
+            if (shown.copy(QRect(0, 0, page.right() + 1, shown.height()))
+                == last.copy(QRect(0, 0, page.right() + 1, last.height())))
                 continue;
             shown.save(galleryPath(QStringLiteral("declarations-step-%1.png").arg(step)));
             ADD_FAILURE() << "the screen at turn " << step << " differs from the screen at the end";

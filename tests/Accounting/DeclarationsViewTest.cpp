@@ -1,8 +1,10 @@
-#include "Accounting/Declarations/views/DeclarationCards.h"
 #include "Accounting/Declarations/views/DeclarationsView.h"
+
+#include "Accounting/Declarations/views/DeclarationCards.h"
 #include "Accounting/Declarations/views/Form2035Card.h"
 #include "Accounting/Declarations/views/IncomeTaxCard.h"
 #include "Accounting/Export/views/AccountantExportCard.h"
+#include "BooksFixture.h"
 #include "Documents/views/PDFExportSheet.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
@@ -16,8 +18,6 @@
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/PremiumHeader.h"
-
-#include "BooksFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -91,7 +91,8 @@ protected:
 QStringList labels(const QWidget* root)
 {
     QStringList texts;
-    for (const QLabel* label : root->findChildren<QLabel*>()) texts << label->text();
+    for (const QLabel* label : root->findChildren<QLabel*>())
+        texts << label->text();
     return texts;
 }
 
@@ -112,12 +113,15 @@ TEST_F(DeclarationsViewTest, EachStatusGetsItsCards)
         bool accountant;
         bool vatCard;
         bool franchiseNote;
-    } cases[] {
-        {F::eiReal, A::bncSSI, false, "Déclarations", "Déclaration 2035, TVA, CFE et export pour l'expert-comptable", true, true,
-            true, false},
-        {F::eiReal, A::bicServices, false, "Déclarations", "Export pour l'expert-comptable, TVA et CFE", false, true, true, false},
-        {F::sasu, A::bncSSI, true, "TVA, CFE et export", "Export pour l'expert-comptable, TVA et CFE", false, true, false, true},
-        {F::ei, A::bncSSI, true, "Déclarations", "Trimestrielle · Libéral non réglementé (BNC, SSI)", false, false, false, false},
+    } cases[]{
+        {F::eiReal, A::bncSSI, false, "Déclarations",
+            "Déclaration 2035, TVA, CFE et export pour l'expert-comptable", true, true, true, false},
+        {F::eiReal, A::bicServices, false, "Déclarations", "Export pour l'expert-comptable, TVA et CFE",
+            false, true, true, false},
+        {F::sasu, A::bncSSI, true, "TVA, CFE et export", "Export pour l'expert-comptable, TVA et CFE", false,
+            true, false, true},
+        {F::ei, A::bncSSI, true, "Déclarations", "Trimestrielle · Libéral non réglementé (BNC, SSI)", false,
+            false, false, false},
     };
     for (const auto& c : cases) {
         context = StoreContext::inMemory();
@@ -133,7 +137,8 @@ TEST_F(DeclarationsViewTest, EachStatusGetsItsCards)
         // The turnover to report on the income-tax return: a micro-entrepreneur's only.
         EXPECT_EQ(view->content()->findChild<IncomeTaxCard*>() != nullptr, c.form == F::ei);
         const QStringList texts = labels(view->content());
-        EXPECT_EQ(texts.filter(QStringLiteral("Franchise en base de TVA : vos factures")).size(), c.franchiseNote ? 1 : 0);
+        EXPECT_EQ(texts.filter(QStringLiteral("Franchise en base de TVA : vos factures")).size(),
+            c.franchiseNote ? 1 : 0);
         // Everybody: the CFE reminders from the creation year, past ones kept, and the rates note.
         EXPECT_TRUE(texts.contains(QStringLiteral("Déclaration initiale de CFE (1447-C-SD)")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Passée le 31/12/2025")));
@@ -143,13 +148,14 @@ TEST_F(DeclarationsViewTest, EachStatusGetsItsCards)
 
 TEST_F(DeclarationsViewTest, MicroEntrepreneurSeesItsDeclarationsNewestFirstAndExportsThem)
 {
-    for (const AppLanguage language : QList<AppLanguage> {AppLanguage::french, AppLanguage::english}) {
+    for (const AppLanguage language : QList<AppLanguage>{AppLanguage::french, AppLanguage::english}) {
         const AppLanguage::Override bound(language);
         context = StoreContext::inMemory();
         makeCompany(LegalForm::ei, ActivityCategory::bncSSI, true)->setAcreEnd(day(2026, 2, 1));
         addPieces();
         // Mid-April: the first quarter is to declare now.
-        const auto view = show(language == AppLanguage::french ? "declarations-micro-fr.png" : "declarations-micro-en.png",
+        const auto view = show(
+            language == AppLanguage::french ? "declarations-micro-fr.png" : "declarations-micro-en.png",
             at(2026, 4, 15, 10));
         const QList<DeclarationCard*> cards = view->content()->findChildren<DeclarationCard*>();
         ASSERT_EQ(cards.size(), view->results().size());
@@ -172,7 +178,8 @@ TEST_F(DeclarationsViewTest, MicroEntrepreneurSeesItsDeclarationsNewestFirstAndE
         // The first declaration spans two quarters and asks for one amount each.
         const QStringList first = cards.last()->texts();
         EXPECT_TRUE(first[1].contains(QStringLiteral("première déclaration")));
-        EXPECT_TRUE(first.contains(QStringLiteral("Sur le formulaire de l'URSSAF, un montant par trimestre :")));
+        EXPECT_TRUE(
+            first.contains(QStringLiteral("Sur le formulaire de l'URSSAF, un montant par trimestre :")));
 
         view->exportDeclarationsPDF();
         QApplication::processEvents();
@@ -187,12 +194,13 @@ TEST_F(DeclarationsViewTest, MicroEntrepreneurSeesItsDeclarationsNewestFirstAndE
 
 TEST_F(DeclarationsViewTest, Form2035CardShowsLastYearAndExportsItsJournal)
 {
-    for (const AppLanguage language : QList<AppLanguage> {AppLanguage::french, AppLanguage::german}) {
+    for (const AppLanguage language : QList<AppLanguage>{AppLanguage::french, AppLanguage::german}) {
         const AppLanguage::Override bound(language);
         context = StoreContext::inMemory();
         makeCompany(LegalForm::eiReal, ActivityCategory::bncSSI, false);
         addPieces();
-        const auto view = show(language == AppLanguage::french ? "declarations-2035-fr.png" : "declarations-2035-de.png");
+        const auto view
+            = show(language == AppLanguage::french ? "declarations-2035-fr.png" : "declarations-2035-de.png");
         auto* card = view->content()->findChild<Form2035Card*>();
         ASSERT_NE(card, nullptr);
         card->grab().save(galleryPath(QStringLiteral("form2035-card-%1.png").arg(language.rawValue())));
@@ -200,7 +208,8 @@ TEST_F(DeclarationsViewTest, Form2035CardShowsLastYearAndExportsItsJournal)
         EXPECT_TRUE(card->showsDeadline());
         EXPECT_EQ(card->summary().receiptsCents, 250000);
         if (language == AppLanguage::french) {
-            const QString receipts = QStringLiteral("l. 1 | AA | Recettes encaissées y compris les remboursements de frais | ")
+            const QString receipts
+                = QStringLiteral("l. 1 | AA | Recettes encaissées y compris les remboursements de frais | ")
                 + formattedEuros(250000, AppLanguage::current().locale());
             EXPECT_TRUE(card->rowTexts().contains(receipts)) << qPrintable(card->rowTexts().join(u'\n'));
             EXPECT_EQ(card->rowTexts().last().left(5), QStringLiteral(" | DA"));
@@ -221,12 +230,13 @@ TEST_F(DeclarationsViewTest, Form2035CardShowsLastYearAndExportsItsJournal)
 
 TEST_F(DeclarationsViewTest, VATCardListsThePeriodsBegunWithTheirLines)
 {
-    for (const AppLanguage language : QList<AppLanguage> {AppLanguage::french, AppLanguage::spanish}) {
+    for (const AppLanguage language : QList<AppLanguage>{AppLanguage::french, AppLanguage::spanish}) {
         const AppLanguage::Override bound(language);
         context = StoreContext::inMemory();
         makeCompany(LegalForm::eiReal, ActivityCategory::bicServices, false);
         addPieces();
-        const auto view = show(language == AppLanguage::french ? "declarations-vat-fr.png" : "declarations-vat-es.png");
+        const auto view
+            = show(language == AppLanguage::french ? "declarations-vat-fr.png" : "declarations-vat-es.png");
         auto* card = view->content()->findChild<VATReturnCard*>();
         ASSERT_NE(card, nullptr);
         card->grab().save(galleryPath(QStringLiteral("vat-return-card-%1.png").arg(language.rawValue())));
@@ -234,7 +244,8 @@ TEST_F(DeclarationsViewTest, VATCardListsThePeriodsBegunWithTheirLines)
         // Only the first quarter holds VAT; the second has begun but is empty.
         ASSERT_EQ(card->blockTitles().size(), 1);
         if (language == AppLanguage::french) {
-            EXPECT_TRUE(card->blockTitles().first().startsWith(QStringLiteral("1er trimestre 2026 | À payer ")));
+            EXPECT_TRUE(
+                card->blockTitles().first().startsWith(QStringLiteral("1er trimestre 2026 | À payer ")));
             EXPECT_FALSE(card->texts().filter(QStringLiteral("ligne 08 · collectée à 20")).isEmpty());
             EXPECT_FALSE(card->texts().filter(QStringLiteral("Année 2026 : TVA collectée")).isEmpty());
         }
@@ -289,10 +300,11 @@ TEST_F(DeclarationsViewTest, KeptFiguresFollowEachKindOfChange)
         const auto* card = view->content()->findChild<Form2035Card*>();
         if (!card) {
             ADD_FAILURE() << "no 2035 card: " << step;
-            return Form2035::Summary {};
+            return Form2035::Summary{};
         }
         const Form2035Card fresh(*company,
-            RealAccountsData::load(context->fetch<Payment>(), context->fetch<Expense>(), context->fetch<FixedAsset>()),
+            RealAccountsData::load(
+                context->fetch<Payment>(), context->fetch<Expense>(), context->fetch<FixedAsset>()),
             nullptr, now);
         EXPECT_EQ(card->summary(), fresh.summary()) << step;
         return card->summary();

@@ -37,7 +37,7 @@ TEST(Depreciation, TheTwoSampleSchedulesToTheCent)
         Depreciation::Asset asset;
         QList<Annuity> schedule;
     };
-    const QList<Case> cases {
+    const QList<Case> cases{
         {"computer from 1 July, 60 % professional", asset(120000, day(2024, 7, 1), 6000),
             {{2024, 20000, 12000, 20000, 100000}, {2025, 40000, 24000, 60000, 60000},
                 {2026, 40000, 24000, 100000, 20000}, {2027, 20000, 12000, 120000, 0}}},
@@ -52,7 +52,7 @@ TEST(Depreciation, TheTwoSampleSchedulesToTheCent)
 TEST(Depreciation, FirstYearDaysOnTheThirtyDayMonthBasis)
 {
     // 3600 € over 60 months: 2 € a day, so the first amount tells the days counted.
-    const QList<std::pair<QDate, qint64>> cases {{QDate(2024, 12, 31), 1}, {QDate(2024, 1, 1), 360},
+    const QList<std::pair<QDate, qint64>> cases{{QDate(2024, 12, 31), 1}, {QDate(2024, 1, 1), 360},
         {QDate(2024, 1, 30), 331}, {QDate(2024, 1, 31), 331}, {QDate(2024, 2, 1), 330},
         {QDate(2024, 2, 29), 301}, {QDate(2025, 2, 28), 301}, {QDate(2024, 3, 1), 300}};
     for (const auto& [inService, days] : cases) {
@@ -78,7 +78,7 @@ TEST(Depreciation, DisposalGainsSplitAtTwoYears)
         qint64 shareBP;
         Disposal expected;
     };
-    const QList<Case> cases {
+    const QList<Case> cases{
         {"a day short of two years: all short-term", day(2026, 6, 30), 70000, 10000,
             {2026, 70000, 40000, 30000, 30000, 0, false}},
         {"on the second anniversary: long-term beyond the depreciation", day(2026, 7, 1), 130000, 10000,

@@ -1,6 +1,5 @@
 #include "Accounting/Export/FEC.h"
 #include "Accounting/Export/Latin9.h"
-
 #include "BooksFixture.h"
 
 using namespace tavolin;
@@ -11,7 +10,7 @@ namespace {
 Line line(const char* number, const char* label, qint64 debit, qint64 credit)
 {
     Line made;
-    made.account = Account {QString::fromUtf8(number), QString::fromUtf8(label)};
+    made.account = Account{QString::fromUtf8(number), QString::fromUtf8(label)};
     made.debitCents = debit;
     made.creditCents = credit;
     return made;
@@ -38,20 +37,23 @@ Entry sale()
     client.letter = QStringLiteral("AA");
     client.letterDate = day(2025, 3, 20);
     return entry(Journal::sales, "F-2025-0001", day(2025, 3, 15),
-        {client, line("706000", "Prestations de services", 0, 100000), line("445710", "TVA collectée", 0, 20000)});
+        {client, line("706000", "Prestations de services", 0, 100000),
+            line("445710", "TVA collectée", 0, 20000)});
 }
 
 } // namespace
 
 TEST(FECWriter, AmountsDatesAndFileName)
 {
-    const QList<std::pair<qint64, const char*>> amounts {{123456, "1234,56"}, {-5, "-0,05"}, {0, "0,00"},
-        {-100, "-1,00"}, {7, "0,07"}, {1000000, "10000,00"}};
-    for (const auto& [cents, text] : amounts) EXPECT_EQ(FEC::amount(cents), QString::fromLatin1(text)) << cents;
+    const QList<std::pair<qint64, const char*>> amounts{
+        {123456, "1234,56"}, {-5, "-0,05"}, {0, "0,00"}, {-100, "-1,00"}, {7, "0,07"}, {1000000, "10000,00"}};
+    for (const auto& [cents, text] : amounts)
+        EXPECT_EQ(FEC::amount(cents), QString::fromLatin1(text)) << cents;
     EXPECT_EQ(FEC::date(day(2026, 3, 15), paris), u"20260315");
     // The day in the calendar's zone: late on the 31st in Paris is still the 31st.
     EXPECT_EQ(FEC::date(at(2025, 12, 31, 23, 30), paris), u"20251231");
-    EXPECT_EQ(FEC::fileName(QStringLiteral("123 456 789"), day(2025, 12, 31), paris), u"123456789FEC20251231.txt");
+    EXPECT_EQ(
+        FEC::fileName(QStringLiteral("123 456 789"), day(2025, 12, 31), paris), u"123456789FEC20251231.txt");
 }
 
 TEST(FECWriter, ZoneLineAloneForNoEntries)
@@ -84,7 +86,8 @@ TEST(FECWriter, RecordsOfASaleAndItsNumbering)
     EXPECT_EQ(records[6], QString());
     // Latin-9 bytes: each "é" of "collectée" is one byte.
     const QByteArray bytes = Latin9::encodeLossy(text);
-    EXPECT_TRUE(bytes.contains("TVA collect\xe9" "e\t"));
+    EXPECT_TRUE(bytes.contains("TVA collect\xe9"
+                               "e\t"));
 }
 
 TEST(FECWriter, ZonesLeftEmptyByTheirRules)
@@ -110,7 +113,8 @@ TEST(FECWriter, ZonesLeftEmptyByTheirRules)
     EXPECT_EQ(rows[2][16], u"-240,00");
     EXPECT_EQ(rows[2][17], u"USD");
     EXPECT_EQ(rows[2][10], QString()); // a blank label of its own: the entry's is not taken
-    for (const auto& row : rows) EXPECT_EQ(row.size(), 18);
+    for (const auto& row : rows)
+        EXPECT_EQ(row.size(), 18);
 }
 
 TEST(FECWriter, CashBasisZones)
@@ -126,19 +130,22 @@ TEST(FECWriter, CashBasisZones)
     unpaid.paymentDate.reset();
     const auto rows = FEC::rows({paid, unpaid}, AccountingBasis::cash, paris);
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].mid(18), (QStringList {QStringLiteral("20250301"), QStringLiteral("ESP"), QStringLiteral("Prestations de services"), QStringLiteral("Dupont")}));
+    EXPECT_EQ(rows[0].mid(18),
+        (QStringList{QStringLiteral("20250301"), QStringLiteral("ESP"),
+            QStringLiteral("Prestations de services"), QStringLiteral("Dupont")}));
     EXPECT_EQ(rows[2][18], QString());
     EXPECT_EQ(rows[2][19], QString());
-    const QList<std::pair<PaymentMethod, const char*>> codes {{PaymentMethod::transfer, "VIR"},
+    const QList<std::pair<PaymentMethod, const char*>> codes{{PaymentMethod::transfer, "VIR"},
         {PaymentMethod::directDebit, "PRLV"}, {PaymentMethod::card, "CB"}, {PaymentMethod::cheque, "CHQ"},
         {PaymentMethod::cash, "ESP"}, {PaymentMethod::paypal, "PAYPAL"}, {PaymentMethod::stripe, "STRIPE"},
         {PaymentMethod::appStore, "APPSTORE"}, {PaymentMethod::other, "AUTRE"}};
-    for (const auto& [method, code] : codes) EXPECT_EQ(FEC::settlementCode(method), QLatin1StringView(code));
+    for (const auto& [method, code] : codes)
+        EXPECT_EQ(FEC::settlementCode(method), QLatin1StringView(code));
 }
 
 TEST(FECWriter, TextsRewrittenInLatin9)
 {
-    const QList<std::pair<QString, QString>> cases {
+    const QList<std::pair<QString, QString>> cases{
         {QStringLiteral("L’offre – « Élan » 20 %"), QStringLiteral("L'offre - « Élan » 20 %")},
         {QStringLiteral("deux\u00a0\u00a0mots"), QStringLiteral("deux mots")},
         {QStringLiteral("😀"), QString()},
@@ -173,7 +180,8 @@ TEST(FECWriter, Latin9EncoderDiffersFromLatin1AtEightCodePoints)
     EXPECT_FALSE(Latin9::encode(QStringLiteral("ł")));
     EXPECT_EQ(Latin9::encodeLossy(QStringLiteral("ł😀")), QByteArray("??"));
     QByteArray all;
-    for (int byte = 0; byte < 256; ++byte) all.append(char(byte));
+    for (int byte = 0; byte < 256; ++byte)
+        all.append(char(byte));
     EXPECT_EQ(Latin9::encode(Latin9::decode(all)), all);
 }
 
@@ -181,9 +189,10 @@ TEST(FECWriter, Latin9EncoderDiffersFromLatin1AtEightCodePoints)
 // rows() gives, whatever the texts hold and on both bases.
 TEST(FECWriter, FileBytesAreTheRowsInLatin9)
 {
-    const QStringList texts {QStringLiteral("Facture Dupont"), QStringLiteral("  deux  espaces  "),
+    const QStringList texts{QStringLiteral("Facture Dupont"), QStringLiteral("  deux  espaces  "),
         QStringLiteral("Société « Lumière » – 20 %"), QStringLiteral("tab\tet\r\nfin de ligne"), QString(),
-        QStringLiteral(" "), QStringLiteral("Łukasz 😀 Москва"), QStringLiteral("Œuvre€"), QStringLiteral("Cafe\u0301 ")};
+        QStringLiteral(" "), QStringLiteral("Łukasz 😀 Москва"), QStringLiteral("Œuvre€"),
+        QStringLiteral("Cafe\u0301 ")};
     QList<Entry> entries;
     for (int i = 0; i < 12; ++i) {
         const QString& text = texts[i % texts.size()];
@@ -199,12 +208,13 @@ TEST(FECWriter, FileBytesAreTheRowsInLatin9)
             revenue.currencyCents = -std::numeric_limits<qint64>::max() + i;
             revenue.currency = text;
         }
-        Entry made = entry(i % 2 == 0 ? Journal::sales : Journal::cash, "F-2025-0001", at(2025, 3, 1 + i, 23, 30),
-            {client, revenue, line("445710", "TVA collectée", 0, 0)});
+        Entry made = entry(i % 2 == 0 ? Journal::sales : Journal::cash, "F-2025-0001",
+            at(2025, 3, 1 + i, 23, 30), {client, revenue, line("445710", "TVA collectée", 0, 0)});
         made.pieceRef = texts[(i + 2) % texts.size()];
         made.label = text;
         made.pieceDate = day(2025, 2, 1 + i);
-        made.validatedAt = i == 11 ? Instant {std::numeric_limits<double>::infinity()} : at(2025, 3, 2 + i, 0, 30);
+        made.validatedAt
+            = i == 11 ? Instant{std::numeric_limits<double>::infinity()} : at(2025, 3, 2 + i, 0, 30);
         if (i % 3 == 0) made.paymentDate = day(2025, 5, 1 + i);
         if (i % 4 == 1) made.paymentMethod = PaymentMethod(i % 9);
         made.nature = text;
@@ -212,10 +222,12 @@ TEST(FECWriter, FileBytesAreTheRowsInLatin9)
         entries << made;
     }
     entries << entry(Journal::bank, "Sans lignes", day(2025, 6, 1), {}); // numbered, but no record
-    entries << entry(Journal::bank, "R-1", day(2025, 6, 2), {line("512000", "Banque", 1, 0), line("4", "", 0, 1)});
+    entries << entry(
+        Journal::bank, "R-1", day(2025, 6, 2), {line("512000", "Banque", 1, 0), line("4", "", 0, 1)});
     for (const AccountingBasis basis : {AccountingBasis::accrual, AccountingBasis::cash}) {
         QString expected = FEC::zoneNames(basis).join(u'\t') + u"\r\n";
-        for (const QStringList& row : FEC::rows(entries, basis, paris)) expected += row.join(u'\t') + u"\r\n";
+        for (const QStringList& row : FEC::rows(entries, basis, paris))
+            expected += row.join(u'\t') + u"\r\n";
         const QByteArray bytes = FEC::bytes(entries, basis, paris);
         EXPECT_EQ(bytes, Latin9::encodeLossy(expected)) << int(basis);
         EXPECT_EQ(FEC::text(entries, basis, paris), expected) << int(basis);

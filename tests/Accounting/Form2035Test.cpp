@@ -1,6 +1,6 @@
 #include "Accounting/Declarations/Form2035.h"
-#include "Accounting/Declarations/Form2035CardModel.h"
 
+#include "Accounting/Declarations/Form2035CardModel.h"
 #include "Foundation/AppLanguage.h"
 #include "TestSupport.h"
 
@@ -42,7 +42,9 @@ QStringList rows(const QList<Form2035::Entry>& entries)
     QStringList texts;
     for (const Form2035::Entry& entry : entries)
         texts << QStringLiteral("%1%2 %3 %4")
-                     .arg(entry.isDetail ? QStringLiteral(">") : entry.isTotal ? QStringLiteral("=") : QString(),
+                     .arg(entry.isDetail     ? QStringLiteral(">")
+                             : entry.isTotal ? QStringLiteral("=")
+                                             : QString(),
                          entry.number ? QString::number(*entry.number) : QStringLiteral("-"),
                          entry.code.value_or(QStringLiteral("-")), QString::number(entry.amountCents));
     return texts;
@@ -60,7 +62,7 @@ TEST(Form2035Lines, HoldTheFormsNumbersBoxesAndGroups)
     EXPECT_EQ(Form2035::code(Form2035::Line::social), QStringLiteral("BK"));
     EXPECT_EQ(Form2035::code(Form2035::Line::energy), std::nullopt);
     EXPECT_EQ(Form2035::lines(Form2035::Group::transport),
-        (QList<Form2035::Line> {Form2035::Line::vehicle, Form2035::Line::travel}));
+        (QList<Form2035::Line>{Form2035::Line::vehicle, Form2035::Line::travel}));
     EXPECT_EQ(Form2035::lineOf(ExpenseCategory::vatPayment), std::nullopt);
     EXPECT_EQ(Form2035::lineOf(ExpenseCategory::hosting), Form2035::Line::otherManagement);
     const AppLanguage::Override french(AppLanguage::french);
@@ -80,8 +82,7 @@ TEST(Form2035Summary, PutsNetExpensesOnTheirLinesAndAddsBackThePersonalShare)
         expense(5000, 0, ExpenseCategory::vatPayment), // on no line
         computer, // on no line: its depreciation counts instead
         expense(3000, 0, ExpenseCategory::taxes), // line 13, to classify
-        expense(2000, 0, ExpenseCategory::socialMandatory),
-        expense(1000, 0, ExpenseCategory::socialMadelin),
+        expense(2000, 0, ExpenseCategory::socialMandatory), expense(1000, 0, ExpenseCategory::socialMadelin),
         expense(7000, 0, ExpenseCategory::rent, 10000, at(2026, 1, 1)), // next year
     };
     Depreciation::Asset asset;
@@ -140,7 +141,7 @@ TEST(Form2035Summary, TakesTheGainsAndLossesOfTheYearsDisposals)
         asset.disposalPriceCents = priceCents;
         RealAccountsData data;
         data.assets = {asset};
-        return std::pair {Form2035::summary(data, 2025, paris), asset};
+        return std::pair{Form2035::summary(data, 2025, paris), asset};
     };
     // Fully depreciated, sold above its cost after five years: the recovered depreciation is short-term.
     const auto [aboveCost, _] = sold(2020, 2025, 150000);
@@ -170,7 +171,7 @@ TEST(Form2035Entries, FollowTheAnnexWithGroupTotalsAndResult)
         const char* name;
         Form2035::Summary summary;
         QStringList expected;
-    } cases[] {
+    } cases[]{
         {"empty year", {}, {"1 AA 0", "4 AD 0", "=7 AG 0", "=33 BR 0", "=38 CE 0", "=45 CN 0", "=46 CP 0"}},
         {"the group total comes where its last line would",
             [] {
@@ -204,9 +205,9 @@ TEST(Form2035Entries, FollowTheAnnexWithGroupTotalsAndResult)
                 s.shortTermLossesCents = 50;
                 return s;
             }(),
-            {"1 AA 10000", "4 AD 10000", "=7 AG 10000", "25 BK 3000", ">- BT 2000", ">- BU 1000", "=33 BR 3000",
-                "34 CA 7000", "35 CB 100", "36 CC 200", "=38 CE 7300", "41 CH 400", "42 CK 50", "=45 CN 450",
-                "=46 CP 6850"}},
+            {"1 AA 10000", "4 AD 10000", "=7 AG 10000", "25 BK 3000", ">- BT 2000", ">- BU 1000",
+                "=33 BR 3000", "34 CA 7000", "35 CB 100", "36 CC 200", "=38 CE 7300", "41 CH 400", "42 CK 50",
+                "=45 CN 450", "=46 CP 6850"}},
         {"line 25 at 0 hides its details",
             [] {
                 Form2035::Summary s;
@@ -215,14 +216,16 @@ TEST(Form2035Entries, FollowTheAnnexWithGroupTotalsAndResult)
             }(),
             {"1 AA 0", "4 AD 0", "=7 AG 0", "=33 BR 0", "=38 CE 0", "=45 CN 0", "=46 CP 0"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(rows(Form2035::entries(c.summary)), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(rows(Form2035::entries(c.summary)), c.expected) << c.name;
 
     Form2035::Summary energy;
     energy.lines = {{Form2035::Line::energy, 500}};
     const QList<Form2035::Entry> entries = Form2035::entries(energy);
     EXPECT_EQ(entries[4].label, QStringLiteral("Total : Travaux, fournitures et services extérieurs"));
     QSet<QString> ids;
-    for (const Form2035::Entry& entry : entries) ids.insert(entry.id());
+    for (const Form2035::Entry& entry : entries)
+        ids.insert(entry.id());
     EXPECT_EQ(ids.size(), entries.size());
 }
 
@@ -233,7 +236,8 @@ TEST(Form2035Deadlines, ComeFromTheRuleTable)
     EXPECT_EQ(Form2035::returnDeadline(2027, paris), std::nullopt);
     const QList<Form2035::Deadline> found
         = Form2035::deadlines(at(2026, 5, 5).addingSeconds(12 * 3600), at(2026, 12, 31), paris);
-    EXPECT_EQ(found, (QList<Form2035::Deadline> {{at(2026, 5, 5), 2025}})) << "the start of the first day counts";
+    EXPECT_EQ(found, (QList<Form2035::Deadline>{{at(2026, 5, 5), 2025}}))
+        << "the start of the first day counts";
 }
 
 TEST(Form2035CardModelTest, OpensOnTheYearToDeclareAndWarnsWhatItLeavesOut)
@@ -243,7 +247,7 @@ TEST(Form2035CardModelTest, OpensOnTheYearToDeclareAndWarnsWhatItLeavesOut)
     RealAccountsData data;
     data.receipts = {receipt(100, 0, at(2024, 3, 1))};
     data.expenses = {expense(100, 0, ExpenseCategory::rent, 10000, at(2022, 3, 1))};
-    EXPECT_EQ(Form2035CardModel::offeredYears(data, paris), (QList<int> {2022, 2024}));
+    EXPECT_EQ(Form2035CardModel::offeredYears(data, paris), (QList<int>{2022, 2024}));
 
     const AppLanguage::Override french(AppLanguage::french);
     Form2035::Summary summary;
@@ -262,7 +266,8 @@ TEST(Form2035CardModelTest, OpensOnTheYearToDeclareAndWarnsWhatItLeavesOut)
     summary.longTermGainsCents = 5000;
     EXPECT_EQ(Form2035CardModel::warnings(summary, paris).size(), 5);
     EXPECT_TRUE(Form2035CardModel::fillingNote(true).contains(QStringLiteral("(case AT)")));
-    EXPECT_TRUE(Form2035CardModel::fillingNote(false).startsWith(QStringLiteral("Comptabilité tenue hors taxe")));
+    EXPECT_TRUE(
+        Form2035CardModel::fillingNote(false).startsWith(QStringLiteral("Comptabilité tenue hors taxe")));
     const QList<Form2035::Entry> closing = Form2035CardModel::closingRows(summary);
     ASSERT_EQ(closing.size(), 3);
     EXPECT_EQ(closing[2].code, QStringLiteral("DA"));

@@ -2,13 +2,12 @@
 
 #include "Accounting/Declarations/views/DeadlineRow.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
-#include "UI/Palette.h"
-#include "Foundation/Localization.h"
-
 #include "TestSupport.h"
+#include "UI/Palette.h"
 
 #include <QApplication>
 
@@ -35,7 +34,8 @@ ReceiptEntry receipt(const Instant& date, qint64 cents)
 
 struct Firm {
     Company company;
-    Firm(LegalForm form, ActivityCategory activity, const Instant& start, DeclarationPeriod period = DeclarationPeriod::quarterly)
+    Firm(LegalForm form, ActivityCategory activity, const Instant& start,
+        DeclarationPeriod period = DeclarationPeriod::quarterly)
     {
         setLegalForm(company, form);
         setActivityCategory(company, activity);
@@ -47,7 +47,8 @@ struct Firm {
 QStringList titles(const QList<DeadlineEntry>& rows)
 {
     QStringList made;
-    for (const DeadlineEntry& row : rows) made << row.title;
+    for (const DeadlineEntry& row : rows)
+        made << row.title;
     return made;
 }
 
@@ -62,12 +63,14 @@ TEST(NextDeadlines, MicroEntrepreneurSeesItsDeclarationWithAmountsThenTheCFE)
 {
     const AppLanguage::Override french(AppLanguage::french);
     Firm firm(LegalForm::ei, ActivityCategory::bncSSI, at(2024, 2, 10));
-    const QList<ReceiptEntry> entries {receipt(at(2026, 1, 15), 100000), receipt(at(2026, 3, 31, 20), 50000),
+    const QList<ReceiptEntry> entries{receipt(at(2026, 1, 15), 100000), receipt(at(2026, 3, 31, 20), 50000),
         receipt(at(2026, 4, 1), 70000)};
 
     // Due today: still the next one, its period from its first to its last day.
-    const QList<DeadlineEntry> dueToday = NextDeadlines::rows(firm.company, entries, at(2026, 4, 30, 23), paris);
-    ASSERT_EQ(titles(dueToday), (QStringList {QStringLiteral("Déclaration URSSAF"), QStringLiteral("Paiement de la CFE 2026")}));
+    const QList<DeadlineEntry> dueToday
+        = NextDeadlines::rows(firm.company, entries, at(2026, 4, 30, 23), paris);
+    ASSERT_EQ(titles(dueToday),
+        (QStringList{QStringLiteral("Déclaration URSSAF"), QStringLiteral("Paiement de la CFE 2026")}));
     const DeadlineEntry& urssaf = dueToday.first();
     EXPECT_EQ(urssaf.date, paris.startOfDay(QDate(2026, 4, 30)));
     EXPECT_EQ(urssaf.tint, DeadlineEntry::Tint::red);
@@ -75,13 +78,15 @@ TEST(NextDeadlines, MicroEntrepreneurSeesItsDeclarationWithAmountsThenTheCFE)
     ASSERT_EQ(pieces.size(), 3) << qPrintable(urssaf.details);
     EXPECT_EQ(pieces[0], QStringLiteral("Période du 01/01/2026 au 31/03/2026"));
     EXPECT_EQ(pieces[1], QStringLiteral("CA ") + euros(150000));
-    const auto result = DeclarationResult::compute(
-        DeclarationSlot {paris.startOfDay(QDate(2026, 1, 1)), paris.startOfDay(QDate(2026, 4, 1)), urssaf.date},
+    const auto result = DeclarationResult::compute(DeclarationSlot{paris.startOfDay(QDate(2026, 1, 1)),
+                                                       paris.startOfDay(QDate(2026, 4, 1)), urssaf.date},
         entries, regimeProfile(firm.company), paris);
     ASSERT_TRUE(result);
     EXPECT_GT(result->socialCents, 0);
-    EXPECT_EQ(pieces[2], QStringLiteral("cotisations ≈ ") + euros(result->socialCents + result->trainingCents));
-    EXPECT_EQ(NextDeadlines::relativeText(urssaf.date, at(2026, 4, 30, 23), paris), QStringLiteral("Aujourd'hui"));
+    EXPECT_EQ(
+        pieces[2], QStringLiteral("cotisations ≈ ") + euros(result->socialCents + result->trainingCents));
+    EXPECT_EQ(
+        NextDeadlines::relativeText(urssaf.date, at(2026, 4, 30, 23), paris), QStringLiteral("Aujourd'hui"));
     EXPECT_EQ(dueToday[1].tint, DeadlineEntry::Tint::orange);
     EXPECT_EQ(dueToday[1].date, paris.startOfDay(QDate(2026, 12, 15)));
 
@@ -106,7 +111,7 @@ TEST(NextDeadlines, AFirstDeclarationSpanningSeveralPeriodsAsksForOneAmountEach)
         DeclarationPeriod period;
         const char* period_text;
         const char* last_piece;
-    } cases[] {
+    } cases[]{
         {DeclarationPeriod::quarterly, "Période du 10/02/2026 au 30/06/2026",
             "un montant par trimestre à saisir (Déclarations)"},
         {DeclarationPeriod::monthly, "Période du 10/02/2026 au 31/05/2026",
@@ -122,7 +127,11 @@ TEST(NextDeadlines, AFirstDeclarationSpanningSeveralPeriodsAsksForOneAmountEach)
         EXPECT_EQ(pieces.last(), QString::fromUtf8(c.last_piece));
         // The declaration after it carries no such piece.
         const Instant afterFirst = first.first().date.addingSeconds(86400 * 2);
-        EXPECT_EQ(NextDeadlines::rows(firm.company, {}, afterFirst, paris).first().details.split(QStringLiteral(" · ")).size(), 3);
+        EXPECT_EQ(NextDeadlines::rows(firm.company, {}, afterFirst, paris)
+                      .first()
+                      .details.split(QStringLiteral(" · "))
+                      .size(),
+            3);
     }
     // An activity starting more than a year ahead has nothing due within the year.
     Firm later(LegalForm::ei, ActivityCategory::bicServices, at(2027, 6, 1));
@@ -137,7 +146,7 @@ TEST(NextDeadlines, RealRegimeGetsTheForm2035DeadlineOnlyOnCashBooks)
         LegalForm form;
         ActivityCategory activity;
         QStringList titles;
-    } cases[] {
+    } cases[]{
         {LegalForm::eiReal, ActivityCategory::bncSSI,
             {QStringLiteral("Paiement de la CFE 2026"), QStringLiteral("Déclaration 2035 des revenus 2025")}},
         {LegalForm::eiReal, ActivityCategory::bicServices, {QStringLiteral("Paiement de la CFE 2026")}},
@@ -145,11 +154,13 @@ TEST(NextDeadlines, RealRegimeGetsTheForm2035DeadlineOnlyOnCashBooks)
     };
     for (const auto& c : cases) {
         Firm firm(c.form, c.activity, at(2024, 2, 10));
-        const QList<DeadlineEntry> rows = NextDeadlines::rows(firm.company, {receipt(at(2026, 1, 5), 90000)}, now, paris);
+        const QList<DeadlineEntry> rows
+            = NextDeadlines::rows(firm.company, {receipt(at(2026, 1, 5), 90000)}, now, paris);
         EXPECT_EQ(titles(rows), c.titles);
         if (rows.size() == 2) {
             EXPECT_EQ(rows.last().date, paris.startOfDay(QDate(2026, 5, 5)));
-            EXPECT_EQ(rows.last().details, QStringLiteral("Aide à la déclaration et livre-journal dans Déclarations."));
+            EXPECT_EQ(rows.last().details,
+                QStringLiteral("Aide à la déclaration et livre-journal dans Déclarations."));
         }
     }
     // Once the 2026 deadline is past, the next one is a year later: within the horizon, the 2026 income.
@@ -211,29 +222,32 @@ TEST(NextDeadlines, DaysLeftNeverReadNegative)
     const struct {
         Instant date;
         const char* text;
-    } cases[] {
+    } cases[]{
         {paris.startOfDay(QDate(2026, 3, 29)), "Aujourd'hui"},
         {at(2026, 3, 30, 1), "Dans 1 jour(s)"},
         {paris.startOfDay(QDate(2026, 4, 30)), "Dans 32 jour(s)"},
         {paris.startOfDay(QDate(2026, 3, 28)), "Passée le 28/03/2026"},
         {paris.startOfDay(QDate(2025, 12, 15)), "Passée le 15/12/2025"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NextDeadlines::relativeText(c.date, now, paris), QString::fromUtf8(c.text));
+    for (const auto& c : cases)
+        EXPECT_EQ(NextDeadlines::relativeText(c.date, now, paris), QString::fromUtf8(c.text));
 }
 
 TEST(NextDeadlinesView, StacksTheRowsUnderTheHeading)
 {
-    for (const AppLanguage language : QList<AppLanguage> {AppLanguage::french, AppLanguage::german}) {
+    for (const AppLanguage language : QList<AppLanguage>{AppLanguage::french, AppLanguage::german}) {
         const AppLanguage::Override bound(language);
         Firm firm(LegalForm::ei, ActivityCategory::bncSSI, at(2025, 11, 3));
         QWidget frame;
         frame.setAutoFillBackground(true);
         auto* layout = new QVBoxLayout(&frame);
         layout->setSpacing(16);
-        auto* view = new NextDeadlinesView(firm.company, {receipt(at(2026, 1, 15), 123456)}, &frame, at(2026, 1, 20));
+        auto* view = new NextDeadlinesView(
+            firm.company, {receipt(at(2026, 1, 15), 123456)}, &frame, at(2026, 1, 20));
         layout->addWidget(view);
-        auto* past = new DeadlineRow(paris.startOfDay(QDate(2025, 12, 31)), L("Déclaration initiale de CFE (1447-C-SD)"),
-            QStringLiteral("—"), Palette::orange(), &frame, at(2026, 1, 20));
+        auto* past = new DeadlineRow(paris.startOfDay(QDate(2025, 12, 31)),
+            L("Déclaration initiale de CFE (1447-C-SD)"), QStringLiteral("—"), Palette::orange(), &frame,
+            at(2026, 1, 20));
         layout->addWidget(past);
         frame.resize(420, frame.sizeHint().height());
         frame.show();
@@ -241,10 +255,13 @@ TEST(NextDeadlinesView, StacksTheRowsUnderTheHeading)
         ASSERT_EQ(view->rows().size(), 2);
         EXPECT_EQ(view->rows().first()->titleText(), L("Déclaration URSSAF"));
         EXPECT_EQ(view->rows().first()->relativeText(), L("Dans %1 jour(s)").arg(100));
-        EXPECT_EQ(past->relativeText(), L("Passée le %1").arg(NextDeadlines::numericDate(paris.startOfDay(QDate(2025, 12, 31)), paris)));
+        EXPECT_EQ(past->relativeText(),
+            L("Passée le %1").arg(NextDeadlines::numericDate(paris.startOfDay(QDate(2025, 12, 31)), paris)));
         if (language == AppLanguage::french) {
-            EXPECT_TRUE(view->rows().first()->detailsText().startsWith(QStringLiteral("Période du 03/11/2025 au 31/03/2026 · CA ")));
-            EXPECT_TRUE(view->rows().first()->detailsText().endsWith(QStringLiteral("un montant par trimestre à saisir (Déclarations)")));
+            EXPECT_TRUE(view->rows().first()->detailsText().startsWith(
+                QStringLiteral("Période du 03/11/2025 au 31/03/2026 · CA ")));
+            EXPECT_TRUE(view->rows().first()->detailsText().endsWith(
+                QStringLiteral("un montant par trimestre à saisir (Déclarations)")));
         }
         frame.grab().save(galleryPath(QStringLiteral("next-deadlines-%1.png").arg(language.rawValue())));
     }

@@ -1,8 +1,7 @@
+#include "../Documents/EngineFixture.h"
 #include "Accounting/Assets/AssetFromExpense.h"
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Registers/Payables.h"
-
-#include "../Documents/EngineFixture.h"
 #include "Model/CompanyRules.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
@@ -21,14 +20,16 @@ Instant at(int year, int month, int day, int hour = 0)
     return paris.startOfDay(QDate(year, month, day)).addingSeconds(hour * 3600.0);
 }
 
-Payables::Item bill(const char* supplier, const Instant& date, std::optional<Instant> due, qint64 amount = 100)
+Payables::Item bill(
+    const char* supplier, const Instant& date, std::optional<Instant> due, qint64 amount = 100)
 {
     return {QUuid::createUuid(), QString::fromUtf8(supplier), {}, date, due, amount};
 }
 
 class CorrectionsTest : public EngineFixture {
 protected:
-    Expense* expense(const Instant& date, qint64 amount, const QString& supplier = QStringLiteral("Papeterie Dupont"))
+    Expense* expense(
+        const Instant& date, qint64 amount, const QString& supplier = QStringLiteral("Papeterie Dupont"))
     {
         auto* made = context->create<Expense>(date, amount);
         made->setSupplier(supplier);
@@ -47,14 +48,15 @@ protected:
 
 TEST(Payables, BillsByDueDateThenSupplierIgnoringCase)
 {
-    QList<Payables::Item> items {bill("B", at(2025, 3, 1), at(2025, 3, 10)), bill("A", at(2025, 3, 5), std::nullopt),
-        bill("C", at(2025, 2, 1), at(2025, 3, 1)), bill("zeta", at(2025, 4, 1), std::nullopt),
-        bill("Alpha", at(2025, 4, 1), std::nullopt), bill("alpha", at(2025, 4, 1), std::nullopt, 7)};
+    QList<Payables::Item> items{bill("B", at(2025, 3, 1), at(2025, 3, 10)),
+        bill("A", at(2025, 3, 5), std::nullopt), bill("C", at(2025, 2, 1), at(2025, 3, 1)),
+        bill("zeta", at(2025, 4, 1), std::nullopt), bill("Alpha", at(2025, 4, 1), std::nullopt),
+        bill("alpha", at(2025, 4, 1), std::nullopt, 7)};
     Payables::sort(items);
     QStringList order;
     for (const auto& item : items)
         order << item.supplier;
-    EXPECT_EQ(order, (QStringList {"C", "A", "B", "Alpha", "alpha", "zeta"}));
+    EXPECT_EQ(order, (QStringList{"C", "A", "B", "Alpha", "alpha", "zeta"}));
     EXPECT_EQ(items[4].amountCents, 7); // ties keep their order
 }
 
@@ -62,14 +64,16 @@ TEST(Payables, DueLabelsAndSummaryAsOfToday)
 {
     AppLanguage::Override french(AppLanguage::french);
     const Instant today = at(2025, 3, 15, 10);
-    EXPECT_EQ(bill("A", at(2025, 3, 1), at(2025, 3, 14)).dueLabel(today, paris), (Payables::Item::DueLabel {"En retard", true}));
+    EXPECT_EQ(bill("A", at(2025, 3, 1), at(2025, 3, 14)).dueLabel(today, paris),
+        (Payables::Item::DueLabel{"En retard", true}));
     EXPECT_EQ(bill("A", at(2025, 3, 1), at(2025, 3, 15, 23)).dueLabel(today, paris),
-        (Payables::Item::DueLabel {"Échéance le 15/03/2025", false}));
-    EXPECT_EQ(bill("A", at(2025, 3, 1), std::nullopt).dueLabel(today, paris), (Payables::Item::DueLabel {"À payer", false}));
-    const QList<Payables::Item> items {bill("A", at(2025, 1, 1), at(2025, 4, 1), 10000),
+        (Payables::Item::DueLabel{"Échéance le 15/03/2025", false}));
+    EXPECT_EQ(bill("A", at(2025, 3, 1), std::nullopt).dueLabel(today, paris),
+        (Payables::Item::DueLabel{"À payer", false}));
+    const QList<Payables::Item> items{bill("A", at(2025, 1, 1), at(2025, 4, 1), 10000),
         bill("B", at(2025, 1, 1), at(2025, 3, 1), 2500), bill("C", at(2025, 1, 1), std::nullopt, 500)};
-    EXPECT_EQ(Payables::summary(items, today, paris), (Payables::Summary {13000, 3, 1, 2500}));
-    EXPECT_EQ(Payables::summary({}, today, paris), Payables::Summary {});
+    EXPECT_EQ(Payables::summary(items, today, paris), (Payables::Summary{13000, 3, 1, 2500}));
+    EXPECT_EQ(Payables::summary({}, today, paris), Payables::Summary{});
 }
 
 TEST(Payables, PaidOnItsOwnDayKeepsNoPaidDate)
@@ -111,12 +115,14 @@ TEST_F(CorrectionsTest, AReverseExpenseCancelsALockedOneAndBothLeaveTheBillsToPa
     EXPECT_EQ(reverse->date(), at(2025, 3, 2));
     EXPECT_EQ(reverse->reference(), QStringLiteral("FA-2024-17"));
     EXPECT_TRUE(reverse->label().startsWith(QStringLiteral("Annulation : ")));
-    EXPECT_TRUE(reverse->notes().startsWith(QStringLiteral("Écriture inverse de la dépense FA-2024-17 du 10/12/2024")));
+    EXPECT_TRUE(reverse->notes().startsWith(
+        QStringLiteral("Écriture inverse de la dépense FA-2024-17 du 10/12/2024")));
     EXPECT_TRUE(reverse->isUnpaid());
     EXPECT_EQ(reverse->dueDate(), at(2025, 4, 10));
     // Of two identical bills the reverse entry cancels one.
     const QList<Expense*> all = context->fetch<Expense>();
-    EXPECT_TRUE(ClosureActions::reversal(*bought, all) == reverse || ClosureActions::reversal(*twin, all) == reverse);
+    EXPECT_TRUE(
+        ClosureActions::reversal(*bought, all) == reverse || ClosureActions::reversal(*twin, all) == reverse);
     EXPECT_FALSE(ClosureActions::reversal(*bought, all) && ClosureActions::reversal(*twin, all));
     // One reverse entry cancels one of two identical bills: the other stays to pay.
     const QList<Expense*> toPay = expensesExcludingReplaced(context->fetch<Expense>());
@@ -127,7 +133,8 @@ TEST_F(CorrectionsTest, AReverseExpenseCancelsALockedOneAndBothLeaveTheBillsToPa
     ASSERT_TRUE(copy);
     EXPECT_EQ((*copy)->date(), bought->date());
     EXPECT_EQ((*copy)->reference(), bought->reference());
-    EXPECT_EQ((*copy)->notes(), QStringLiteral("Remplace la dépense FA-2024-17 annulée par écriture inverse."));
+    EXPECT_EQ(
+        (*copy)->notes(), QStringLiteral("Remplace la dépense FA-2024-17 annulée par écriture inverse."));
     EXPECT_FALSE(isLocked(closureLedger(*context), **copy)); // recorded after the closure: a late entry
 }
 
@@ -141,7 +148,7 @@ TEST_F(CorrectionsTest, ACapitalisedPurchaseIsNotReversedAndAFailedSaveLeavesNot
     context->remove(asset);
     ASSERT_TRUE(context->save());
 
-    Client stranger {QStringLiteral("Hors du magasin")};
+    Client stranger{QStringLiteral("Hors du magasin")};
     context->create<Document>()->setClient(&stranger); // makes every save fail
     const qsizetype before = context->count<Expense>();
     EXPECT_FALSE(ClosureActions::correctExpense(*bought, at(2025, 3, 2), *context));
@@ -181,8 +188,9 @@ TEST_F(CorrectionsTest, ReceiptsLockedByAClosureAreReversedNotDeleted)
 TEST(FixedAssetHelpers, DurationsVATAndSchedule)
 {
     AppLanguage::Override french(AppLanguage::french);
-    const QList<std::pair<int, QString>> durations {{1, "1 mois"}, {12, "1 an"}, {13, "1 an et 1 mois"}, {11, "11 mois"},
-        {18, "1 an et 6 mois"}, {24, "2 ans"}, {25, "2 ans et 1 mois"}, {30, "2 ans et 6 mois"}, {60, "5 ans"}, {0, "0 ans"}};
+    const QList<std::pair<int, QString>> durations{{1, "1 mois"}, {12, "1 an"}, {13, "1 an et 1 mois"},
+        {11, "11 mois"}, {18, "1 an et 6 mois"}, {24, "2 ans"}, {25, "2 ans et 1 mois"},
+        {30, "2 ans et 6 mois"}, {60, "5 ans"}, {0, "0 ans"}};
     for (const auto& [months, text] : durations)
         EXPECT_EQ(FixedAssetStore::durationText(months), text) << months;
     EXPECT_EQ(vatIncludedCents(12000, 2000), 2000);
@@ -199,7 +207,7 @@ TEST(FixedAssetHelpers, DurationsVATAndSchedule)
     asset.professionalShareBP = 6000;
     const auto schedule = Depreciation::annuities(asset, paris);
     ASSERT_EQ(schedule.size(), 4);
-    EXPECT_EQ(schedule[0], (Depreciation::Annuity {2024, 20000, 12000, 20000, 100000}));
+    EXPECT_EQ(schedule[0], (Depreciation::Annuity{2024, 20000, 12000, 20000, 100000}));
     EXPECT_EQ(schedule[3].amountCents, 20000);
     EXPECT_EQ(schedule[3].netBookValueCents, 0);
     asset.costCents = 100000;
@@ -311,7 +319,7 @@ TEST_F(CorrectionsTest, ClosingCountsWhatItLocksAndIsAllOrNothing)
     EXPECT_EQ(ClosureActions::closeThrough(*company, at(2024, 12, 31), now, *context), 4);
     EXPECT_EQ(ClosureActions::closeThrough(*company, at(2025, 1, 15), now, *context), 0); // not in the past
 
-    Client stranger {QStringLiteral("Hors du magasin")};
+    Client stranger{QStringLiteral("Hors du magasin")};
     Document* blocker = blockSaves(*context, stranger);
     EXPECT_FALSE(ClosureActions::close(*company, at(2024, 12, 31), now, *context));
     EXPECT_TRUE(company->closures().isEmpty()); // the failed save left no closure behind
@@ -345,7 +353,7 @@ TEST_F(CorrectionsTest, APieceIsReversedOnceEvenAfterAFailedSave)
 
     const qsizetype expenses = context->count<Expense>();
     const qsizetype payments = context->count<Payment>();
-    Client stranger {QStringLiteral("Hors du magasin")};
+    Client stranger{QStringLiteral("Hors du magasin")};
     Document* blocker = blockSaves(*context, stranger);
     EXPECT_FALSE(ClosureActions::correctExpense(*bought, at(2025, 3, 2), *context));
     EXPECT_FALSE(ClosureActions::correctPayment(*received, at(2025, 3, 2), *context));

@@ -1,9 +1,9 @@
-#include "Accounting/Declarations/DeclarationExports.h"
-#include "Accounting/Declarations/OfficialSites.h"
 #include "Accounting/Declarations/RealAccounts.h"
-#include "Accounting/Declarations/VATReturnCardModel.h"
 
 #include "../Documents/EngineFixture.h"
+#include "Accounting/Declarations/DeclarationExports.h"
+#include "Accounting/Declarations/OfficialSites.h"
+#include "Accounting/Declarations/VATReturnCardModel.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
@@ -52,8 +52,8 @@ RealExpense expense(const Instant& date, qint64 amount, qint64 vat, qint64 share
 TEST_F(RealAccountsLoadTest, ReceiptsCarryTheirDocumentsVATAndExpensesTheirSettlement)
 {
     Document* invoice = issued(DocumentKind::invoice, day(2025, 3, 1), 10000); // 100,00 € + 20,00 € VAT
-    const auto paid = DocumentWorkflow::recordPayment(
-        *invoice, 6000, day(2025, 3, 5), PaymentMethod::transfer, QStringLiteral("VIR 1"), std::nullopt, *context);
+    const auto paid = DocumentWorkflow::recordPayment(*invoice, 6000, day(2025, 3, 5),
+        PaymentMethod::transfer, QStringLiteral("VIR 1"), std::nullopt, *context);
     ASSERT_TRUE(paid);
     const auto cent = DocumentWorkflow::recordPayment(
         *invoice, 1, day(2025, 3, 6), PaymentMethod::cheque, QStringLiteral("CHQ 2"), std::nullopt, *context);
@@ -74,11 +74,11 @@ TEST_F(RealAccountsLoadTest, ReceiptsCarryTheirDocumentsVATAndExpensesTheirSettl
     asset->setExpenseID(computer->id());
     context->create<FixedAsset>(QStringLiteral("Bureau"), 50000, day(2025, 5, 4));
 
-    const RealAccountsData data = RealAccountsData::load({*paid, *cent, plain},
-        {unpaid, paidLater, computer}, context->fetch<FixedAsset>());
+    const RealAccountsData data = RealAccountsData::load(
+        {*paid, *cent, plain}, {unpaid, paidLater, computer}, context->fetch<FixedAsset>());
     ASSERT_EQ(data.receipts.size(), 3);
     EXPECT_EQ(data.receipts[0].reference, *invoice->number());
-    EXPECT_EQ(data.receipts[0].vat, (QList<VATPart> {{2000, 5000, 1000}}));
+    EXPECT_EQ(data.receipts[0].vat, (QList<VATPart>{{2000, 5000, 1000}}));
     EXPECT_TRUE(data.receipts[1].vat.isEmpty()) << "one cent carries a VAT that rounds to 0";
     EXPECT_EQ(data.receipts[2].reference, QStringLiteral("ESP")) << "a draft without number";
     EXPECT_TRUE(data.receipts[2].vat.isEmpty());
@@ -95,20 +95,19 @@ TEST_F(RealAccountsLoadTest, ReceiptsCarryTheirDocumentsVATAndExpensesTheirSettl
 
 TEST(RealAccountsProratedVAT, IsTheDocumentsVATRateByRateInProportionOfThePayment)
 {
-    const QList<VATPart> twoRates {{0, 10000, 0}, {2000, 10000, 2000}};
+    const QList<VATPart> twoRates{{0, 10000, 0}, {2000, 10000, 2000}};
     const struct {
         qint64 total, amount;
         QList<VATPart> expected;
-    } cases[] {
+    } cases[]{
         {12000, 6000, {{2000, 5000, 1000}}}, // the 0 % part is never kept
         {12000, -6000, {{2000, -5000, -1000}}}, // a refund mirrors it
         {12000, -2, {}}, // its VAT rounds to 0: the part is dropped
-        {22000, 11000, {{2000, 5000, 1000}}},
-        {0, 500, {}},
+        {22000, 11000, {{2000, 5000, 1000}}}, {0, 500, {}},
         {-1000, 500, {}}, // no proportion of a negative total
     };
     for (const auto& c : cases) {
-        const QList<VATPart> parts = c.total == 12000 ? QList<VATPart> {{2000, 10000, 2000}} : twoRates;
+        const QList<VATPart> parts = c.total == 12000 ? QList<VATPart>{{2000, 10000, 2000}} : twoRates;
         EXPECT_EQ(proratedVAT(parts, c.total, c.amount), c.expected) << c.amount << " of " << c.total;
     }
 }
@@ -136,13 +135,14 @@ TEST(VATReturnSummary, CollectsByRateAndDeductsTheProfessionalShare)
         expense(at(2025, 3, 31), 6000, 1000), // before the period
     };
     const VATReturn::Summary summary = VATReturn::summary(quarter, data);
-    EXPECT_EQ(summary.collected, (QList<VATPart> {{2000, 10500, 2100}, {550, 10000, 550}}));
+    EXPECT_EQ(summary.collected, (QList<VATPart>{{2000, 10500, 2100}, {550, 10000, 550}}));
     EXPECT_EQ(summary.deductibleOtherCents, 1500);
     EXPECT_EQ(summary.deductibleOnAssetsCents, 20000);
     EXPECT_EQ(summary.amountDue(), 0);
     EXPECT_EQ(summary.credit(), 21500 - 2650);
 
-    const VATReturn::Summary empty = VATReturn::summary(VATReturn::interval(2025, 10, VATReturnPeriod::monthly, paris), data);
+    const VATReturn::Summary empty
+        = VATReturn::summary(VATReturn::interval(2025, 10, VATReturnPeriod::monthly, paris), data);
     EXPECT_TRUE(empty.collected.isEmpty());
     EXPECT_EQ(empty.amountDue() + empty.credit() + empty.deductibleCents(), 0);
 
@@ -154,7 +154,7 @@ TEST(VATReturnSummary, CollectsByRateAndDeductsTheProfessionalShare)
     ASSERT_EQ(all.size(), 4);
     EXPECT_EQ(all[1], summary);
     EXPECT_EQ(all[0].deductibleOtherCents, 1000) << "the expense of 31 March";
-    EXPECT_EQ(all[2].collected, (QList<VATPart> {{2000, 10000, 2000}})) << "the receipt of 1 July";
+    EXPECT_EQ(all[2].collected, (QList<VATPart>{{2000, 10000, 2000}})) << "the receipt of 1 July";
     EXPECT_TRUE(all[3].collected.isEmpty());
     EXPECT_EQ(all[3].interval, quarters[3]);
 }
@@ -163,7 +163,7 @@ TEST(VATReturnSummary, OweEitherTheDifferenceOrACredit)
 {
     const struct {
         qint64 collected, deductible, due, credit;
-    } cases[] {{1000, 1000, 0, 0}, {1000, 1500, 0, 500}, {1500, 1000, 500, 0}, {0, 0, 0, 0}};
+    } cases[]{{1000, 1000, 0, 0}, {1000, 1500, 0, 500}, {1500, 1000, 500, 0}, {0, 0, 0, 0}};
     for (const auto& c : cases) {
         VATReturn::Summary summary;
         summary.collected = {{2000, c.collected * 5, c.collected}};
@@ -180,7 +180,7 @@ TEST(VATReturnLabels, NameTheCA3LinesAndThePeriods)
     EXPECT_EQ(VATReturn::ca3Line(550), QStringLiteral("09"));
     EXPECT_EQ(VATReturn::ca3Line(210), QStringLiteral("T6"));
     EXPECT_EQ(VATReturn::ca3Line(850), std::nullopt);
-    EXPECT_EQ(VATReturn::periodStartMonths(VATReturnPeriod::quarterly), (QList<int> {1, 4, 7, 10}));
+    EXPECT_EQ(VATReturn::periodStartMonths(VATReturnPeriod::quarterly), (QList<int>{1, 4, 7, 10}));
     EXPECT_EQ(VATReturn::periodStartMonths(VATReturnPeriod::monthly).size(), 12);
 
     const AppLanguage::Override french(AppLanguage::french);
@@ -205,8 +205,7 @@ TEST(CashJournalLines, ListTheYearsReceiptsThenExpensesByDate)
     sale.reference = QStringLiteral("F-2025-0001");
     data.receipts = {
         receipt(paris.startOfDay(QDate(2025, 12, 31)).addingSeconds(23.5 * 3600), 100), // 31 Dec, 23:30
-        sale,
-        receipt(at(2026, 1, 1), 100), // next year
+        sale, receipt(at(2026, 1, 1), 100), // next year
     };
     RealExpense computer = expense(at(2025, 3, 5), 120000, 20000, 5000, ExpenseCategory::hardware, true);
     computer.hasAttachment = true;
@@ -237,8 +236,8 @@ TEST(CashJournalLines, ListTheYearsReceiptsThenExpensesByDate)
 TEST_F(RealAccountsLoadTest, TheReportsRenderAsFrenchPDFs)
 {
     Document* invoice = issued(DocumentKind::invoice, day(2025, 3, 1), 10000);
-    const auto paid = DocumentWorkflow::recordPayment(
-        *invoice, 12000, day(2025, 3, 5), PaymentMethod::transfer, QStringLiteral("VIR 1"), std::nullopt, *context);
+    const auto paid = DocumentWorkflow::recordPayment(*invoice, 12000, day(2025, 3, 5),
+        PaymentMethod::transfer, QStringLiteral("VIR 1"), std::nullopt, *context);
     ASSERT_TRUE(paid);
     (*paid)->setPayerName(QStringLiteral("Société Martin"));
     Expense* lunch = context->create<Expense>(day(2025, 3, 6), 3600);
@@ -254,10 +253,12 @@ TEST_F(RealAccountsLoadTest, TheReportsRenderAsFrenchPDFs)
     ASSERT_TRUE(journal);
     EXPECT_EQ(journal->fileName, QStringLiteral("Livre-journal 2025.pdf"));
     EXPECT_TRUE(journal->data.startsWith("%PDF"));
-    const auto help = DeclarationExports::form2035HelpPDF(*company, Form2035::summary(data, 2025, Calendar::current()));
+    const auto help
+        = DeclarationExports::form2035HelpPDF(*company, Form2035::summary(data, 2025, Calendar::current()));
     ASSERT_TRUE(help);
     EXPECT_EQ(help->fileName, QStringLiteral("Aide 2035 2025.pdf"));
-    for (const auto& [made, name] : {std::pair {&*journal, "livre-journal.pdf"}, std::pair {&*help, "aide-2035.pdf"}}) {
+    for (const auto& [made, name] :
+        {std::pair{&*journal, "livre-journal.pdf"}, std::pair{&*help, "aide-2035.pdf"}}) {
         QFile file(galleryPath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(made->data);
@@ -279,18 +280,27 @@ TEST(VATReturnCardModelTest, ListsTheBegunPeriodsWithTheirLinesAndBalance)
         = VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, 2025, may15, paris);
     ASSERT_EQ(quarters.size(), 2);
     EXPECT_EQ(quarters[1].interval.start, at(2025, 4, 1));
-    EXPECT_EQ(VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, 2025, at(2025, 4, 1), paris).size(), 2)
+    EXPECT_EQ(
+        VATReturnCardModel::periodSummaries(data, VATReturnPeriod::quarterly, 2025, at(2025, 4, 1), paris)
+            .size(),
+        2)
         << "a period starting now is included";
-    EXPECT_EQ(VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2024, may15, paris).size(), 12);
-    EXPECT_TRUE(VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2026, may15, paris).isEmpty());
-    EXPECT_EQ(VATReturnCardModel::receiptYears(data, paris), (QList<int> {2023, 2025})) << "expenses add no year";
+    EXPECT_EQ(
+        VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2024, may15, paris).size(), 12);
+    EXPECT_TRUE(
+        VATReturnCardModel::periodSummaries(data, VATReturnPeriod::monthly, 2026, may15, paris).isEmpty());
+    EXPECT_EQ(VATReturnCardModel::receiptYears(data, paris), (QList<int>{2023, 2025}))
+        << "expenses add no year";
 
     const AppLanguage::Override french(AppLanguage::french);
-    const auto spaced = [](QString text) { return text.replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' '); };
-    EXPECT_EQ(VATReturnCardModel::title(2026, VATReturnPeriod::quarterly), QStringLiteral("TVA 2026 — déclaration trimestrielle"));
+    const auto spaced
+        = [](QString text) { return text.replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' '); };
+    EXPECT_EQ(VATReturnCardModel::title(2026, VATReturnPeriod::quarterly),
+        QStringLiteral("TVA 2026 — déclaration trimestrielle"));
     EXPECT_EQ(spaced(VATReturnCardModel::collectedLines(quarters[0]).join(u'|')),
         QStringLiteral("ligne 08 · collectée à 20 % : base 100,00 € · TVA 20,00 €"));
-    EXPECT_TRUE(VATReturnCardModel::collectedLines(quarters[1]).first().startsWith(QStringLiteral("collectée à ")));
+    EXPECT_TRUE(
+        VATReturnCardModel::collectedLines(quarters[1]).first().startsWith(QStringLiteral("collectée à ")));
     const VATReturnCardModel::Balance first = VATReturnCardModel::balance(quarters[0]);
     EXPECT_FALSE(first.isCredit);
     EXPECT_EQ(spaced(first.text), QStringLiteral("À payer 20,00 € (ligne 28)"));
@@ -308,7 +318,7 @@ TEST(VATReturnCardModelTest, ListsTheBegunPeriodsWithTheirLinesAndBalance)
     VATReturn::Summary zeroVAT;
     zeroVAT.collected = {{2000, 5, 0}};
     EXPECT_TRUE(VATReturnCardModel::isActive(zeroVAT));
-    EXPECT_FALSE(VATReturnCardModel::isActive(VATReturn::Summary {}));
+    EXPECT_FALSE(VATReturnCardModel::isActive(VATReturn::Summary{}));
     EXPECT_TRUE(VATReturnCardModel::yearNote(data, 2026, paris));
     EXPECT_FALSE(VATReturnCardModel::yearNote(data, 2025, paris));
     EXPECT_TRUE(VATReturnCardModel::fixedNote().contains(OfficialSites::host(OfficialSite::taxProfessional)));

@@ -26,7 +26,7 @@ ReceiptReader::Reading parse(const QStringList& lines)
 
 TEST(ReceiptReader, AmountsAreReadWithTwoDecimals)
 {
-    const QList<std::pair<QString, QList<qint64>>> cases {
+    const QList<std::pair<QString, QList<qint64>>> cases{
         {QStringLiteral("1 234,56"), {123456}},
         {QStringLiteral("1\u00A0234,56"), {123456}},
         {QStringLiteral("1\u202F234,56"), {123456}},
@@ -53,7 +53,8 @@ TEST(ReceiptReader, TheTotalComesFromTheStrongestKeyword)
     EXPECT_EQ(parse({"Total 5,00", "Total 12,00"}).totalCents, 1200);
     EXPECT_EQ(parse({"TOTAL", "12,34"}).totalCents, 1234);
     EXPECT_EQ(parse({"Article 3,00", "TOTAL"}).totalCents, 300); // a last keyword alone reads nothing
-    for (const char* line : {"Sous-total 10,00", "Total HT 10,00", "Rendu 2,00", "Remise 1,00", "Total TTC dont TVA 2,00"})
+    for (const char* line :
+        {"Sous-total 10,00", "Total HT 10,00", "Rendu 2,00", "Remise 1,00", "Total TTC dont TVA 2,00"})
         EXPECT_EQ(parse({line, "Montant dû 4,00"}).totalCents, 400) << line;
     // No keyword anywhere: the largest amount of any line.
     EXPECT_EQ(parse({"Pain 1,20", "Rendu 50,00", "TVA 2,00"}).totalCents, 5000);
@@ -88,7 +89,8 @@ TEST(ReceiptReader, TheSupplierIsAShortLineOfWordsNearTheTop)
 
 TEST(ReceiptReader, AReadingFillsOnlyWhatIsMissing)
 {
-    ReceiptReader::Reading reading {QStringLiteral("Boulangerie Du Port"), paris.startOfDay(QDate(2025, 6, 1)), 2090, 109};
+    ReceiptReader::Reading reading{
+        QStringLiteral("Boulangerie Du Port"), paris.startOfDay(QDate(2025, 6, 1)), 2090, 109};
     Expense blank(now, 0);
     EXPECT_TRUE(ReceiptReader::apply(reading, blank, true, true));
     EXPECT_EQ(blank.supplier(), QStringLiteral("Boulangerie Du Port"));
@@ -100,7 +102,8 @@ TEST(ReceiptReader, AReadingFillsOnlyWhatIsMissing)
     Expense typed(now, 5000);
     typed.setSupplier(QStringLiteral("Autre"));
     typed.setNotes(QStringLiteral("Repas client"));
-    EXPECT_FALSE(ReceiptReader::apply({{}, std::nullopt, 2090, 6000}, typed, false, true)); // VAT above the amount
+    EXPECT_FALSE(
+        ReceiptReader::apply({{}, std::nullopt, 2090, 6000}, typed, false, true)); // VAT above the amount
     EXPECT_EQ(typed.notes(), QStringLiteral("Repas client"));
     EXPECT_TRUE(ReceiptReader::apply(reading, typed, true, false)); // the date alone is news
     EXPECT_EQ(typed.amountCents(), 5000);
@@ -117,7 +120,8 @@ TEST(ReceiptReader, APDFWithATextLayerIsReadWithoutRecognition)
     EXPECT_EQ(reading->supplier, QStringLiteral("Boulangerie Du Port"));
     EXPECT_EQ(reading->totalCents, 2090);
     EXPECT_EQ(reading->vatCents, 109);
-    EXPECT_EQ(reading->date, Calendar::current().startOfDay(QDate::fromString(date, QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(
+        reading->date, Calendar::current().startOfDay(QDate::fromString(date, QStringLiteral("dd/MM/yyyy"))));
     // Not a file the reader knows: nothing, and no failure.
     EXPECT_EQ(ReceiptReader::read(QByteArray("%PDF-1.7 truncated")), std::nullopt);
     EXPECT_EQ(ReceiptReader::read(QByteArray("plain words")), std::nullopt);

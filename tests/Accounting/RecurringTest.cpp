@@ -70,7 +70,7 @@ protected:
 TEST(RecurringDates, MonthEndsAreClampedAndCatchUpStopsAtTwelve)
 {
     const auto due = Recurring::dueOccurrences(at(2024, 1, 31, 9), 1, at(2024, 3, 31), paris);
-    EXPECT_EQ(days(due.dates), (QList<QDate> {QDate(2024, 1, 31), QDate(2024, 2, 29), QDate(2024, 3, 29)}));
+    EXPECT_EQ(days(due.dates), (QList<QDate>{QDate(2024, 1, 31), QDate(2024, 2, 29), QDate(2024, 3, 29)}));
     EXPECT_EQ(paris.day(due.next), QDate(2024, 4, 29));
     // Later today counts as due; tomorrow does not.
     EXPECT_EQ(Recurring::dueOccurrences(at(2025, 6, 1, 22), 1, at(2025, 6, 1, 8), paris).dates.size(), 1);
@@ -83,8 +83,10 @@ TEST(RecurringDates, MonthEndsAreClampedAndCatchUpStopsAtTwelve)
     EXPECT_EQ(Recurring::step(0), 1);
     EXPECT_EQ(Recurring::step(-4), 1);
     // Counted from the base each time, the day of the month does not drift.
-    EXPECT_EQ(paris.day(*Recurring::nextOccurrence(at(2024, 1, 31), 1, at(2024, 3, 15), paris)), QDate(2024, 3, 31));
-    EXPECT_EQ(paris.day(*Recurring::nextOccurrence(at(2024, 1, 31), 1, at(2024, 2, 15), paris)), QDate(2024, 2, 29));
+    EXPECT_EQ(paris.day(*Recurring::nextOccurrence(at(2024, 1, 31), 1, at(2024, 3, 15), paris)),
+        QDate(2024, 3, 31));
+    EXPECT_EQ(paris.day(*Recurring::nextOccurrence(at(2024, 1, 31), 1, at(2024, 2, 15), paris)),
+        QDate(2024, 2, 29));
 }
 
 TEST_F(RecurringTest, FourteenMonthsLateTakesTwoRuns)
@@ -124,7 +126,7 @@ TEST_F(RecurringTest, AFailedSaveLeavesNoDraftAndARetryMakesEachOnce)
     ASSERT_TRUE(context->save());
     const Instant now = at(2025, 3, 10);
 
-    Client stranger {QStringLiteral("Hors du magasin")};
+    Client stranger{QStringLiteral("Hors du magasin")};
     Document* broken = context->create<Document>();
     broken->setClient(&stranger);
     EXPECT_FALSE(Recurring::runDueInvoices(*context, now, nullptr, paris));
@@ -169,16 +171,19 @@ TEST_F(RecurringTest, SavingWithAFrequencyShapesTheSeries)
 {
     Expense* expense = context->create<Expense>(at(2024, 1, 31), 4000);
     expense->setSupplier(QStringLiteral("Free"));
-    ASSERT_TRUE(Recurring::applyFrequency(PaymentFrequency::monthly, *expense, *context, at(2024, 3, 15), paris));
+    ASSERT_TRUE(
+        Recurring::applyFrequency(PaymentFrequency::monthly, *expense, *context, at(2024, 3, 15), paris));
     RecurringExpense* made = Recurring::series(*expense, *context);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->supplier(), QStringLiteral("Free"));
     EXPECT_EQ(paris.day(made->nextDate()), QDate(2024, 3, 31)); // no past occurrence is made
     EXPECT_EQ(context->count<Expense>(), 1);
 
-    ASSERT_TRUE(Recurring::applyFrequency(PaymentFrequency::quarterly, *expense, *context, at(2024, 3, 15), paris));
+    ASSERT_TRUE(
+        Recurring::applyFrequency(PaymentFrequency::quarterly, *expense, *context, at(2024, 3, 15), paris));
     EXPECT_EQ(made->intervalMonths(), 3);
-    ASSERT_TRUE(Recurring::applyFrequency(PaymentFrequency::once, *expense, *context, at(2024, 3, 15), paris));
+    ASSERT_TRUE(
+        Recurring::applyFrequency(PaymentFrequency::once, *expense, *context, at(2024, 3, 15), paris));
     EXPECT_FALSE(Recurring::series(*expense, *context));
     EXPECT_EQ(context->count<Expense>(), 1);
 }
@@ -192,7 +197,7 @@ TEST_F(RecurringTest, DeletingTheLastExpenseEndsItsSeriesButALockedOneStays)
     ASSERT_TRUE(Recurring::deleteExpense(*b, *context));
     RecurringExpense* kept = Recurring::series(*a, *context);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->expenseIDs(), QList<QUuid> {a->id()});
+    EXPECT_EQ(kept->expenseIDs(), QList<QUuid>{a->id()});
     ASSERT_TRUE(Recurring::deleteExpense(*a, *context));
     EXPECT_EQ(context->count<RecurringExpense>(), 0);
 

@@ -1,7 +1,6 @@
+#include "../Documents/EngineFixture.h"
 #include "Accounting/Registers/RegisterFiles.h"
 #include "Accounting/Registers/RegisterReader.h"
-
-#include "../Documents/EngineFixture.h"
 #include "Model/Expense.h"
 #include "Model/PieceRules.h"
 #include "TestSupport.h"
@@ -28,11 +27,10 @@ TEST(RegisterVATShare, IsTheProportionOfTheDocumentsVATRoundedHalfAwayFromZero)
 {
     const struct {
         qint64 amount, vat, total, share;
-    } cases[] {
+    } cases[]{
         {500, 206, 1234, 83}, // 83.47
         {3, 200, 1200, 1}, // 0.5 away from zero
-        {-3, 200, 1200, -1},
-        {1200, 200, 1200, 200}, // a full payment carries the whole VAT
+        {-3, 200, 1200, -1}, {1200, 200, 1200, 200}, // a full payment carries the whole VAT
         {700, 200, 0, 0}, // a document of no total gives none
         {500, 206, -1234, -83}, // a negative total mirrors the share
     };
@@ -46,8 +44,8 @@ TEST(RegisterVATShare, IsTheProportionOfTheDocumentsVATRoundedHalfAwayFromZero)
 TEST_F(RegisterRowsTest, AReceiptRowTakesItsInvoiceNumberAndVATShare)
 {
     Document* invoice = issued(DocumentKind::invoice, day(2025, 3, 1), 1000); // 12,00 € of which 2,00 € VAT
-    const auto paid = DocumentWorkflow::recordPayment(
-        *invoice, 500, day(2025, 3, 5), PaymentMethod::cheque, QStringLiteral("CHQ 12"), std::nullopt, *context);
+    const auto paid = DocumentWorkflow::recordPayment(*invoice, 500, day(2025, 3, 5), PaymentMethod::cheque,
+        QStringLiteral("CHQ 12"), std::nullopt, *context);
     ASSERT_TRUE(paid);
     (*paid)->setPayerName(QStringLiteral("Société Martin"));
     const auto row = Registers::receiptEntry(**paid);
@@ -86,7 +84,7 @@ TEST(RegisterTotals, PeriodOrderMonthsAndNetTotal)
     const Calendar paris = Calendar::inZone("Europe/Paris");
     const DateInterval year = DateInterval::year(2025, paris);
     const Instant start = year.start;
-    const QList<ReceiptEntry> rows {entry(year.end, 100), entry(paris.startOfDay(QDate(2025, 5, 1)), 300),
+    const QList<ReceiptEntry> rows{entry(year.end, 100), entry(paris.startOfDay(QDate(2025, 5, 1)), 300),
         entry(start, 200), entry(paris.startOfDay(QDate(2025, 5, 1)), 400)};
     const QList<ReceiptEntry> sorted = Registers::sortEntriesByDate(rows, year);
     ASSERT_EQ(sorted.size(), 3); // the interval's end belongs to the next year
@@ -94,19 +92,21 @@ TEST(RegisterTotals, PeriodOrderMonthsAndNetTotal)
     EXPECT_EQ(sorted[1].amountCents, 300); // same instant: input order kept
     EXPECT_EQ(sorted[2].amountCents, 400);
 
-    const QList<ReceiptEntry> months {entry(paris.startOfDay(QDate(2025, 1, 31)), 1200, 200),
-        entry(paris.startOfDay(QDate(2025, 3, 3)), 1200, 200), entry(paris.startOfDay(QDate(2025, 3, 20)), -1200, -200),
-        entry(paris.startOfDay(QDate(2024, 12, 31)), 999), entry(paris.startOfDay(QDate(2025, 12, 31)).addingSeconds(86399), 50)};
+    const QList<ReceiptEntry> months{entry(paris.startOfDay(QDate(2025, 1, 31)), 1200, 200),
+        entry(paris.startOfDay(QDate(2025, 3, 3)), 1200, 200),
+        entry(paris.startOfDay(QDate(2025, 3, 20)), -1200, -200),
+        entry(paris.startOfDay(QDate(2024, 12, 31)), 999),
+        entry(paris.startOfDay(QDate(2025, 12, 31)).addingSeconds(86399), 50)};
     const auto totals = Registers::monthlyTotals(months, 2025, paris);
     ASSERT_TRUE(totals);
     EXPECT_EQ((*totals)[0], 1000);
     EXPECT_EQ((*totals)[2], 0); // a refund cancels its month
     EXPECT_EQ((*totals)[11], 50);
-    EXPECT_EQ(*Registers::monthlyTotals(QList<ReceiptEntry> {}, 2025, paris), MonthlyTotals {});
+    EXPECT_EQ(*Registers::monthlyTotals(QList<ReceiptEntry>{}, 2025, paris), MonthlyTotals{});
     EXPECT_EQ(Registers::netTotal(months), 1000 + 999 + 50);
     EXPECT_EQ(Registers::netTotal({}), 0);
     // Beyond 64 bits is an error, never a wrapped figure.
-    const QList<ReceiptEntry> huge {entry(start, std::numeric_limits<qint64>::max()), entry(start, 1)};
+    const QList<ReceiptEntry> huge{entry(start, std::numeric_limits<qint64>::max()), entry(start, 1)};
     EXPECT_FALSE(Registers::netTotal(huge));
     EXPECT_FALSE(Registers::monthlyTotals(huge, 2025, paris));
 }
@@ -146,11 +146,15 @@ TEST(RegisterFiles, CSVTextQuotesOnlyWhatMustBeQuoted)
 {
     const QString text = Registers::ledgerCSVText({QStringLiteral("A"), QStringLiteral("B")},
         {{QStringLiteral("Dupont; fils"), QStringLiteral("dit \"le grand\"")},
-            {QStringLiteral(" espace "), QStringLiteral("ligne\r\nsuite")}, {QStringLiteral("a\rb"), QStringLiteral("c\nd")}});
+            {QStringLiteral(" espace "), QStringLiteral("ligne\r\nsuite")},
+            {QStringLiteral("a\rb"), QStringLiteral("c\nd")}});
     EXPECT_EQ(text,
-        QStringLiteral("A;B\r\n\"Dupont; fils\";\"dit \"\"le grand\"\"\"\r\n espace ;\"ligne\r\nsuite\"\r\n\"a\rb\";\"c\nd\"\r\n"));
+        QStringLiteral("A;B\r\n\"Dupont; fils\";\"dit \"\"le grand\"\"\"\r\n espace "
+                       ";\"ligne\r\nsuite\"\r\n\"a\rb\";\"c\nd\"\r\n"));
     const QByteArray empty = Registers::ledgerCSVData({QStringLiteral("Date")}, {});
-    EXPECT_EQ(empty, QByteArray("\xEF\xBB\xBF" "Date\r\n"));
+    EXPECT_EQ(empty,
+        QByteArray("\xEF\xBB\xBF"
+                   "Date\r\n"));
 }
 
 TEST(RegisterFiles, AmountsAndDatesInTheRegistersFrenchForms)
@@ -158,7 +162,8 @@ TEST(RegisterFiles, AmountsAndDatesInTheRegistersFrenchForms)
     EXPECT_EQ(Registers::csvAmount(123456), QStringLiteral("1234,56"));
     EXPECT_EQ(Registers::csvAmount(5), QStringLiteral("0,05"));
     EXPECT_EQ(Registers::csvAmount(-1250), QStringLiteral("-12,50"));
-    EXPECT_EQ(Registers::csvAmount(std::numeric_limits<qint64>::min()), QStringLiteral("-92233720368547758,08"));
+    EXPECT_EQ(
+        Registers::csvAmount(std::numeric_limits<qint64>::min()), QStringLiteral("-92233720368547758,08"));
     EXPECT_EQ(Registers::tableAmount(123456), QStringLiteral("1\u202F234,56\u00A0€"));
     const Calendar paris = Calendar::inZone("Europe/Paris");
     // 23:30 on 31 December in Paris is still that day there.
@@ -185,8 +190,8 @@ TEST(RegisterFiles, TheTwoRegisterFilesAndTables)
                              "05/03/2025;Société Martin;Facture F-2025-0001;F-2025-0001;;Virement;1200,00\r\n"
                              "09/03/2025;;;;REMB-4;Carte bancaire;-12,50\r\n")
                   .toUtf8());
-    const auto table = Registers::receiptsReportTable({receipt, refund}, QStringLiteral("Livre des recettes 2025"),
-        QStringLiteral("Recettes encaissées"), paris);
+    const auto table = Registers::receiptsReportTable({receipt, refund},
+        QStringLiteral("Livre des recettes 2025"), QStringLiteral("Recettes encaissées"), paris);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->columns.size(), 6);
     EXPECT_EQ(table->rows[1][3], QStringLiteral("REMB-4")); // the reference stands in for a missing invoice
@@ -204,10 +209,12 @@ TEST(RegisterFiles, TheTwoRegisterFilesAndTables)
     expense.amountCents = 4590;
     expense.hasAttachment = true;
     const QString csv = QString::fromUtf8(Registers::expensesCSV({expense}, paris).mid(3));
-    EXPECT_EQ(csv, QStringLiteral("Date;Fournisseur;Objet;Catégorie;Mode de règlement;Justificatif;Montant\r\n"
-                                  "02/04/2025;\"Dupont; fils\";Ramette;%1;Carte bancaire;oui;45,90\r\n")
-                       .arg(Registers::tableRow(expense, paris)[3]));
-    const auto expenses = Registers::expensesReportTable({expense}, QStringLiteral("T"), QStringLiteral("S"), paris);
+    EXPECT_EQ(csv,
+        QStringLiteral("Date;Fournisseur;Objet;Catégorie;Mode de règlement;Justificatif;Montant\r\n"
+                       "02/04/2025;\"Dupont; fils\";Ramette;%1;Carte bancaire;oui;45,90\r\n")
+            .arg(Registers::tableRow(expense, paris)[3]));
+    const auto expenses
+        = Registers::expensesReportTable({expense}, QStringLiteral("T"), QStringLiteral("S"), paris);
     double widths = 0;
     for (const auto& column : expenses->columns)
         widths += column.width;

@@ -25,7 +25,8 @@ TEST(SalesImportScreen, AStripePayoutReportBecomesReceiptsAndFees)
 {
     SpringValue::setAnimationsEnabled(false);
     auto context = StoreContext::inMemory();
-    Payment* apple = context->create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 2, 28), QTime(12, 0))), 31245);
+    Payment* apple
+        = context->create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 2, 28), QTime(12, 0))), 31245);
     apple->setLabel(QStringLiteral("Ventes App Store — virement Apple"));
     apple->setMethodRaw(QStringLiteral("appStore"));
     context->create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 2, 27), QTime(12, 0))), 5000)
@@ -106,9 +107,11 @@ TEST(SalesImportScreen, TheShopSectionStandsBetweenTheCardsAndTheReceipts)
 }
 
 namespace {
-Payment* payment(StoreContext& context, int day, qint64 cents, const char* method, const char* source, const char* label)
+Payment* payment(
+    StoreContext& context, int day, qint64 cents, const char* method, const char* source, const char* label)
 {
-    Payment* made = context.create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 3, day), QTime(12, 0))), cents);
+    Payment* made
+        = context.create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 3, day), QTime(12, 0))), cents);
     made->setMethodRaw(QString::fromLatin1(method));
     made->setSourceRaw(QString::fromLatin1(source));
     made->setLabel(QString::fromUtf8(label));
@@ -178,8 +181,9 @@ TEST(SalesImportScreen, TheOnlineReceiptsReadFromTheFileAreTheStoresOwnAndFollow
     QApplication::processEvents();
     EXPECT_EQ(view->listedRows(), 4);
     EXPECT_EQ(labels(SalesImportView::listedSales(context)),
-        QStringList({QStringLiteral("Ventes App Store — avoir"), QStringLiteral("Versement Stripe po_1 (corrigé)"),
-            QStringLiteral("Commande n° 1042"), QStringLiteral("Ventes App Store — mars")}));
+        QStringList(
+            {QStringLiteral("Ventes App Store — avoir"), QStringLiteral("Versement Stripe po_1 (corrigé)"),
+                QStringLiteral("Commande n° 1042"), QStringLiteral("Ventes App Store — mars")}));
     QStringList shown;
     for (const ClampedText* text : view->findChildren<ClampedText*>()) {
         if (text->isVisibleTo(view)) shown.append(text->text());
@@ -197,8 +201,8 @@ TEST(SalesImportScreen, TheReceiptsOfAStoreJustOpenedComeFromAWorkerAndAChangeMe
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Zurevi.store"));
     const auto stripe = [](StoreContext& context, int day, qint64 cents) {
-        Payment* payment
-            = context.create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 3, day), QTime(12, 0))), cents);
+        Payment* payment = context.create<Payment>(
+            Instant::fromDateTime(QDateTime(QDate(2025, 3, day), QTime(12, 0))), cents);
         payment->setLabel(QStringLiteral("Versement Stripe %1").arg(day));
         payment->setMethodRaw(QStringLiteral("stripe"));
     };

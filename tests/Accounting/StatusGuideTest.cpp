@@ -21,7 +21,7 @@ TEST(StatusGuideSituation, NamesTheStatusItsCeilingsAndItsRegime)
         const char* headline;
         QList<qint64> amounts;
         int notes;
-    } cases[] {
+    } cases[]{
         {F::ei, A::bicSales, true,
             "Entrepreneur individuel au régime micro · vente de marchandises (BIC) · franchise de TVA",
             {t.microSales, t.vatSales, t.vatSalesMajor}, 0},
@@ -29,17 +29,22 @@ TEST(StatusGuideSituation, NamesTheStatusItsCeilingsAndItsRegime)
             "Entrepreneur individuel au régime micro · activité libérale réglementée (BNC) · TVA facturée",
             {t.microServices}, 0},
         {F::eiReal, A::bicServices, false,
-            "Entrepreneur individuel au régime réel · prestations de services artisanales (BIC) · TVA facturée", {}, 2},
-        {F::eiReal, A::bncSSI, true, "Entrepreneur individuel au régime réel · activité libérale (BNC) · franchise de TVA",
+            "Entrepreneur individuel au régime réel · prestations de services artisanales (BIC) · TVA "
+            "facturée",
+            {}, 2},
+        {F::eiReal, A::bncSSI, true,
+            "Entrepreneur individuel au régime réel · activité libérale (BNC) · franchise de TVA",
             {t.vatServices, t.vatServicesMajor}, 1},
         {F::sasu, A::bncSSI, false, "SASU · TVA facturée", {}, 2},
         {F::eurl, A::bicSales, true, "EURL · franchise de TVA", {t.vatSales, t.vatSalesMajor}, 2},
     };
     for (const auto& c : cases) {
-        const StatusGuide::Situation made = StatusGuide::situation(c.form, c.activity, c.franchise, date, paris);
+        const StatusGuide::Situation made
+            = StatusGuide::situation(c.form, c.activity, c.franchise, date, paris);
         EXPECT_EQ(made.headline, QString::fromUtf8(c.headline));
         QList<qint64> amounts;
-        for (const StatusGuide::Threshold& threshold : made.thresholds) amounts << threshold.amountCents;
+        for (const StatusGuide::Threshold& threshold : made.thresholds)
+            amounts << threshold.amountCents;
         EXPECT_EQ(amounts, c.amounts) << c.headline;
         EXPECT_EQ(made.notes.size(), c.notes) << c.headline;
     }

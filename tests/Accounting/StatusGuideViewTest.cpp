@@ -1,12 +1,12 @@
 #include "Accounting/Declarations/views/StatusGuideView.h"
+
+#include "Accounting/Declarations/StatusGuide.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
-#include "Accounting/Declarations/StatusGuide.h"
 #include "Store/StoreContext.h"
-
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -22,7 +22,8 @@ namespace {
 QStringList labels(const QWidget* root)
 {
     QStringList texts;
-    for (const QLabel* label : root->findChildren<QLabel*>()) texts << label->text();
+    for (const QLabel* label : root->findChildren<QLabel*>())
+        texts << label->text();
     return texts;
 }
 
@@ -59,7 +60,9 @@ TEST(StatusGuideView, StartsWithTheCompanysSituationWhenThereIsOne)
         EXPECT_EQ(sheet.cardTitles().first(), QStringLiteral("Deux façons d'être chef d'entreprise seul"));
         EXPECT_EQ(sheet.cardTitles().size(), 9);
         // Without a company the rate title speaks of the default activity.
-        EXPECT_FALSE(labels(sheet.content()).filter(QStringLiteral("de l'activité « Libéral non réglementé (BNC, SSI) »")).isEmpty());
+        EXPECT_FALSE(labels(sheet.content())
+                         .filter(QStringLiteral("de l'activité « Libéral non réglementé (BNC, SSI) »"))
+                         .isEmpty());
     }
     Company* company = context->create<Company>();
     setLegalForm(*company, LegalForm::eiReal);
@@ -71,9 +74,11 @@ TEST(StatusGuideView, StartsWithTheCompanysSituationWhenThereIsOne)
     ASSERT_EQ(sheet.cardTitles().size(), 10);
     EXPECT_EQ(sheet.cardTitles().first(), QStringLiteral("Votre situation"));
     const QStringList texts = labels(sheet.content());
-    EXPECT_TRUE(texts.contains(QStringLiteral("Aucun plafond ni seuil de franchise ne s'applique : la TVA est déjà facturée.")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("Aucun plafond ni seuil de franchise ne s'applique : la TVA est déjà facturée.")));
     EXPECT_TRUE(texts.contains(StatusGuide::situation(*company).headline));
-    EXPECT_FALSE(texts.filter(QStringLiteral("Vos factures portent la mention « TVA non applicable, art.")).isEmpty());
+    EXPECT_FALSE(
+        texts.filter(QStringLiteral("Vos factures portent la mention « TVA non applicable, art.")).isEmpty());
     sheet.grab().save(galleryPath(QStringLiteral("status-guide-fr.png")));
     grabWhole(sheet, QStringLiteral("status-guide-whole-fr.png"));
 }
@@ -100,8 +105,10 @@ TEST(StatusGuideView, SpeaksTheInterfaceLanguageAndOpensItsLinks)
     const QList<QWidget*> links = sheet.content()->findChildren<QWidget*>(QStringLiteral("guideLink"));
     ASSERT_EQ(links.size(), 8);
     QWidget* last = links.last();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), last->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), last->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), last->mapToGlobal(QPointF(10, 10)),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), last->mapToGlobal(QPointF(10, 10)),
+        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(last, &press);
     QApplication::sendEvent(last, &release);
     DesktopLauncher::setShared(nullptr);

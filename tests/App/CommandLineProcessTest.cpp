@@ -117,7 +117,8 @@ TEST(CommandLine, HelpVersionAndARefusedLineAnswerWithoutADisplayAndWriteNothing
             EXPECT_TRUE(answer.out.contains(option)) << option.toStdString() << " is missing from " << help;
     }
     for (const char* version : {"--version", "-v"}) {
-        const Answer answer = runProgram(home.path(), {QString::fromLatin1(version)}, QStringLiteral("C.UTF-8"));
+        const Answer answer
+            = runProgram(home.path(), {QString::fromLatin1(version)}, QStringLiteral("C.UTF-8"));
         EXPECT_EQ(answer.status, 0) << answer.err.toStdString();
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^Tavolin \\d+\\.\\d+\\.\\d+( \\(\\d+\\))?\\n$"))
                         .match(answer.out)
@@ -178,11 +179,13 @@ TEST(CommandLine, TheUsageSpeaksTheUsersLanguage)
             settings.write(example.settings);
         }
         const QStringList before = snapshot(home.path());
-        const Answer help = runProgram(home.path(), {QStringLiteral("--help")}, QString::fromLatin1(example.locale));
+        const Answer help
+            = runProgram(home.path(), {QStringLiteral("--help")}, QString::fromLatin1(example.locale));
         EXPECT_EQ(help.status, 0);
         EXPECT_TRUE(help.out.startsWith(QString::fromUtf8(example.usage)))
             << example.locale << ": " << help.out.left(40).toStdString();
-        const Answer refused = runProgram(home.path(), {QStringLiteral("--nope")}, QString::fromLatin1(example.locale));
+        const Answer refused
+            = runProgram(home.path(), {QStringLiteral("--nope")}, QString::fromLatin1(example.locale));
         EXPECT_EQ(refused.status, 2);
         EXPECT_TRUE(refused.err.contains(u'\n' + QString::fromUtf8(example.usage)))
             << refused.err.toStdString();

@@ -237,7 +237,8 @@ TEST(DamagedStoreScreen, RestoresABackupInPlaceOfTheDamagedFile)
     ASSERT_TRUE(presenter.restoreSheet()->done()) << presenter.restoreSheet()->error()->toStdString();
 
     EXPECT_TRUE(screen.messageLabel()->text().startsWith(u"La sauvegarde a été restaurée."));
-    EXPECT_EQ(screen.findChild<QLabel*>(QStringLiteral("loadErrorTitle"))->text(), u"Prêt à rouvrir vos données");
+    EXPECT_EQ(
+        screen.findChild<QLabel*>(QStringLiteral("loadErrorTitle"))->text(), u"Prêt à rouvrir vos données");
     ASSERT_NE(screen.actionButton(), nullptr);
     EXPECT_EQ(screen.actionButton()->text(), u"Relancer Tavolin");
     QTest::mouseClick(screen.actionButton(), Qt::LeftButton);

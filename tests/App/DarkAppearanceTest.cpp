@@ -61,7 +61,8 @@ Region measure(const QImage& image, const QRect& rect)
     const QRect inside = rect.intersected(image.rect());
     QHash<QRgb, int> counts;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > most) {
@@ -87,7 +88,8 @@ Region measure(const QImage& image, const QRect& rect)
     }
     // A text in one of the named colours (an address in its category's colour, a status) is an accent,
     // not body text: its edges blend into greys that say nothing of its contrast.
-    if (QColor(strongest).hsvSaturationF() > 0.2 || (strongest | 0xff000000) == (Palette::gray().rgb() | 0xff000000))
+    if (QColor(strongest).hsvSaturationF() > 0.2
+        || (strongest | 0xff000000) == (Palette::gray().rgb() | 0xff000000))
         region.ink.reset();
     return region;
 }
@@ -134,7 +136,8 @@ protected:
 };
 
 // Each screen at the narrow width of a window with the sidebar and at a wide one.
-class DarkAppearance : public DarkAppearanceScreens, public ::testing::WithParamInterface<std::tuple<Screen, int>> { };
+class DarkAppearance : public DarkAppearanceScreens,
+                       public ::testing::WithParamInterface<std::tuple<Screen, int>> { };
 
 TEST_P(DarkAppearance, TextsAndCardsReadWellOnADarkDesktop)
 {
@@ -145,7 +148,8 @@ TEST_P(DarkAppearance, TextsAndCardsReadWellOnADarkDesktop)
     QWidget* view = screen.make(*context, defaults, navigation);
     shell.place(view);
     QApplication::processEvents();
-    const QString picture = QStringLiteral("appearance-%1-%2-%3.png").arg(QLatin1String(screen.name)).arg(width);
+    const QString picture
+        = QStringLiteral("appearance-%1-%2-%3.png").arg(QLatin1String(screen.name)).arg(width);
     if (screen.switchesWhileShown) {
         shell.window.grab().save(galleryPath(picture.arg(QStringLiteral("light"))));
         QApplication::setPalette(darkDesktopPalette());
@@ -214,69 +218,73 @@ TEST_P(DarkAppearance, TextsAndCardsReadWellOnADarkDesktop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DarkAppearance,
-    ::testing::Combine(::testing::Values(
-        Screen{"clients",
-            [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* { return new ClientsView(context); }},
-        Screen{"links",
-            [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
-                return new LinksInfoView(context, nullptr);
-            }},
-        Screen{"about", [](StoreContext&, UserDefaults&, AppNavigation&) -> QWidget* { return new AboutView(nullptr); }},
-        Screen{"sales-import",
-            [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
-                return new SalesImportView(context, new ShopConnectionsSection(context));
-            }},
-        Screen{"forecast",
-            [](StoreContext& context, UserDefaults& defaults, AppNavigation&) -> QWidget* {
-                return new ForecastView(context, defaults);
-            }},
-        Screen{"receipts",
-            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
-                return new ReceiptsView(context, &navigation);
-            }},
-        Screen{"expenses",
-            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
-                return new ExpensesView(context, &navigation);
-            },
-            true},
-        // The company is missing its identification: the form says what to complete.
-        Screen{"company",
-            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
-                return new CompanySettingsView(context, &navigation);
-            },
-            true},
-        Screen{"preferences",
-            [](StoreContext& context, UserDefaults& defaults, AppNavigation& navigation) -> QWidget* {
-                PreferencesServices services;
-                services.defaults = &defaults;
-                return new PreferencesView(context, &navigation, services);
-            }},
-        Screen{"links-switch",
-            [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
-                return new LinksInfoView(context, nullptr);
-            },
-            true},
-        Screen{"memos",
-            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
-                context.create<Memo>(QStringLiteral("Salon de mars"), QStringLiteral("Stand B12, badge à retirer."));
-                EXPECT_TRUE(context.save());
-                return new MemosView(context, &navigation);
-            },
-            true},
-        // Taller than the window: its scroll bar shows, and follows the switch.
-        Screen{"dashboard",
-            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
-                return new DashboardView(context, navigation);
-            },
-            true},
-        Screen{"invoices",
-            [](StoreContext& context, UserDefaults&, AppNavigation& navigation) -> QWidget* {
-                EXPECT_TRUE(DocumentList::createDocument(DocumentKind::invoice, std::nullopt, context));
-                auto* view = new DocumentsView(DocumentKind::invoice, context);
-                view->setNavigation(&navigation);
-                return view;
-            },
-            true}),
+    ::testing::Combine(::testing::Values(Screen{"clients",
+                                             [](StoreContext& context, UserDefaults&, AppNavigation&)
+                                                 -> QWidget* { return new ClientsView(context); }},
+                           Screen{"links",
+                               [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
+                                   return new LinksInfoView(context, nullptr);
+                               }},
+                           Screen{"about",
+                               [](StoreContext&, UserDefaults&, AppNavigation&) -> QWidget* {
+                                   return new AboutView(nullptr);
+                               }},
+                           Screen{"sales-import",
+                               [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
+                                   return new SalesImportView(context, new ShopConnectionsSection(context));
+                               }},
+                           Screen{"forecast",
+                               [](StoreContext& context, UserDefaults& defaults, AppNavigation&) -> QWidget* {
+                                   return new ForecastView(context, defaults);
+                               }},
+                           Screen{"receipts",
+                               [](StoreContext& context, UserDefaults&, AppNavigation& navigation)
+                                   -> QWidget* { return new ReceiptsView(context, &navigation); }},
+                           Screen{"expenses",
+                               [](StoreContext& context, UserDefaults&, AppNavigation& navigation)
+                                   -> QWidget* { return new ExpensesView(context, &navigation); },
+                               true},
+                           // The company is missing its identification: the form says what to complete.
+                           Screen{"company",
+                               [](StoreContext& context, UserDefaults&, AppNavigation& navigation)
+                                   -> QWidget* { return new CompanySettingsView(context, &navigation); },
+                               true},
+                           Screen{"preferences",
+                               [](StoreContext& context, UserDefaults& defaults,
+                                   AppNavigation& navigation) -> QWidget* {
+                                   PreferencesServices services;
+                                   services.defaults = &defaults;
+                                   return new PreferencesView(context, &navigation, services);
+                               }},
+                           Screen{"links-switch",
+                               [](StoreContext& context, UserDefaults&, AppNavigation&) -> QWidget* {
+                                   return new LinksInfoView(context, nullptr);
+                               },
+                               true},
+                           Screen{"memos",
+                               [](StoreContext& context, UserDefaults&,
+                                   AppNavigation& navigation) -> QWidget* {
+                                   context.create<Memo>(QStringLiteral("Salon de mars"),
+                                       QStringLiteral("Stand B12, badge à retirer."));
+                                   EXPECT_TRUE(context.save());
+                                   return new MemosView(context, &navigation);
+                               },
+                               true},
+                           // Taller than the window: its scroll bar shows, and follows the switch.
+                           Screen{"dashboard",
+                               [](StoreContext& context, UserDefaults&, AppNavigation& navigation)
+                                   -> QWidget* { return new DashboardView(context, navigation); },
+                               true},
+                           Screen{"invoices",
+                               [](StoreContext& context, UserDefaults&,
+                                   AppNavigation& navigation) -> QWidget* {
+                                   EXPECT_TRUE(DocumentList::createDocument(
+                                       DocumentKind::invoice, std::nullopt, context));
+                                   auto* view = new DocumentsView(DocumentKind::invoice, context);
+                                   view->setNavigation(&navigation);
+                                   return view;
+                               },
+                               true}),
         ::testing::Values(820, 1200)),
     [](const ::testing::TestParamInfo<std::tuple<Screen, int>>& info) {
         return QString::fromLatin1(std::get<0>(info.param).name).remove(u'-').toStdString()

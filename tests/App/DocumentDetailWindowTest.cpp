@@ -122,7 +122,8 @@ TEST_F(DocumentDetailWindow, AQuoteTurnedIntoAnInvoiceOpensTheInvoicesOnTheNewIn
     EXPECT_EQ(status(*quote), DocumentStatus::invoiced);
     QTest::qWait(300);
     EXPECT_TRUE(tavolin::testing::workersSettle([&] {
-        const IssuedContent* issued = invoices->detailView() ? invoices->detailView()->issuedContent() : nullptr;
+        const IssuedContent* issued
+            = invoices->detailView() ? invoices->detailView()->issuedContent() : nullptr;
         return issued && issued->isPreviewLoading();
     }));
     app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("window-invoice-from-quote.png")));
@@ -219,7 +220,8 @@ TEST_F(DocumentDetailWindow, TheDocumentsExportsReachTheWindowsSaveDialog)
         if (card->request().title == QStringLiteral("Export terminé")) done = card;
     ASSERT_NE(done, nullptr);
     const QString said = done->request().message.value_or(QString()).remove(QChar(0x200b));
-    EXPECT_TRUE(said.contains(QStringLiteral("« %1 »").arg(DocumentPDF::fileName(*invoice)))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("« %1 »").arg(DocumentPDF::fileName(*invoice))))
+        << said.toStdString();
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder.path()))) << said.toStdString();
     EXPECT_EQ(done->confirmButton()->text(), QStringLiteral("Afficher dans le dossier"));
     EXPECT_EQ(done->cancelButton()->text(), QStringLiteral("OK"));
@@ -229,7 +231,8 @@ TEST_F(DocumentDetailWindow, TheDocumentsExportsReachTheWindowsSaveDialog)
     done->confirmButton()->click();
     QApplication::processEvents();
     DesktopLauncher::setShared(nullptr);
-    EXPECT_EQ(launcher->opened, QStringList {QString::fromLatin1(QUrl::fromLocalFile(folder.path()).toEncoded())});
+    EXPECT_EQ(
+        launcher->opened, QStringList{QString::fromLatin1(QUrl::fromLocalFile(folder.path()).toEncoded())});
 
     invoices->detailView()->trigger(DetailBar::Action::exportFacturX);
     QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "Accounting/views/ExpenseEditor.h"
 #include "Accounting/views/FixedAssetEditor.h"
 #include "Accounting/views/ReceiptEditor.h"
+#include "Documents/views/CatalogSheets.h"
 #include "Documents/views/DocumentEditor.h"
 #include "Foundation/AppLanguage.h"
 #include "Model/Brand.h"
@@ -14,7 +15,6 @@
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
-#include "Documents/views/CatalogSheets.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ContactsView.h"
 #include "Settings/views/BrandEditor.h"
@@ -208,7 +208,8 @@ bool failureShown(QWidget& editor, const QString& text)
     // An editor placed in the window shows it over the whole window, as its leave does.
     for (QWidget* root : {&editor, editor.window()})
         for (PremiumAlertModifier* alert : root->findChildren<PremiumAlertModifier*>())
-            if (alert->isPresented() && alert->request().message.value_or(QString()).contains(text)) return true;
+            if (alert->isPresented() && alert->request().message.value_or(QString()).contains(text))
+                return true;
     for (QLabel* label : editor.findChildren<QLabel*>())
         if (label->isVisible() && label->text().contains(text)) return true;
     return false;

@@ -256,14 +256,16 @@ TEST_F(Export, EveryFileIsOfferedAndSavedWithItsExtension)
     } names[] = {
         {"732829320FEC20261231", "txt", "732829320FEC20261231.txt"},
         {"732829320FEC20261231.txt", "txt", "732829320FEC20261231.txt"},
-        {"Tavolin – exercice 2026 – pour l'expert-comptable", "zip", "Tavolin – exercice 2026 – pour l'expert-comptable.zip"},
+        {"Tavolin – exercice 2026 – pour l'expert-comptable", "zip",
+            "Tavolin – exercice 2026 – pour l'expert-comptable.zip"},
         {"Relevé 01.12.2026", "csv", "Relevé 01.12.2026.csv"},
         {"Facture.PDF", "pdf", "Facture.PDF"},
         {"rapport.pdf", "csv", "rapport.pdf.csv"},
         {"Export lisible", "", "Export lisible"},
     };
     for (const auto& test : names)
-        EXPECT_EQ(ExportCenter::nameWithExtension(QString::fromUtf8(test.name), QString::fromLatin1(test.extension)),
+        EXPECT_EQ(ExportCenter::nameWithExtension(
+                      QString::fromUtf8(test.name), QString::fromLatin1(test.extension)),
             QString::fromUtf8(test.expected));
 
     ExportPresenter presenter(&window, center);

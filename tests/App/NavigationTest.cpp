@@ -1,6 +1,6 @@
-#include "Shell/AppNavigation.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/AppSection.h"
 
 #include <QSignalSpy>

@@ -37,8 +37,9 @@ QByteArray jsonDocumentText(const QList<SearchItem>& items)
 // the pieces read when there are enough of them.
 QList<SearchItem> unusualItems(int count)
 {
-    const QStringList titles{QStringLiteral("Élodie « Atelier » — Noël"), QStringLiteral("Guillemets \" et \\ barre"),
-        QStringLiteral("Tab\tet\nligne"), QStringLiteral("Ærø 🌻 ﬁn"), QStringLiteral("/chemin/à/part"), QString()};
+    const QStringList titles{QStringLiteral("Élodie « Atelier » — Noël"),
+        QStringLiteral("Guillemets \" et \\ barre"), QStringLiteral("Tab\tet\nligne"),
+        QStringLiteral("Ærø 🌻 ﬁn"), QStringLiteral("/chemin/à/part"), QString()};
     QList<SearchItem> items;
     for (int index = 0; index < count; ++index) {
         SearchItem made = item(QStringLiteral("document:%1").arg(index), titles[index % titles.size()]);
@@ -100,7 +101,8 @@ TEST(SearchIndexFile, ChangesKeepOtherDomainsAndTheOrder)
 {
     IndexFile file;
     FileSearchIndex index(file.path());
-    const SearchItem other = item(QStringLiteral("other:1"), QStringLiteral("Autre"), QStringLiteral("other.domain"));
+    const SearchItem other
+        = item(QStringLiteral("other:1"), QStringLiteral("Autre"), QStringLiteral("other.domain"));
     const SearchItem a = item(QStringLiteral("document:a"), QStringLiteral("A"));
     const SearchItem b = item(QStringLiteral("document:b"), QStringLiteral("B"));
     const SearchItem c = item(QStringLiteral("document:c"), QStringLiteral("C"));
@@ -135,7 +137,8 @@ TEST(SearchIndexFile, ChangesKeepOtherDomainsAndTheOrder)
 // wrote since, is read and keeps the other domains' items.
 TEST(SearchIndexFile, ADomainHeldAloneGoesWithItsFileUnlessAnotherDomainMayBeThere)
 {
-    const SearchItem other = item(QStringLiteral("other:1"), QStringLiteral("Autre"), QStringLiteral("other.domain"));
+    const SearchItem other
+        = item(QStringLiteral("other:1"), QStringLiteral("Autre"), QStringLiteral("other.domain"));
     const QList<SearchItem> ours = unusualItems(40);
     enum class Before { writtenHere, readHere, writtenElsewhere, changedElsewhere, othersKnown };
     const struct {
@@ -149,7 +152,9 @@ TEST(SearchIndexFile, ADomainHeldAloneGoesWithItsFileUnlessAnotherDomainMayBeThe
         IndexFile file;
         FileSearchIndex index(file.path());
         switch (before) {
-        case Before::writtenHere: index.replaceDomain(SearchIndex::domain, ours); break;
+        case Before::writtenHere:
+            index.replaceDomain(SearchIndex::domain, ours);
+            break;
         case Before::readHere:
             file.write(jsonDocumentText(ours));
             index.replaceDomain(SearchIndex::domain, ours);
@@ -163,7 +168,9 @@ TEST(SearchIndexFile, ADomainHeldAloneGoesWithItsFileUnlessAnotherDomainMayBeThe
             // Another program (an earlier version, say) adds its own domain's item.
             FileSearchIndex(file.path()).index({other});
             break;
-        case Before::othersKnown: index.replaceDomain(SearchIndex::domain, QList<SearchItem>{other} + ours); break;
+        case Before::othersKnown:
+            index.replaceDomain(SearchIndex::domain, QList<SearchItem>{other} + ours);
+            break;
         }
         const int writes = index.writes();
         index.deleteDomain(SearchIndex::domain);
@@ -195,7 +202,8 @@ TEST(SearchIndexFile, AnUnreadableTextHoldsNothing)
         file.write(text);
         FileSearchIndex index(file.path());
         EXPECT_TRUE(index.items().isEmpty());
-        const SearchItem other = item(QStringLiteral("other:1"), QStringLiteral("Autre"), QStringLiteral("other.domain"));
+        const SearchItem other
+            = item(QStringLiteral("other:1"), QStringLiteral("Autre"), QStringLiteral("other.domain"));
         index.update({other}, {});
         EXPECT_EQ(index.items(), QList<SearchItem>{other});
     }
@@ -205,8 +213,9 @@ TEST(SearchIndexFile, AnUnreadableTextHoldsNothing)
 TEST(SearchIndexFile, ValuesOfOtherTypesReadAsEmpty)
 {
     IndexFile file;
-    file.write(R"([{"identifier":"client:1","domain":"d","title":12,"keywords":["a",3,null],"extra":{"x":[1]}},)"
-               R"({"identifier":"client:2","domain":"d","keywords":"no","contentType":"contact"}])");
+    file.write(
+        R"([{"identifier":"client:1","domain":"d","title":12,"keywords":["a",3,null],"extra":{"x":[1]}},)"
+        R"({"identifier":"client:2","domain":"d","keywords":"no","contentType":"contact"}])");
     const QList<SearchItem> items = FileSearchIndex(file.path()).items();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].title, QString());
@@ -243,7 +252,8 @@ TEST(SearchIndexFile, EveryShownValueMovesItsDigest)
     }
     EXPECT_TRUE(SearchIndexKeeper::digest(SearchableDocument(document)) == digest);
 
-    const SearchableClient client{QUuid::createUuid(), QStringLiteral("Dupuis"), QStringLiteral("Lyon"), {}, false};
+    const SearchableClient client{
+        QUuid::createUuid(), QStringLiteral("Dupuis"), QStringLiteral("Lyon"), {}, false};
     SearchableClient moved = client;
     moved.city.clear();
     moved.email = QStringLiteral("Lyon");

@@ -310,7 +310,8 @@ TEST(SearchIndexKeeper, AReturnToTheWindowReadsTheStoreOnlyWhenItMayHaveChanged)
 
     {
         tavolin::testing::Database other(disk.path());
-        ASSERT_TRUE(other.execute(QStringLiteral("UPDATE Client SET city = 'Villeurbanne' WHERE city = 'Lyon'")));
+        ASSERT_TRUE(
+            other.execute(QStringLiteral("UPDATE Client SET city = 'Villeurbanne' WHERE city = 'Lyon'")));
     }
     keeper.refreshIfChanged();
     EXPECT_TRUE(keeper.isBusy()) << "another program wrote to the store";

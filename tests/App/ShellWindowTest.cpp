@@ -1,3 +1,4 @@
+#include "../Store/RawStore.h"
 #include "App/AppCommands.h"
 #include "App/LockOverlay.h"
 #include "App/OnboardingDialog.h"
@@ -12,23 +13,21 @@
 #include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
-#include "Model/Document.h"
-#include "Settings/views/LegalFormPicker.h"
-#include "../Store/RawStore.h"
-#include "Store/StoreFiles.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
+#include "Model/Document.h"
+#include "Settings/views/LegalFormPicker.h"
 #include "ShellFakes.h"
+#include "Store/StoreFiles.h"
+#include "TestSupport.h"
 #include "UI/EntranceEffect.h"
+#include "UI/Environment.h"
 #include "UI/Labels.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumAlert.h"
-#include "TestSupport.h"
-#include "UI/Environment.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QVariantAnimation>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -41,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVariantAnimation>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -156,7 +156,8 @@ TEST(ShellWindow, ASectionsScreenFadesInSettlingFromBelow)
     ASSERT_NE(entrance, nullptr);
     EXPECT_DOUBLE_EQ(entrance->offset(), RootView::sectionDrop);
     // Held still, so that each picture shows the step asked for.
-    for (auto* animation : screen->findChildren<QVariantAnimation*>()) animation->stop();
+    for (auto* animation : screen->findChildren<QVariantAnimation*>())
+        animation->stop();
 
     // Half-way the screen is drawn half its drop lower than in place, and half seen.
     const auto picture = [&](qreal progress) {
@@ -180,7 +181,8 @@ TEST(ShellWindow, ASectionsScreenFadesInSettlingFromBelow)
     for (int y = origin.y() + 40; y < origin.y() + screen->height() - 40; y += 3)
         for (int x = origin.x() + 20; x < origin.x() + screen->width() - 20; x += 7) {
             // Only where the picture changes within the shift, so that a picture left in place shows.
-            if (std::abs(inPlace.pixelColor(x, y).lightness() - inPlace.pixelColor(x, y - shift).lightness()) < 80)
+            if (std::abs(inPlace.pixelColor(x, y).lightness() - inPlace.pixelColor(x, y - shift).lightness())
+                < 80)
                 continue;
             ++differing;
             if (halfSeen(x, y, y + shift)) ++shiftedAlike;
@@ -515,7 +517,8 @@ TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
         QString widths;
         for (int seen : watch.seen)
             widths += QString::number(seen) + u' ';
-        EXPECT_TRUE(watch.seen.isEmpty()) << step.what << ": the sidebar took the widths " << qPrintable(widths);
+        EXPECT_TRUE(watch.seen.isEmpty())
+            << step.what << ": the sidebar took the widths " << qPrintable(widths);
         EXPECT_EQ(sidebar.width(), width) << step.what;
         EXPECT_EQ(emptyPane.painted, 0) << step.what << ": a frame showed no document";
         EXPECT_TRUE(screen->detailView()->isVisible()) << step.what;
@@ -594,7 +597,8 @@ TEST(ShellWindow, AReadOfTheStoreThatFailsIsShownOnceInTheWindow)
         QApplication::processEvents();
         EXPECT_EQ(shownAlerts(), QStringList{QStringLiteral("La lecture des données a échoué.")})
             << "visit " << visit;
-        if (visit == 0) window.grab().save(tavolin::testing::galleryPath(QStringLiteral("window-read-failure.png")));
+        if (visit == 0)
+            window.grab().save(tavolin::testing::galleryPath(QStringLiteral("window-read-failure.png")));
         program.app->navigation()->setSection(AppSection::dashboard);
         QApplication::processEvents();
     }

@@ -3,9 +3,9 @@
 #include "Foundation/DocumentLine.h"
 #include "Foundation/Instant.h"
 #include "Foundation/Thresholds.h"
-#include "Model/CompanyRules.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
+#include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Store/StoreContext.h"
 

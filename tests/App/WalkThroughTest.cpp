@@ -16,10 +16,10 @@
 #include "Model/CompanyRules.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Settings/views/LegalFormPicker.h"
 #include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
 #include "TestSupport.h"
-#include "Settings/views/LegalFormPicker.h"
 #include "UI/SpringValue.h"
 
 #include <QApplication>
@@ -75,15 +75,15 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
     OnboardingDialog& wizard = *root.onboarding();
     wizard.testHarness = false;
     wizard.goToCompanyStep();
-    QTest::keyClicks(wizard.findChild<QLineEdit*>(QStringLiteral("nameField")), QStringLiteral("Atelier Lumen"));
+    QTest::keyClicks(
+        wizard.findChild<QLineEdit*>(QStringLiteral("nameField")), QStringLiteral("Atelier Lumen"));
     QTest::keyClicks(wizard.findChild<QLineEdit*>(QStringLiteral("sirenField")), QStringLiteral("732829320"));
     wizard.findChild<LegalFormPicker*>(QStringLiteral("legalFormPicker"))->clickCard(LegalForm::sasu);
     QApplication::processEvents();
     wizard.grab().save(galleryPath(QStringLiteral("walk-01-onboarding.png")));
     // In the narrow sheet no word of a status is cut.
     for (QLabel* title : wizard.findChildren<QLabel*>()) {
-        if (!title->wordWrap() || !title->isVisible() || !title->text().contains(u'('))
-            continue;
+        if (!title->wordWrap() || !title->isVisible() || !title->text().contains(u'(')) continue;
         for (const QString& word : title->text().split(u' '))
             EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(word)) << qPrintable(word);
     }
@@ -117,7 +117,8 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
     ASSERT_TRUE(context().save());
     visit(AppSection::clients, QStringLiteral("04-clients"));
 
-    Document* quote = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, std::nullopt, context());
+    Document* quote
+        = DocumentWorkflow::make(DocumentKind::quote, client, std::nullopt, std::nullopt, context());
     quote->setTitle(QStringLiteral("Vitrine et enseigne"));
     DocumentLine design;
     design.label = QStringLiteral("Conception de l'enseigne");
@@ -130,12 +131,15 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
     quote->setLines({design, fitting});
     ASSERT_TRUE(context().save());
     const auto quoted = DocumentWorkflow::issue(*quote, Instant::now(), context());
-    ASSERT_TRUE(quoted) << int(quoted.error().kind) << " " << qPrintable(quoted.error().missingItems.join(u',')) << qPrintable(quoted.error().message());
+    ASSERT_TRUE(quoted) << int(quoted.error().kind) << " "
+                        << qPrintable(quoted.error().missingItems.join(u','))
+                        << qPrintable(quoted.error().message());
     app.navigation()->setSelectedDocumentID(quote->id());
     visit(AppSection::quotes, QStringLiteral("05-quote"));
 
     // Accepted, turned into an invoice, issued.
-    ASSERT_TRUE(DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::accepted, Instant::now(), context()));
+    ASSERT_TRUE(
+        DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::accepted, Instant::now(), context()));
     auto invoice = DocumentWorkflow::convertToInvoice(*quote, context());
     ASSERT_TRUE(invoice) << qPrintable(invoice.error().message());
     EXPECT_EQ(status(*quote), DocumentStatus::invoiced);
@@ -160,8 +164,8 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
     }
 
     // Paid in full.
-    ASSERT_TRUE(DocumentWorkflow::recordPayment(
-        **invoice, 134400, Instant::now(), PaymentMethod::transfer, QStringLiteral("VIR 0042"), {}, context()));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(**invoice, 134400, Instant::now(), PaymentMethod::transfer,
+        QStringLiteral("VIR 0042"), {}, context()));
     EXPECT_EQ(status(**invoice), DocumentStatus::paid);
     visit(AppSection::invoices, QStringLiteral("08-invoice-paid"));
     visit(AppSection::receipts, QStringLiteral("09-receipts"));

@@ -31,14 +31,16 @@ QList<Item> itemsOf(const Input& input)
 QStringList idsOf(const QList<Item>& items)
 {
     QStringList ids;
-    for (const Item& item : items) ids.append(item.id);
+    for (const Item& item : items)
+        ids.append(item.id);
     return ids;
 }
 
 QList<Instant> datesOf(const QList<Item>& items)
 {
     QList<Instant> dates;
-    for (const Item& item : items) dates.append(item.date);
+    for (const Item& item : items)
+        dates.append(item.date);
     return dates;
 }
 
@@ -50,8 +52,8 @@ TEST(CashForecastModel, TheHorizonCountsTheCurrentMonthAndNeverLessThanOne)
         int horizon;
         qsizetype months;
         Instant end;
-    } cases[] = {{-4, 1, at(2025, 7, 1)}, {0, 1, at(2025, 7, 1)}, {1, 1, at(2025, 7, 1)}, {3, 3, at(2025, 9, 1)},
-        {12, 12, at(2026, 6, 1)}};
+    } cases[] = {{-4, 1, at(2025, 7, 1)}, {0, 1, at(2025, 7, 1)}, {1, 1, at(2025, 7, 1)},
+        {3, 3, at(2025, 9, 1)}, {12, 12, at(2026, 6, 1)}};
     for (const auto& example : cases) {
         Input input = juneInput(example.horizon);
         input.startingBalanceCents = 125000;
@@ -65,7 +67,8 @@ TEST(CashForecastModel, TheHorizonCountsTheCurrentMonthAndNeverLessThanOne)
             EXPECT_EQ(month.outflowCents, 0);
             EXPECT_EQ(month.balanceCents, 125000) << "an empty forecast keeps the typed balance";
         }
-        EXPECT_EQ(result.last().start, paris().startOfDay(QDate(2025, 6, 1).addMonths(int(example.months) - 1)));
+        EXPECT_EQ(
+            result.last().start, paris().startOfDay(QDate(2025, 6, 1).addMonths(int(example.months) - 1)));
     }
 }
 
@@ -82,11 +85,13 @@ TEST(CashForecastModel, OpenInvoicesComeAtTheirDueDateOrTodayWhenLate)
     };
     const QList<Item> result = items(input, paris()).value();
     ASSERT_EQ(result.size(), 3);
-    EXPECT_EQ(result[0], (Item{QStringLiteral("facture-F-2025-0001"), today, QStringLiteral("Atelier Nord"),
-                             QStringLiteral("Facture F-2025-0001 · en retard"), 42000, Kind::invoice, false}));
+    EXPECT_EQ(result[0],
+        (Item{QStringLiteral("facture-F-2025-0001"), today, QStringLiteral("Atelier Nord"),
+            QStringLiteral("Facture F-2025-0001 · en retard"), 42000, Kind::invoice, false}));
     EXPECT_EQ(result[1].detail, QStringLiteral("Facture F-2025-0006")) << "due today is not late";
-    EXPECT_EQ(result[2], (Item{QStringLiteral("facture-F-2025-0002"), at(2025, 7, 3, 10), QStringLiteral("Café Blanc"),
-                             QStringLiteral("Facture F-2025-0002"), 120000, Kind::invoice, false}));
+    EXPECT_EQ(result[2],
+        (Item{QStringLiteral("facture-F-2025-0002"), at(2025, 7, 3, 10), QStringLiteral("Café Blanc"),
+            QStringLiteral("Facture F-2025-0002"), 120000, Kind::invoice, false}));
 }
 
 TEST(CashForecastModel, RecurrencesRepeatUntilTheHorizonWithPastOccurrencesExpectedToday)
@@ -101,7 +106,8 @@ TEST(CashForecastModel, RecurrencesRepeatUntilTheHorizonWithPastOccurrencesExpec
     } cases[] = {
         {"three months late, monthly", at(2025, 6, 15, 15), 3, at(2025, 3, 10, 9), 1,
             {today, today, today, today, at(2025, 7, 10), at(2025, 8, 10)}},
-        {"an interval of 0 acts as 1", at(2025, 6, 15), 3, at(2025, 7, 2), 0, {at(2025, 7, 2), at(2025, 8, 2)}},
+        {"an interval of 0 acts as 1", at(2025, 6, 15), 3, at(2025, 7, 2), 0,
+            {at(2025, 7, 2), at(2025, 8, 2)}},
         {"quarterly", at(2025, 6, 15), 12, at(2025, 6, 20), 3,
             {at(2025, 6, 20), at(2025, 9, 20), at(2025, 12, 20), at(2026, 3, 20)}},
         {"the 31st keeps the shortened day", at(2025, 1, 10), 5, at(2025, 1, 31, 8), 1,
@@ -111,7 +117,8 @@ TEST(CashForecastModel, RecurrencesRepeatUntilTheHorizonWithPastOccurrencesExpec
     for (const auto& example : cases) {
         Input input = juneInput(example.horizon);
         input.today = example.today;
-        input.recurringInvoices = {{QStringLiteral("Studio"), QString(), example.next, example.interval, 1000}};
+        input.recurringInvoices
+            = {{QStringLiteral("Studio"), QString(), example.next, example.interval, 1000}};
         EXPECT_EQ(datesOf(items(input, paris()).value()), example.dates) << example.name;
     }
 }
@@ -119,7 +126,8 @@ TEST(CashForecastModel, RecurrencesRepeatUntilTheHorizonWithPastOccurrencesExpec
 TEST(CashForecastModel, ARecurrenceYieldsAtMostSixtyDatesCountingThoseMovedToToday)
 {
     Input input = juneInput(12);
-    input.recurringExpenses = {{QStringLiteral("OVHcloud"), QStringLiteral("Hébergement"), at(2019, 1, 5), 1, 1999}};
+    input.recurringExpenses
+        = {{QStringLiteral("OVHcloud"), QStringLiteral("Hébergement"), at(2019, 1, 5), 1, 1999}};
     const QList<Item> result = items(input, paris()).value();
     ASSERT_EQ(result.size(), maximumOccurrences);
     for (const Item& item : result) {
@@ -131,14 +139,17 @@ TEST(CashForecastModel, ARecurrenceYieldsAtMostSixtyDatesCountingThoseMovedToTod
 TEST(CashForecastModel, RecurringItemsNameTheirPlaceAndDateAndExpensesAlwaysGoOut)
 {
     Input input = juneInput();
-    input.recurringInvoices = {{QStringLiteral("Studio Lys"), QStringLiteral("Facture récurrente · Maintenance"),
-                                   at(2025, 7, 1, 9), 1, 0},
-        {QStringLiteral("Café Blanc"), QString(), at(2025, 8, 5), 2, -300}};
-    input.recurringExpenses = {{QStringLiteral("Loyer"), QStringLiteral("Bureau"), at(2025, 7, 1), 1, -65000}};
+    input.recurringInvoices
+        = {{QStringLiteral("Studio Lys"), QStringLiteral("Facture récurrente · Maintenance"),
+               at(2025, 7, 1, 9), 1, 0},
+            {QStringLiteral("Café Blanc"), QString(), at(2025, 8, 5), 2, -300}};
+    input.recurringExpenses
+        = {{QStringLiteral("Loyer"), QStringLiteral("Bureau"), at(2025, 7, 1), 1, -65000}};
     const QList<Item> result = items(input, paris()).value();
-    EXPECT_EQ(idsOf(result), (QStringList{QStringLiteral("recurrente-0-1751320800.0"),
-                                 QStringLiteral("depense-0-1751320800.0"), QStringLiteral("recurrente-0-1753999200.0"),
-                                 QStringLiteral("depense-0-1753999200.0"), QStringLiteral("recurrente-1-1754344800.0")}));
+    EXPECT_EQ(idsOf(result),
+        (QStringList{QStringLiteral("recurrente-0-1751320800.0"), QStringLiteral("depense-0-1751320800.0"),
+            QStringLiteral("recurrente-0-1753999200.0"), QStringLiteral("depense-0-1753999200.0"),
+            QStringLiteral("recurrente-1-1754344800.0")}));
     EXPECT_EQ(result[0].date, at(2025, 7, 1)) << "an occurrence is dated at the start of its day";
     EXPECT_EQ(result[0].amountCents, 0) << "recurring amounts are not filtered";
     EXPECT_EQ(result[0].detail, QStringLiteral("Facture récurrente · Maintenance"));
@@ -152,13 +163,15 @@ TEST(CashForecastModel, AcceptedQuotesAreProbableAndOnlyCountedWhenAsked)
 {
     Input input = juneInput();
     input.includesContributions = true;
-    input.acceptedQuotes = {{QStringLiteral("D-2025-0007"), QStringLiteral("Garage Morin"), at(2025, 6, 8), 300000},
-        {QStringLiteral("D-2025-0008"), QStringLiteral("Zero"), at(2025, 7, 8), 0},
-        {QStringLiteral("D-2025-0009"), QStringLiteral("Later"), at(2025, 7, 8, 11), 50000}};
+    input.acceptedQuotes
+        = {{QStringLiteral("D-2025-0007"), QStringLiteral("Garage Morin"), at(2025, 6, 8), 300000},
+            {QStringLiteral("D-2025-0008"), QStringLiteral("Zero"), at(2025, 7, 8), 0},
+            {QStringLiteral("D-2025-0009"), QStringLiteral("Later"), at(2025, 7, 8, 11), 50000}};
     const QList<Item> counted = items(input, paris()).value();
     ASSERT_GE(counted.size(), 2);
-    EXPECT_EQ(counted[0], (Item{QStringLiteral("devis-D-2025-0007"), today, QStringLiteral("Garage Morin"),
-                              QStringLiteral("Devis D-2025-0007 accepté, à facturer"), 300000, Kind::quote, true}));
+    EXPECT_EQ(counted[0],
+        (Item{QStringLiteral("devis-D-2025-0007"), today, QStringLiteral("Garage Morin"),
+            QStringLiteral("Devis D-2025-0007 accepté, à facturer"), 300000, Kind::quote, true}));
     EXPECT_EQ(counted[1].date, at(2025, 7, 8, 11));
     // Their expected turnover raises the contributions of the second quarter, due on 31 July.
     ASSERT_EQ(counted.size(), 3);
@@ -180,9 +193,9 @@ TEST(CashForecastModel, BillsToPayComeAtTheirDueDayOrTodayWhenLate)
     };
     const QList<Item> result = items(input, paris()).value();
     ASSERT_EQ(result.size(), 3);
-    EXPECT_EQ(result[0], (Item{QStringLiteral("a-payer-6F1C2A3B-0D4E-4F50-8A61-7B8C9D0E1F2A"), today,
-                             QStringLiteral("Orange"), QStringLiteral("Facture FA-778 · en retard"), -4599,
-                             Kind::payable, false}));
+    EXPECT_EQ(result[0],
+        (Item{QStringLiteral("a-payer-6F1C2A3B-0D4E-4F50-8A61-7B8C9D0E1F2A"), today, QStringLiteral("Orange"),
+            QStringLiteral("Facture FA-778 · en retard"), -4599, Kind::payable, false}));
     EXPECT_EQ(result[1].detail, QStringLiteral("Facture du fournisseur · à payer")) << "due later today";
     EXPECT_EQ(result[1].date, today);
     EXPECT_EQ(result[2].date, at(2025, 7, 4)) << "without due date: the start of its own day";
@@ -213,12 +226,14 @@ TEST(CashForecastModel, ContributionsAreEstimatedOnReceivedAndExpectedTurnoverOf
     for (const Item& item : result)
         if (item.kind == Kind::urssaf) estimates.append(item);
     ASSERT_EQ(estimates.size(), 2);
-    EXPECT_EQ(estimates[0], (Item{QStringLiteral("urssaf-1745964000.0"), at(2025, 4, 30), QStringLiteral("Cotisations URSSAF"),
-                                QStringLiteral("Estimation, chiffre d'affaires de la période : 10\u202f000,00\u00a0€"),
-                                -248000, Kind::urssaf, false}));
+    EXPECT_EQ(estimates[0],
+        (Item{QStringLiteral("urssaf-1745964000.0"), at(2025, 4, 30), QStringLiteral("Cotisations URSSAF"),
+            QStringLiteral("Estimation, chiffre d'affaires de la période : 10\u202f000,00\u00a0€"), -248000,
+            Kind::urssaf, false}));
     EXPECT_EQ(estimates[1].date, at(2025, 7, 31));
     EXPECT_EQ(estimates[1].amountCents, -12400) << "the open invoice's 500 € expected in May, and no expense";
-    EXPECT_EQ(estimates[1].detail, QStringLiteral("Estimation, chiffre d'affaires de la période : 500,00\u00a0€"));
+    EXPECT_EQ(
+        estimates[1].detail, QStringLiteral("Estimation, chiffre d'affaires de la période : 500,00\u00a0€"));
 
     input.pastReceipts.clear();
     input.unpaidInvoices.clear();
@@ -252,8 +267,9 @@ TEST(CashForecastModel, ItemsOfOneInstantKeepTheOrderOfTheirSources)
         EXPECT_EQ(item.date, at(2025, 4, 30));
         kinds.append(item.kind);
     }
-    EXPECT_EQ(kinds, (QList<Kind>{Kind::invoice, Kind::recurringInvoice, Kind::quote, Kind::recurringExpense,
-                         Kind::payable, Kind::urssaf}));
+    EXPECT_EQ(kinds,
+        (QList<Kind>{Kind::invoice, Kind::recurringInvoice, Kind::quote, Kind::recurringExpense,
+            Kind::payable, Kind::urssaf}));
 }
 
 TEST(CashForecastModel, MonthsAddUpTheirFlowsAndCarryTheBalanceBelowZero)
@@ -287,7 +303,8 @@ TEST(CashForecastModel, SumsBeyondTheCentRangeAreAnErrorNotAWrongBalance)
 
 TEST(CashForecastModel, KindsReadBackOnlyFromTheirExactTexts)
 {
-    for (Kind kind : allCases<Kind>()) EXPECT_EQ(fromRaw<Kind>(rawValue(kind)), kind);
+    for (Kind kind : allCases<Kind>())
+        EXPECT_EQ(fromRaw<Kind>(rawValue(kind)), kind);
     EXPECT_EQ(rawValue(Kind::recurringExpense), QStringLiteral("recurringExpense"));
     for (const char* text : {"Invoice", "", "urssaf ", "devis"})
         EXPECT_EQ(fromRaw<Kind>(QString::fromLatin1(text)), std::nullopt) << text;

@@ -25,8 +25,8 @@ ReceiptEntry receipt(const Instant& date, qint64 amountCents, qint64 vatCents = 
     return entry;
 }
 
-HeroCompany company(std::optional<qint64> customBP = std::nullopt, std::optional<Instant> acreEnd = std::nullopt,
-    LegalForm form = LegalForm::ei)
+HeroCompany company(std::optional<qint64> customBP = std::nullopt,
+    std::optional<Instant> acreEnd = std::nullopt, LegalForm form = LegalForm::ei)
 {
     HeroCompany hero;
     hero.legalForm = form;
@@ -42,7 +42,7 @@ HeroCompany company(std::optional<qint64> customBP = std::nullopt, std::optional
 TEST(DashboardHero, ReceiptsAndRefundOfMarchGiveHeadlineWithVATAndBarsWithout)
 {
     const Calendar calendar = paris();
-    const QList<ReceiptEntry> entries {receipt(at(2025, 3, 4, 10), 120000, 20000),
+    const QList<ReceiptEntry> entries{receipt(at(2025, 3, 4, 10), 120000, 20000),
         receipt(at(2025, 3, 20, 10), -12000, -2000), receipt(at(2024, 12, 31, 23, 30), 5000)};
     const auto figures = HeroFigures::compute(2025, entries, std::nullopt, at(2025, 5, 2, 9), calendar);
     ASSERT_TRUE(figures);
@@ -53,7 +53,7 @@ TEST(DashboardHero, ReceiptsAndRefundOfMarchGiveHeadlineWithVATAndBarsWithout)
     EXPECT_FALSE(figures->contributionRateBP);
     EXPECT_EQ(figures->contributionCents, 0);
     EXPECT_EQ(figures->restCents, 95000);
-    MonthlyTotals bars {};
+    MonthlyTotals bars{};
     bars[2] = 90000;
     EXPECT_EQ(figures->monthNetCents, bars);
     EXPECT_EQ(figures->currentMonth, 5);
@@ -63,7 +63,7 @@ TEST(DashboardHero, ReceiptsAndRefundOfMarchGiveHeadlineWithVATAndBarsWithout)
     EXPECT_EQ(empty->grossCents, 0);
     EXPECT_EQ(empty->contributionCents, 0);
     EXPECT_EQ(empty->restCents, 0);
-    EXPECT_EQ(empty->monthNetCents, MonthlyTotals {});
+    EXPECT_EQ(empty->monthNetCents, MonthlyTotals{});
 }
 
 TEST(DashboardHero, ContributionRateTakesCustomRateTrainingAndRunningRelief)
@@ -82,7 +82,8 @@ TEST(DashboardHero, ContributionRateTakesCustomRateTrainingAndRunningRelief)
         {"custom rate keeps the training", company(2000), 2030},
         {"relief ending now still runs, on the whole total", company(std::nullopt, now), 1075},
         {"relief ended a second ago", company(std::nullopt, now.addingSeconds(-1)), 2150},
-        {"relief rounds away from zero", company(2001, now.addingSeconds(3600)), 1015}, // 2031 - 1016 (1015.5)
+        {"relief rounds away from zero", company(2001, now.addingSeconds(3600)),
+            1015}, // 2031 - 1016 (1015.5)
         {"relief on a total of 2461", company(2431, now.addingSeconds(3600)), 1230}, // 2461 - 1231 (1230.5)
         {"another activity", unknownActivity, 1240},
     };
@@ -100,8 +101,10 @@ TEST(DashboardHero, EstimateRoundsHalfAwayFromZeroAndOnlyMicroShowsIt)
     // 2 440 custom + 20 training for a liberal activity: 2 460 basis points.
     HeroCompany liberal = company(2440);
     liberal.category = ActivityCategory::bncSSI;
-    for (const auto& [net, estimate] : {std::pair<qint64, qint64> {10000005, 2460001}, {-10000005, -2460001}}) {
-        const auto figures = HeroFigures::compute(2025, {receipt(at(2025, 2, 1), net)}, liberal, now, calendar);
+    for (const auto& [net, estimate] :
+        {std::pair<qint64, qint64>{10000005, 2460001}, {-10000005, -2460001}}) {
+        const auto figures
+            = HeroFigures::compute(2025, {receipt(at(2025, 2, 1), net)}, liberal, now, calendar);
         ASSERT_TRUE(figures);
         EXPECT_EQ(figures->contributionRateBP, 2460);
         EXPECT_EQ(figures->contributionCents, estimate);
@@ -132,7 +135,8 @@ TEST(DashboardKPI, ToCollectCountsWhatIsLeftAndFlagsOverdueInvoices)
     const Instant now = at(2025, 6, 10, 12);
     DocumentRows rows;
     rows.add(DocumentKind::invoice, DocumentStatus::partiallyPaid, at(2025, 6, 9), 10000, 3000);
-    rows.add(DocumentKind::invoice, DocumentStatus::partiallyPaid, at(2025, 6, 10, 23), 10000, 5000); // due today
+    rows.add(
+        DocumentKind::invoice, DocumentStatus::partiallyPaid, at(2025, 6, 10, 23), 10000, 5000); // due today
     rows.add(DocumentKind::invoice, DocumentStatus::paid, at(2025, 1, 1), 99900, 99900);
     rows.add(DocumentKind::invoice, DocumentStatus::issued, at(2025, 1, 1), 40000, 0).currencyCode
         = QStringLiteral("USD");
@@ -140,7 +144,7 @@ TEST(DashboardKPI, ToCollectCountsWhatIsLeftAndFlagsOverdueInvoices)
     rows.add(DocumentKind::quote, DocumentStatus::sent, at(2025, 7, 1), 25000, 0);
     rows.add(DocumentKind::quote, DocumentStatus::issued, at(2025, 6, 9), 70000, 0); // expired yesterday
     rows.add(DocumentKind::quote, DocumentStatus::draft, at(2025, 7, 1), 80000, 0).number.reset();
-    QList<ExpenseEntry> expenses {{at(2025, 2, 1), {}, {}, ExpenseCategory::other, 12000},
+    QList<ExpenseEntry> expenses{{at(2025, 2, 1), {}, {}, ExpenseCategory::other, 12000},
         {at(2024, 12, 31, 23, 59), {}, {}, ExpenseCategory::other, 99999}};
 
     const DashboardInputs inputs = DashboardInputs::gather({}, rows.list(), expenses, now, calendar);
@@ -162,7 +166,8 @@ TEST(DashboardKPI, ToCollectCountsWhatIsLeftAndFlagsOverdueInvoices)
     EXPECT_EQ((*cards)[2].valueCents, 12000);
     EXPECT_EQ((*cards)[2].detail, QStringLiteral("1 dépense(s)"));
 
-    const auto quiet = DashboardKPI::cards(DashboardInputs::gather({}, {}, {}, now, calendar), Payables::Summary {});
+    const auto quiet
+        = DashboardKPI::cards(DashboardInputs::gather({}, {}, {}, now, calendar), Payables::Summary{});
     ASSERT_TRUE(quiet);
     ASSERT_EQ(quiet->size(), 4);
     EXPECT_EQ((*quiet)[0].detail, QStringLiteral("0 facture(s)"));
@@ -183,7 +188,7 @@ TEST(DashboardKPI, PayablesCountUndatedBillsButNeverAsOverdue)
         kept.push_back(std::move(expense));
         return kept.back().get();
     };
-    const QList<Expense*> expenses {bill(1000, std::nullopt), bill(2000, at(2025, 6, 10, 18)),
+    const QList<Expense*> expenses{bill(1000, std::nullopt), bill(2000, at(2025, 6, 10, 18)),
         bill(4000, at(2025, 6, 9, 8)), bill(8000, at(2025, 6, 1), false)};
     const auto summary = DashboardKPI::payablesSummary(expenses, now, calendar);
     ASSERT_TRUE(summary);
@@ -199,8 +204,8 @@ TEST(DashboardKPI, PayablesCountUndatedBillsButNeverAsOverdue)
     // Large counts are grouped by thousands, as amounts are.
     EXPECT_EQ(DashboardKPI::payablesCard({3000, 4882, 0, 0}).detail,
         QStringLiteral("4\u202F882 facture(s) fournisseur"));
-    EXPECT_TRUE(DashboardKPI::payablesCard({3000, 4882, 1200, 1500}).detail.startsWith(
-        QStringLiteral("dont 1\u202F200 en retard")));
+    EXPECT_TRUE(DashboardKPI::payablesCard({3000, 4882, 1200, 1500})
+                    .detail.startsWith(QStringLiteral("dont 1\u202F200 en retard")));
 }
 
 TEST(DashboardThresholds, LevelsAndAdviceFollowTheMostUrgentRule)
@@ -228,8 +233,8 @@ TEST(DashboardThresholds, LevelsAndAdviceFollowTheMostUrgentRule)
             ThresholdLevel::exceeded},
         {"above the VAT threshold outranks the ceiling's 80 %", 4100000, true, NamedColor::orange,
             QStringLiteral("Seuil de franchise dépassé"), ThresholdLevel::approaching, 5000000},
-        {"above the higher VAT threshold", 4125001, true, NamedColor::red, QStringLiteral("Seuil majoré de TVA dépassé"),
-            ThresholdLevel::ok},
+        {"above the higher VAT threshold", 4125001, true, NamedColor::red,
+            QStringLiteral("Seuil majoré de TVA dépassé"), ThresholdLevel::ok},
         {"80 % of the VAT threshold", 3000000, true, NamedColor::orange, QStringLiteral("Vous approchez"),
             ThresholdLevel::ok},
     };
@@ -242,7 +247,8 @@ TEST(DashboardThresholds, LevelsAndAdviceFollowTheMostUrgentRule)
         EXPECT_EQ(card.advice.has_value(), test.advice.has_value()) << test.name;
         if (card.advice && test.advice) {
             EXPECT_EQ(card.advice->color, *test.advice) << test.name;
-            EXPECT_TRUE(card.advice->text.startsWith(test.adviceStart)) << test.name << card.advice->text.toStdString();
+            EXPECT_TRUE(card.advice->text.startsWith(test.adviceStart))
+                << test.name << card.advice->text.toStdString();
         }
     }
     status.turnoverCents = 4125001;
@@ -251,18 +257,20 @@ TEST(DashboardThresholds, LevelsAndAdviceFollowTheMostUrgentRule)
 
 TEST(DashboardThresholds, CardShowsTheRingsOfTheRegimeAndTheCreationYearNote)
 {
-    ThresholdStatus status {100, 7770000, 3750000, 4125000, true};
+    ThresholdStatus status{100, 7770000, 3750000, 4125000, true};
     const ThresholdCard micro = thresholdCard(2025, true, false, status);
     EXPECT_EQ(micro.title, QStringLiteral("Seuils 2025"));
     EXPECT_TRUE(micro.microRing);
     EXPECT_FALSE(micro.vatRing);
-    EXPECT_EQ(micro.note, QStringLiteral("Année de création : plafond et seuils ajustés au prorata du temps d'activité."));
+    EXPECT_EQ(micro.note,
+        QStringLiteral("Année de création : plafond et seuils ajustés au prorata du temps d'activité."));
     const ThresholdCard company = thresholdCard(2025, false, true, status);
     EXPECT_FALSE(company.microRing);
     ASSERT_TRUE(company.vatRing);
     EXPECT_EQ(company.vatRing->title, QStringLiteral("Franchise de TVA"));
     EXPECT_TRUE(company.vatMajorText.startsWith(QStringLiteral("Seuil majoré de TVA : 41")));
-    EXPECT_EQ(company.note, QStringLiteral("Année de création : seuils ajustés au prorata du temps d'activité."));
+    EXPECT_EQ(
+        company.note, QStringLiteral("Année de création : seuils ajustés au prorata du temps d'activité."));
     status.prorated = false;
     EXPECT_TRUE(thresholdCard(2025, true, false, status).note.isEmpty());
 }
@@ -303,9 +311,11 @@ TEST(DashboardRecent, FiveLatestNumberedDocumentsAndTiesKeepTheirOrder)
 {
     DocumentRows rows;
     for (int day = 1; day <= 7; ++day)
-        rows.add(DocumentKind::invoice, DocumentStatus::paid, at(2025, 3, day), 100, 100).issueDate = at(2025, 3, day);
+        rows.add(DocumentKind::invoice, DocumentStatus::paid, at(2025, 3, day), 100, 100).issueDate
+            = at(2025, 3, day);
     rows.add(DocumentKind::invoice, DocumentStatus::draft, at(2025, 4, 1), 100, 0).number.reset();
-    ListedDocument& superseded = rows.add(DocumentKind::quote, DocumentStatus::superseded, at(2025, 4, 1), 100, 0);
+    ListedDocument& superseded
+        = rows.add(DocumentKind::quote, DocumentStatus::superseded, at(2025, 4, 1), 100, 0);
     superseded.issueDate = at(2025, 4, 2);
     const ListedDocuments recent = recentDocuments(rows.list());
     ASSERT_EQ(recent.size(), 5);
@@ -314,11 +324,12 @@ TEST(DashboardRecent, FiveLatestNumberedDocumentsAndTiesKeepTheirOrder)
 
     DocumentRows same;
     for (int index = 0; index < 3; ++index)
-        same.add(DocumentKind::quote, DocumentStatus::sent, at(2025, 1, 1), 100, 0).issueDate = at(2025, 5, 5);
+        same.add(DocumentKind::quote, DocumentStatus::sent, at(2025, 1, 1), 100, 0).issueDate
+            = at(2025, 5, 5);
     same.add(DocumentKind::quote, DocumentStatus::sent, at(2025, 1, 1), 100, 0).issueDate = at(2025, 5, 4);
-    ListedDocuments sorted {same.list()[3], same.list()[0], same.list()[1], same.list()[2]};
+    ListedDocuments sorted{same.list()[3], same.list()[0], same.list()[1], same.list()[2]};
     sortNewestIssuedFirst(sorted);
-    EXPECT_EQ(sorted, (ListedDocuments {same.list()[0], same.list()[1], same.list()[2], same.list()[3]}));
+    EXPECT_EQ(sorted, (ListedDocuments{same.list()[0], same.list()[1], same.list()[2], same.list()[3]}));
     ListedDocuments none;
     sortNewestIssuedFirst(none);
     EXPECT_TRUE(none.isEmpty());
@@ -354,12 +365,15 @@ TEST(DashboardRecent, DocumentsOfOneDayComeLatestNumberedFirst)
 TEST(DashboardRecent, NumbersGivenTwiceLeaveSupersededVersionsOut)
 {
     DocumentRows rows;
-    rows.add(DocumentKind::invoice, DocumentStatus::paid, at(2025, 1, 1), 1, 1).number = QStringLiteral("F-2025-0002");
+    rows.add(DocumentKind::invoice, DocumentStatus::paid, at(2025, 1, 1), 1, 1).number
+        = QStringLiteral("F-2025-0002");
     rows.add(DocumentKind::creditNote, DocumentStatus::issued, at(2025, 1, 1), 1, 0).number
         = QStringLiteral("F-2025-0002");
-    rows.add(DocumentKind::quote, DocumentStatus::superseded, at(2025, 1, 1), 1, 0).number = QStringLiteral("D-2025-0001");
-    rows.add(DocumentKind::quote, DocumentStatus::sent, at(2025, 1, 1), 1, 0).number = QStringLiteral("D-2025-0001");
-    EXPECT_EQ(duplicateNumbers(rows.list()), QStringList {QStringLiteral("F-2025-0002")});
+    rows.add(DocumentKind::quote, DocumentStatus::superseded, at(2025, 1, 1), 1, 0).number
+        = QStringLiteral("D-2025-0001");
+    rows.add(DocumentKind::quote, DocumentStatus::sent, at(2025, 1, 1), 1, 0).number
+        = QStringLiteral("D-2025-0001");
+    EXPECT_EQ(duplicateNumbers(rows.list()), QStringList{QStringLiteral("F-2025-0002")});
 }
 
 TEST(DashboardTasks, BucketsComeFirstThenTheTaskOrderAndFiveAtMost)
@@ -367,20 +381,22 @@ TEST(DashboardTasks, BucketsComeFirstThenTheTaskOrderAndFiveAtMost)
     const Calendar calendar = paris();
     const Instant now = at(2025, 6, 10, 12);
     std::vector<std::unique_ptr<TaskItem>> kept;
-    const auto task = [&kept](const char* title, std::optional<Instant> due, bool important = false, int created = 0) {
-        kept.push_back(std::make_unique<TaskItem>(QString::fromLatin1(title), due, important));
-        kept.back()->setCreatedAt(at(2025, 1, 1).addingSeconds(created));
-        return kept.back().get();
-    };
-    const QList<TaskItem*> tasks {task("someday old", std::nullopt, false, 1), task("week 3", at(2025, 6, 15)),
-        task("overdue 2", at(2025, 6, 9)), task("today", at(2025, 6, 10, 23, 59)), task("week 1", at(2025, 6, 11)),
-        task("next month important", at(2025, 7, 10), true), task("overdue 1", at(2025, 6, 1)),
-        task("week 2", at(2025, 6, 16, 23))};
+    const auto task
+        = [&kept](const char* title, std::optional<Instant> due, bool important = false, int created = 0) {
+              kept.push_back(std::make_unique<TaskItem>(QString::fromLatin1(title), due, important));
+              kept.back()->setCreatedAt(at(2025, 1, 1).addingSeconds(created));
+              return kept.back().get();
+          };
+    const QList<TaskItem*> tasks{task("someday old", std::nullopt, false, 1), task("week 3", at(2025, 6, 15)),
+        task("overdue 2", at(2025, 6, 9)), task("today", at(2025, 6, 10, 23, 59)),
+        task("week 1", at(2025, 6, 11)), task("next month important", at(2025, 7, 10), true),
+        task("overdue 1", at(2025, 6, 1)), task("week 2", at(2025, 6, 16, 23))};
     QStringList titles;
     for (TaskItem* shown : DashboardTasks::shownTasks(tasks, now, calendar))
         titles.append(shown->title());
-    EXPECT_EQ(titles, (QStringList {QStringLiteral("overdue 1"), QStringLiteral("overdue 2"), QStringLiteral("today"),
-                          QStringLiteral("week 1"), QStringLiteral("week 3")}));
+    EXPECT_EQ(titles,
+        (QStringList{QStringLiteral("overdue 1"), QStringLiteral("overdue 2"), QStringLiteral("today"),
+            QStringLiteral("week 1"), QStringLiteral("week 3")}));
 
     // Seven days after today starts the later bucket; undated tasks go oldest first; a shared id shows once.
     TaskItem* sevenDays = task("in seven days", at(2025, 6, 17));
@@ -391,8 +407,9 @@ TEST(DashboardTasks, BucketsComeFirstThenTheTaskOrderAndFiveAtMost)
     QStringList few;
     for (TaskItem* shown : DashboardTasks::shownTasks({younger, sevenDays, older, twin}, now, calendar))
         few.append(shown->title());
-    EXPECT_EQ(few, (QStringList {QStringLiteral("in seven days"), QStringLiteral("undated old"),
-                       QStringLiteral("undated young")}));
+    EXPECT_EQ(few,
+        (QStringList{QStringLiteral("in seven days"), QStringLiteral("undated old"),
+            QStringLiteral("undated young")}));
     EXPECT_TRUE(DashboardTasks::shownTasks({}, now, calendar).isEmpty());
 }
 
@@ -405,7 +422,7 @@ TEST(IncomeTax, BoxesAndYearAmountsNetOfVAT)
     EXPECT_EQ(IncomeTax::boxCode(ActivityCategory::bicSales), QStringLiteral("5KO"));
 
     const Calendar calendar = paris();
-    const QList<ReceiptEntry> entries {receipt(at(2025, 12, 31, 23, 30), 120000, 20000),
+    const QList<ReceiptEntry> entries{receipt(at(2025, 12, 31, 23, 30), 120000, 20000),
         receipt(at(2026, 1, 1, 0, 0), 5000), receipt(at(2026, 3, 1), -8000)};
     EXPECT_EQ(IncomeTax::yearAmount(entries, 2025, calendar), 100000);
     EXPECT_EQ(IncomeTax::yearAmount(entries, 2026, calendar), -3000);

@@ -18,7 +18,8 @@ inline Calendar paris()
 
 inline Instant at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {
-    return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second), paris().timeZone));
+    return Instant::fromDateTime(
+        QDateTime(QDate(year, month, day), QTime(hour, minute, second), paris().timeZone));
 }
 
 // A dark desktop palette, for the screens' pictures in the dark appearance.
@@ -38,8 +39,8 @@ inline QPalette darkPalette()
 struct DocumentRows {
     std::deque<ListedDocument> rows;
 
-    ListedDocument& add(DocumentKind kind, DocumentStatus status, const Instant& dueDate, qint64 totalCents,
-        qint64 paidCents)
+    ListedDocument& add(
+        DocumentKind kind, DocumentStatus status, const Instant& dueDate, qint64 totalCents, qint64 paidCents)
     {
         ListedDocument& row = rows.emplace_back();
         row.id = QUuid::createUuid();

@@ -51,7 +51,8 @@ Instant inThisYear(int month, int day)
 Company* addCompany(StoreContext& context, LegalForm form, bool vatFranchise)
 {
     auto* company = context.create<Company>();
-    company->setName(form == LegalForm::ei ? QStringLiteral("Claire Dubois") : QStringLiteral("Studio Lumen"));
+    company->setName(
+        form == LegalForm::ei ? QStringLiteral("Claire Dubois") : QStringLiteral("Studio Lumen"));
     setLegalForm(*company, form);
     setActivityCategory(*company, ActivityCategory::bncSSI);
     company->setVatFranchise(vatFranchise);
@@ -94,20 +95,22 @@ void fillBusiness(StoreContext& context)
     Client* nord = context.create<Client>(QStringLiteral("Atelier Nord"));
     Client* martin = context.create<Client>(QStringLiteral("Boulangerie Martin"));
     Client* verre = context.create<Client>(QStringLiteral("Verrerie du Rhône"));
-    addDocument(context, "invoice", "issued", QStringLiteral("F-2026-0041"), nord, daysFromNow(-40), daysFromNow(-10),
-        184000);
-    Document* partial = addDocument(context, "invoice", "partiallyPaid", QStringLiteral("F-2026-0042"), martin,
-        daysFromNow(-12), daysFromNow(18), 96000);
+    addDocument(context, "invoice", "issued", QStringLiteral("F-2026-0041"), nord, daysFromNow(-40),
+        daysFromNow(-10), 184000);
+    Document* partial = addDocument(context, "invoice", "partiallyPaid", QStringLiteral("F-2026-0042"),
+        martin, daysFromNow(-12), daysFromNow(18), 96000);
     auto* deposit = context.create<Payment>(daysFromNow(-5), 30000);
     deposit->setDocument(partial);
-    addDocument(context, "quote", "sent", QStringLiteral("D-2026-0017"), verre, daysFromNow(-3), daysFromNow(27), 420000);
-    addDocument(context, "creditNote", "issued", QStringLiteral("A-2026-0003"), nord, daysFromNow(-2), daysFromNow(-2),
-        12000);
-    addDocument(context, "invoice", "paid", QStringLiteral("F-2026-0040"), verre, daysFromNow(-60), daysFromNow(-30),
-        250000);
-    addDocument(context, "invoice", "paid", QStringLiteral("F-2026-0039"), martin, daysFromNow(-90), daysFromNow(-60),
-        75000);
-    addDocument(context, "invoice", "draft", QString(), nord, daysFromNow(0), daysFromNow(30), 5000)->setNumber(std::nullopt);
+    addDocument(context, "quote", "sent", QStringLiteral("D-2026-0017"), verre, daysFromNow(-3),
+        daysFromNow(27), 420000);
+    addDocument(context, "creditNote", "issued", QStringLiteral("A-2026-0003"), nord, daysFromNow(-2),
+        daysFromNow(-2), 12000);
+    addDocument(context, "invoice", "paid", QStringLiteral("F-2026-0040"), verre, daysFromNow(-60),
+        daysFromNow(-30), 250000);
+    addDocument(context, "invoice", "paid", QStringLiteral("F-2026-0039"), martin, daysFromNow(-90),
+        daysFromNow(-60), 75000);
+    addDocument(context, "invoice", "draft", QString(), nord, daysFromNow(0), daysFromNow(30), 5000)
+        ->setNumber(std::nullopt);
 
     for (int m = 1; m <= month; ++m)
         context.create<Expense>(inThisYear(m, 12), 18000 + m * 1500)->setSupplier(QStringLiteral("Adobe"));
@@ -120,8 +123,9 @@ void fillBusiness(StoreContext& context)
     context.create<TaskItem>(QStringLiteral("Déclarer le chiffre d'affaires"), daysFromNow(4));
     context.create<TaskItem>(QStringLiteral("Renouveler l'assurance"), std::nullopt);
     context.create<TaskItem>(QStringLiteral("Tâche finie"), daysFromNow(-1))->setIsDone(true);
-    context.create<ServiceLink>(QStringLiteral("URSSAF"), QStringLiteral("https://www.autoentrepreneur.urssaf.fr"),
-        QString(), QStringLiteral("building.columns.fill"), QStringLiteral("blue"), QString(), 0, true);
+    context.create<ServiceLink>(QStringLiteral("URSSAF"),
+        QStringLiteral("https://www.autoentrepreneur.urssaf.fr"), QString(),
+        QStringLiteral("building.columns.fill"), QStringLiteral("blue"), QString(), 0, true);
     context.create<ServiceLink>(QStringLiteral("Impots.gouv"), QStringLiteral("impots.gouv.fr"), QString(),
         QStringLiteral("doc.text.fill"), QStringLiteral("violet"), QString(), 1, true);
     context.create<ServiceLink>(QStringLiteral("Banque"), QStringLiteral("pas une adresse"), QString(),
@@ -141,7 +145,8 @@ protected:
         view.show();
         // The store is read once the frame has painted, and the figures come from a worker.
         EXPECT_TRUE(QTest::qWaitFor([&view] { return view.settled(); }, 10000));
-        const int height = view.findChild<QWidget*>(QStringLiteral("dashboardHero"))->parentWidget()->sizeHint().height();
+        const int height
+            = view.findChild<QWidget*>(QStringLiteral("dashboardHero"))->parentWidget()->sizeHint().height();
         view.resize(width, std::max(900, height + 120));
         QCoreApplication::processEvents();
         view.grab().save(galleryPath(name + QStringLiteral(".png")));
@@ -156,7 +161,7 @@ protected:
 
     std::unique_ptr<StoreContext> context = StoreContext::inMemory();
     MemoryDefaults defaults;
-    AppNavigation navigation {{}, defaults};
+    AppNavigation navigation{{}, defaults};
 };
 
 } // namespace
@@ -215,7 +220,7 @@ TEST_F(DashboardScreen, OtherLanguagesAndTheDarkAppearance)
     const QPalette light = QApplication::palette();
     QApplication::setPalette(tavolin::testing::darkPalette());
     {
-        const AppLanguage::Override english {AppLanguage::english};
+        const AppLanguage::Override english{AppLanguage::english};
         DashboardView view(*context, navigation);
         shoot(view, 1180, QStringLiteral("dashboard-en-dark-wide"));
         EXPECT_TRUE(view.hero()->headlineText().startsWith(QStringLiteral("€")));
@@ -224,7 +229,7 @@ TEST_F(DashboardScreen, OtherLanguagesAndTheDarkAppearance)
         shoot(view, 620, QStringLiteral("dashboard-en-dark-narrow"));
     }
     QApplication::setPalette(light);
-    const AppLanguage::Override german {AppLanguage::german};
+    const AppLanguage::Override german{AppLanguage::german};
     DashboardView view(*context, navigation);
     shoot(view, 1000, QStringLiteral("dashboard-de-light"));
     EXPECT_EQ(view.kpiCards()[1]->figure().title, QStringLiteral("Offene Angebote"));
@@ -284,7 +289,8 @@ TEST_F(DashboardScreen, BlocksFollowTheLegalFormAndTheProfile)
 TEST_F(DashboardScreen, FiguresComeWhenShownAfterChangesMadeWhileHidden)
 {
     for (const bool withCompany : {false, true}) {
-        SCOPED_TRACE(withCompany ? "a company and a task saved while hidden" : "a task saved while hidden, no company");
+        SCOPED_TRACE(withCompany ? "a company and a task saved while hidden"
+                                 : "a task saved while hidden, no company");
         std::unique_ptr<StoreContext> store = StoreContext::inMemory();
         DashboardView view(*store, navigation);
         view.resize(1180, 900);
@@ -329,8 +335,10 @@ TEST_F(DashboardScreen, TilesRowsAndWarningsTakeTheUserWhereTheyPoint)
     ASSERT_EQ(view.overdueRows().size(), 1);
     QTest::mouseClick(view.overdueRows().first(), Qt::LeftButton);
     EXPECT_EQ(navigation.section(), AppSection::invoices);
-    const Document* overdue = context->fetch<Document>(
-        [](const Document& d) { return d.number() == QStringLiteral("F-2026-0041"); }).value(0);
+    const Document* overdue
+        = context
+              ->fetch<Document>([](const Document& d) { return d.number() == QStringLiteral("F-2026-0041"); })
+              .value(0);
     EXPECT_EQ(navigation.selectedDocumentID(), overdue->id());
 
     ASSERT_EQ(view.kpiCards().size(), 4);
@@ -371,10 +379,12 @@ TEST_F(DashboardScreen, ChangesOfThePiecesRedrawItAndNothingElseDoes)
     ASSERT_TRUE(recent && tasksBefore && ringsBefore);
     context->create<Payment>(daysFromNow(0), 12345);
     ASSERT_TRUE(context->save());
-    for (int turn = 0; turn < 1000 && (view.reader().busy() || !view.settled() || view.hero()->figures().grossCents == gross);
+    for (int turn = 0; turn < 1000
+         && (view.reader().busy() || !view.settled() || view.hero()->figures().grossCents == gross);
          ++turn) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        for (const char* name : {"thresholdsCard", "deadlinesCard", "recentDocuments", "upcomingTasks", "overdueInvoices"})
+        for (const char* name :
+            {"thresholdsCard", "deadlinesCard", "recentDocuments", "upcomingTasks", "overdueInvoices"})
             ASSERT_TRUE(view.block(QString::fromLatin1(name))) << name << " missing at turn " << turn;
     }
     settle(view);
@@ -425,7 +435,8 @@ TEST_F(DashboardScreen, ManyOverdueInvoicesShowTheFirstFewAndARowToTheRest)
     EXPECT_EQ(view.kpiCards()[0]->figure().detail, QStringLiteral("dont 12 en retard"));
     EXPECT_EQ(view.overdueRows().size(), DashboardView::overdueRowsShown);
     ASSERT_TRUE(view.overdueMoreRow());
-    EXPECT_EQ(view.overdueMoreRow()->accessibleName(), QStringLiteral("7 autres factures en retard : voir les factures"));
+    EXPECT_EQ(view.overdueMoreRow()->accessibleName(),
+        QStringLiteral("7 autres factures en retard : voir les factures"));
     navigation.setSection(AppSection::quotes);
     QTest::mouseClick(view.overdueMoreRow(), Qt::LeftButton);
     EXPECT_EQ(navigation.section(), AppSection::invoices);
@@ -439,14 +450,17 @@ TEST_F(DashboardScreen, FavoriteLinksOpenOnlyRealAddresses)
         return true;
     };
     QWidget view;
-    for (const auto& [text, expected] : {std::pair<QString, QString> {QStringLiteral("impots.gouv.fr"),
+    for (const auto& [text, expected] : {std::pair<QString, QString>{QStringLiteral("impots.gouv.fr"),
                                              QStringLiteral("https://impots.gouv.fr")},
              {QStringLiteral("pas une adresse"), QString()},
-             {QStringLiteral("https://www.urssaf.fr/accueil"), QStringLiteral("https://www.urssaf.fr/accueil")}}) {
+             {QStringLiteral("https://www.urssaf.fr/accueil"),
+                 QStringLiteral("https://www.urssaf.fr/accueil")}}) {
         opened.clear();
         FavoriteLinks::open(&view, ServiceLink(QStringLiteral("Lien"), text));
-        if (expected.isEmpty()) EXPECT_TRUE(opened.isEmpty()) << text.toStdString();
-        else EXPECT_EQ(opened, QList<QUrl> {QUrl(expected)}) << text.toStdString();
+        if (expected.isEmpty())
+            EXPECT_TRUE(opened.isEmpty()) << text.toStdString();
+        else
+            EXPECT_EQ(opened, QList<QUrl>{QUrl(expected)}) << text.toStdString();
     }
     addressOpener() = [](const QUrl&) { return false; };
 }
@@ -457,13 +471,14 @@ TEST_F(DashboardScreen, IncomeTaxCardGivesLastYearAndThisYearWithTheirBox)
     const int year = calendar.day(Instant::now()).year();
     const auto dated = [](int y, int month, int day, qint64 cents, qint64 vat) {
         ReceiptEntry entry;
-        entry.date = Instant::fromDateTime(QDateTime(QDate(y, month, day), QTime(12, 0), Calendar::current().timeZone));
+        entry.date = Instant::fromDateTime(
+            QDateTime(QDate(y, month, day), QTime(12, 0), Calendar::current().timeZone));
         entry.amountCents = cents;
         entry.vatCents = vat;
         return entry;
     };
-    const QList<ReceiptEntry> entries {dated(year - 1, 4, 2, 1200000, 200000), dated(year, 2, 3, 450000, 0),
-        dated(year, 3, 1, -50000, 0)};
+    const QList<ReceiptEntry> entries{
+        dated(year - 1, 4, 2, 1200000, 200000), dated(year, 2, 3, 450000, 0), dated(year, 3, 1, -50000, 0)};
     IncomeTaxCard card(IncomeTax::around(entries, Instant::now(), calendar), ActivityCategory::bicSales);
     const auto rows = card.rowTexts();
     ASSERT_EQ(rows.size(), 2);
@@ -475,7 +490,7 @@ TEST_F(DashboardScreen, IncomeTaxCardGivesLastYearAndThisYearWithTheirBox)
     QCoreApplication::processEvents();
     card.grab().save(galleryPath(QStringLiteral("dashboard-income-tax-card.png")));
 
-    const AppLanguage::Override english {AppLanguage::english};
+    const AppLanguage::Override english{AppLanguage::english};
     IncomeTaxCard inEnglish(IncomeTax::around({}, Instant::now(), calendar), ActivityCategory::bncCIPAV);
     EXPECT_EQ(inEnglish.rowTexts()[1].first, QStringLiteral("Income %1 — box 5HQ").arg(year));
     EXPECT_EQ(inEnglish.rowTexts()[1].second, QStringLiteral("€0.00"));

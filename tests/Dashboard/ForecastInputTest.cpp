@@ -129,8 +129,8 @@ TEST_F(ForecastAssembly, RecurrencesTakeTheirNamesAndTheirTotalWithVATWhenItAppl
     CashForecast::Input input = assembled();
     EXPECT_EQ(input.recurringInvoices,
         (QList<CashForecast::Recurrence>{
-            {QStringLiteral("Atelier Nord"), QStringLiteral("Facture récurrente · Maintenance"), at(2025, 7, 1), 1,
-                120000},
+            {QStringLiteral("Atelier Nord"), QStringLiteral("Facture récurrente · Maintenance"),
+                at(2025, 7, 1), 1, 120000},
             {QStringLiteral("Sans client"), QStringLiteral("Facture récurrente"), at(2025, 8, 1), 3, 6000}}));
     EXPECT_EQ(input.recurringExpenses,
         (QList<CashForecast::Recurrence>{

@@ -32,24 +32,28 @@ TEST(ForecastPresentation, AmountsCarryTheirSignAndMonthsTheirLanguage)
         EXPECT_EQ(axisLabel(at(2025, 6, 1), paris()), QString::fromUtf16(example.axis));
     }
     AppLanguage::Override french(AppLanguage::french);
-    EXPECT_EQ(monthTitle(at(2025, 8, 1), paris()), QStringLiteral("Août 2025")) << "the month's name capitalised";
-    const CashForecast::Item item{QStringLiteral("x"), at(2025, 6, 15), QStringLiteral("Orange"), QString(), -1,
-        CashForecast::Kind::payable, false};
+    EXPECT_EQ(monthTitle(at(2025, 8, 1), paris()), QStringLiteral("Août 2025"))
+        << "the month's name capitalised";
+    const CashForecast::Item item{QStringLiteral("x"), at(2025, 6, 15), QStringLiteral("Orange"), QString(),
+        -1, CashForecast::Kind::payable, false};
     EXPECT_EQ(itemSubtitle(item, paris()), QStringLiteral("15/06/2025 · ")) << "the separator stays";
 }
 
 TEST(ForecastPresentation, TheSummaryAddsTheMonthsAndSaysWhetherTheBalanceDips)
 {
     AppLanguage::Override french(AppLanguage::french);
-    QList<CashForecast::Month> months{{at(2025, 6, 1), 1000, 5000, -3000, {}}, {at(2025, 7, 1), 9000, 0, 6000, {}}};
+    QList<CashForecast::Month> months{
+        {at(2025, 6, 1), 1000, 5000, -3000, {}}, {at(2025, 7, 1), 9000, 0, 6000, {}}};
     EXPECT_EQ(summary(months, 1000, paris()).value(),
         (Summary{10000, 5000, QStringLiteral("Solde prévu fin juillet"), 6000, true}));
-    EXPECT_EQ(summary({}, 1000, paris()).value(), (Summary{0, 0, QStringLiteral("Solde prévu"), 1000, false}));
+    EXPECT_EQ(
+        summary({}, 1000, paris()).value(), (Summary{0, 0, QStringLiteral("Solde prévu"), 1000, false}));
     months[0].inflowCents = std::numeric_limits<qint64>::max();
     EXPECT_EQ(summary(months, 0, paris()).error(), MoneyError::overflow);
     EXPECT_TRUE(isMicro(std::nullopt));
     EXPECT_TRUE(isMicro(LegalForm::ei));
-    for (LegalForm form : {LegalForm::eiReal, LegalForm::sasu, LegalForm::eurl}) EXPECT_FALSE(isMicro(form));
+    for (LegalForm form : {LegalForm::eiReal, LegalForm::sasu, LegalForm::eurl})
+        EXPECT_FALSE(isMicro(form));
 }
 
 TEST(ForecastPresentation, ValueMarksAreRoundAndSpanZeroAndEveryFigure)
@@ -66,7 +70,7 @@ TEST(ForecastPresentation, ValueMarksAreRoundAndSpanZeroAndEveryFigure)
     for (const auto& example : cases) {
         const QList<qint64> marks = valueMarks(example.low, example.high);
         EXPECT_EQ(marks, example.marks) << example.low << ".." << example.high;
-    }    // The axis reads in whole euros; a mark between two euros keeps its cents.
+    } // The axis reads in whole euros; a mark between two euros keeps its cents.
     AppLanguage::Override french(AppLanguage::french);
     EXPECT_EQ(markText(4000000000), QStringLiteral("40\u202F000\u202F000\u00A0€"));
     EXPECT_EQ(markText(-500000), QStringLiteral("-5\u202F000\u00A0€"));

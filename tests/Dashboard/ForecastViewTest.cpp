@@ -61,8 +61,8 @@ protected:
         auto* nord = context().create<Client>(QStringLiteral("Atelier Nord"), true);
         auto* blanc = context().create<Client>(QStringLiteral("Café Blanc"), true);
         for (int month = 1; month <= 5; ++month) {
-            Document* paid = invoice(QStringLiteral("F-2025-%1").arg(month, 4, 10, QLatin1Char('0')), nord, 250000,
-                at(2025, month, 28));
+            Document* paid = invoice(QStringLiteral("F-2025-%1").arg(month, 4, 10, QLatin1Char('0')), nord,
+                250000, at(2025, month, 28));
             paid->setStatusRaw(QStringLiteral("paid"));
             context().create<Payment>(at(2025, month, 20), 300000)->setDocument(paid);
         }
@@ -75,7 +75,8 @@ protected:
         quote->setVatEnabled(true);
         quote->setLines(linesOf(400000));
         quote->setClient(blanc);
-        auto* maintenance = context().create<RecurringInvoice>(QStringLiteral("Maintenance"), 1, at(2025, 7, 1));
+        auto* maintenance
+            = context().create<RecurringInvoice>(QStringLiteral("Maintenance"), 1, at(2025, 7, 1));
         maintenance->setClient(nord);
         maintenance->setLines(linesOf(60000));
         auto* rent = context().create<RecurringExpense>(1, at(2025, 7, 5));
@@ -125,7 +126,8 @@ protected:
 QStringList labelsOf(const ForecastMonthItems& items)
 {
     QStringList labels;
-    for (const CashForecast::Item& item : items.items()) labels.append(item.label + QStringLiteral(" | ") + item.detail);
+    for (const CashForecast::Item& item : items.items())
+        labels.append(item.label + QStringLiteral(" | ") + item.detail);
     return labels;
 }
 
@@ -147,9 +149,10 @@ TEST_F(ForecastScreen, ShowsTheMonthsOfTheYearAndFollowsItsThreeSettings)
     EXPECT_EQ(sections[0].balanceColor, Palette::red());
     EXPECT_EQ(sections[1].title, QStringLiteral("Juillet 2025"));
     // April's and May's receipts, net of VAT, with the late invoice and the quote expected in June.
-    EXPECT_TRUE(labelsOf(*sections[1].items)
-                    .contains(QStringLiteral(
-                        "Cotisations URSSAF | Estimation, chiffre d'affaires de la période : 10\u202f760,00\u00a0€")))
+    EXPECT_TRUE(
+        labelsOf(*sections[1].items)
+            .contains(QStringLiteral(
+                "Cotisations URSSAF | Estimation, chiffre d'affaires de la période : 10\u202f760,00\u00a0€")))
         << labelsOf(*sections[1].items).join(u'\n').toStdString();
     QList<ForecastView::Figure> figures = view->figures();
     ASSERT_EQ(figures.size(), 3);
@@ -204,7 +207,8 @@ TEST_F(ForecastScreen, FollowsTheStoreAsItChanges)
     ASSERT_GE(sectionsAfter.size(), 2);
     EXPECT_EQ(sectionsAfter[0].items, sectionsBefore[0].items);
     EXPECT_NE(sectionsAfter[1].items, sectionsBefore[1].items);
-    EXPECT_EQ(sectionsAfter[1].balance, ForecastPresentation::monthBalanceText(view->months().at(1).balanceCents));
+    EXPECT_EQ(
+        sectionsAfter[1].balance, ForecastPresentation::monthBalanceText(view->months().at(1).balanceCents));
 }
 
 TEST_F(ForecastScreen, ACompanyOnTheRealRegimeCountsItsBillsToPay)
@@ -220,8 +224,10 @@ TEST_F(ForecastScreen, ACompanyOnTheRealRegimeCountsItsBillsToPay)
     EXPECT_EQ(view->figures()[1].detail, QStringLiteral("dépenses à payer et récurrentes"));
     EXPECT_TRUE(view->note().startsWith(QStringLiteral("Estimation : les dépenses à payer comptent")));
     const QStringList july = labelsOf(*view->sections()[1].items);
-    EXPECT_TRUE(july.contains(QStringLiteral("Orange | Facture FA-778 · à payer"))) << july.join(u'\n').toStdString();
-    for (const QString& label : july) EXPECT_FALSE(label.startsWith(QStringLiteral("Cotisations")));
+    EXPECT_TRUE(july.contains(QStringLiteral("Orange | Facture FA-778 · à payer")))
+        << july.join(u'\n').toStdString();
+    for (const QString& label : july)
+        EXPECT_FALSE(label.startsWith(QStringLiteral("Cotisations")));
     grab(QStringLiteral("forecast-fr-narrow.png"));
 }
 
@@ -260,6 +266,7 @@ TEST_F(ForecastScreen, IsTheScreenOfTheForecastSection)
 {
     MemoryDefaults navigationDefaults;
     AppNavigation navigation{{}, navigationDefaults};
-    std::unique_ptr<QWidget> screen(makeSectionScreen(AppSection::forecast, ScreenContext{navigation, store}));
+    std::unique_ptr<QWidget> screen(
+        makeSectionScreen(AppSection::forecast, ScreenContext{navigation, store}));
     EXPECT_NE(dynamic_cast<ForecastView*>(screen.get()), nullptr);
 }

@@ -52,7 +52,8 @@ struct StoreFile {
                              const Instant& issued) {
             auto* document = context->create<Document>(QString::fromLatin1(kind));
             document->setStatusRaw(QString::fromLatin1(status));
-            document->setNumber(QStringLiteral("%1-2025-%2").arg(QChar(kind[0]).toUpper()).arg(++number, 4, 10, QChar('0')));
+            document->setNumber(
+                QStringLiteral("%1-2025-%2").arg(QChar(kind[0]).toUpper()).arg(++number, 4, 10, QChar('0')));
             document->setNumberSequence(number);
             document->setClient(client);
             document->setIssueDate(issued);
@@ -62,11 +63,13 @@ struct StoreFile {
             return document;
         };
         Document* mixed = add("invoice", "paid",
-            {line(3000, 3333, 1250, 2000), line(1500, 999, 0, 550), line(0, 12000, 0, 2000), line(1000, -2501, 0, 1000)},
+            {line(3000, 3333, 1250, 2000), line(1500, 999, 0, 550), line(0, 12000, 0, 2000),
+                line(1000, -2501, 0, 1000)},
             true, at(2025, 2, 3, 9));
         Document* untaxed = add("invoice", "paid", {line(1000, 48000, 0, 2000)}, false, at(2025, 3, 3, 9));
         unreadable = add("invoice", "paid", {line(1000, 10000, 0, 2000)}, true, at(2025, 3, 10, 9));
-        Document* partly = add("invoice", "partiallyPaid", {line(2000, 45050, 500, 2000)}, true, at(2025, 4, 1, 9));
+        Document* partly
+            = add("invoice", "partiallyPaid", {line(2000, 45050, 500, 2000)}, true, at(2025, 4, 1, 9));
         add("invoice", "issued", {line(1000, 120000, 0, 2000)}, true, at(2025, 5, 2, 9)); // overdue in June
         add("invoice", "issued", {line(1000, 7000, 0, 2000)}, true, at(2025, 6, 20, 9));
         add("quote", "sent", {line(1000, 99900, 0, 2000)}, true, at(2025, 6, 10, 9));
@@ -125,8 +128,8 @@ const Instant june = at(2025, 6, 30, 10);
 
 inline Document* documentNumbered(StoreContext& context, const QString& number)
 {
-    const auto found
-        = context.fetch<Document>([&number](const Document& document) { return document.number() == number; });
+    const auto found = context.fetch<Document>(
+        [&number](const Document& document) { return document.number() == number; });
     EXPECT_EQ(found.size(), 1) << number.toStdString();
     return found.value(0);
 }
@@ -150,7 +153,8 @@ inline QList<StoreChange> savedReceiptChanges()
         // Its payment's share of the VAT follows the new rate.
         {"the lines of a partly paid invoice changed",
             [](StoreContext& context) {
-                documentNumbered(context, QStringLiteral("I-2025-0004"))->setLines({line(2000, 45050, 500, 550)});
+                documentNumbered(context, QStringLiteral("I-2025-0004"))
+                    ->setLines({line(2000, 45050, 500, 550)});
                 ASSERT_TRUE(context.save());
             }},
         {"a payment deleted",

@@ -26,21 +26,22 @@ namespace {
 
 using Change = StoreChange;
 
-const QList<Change> changes = savedReceiptChanges() + QList<Change> {
-    {"a bill to pay recorded",
-        [](StoreContext& context) {
-            auto* bill = context.create<Expense>(at(2025, 6, 3), 33000);
-            bill->setSupplier(QStringLiteral("Atelier Ferrand"));
-            bill->markUnpaid();
-            bill->setDueDate(at(2025, 7, 3));
-            ASSERT_TRUE(context.save());
-        }},
-    {"the client renamed",
-        [](StoreContext& context) {
-            context.fetch<Client>().value(0)->setName(QStringLiteral("Cristallerie du Rhône"));
-            ASSERT_TRUE(context.save());
-        }},
-};
+const QList<Change> changes = savedReceiptChanges()
+    + QList<Change>{
+        {"a bill to pay recorded",
+            [](StoreContext& context) {
+                auto* bill = context.create<Expense>(at(2025, 6, 3), 33000);
+                bill->setSupplier(QStringLiteral("Atelier Ferrand"));
+                bill->markUnpaid();
+                bill->setDueDate(at(2025, 7, 3));
+                ASSERT_TRUE(context.save());
+            }},
+        {"the client renamed",
+            [](StoreContext& context) {
+                context.fetch<Client>().value(0)->setName(QStringLiteral("Cristallerie du Rhône"));
+                ASSERT_TRUE(context.save());
+            }},
+    };
 
 struct Digest {
     QList<ReceiptEntry> entries;
@@ -61,8 +62,8 @@ Digest digest(const DashboardSnapshot& snapshot)
         return std::tuple(a.date, a.amountCents, a.supplier) < std::tuple(b.date, b.amountCents, b.supplier);
     });
     return {snapshot.inputs.allEntries, expenses, snapshot.hero, snapshot.kpis, numbers(snapshot.recent),
-        numbers(snapshot.inputs.overdueInvoices), numbers(snapshot.inputs.pendingQuotes), snapshot.duplicateNumbers,
-        snapshot.failure};
+        numbers(snapshot.inputs.overdueInvoices), numbers(snapshot.inputs.pendingQuotes),
+        snapshot.duplicateNumbers, snapshot.failure};
 }
 
 void expectSameFigures(const Digest& a, const Digest& b)
@@ -195,8 +196,8 @@ TEST(StoredPiecesAfterAChange, TheForecastScreenShowsTheSavedChangeFromItsWorker
     };
     const auto record = [&context](const QString& number, qint64 cents) {
         Document* invoice = documentNumbered(*context, number);
-        ASSERT_TRUE(DocumentWorkflow::recordPayment(*invoice, cents, at(2025, 6, 28, 10), PaymentMethod::transfer, QString(),
-            std::nullopt, *context));
+        ASSERT_TRUE(DocumentWorkflow::recordPayment(*invoice, cents, at(2025, 6, 28, 10),
+            PaymentMethod::transfer, QString(), std::nullopt, *context));
     };
 
     ForecastView view(*context, defaults);

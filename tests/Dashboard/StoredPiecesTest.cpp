@@ -93,7 +93,8 @@ TEST(StoredPieces, TheFileGivesTheFiguresTheEntitiesGive)
         EXPECT_EQ(a.acceptedQuotes, b.acceptedQuotes);
         EXPECT_EQ(a.payables, b.payables);
         EXPECT_EQ(a.pastReceipts, b.pastReceipts);
-        EXPECT_EQ(a.payables.size(), form == LegalForm::ei ? 0 : 1) << "the reversed bill leaves with its reverse";
+        EXPECT_EQ(a.payables.size(), form == LegalForm::ei ? 0 : 1)
+            << "the reversed bill leaves with its reverse";
         EXPECT_EQ(CashForecast::months(a, paris()), CashForecast::months(b, paris()));
     }
 }
@@ -239,7 +240,7 @@ TEST(StoredPieces, TheScreenSaysItsFiguresAreComingThenShowsThemAndAScreenGoneRe
     StoreFile file(LegalForm::ei);
     auto context = *StoreContext::open(file.path());
     MemoryDefaults defaults;
-    AppNavigation navigation {{}, defaults};
+    AppNavigation navigation{{}, defaults};
     {
         DashboardView view(*context, navigation);
         view.resize(1000, 900);
@@ -254,7 +255,7 @@ TEST(StoredPieces, TheScreenSaysItsFiguresAreComingThenShowsThemAndAScreenGoneRe
         EXPECT_TRUE(view.block(QStringLiteral("recentDocuments")));
     }
     {
-        const AppLanguage::Override english {AppLanguage::english};
+        const AppLanguage::Override english{AppLanguage::english};
         auto fresh = *StoreContext::open(file.path());
         DashboardView view(*fresh, navigation);
         view.resize(620, 900);
@@ -296,7 +297,7 @@ TEST(StoredPieces, OtherWorkOnTheWholeStoreWaitsForTheFiguresUnderWay)
     StoreFile file(LegalForm::ei);
     auto context = *StoreContext::open(file.path());
     MemoryDefaults defaults;
-    AppNavigation navigation {{}, defaults};
+    AppNavigation navigation{{}, defaults};
     QObject receiver;
     QList<bool> runs; // whether the figures were in, at each run
     auto view = std::make_unique<DashboardView>(*context, navigation);

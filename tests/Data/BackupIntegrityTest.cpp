@@ -85,8 +85,8 @@ TEST(BackupIntegrity, TheDigestIsCheckedFirstAndFilesWithoutOneStillRead)
     const QList<Case> cases = {
         {"an older file, without digest", plainFile(json), std::nullopt},
         {"a matching digest", good, std::nullopt},
-        {"the digest's key elsewhere than last", plainFile(QByteArray(json).replace("{", "{\"contentSHA256\":\"x\",")),
-            BackupError::damaged},
+        {"the digest's key elsewhere than last",
+            plainFile(QByteArray(json).replace("{", "{\"contentSHA256\":\"x\",")), BackupError::damaged},
         {"content changed after the digest", plainFile(withDigest(badRecord, json)), BackupError::damaged},
         {"digest changed", plainFile(withDigest(json, json).replace("\"}", "0\"}")), BackupError::damaged},
         {"text after the digest", plainFile(withDigest(json, json) + " "), BackupError::damaged},

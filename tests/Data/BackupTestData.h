@@ -13,7 +13,7 @@
 namespace tavolin {
 class ChosenBackup;
 class StoreContext;
-}
+} // namespace tavolin
 
 namespace tavolin::testing {
 

@@ -31,7 +31,8 @@ std::pair<int, QString> run(const QString& program, const QStringList& arguments
     if (!folder.isEmpty()) process.setWorkingDirectory(folder);
     process.start(program, arguments);
     process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+    return {process.exitCode(),
+        QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
 }
 
 struct EncryptedFixture : ::testing::Test {
@@ -74,13 +75,15 @@ TEST_F(EncryptedFixture, OpensWithItsPasswordOnlyAndUnzipsWithTheSystemTools)
     file.close();
     const auto [tested, testOutput] = run(QStringLiteral("unzip"), {QStringLiteral("-t"), file.fileName()});
     EXPECT_EQ(tested, 0) << qPrintable(testOutput);
-    const auto [unpacked, output] = run(QStringLiteral("unzip"), {QStringLiteral("-q"), file.fileName()}, folder.path());
+    const auto [unpacked, output]
+        = run(QStringLiteral("unzip"), {QStringLiteral("-q"), file.fileName()}, folder.path());
     EXPECT_EQ(unpacked, 0) << qPrintable(output);
     QFile data(QDir(folder.path()).filePath(QStringLiteral("Tavolin 2026-12-15/donnees.json")));
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
     EXPECT_TRUE(data.readAll().contains("\"Atelier Durand"));
-    EXPECT_TRUE(QFile::exists(
-        QDir(folder.path()).filePath(QStringLiteral("Tavolin 2026-12-15/Documents/Facture F-2026-0001.pdf"))));
+    EXPECT_TRUE(
+        QFile::exists(QDir(folder.path())
+                          .filePath(QStringLiteral("Tavolin 2026-12-15/Documents/Facture F-2026-0001.pdf"))));
 
     // Fresh salt and nonce every time.
     const auto again = encryptedExport(*store, QStringLiteral("motdepasse"), options);
@@ -135,13 +138,15 @@ TEST(DecryptedPayload, IsNamedByWhatItHolds)
         EXPECT_TRUE(name.name.endsWith(u'.' + c.extension));
     }
     // A protected backup opens with its password and is offered as a backup, never as a zip archive.
-    const auto sealed = EncryptedArchive::seal(QByteArray("TAVOLIN-SAUVEGARDE-1\n..."), QStringLiteral("secret-1"), 1000);
+    const auto sealed
+        = EncryptedArchive::seal(QByteArray("TAVOLIN-SAUVEGARDE-1\n..."), QStringLiteral("secret-1"), 1000);
     ASSERT_TRUE(sealed);
     const auto opened = decryptExport(*sealed, QStringLiteral("secret-1"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(payloadKind(*opened), PayloadKind::backup);
     // A file that is no container is told apart from a wrong password.
-    const auto plain = decryptExport(QByteArray("PK\x03\x04 not sealed at all, only a zip archive"), QStringLiteral("x"));
+    const auto plain
+        = decryptExport(QByteArray("PK\x03\x04 not sealed at all, only a zip archive"), QStringLiteral("x"));
     ASSERT_FALSE(plain);
     EXPECT_EQ(plain.error().archiveError, EncryptedArchive::ArchiveError::notAnArchive);
 }

@@ -38,7 +38,8 @@ Instant at(const char* isoUtc)
 QStringList entries(const QString& folder)
 {
     QStringList names;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         names << QDir(folder).relativeFilePath(it.next());
     names.sort();
@@ -47,7 +48,7 @@ QStringList entries(const QString& folder)
 
 int mode(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     ::stat(QFile::encodeName(path).constData(), &info);
     return int(info.st_mode & 0777);
 }
@@ -56,13 +57,13 @@ int mode(const QString& path)
 std::pair<int, QString> python(const QString& jsonPath, const QString& script)
 {
     QProcess process;
-    const QString program = QStringLiteral(
-        "import json, sys\nraw = open(sys.argv[1], encoding='utf-8').read()\n"
-        "def ordered(pairs):\n"
-        "    keys = [k for k, _ in pairs]\n"
-        "    assert keys == sorted(keys), keys\n"
-        "    return dict(pairs)\n"
-        "data = json.loads(raw, object_pairs_hook=ordered)\n");
+    const QString program
+        = QStringLiteral("import json, sys\nraw = open(sys.argv[1], encoding='utf-8').read()\n"
+                         "def ordered(pairs):\n"
+                         "    keys = [k for k, _ in pairs]\n"
+                         "    assert keys == sorted(keys), keys\n"
+                         "    return dict(pairs)\n"
+                         "data = json.loads(raw, object_pairs_hook=ordered)\n");
     process.start(QStringLiteral("python3"), {QStringLiteral("-c"), program + script, jsonPath});
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
@@ -84,7 +85,8 @@ struct ExportFixture : ::testing::Test {
         return company;
     }
 
-    Document* invoice(std::optional<QString> number, Client* client, const char* issued = "2026-03-01T10:00:00Z")
+    Document* invoice(
+        std::optional<QString> number, Client* client, const char* issued = "2026-03-01T10:00:00Z")
     {
         Document* document = store->create<Document>();
         document->setStatusRaw(number ? QStringLiteral("issued") : QStringLiteral("draft"));
@@ -116,7 +118,8 @@ TEST_F(ExportFixture, EmptyStoreWritesEveryListEmptyAndNoCompany)
     const QString folder = write();
     EXPECT_EQ(QFileInfo(folder).fileName(), QStringLiteral("Tavolin 2026-12-15"));
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("donnees.json")});
-    const auto [code, errors] = python(QDir(folder).filePath(QStringLiteral("donnees.json")), QStringLiteral(R"(
+    const auto [code, errors]
+        = python(QDir(folder).filePath(QStringLiteral("donnees.json")), QStringLiteral(R"(
 assert 'company' not in data
 assert data['exportedAt'] == '2026-12-15T09:30:00Z', data['exportedAt']
 lists = ['bankAccounts', 'bankTransactions', 'clients', 'contacts', 'documents', 'expenses', 'fixedAssets',
@@ -166,7 +169,8 @@ TEST_F(ExportFixture, DataFileHoldsTheRecordsAsAnotherProgramReadsThem)
     const QString folder = write();
     const QString json = QDir(folder).filePath(QStringLiteral("donnees.json"));
     const QString photo = QStringLiteral("Photos des clients/") + Coding::uuidText(client->id()) + ".png";
-    const auto [code, errors] = python(json, QStringLiteral(R"(
+    const auto [code, errors] = python(json,
+        QStringLiteral(R"(
 c = data['company']
 assert (c['legalForm'], c['category'], c['period']) == ('ei', 'bncSSI', 'quarterly'), c
 assert c['name'] == 'Atelier Durand EI' and c['address'] == '3 rue des Lilas, 69001 Lyon', c
@@ -186,7 +190,8 @@ assert [n['text'] for n in data['contacts'][0]['notes']] == ['récente', 'ancien
 b = data['bankAccounts'][0]
 assert b['logoOrigin'] == '' and 'logo' not in b and b['isCompanyAccount'] is True, b
 assert 'null' not in raw
-)").arg(photo));
+)")
+            .arg(photo));
     EXPECT_EQ(code, 0) << qPrintable(errors);
 }
 
@@ -203,7 +208,8 @@ TEST_F(ExportFixture, NumberedDocumentsGetOnePdfEachUnderUniqueNames)
     options.progress = [&](int done, int total) { lastDone = done, lastTotal = total; };
     const QString folder = write();
     EXPECT_EQ(entries(QDir(folder).filePath(QStringLiteral("Documents"))),
-        (QStringList{QStringLiteral("Facture F-1 - Durand-Fils-2.pdf"), QStringLiteral("Facture F-1 - Durand-Fils-3.pdf"),
+        (QStringList{QStringLiteral("Facture F-1 - Durand-Fils-2.pdf"),
+            QStringLiteral("Facture F-1 - Durand-Fils-3.pdf"),
             QStringLiteral("Facture F-1 - Durand-Fils.pdf")}));
     EXPECT_EQ(std::pair(lastDone, lastTotal), std::pair(3, 3));
     QFile pdf(QDir(folder).filePath(QStringLiteral("Documents/Facture F-1 - Durand-Fils-3.pdf")));
@@ -290,9 +296,10 @@ TEST_F(ExportFixture, ImagesAndReceiptsGoUnderTheirFolders)
     store->create<Client>(QStringLiteral("Sans photo"), true);
     BankAccountProfile* profile = store->create<BankAccountProfile>(QStringLiteral("Courant"));
     profile->setLogoData(QByteArray("logo"));
-    store->create<Attachment>(QStringLiteral("recu.jpg"), QStringLiteral("Reçu.jpg"), QByteArray("stored bytes"));
-    const QStringList names{QStringLiteral("recu.jpg"), QStringLiteral("recu.jpg"), QStringLiteral("absent.pdf"),
-        QStringLiteral("../evade.pdf"), QStringLiteral(".cache")};
+    store->create<Attachment>(
+        QStringLiteral("recu.jpg"), QStringLiteral("Reçu.jpg"), QByteArray("stored bytes"));
+    const QStringList names{QStringLiteral("recu.jpg"), QStringLiteral("recu.jpg"),
+        QStringLiteral("absent.pdf"), QStringLiteral("../evade.pdf"), QStringLiteral(".cache")};
     for (const QString& name : names)
         store->create<Expense>(at("2026-02-01T08:00:00Z"), 100)->setAttachmentFileName(name);
 
@@ -317,7 +324,8 @@ TEST_F(ExportFixture, ImagesAndReceiptsGoUnderTheirFolders)
 TEST_F(ExportFixture, FolderNameTakesTheUtcDayAndStaysUnique)
 {
     // 00:30 on 1 January in Paris is still 31 December in UTC.
-    options.now = Instant::fromDateTime(QDateTime(QDate(2027, 1, 1), QTime(0, 30), QTimeZone("Europe/Paris")));
+    options.now
+        = Instant::fromDateTime(QDateTime(QDate(2027, 1, 1), QTime(0, 30), QTimeZone("Europe/Paris")));
     ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("Tavolin 2026-12-31")));
     const QString second = write();
     const QString third = write();
@@ -333,18 +341,23 @@ TEST_F(ExportFixture, PlainExportIsWrittenInFrenchHandedOverAndItsWorkingFolderR
     AppLanguage::Override german(AppLanguage::german);
     QString handed;
     QStringList seen;
-    const auto done = exportAll(*store, [&](const QString& folder) {
-        handed = folder;
-        seen = entries(folder);
-        return true;
-    }, options);
+    const auto done = exportAll(
+        *store,
+        [&](const QString& folder) {
+            handed = folder;
+            seen = entries(folder);
+            return true;
+        },
+        options);
     ASSERT_TRUE(done);
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("Documents"), QStringLiteral("Documents/Facture F-2026-0001 - Nord.pdf"),
-                        QStringLiteral("donnees.json")}));
+    EXPECT_EQ(seen,
+        (QStringList{QStringLiteral("Documents"), QStringLiteral("Documents/Facture F-2026-0001 - Nord.pdf"),
+            QStringLiteral("donnees.json")}));
     EXPECT_TRUE(QFileInfo(QFileInfo(handed).path()).fileName().startsWith(QStringLiteral("tavolin-export-")));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(handed).path()));
 
-    const auto refused = exportAll(*store, [&](const QString& folder) { return handed = folder, false; }, options);
+    const auto refused = exportAll(
+        *store, [&](const QString& folder) { return handed = folder, false; }, options);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().error, ExportError::presenterFailed);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(handed).path()));

@@ -1,7 +1,8 @@
 // The sheets of the password-protected export: their enabling rules, a wrong password, and what they
 // hand to the export center.
-#include "Data/Export/ExportService.h"
 #include "Data/views/ExportSheets.h"
+
+#include "Data/Export/ExportService.h"
 #include "Model/Company.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
@@ -84,7 +85,8 @@ TEST(EncryptedExportSheet, WritesTheProtectedFileAndOffersItUnderTheDayName)
 
 TEST(DecryptExportSheet, WrongPasswordStaysOpenAndTheRightOneOffersTheContentByItsKind)
 {
-    const auto sealed = EncryptedArchive::seal(QByteArray("TAVOLIN-SAUVEGARDE-1\nbackup"), QStringLiteral("secret-1"), 1000);
+    const auto sealed = EncryptedArchive::seal(
+        QByteArray("TAVOLIN-SAUVEGARDE-1\nbackup"), QStringLiteral("secret-1"), 1000);
     ASSERT_TRUE(sealed);
     ExportCenter::shared().setPending(std::nullopt);
     DecryptExportSheet sheet(*sealed);

@@ -31,7 +31,8 @@ constexpr int documentCount = 100; // more than two workers are handed at once
 
 QSet<QString> workingFolders()
 {
-    const QStringList names = QDir(QDir::tempPath()).entryList({QStringLiteral("tavolin-export-*")}, QDir::Dirs);
+    const QStringList names
+        = QDir(QDir::tempPath()).entryList({QStringLiteral("tavolin-export-*")}, QDir::Dirs);
     return QSet<QString>(names.begin(), names.end());
 }
 

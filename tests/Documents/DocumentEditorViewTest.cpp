@@ -194,7 +194,8 @@ TEST_F(EditorScreen, RowsBelowTheFirstScreenfulComeLaterAndAtOnceWhenAskedFor)
         EXPECT_GE(shown.size(), 1);
         EXPECT_LT(shown.size(), 12); // the later ones wait for their turn
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (qEnvironmentVariableIsSet("TAVOLIN_GRAB")) editor->grab().save(qEnvironmentVariable("TAVOLIN_GRAB"));
+        if (qEnvironmentVariableIsSet("TAVOLIN_GRAB"))
+            editor->grab().save(qEnvironmentVariable("TAVOLIN_GRAB"));
         editor.reset(); // closed before the rows came
         QApplication::processEvents();
     }

@@ -190,9 +190,11 @@ TEST_F(DocumentWorkflowTest, IssuingRefusesIncompleteDrafts)
                 d.setIssueDate(calendar.startOfDay(calendar.day(Instant::now()).addDays(1)));
             },
             WorkflowError::issueDateInFuture},
-        {"dated 2099", [](Document& d) { d.setIssueDate(day(2099, 1, 1)); }, WorkflowError::issueDateInFuture},
+        {"dated 2099", [](Document& d) { d.setIssueDate(day(2099, 1, 1)); },
+            WorkflowError::issueDateInFuture},
         // A registered seller without VAT says why, and the reverse charge needs the buyer's VAT number.
-        {"no VAT, no reason", [](Document& d) { d.setVatEnabled(false); }, WorkflowError::missingVATExemption},
+        {"no VAT, no reason", [](Document& d) { d.setVatEnabled(false); },
+            WorkflowError::missingVATExemption},
         {"no VAT, the franchise mention",
             [](Document& d) {
                 d.setVatEnabled(false);

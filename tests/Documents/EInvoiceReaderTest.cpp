@@ -369,7 +369,8 @@ TEST(EInvoiceReader, ImplausibleOrInconsistentAmountsAreRefused)
             "</ram:SpecifiedTradeSettlementLineMonetarySummation></ram:SpecifiedLineTradeSettlement>"
             "</ram:IncludedSupplyChainTradeLineItem>");
         const QByteArray items = item.arg(firstLine).toUtf8() + item.arg(QStringLiteral("50.00")).toUtf8();
-        xml.replace(QByteArray("<rsm:SupplyChainTradeTransaction>"), QByteArray("<rsm:SupplyChainTradeTransaction>").append(items));
+        xml.replace(QByteArray("<rsm:SupplyChainTradeTransaction>"),
+            QByteArray("<rsm:SupplyChainTradeTransaction>").append(items));
         return xml;
     };
     auto summation = [](const char* lines, const char* basis, const char* tax, const char* grand) {
@@ -392,7 +393,8 @@ TEST(EInvoiceReader, ImplausibleOrInconsistentAmountsAreRefused)
             withLines(summation("150.00", "150.00", "30.00", "180.00"), QStringLiteral("97.00")), false},
         {"total with VAT beside its parts", withLines(summation("150.00", "150.00", "30.00", "190.00")),
             false},
-        {"basis without the lines' total", withLines(summation("150.00", "100.00", "20.00", "120.00")), false},
+        {"basis without the lines' total", withLines(summation("150.00", "100.00", "20.00", "120.00")),
+            false},
         {"largest plausible total",
             cii(invoiceType, QStringLiteral("<ram:GrandTotalAmount>1000000000000.00</ram:GrandTotalAmount>")),
             true},

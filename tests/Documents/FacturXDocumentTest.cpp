@@ -83,7 +83,8 @@ TEST(FacturXDocument, AddressLinesSplitIntoStreetPostcodeCityAndCountry)
         structured.city = u"Ville"_s;
         structured.country = QString::fromUtf8(f.country);
         structured.addressLines = {u"1 rue X"_s, structured.postalCode + u" Ville"_s};
-        if (!structured.country.isEmpty() && structured.country != u"France") structured.addressLines << structured.country;
+        if (!structured.country.isEmpty() && structured.country != u"France")
+            structured.addressLines << structured.country;
         const FacturXXML::Party party = FacturXXML::party(structured, QString(), QString());
         EXPECT_EQ(party.country, QString::fromLatin1(f.code)) << f.country << " " << f.postalCode;
         EXPECT_EQ(party.lines, QStringList{u"1 rue X"_s}) << f.country;
@@ -298,14 +299,14 @@ TEST_F(FacturXDocumentTest, EveryKindOfDocumentReadsBackToItsPrintedTotals)
     Document* quote = draft(DocumentKind::quote, day(2025, 3, 13));
     quote->setLines({lineOf(u"Identité visuelle"_s, 500000, 2000), lineOf(u"Impression"_s, 80000, 550)});
     issue(quote, day(2025, 3, 13));
-    ASSERT_TRUE(DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::accepted, day(2025, 3, 13), *context));
+    ASSERT_TRUE(
+        DocumentWorkflow::setQuoteStatus(*quote, DocumentStatus::accepted, day(2025, 3, 13), *context));
     auto deposit = DocumentWorkflow::createDeposit(*quote, 3000, *context);
     ASSERT_TRUE(deposit);
     issue(*deposit, day(2025, 3, 14));
     documents.append({u"deposit"_s, *deposit});
-    ASSERT_TRUE(DocumentWorkflow::recordPayment(
-        **deposit, totalCents(**deposit).value(), day(2025, 3, 15), PaymentMethod::transfer, QString(),
-        std::nullopt, *context));
+    ASSERT_TRUE(DocumentWorkflow::recordPayment(**deposit, totalCents(**deposit).value(), day(2025, 3, 15),
+        PaymentMethod::transfer, QString(), std::nullopt, *context));
     auto final = DocumentWorkflow::convertToInvoice(*quote, *context);
     ASSERT_TRUE(final);
     issue(*final, day(2025, 4, 1));
@@ -333,7 +334,8 @@ TEST_F(FacturXDocumentTest, EveryKindOfDocumentReadsBackToItsPrintedTotals)
         static const QRegularExpression spaces(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
         const QString printed = pdfText(*pdf).replace(spaces, u" "_s);
         const QString printedTotal
-            = QString(u"Total TTC "_s + moneyText(total, u"EUR"_s, AppLanguage::french)).replace(spaces, u" "_s);
+            = QString(u"Total TTC "_s + moneyText(total, u"EUR"_s, AppLanguage::french))
+                  .replace(spaces, u" "_s);
         EXPECT_TRUE(printed.contains(printedTotal)) << printed.toStdString();
         const bool isCredit = kind(*document) == DocumentKind::creditNote;
         const auto read = readBack(*pdf);

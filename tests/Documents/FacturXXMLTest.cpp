@@ -181,8 +181,10 @@ TEST(FacturXXML, EachExemptionHasItsCategoryAndReason)
         const char* code; // "" : none written
     };
     const Case cases[] = {
-        {"franchise", VATExemption::franchise, "TVA non applicable, art. 293 B du CGI", "E", "VATEX-FR-FRANCHISE"},
-        {"export", VATExemption::exportOutsideEU, "Exonération de TVA, article 262 I du CGI", "G", "VATEX-EU-G"},
+        {"franchise", VATExemption::franchise, "TVA non applicable, art. 293 B du CGI", "E",
+            "VATEX-FR-FRANCHISE"},
+        {"export", VATExemption::exportOutsideEU, "Exonération de TVA, article 262 I du CGI", "G",
+            "VATEX-EU-G"},
         {"reverse charge", VATExemption::intraEUReverseCharge, "Autoliquidation", "AE", "VATEX-EU-AE"},
         {"other exemption", VATExemption::other, "Exonération de TVA, article 261 C du CGI", "E", ""},
     };
@@ -208,8 +210,8 @@ TEST(FacturXXML, EachExemptionHasItsCategoryAndReason)
         EXPECT_EQ(text(taxes[0]->child(u"ExemptionReasonCode")),
             *c.code ? QString::fromLatin1(c.code) : QStringLiteral("(absent)"))
             << c.name;
-        EXPECT_EQ(text(written.items()[0]->path({u"SpecifiedLineTradeSettlement", u"ApplicableTradeTax",
-                      u"CategoryCode"})),
+        EXPECT_EQ(text(written.items()[0]->path(
+                      {u"SpecifiedLineTradeSettlement", u"ApplicableTradeTax", u"CategoryCode"})),
             QString::fromLatin1(c.category))
             << c.name;
         invoices.append({QString::fromLatin1(c.name), written.text});
@@ -251,14 +253,14 @@ TEST(FacturXXML, NegativeLinesAreLineItemsAndOnlyPaymentsArePrepaid)
 {
     FacturXXML::Input input = baseInput(QStringLiteral("F-1"));
     input.lines = {line(QStringLiteral("Travaux"), 1000, 100000, 2000),
-        line(QStringLiteral("Remise"), 1000, -10000, 2000), line(QStringLiteral("Avoir client"), -2000, 2500, 2000),
+        line(QStringLiteral("Remise"), 1000, -10000, 2000),
+        line(QStringLiteral("Avoir client"), -2000, 2500, 2000),
         line(QStringLiteral("Finitions"), 0, 0, 2000)};
     Written written(input);
     const auto items = written.items();
     ASSERT_EQ(items.size(), 4);
-    auto itemText = [&](int index, std::initializer_list<QStringView> path) {
-        return text(items[index]->path(path));
-    };
+    auto itemText
+        = [&](int index, std::initializer_list<QStringView> path) { return text(items[index]->path(path)); };
     // The price stays positive (EN 16931 refuses a negative one); the quantity carries the sign.
     EXPECT_EQ(itemText(1, {u"SpecifiedLineTradeAgreement", u"NetPriceProductTradePrice", u"ChargeAmount"}),
         QStringLiteral("100.00"));
@@ -418,7 +420,8 @@ TEST(FacturXXML, EveryCaseReadsBackToTheSameFigures)
         EXPECT_EQ(read->isCreditNote, creditNote) << c.name;
         EXPECT_EQ(read->totalCents, creditNote ? -cents(u"GrandTotalAmount") : cents(u"GrandTotalAmount"))
             << c.name;
-        EXPECT_EQ(read->vatCents, creditNote ? -cents(u"TaxTotalAmount") : cents(u"TaxTotalAmount")) << c.name;
+        EXPECT_EQ(read->vatCents, creditNote ? -cents(u"TaxTotalAmount") : cents(u"TaxTotalAmount"))
+            << c.name;
         // The figures are the printed ones: net, VAT per rate and total of every line.
         const qint64 net = netTotalCents(c.input.lines).value();
         qint64 vat = 0;

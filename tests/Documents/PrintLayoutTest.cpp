@@ -138,7 +138,8 @@ TEST(PrintLayout, EveryNotoFaceMapsCharactersAlikeThroughBothCharacterMaps)
         int differing = 0;
         for (std::size_t code = 0; code < segmented.size(); ++code) {
             if (segmented[code] != array[code] && ++differing <= 5)
-                ADD_FAILURE() << "U+" << std::hex << code << ": " << segmented[code] << " and " << array[code];
+                ADD_FAILURE() << "U+" << std::hex << code << ": " << segmented[code] << " and "
+                              << array[code];
         }
         EXPECT_EQ(differing, 0);
         EXPECT_NE(array[0x2212], 0); // the minus sign added to the faces

@@ -51,8 +51,9 @@ QList<Word> words(const QByteArray& pdf)
             QStringLiteral("-")},
         pdf)
                              .text;
-    static const QRegularExpression pageOrWord(QStringLiteral(
-        "<page |<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression pageOrWord(
+        QStringLiteral("<page |<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<Word> found;
     int page = -1;
     for (const QRegularExpressionMatch& match : pageOrWord.globalMatch(html)) {
@@ -74,7 +75,8 @@ TEST(PrintedPage, ClosingTextsContinueOnNewPagesAndNeverCrossTheFooter)
     PrintModel model = samples::servicesInvoice();
     QStringList paragraphs;
     for (int i = 1; i <= 70; ++i)
-        paragraphs << QStringLiteral("Paragraphe %1 : conditions particulières de la mission, à relire.").arg(i);
+        paragraphs
+            << QStringLiteral("Paragraphe %1 : conditions particulières de la mission, à relire.").arg(i);
     model.notes = paragraphs.join(u'\n');
     model.paymentTerms = QStringLiteral("Modalités de règlement détaillées. ").repeated(40);
     const QByteArray pdf = rendered(model, QStringLiteral("long-closing-texts"));
@@ -83,9 +85,9 @@ TEST(PrintedPage, ClosingTextsContinueOnNewPagesAndNeverCrossTheFooter)
     for (int i = 1; i <= 70; ++i)
         EXPECT_EQ(text.count(QStringLiteral("Paragraphe %1 :").arg(i)), 1) << i;
     EXPECT_EQ(firstOutOfOrder(spaced(text),
-                  {QStringLiteral("Total TTC"), QStringLiteral("Paragraphe 1 :"), QStringLiteral("Paragraphe 70 :"),
-                      QStringLiteral("Modalités de règlement"), QStringLiteral("Pénalités de retard"),
-                      QStringLiteral("Indemnité forfaitaire")}),
+                  {QStringLiteral("Total TTC"), QStringLiteral("Paragraphe 1 :"),
+                      QStringLiteral("Paragraphe 70 :"), QStringLiteral("Modalités de règlement"),
+                      QStringLiteral("Pénalités de retard"), QStringLiteral("Indemnité forfaitaire")}),
         QString());
 
     const QList<Word> all = words(pdf);
@@ -115,7 +117,8 @@ TEST(PrintedPage, AmountsStayWholeOnOneLine)
     const qint64 total = totalInclVATCents(model.lines, true).value();
     for (const qint64 cents : {qint64(12345678912), model.lines[1].netCents().value(), total})
         EXPECT_TRUE(text.contains(spaced(moneyText(cents, QStringLiteral("EUR"), AppLanguage::french))))
-            << cents << "\n" << text.toStdString();
+            << cents << "\n"
+            << text.toStdString();
 }
 
 // An invoice in another currency shows its VAT in euros too.
@@ -126,7 +129,8 @@ TEST(PrintedPage, AForeignCurrencyInvoicePrintsItsVATInEuros)
     model.paymentQR.reset();
     model.vatEURCents = 36871;
     const QString text = spaced(pdfText(rendered(model)));
-    EXPECT_EQ(firstOutOfOrder(text, {QStringLiteral("Total TTC"), QStringLiteral("dont TVA en euros 368,71 €")}),
+    EXPECT_EQ(
+        firstOutOfOrder(text, {QStringLiteral("Total TTC"), QStringLiteral("dont TVA en euros 368,71 €")}),
         QString())
         << text.toStdString();
     model.vatEnabled = false;
@@ -147,7 +151,8 @@ TEST(PrintedPage, EveryGlyphComesFromAShippedFont)
         const QString fonts = runOnPdf(QStringLiteral("pdffonts"), {QStringLiteral("{pdf}")}, pdf).text;
         const QStringList lines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
         ASSERT_FALSE(lines.isEmpty()) << fonts.toStdString();
-        static const QRegularExpression shipped(QStringLiteral("^([A-Z]{6}\\+)?(NotoSans|NotoSerif|TavolinFallback)-"));
+        static const QRegularExpression shipped(
+            QStringLiteral("^([A-Z]{6}\\+)?(NotoSans|NotoSerif|TavolinFallback)-"));
         for (const QString& line : lines)
             EXPECT_TRUE(shipped.match(line).hasMatch()) << line.toStdString();
         EXPECT_TRUE(fonts.contains(QStringLiteral("TavolinFallback"))) << fonts.toStdString();
@@ -160,7 +165,8 @@ TEST(PrintedPage, EveryGlyphComesFromAShippedFont)
     // seen drawn by the face it comes from.
     PrintModel emoji = samples::servicesInvoice();
     emoji.buyer.name = QStringLiteral("Dupont 😀");
-    const QString fonts = runOnPdf(QStringLiteral("pdffonts"), {QStringLiteral("{pdf}")}, rendered(emoji)).text;
+    const QString fonts
+        = runOnPdf(QStringLiteral("pdffonts"), {QStringLiteral("{pdf}")}, rendered(emoji)).text;
     EXPECT_TRUE(fonts.contains(QStringLiteral("TavolinFallback"))) << fonts.toStdString();
     EXPECT_EQ(PrintLayout::printable(QStringLiteral("A漢\u0007B")), QStringLiteral("A\uFFFD\uFFFDB"));
     EXPECT_EQ(PrintLayout::printable(QStringLiteral("Prix : 10 €")), QStringLiteral("Prix : 10 €"));

@@ -1,10 +1,10 @@
 #include "Documents/EInvoicing/SupplierInvoiceExpense.h"
+
 #include "Documents/EInvoicing/EInvoiceReader.h"
 #include "Model/Expense.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace tavolin;
@@ -43,7 +43,7 @@ TEST(SupplierInvoiceExpense, FillsAnExpenseAndMakesAFutureDueDateABillToPay)
     EXPECT_TRUE(expense->isUnpaid());
     EXPECT_EQ(expense->paidDate(), std::nullopt);
     EXPECT_EQ(expense->notes(),
-              QStringLiteral("Facture électronique Factur-X · SIREN 123456789 · dont TVA 20,00\u00A0€"));
+        QStringLiteral("Facture électronique Factur-X · SIREN 123456789 · dont TVA 20,00\u00A0€"));
 }
 
 TEST(SupplierInvoiceExpense, MicroBasisAndForeignCurrencyGoToTheNotes)
@@ -56,8 +56,9 @@ TEST(SupplierInvoiceExpense, MicroBasisAndForeignCurrencyGoToTheNotes)
     EXPECT_EQ(expense.vatCents(), 7);
     EXPECT_EQ(expense.dueDate(), std::nullopt);
     EXPECT_FALSE(expense.isUnpaid());
-    EXPECT_EQ(expense.notes(), QStringLiteral("Facture électronique Factur-X · SIREN 123456789 · dont TVA "
-                                              "20,00\u00A0€ · montant en USD · échéance 01/04/2026"));
+    EXPECT_EQ(expense.notes(),
+        QStringLiteral("Facture électronique Factur-X · SIREN 123456789 · dont TVA "
+                       "20,00\u00A0€ · montant en USD · échéance 01/04/2026"));
 }
 
 TEST(SupplierInvoiceExpense, APastDueDateOrACreditNoteIsNoBillToPay)
@@ -86,8 +87,10 @@ TEST(SupplierInvoiceExpense, ACreditNoteReadFromItsFileTakesItsVATBack)
         "<rsm:SupplyChainTradeTransaction><ram:ApplicableHeaderTradeAgreement><ram:SellerTradeParty>"
         "<ram:Name>Imprimerie Martin</ram:Name></ram:SellerTradeParty></ram:ApplicableHeaderTradeAgreement>"
         "<ram:ApplicableHeaderTradeSettlement><ram:InvoiceCurrencyCode>EUR</ram:InvoiceCurrencyCode>"
-        "<ram:SpecifiedTradeSettlementHeaderMonetarySummation><ram:LineTotalAmount>100.00</ram:LineTotalAmount>"
-        "<ram:TaxBasisTotalAmount>100.00</ram:TaxBasisTotalAmount><ram:TaxTotalAmount>20.00</ram:TaxTotalAmount>"
+        "<ram:SpecifiedTradeSettlementHeaderMonetarySummation><ram:LineTotalAmount>100.00</"
+        "ram:LineTotalAmount>"
+        "<ram:TaxBasisTotalAmount>100.00</ram:TaxBasisTotalAmount><ram:TaxTotalAmount>20.00</"
+        "ram:TaxTotalAmount>"
         "<ram:GrandTotalAmount>120.00</ram:GrandTotalAmount>"
         "</ram:SpecifiedTradeSettlementHeaderMonetarySummation></ram:ApplicableHeaderTradeSettlement>"
         "</rsm:SupplyChainTradeTransaction></rsm:CrossIndustryInvoice>");

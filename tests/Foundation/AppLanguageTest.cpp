@@ -1,4 +1,5 @@
 #include "Foundation/AppLanguage.h"
+
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
@@ -15,16 +16,13 @@ const QString marker = QStringLiteral("appLanguageAppleLanguagesWritten");
 const QString bundle = QStringLiteral("tavolin");
 
 MemoryDefaults defaultsWith(std::optional<QString> stored, std::optional<QString> perApplication,
-                            std::optional<QString> writtenMarker)
+    std::optional<QString> writtenMarker)
 {
     MemoryDefaults defaults;
-    if (stored)
-        defaults.setValue(QStringLiteral("appLanguage"), *stored);
-    if (writtenMarker)
-        defaults.setValue(marker, *writtenMarker);
+    if (stored) defaults.setValue(QStringLiteral("appLanguage"), *stored);
+    if (writtenMarker) defaults.setValue(marker, *writtenMarker);
     QVariantMap domain;
-    if (perApplication)
-        domain.insert(appleLanguages, QStringList {*perApplication});
+    if (perApplication) domain.insert(appleLanguages, QStringList{*perApplication});
     defaults.setPersistentDomain(bundle, domain);
     return defaults;
 }
@@ -61,7 +59,7 @@ TEST(CurrentLanguage, TheStandardStoreIsNotWrittenUnderTests)
     MemoryDefaults other;
     AppLanguage::setCurrent(AppLanguage::german, other);
     EXPECT_EQ(other.value(QStringLiteral("appLanguage")), QStringLiteral("de"));
-    EXPECT_EQ(other.value(appleLanguages), QStringList {QStringLiteral("de")});
+    EXPECT_EQ(other.value(appleLanguages), QStringList{QStringLiteral("de")});
     EXPECT_EQ(other.value(marker), QStringLiteral("de"));
 }
 
@@ -89,7 +87,7 @@ TEST(Bootstrap, ReconcilesTheStoredChoiceWithThePerApplicationList)
         bool writesAppleLanguages;
     };
     using S = QString;
-    const QList<Case> cases {
+    const QList<Case> cases{
         {"new per-application entry wins", S("fr"), S("de"), {}, {}, AppLanguage::german, true},
         {"entry equal to marker keeps stored", S("en"), S("de"), S("de"), {}, AppLanguage::english, true},
         {"everything agrees", S("es"), S("es"), S("es"), {}, AppLanguage::spanish, false},
@@ -104,7 +102,7 @@ TEST(Bootstrap, ReconcilesTheStoredChoiceWithThePerApplicationList)
         EXPECT_EQ(AppLanguage::bootstrap(defaults, bundle, c.preferred), c.chosen) << c.name;
         EXPECT_EQ(defaults.value(QStringLiteral("appLanguage")), c.chosen.rawValue()) << c.name;
         if (c.writesAppleLanguages) {
-            EXPECT_EQ(defaults.value(appleLanguages), QStringList {c.chosen.rawValue()}) << c.name;
+            EXPECT_EQ(defaults.value(appleLanguages), QStringList{c.chosen.rawValue()}) << c.name;
             EXPECT_EQ(defaults.value(marker), c.chosen.rawValue()) << c.name;
         } else {
             EXPECT_EQ(defaults.values(), before) << c.name;
@@ -117,9 +115,9 @@ TEST(Lookup, FallsBackToTheFrenchSourceText)
     EXPECT_EQ(localized(QStringLiteral("Anglais"), {}, AppLanguage::spanish), QStringLiteral("Inglés"));
     EXPECT_EQ(localized(QStringLiteral("Anglais"), {}, AppLanguage::french), QStringLiteral("Anglais"));
     EXPECT_EQ(localized(QStringLiteral("Texte sans traduction %1"), {}, AppLanguage::german).arg(3),
-              QStringLiteral("Texte sans traduction 3"));
+        QStringLiteral("Texte sans traduction 3"));
     EXPECT_EQ(localized(QStringLiteral("Anglais"), QStringLiteral("Documents"), AppLanguage::german),
-              QStringLiteral("Anglais"));
+        QStringLiteral("Anglais"));
 }
 
 TEST(DateFormatting, FollowsTheBoundLanguage)
@@ -150,7 +148,8 @@ TEST(DateFormatting, SkeletonsFollowTheBoundLanguageInTurn)
     for (int round = 0; round < 2; ++round) {
         for (const auto& test : cases) {
             AppLanguage::Override bound(test.language);
-            EXPECT_EQ(formattedInAppLocale(date, QString::fromLatin1(test.skeleton)), QString::fromUtf8(test.expected))
+            EXPECT_EQ(formattedInAppLocale(date, QString::fromLatin1(test.skeleton)),
+                QString::fromUtf8(test.expected))
                 << test.skeleton << " in " << test.language.rawValue().toStdString();
         }
     }

@@ -40,7 +40,8 @@ TEST(PartySnapshotCoding, RoundTripsAndReadsStrictly)
     EXPECT_EQ(withoutLogo.keys().size(), 17);
     EXPECT_EQ(PartySnapshot::fromJson(withoutLogo), record);
 
-    const QStringList optional{QStringLiteral("postalCode"), QStringLiteral("city"), QStringLiteral("country")};
+    const QStringList optional{
+        QStringLiteral("postalCode"), QStringLiteral("city"), QStringLiteral("country")};
     for (const QString& key : withoutLogo.keys()) {
         QJsonObject missing = withoutLogo;
         missing.remove(key);

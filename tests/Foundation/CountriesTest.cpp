@@ -26,13 +26,13 @@ TEST(Countries, TheTableHoldsEveryISOCountryNamedInFourLanguages)
 
 TEST(Countries, ATypedCountryReadsAsItsCode)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Autriche", "AT"}, {"AUSTRIA", "AT"}, {"Österreich", "AT"}, {"oesterreich", ""}, {"at", "AT"},
-        {"AUT", "AT"}, {" Canada ", "CA"}, {"Kanada", "CA"}, {"Royaume-Uni", "GB"}, {"royaume uni", "GB"},
-        {"UK", "GB"}, {"Angleterre", "GB"}, {"États-Unis", "US"}, {"ETATS UNIS", "US"}, {"USA", "US"},
-        {"Estados Unidos", "US"}, {"Côte d’Ivoire", "CI"}, {"cote d'ivoire", "CI"}, {"Pays-Bas", "NL"},
-        {"Hollande", "NL"}, {"Suisse", "CH"}, {"Schweiz", "CH"}, {"Deutschland", "DE"}, {"France", "FR"},
-        {"Corée du Sud", "KR"}, {"Atlantide", ""}, {"", ""}, {"XX", ""}, {"Paris", ""}};
+    const std::pair<const char*, const char*> cases[]
+        = {{"Autriche", "AT"}, {"AUSTRIA", "AT"}, {"Österreich", "AT"}, {"oesterreich", ""}, {"at", "AT"},
+            {"AUT", "AT"}, {" Canada ", "CA"}, {"Kanada", "CA"}, {"Royaume-Uni", "GB"}, {"royaume uni", "GB"},
+            {"UK", "GB"}, {"Angleterre", "GB"}, {"États-Unis", "US"}, {"ETATS UNIS", "US"}, {"USA", "US"},
+            {"Estados Unidos", "US"}, {"Côte d’Ivoire", "CI"}, {"cote d'ivoire", "CI"}, {"Pays-Bas", "NL"},
+            {"Hollande", "NL"}, {"Suisse", "CH"}, {"Schweiz", "CH"}, {"Deutschland", "DE"}, {"France", "FR"},
+            {"Corée du Sud", "KR"}, {"Atlantide", ""}, {"", ""}, {"XX", ""}, {"Paris", ""}};
     for (const auto& [typed, code] : cases) {
         const auto found = countryCode(QString::fromUtf8(typed));
         EXPECT_EQ(found.value_or(QString()), QString::fromLatin1(code)) << typed;
@@ -45,6 +45,7 @@ TEST(Countries, NamesAreOfferedInTheLanguagesAlphabeticalOrder)
     EXPECT_EQ(french.size(), 249);
     EXPECT_TRUE(french.contains(QStringLiteral("Autriche")));
     // Accents sort with their letter: the United Arab Emirates come among the E, not after Z.
-    EXPECT_LT(french.indexOf(QStringLiteral("Émirats arabes unis")), french.indexOf(QStringLiteral("Espagne")));
+    EXPECT_LT(
+        french.indexOf(QStringLiteral("Émirats arabes unis")), french.indexOf(QStringLiteral("Espagne")));
     EXPECT_TRUE(countryNames(AppLanguage::spanish).contains(QStringLiteral("Austria")));
 }

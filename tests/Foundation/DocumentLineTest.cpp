@@ -193,7 +193,8 @@ TEST(DocumentLineCoding, TextReaderAgreesWithTheGeneralReader)
         "[{" + id + "}]",
         "[{" + id + ",\"label\":\"a\",\"label\":null,\"unit\":\"h\",\"unit\":\"j\"}]",
         // Keys as written, then out of that order, then written again.
-        "[{\"details\":\"d\",\"discountBP\":5," + id + ",\"vatRateBP\":2000,\"label\":\"l\",\"details\":\"e\"}]",
+        "[{\"details\":\"d\",\"discountBP\":5," + id
+            + ",\"vatRateBP\":2000,\"label\":\"l\",\"details\":\"e\"}]",
         "[{\"details\" : \"d\" , \"discountBP\":5 ,\n" + id + "}]",
         "[{" + id + ",\"extra\":{\"deep\":[1,{\"x\":null}]},\"quantityMilli\":2e3,\"vatRateBP\":20.0}]",
         "[{" + id + ",\"quantityMilli\":-0,\"discountBP\":9007199254740992}]",
@@ -227,10 +228,10 @@ TEST(DocumentLineCoding, TextReaderAgreesWithTheGeneralReader)
     for (const QByteArray& text : texts) {
         const auto fast = DocumentLineText::read(text);
         const QJsonDocument document = QJsonDocument::fromJson(text);
-        const auto general = document.isNull() ? Decoded<QList<DocumentLine>>(std::unexpected(DecodingError{}))
-                                               : DocumentLine::listFromJson(document.isArray()
-                                                       ? QJsonValue(document.array())
-                                                       : QJsonValue(document.object()));
+        const auto general = document.isNull()
+            ? Decoded<QList<DocumentLine>>(std::unexpected(DecodingError{}))
+            : DocumentLine::listFromJson(
+                document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
         ASSERT_EQ(bool(fast), bool(general)) << text.toStdString();
         // Totals and VAT read the lines without their texts: the same acceptance and the same amounts.
         const auto amounts = DocumentLineText::readAmounts(text);

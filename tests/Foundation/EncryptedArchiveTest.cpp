@@ -271,8 +271,8 @@ QMap<QString, QByteArray> contents(const QString& folder)
 }
 
 // Unpacks the archive with the system's unzip into `output`; its error text on failure.
-std::optional<QString> systemUnzip(const QString& unzip, const QByteArray& archive, const QTemporaryDir& work,
-    const QString& output)
+std::optional<QString> systemUnzip(
+    const QString& unzip, const QByteArray& archive, const QTemporaryDir& work, const QString& output)
 {
     const QString archivePath = work.filePath(QStringLiteral("archive.zip"));
     writeFile(archivePath, archive);

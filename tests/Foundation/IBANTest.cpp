@@ -47,7 +47,8 @@ TEST(IBAN, IsShownInGroupsOfFourOnlyWhenShapedAsOne)
     const Case cases[] = {
         {"FR7630006000011234567890189", "FR76 3000 6000 0112 3456 7890 189"},
         {" fr76-3000 6000 0112 3456 7890 189 ", "FR76 3000 6000 0112 3456 7890 189"},
-        {"FR76 3000 6000 0112 3456 7890 188", "FR76 3000 6000 0112 3456 7890 188"}, // a wrong key still reads grouped
+        {"FR76 3000 6000 0112 3456 7890 188",
+            "FR76 3000 6000 0112 3456 7890 188"}, // a wrong key still reads grouped
         {"DE89370400440532013000", "DE89 3704 0044 0532 0130 00"},
         {"GB82WEST12345698765432", "GB82 WEST 1234 5698 7654 32"},
         {"FR76 3000", "FR76 3000"}, // too short to be one: as written

@@ -14,21 +14,13 @@ TEST(JsonTextReader, SeesWhatEndsOrBreaksAStringWhereverItFalls)
         QByteArray bytes;
         std::optional<QString> means; // none: the string is refused
     } specials[] = {
-        {"\\\"", QStringLiteral("\"")},
-        {"\\n", QStringLiteral("\n")},
-        {"\\u00e9", QStringLiteral("é")},
-        {"\\/", QStringLiteral("/")},
-        {"\x7f", QStringLiteral("\x7f")},
-        {"\xc3\xa9", QStringLiteral("é")},
-        {"\xe2\x82\xac", QStringLiteral("€")},
-        {"\xf0\x9f\x98\x80", QString::fromUtf8("\xf0\x9f\x98\x80")},
+        {"\\\"", QStringLiteral("\"")}, {"\\n", QStringLiteral("\n")}, {"\\u00e9", QStringLiteral("é")},
+        {"\\/", QStringLiteral("/")}, {"\x7f", QStringLiteral("\x7f")}, {"\xc3\xa9", QStringLiteral("é")},
+        {"\xe2\x82\xac", QStringLiteral("€")}, {"\xf0\x9f\x98\x80", QString::fromUtf8("\xf0\x9f\x98\x80")},
         {"\\x", std::nullopt}, // not an escape
-        {"\x01", std::nullopt},
-        {"\x1f", std::nullopt},
-        {"\n", std::nullopt},
+        {"\x01", std::nullopt}, {"\x1f", std::nullopt}, {"\n", std::nullopt},
         {"\xc3", std::nullopt}, // a sequence cut short
-        {"\xff", std::nullopt},
-        {"\xc0\xaf", std::nullopt}, // an overlong form
+        {"\xff", std::nullopt}, {"\xc0\xaf", std::nullopt}, // an overlong form
         {"\xed\xa0\x80", std::nullopt}, // a surrogate
     };
     for (int before = 0; before <= 18; ++before) {

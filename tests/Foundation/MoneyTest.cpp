@@ -20,9 +20,9 @@ TEST(RoundedDivision, RoundsHalvesAwayFromZero)
     struct Case {
         qint64 dividend, divisor, expected;
     };
-    for (const Case& c : std::initializer_list<Case> {
-             {1500, 1000, 2}, {1499, 1000, 1}, {-1500, 1000, -2}, {-1499, 1000, -1}, {5000, 10000, 1},
-             {-5000, 10000, -1}, {4999, 10000, 0}, {1, 2, 1}, {-1, 2, -1}, {0, 7, 0}, {1, 3, 0}, {2, 3, 1}}) {
+    for (const Case& c : std::initializer_list<Case>{{1500, 1000, 2}, {1499, 1000, 1}, {-1500, 1000, -2},
+             {-1499, 1000, -1}, {5000, 10000, 1}, {-5000, 10000, -1}, {4999, 10000, 0}, {1, 2, 1},
+             {-1, 2, -1}, {0, 7, 0}, {1, 3, 0}, {2, 3, 1}}) {
         EXPECT_EQ(roundedDivision(c.dividend, c.divisor), c.expected) << c.dividend << " / " << c.divisor;
     }
 }
@@ -51,7 +51,7 @@ TEST(ParseCents, ReadsTypedAmounts)
         const char* text;
         std::optional<qint64> cents;
     };
-    for (const Case& c : std::initializer_list<Case> {
+    for (const Case& c : std::initializer_list<Case>{
              {"12,50 €", 1250},
              {"1 234,56", 123456},
              {"1\u00A0234,56", 123456},
@@ -153,7 +153,8 @@ TEST(AmountTexts, GroupedAmountsReadBackInEveryLanguage)
     EXPECT_EQ(groupedAmountText(5, french), QStringLiteral("0,05"));
     for (const AppLanguage language : AppLanguage::allCases()) {
         const QLocale locale = language.locale();
-        for (const qint64 cents : {qint64(0), qint64(100000), qint64(150050), qint64(123456789), qint64(-750000)}) {
+        for (const qint64 cents :
+            {qint64(0), qint64(100000), qint64(150050), qint64(123456789), qint64(-750000)}) {
             const QString shown = groupedAmountText(cents, locale);
             EXPECT_EQ(parseCents(shown, locale), cents)
                 << language.rawValue().toStdString() << " " << shown.toStdString();

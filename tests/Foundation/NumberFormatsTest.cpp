@@ -1,4 +1,5 @@
 #include "Foundation/NumberFormats.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ TEST(CurrencyTexts, UseTheLocaleCharacters)
         const char* currency;
         const char* expected;
     };
-    for (const Case& c : std::initializer_list<Case> {
+    for (const Case& c : std::initializer_list<Case>{
              {"fr_FR", 123456, "EUR", "1\u202F234,56\u00A0€"},
              {"fr_FR", -250, "EUR", "-2,50\u00A0€"},
              {"en_GB", 123456, "EUR", "€1,234.56"},
@@ -22,8 +23,9 @@ TEST(CurrencyTexts, UseTheLocaleCharacters)
              {"es_ES", 1234567, "EUR", "12.345,67\u00A0€"},
              {"fr_FR", 123456, "JPY", "1\u202F235\u00A0JPY"},
          }) {
-        EXPECT_EQ(NumberFormats::currencyText(c.cents, QString::fromLatin1(c.currency), QLocale(QString::fromLatin1(c.locale))),
-                  QString::fromUtf8(c.expected))
+        EXPECT_EQ(NumberFormats::currencyText(
+                      c.cents, QString::fromLatin1(c.currency), QLocale(QString::fromLatin1(c.locale))),
+            QString::fromUtf8(c.expected))
             << c.locale << " " << c.cents << " " << c.currency;
     }
 }
@@ -37,7 +39,10 @@ TEST(FormattedEuros, DropsDecimalsOnlyForWholeAmounts)
 
 TEST(CurrencyNames, ComeFromTheLocale)
 {
-    EXPECT_EQ(NumberFormats::currencySymbol(QStringLiteral("EUR"), QLocale(QStringLiteral("fr_FR"))), QStringLiteral("€"));
-    EXPECT_FALSE(NumberFormats::currencyName(QStringLiteral("USD"), QLocale(QStringLiteral("de_DE"))).isEmpty());
-    EXPECT_EQ(NumberFormats::currencyName(QStringLiteral("??"), QLocale(QStringLiteral("de_DE"))), QStringLiteral("??"));
+    EXPECT_EQ(NumberFormats::currencySymbol(QStringLiteral("EUR"), QLocale(QStringLiteral("fr_FR"))),
+        QStringLiteral("€"));
+    EXPECT_FALSE(
+        NumberFormats::currencyName(QStringLiteral("USD"), QLocale(QStringLiteral("de_DE"))).isEmpty());
+    EXPECT_EQ(NumberFormats::currencyName(QStringLiteral("??"), QLocale(QStringLiteral("de_DE"))),
+        QStringLiteral("??"));
 }

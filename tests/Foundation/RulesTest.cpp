@@ -1,4 +1,5 @@
 #include "Foundation/Rules.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ Instant at(int year, int month, int day, int hour = 12, int minute = 0)
 TEST(RuleLookup, TakesTheLatestEntryOnOrBeforeTheDate)
 {
     EXPECT_EQ(Rules::contributionRates(at(2024, 3, 15), paris).socialBP(ActivityCategory::bncSSI), 2310);
-    EXPECT_EQ(Rules::contributionRates(at(2024, 12, 31, 23, 59), paris).socialBP(ActivityCategory::bncSSI), 2310);
+    EXPECT_EQ(
+        Rules::contributionRates(at(2024, 12, 31, 23, 59), paris).socialBP(ActivityCategory::bncSSI), 2310);
     EXPECT_EQ(Rules::contributionRates(at(2025, 1, 1, 0, 0), paris).socialBP(ActivityCategory::bncSSI), 2460);
     EXPECT_EQ(Rules::contributionRates(at(2026, 6, 1), paris).socialBP(ActivityCategory::bncSSI), 2560);
     EXPECT_EQ(Rules::contributionRates(at(2026, 6, 1), paris).trainingBP(ActivityCategory::bicServices), 30);
@@ -36,7 +38,8 @@ TEST(RuleLookup, TheCallersCalendarDecidesTheBoundary)
     // 2024-12-31 23:30 UTC is already 2025 in Paris but not in UTC.
     const Instant instant = Instant::fromDateTime(QDateTime(QDate(2024, 12, 31), QTime(23, 30), Qt::UTC));
     EXPECT_EQ(Rules::contributionRates(instant, paris).socialBP(ActivityCategory::bncSSI), 2460);
-    EXPECT_EQ(Rules::contributionRates(instant, Calendar::inZone("UTC")).socialBP(ActivityCategory::bncSSI), 2310);
+    EXPECT_EQ(
+        Rules::contributionRates(instant, Calendar::inZone("UTC")).socialBP(ActivityCategory::bncSSI), 2310);
 }
 
 TEST(Form2035Deadlines, KnowOnlyTheirYears)

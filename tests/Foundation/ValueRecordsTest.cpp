@@ -9,26 +9,26 @@ using namespace tavolin;
 
 TEST(CompanyLanguageTextsCoding, IsTolerantOfMissingKeysButNotOfWrongKinds)
 {
-    const auto onlyCode = CompanyLanguageTexts::fromJson(QJsonObject {{"languageCode", "en"}});
+    const auto onlyCode = CompanyLanguageTexts::fromJson(QJsonObject{{"languageCode", "en"}});
     ASSERT_TRUE(onlyCode);
-    EXPECT_EQ(*onlyCode, CompanyLanguageTexts {QStringLiteral("en")});
-    EXPECT_FALSE(CompanyLanguageTexts::fromJson(QJsonObject {{"languageCode", "en"}, {"footer", 3}}));
-    EXPECT_FALSE(CompanyLanguageTexts::listFromJson(QJsonArray {QJsonObject {}, QJsonValue(2)}));
+    EXPECT_EQ(*onlyCode, CompanyLanguageTexts{QStringLiteral("en")});
+    EXPECT_FALSE(CompanyLanguageTexts::fromJson(QJsonObject{{"languageCode", "en"}, {"footer", 3}}));
+    EXPECT_FALSE(CompanyLanguageTexts::listFromJson(QJsonArray{QJsonObject{}, QJsonValue(2)}));
 
-    CompanyLanguageTexts texts {QStringLiteral("de"), QStringLiteral("Angebot"), {}, QStringLiteral("Mahnung"), {}, {},
-                                QStringLiteral("Fuß")};
+    CompanyLanguageTexts texts{QStringLiteral("de"), QStringLiteral("Angebot"), {}, QStringLiteral("Mahnung"),
+        {}, {}, QStringLiteral("Fuß")};
     EXPECT_EQ(texts.toJson().size(), 7);
     EXPECT_EQ(CompanyLanguageTexts::fromJson(texts.toJson()), texts);
 }
 
 TEST(PeriodClosureCoding, IsStrictAndExact)
 {
-    const PeriodClosure closure {Instant {757382400.0}, Instant {789123456.123456789}};
+    const PeriodClosure closure{Instant{757382400.0}, Instant{789123456.123456789}};
     const auto read = PeriodClosure::fromJson(closure.toJson());
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, closure);
-    EXPECT_FALSE(PeriodClosure::fromJson(QJsonObject {{"through", 757382400.0}}));
-    EXPECT_FALSE(PeriodClosure::fromJson(QJsonObject {{"through", "2025"}, {"closedAt", 1.0}}));
+    EXPECT_FALSE(PeriodClosure::fromJson(QJsonObject{{"through", 757382400.0}}));
+    EXPECT_FALSE(PeriodClosure::fromJson(QJsonObject{{"through", "2025"}, {"closedAt", 1.0}}));
     EXPECT_EQ(PeriodClosure::listFromJson(PeriodClosure::toJson({closure, closure}))->size(), 2);
     // A finite number that no date holds is as unreadable as a text.
     EXPECT_FALSE(PeriodClosure::fromJson(QJsonObject{{"through", 1e300}, {"closedAt", 1.0}}));
@@ -39,10 +39,10 @@ TEST(InstantConversion, MatchesTheReferenceDate)
 {
     const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
     EXPECT_EQ(Instant::fromDateTime(reference).secondsSinceReference, 0.0);
-    EXPECT_EQ(Instant {86400.5}.toDateTime(), reference.addMSecs(86400500));
+    EXPECT_EQ(Instant{86400.5}.toDateTime(), reference.addMSecs(86400500));
     const Calendar paris = Calendar::inZone("Europe/Paris");
     EXPECT_EQ(paris.startOfDay(QDate(2001, 1, 2)).secondsSinceReference, 86400.0 - 3600.0);
-    EXPECT_EQ(paris.day(Instant {86400.0 - 3600.0}), QDate(2001, 1, 2));
+    EXPECT_EQ(paris.day(Instant{86400.0 - 3600.0}), QDate(2001, 1, 2));
 }
 
 TEST(InstantConversion, NumbersNoDateHoldsConvertToNothing)

@@ -30,8 +30,8 @@ TEST(Schema, TheModelListsOfVersionsFifteenToSeventeen)
     EXPECT_EQ(Schema::versionIdentifier(17), u"17.0.0");
     EXPECT_EQ(Schema::entities(17).indexOf(u"RecurringExpense"), 8);
     EXPECT_EQ(Schema::entities(3),
-        (QStringList{"Company", "Client", "CatalogItem", "Document", "Payment", "Expense", "BankTransaction", "Memo",
-            "TaskItem", "ServiceLink", "InfoField", "Contact", "ContactNote"}));
+        (QStringList{"Company", "Client", "CatalogItem", "Document", "Payment", "Expense", "BankTransaction",
+            "Memo", "TaskItem", "ServiceLink", "InfoField", "Contact", "ContactNote"}));
 }
 
 TEST(Schema, PropertyListsHaveTheirCountsAndOrder)

@@ -6,13 +6,13 @@
 #include "Model/ServiceLink.h"
 #include "Office/DefaultLinks.h"
 #include "Office/views/CompanyCard.h"
-#include "UI/ColorChoice.h"
 #include "Office/views/LinkEditor.h"
 #include "Office/views/LinkTile.h"
 #include "OfficeTestSupport.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
+#include "UI/ColorChoice.h"
 #include "UI/CopyRow.h"
 #include "UI/EditorToolbar.h"
 #include "UI/GrowingTextField.h"
@@ -264,20 +264,22 @@ TEST_F(LinksScreen, TheTilesShadowsShowWholeAroundTheGrid)
         const bool lastRow = std::ranges::none_of(view->tiles(), [&](LinkTile* other) {
             return other != tile && other->x() == tile->x() && other->y() > tile->y();
         });
-        const bool firstColumn = std::ranges::none_of(
-            view->tiles(), [&](LinkTile* other) { return other->x() < tile->x(); });
+        const bool firstColumn
+            = std::ranges::none_of(view->tiles(), [&](LinkTile* other) { return other->x() < tile->x(); });
         if (lastRow) {
             ++checked;
             // Darker just below the tile than a little further down.
             const int near = darkness(QPoint(middle, shown.bottom() + 2));
             EXPECT_GT(near, 3) << qPrintable(tile->accessibleName());
-            EXPECT_GT(near, darkness(QPoint(middle, shown.bottom() + 9))) << qPrintable(tile->accessibleName());
+            EXPECT_GT(near, darkness(QPoint(middle, shown.bottom() + 9)))
+                << qPrintable(tile->accessibleName());
         }
         if (firstColumn) {
             ++checked;
             const QPoint beside(shown.left() - 2, shown.center().y());
             EXPECT_GT(darkness(beside), 1) << qPrintable(tile->accessibleName());
-            EXPECT_GT(darkness(beside), darkness(beside - QPoint(12, 0))) << qPrintable(tile->accessibleName());
+            EXPECT_GT(darkness(beside), darkness(beside - QPoint(12, 0)))
+                << qPrintable(tile->accessibleName());
         }
     }
     EXPECT_GE(checked, 4);

@@ -2,9 +2,9 @@
 
 #include "Foundation/UserDefaults.h"
 #include "Model/Memo.h"
-#include "Shell/AppNavigation.h"
 #include "Office/views/OfficeViewSupport.h"
 #include "OfficeTestSupport.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 #include "UI/AutoSave.h"

@@ -232,7 +232,8 @@ TEST(CompanyCardRows, TheCardListsTheFilledItemsOfASoleTraderOrACompany)
     EXPECT_EQ(value(QStringLiteral("Forme juridique")), QStringLiteral("SASU"));
     EXPECT_EQ(value(QStringLiteral("Capital social")), QStringLiteral("1\u202f000\u00a0€"));
     EXPECT_EQ(value(QStringLiteral("TVA")), QStringLiteral("Assujetti à la TVA"));
-    EXPECT_EQ(value(QStringLiteral("IBAN")), QStringLiteral("FR76 3000 6000 0112 3456 7890 189")); // as on a RIB
+    EXPECT_EQ(
+        value(QStringLiteral("IBAN")), QStringLiteral("FR76 3000 6000 0112 3456 7890 189")); // as on a RIB
     EXPECT_EQ(value(QStringLiteral("Régime")), QString());
     sasu.setShareCapitalCents(0);
     for (const auto& row : CompanyCardRows::rows(sasu))

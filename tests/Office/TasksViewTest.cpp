@@ -180,7 +180,8 @@ TEST_F(TasksScreen, ACheckedTaskSpringsItsNewCheckIn)
         EXPECT_EQ(spring->value(), 1);
         // Only the row of the task checked moves.
         EXPECT_EQ(view->rows(Bucket::someday).first()->checkSpring()->value(), 1);
-        EXPECT_EQ(view->rows(Bucket::someday).first()->checkSpring()->motion().state(), QAbstractAnimation::Stopped);
+        EXPECT_EQ(view->rows(Bucket::someday).first()->checkSpring()->motion().state(),
+            QAbstractAnimation::Stopped);
     }
     SpringValue::setAnimationsEnabled(false);
     rowOf(Bucket::week)->checkButton()->click();

@@ -264,14 +264,16 @@ TEST_F(TimeScreen, TheClientPickerFollowsTheClientsBetweenOpenings)
     archived->setIsArchived(true);
     ASSERT_TRUE(context->save());
     EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
-        QStringList({QStringLiteral("Sans client"), QStringLiteral("Atelier Nord"), QStringLiteral("Zénith Conseil")}));
+        QStringList({QStringLiteral("Sans client"), QStringLiteral("Atelier Nord"),
+            QStringLiteral("Zénith Conseil")}));
 
     client->setName(QStringLiteral("Menuiserie Nord"));
     archived->setIsArchived(false);
     Client* added = context->create<Client>(QStringLiteral("Coop Avenir"), true);
     EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
         QStringList({QStringLiteral("Sans client"), QStringLiteral("Boulangerie Martin"),
-            QStringLiteral("Coop Avenir"), QStringLiteral("Menuiserie Nord"), QStringLiteral("Zénith Conseil")}));
+            QStringLiteral("Coop Avenir"), QStringLiteral("Menuiserie Nord"),
+            QStringLiteral("Zénith Conseil")}));
 
     context->remove(added);
     ASSERT_TRUE(context->save());
@@ -296,7 +298,8 @@ TEST(TimeScreenOnAStoreFile, TheClientsAreNamedFromTheFileWithoutBeingMade)
         nord = clients[1]->id();
         const Instant start = Instant::now().addingSeconds(-5 * 3600);
         for (const std::optional<QUuid>& client : {std::optional(nord), std::optional<QUuid>()}) {
-            auto* entry = context->create<TimeEntry>(QStringLiteral("Maquettes"), start, start.addingSeconds(3600));
+            auto* entry
+                = context->create<TimeEntry>(QStringLiteral("Maquettes"), start, start.addingSeconds(3600));
             entry->setClientID(client);
             entry->setHourlyRateCents(6000);
         }
@@ -311,9 +314,11 @@ TEST(TimeScreenOnAStoreFile, TheClientsAreNamedFromTheFileWithoutBeingMade)
     EXPECT_EQ(view.emptyStateTitle(), QString()) << "nothing said to be empty meanwhile";
     ASSERT_TRUE(view.taskField());
     ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.groupTitles().isEmpty(); }, 10000));
-    EXPECT_EQ(view.groupTitles(), (QStringList{QStringLiteral("Atelier Nord"), QStringLiteral("Sans client")}));
+    EXPECT_EQ(
+        view.groupTitles(), (QStringList{QStringLiteral("Atelier Nord"), QStringLiteral("Sans client")}));
     EXPECT_EQ(pickerTexts(view),
-        (QStringList{QStringLiteral("Sans client"), QStringLiteral("Atelier Nord"), QStringLiteral("Zénith Conseil")}));
+        (QStringList{QStringLiteral("Sans client"), QStringLiteral("Atelier Nord"),
+            QStringLiteral("Zénith Conseil")}));
     view.chooseClient(nord);
     EXPECT_EQ(view.clientPicker()->label(), QStringLiteral("Atelier Nord"));
     EXPECT_EQ(context->revision(Client::staticKind), 0u) << "no client was made to name them";

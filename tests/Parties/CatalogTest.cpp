@@ -1,10 +1,9 @@
+#include "Foundation/AppLanguage.h"
 #include "Parties/CatalogExamples.h"
 #include "Parties/CatalogItemForm.h"
 #include "Parties/CatalogMenu.h"
 #include "Parties/LabelList.h"
 #include "TestSupport.h"
-
-#include "Foundation/AppLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -40,48 +39,49 @@ TEST(CatalogCategories, DecodeExactlyAndReadTheRestAsUncategorized)
 
 TEST(CatalogSections, OneUnlabelledSectionUntilAnItemHasANamedCategory)
 {
-    const Item a {"a", ""}, b {"b", "IT"}, c {"c", "sales", true}, d {"d", "it"};
-    const auto single = CatalogMenu::sections(QList<const Item*> {&a, &b});
+    const Item a{"a", ""}, b{"b", "IT"}, c{"c", "sales", true}, d{"d", "it"};
+    const auto single = CatalogMenu::sections(QList<const Item*>{&a, &b});
     ASSERT_EQ(single.size(), 1);
     EXPECT_FALSE(single[0].category);
-    EXPECT_EQ(namesOf(single[0].items), (QStringList {"a", "b"}));
+    EXPECT_EQ(namesOf(single[0].items), (QStringList{"a", "b"}));
 
-    const auto split = CatalogMenu::sections(QList<const Item*> {&a, &b, &c, &d});
+    const auto split = CatalogMenu::sections(QList<const Item*>{&a, &b, &c, &d});
     ASSERT_EQ(split.size(), 3);
     EXPECT_EQ(split[0].category, CatalogCategory::it);
     EXPECT_EQ(split[1].category, CatalogCategory::sales); // archived items are listed
     EXPECT_EQ(split[2].category, CatalogCategory::uncategorized);
-    EXPECT_EQ(namesOf(split[2].items), (QStringList {"a", "b"}));
-    EXPECT_TRUE(CatalogMenu::sections(QList<const Item*> {}).isEmpty());
+    EXPECT_EQ(namesOf(split[2].items), (QStringList{"a", "b"}));
+    EXPECT_TRUE(CatalogMenu::sections(QList<const Item*>{}).isEmpty());
 }
 
 TEST(CatalogMenuGroups, LeaveOutArchivedItemsAndHiddenCategories)
 {
-    const Item a {"a", ""}, b {"b", "sales"}, c {"c", "sales", true}, d {"d", "it"};
-    const QList<const Item*> items {&a, &b, &c, &d};
+    const Item a{"a", ""}, b{"b", "sales"}, c{"c", "sales", true}, d{"d", "it"};
+    const QList<const Item*> items{&a, &b, &c, &d};
     auto groups = CatalogMenu::groups(items, {});
     ASSERT_EQ(groups.size(), 3);
     EXPECT_EQ(groups[0].category, CatalogCategory::it);
-    EXPECT_EQ(namesOf(groups[1].items), QStringList {"b"});
+    EXPECT_EQ(namesOf(groups[1].items), QStringList{"b"});
     groups = CatalogMenu::groups(items, {"", "SALES"}); // the empty text hides uncategorised; case counts
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups[1].category, CatalogCategory::sales);
-    EXPECT_TRUE(CatalogMenu::groups(QList<const Item*> {&c}, {}).isEmpty());
+    EXPECT_TRUE(CatalogMenu::groups(QList<const Item*>{&c}, {}).isEmpty());
 
     const auto counts = CatalogMenu::countsByCategory(items);
     EXPECT_EQ(counts.value(CatalogCategory::sales), 1);
     EXPECT_EQ(counts.value(CatalogCategory::uncategorized), 1);
     EXPECT_FALSE(counts.contains(CatalogCategory::creative));
-    EXPECT_TRUE(CatalogMenu::countsByCategory(QList<const Item*> {&c}).isEmpty());
+    EXPECT_TRUE(CatalogMenu::countsByCategory(QList<const Item*>{&c}).isEmpty());
 }
 
 TEST(CatalogHiddenList, TogglingRewritesKnownValuesInOrderAndKeepsTheRest)
 {
-    EXPECT_EQ(togglingHidden(CatalogCategory::sales, false, {}), QStringList {"sales"});
-    EXPECT_EQ(togglingHidden(CatalogCategory::it, false, {"sales"}), (QStringList {"it", "sales"}));
-    EXPECT_EQ(togglingHidden(CatalogCategory::creative, true, {"sales", "it", "sales"}), (QStringList {"it", "sales"}));
+    EXPECT_EQ(togglingHidden(CatalogCategory::sales, false, {}), QStringList{"sales"});
+    EXPECT_EQ(togglingHidden(CatalogCategory::it, false, {"sales"}), (QStringList{"it", "sales"}));
+    EXPECT_EQ(togglingHidden(CatalogCategory::creative, true, {"sales", "it", "sales"}),
+        (QStringList{"it", "sales"}));
     EXPECT_EQ(togglingHidden(CatalogCategory::uncategorized, false, {"x", "sales", "x", "IT"}),
-              (QStringList {"sales", "", "x", "IT"}));
+        (QStringList{"sales", "", "x", "IT"}));
 }
 
 TEST(CatalogTexts, CountsAndPricesInTheCurrentLanguage)
@@ -105,11 +105,12 @@ TEST(CatalogExamples, EighteenPricedExamplesInFiveGroups)
     for (const auto& group : groups)
         for (const auto& example : group.examples)
             prices.append(example.unitPriceCents);
-    EXPECT_EQ(prices, (QList<qint64> {45000, 120000, 9000, 5000, 30000, 8000, 60000, 35000, 90000, 60000, 15000,
-                                      12000, 30000, 4500, 4000, 60, 990, 2900}));
+    EXPECT_EQ(prices,
+        (QList<qint64>{45000, 120000, 9000, 5000, 30000, 8000, 60000, 35000, 90000, 60000, 15000, 12000,
+            30000, 4500, 4000, 60, 990, 2900}));
     EXPECT_EQ(groups[3].id(), "services");
     EXPECT_EQ(groups[3].examples[2],
-              (CatalogExamples::Example {"Frais kilométriques", "Refacturés au kilomètre parcouru", 60, "km"}));
+        (CatalogExamples::Example{"Frais kilométriques", "Refacturés au kilomètre parcouru", 60, "km"}));
     {
         AppLanguage::Override german(AppLanguage::german);
         EXPECT_NE(CatalogExamples::groups()[0].examples[0].label, groups[0].examples[0].label);
@@ -123,26 +124,26 @@ TEST(CatalogExamples, EighteenPricedExamplesInFiveGroups)
 
 TEST(LabelLists, StayUniqueIgnoringCaseOnly)
 {
-    const QStringList subjects {"Site web", "Formation"};
+    const QStringList subjects{"Site web", "Formation"};
     EXPECT_EQ(addingLabel("  FORMATION ", subjects), subjects);
-    EXPECT_EQ(addingLabel(" Audit\n", subjects), (QStringList {"Site web", "Formation", "Audit"}));
+    EXPECT_EQ(addingLabel(" Audit\n", subjects), (QStringList{"Site web", "Formation", "Audit"}));
     EXPECT_EQ(addingLabel(" \n\t", subjects), subjects);
     EXPECT_TRUE(isNewUniqueLabel("Formatión", subjects)); // accents count
 
-    EXPECT_EQ(replacingLabel(1, "FORMATION", subjects), (QStringList {"Site web", "FORMATION"}));
+    EXPECT_EQ(replacingLabel(1, "FORMATION", subjects), (QStringList{"Site web", "FORMATION"}));
     EXPECT_EQ(replacingLabel(1, "site WEB", subjects), subjects);
     EXPECT_EQ(replacingLabel(2, "Autre", subjects), subjects);
     EXPECT_EQ(replacingLabel(-1, "Autre", subjects), subjects);
     EXPECT_EQ(replacingLabel(0, "  ", subjects), subjects);
 
-    EXPECT_EQ(movingLabel(0, 1, subjects), (QStringList {"Formation", "Site web"}));
+    EXPECT_EQ(movingLabel(0, 1, subjects), (QStringList{"Formation", "Site web"}));
     EXPECT_EQ(movingLabel(0, -1, subjects), subjects);
     EXPECT_EQ(movingLabel(1, 1, subjects), subjects);
 }
 
 TEST(CatalogItemForm, SavesAChangedNamedItem)
 {
-    const CatalogItemFields opened {"Conseil", "", "jour", 8000, false, "consulting"};
+    const CatalogItemFields opened{"Conseil", "", "jour", 8000, false, "consulting"};
     CatalogItemFields edited = opened;
     EXPECT_FALSE(CatalogItemForm::canSave(std::nullopt, edited));
     EXPECT_FALSE(CatalogItemForm::canSave(opened, edited));

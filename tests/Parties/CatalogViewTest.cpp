@@ -47,7 +47,7 @@ TEST(CatalogScreen, ExamplesBecomeLinesGroupedByCategory)
     };
     view.showExamples();
     EXPECT_EQ(context->count<CatalogItem>(), 2);
-    EXPECT_EQ(view.sectionTitles(), (QStringList {"Services et déplacements", "Ventes"}));
+    EXPECT_EQ(view.sectionTitles(), (QStringList{"Services et déplacements", "Ventes"}));
 
     view.runSheet = [](QDialog& sheet) {
         sheet.show();
@@ -68,7 +68,7 @@ TEST(CatalogScreen, ExamplesBecomeLinesGroupedByCategory)
     };
     view.createItem();
     EXPECT_EQ(context->count<CatalogItem>(), 3);
-    EXPECT_EQ(view.sectionTitles(), (QStringList {"Services et déplacements", "Ventes", "Sans catégorie"}));
+    EXPECT_EQ(view.sectionTitles(), (QStringList{"Services et déplacements", "Ventes", "Sans catégorie"}));
 
     CatalogItem* existing = context->fetch<CatalogItem>().first();
     view.runSheet = [](QDialog& sheet) {
@@ -135,7 +135,8 @@ TEST(CatalogScreen, AnExampleAddedShowsAsAddedInPlace)
     const auto clickButton = [&sheet](int index) {
         QList<QPushButton*> buttons;
         for (QPushButton* button : sheet.findChildren<QPushButton*>())
-            if (button->isVisibleTo(&sheet) && button->text() == u"Ajouter" && !button->visibleRegion().isEmpty())
+            if (button->isVisibleTo(&sheet) && button->text() == u"Ajouter"
+                && !button->visibleRegion().isEmpty())
                 buttons << button;
         ASSERT_GT(buttons.size(), index);
         QTest::mouseClick(buttons[index], Qt::LeftButton);

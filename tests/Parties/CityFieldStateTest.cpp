@@ -1,4 +1,5 @@
 #include "Parties/CityFieldState.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +8,15 @@ using namespace tavolin;
 
 TEST(TownFieldCountry, FranceInItsUsualSpellings)
 {
-    for (const char* france : {"", "  ", "France", "france", "FR", "fra", "République française", "Republique-Francaise"})
+    for (const char* france :
+        {"", "  ", "France", "france", "FR", "fra", "République française", "Republique-Francaise"})
         EXPECT_TRUE(isFranceCountry(QString::fromUtf8(france))) << france;
     for (const char* other : {"Fr.", "Belgique", "Monaco"})
         EXPECT_FALSE(isFranceCountry(other)) << other;
 
-    const PostalCodeDirectory directory {{{"60200", {"Compiègne"}}, {"42000", {"Saint-Étienne", "Sainte-Croix"}}}};
-    EXPECT_EQ(townsOfPostalCode(&directory, "60 200", "France"), QStringList {"Compiègne"});
+    const PostalCodeDirectory directory{
+        {{"60200", {"Compiègne"}}, {"42000", {"Saint-Étienne", "Sainte-Croix"}}}};
+    EXPECT_EQ(townsOfPostalCode(&directory, "60 200", "France"), QStringList{"Compiègne"});
     EXPECT_TRUE(townsOfPostalCode(&directory, "60200", "Belgique").isEmpty());
     EXPECT_TRUE(townsOfPostalCode(nullptr, "60200", "France").isEmpty());
 }
@@ -28,7 +31,7 @@ TEST(TownFieldList, HeightAndHeader)
 
 TEST(TownFieldKeys, ArrowsStayInTheListReturnPicksEscapeCloses)
 {
-    const QStringList towns {"A", "B", "C"};
+    const QStringList towns{"A", "B", "C"};
     CityFieldState state;
     EXPECT_FALSE(state.key(CityFieldState::Key::down, towns, false).handled); // hidden list: keys pass on
     EXPECT_FALSE(state.key(CityFieldState::Key::enter, towns, true).handled); // nothing highlighted

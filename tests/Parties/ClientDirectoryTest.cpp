@@ -19,7 +19,8 @@ struct ClientsFile {
     ClientsFile()
     {
         auto context = *StoreContext::open(path());
-        for (const char* name : {"Zoé Martin", "atelier 10", "Émile Roux", "atelier 9", "", "Atelier", "Atelier"})
+        for (const char* name :
+            {"Zoé Martin", "atelier 10", "Émile Roux", "atelier 9", "", "Atelier", "Atelier"})
             context->create<Client>(QString::fromUtf8(name));
         context->create<Client>(QStringLiteral("Ancien client"))->setIsArchived(true);
         EXPECT_TRUE(context->save().has_value());
@@ -65,9 +66,9 @@ TEST(ClientDirectory, TheFileGivesTheNamesOfTheEntitiesInTheirOrder)
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, file.byTheEntities());
     EXPECT_EQ(names(*read),
-        (QStringList{QString(), QStringLiteral("Ancien client"), QStringLiteral("Atelier"), QStringLiteral("Atelier"),
-            QStringLiteral("Zoé Martin"), QStringLiteral("atelier 10"), QStringLiteral("atelier 9"),
-            QStringLiteral("Émile Roux")}));
+        (QStringList{QString(), QStringLiteral("Ancien client"), QStringLiteral("Atelier"),
+            QStringLiteral("Atelier"), QStringLiteral("Zoé Martin"), QStringLiteral("atelier 10"),
+            QStringLiteral("atelier 9"), QStringLiteral("Émile Roux")}));
     EXPECT_LT(read->at(2).row, read->at(3).row) << "equal names in the file's order";
     EXPECT_TRUE(read->at(1).archived);
     EXPECT_FALSE(ClientDirectory::readFile(file.folder.filePath(QStringLiteral("missing.store"))));
@@ -104,8 +105,8 @@ TEST(ClientDirectory, NamesReadByAWorkerFollowEverySavedChange)
     EXPECT_TRUE(names(saved).contains(QStringLiteral("Émile Roux & fils")));
     EXPECT_NE(directory.generation(), first);
 
-    const QList<Client*> bistrot
-        = context->fetch<Client>([](const Client& client) { return client.name() == QStringLiteral("Bistrot"); });
+    const QList<Client*> bistrot = context->fetch<Client>(
+        [](const Client& client) { return client.name() == QStringLiteral("Bistrot"); });
     ASSERT_EQ(bistrot.size(), 1);
     context->remove(bistrot.first());
     ASSERT_TRUE(context->save());

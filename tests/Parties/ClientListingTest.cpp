@@ -1,5 +1,6 @@
-#include "Parties/ClientForm.h"
 #include "Parties/ClientListing.h"
+
+#include "Parties/ClientForm.h"
 #include "Parties/FormClosing.h"
 #include "TestSupport.h"
 
@@ -28,7 +29,7 @@ QStringList names(const QList<FakeClient>& clients)
 
 TEST(ClientListFiltering, SearchesNameContactAndEmailOnlyAndHidesArchivedClients)
 {
-    const QList<FakeClient> clients {
+    const QList<FakeClient> clients{
         {"Dupont", "", "", "", ""},
         {"Alpha", "M. Dupuis", "", "", ""},
         {"Beta", "", "contact@dupli.fr", "", ""},
@@ -57,9 +58,9 @@ TEST(ClientListFiltering, SearchesNameContactAndEmailOnlyAndHidesArchivedClients
 
 TEST(ClientListSorting, OrdersNamesAsTheLanguageDoes)
 {
-    QList<FakeClient> clients {{"zèbre"}, {"Éric"}, {"alpha"}, {"Client 10"}, {"Client 9"}};
+    QList<FakeClient> clients{{"zèbre"}, {"Éric"}, {"alpha"}, {"Client 10"}, {"Client 9"}};
     ClientListing::sortByName(clients);
-    EXPECT_EQ(names(clients), (QStringList {"alpha", "Client 9", "Client 10", "Éric", "zèbre"}));
+    EXPECT_EQ(names(clients), (QStringList{"alpha", "Client 9", "Client 10", "Éric", "zèbre"}));
 }
 
 TEST(ClientRows, ShowDetailsAndCountOnlyNumberedCurrentDocuments)
@@ -70,7 +71,11 @@ TEST(ClientRows, ShowDetailsAndCountOnlyNumberedCurrentDocuments)
     EXPECT_EQ(ClientListing::rowTitle("  "), "  ");
 
     const std::pair<std::optional<QString>, QString> documents[] = {
-        {"F-1", "issued"}, {"F-2", "issued"}, {"F-3", "paid"}, {std::nullopt, "draft"}, {"D-1", "superseded"},
+        {"F-1", "issued"},
+        {"F-2", "issued"},
+        {"F-3", "paid"},
+        {std::nullopt, "draft"},
+        {"D-1", "superseded"},
         {"D-2", "mystery"},
     };
     int counted = 0;

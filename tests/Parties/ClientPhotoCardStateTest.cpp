@@ -8,7 +8,7 @@
 using namespace tavolin;
 
 namespace {
-const FramedPhoto framed {"png", ClientPhotoFraming::croppedPhoto};
+const FramedPhoto framed{"png", ClientPhotoFraming::croppedPhoto};
 }
 
 TEST(ClientPhotoCard, OnlyTheLatestRunTouchesThePicture)
@@ -48,7 +48,7 @@ TEST(ClientPhotoCard, ReframingRedoesTheLastImageWithTheOtherFraming)
 {
     ClientPhotoCardState card;
     EXPECT_FALSE(card.reframe(ClientPhotoFraming::croppedPhoto, true)); // nothing imported yet
-    card.finish(card.start("logo", true), FramedPhoto {"png", ClientPhotoFraming::wholeLogo});
+    card.finish(card.start("logo", true), FramedPhoto{"png", ClientPhotoFraming::wholeLogo});
     EXPECT_FALSE(card.reframe(ClientPhotoFraming::wholeLogo, true)); // already so
     const auto run = card.reframe(ClientPhotoFraming::croppedPhoto, false);
     ASSERT_TRUE(run);

@@ -1,4 +1,5 @@
 #include "Parties/ClientPhotoFraming.h"
+
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -6,7 +7,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -70,7 +70,7 @@ TEST(ClientPhotoCrop, SquaresFollowTheFaceOrTheUpperBand)
         {1200, 900, QRectF(500, 200, 100, 120), QRect(393, 128, 315, 315)},
         {1200, 900, QRectF(1100, 800, 200, 200), QRect(720, 420, 480, 480)},
         {1200, 900, QRectF(300, 300, 500, 500), QRect(100, 0, 900, 900)}, // face too large: the shorter side
-        {1200, 900, QRectF(10, 10, 0, 50), QRect(150, 0, 900, 900)},        // a flat face is no face
+        {1200, 900, QRectF(10, 10, 0, 50), QRect(150, 0, 900, 900)}, // a flat face is no face
         {0, 900, std::nullopt, QRect(0, 0, 0, 0)},
     };
     for (const Case& c : cases)
@@ -99,10 +99,8 @@ TEST(ClientPhotoLogo, KeepsItsCornersInsideTheCircleAndCapsItsScale)
 TEST(ClientPhotoFace, TheLargestConfidentFaceWinsAndTheFirstOfEqualOnes)
 {
     const QImage image = opaque(200, 200);
-    FakeFaceDetector detector({{QRectF(0, 0, 90, 90), 0.49},
-                               {QRectF(10, 10, 40, 40), 0.5},
-                               {QRectF(60, 60, 40, 40), 0.9},
-                               {QRectF(100, 100, 20, 20), 1.0}});
+    FakeFaceDetector detector({{QRectF(0, 0, 90, 90), 0.49}, {QRectF(10, 10, 40, 40), 0.5},
+        {QRectF(60, 60, 40, 40), 0.9}, {QRectF(100, 100, 20, 20), 1.0}});
     EXPECT_EQ(ClientPhotoFraming::largestFace(image, detector), QRectF(10, 10, 40, 40));
     EXPECT_FALSE(ClientPhotoFraming::largestFace(image, FakeFaceDetector({{QRectF(0, 0, 9, 9), 0.2}})));
     // The program's own detector finds nothing in a plain picture (and does not fail without its cascade).
@@ -165,10 +163,11 @@ TEST(ClientPhotoProcessing, ChoosesTheFramingFromKindFaceAndTransparency)
     EXPECT_EQ(logo->framing, ClientPhotoFraming::wholeLogo);
     const QImage logoImage = decodedPng(logo->png);
     EXPECT_EQ(logoImage.size(), QSize(119, 119));
-    EXPECT_EQ(logoImage.pixelColor(2, 2).alpha(), 0);     // transparent margin
+    EXPECT_EQ(logoImage.pixelColor(2, 2).alpha(), 0); // transparent margin
     EXPECT_EQ(logoImage.pixelColor(59, 59).alpha(), 255); // the logo itself
 
-    const auto companyWithFace = ClientPhotoFraming::process(encoded(opaque(1200, 900)), true, std::nullopt, oneFace);
+    const auto companyWithFace
+        = ClientPhotoFraming::process(encoded(opaque(1200, 900)), true, std::nullopt, oneFace);
     ASSERT_TRUE(companyWithFace);
     EXPECT_EQ(companyWithFace->framing, ClientPhotoFraming::croppedPhoto);
 
@@ -224,7 +223,8 @@ TEST(ClientPhotoProcessing, TransparentPicturesAreLogosWithoutFaceDetection)
     EXPECT_EQ(automatic->framing, ClientPhotoFraming::wholeLogo);
     EXPECT_EQ(detector.calls, 0);
 
-    const auto forced = ClientPhotoFraming::process(encoded(transparent), false, ClientPhotoFraming::croppedPhoto, detector);
+    const auto forced = ClientPhotoFraming::process(
+        encoded(transparent), false, ClientPhotoFraming::croppedPhoto, detector);
     ASSERT_TRUE(forced);
     EXPECT_EQ(forced->framing, ClientPhotoFraming::croppedPhoto);
     EXPECT_EQ(decodedPng(forced->png).size(), QSize(256, 256));

@@ -29,7 +29,10 @@ struct FakeContact {
     QString summary() const { return memo; }
     bool isFavorite() const { return favourite; }
     QList<FakeNote*> notes() const { return journal; }
-    QString displayName() const { return n.trimmed().isEmpty() ? (org.isEmpty() ? "Sans nom" : org) : n.trimmed(); }
+    QString displayName() const
+    {
+        return n.trimmed().isEmpty() ? (org.isEmpty() ? "Sans nom" : org) : n.trimmed();
+    }
 };
 QStringList names(const QList<const FakeContact*>& contacts)
 {
@@ -42,9 +45,10 @@ QStringList names(const QList<const FakeContact*>& contacts)
 
 TEST(ContactDirectoryLists, CategoriesAreDistinctExactTextsInLanguageOrder)
 {
-    const FakeContact a {"A", "", "", "banque"}, b {"B", "", "", "Banque"}, c {"C", "", "", "Administration"},
-        d {"D"}, e {"E", "", "", "banque"};
-    const QStringList categories = ContactDirectory::categories(QList<const FakeContact*> {&a, &b, &c, &d, &e});
+    const FakeContact a{"A", "", "", "banque"}, b{"B", "", "", "Banque"}, c{"C", "", "", "Administration"},
+        d{"D"}, e{"E", "", "", "banque"};
+    const QStringList categories
+        = ContactDirectory::categories(QList<const FakeContact*>{&a, &b, &c, &d, &e});
     ASSERT_EQ(categories.size(), 3);
     EXPECT_EQ(categories[0], "Administration");
     EXPECT_TRUE(categories.contains("banque") && categories.contains("Banque"));
@@ -52,9 +56,10 @@ TEST(ContactDirectoryLists, CategoriesAreDistinctExactTextsInLanguageOrder)
 
 TEST(ContactDirectoryLists, SearchReadsTheEightTextsAndTheNotes)
 {
-    FakeNote note {"Rappeler pour le prêt"};
-    const FakeContact dupont {"Dupont"}, etienne {"Étienne"}, withNote {"Banquier", "", "", "", "", "", "", "", false, {&note}},
-        phone {"Tel", "", "", "", "06 12 34 56 78"};
+    FakeNote note{"Rappeler pour le prêt"};
+    const FakeContact dupont{"Dupont"}, etienne{"Étienne"},
+        withNote{"Banquier", "", "", "", "", "", "", "", false, {&note}},
+        phone{"Tel", "", "", "", "06 12 34 56 78"};
     EXPECT_TRUE(ContactDirectory::matchesSearch(&dupont, "DUPONT"));
     EXPECT_FALSE(ContactDirectory::matchesSearch(&etienne, "Etienne"));
     EXPECT_TRUE(ContactDirectory::matchesSearch(&withNote, "prêt"));
@@ -65,15 +70,18 @@ TEST(ContactDirectoryLists, SearchReadsTheEightTextsAndTheNotes)
 
 TEST(ContactDirectoryLists, FavouritesComeFirstThenNamesFilteredByCategory)
 {
-    FakeContact zoe {"Zoé"}, alain {"Alain"}, bernard {"Bernard"}, tresor {"  ", "Trésor public", "", "Administration"};
+    FakeContact zoe{"Zoé"}, alain{"Alain"}, bernard{"Bernard"},
+        tresor{"  ", "Trésor public", "", "Administration"};
     zoe.favourite = alain.favourite = true;
-    const QList<const FakeContact*> all {&zoe, &bernard, &alain, &tresor};
+    const QList<const FakeContact*> all{&zoe, &bernard, &alain, &tresor};
     EXPECT_EQ(names(ContactDirectory::visibleContacts(all, std::nullopt, "")),
-              (QStringList {"Alain", "Zoé", "Bernard", "Trésor public"}));
-    EXPECT_EQ(names(ContactDirectory::visibleContacts(all, QString("Administration"), "")), QStringList {"Trésor public"});
+        (QStringList{"Alain", "Zoé", "Bernard", "Trésor public"}));
+    EXPECT_EQ(names(ContactDirectory::visibleContacts(all, QString("Administration"), "")),
+        QStringList{"Trésor public"});
     EXPECT_TRUE(ContactDirectory::visibleContacts(all, QString("Banque"), "").isEmpty());
 
-    EXPECT_EQ(ContactDirectory::rowSubtitle("  ", "Trésor public", "", "Administration"), "Trésor public · Administration");
+    EXPECT_EQ(ContactDirectory::rowSubtitle("  ", "Trésor public", "", "Administration"),
+        "Trésor public · Administration");
     EXPECT_EQ(ContactDirectory::rowSubtitle("", "Trésor public", "Agent", ""), "Agent");
 }
 
@@ -94,7 +102,8 @@ TEST(ContactLinks, MailAddressesCannotCarryParameters)
     const auto sneaky = Contact::emailURL("jean@exemple.fr?subject=x&body=y&attach=/etc/passwd");
     ASSERT_TRUE(sneaky);
     EXPECT_FALSE(sneaky->hasQuery());
-    EXPECT_EQ(sneaky->toString(QUrl::FullyEncoded), "mailto:jean@exemple.fr%3Fsubject=x%26body=y%26attach=/etc/passwd");
+    EXPECT_EQ(sneaky->toString(QUrl::FullyEncoded),
+        "mailto:jean@exemple.fr%3Fsubject=x%26body=y%26attach=/etc/passwd");
     const auto fragment = Contact::emailURL("a#b@exemple.fr");
     ASSERT_TRUE(fragment);
     EXPECT_FALSE(fragment->hasFragment());
@@ -104,8 +113,9 @@ TEST(ContactLinks, OnlyWebAddressesOpenAsSites)
 {
     EXPECT_EQ(ContactLinks::websiteURL(" exemple.fr ")->toString(), "https://exemple.fr");
     EXPECT_EQ(ContactLinks::websiteURL("http://impots.gouv.fr/x")->toString(), "http://impots.gouv.fr/x");
-    for (const char* refused : {"localhost", "exe mple.fr", "", "file:///etc/passwd", "javascript://x.fr/%0Aalert(1)",
-                                "tel:0612345678", "mailto:a@b.fr", "smb://serveur.local/partage"})
+    for (const char* refused :
+        {"localhost", "exe mple.fr", "", "file:///etc/passwd", "javascript://x.fr/%0Aalert(1)",
+            "tel:0612345678", "mailto:a@b.fr", "smb://serveur.local/partage"})
         EXPECT_FALSE(ContactLinks::websiteURL(refused)) << refused;
 }
 
@@ -113,8 +123,8 @@ TEST(ContactDetailTexts, RowsSubtitleAndNumberFollowWhatIsStored)
 {
     const auto rows = ContactJournal::infoRows("01 02", "", " ", "", "1 rue");
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0], (ContactJournal::InfoRow {"Téléphone", "01 02"}));
-    EXPECT_EQ(rows[1], (ContactJournal::InfoRow {"E-mail", " "}));
+    EXPECT_EQ(rows[0], (ContactJournal::InfoRow{"Téléphone", "01 02"}));
+    EXPECT_EQ(rows[1], (ContactJournal::InfoRow{"E-mail", " "}));
     EXPECT_TRUE(ContactJournal::infoRows("", "", "", "", "").isEmpty());
 
     EXPECT_EQ(ContactJournal::subtitle("Anne", "Banque", "Conseillère"), "Banque · Conseillère");
@@ -127,14 +137,14 @@ TEST(ContactDetailTexts, RowsSubtitleAndNumberFollowWhatIsStored)
 TEST(ContactFollowUps, AreDueAWeekLaterAndRecallTheNote)
 {
     const QDateTime noteDate(QDate(2026, 3, 3), QTime(14, 5));
-    const auto task = ContactJournal::followUpTask("Anne Martin", "Appel", noteDate, "Prêt accordé", QDate(2026, 12, 28),
-                                                   AppLanguage::french);
+    const auto task = ContactJournal::followUpTask(
+        "Anne Martin", "Appel", noteDate, "Prêt accordé", QDate(2026, 12, 28), AppLanguage::french);
     EXPECT_EQ(task.title, "Relancer Anne Martin");
     EXPECT_EQ(task.dueDate, QDate(2027, 1, 4));
     EXPECT_EQ(task.details, "Suite appel du 03/03/2026 : Prêt accordé");
 
-    const auto german = ContactJournal::followUpTask("Anne", "Anruf", noteDate, "100 %1", QDate(2026, 3, 3),
-                                                     AppLanguage::german);
+    const auto german = ContactJournal::followUpTask(
+        "Anne", "Anruf", noteDate, "100 %1", QDate(2026, 3, 3), AppLanguage::german);
     EXPECT_EQ(german.details, "Nachfassen zu Anruf vom 03.03.2026: 100 %1");
     EXPECT_TRUE(ContactJournal::noteHeader("Appel", noteDate).startsWith("Appel · 3 mars 2026"));
 }
@@ -146,7 +156,7 @@ TEST(ContactFormRules, IdentityTitleAndCategoryMenu)
     EXPECT_EQ(ContactForm::title(" ", "", "Sans nom"), "Nouveau contact");
     EXPECT_EQ(ContactForm::title("", "SIE", "SIE"), "SIE");
 
-    ContactFormFields opened {"Anne"};
+    ContactFormFields opened{"Anne"};
     ContactFormFields edited = opened;
     EXPECT_FALSE(ContactForm::canSave(opened, edited));
     edited.colorRaw = "red";
@@ -154,6 +164,7 @@ TEST(ContactFormRules, IdentityTitleAndCategoryMenu)
     edited.name = " ";
     EXPECT_FALSE(ContactForm::canSave(opened, edited));
 
-    EXPECT_EQ(ContactForm::categorySuggestions({"banque", "Banque", "Administration", "Éducation", "  ", "", "banque"}),
-              (QStringList {"  ", "Administration", "Banque", "banque", "Éducation"}));
+    EXPECT_EQ(ContactForm::categorySuggestions(
+                  {"banque", "Banque", "Administration", "Éducation", "  ", "", "banque"}),
+        (QStringList{"  ", "Administration", "Banque", "banque", "Éducation"}));
 }

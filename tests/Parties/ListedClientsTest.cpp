@@ -288,13 +288,28 @@ TEST(ListedClients, ClientsChangedOneAtATimeAreTakenInAmongTheFilesEntries)
         const char* name;
         std::function<void()> change;
     } changes[] = {
-        {"renamed to sort elsewhere", [&] { reader.clientOf(*named(reader.read(), QStringLiteral("Zoé")))->setName(QStringLiteral("Aaron")); }},
+        {"renamed to sort elsewhere",
+            [&] {
+                reader.clientOf(*named(reader.read(), QStringLiteral("Zoé")))
+                    ->setName(QStringLiteral("Aaron"));
+            }},
         {"renamed to a name another client has",
-            [&] { reader.clientOf(*named(reader.read(), QStringLiteral("Émile")))->setName(QStringLiteral("Dupont")); }},
-        {"archived", [&] { reader.clientOf(*named(reader.read(), QStringLiteral("atelier 10")))->setIsArchived(true); }},
-        {"added", [&] { context->create<Client>(QStringLiteral("Boulangerie"))->setCity(QStringLiteral("Tours")); }},
-        {"deleted", [&] { context->remove(reader.clientOf(*named(reader.read(), QStringLiteral("atelier 9")))); }},
-        {"opened and left as it was", [&] { reader.clientOf(*named(reader.read(), QStringLiteral("dupont"))); }},
+            [&] {
+                reader.clientOf(*named(reader.read(), QStringLiteral("Émile")))
+                    ->setName(QStringLiteral("Dupont"));
+            }},
+        {"archived",
+            [&] {
+                reader.clientOf(*named(reader.read(), QStringLiteral("atelier 10")))->setIsArchived(true);
+            }},
+        {"added",
+            [&] {
+                context->create<Client>(QStringLiteral("Boulangerie"))->setCity(QStringLiteral("Tours"));
+            }},
+        {"deleted",
+            [&] { context->remove(reader.clientOf(*named(reader.read(), QStringLiteral("atelier 9")))); }},
+        {"opened and left as it was",
+            [&] { reader.clientOf(*named(reader.read(), QStringLiteral("dupont"))); }},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.name);

@@ -28,8 +28,8 @@ TEST_F(PartiesStore, ClientsCountTheirNumberedDocumentsAndSearchOnStoredFields)
     Client* dupont = context->create<Client>(QStringLiteral("Dupont"), true);
     Client* archived = context->create<Client>(QStringLiteral("Dupuis"), false);
     archived->setIsArchived(true);
-    for (const auto& [number, status] : {std::pair<std::optional<QString>, QString> {"F-1", "issued"},
-                                         {"F-2", "paid"}, {std::nullopt, "draft"}, {"D-1", "superseded"}}) {
+    for (const auto& [number, status] : {std::pair<std::optional<QString>, QString>{"F-1", "issued"},
+             {"F-2", "paid"}, {std::nullopt, "draft"}, {"D-1", "superseded"}}) {
         Document* document = context->create<Document>();
         document->setNumber(number);
         document->setStatusRaw(status);
@@ -41,7 +41,7 @@ TEST_F(PartiesStore, ClientsCountTheirNumberedDocumentsAndSearchOnStoredFields)
         counted += ClientListing::countsInDocumentTotal(document->number(), document->statusRaw());
     EXPECT_EQ(counted, 2);
     EXPECT_EQ(ClientListing::visibleClients(context->fetch<Client>(), false, QStringLiteral("DU")),
-              QList<Client*> {dupont});
+        QList<Client*>{dupont});
 
     const ClientFormFields opened = ClientFormFields::of(dupont);
     dupont->setPhotoData(QByteArray("png"));
@@ -72,15 +72,16 @@ TEST_F(PartiesStore, AContactKeepsADatedJournalAndACallBecomesAFollowUpTask)
     const Instant lastWeek = paris.startOfDay(QDate(2026, 3, 1)).addingSeconds(10 * 3600);
     const Instant yesterday = paris.startOfDay(QDate(2026, 3, 7)).addingSeconds(14 * 3600 + 300);
 
-    EXPECT_FALSE(ContactJournal::addNote(*context, *contact, QStringLiteral(" \n "), ContactNoteKind::call, yesterday));
-    ContactNote* call = ContactJournal::addNote(*context, *contact, QStringLiteral("  Prêt accordé \n"),
-                                                ContactNoteKind::call, yesterday);
-    ContactNote* older = ContactJournal::addNote(*context, *contact, QStringLiteral("Premier contact"),
-                                                 ContactNoteKind::meeting, lastWeek);
+    EXPECT_FALSE(ContactJournal::addNote(
+        *context, *contact, QStringLiteral(" \n "), ContactNoteKind::call, yesterday));
+    ContactNote* call = ContactJournal::addNote(
+        *context, *contact, QStringLiteral("  Prêt accordé \n"), ContactNoteKind::call, yesterday);
+    ContactNote* older = ContactJournal::addNote(
+        *context, *contact, QStringLiteral("Premier contact"), ContactNoteKind::meeting, lastWeek);
     ASSERT_TRUE(call && older);
     ASSERT_TRUE(context->save());
     EXPECT_EQ(call->text(), "Prêt accordé");
-    EXPECT_EQ(contact->sortedNotes(), (QList<ContactNote*> {call, older}));
+    EXPECT_EQ(contact->sortedNotes(), (QList<ContactNote*>{call, older}));
 
     const Instant now = paris.startOfDay(QDate(2026, 3, 8)).addingSeconds(23 * 3600);
     TaskItem* task = ContactJournal::createFollowUpTask(*context, *contact, *call, now, paris);
@@ -95,5 +96,5 @@ TEST_F(PartiesStore, AContactKeepsADatedJournalAndACallBecomesAFollowUpTask)
     context->remove(contact);
     ASSERT_TRUE(context->save());
     EXPECT_EQ(context->count<ContactNote>(), 0); // the journal goes with its contact
-    EXPECT_EQ(context->count<TaskItem>(), 1);    // its tasks stay
+    EXPECT_EQ(context->count<TaskItem>(), 1); // its tasks stay
 }

@@ -128,7 +128,8 @@ TEST(BrandEditing, CountsReadAStoreFileAndFollowItsChanges)
         norvane = context.create<Brand>(QStringLiteral("Norvane"))->id();
         atelier = context.create<Brand>(QStringLiteral("Atelier"))->id();
         for (int index = 0; index < 4; ++index) {
-            Document* document = context.create<Document>(index % 2 ? QStringLiteral("invoice") : QStringLiteral("quote"));
+            Document* document
+                = context.create<Document>(index % 2 ? QStringLiteral("invoice") : QStringLiteral("quote"));
             if (index < 3) document->setBrandID(norvane);
         }
         ASSERT_TRUE(context.save());

@@ -169,7 +169,8 @@ TEST(CompanyFormCards, ACompanyIssuesOnlyWithItsRegistryTown)
         EXPECT_EQ(missingForIssuing(company, false).contains(CompanyField::registration), each.missing);
     }
     company.setRegistrationMention(QString());
-    EXPECT_EQ(missingIdentificationLine(QStringList{missingItemName(CompanyField::registration, LegalForm::eurl)}),
+    EXPECT_EQ(
+        missingIdentificationLine(QStringList{missingItemName(CompanyField::registration, LegalForm::eurl)}),
         QStringLiteral("À compléter avant d'émettre une facture : immatriculation au RCS."));
     // The identification itself is complete: only issuing asks for the registration.
     EXPECT_TRUE(missingIdentification(company).isEmpty());

@@ -368,7 +368,8 @@ TEST_F(CompanyScreen, GalleryInEveryLanguageAtTheNarrowAndTheWideWidth)
             EXPECT_LE(form->width(), width) << language.rawValue().toStdString();
             // The capital is written as the language writes large amounts.
             const QHash<QString, QString> capitals{{QStringLiteral("fr"), QStringLiteral("1\u202F000,00")},
-                {QStringLiteral("en"), QStringLiteral("1,000.00")}, {QStringLiteral("es"), QStringLiteral("1000,00")},
+                {QStringLiteral("en"), QStringLiteral("1,000.00")},
+                {QStringLiteral("es"), QStringLiteral("1000,00")},
                 {QStringLiteral("de"), QStringLiteral("1.000,00")}};
             EXPECT_EQ(qobject_cast<QLineEdit*>(form->control(QStringLiteral("shareCapitalCents")))->text(),
                 capitals.value(language.rawValue()));

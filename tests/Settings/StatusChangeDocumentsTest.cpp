@@ -101,8 +101,9 @@ TEST_F(StatusChange, DocumentsIssuedBeforeKeepTheSellerTheyWereIssuedBy)
     EXPECT_EQ(refusal.error().missingFields,
         (QList<CompanyField>{CompanyField::registration, CompanyField::vatNumber}));
     EXPECT_EQ(refusal.error().message(),
-        QStringLiteral("Le profil de l'entreprise est incomplet (immatriculation au RCS, n° de TVA). Complétez-le "
-                       "dans les Réglages."));
+        QStringLiteral(
+            "Le profil de l'entreprise est incomplet (immatriculation au RCS, n° de TVA). Complétez-le "
+            "dans les Réglages."));
     company->setRegistrationMention(QStringLiteral("RCS Lyon"));
     company->setVatNumber(QStringLiteral("FR12123456789"));
     ASSERT_TRUE(DocumentWorkflow::issue(*refused, Instant::now(), *context));
@@ -180,8 +181,8 @@ TEST_F(StatusChange, EachLegalFormPrintsItsOwnSellerAndVATLines)
         company->setVatFranchise(c.franchise);
         company->setVatNumber(QStringLiteral("FR12123456789"));
         ASSERT_TRUE(context->save());
-        const QString text = printed(*issue(QDate(2026, 6, day++)),
-            QStringLiteral("settings-invoice-%1.pdf").arg(rawValue(c.form)));
+        const QString text = printed(
+            *issue(QDate(2026, 6, day++)), QStringLiteral("settings-invoice-%1.pdf").arg(rawValue(c.form)));
         for (const QString& expected : c.printed)
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
         for (const QString& unexpected : c.absent)

@@ -72,17 +72,21 @@ TEST_F(LocalShopFixture, ReadsTheShopOverTLS)
     ASSERT_TRUE(index && *index);
     EXPECT_TRUE((*index)->hasWooCommerce);
 
-    const ShopCredentials wrong{QStringLiteral("ck_x"), QStringLiteral("cs_y"), ShopCredentials::Kind::wooCommerceKey};
+    const ShopCredentials wrong{
+        QStringLiteral("ck_x"), QStringLiteral("cs_y"), ShopCredentials::Kind::wooCommerceKey};
     EXPECT_EQ(count(wrong).error().kind, ShopError::Kind::unauthorized);
-    shop.intercept = [](const ShopRequest&) { return jsonResponse(503, R"({"message":"<b>Maintenance</b>"})"); };
-    EXPECT_EQ(count(shop.accepted).error().message(), QStringLiteral("La boutique a répondu par une erreur 503 : Maintenance"));
+    shop.intercept
+        = [](const ShopRequest&) { return jsonResponse(503, R"({"message":"<b>Maintenance</b>"})"); };
+    EXPECT_EQ(count(shop.accepted).error().message(),
+        QStringLiteral("La boutique a répondu par une erreur 503 : Maintenance"));
 }
 
 TEST_F(LocalShopFixture, ImportsEachOrderOnceAcrossACutRun)
 {
     // The server cuts its answer to the second page: the run fails and writes nothing.
     shop.behaviour = [](const ShopRequest& request) {
-        return QUrlQuery(request.url).queryItemValue(QStringLiteral("page")) == u"2" ? Behaviour::cut : Behaviour::answer;
+        return QUrlQuery(request.url).queryItemValue(QStringLiteral("page")) == u"2" ? Behaviour::cut
+                                                                                     : Behaviour::answer;
     };
     const RunResult cut = run();
     ASSERT_FALSE(cut);
@@ -149,12 +153,16 @@ TEST_F(LocalShopFixture, RedirectsKeepTheKeyAtHome)
     // Within the shop's origin the request is followed, key included.
     shop.intercept = [this](const ShopRequest& request) -> std::optional<ShopResponse> {
         if (request.url.path().endsWith(QStringLiteral("/old/wp-json/wc/v3/orders")))
-            return ShopResponse{301, {}, {{QStringLiteral("Location"), server.address() + QStringLiteral("/wp-json/wc/v3/orders?per_page=1")}}};
+            return ShopResponse{301, {},
+                {{QStringLiteral("Location"),
+                    server.address() + QStringLiteral("/wp-json/wc/v3/orders?per_page=1")}}};
         return std::nullopt;
     };
-    const auto followed = awaitResult<CountResult>([&](QObject* owner, std::function<void(CountResult)> done) {
-        WooCommerceClient(server.address() + QStringLiteral("/old"), shop.accepted, transport).orderCount(owner, done);
-    });
+    const auto followed
+        = awaitResult<CountResult>([&](QObject* owner, std::function<void(CountResult)> done) {
+              WooCommerceClient(server.address() + QStringLiteral("/old"), shop.accepted, transport)
+                  .orderCount(owner, done);
+          });
     ASSERT_TRUE(followed && *followed);
     EXPECT_EQ(**followed, 5);
     // An address on the same shop written without its origin is the same address.
@@ -191,7 +199,8 @@ TEST_F(LocalShopFixture, RedirectsKeepTheKeyAtHome)
 TEST_F(LocalShopFixture, RefusesPlainHttpAndUntrustedCertificates)
 {
     const auto plain = awaitResult<CountResult>([&](QObject* owner, std::function<void(CountResult)> done) {
-        WooCommerceClient(QStringLiteral("http://127.0.0.1:%1").arg(server.port()), shop.accepted, transport).orderCount(owner, done);
+        WooCommerceClient(QStringLiteral("http://127.0.0.1:%1").arg(server.port()), shop.accepted, transport)
+            .orderCount(owner, done);
     });
     ASSERT_TRUE(plain && !*plain);
     EXPECT_EQ(plain->error(), ShopError::ofAddress(AddressError::insecure));
@@ -204,6 +213,8 @@ TEST_F(LocalShopFixture, RefusesPlainHttpAndUntrustedCertificates)
     const CountResult refused = count(shop.accepted);
     QSslConfiguration::setDefaultConfiguration(trusting);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(), ShopError::network(QStringLiteral("le certificat de sécurité de la boutique n'est pas valable (TLS).")));
+    EXPECT_EQ(refused.error(),
+        ShopError::network(
+            QStringLiteral("le certificat de sécurité de la boutique n'est pas valable (TLS).")));
     EXPECT_TRUE(shop.requests.isEmpty());
 }

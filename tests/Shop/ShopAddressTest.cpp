@@ -1,6 +1,7 @@
 // Shop addresses, key hosts and the stored list of connections.
-#include "Foundation/UserDefaults.h"
 #include "Shop/ShopAddress.h"
+
+#include "Foundation/UserDefaults.h"
 #include "Shop/ShopConnection.h"
 
 #include <QJsonArray>
@@ -55,8 +56,10 @@ TEST(ShopAddress, RefusesUnusableAddresses)
 
 TEST(ShopAddress, KeyHostIsHostAndPathInLowerCase)
 {
-    EXPECT_EQ(ShopAddress::host(QStringLiteral("https://shop.example.fr:8443/store")), QStringLiteral("shop.example.fr/store"));
-    EXPECT_EQ(ShopAddress::host(QStringLiteral("https://Shop.example.fr/Boutique/")), QStringLiteral("shop.example.fr/boutique"));
+    EXPECT_EQ(ShopAddress::host(QStringLiteral("https://shop.example.fr:8443/store")),
+        QStringLiteral("shop.example.fr/store"));
+    EXPECT_EQ(ShopAddress::host(QStringLiteral("https://Shop.example.fr/Boutique/")),
+        QStringLiteral("shop.example.fr/boutique"));
     EXPECT_EQ(ShopAddress::host(QStringLiteral("Boutique")), QStringLiteral("boutique"));
 }
 
@@ -70,7 +73,8 @@ TEST(ShopConnection, DisplayNameAndDefaults)
     EXPECT_EQ(connection.displayName(), QStringLiteral(" Ma boutique "));
 
     const Calendar paris = Calendar::inZone("Europe/Paris");
-    const Instant march15 = Instant::fromDateTime(QDateTime(QDate(2025, 3, 15), QTime(16, 30), paris.timeZone));
+    const Instant march15
+        = Instant::fromDateTime(QDateTime(QDate(2025, 3, 15), QTime(16, 30), paris.timeZone));
     const ShopConnection fresh = ShopConnection::makeNew(paris, march15);
     EXPECT_EQ(fresh.importFrom, paris.startOfDay(QDate(2025, 1, 1)));
     EXPECT_EQ(fresh.stripeSales, StripeSalesSource::shopOrders);
@@ -95,7 +99,8 @@ TEST(ShopConnection, ListRoundTripsAndKeepsWhatItCannotRead)
 
     // An entry without "importFrom" (damaged, or written by a later version) is skipped, not the
     // cause of losing the others, and stays stored through the next save.
-    QJsonArray stored = QJsonDocument::fromJson(defaults.value(ShopConnection::defaultsKey).toByteArray()).array();
+    QJsonArray stored
+        = QJsonDocument::fromJson(defaults.value(ShopConnection::defaultsKey).toByteArray()).array();
     QJsonObject damaged = stored[1].toObject();
     damaged.remove(QStringLiteral("importFrom"));
     stored[1] = damaged;
@@ -113,7 +118,8 @@ TEST(ShopConnection, ListRoundTripsAndKeepsWhatItCannotRead)
 
     ShopConnection::removeAll(loaded, first.id);
     ShopConnection::saveAll(loaded, defaults);
-    const QJsonArray after = QJsonDocument::fromJson(defaults.value(ShopConnection::defaultsKey).toByteArray()).array();
+    const QJsonArray after
+        = QJsonDocument::fromJson(defaults.value(ShopConnection::defaultsKey).toByteArray()).array();
     ASSERT_EQ(after.size(), 2);
     EXPECT_EQ(after[1].toObject(), damaged);
     EXPECT_EQ(ShopConnection::loadAll(defaults).size(), 1);

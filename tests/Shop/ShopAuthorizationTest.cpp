@@ -1,5 +1,6 @@
 // Connecting with the shop's address alone: the REST index, the authorisation page and the callback.
 #include "Shop/ShopAuthorization.h"
+
 #include "ShopTestSupport.h"
 
 #include <QJsonDocument>
@@ -13,7 +14,8 @@ namespace {
 
 using IndexResult = std::expected<ShopIndex, ShopError>;
 
-IndexResult probe(FakeTransport& transport, const QString& address = QStringLiteral("https://shop.example.fr/boutique"))
+IndexResult probe(
+    FakeTransport& transport, const QString& address = QStringLiteral("https://shop.example.fr/boutique"))
 {
     return *awaitResult<IndexResult>([&](QObject* owner, std::function<void(IndexResult)> done) {
         ShopAuthorization::fetchIndex(address, owner, done, transport);
@@ -45,20 +47,24 @@ TEST(ShopAuthorization, ReadsTheIndex)
     ASSERT_TRUE(index);
     EXPECT_TRUE(index->hasWooCommerce);
     EXPECT_EQ(index->name, QStringLiteral("La Boutique de Léa"));
-    EXPECT_EQ(index->authorization, QUrl(QStringLiteral("https://shop.example.fr/wp-admin/authorize-application.php")));
+    EXPECT_EQ(index->authorization,
+        QUrl(QStringLiteral("https://shop.example.fr/wp-admin/authorize-application.php")));
     EXPECT_TRUE(shop.requests[0].header("Authorization").isEmpty());
 
     QJsonObject plain = shop.index;
     plain.insert(QStringLiteral("authentication"),
         QJsonObject{{QStringLiteral("application-passwords"),
             QJsonObject{{QStringLiteral("endpoints"),
-                QJsonObject{{QStringLiteral("authorization"), QStringLiteral("http://shop.example.fr/wp-admin/a.php")}}}}}});
+                QJsonObject{{QStringLiteral("authorization"),
+                    QStringLiteral("http://shop.example.fr/wp-admin/a.php")}}}}}});
     const ShopIndex insecure = *ShopIndex::fromJson(QJsonDocument(plain).toJson());
     EXPECT_FALSE(insecure.authorization);
-    EXPECT_EQ(ShopAuthorization::authorizationURL(insecure, QStringLiteral("n"), QStringLiteral("s")).error(), ConnectError::unavailable);
+    EXPECT_EQ(ShopAuthorization::authorizationURL(insecure, QStringLiteral("n"), QStringLiteral("s")).error(),
+        ConnectError::unavailable);
     plain.insert(QStringLiteral("namespaces"), QJsonArray{QStringLiteral("wp/v2")});
-    EXPECT_EQ(ShopAuthorization::authorizationURL(*ShopIndex::fromJson(QJsonDocument(plain).toJson()), QStringLiteral("n"),
-                  QStringLiteral("s")).error(),
+    EXPECT_EQ(ShopAuthorization::authorizationURL(*ShopIndex::fromJson(QJsonDocument(plain).toJson()),
+                  QStringLiteral("n"), QStringLiteral("s"))
+                  .error(),
         ConnectError::notWooCommerce);
 }
 
@@ -70,7 +76,8 @@ TEST(ShopAuthorization, ProbesTheSecondAddressOnlyForWebPages)
     ASSERT_TRUE(probe(transport));
     ASSERT_EQ(shop.requests.size(), 2);
     EXPECT_EQ(shop.requests[0].url.toString(), QStringLiteral("https://shop.example.fr/boutique/wp-json/"));
-    EXPECT_EQ(shop.requests[1].url.toString(), QStringLiteral("https://shop.example.fr/boutique/?rest_route=/"));
+    EXPECT_EQ(
+        shop.requests[1].url.toString(), QStringLiteral("https://shop.example.fr/boutique/?rest_route=/"));
 
     shop.intercept = [](const ShopRequest&) { return htmlResponse(200); };
     EXPECT_EQ(probe(transport).error().kind, ShopError::Kind::notJSON);
@@ -79,26 +86,35 @@ TEST(ShopAuthorization, ProbesTheSecondAddressOnlyForWebPages)
     transport.unreachable = [](const ShopRequest&) { return true; };
     EXPECT_EQ(probe(transport).error().kind, ShopError::Kind::network);
     EXPECT_EQ(shop.requests.size(), 1);
-    EXPECT_EQ(probe(transport, QStringLiteral("http://shop.example.fr")).error(), ShopError::ofAddress(AddressError::insecure));
+    EXPECT_EQ(probe(transport, QStringLiteral("http://shop.example.fr")).error(),
+        ShopError::ofAddress(AddressError::insecure));
 }
 
 TEST(ShopAuthorization, BuildsTheAuthorizationPage)
 {
-    ShopIndex index{QUrl(QStringLiteral("https://shop.example.fr/wp-admin/authorize-application.php?lang=fr")), true, {}};
-    const QUrl page = *ShopAuthorization::authorizationURL(index, QStringLiteral("Tavolin – poste – 05/03/2025 14:07"), QStringLiteral("abc"));
+    ShopIndex index{
+        QUrl(QStringLiteral("https://shop.example.fr/wp-admin/authorize-application.php?lang=fr")), true, {}};
+    const QUrl page = *ShopAuthorization::authorizationURL(
+        index, QStringLiteral("Tavolin – poste – 05/03/2025 14:07"), QStringLiteral("abc"));
     const QUrlQuery query(page);
     QStringList names;
     for (const auto& [name, value] : query.queryItems())
         names.append(name);
-    EXPECT_EQ(names, (QStringList{QStringLiteral("lang"), QStringLiteral("app_name"), QStringLiteral("app_id"),
-                         QStringLiteral("success_url"), QStringLiteral("reject_url")}));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("app_name"), QUrl::FullyDecoded), QStringLiteral("Tavolin – poste – 05/03/2025 14:07"));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("success_url"), QUrl::FullyDecoded), QStringLiteral("tavolin-boutique://connectee?etat=abc"));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("reject_url"), QUrl::FullyDecoded), QStringLiteral("tavolin-boutique://refusee?etat=abc"));
+    EXPECT_EQ(names,
+        (QStringList{QStringLiteral("lang"), QStringLiteral("app_name"), QStringLiteral("app_id"),
+            QStringLiteral("success_url"), QStringLiteral("reject_url")}));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("app_name"), QUrl::FullyDecoded),
+        QStringLiteral("Tavolin – poste – 05/03/2025 14:07"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("success_url"), QUrl::FullyDecoded),
+        QStringLiteral("tavolin-boutique://connectee?etat=abc"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("reject_url"), QUrl::FullyDecoded),
+        QStringLiteral("tavolin-boutique://refusee?etat=abc"));
     EXPECT_EQ(QUuid::fromString(query.queryItemValue(QStringLiteral("app_id"))).isNull(), false);
 
-    const Instant march5 = Instant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(14, 7), QTimeZone::systemTimeZone()));
-    EXPECT_EQ(ShopAuthorization::appName(QStringLiteral("Mac"), march5), QStringLiteral("Tavolin \u2013 Mac \u2013 05/03/2025 14:07"));
+    const Instant march5
+        = Instant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(14, 7), QTimeZone::systemTimeZone()));
+    EXPECT_EQ(ShopAuthorization::appName(QStringLiteral("Mac"), march5),
+        QStringLiteral("Tavolin \u2013 Mac \u2013 05/03/2025 14:07"));
     EXPECT_FALSE(ShopAuthorization::deviceLabel().isEmpty());
     EXPECT_NE(ShopAuthorization::newState(), ShopAuthorization::newState());
     EXPECT_EQ(ShopAuthorization::newState().size(), 32);
@@ -107,29 +123,40 @@ TEST(ShopAuthorization, BuildsTheAuthorizationPage)
 TEST(ShopAuthorization, AcceptsOnlyTheAwaitedCallbackFromTheShop)
 {
     const QString state = QStringLiteral("0123456789abcdef");
-    const QList<std::pair<QString, QString>> approval{{QStringLiteral("site_url"), QStringLiteral("https://SHOP.example.fr/boutique")},
-        {QStringLiteral("user_login"), QStringLiteral("lea")}, {QStringLiteral("password"), QStringLiteral("abcd efgh ijkl")}};
-    const auto accepted = ShopAuthorization::credentials(callback(QStringLiteral("connectee"), state, approval), shopAddress, state);
+    const QList<std::pair<QString, QString>> approval{
+        {QStringLiteral("site_url"), QStringLiteral("https://SHOP.example.fr/boutique")},
+        {QStringLiteral("user_login"), QStringLiteral("lea")},
+        {QStringLiteral("password"), QStringLiteral("abcd efgh ijkl")}};
+    const auto accepted = ShopAuthorization::credentials(
+        callback(QStringLiteral("connectee"), state, approval), shopAddress, state);
     ASSERT_TRUE(accepted);
-    EXPECT_EQ(*accepted, (ShopCredentials{QStringLiteral("lea"), QStringLiteral("abcd efgh ijkl"), ShopCredentials::Kind::applicationPassword}));
+    EXPECT_EQ(*accepted,
+        (ShopCredentials{QStringLiteral("lea"), QStringLiteral("abcd efgh ijkl"),
+            ShopCredentials::Kind::applicationPassword}));
 
     const struct {
         QUrl url;
         QString awaited;
         ConnectError error;
     } refusals[] = {
-        {callback(QStringLiteral("connectee"), QStringLiteral("other"), approval), state, ConnectError::notPending},
+        {callback(QStringLiteral("connectee"), QStringLiteral("other"), approval), state,
+            ConnectError::notPending},
         {callback(QStringLiteral("connectee"), state, approval), QString(), ConnectError::notPending},
         {QUrl(QStringLiteral("https://connectee/?etat=") + state), state, ConnectError::notPending},
         {callback(QStringLiteral("refusee"), state, {}), state, ConnectError::refused},
-        {callback(QStringLiteral("connectee"), state, {{QStringLiteral("success"), QStringLiteral("false")}}), state, ConnectError::refused},
+        {callback(QStringLiteral("connectee"), state, {{QStringLiteral("success"), QStringLiteral("false")}}),
+            state, ConnectError::refused},
         {callback(QStringLiteral("connectee"), state,
-             {{QStringLiteral("site_url"), QStringLiteral("https://attacker.example.com")}, approval[1], approval[2]}),
+             {{QStringLiteral("site_url"), QStringLiteral("https://attacker.example.com")}, approval[1],
+                 approval[2]}),
             state, ConnectError::otherSite},
-        {callback(QStringLiteral("connectee"), state, {approval[1], approval[2]}), state, ConnectError::otherSite},
-        {callback(QStringLiteral("connectee"), state, {{QStringLiteral("site_url"), QStringLiteral("boutique")}, approval[1], approval[2]}),
+        {callback(QStringLiteral("connectee"), state, {approval[1], approval[2]}), state,
+            ConnectError::otherSite},
+        {callback(QStringLiteral("connectee"), state,
+             {{QStringLiteral("site_url"), QStringLiteral("boutique")}, approval[1], approval[2]}),
             state, ConnectError::otherSite},
-        {callback(QStringLiteral("connectee"), state, {approval[0], approval[1]}), state, ConnectError::incomplete},
+        {callback(QStringLiteral("connectee"), state, {approval[0], approval[1]}), state,
+            ConnectError::incomplete},
     };
     for (const auto& entry : refusals) {
         const auto result = ShopAuthorization::credentials(entry.url, shopAddress, entry.awaited);

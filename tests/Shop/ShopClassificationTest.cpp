@@ -26,7 +26,8 @@ QJsonArray meta(std::initializer_list<std::pair<const char*, QJsonValue>> entrie
 {
     QJsonArray array;
     for (const auto& [key, value] : entries)
-        array.append(QJsonObject{{QStringLiteral("key"), QString::fromUtf8(key)}, {QStringLiteral("value"), value}});
+        array.append(
+            QJsonObject{{QStringLiteral("key"), QString::fromUtf8(key)}, {QStringLiteral("value"), value}});
     return array;
 }
 
@@ -40,7 +41,8 @@ ShopConnection shop()
 
 Instant utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {
-    return Instant::fromDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc()));
+    return Instant::fromDateTime(
+        QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc()));
 }
 
 } // namespace
@@ -52,8 +54,10 @@ TEST(WooRecords, DecodeTolerantly)
     json.insert(QStringLiteral("total"), 12.5);
     json.insert(QStringLiteral("date_paid_gmt"), 0);
     json.insert(QStringLiteral("billing"), QJsonValue::Null);
-    json.insert(QStringLiteral("meta_data"), QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("a")}}, QStringLiteral("plain")});
-    json.insert(QStringLiteral("refunds"), QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("7")}}});
+    json.insert(QStringLiteral("meta_data"),
+        QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("a")}}, QStringLiteral("plain")});
+    json.insert(
+        QStringLiteral("refunds"), QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("7")}}});
     const WooOrder decoded = order(json);
     EXPECT_EQ(decoded.number, QStringLiteral("1042"));
     EXPECT_EQ(decoded.total, QStringLiteral("12.5"));
@@ -66,7 +70,8 @@ TEST(WooRecords, DecodeTolerantly)
     json.insert(QStringLiteral("number"), 1042);
     json.insert(QStringLiteral("total"), 12);
     json.insert(QStringLiteral("billing"), QJsonObject{{QStringLiteral("company"), 3}});
-    json.insert(QStringLiteral("meta_data"), meta({{"obj", QJsonObject{{QStringLiteral("a"), 1}}}, {"flag", true}, {"n", 3}}));
+    json.insert(QStringLiteral("meta_data"),
+        meta({{"obj", QJsonObject{{QStringLiteral("a"), 1}}}, {"flag", true}, {"n", 3}}));
     const WooOrder second = order(json);
     EXPECT_EQ(second.number, QStringLiteral("1042"));
     EXPECT_EQ(second.total, QStringLiteral("12"));
@@ -131,7 +136,8 @@ TEST(ShopClassification, SkipReasons)
         {"total", QStringLiteral("abc"), ShopSkipReason::free},
         {"status", QStringLiteral("Pending"), ShopSkipReason::unpaid},
         {"status", QStringLiteral("refunded"), std::nullopt},
-        {"date_paid_gmt", QStringLiteral("2024-12-31T22:59:59"), ShopSkipReason::beforeStart}, // 23:59:59 in Paris
+        {"date_paid_gmt", QStringLiteral("2024-12-31T22:59:59"),
+            ShopSkipReason::beforeStart}, // 23:59:59 in Paris
         {"date_paid_gmt", QStringLiteral("2024-12-31T23:00:00"), std::nullopt}, // midnight in Paris
         {"date_paid_gmt", QStringLiteral("le 5 mars"), ShopSkipReason::unpaid},
     };
@@ -149,7 +155,8 @@ TEST(ShopClassification, SkipReasons)
         }
     }
     QJsonObject halfCent = wooOrder(1, QStringLiteral("0.005"));
-    EXPECT_EQ(ShopImportPlanner::classify({order(halfCent)}, {}, shop(), {}, {}, paris).sales[0].amountCents, 1);
+    EXPECT_EQ(
+        ShopImportPlanner::classify({order(halfCent)}, {}, shop(), {}, {}, paris).sales[0].amountCents, 1);
 }
 
 TEST(ShopClassification, StripeSalesAndPayouts)
@@ -160,9 +167,12 @@ TEST(ShopClassification, StripeSalesAndPayouts)
     json.insert(QStringLiteral("meta_data"),
         meta({{"_stripe_fee", QStringLiteral("1.05")}, {"_stripe_charge_id", QStringLiteral("ch_C")},
             {"_stripe_intent_id", QStringLiteral("pi_P")}, {"_stripe_currency", QStringLiteral("EUR")}}));
-    json.insert(QStringLiteral("refunds"), QJsonArray{QJsonObject{{QStringLiteral("id"), 30}, {QStringLiteral("total"), QStringLiteral("-5.00")}}});
+    json.insert(QStringLiteral("refunds"),
+        QJsonArray{
+            QJsonObject{{QStringLiteral("id"), 30}, {QStringLiteral("total"), QStringLiteral("-5.00")}}});
     const WooOrder stripeOrder = order(json);
-    const QHash<qint64, QList<WooRefund>> refunds{{9, {*WooRefund::fromJson(wooRefund(30, QStringLiteral("-5.00")))}}};
+    const QHash<qint64, QList<WooRefund>> refunds{
+        {9, {*WooRefund::fromJson(wooRefund(30, QStringLiteral("-5.00")))}}};
 
     ShopImportPlan plan = ShopImportPlanner::classify({stripeOrder}, refunds, shop(), {}, {}, paris);
     ASSERT_EQ(plan.sales.size(), 1);
@@ -199,12 +209,14 @@ TEST(ShopClassification, StripeSalesAndPayouts)
 TEST(ShopClassification, RefundsAreOrderedDatedAndCleaned)
 {
     QJsonObject json = wooOrder(4);
-    json.insert(QStringLiteral("refunds"), QJsonArray{QJsonObject{{QStringLiteral("id"), 9}}, QJsonObject{{QStringLiteral("id"), 7}}});
+    json.insert(QStringLiteral("refunds"),
+        QJsonArray{QJsonObject{{QStringLiteral("id"), 9}}, QJsonObject{{QStringLiteral("id"), 7}}});
     QJsonObject undated = wooRefund(9, QStringLiteral("-2.00"), {}, QStringLiteral("  Colis abîmé\n"));
     undated.remove(QStringLiteral("date_created_gmt"));
     const QHash<qint64, QList<WooRefund>> refunds{{4,
         {*WooRefund::fromJson(undated), *WooRefund::fromJson(wooRefund(7, QStringLiteral("1"))),
-            *WooRefund::fromJson(wooRefund(8, QStringLiteral("0"))), *WooRefund::fromJson(wooRefund(10, QStringLiteral("x")))}}};
+            *WooRefund::fromJson(wooRefund(8, QStringLiteral("0"))),
+            *WooRefund::fromJson(wooRefund(10, QStringLiteral("x")))}}};
     const ShopImportPlan plan = ShopImportPlanner::classify({order(json)}, refunds, shop(), {}, {}, paris);
     ASSERT_EQ(plan.refunds.size(), 2);
     EXPECT_EQ(plan.refunds[0].key, QStringLiteral("shop:shop.example.fr/boutique:refund:7"));
@@ -219,8 +231,9 @@ TEST(ShopClassification, Readers)
         const char* gateway;
         PaymentMethod method;
     } gateways[] = {{"Stripe_SEPA", PaymentMethod::stripe}, {"ppcp-gateway", PaymentMethod::paypal},
-        {"paypal_express", PaymentMethod::paypal}, {"BACS", PaymentMethod::transfer}, {"cheque", PaymentMethod::cheque},
-        {"cod", PaymentMethod::cash}, {"woocommerce_payments", PaymentMethod::card}, {"", PaymentMethod::other}};
+        {"paypal_express", PaymentMethod::paypal}, {"BACS", PaymentMethod::transfer},
+        {"cheque", PaymentMethod::cheque}, {"cod", PaymentMethod::cash},
+        {"woocommerce_payments", PaymentMethod::card}, {"", PaymentMethod::other}};
     for (const auto& entry : gateways)
         EXPECT_EQ(paymentMethodForGateway(QString::fromUtf8(entry.gateway)), entry.method) << entry.gateway;
 
@@ -232,23 +245,27 @@ TEST(ShopClassification, Readers)
     json.insert(QStringLiteral("meta_data"), meta({{"_wcpdf_invoice_number", 1024}}));
     EXPECT_EQ(WooOrderReading::invoiceNumber(order(json)), QStringLiteral("1024"));
     json.insert(QStringLiteral("meta_data"),
-        meta({{"_wcpdf_invoice_number_data", QJsonObject{{QStringLiteral("formatted_number"), QStringLiteral("FA-2025-7")}}},
+        meta({{"_wcpdf_invoice_number_data",
+                  QJsonObject{{QStringLiteral("formatted_number"), QStringLiteral("FA-2025-7")}}},
             {"_wcpdf_invoice_number", QStringLiteral("ignored")}}));
     EXPECT_EQ(WooOrderReading::invoiceNumber(order(json)), QStringLiteral("FA-2025-7"));
 
     json.insert(QStringLiteral("payment_method"), QStringLiteral("stripe"));
     json.insert(QStringLiteral("transaction_id"), QStringLiteral("ch|1"));
-    json.insert(QStringLiteral("meta_data"), meta({{"_stripe_fee", QStringLiteral("0.80")}, {"_stripe_currency", QStringLiteral("usd")}}));
+    json.insert(QStringLiteral("meta_data"),
+        meta({{"_stripe_fee", QStringLiteral("0.80")}, {"_stripe_currency", QStringLiteral("usd")}}));
     EXPECT_EQ(WooOrderReading::stripeFeeCents(order(json)), 0);
     EXPECT_TRUE(WooOrderReading::paymentIDs(order(json)).isEmpty());
 
-    json.insert(QStringLiteral("billing"), QJsonObject{{QStringLiteral("company"), QStringLiteral(" Atelier Nord ")}});
+    json.insert(QStringLiteral("billing"),
+        QJsonObject{{QStringLiteral("company"), QStringLiteral(" Atelier Nord ")}});
     EXPECT_EQ(WooOrderReading::payer(order(json)), QStringLiteral("Atelier Nord"));
     json.insert(QStringLiteral("billing"), QJsonObject{{QStringLiteral("first_name"), QStringLiteral(" ")}});
     EXPECT_EQ(WooOrderReading::payer(order(json)), QStringLiteral("Client de la boutique"));
 
     const QString key = ShopImportKey::order(QStringLiteral("shop.example.fr"), 3);
-    EXPECT_EQ(shopPaymentIDs(key + QStringLiteral("|pi_P,,ch_C")), (QStringList{QStringLiteral("pi_P"), QStringLiteral("ch_C")}));
+    EXPECT_EQ(shopPaymentIDs(key + QStringLiteral("|pi_P,,ch_C")),
+        (QStringList{QStringLiteral("pi_P"), QStringLiteral("ch_C")}));
     EXPECT_TRUE(shopPaymentIDs(key).isEmpty());
     EXPECT_TRUE(shopPaymentIDs(QStringLiteral("bank:1|x")).isEmpty());
     EXPECT_EQ(wooDateString(utc(2025, 3, 5, 14, 7, 9)), QStringLiteral("2025-03-05T14:07:09"));
@@ -257,11 +274,14 @@ TEST(ShopClassification, Readers)
 TEST(ShopClassification, OrdersWithNewRefunds)
 {
     QJsonObject withStubs = wooOrder(1);
-    withStubs.insert(QStringLiteral("refunds"), QJsonArray{QJsonObject{{QStringLiteral("id"), 5}}, QJsonObject{{QStringLiteral("id"), 6}}});
+    withStubs.insert(QStringLiteral("refunds"),
+        QJsonArray{QJsonObject{{QStringLiteral("id"), 5}}, QJsonObject{{QStringLiteral("id"), 6}}});
     const QList<WooOrder> orders{order(withStubs), order(wooOrder(2))};
     const QString host = QStringLiteral("shop.example.fr");
     EXPECT_EQ(ShopImportPlanner::ordersWithNewRefunds(orders, host, {}), QList<qint64>{1});
-    EXPECT_EQ(ShopImportPlanner::ordersWithNewRefunds(orders, host, {ShopImportKey::refund(host, 5)}), QList<qint64>{1});
+    EXPECT_EQ(ShopImportPlanner::ordersWithNewRefunds(orders, host, {ShopImportKey::refund(host, 5)}),
+        QList<qint64>{1});
     EXPECT_TRUE(ShopImportPlanner::ordersWithNewRefunds(
-        orders, host, {ShopImportKey::refund(host, 5), ShopImportKey::refund(host, 6)}).isEmpty());
+        orders, host, {ShopImportKey::refund(host, 5), ShopImportKey::refund(host, 6)})
+                    .isEmpty());
 }

@@ -1,10 +1,11 @@
 // The connection sheet: connecting through the shop's WordPress page (its answer coming through the
 // desktop or pasted by hand), a typed key tested before it is kept, an existing shop edited or
 // removed, and the secret service that refuses.
+#include "Shop/views/ShopConnectionSheet.h"
+
 #include "Foundation/DesktopLauncher.h"
 #include "Model/Brand.h"
 #include "Shop/ShopAuthorization.h"
-#include "Shop/views/ShopConnectionSheet.h"
 #include "ShopTestSupport.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -40,7 +41,8 @@ public:
 
 const QString shopHost = QStringLiteral("shop.example.fr");
 const QString shopAddress = QStringLiteral("https://shop.example.fr/boutique");
-const ShopCredentials appPassword{QStringLiteral("lea"), QStringLiteral("abcd EFGH 1234"), ShopCredentials::Kind::applicationPassword};
+const ShopCredentials appPassword{
+    QStringLiteral("lea"), QStringLiteral("abcd EFGH 1234"), ShopCredentials::Kind::applicationPassword};
 
 struct SheetFixture : ::testing::Test {
     SheetFixture()
@@ -56,7 +58,8 @@ struct SheetFixture : ::testing::Test {
     {
         sheet = std::make_unique<ShopConnectionSheet>(
             std::move(connection), isNew, *context,
-            [this](const ShopConnectionForm::Result& result) { results.append(result); }, nullptr, transport, secrets);
+            [this](const ShopConnectionForm::Result& result) { results.append(result); }, nullptr, transport,
+            secrets);
         sheet->show();
         return *sheet;
     }
@@ -124,7 +127,8 @@ TEST_F(SheetFixture, ConnectsThroughTheShopsPage)
     ASSERT_EQ(opener->opened.size(), 1);
     const QUrlQuery page(opener->opened[0]);
     EXPECT_EQ(opener->opened[0].host(), shopHost);
-    EXPECT_TRUE(page.queryItemValue(QStringLiteral("app_name"), QUrl::FullyDecoded).startsWith(QStringLiteral("Tavolin \u2013 ")));
+    EXPECT_TRUE(page.queryItemValue(QStringLiteral("app_name"), QUrl::FullyDecoded)
+                    .startsWith(QStringLiteral("Tavolin \u2013 ")));
     EXPECT_TRUE(view.cancelButton()->isVisible());
     grab(QStringLiteral("shop-sheet-waiting.png"));
 
@@ -135,16 +139,19 @@ TEST_F(SheetFixture, ConnectsThroughTheShopsPage)
     staleQuery.addQueryItem(QStringLiteral("etat"), QStringLiteral("0123456789abcdef"));
     stale.setQuery(staleQuery);
     ShopCallbackInbox::shared().deliver(stale);
-    ShopCallbackInbox::shared().deliver(answer(QStringLiteral("connectee"), QStringLiteral("https://evil.example.com"), appPassword));
+    ShopCallbackInbox::shared().deliver(
+        answer(QStringLiteral("connectee"), QStringLiteral("https://evil.example.com"), appPassword));
     QCoreApplication::processEvents();
     EXPECT_TRUE(view.form().awaitingCallback());
     EXPECT_FALSE(view.statusLine()->isVisible());
     EXPECT_FALSE(view.form().obtained());
 
-    ShopCallbackInbox::shared().deliver(answer(QStringLiteral("connectee"), QStringLiteral("https://SHOP.example.fr"), appPassword));
+    ShopCallbackInbox::shared().deliver(
+        answer(QStringLiteral("connectee"), QStringLiteral("https://SHOP.example.fr"), appPassword));
     ASSERT_TRUE(waitUntil([&] { return !view.form().working(); }));
     EXPECT_EQ(view.form().obtained(), appPassword);
-    EXPECT_EQ(view.statusLabel()->text(), QStringLiteral("Connexion réussie : 5 commande(s) dans la boutique."));
+    EXPECT_EQ(
+        view.statusLabel()->text(), QStringLiteral("Connexion réussie : 5 commande(s) dans la boutique."));
     EXPECT_FALSE(view.form().statusIsError());
     EXPECT_EQ(view.nameField()->text(), QStringLiteral("La Boutique de Léa"));
     EXPECT_EQ(view.height(), ShopConnectionForm::fullHeight);
@@ -155,7 +162,9 @@ TEST_F(SheetFixture, ConnectsThroughTheShopsPage)
     grab(QStringLiteral("shop-sheet-connected.png"));
 
     // A late answer after the connection is done does nothing.
-    ShopCallbackInbox::shared().deliver(answer(QStringLiteral("connectee"), shopAddress, ShopCredentials{QStringLiteral("x"), QStringLiteral("y"), ShopCredentials::Kind::applicationPassword}));
+    ShopCallbackInbox::shared().deliver(answer(QStringLiteral("connectee"), shopAddress,
+        ShopCredentials{
+            QStringLiteral("x"), QStringLiteral("y"), ShopCredentials::Kind::applicationPassword}));
     EXPECT_EQ(view.form().obtained(), appPassword);
 
     QTest::mouseClick(view.saveButton(), Qt::LeftButton);
@@ -163,7 +172,9 @@ TEST_F(SheetFixture, ConnectsThroughTheShopsPage)
     EXPECT_EQ(results[0].kind, ShopConnectionForm::Result::Kind::saved);
     EXPECT_EQ(results[0].connection.address, shopAddress);
     EXPECT_EQ(results[0].connection.name, QStringLiteral("La Boutique de Léa"));
-    EXPECT_EQ(ShopCredentials::fromJson(secrets.secrets.value(ShopKeychain::account(results[0].connection.id))), appPassword);
+    EXPECT_EQ(
+        ShopCredentials::fromJson(secrets.secrets.value(ShopKeychain::account(results[0].connection.id))),
+        appPassword);
 }
 
 TEST_F(SheetFixture, ConnectionFailuresAndGivingUp)
@@ -190,7 +201,8 @@ TEST_F(SheetFixture, ConnectionFailuresAndGivingUp)
     // Refused in WordPress: the answer on the reject address.
     QTest::mouseClick(view.connectButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return view.form().awaitingCallback(); }));
-    const QUrl reject(QUrlQuery(opener->opened.last()).queryItemValue(QStringLiteral("reject_url"), QUrl::FullyDecoded));
+    const QUrl reject(
+        QUrlQuery(opener->opened.last()).queryItemValue(QStringLiteral("reject_url"), QUrl::FullyDecoded));
     ShopCallbackInbox::shared().deliver(reject);
     EXPECT_FALSE(view.form().working());
     EXPECT_EQ(view.statusLabel()->text(), QStringLiteral("Connexion refusée dans WordPress."));
@@ -222,7 +234,9 @@ TEST_F(SheetFixture, TakesTheAnswerPastedByHand)
     QTest::keyClick(view.addressField(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return view.form().awaitingCallback(); }));
     const QUrl good = answer(QStringLiteral("connectee"), shopAddress, appPassword);
-    type(view.callbackField(), answer(QStringLiteral("connectee"), QStringLiteral("https://other.example.org"), appPassword).toString());
+    type(view.callbackField(),
+        answer(QStringLiteral("connectee"), QStringLiteral("https://other.example.org"), appPassword)
+            .toString());
     QTest::mouseClick(view.callbackButton(), Qt::LeftButton);
     EXPECT_EQ(view.statusLabel()->text(), message(ConnectError::otherSite));
     EXPECT_TRUE(view.form().awaitingCallback());
@@ -272,7 +286,9 @@ TEST_F(SheetFixture, TestsATypedKeyBeforeKeepingIt)
     QTest::mouseClick(view.saveButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }));
     EXPECT_EQ(results[0].connection.name, QStringLiteral("shop.example.fr/boutique"));
-    EXPECT_EQ(ShopCredentials::fromJson(secrets.secrets.value(ShopKeychain::account(results[0].connection.id))), shop.accepted);
+    EXPECT_EQ(
+        ShopCredentials::fromJson(secrets.secrets.value(ShopKeychain::account(results[0].connection.id))),
+        shop.accepted);
 }
 
 TEST_F(SheetFixture, EditsAndRemovesAStoredShop)

@@ -1,11 +1,12 @@
 // The online shops panel: its cards, the import of a shop just connected, the report or the failure
 // under a card, an edit that imports nothing, a removal that takes the key along.
+#include "Shop/views/ShopConnectionsSection.h"
+
 #include "Accounting/Bank/views/SalesImportView.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Payment.h"
 #include "Shop/views/ShopConnectionSheet.h"
-#include "Shop/views/ShopConnectionsSection.h"
 #include "ShopTestSupport.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -49,7 +50,10 @@ struct SectionFixture : ::testing::Test {
     }
 
     QWidget* card(int index) const { return section->cards().value(index); }
-    template <typename T> T* in(int index, const QString& name) const { return card(index)->findChild<T*>(name); }
+    template <typename T> T* in(int index, const QString& name) const
+    {
+        return card(index)->findChild<T*>(name);
+    }
     void grab(const QString& name)
     {
         QCoreApplication::processEvents(); // the layout requests of the last change
@@ -88,7 +92,8 @@ TEST_F(SectionFixture, ImportsANewShopAtOnceAndShowsTheReport)
     EXPECT_FALSE(view.emptyLabel()->isVisible());
     EXPECT_EQ(view.importing(), connection.id);
     EXPECT_NE(in<QWidget>(0, QStringLiteral("importing")), nullptr);
-    EXPECT_EQ(in<QLabel>(0, QStringLiteral("status"))->text(), QStringLiteral("shop.example.fr/boutique · jamais importée"));
+    EXPECT_EQ(in<QLabel>(0, QStringLiteral("status"))->text(),
+        QStringLiteral("shop.example.fr/boutique · jamais importée"));
     grab(QStringLiteral("shop-section-importing.png"));
 
     ASSERT_TRUE(waitUntil([&] { return !view.importing(); }));
@@ -97,9 +102,12 @@ TEST_F(SectionFixture, ImportsANewShopAtOnceAndShowsTheReport)
     ASSERT_EQ(stored.size(), 1);
     ASSERT_TRUE(stored[0].lastImportAt.has_value());
     EXPECT_EQ(view.message(connection.id),
-        QStringLiteral("2 vente(s) et 0 remboursement(s) inscrits (89,90\u00a0€ au total), 0 frais Stripe en dépense, 0 déjà présent(s)."));
+        QStringLiteral("2 vente(s) et 0 remboursement(s) inscrits (89,90\u00a0€ au total), 0 frais Stripe en "
+                       "dépense, 0 déjà présent(s)."));
     EXPECT_EQ(in<QLabel>(0, QStringLiteral("message"))->text(), view.message(connection.id));
-    EXPECT_TRUE(in<QLabel>(0, QStringLiteral("status"))->text().startsWith(QStringLiteral("shop.example.fr/boutique · dernier import le ")));
+    EXPECT_TRUE(in<QLabel>(0, QStringLiteral("status"))
+                    ->text()
+                    .startsWith(QStringLiteral("shop.example.fr/boutique · dernier import le ")));
     ASSERT_NE(in<QPushButton>(0, QStringLiteral("import")), nullptr);
     EXPECT_TRUE(in<QPushButton>(0, QStringLiteral("import"))->isEnabled());
     grab(QStringLiteral("shop-section-imported.png"));
@@ -107,7 +115,8 @@ TEST_F(SectionFixture, ImportsANewShopAtOnceAndShowsTheReport)
     // Again: nothing new.
     QTest::mouseClick(in<QPushButton>(0, QStringLiteral("import")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !view.importing(); }));
-    EXPECT_EQ(view.message(connection.id), QStringLiteral("Rien de nouveau : 2 écriture(s) déjà importée(s)."));
+    EXPECT_EQ(
+        view.message(connection.id), QStringLiteral("Rien de nouveau : 2 écriture(s) déjà importée(s)."));
     EXPECT_EQ(context->fetch<Payment>().size(), 2);
 }
 
@@ -156,7 +165,8 @@ TEST_F(SectionFixture, EditingImportsNothingAndRemovingTakesTheKey)
 TEST_F(SectionFixture, TheOnlineSalesScreenHostsThePanel)
 {
     ShopConnection::saveAll({connection}, defaults);
-    SalesImportView screen(*context, new ShopConnectionsSection(*context, nullptr, &defaults, transport, secrets));
+    SalesImportView screen(
+        *context, new ShopConnectionsSection(*context, nullptr, &defaults, transport, secrets));
     screen.resize(900, 900);
     screen.show();
     auto* shops = qobject_cast<ShopConnectionsSection*>(screen.shopSection());

@@ -62,12 +62,19 @@ void stockShop(FakeShop& shop)
     stripe.insert(QStringLiteral("payment_method_title"), QString());
     stripe.insert(QStringLiteral("transaction_id"), QStringLiteral("ch_1"));
     stripe.insert(QStringLiteral("meta_data"),
-        QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("_stripe_fee")}, {QStringLiteral("value"), QStringLiteral("1.14")}},
-            QJsonObject{{QStringLiteral("key"), QStringLiteral("_stripe_intent_id")}, {QStringLiteral("value"), QStringLiteral("pi_2")}},
-            QJsonObject{{QStringLiteral("key"), QStringLiteral("_wcpdf_invoice_number")}, {QStringLiteral("value"), QStringLiteral("F-2025-12")}}});
-    stripe.insert(QStringLiteral("refunds"), QJsonArray{QJsonObject{{QStringLiteral("id"), 900}, {QStringLiteral("total"), QStringLiteral("-10.00")}}});
+        QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("_stripe_fee")},
+                       {QStringLiteral("value"), QStringLiteral("1.14")}},
+            QJsonObject{{QStringLiteral("key"), QStringLiteral("_stripe_intent_id")},
+                {QStringLiteral("value"), QStringLiteral("pi_2")}},
+            QJsonObject{{QStringLiteral("key"), QStringLiteral("_wcpdf_invoice_number")},
+                {QStringLiteral("value"), QStringLiteral("F-2025-12")}}});
+    stripe.insert(QStringLiteral("refunds"),
+        QJsonArray{
+            QJsonObject{{QStringLiteral("id"), 900}, {QStringLiteral("total"), QStringLiteral("-10.00")}}});
     shop.orders.append(stripe);
-    shop.refunds.insert(102, QJsonArray{wooRefund(900, QStringLiteral("10.00"), QStringLiteral("2025-03-09T09:00:00"), QStringLiteral(" Taille "))});
+    shop.refunds.insert(102,
+        QJsonArray{wooRefund(900, QStringLiteral("10.00"), QStringLiteral("2025-03-09T09:00:00"),
+            QStringLiteral(" Taille "))});
     QJsonObject pending = wooOrder(103);
     pending.insert(QStringLiteral("status"), QStringLiteral("pending"));
     shop.orders.append(pending);
@@ -90,7 +97,8 @@ TEST_F(ImportFixture, WritesSalesRefundsAndFeesOnceThenNothing)
 
     QList<Payment*> written = receipts();
     ASSERT_EQ(written.size(), 3);
-    std::sort(written.begin(), written.end(), [](Payment* a, Payment* b) { return *a->importKey() < *b->importKey(); });
+    std::sort(written.begin(), written.end(),
+        [](Payment* a, Payment* b) { return *a->importKey() < *b->importKey(); });
     const Payment& transfer = *written[0];
     EXPECT_EQ(*transfer.importKey(), QStringLiteral("shop:shop.example.fr/boutique:order:101"));
     EXPECT_EQ(transfer.amountCents(), 4000);
@@ -100,12 +108,15 @@ TEST_F(ImportFixture, WritesSalesRefundsAndFeesOnceThenNothing)
     EXPECT_EQ(transfer.label(), QStringLiteral("Vente Boutique de Léa — commande n° 101"));
     EXPECT_EQ(transfer.reference(), QStringLiteral("Commande 101"));
     EXPECT_EQ(transfer.notes(),
-        QStringLiteral("Importée de la boutique shop.example.fr/boutique · commande n° 101 · Virement bancaire"));
+        QStringLiteral(
+            "Importée de la boutique shop.example.fr/boutique · commande n° 101 · Virement bancaire"));
     EXPECT_EQ(transfer.brandID(), connection.brandID);
     const Payment& stripe = *written[1];
     EXPECT_EQ(*stripe.importKey(), QStringLiteral("shop:shop.example.fr/boutique:order:102|ch_1,pi_2"));
     EXPECT_EQ(stripe.reference(), QStringLiteral("F-2025-12"));
-    EXPECT_EQ(stripe.notes(), QStringLiteral("Importée de la boutique shop.example.fr/boutique · commande n° 102 · facture de la boutique F-2025-12"));
+    EXPECT_EQ(stripe.notes(),
+        QStringLiteral("Importée de la boutique shop.example.fr/boutique · commande n° 102 · facture de la "
+                       "boutique F-2025-12"));
     const Payment& refund = *written[2];
     EXPECT_EQ(*refund.importKey(), QStringLiteral("shop:shop.example.fr/boutique:refund:900|ch_1,pi_2"));
     EXPECT_EQ(refund.amountCents(), -1000);
@@ -215,8 +226,10 @@ TEST(ShopKeychain, SavesOverTheOldKeyOnlyOnceTheNewOneIsKept)
 {
     MemorySecretStore store;
     const QUuid id = QUuid::createUuid();
-    const ShopCredentials first{QStringLiteral("ck_1"), QStringLiteral("cs_1"), ShopCredentials::Kind::wooCommerceKey};
-    const ShopCredentials second{QStringLiteral("lea"), QStringLiteral("pw"), ShopCredentials::Kind::applicationPassword};
+    const ShopCredentials first{
+        QStringLiteral("ck_1"), QStringLiteral("cs_1"), ShopCredentials::Kind::wooCommerceKey};
+    const ShopCredentials second{
+        QStringLiteral("lea"), QStringLiteral("pw"), ShopCredentials::Kind::applicationPassword};
     using Saved = std::expected<void, KeychainError>;
     using Loaded = std::expected<std::optional<ShopCredentials>, KeychainError>;
     const auto save = [&](const ShopCredentials& credentials) {
@@ -225,7 +238,9 @@ TEST(ShopKeychain, SavesOverTheOldKeyOnlyOnceTheNewOneIsKept)
         });
     };
     const auto load = [&] {
-        return *awaitResult<Loaded>([&](QObject* owner, std::function<void(Loaded)> done) { ShopKeychain::load(id, owner, done, store); });
+        return *awaitResult<Loaded>([&](QObject* owner, std::function<void(Loaded)> done) {
+            ShopKeychain::load(id, owner, done, store);
+        });
     };
     ASSERT_TRUE(save(first));
     ASSERT_TRUE(save(second));
@@ -233,7 +248,8 @@ TEST(ShopKeychain, SavesOverTheOldKeyOnlyOnceTheNewOneIsKept)
     EXPECT_EQ(**load(), second);
 
     store.failure = KeychainError{KeychainError::Kind::failed, 7};
-    EXPECT_EQ(save(first).error().message(), QStringLiteral("Le trousseau n'a pas enregistré la clé (erreur 7)."));
+    EXPECT_EQ(
+        save(first).error().message(), QStringLiteral("Le trousseau n'a pas enregistré la clé (erreur 7)."));
     store.failure.reset();
     EXPECT_EQ(**load(), second);
 
@@ -256,12 +272,14 @@ TEST(ShopImportReport, Text)
     report.netCents = 8990;
     report.fees = 2;
     EXPECT_EQ(ShopImportService::reportText(report),
-        QStringLiteral("2 vente(s) et 1 remboursement(s) inscrits (89,90\u00A0€ au total), 2 frais Stripe en dépense, 0 déjà présent(s)."));
+        QStringLiteral("2 vente(s) et 1 remboursement(s) inscrits (89,90\u00A0€ au total), 2 frais Stripe en "
+                       "dépense, 0 déjà présent(s)."));
 
     ShopImportReport nothing;
     nothing.duplicates = 5;
     nothing.skipped = {{ShopSkipReason::unpaid, 3}, {ShopSkipReason::beforeStart, 1}};
-    EXPECT_EQ(ShopImportService::reportText(nothing), QStringLiteral("Rien de nouveau : 5 écriture(s) déjà importée(s)."));
+    EXPECT_EQ(ShopImportService::reportText(nothing),
+        QStringLiteral("Rien de nouveau : 5 écriture(s) déjà importée(s)."));
 
     nothing.skipped = {{ShopSkipReason::free, 1}, {ShopSkipReason::coveredByStripePayout, 3}};
     nothing.reachedPageLimit = true;

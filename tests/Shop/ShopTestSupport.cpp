@@ -14,15 +14,17 @@ namespace tavolin::testing {
 QJsonObject wooOrder(qint64 id, const QString& total, const QString& paidGmt)
 {
     return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("number"), QString::number(id)},
-        {QStringLiteral("status"), QStringLiteral("completed")}, {QStringLiteral("currency"), QStringLiteral("EUR")},
-        {QStringLiteral("total"), total}, {QStringLiteral("date_created_gmt"), paidGmt},
-        {QStringLiteral("date_paid_gmt"), paidGmt}, {QStringLiteral("date_completed_gmt"), QJsonValue::Null},
+        {QStringLiteral("status"), QStringLiteral("completed")},
+        {QStringLiteral("currency"), QStringLiteral("EUR")}, {QStringLiteral("total"), total},
+        {QStringLiteral("date_created_gmt"), paidGmt}, {QStringLiteral("date_paid_gmt"), paidGmt},
+        {QStringLiteral("date_completed_gmt"), QJsonValue::Null},
         {QStringLiteral("payment_method"), QStringLiteral("bacs")},
         {QStringLiteral("payment_method_title"), QStringLiteral("Virement bancaire")},
         {QStringLiteral("transaction_id"), QString()},
         {QStringLiteral("billing"),
             QJsonObject{{QStringLiteral("first_name"), QStringLiteral("Léa")},
-                {QStringLiteral("last_name"), QStringLiteral("Martin")}, {QStringLiteral("company"), QString()}}},
+                {QStringLiteral("last_name"), QStringLiteral("Martin")},
+                {QStringLiteral("company"), QString()}}},
         {QStringLiteral("meta_data"), QJsonArray()}, {QStringLiteral("refunds"), QJsonArray()}};
 }
 
@@ -47,7 +49,8 @@ ShopResponse htmlResponse(int status)
 FakeShop::FakeShop()
 {
     index = QJsonObject{{QStringLiteral("name"), QStringLiteral("  La Boutique de Léa ")},
-        {QStringLiteral("namespaces"), QJsonArray{QStringLiteral("oembed/1.0"), QStringLiteral("wp/v2"), QStringLiteral("wc/v3")}},
+        {QStringLiteral("namespaces"),
+            QJsonArray{QStringLiteral("oembed/1.0"), QStringLiteral("wp/v2"), QStringLiteral("wc/v3")}},
         {QStringLiteral("authentication"),
             QJsonObject{{QStringLiteral("application-passwords"),
                 QJsonObject{{QStringLiteral("endpoints"),
@@ -86,7 +89,8 @@ ShopResponse FakeShop::answer(const ShopRequest& request)
     const QString route = routeOf(request, sitePath);
     if (route == u"?") return htmlResponse(404);
     if (route.isEmpty()) return jsonResponse(200, QJsonDocument(index).toJson());
-    const QByteArray noRoute = R"({"code":"rest_no_route","message":"Aucune route correspondante.","data":{"status":404}})";
+    const QByteArray noRoute
+        = R"({"code":"rest_no_route","message":"Aucune route correspondante.","data":{"status":404}})";
     if (!route.startsWith(QStringLiteral("wc/v3/"))) return jsonResponse(404, noRoute);
 
     const QByteArray expected = (accepted.key + u':' + accepted.secret).toUtf8();
@@ -104,13 +108,15 @@ ShopResponse FakeShop::answer(const ShopRequest& request)
         const QString after = query.queryItemValue(QStringLiteral("after"), QUrl::FullyDecoded);
         QList<QJsonObject> listed;
         for (const QJsonObject& order : orders) {
-            if (after.isEmpty() || order.value(QStringLiteral("date_created_gmt")).toString() > after) listed.append(order);
+            if (after.isEmpty() || order.value(QStringLiteral("date_created_gmt")).toString() > after)
+                listed.append(order);
         }
         std::sort(listed.begin(), listed.end(), [](const QJsonObject& a, const QJsonObject& b) {
             return a.value(QStringLiteral("id")).toInteger() < b.value(QStringLiteral("id")).toInteger();
         });
         QJsonArray body;
-        for (qsizetype at = qsizetype(page - 1) * perPage; at < listed.size() && at < qsizetype(page) * perPage; ++at)
+        for (qsizetype at = qsizetype(page - 1) * perPage;
+             at < listed.size() && at < qsizetype(page) * perPage; ++at)
             body.append(listed[at]);
         const qsizetype pages = perPage > 0 ? (listed.size() + perPage - 1) / perPage : 0;
         return jsonResponse(200, QJsonDocument(body).toJson(QJsonDocument::Compact),
@@ -221,7 +227,8 @@ void LocalHttpsShop::serve(QSslSocket* socket)
         const QList<QByteArray> lines = buffer.left(end).split('\n');
         const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
         ShopRequest request;
-        request.url = QUrl(QStringLiteral("https://127.0.0.1:%1").arg(port()) + QString::fromLatin1(requestLine.value(1)));
+        request.url = QUrl(
+            QStringLiteral("https://127.0.0.1:%1").arg(port()) + QString::fromLatin1(requestLine.value(1)));
         for (qsizetype index = 1; index < lines.size(); ++index) {
             const QByteArray line = lines[index].trimmed();
             const qsizetype colon = line.indexOf(':');
@@ -240,10 +247,12 @@ void LocalHttpsShop::serve(QSslSocket* socket)
             more->start(fast ? 2 : 40);
             return;
         }
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonOf(response.status) + "\r\n";
+        QByteArray head
+            = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonOf(response.status) + "\r\n";
         for (auto header = response.headers.cbegin(); header != response.headers.cend(); ++header)
             head += header.key().toLatin1() + ": " + header.value().toUtf8() + "\r\n";
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+        head += "Content-Length: " + QByteArray::number(response.body.size())
+            + "\r\nConnection: close\r\n\r\n";
         if (behaviour == Behaviour::cut) {
             socket->write(head + response.body.left(response.body.size() / 2));
             socket->flush();

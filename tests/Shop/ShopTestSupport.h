@@ -30,7 +30,9 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10
 }
 
 // Calls an asynchronous operation and waits for its one answer.
-template <typename Result> std::optional<Result> awaitResult(const std::function<void(QObject*, std::function<void(Result)>)>& start, int timeoutMs = 10000)
+template <typename Result>
+std::optional<Result> awaitResult(
+    const std::function<void(QObject*, std::function<void(Result)>)>& start, int timeoutMs = 10000)
 {
     QObject owner;
     std::optional<Result> result;
@@ -42,8 +44,8 @@ template <typename Result> std::optional<Result> awaitResult(const std::function
 // An order as WooCommerce sends it: paid in euros by bank transfer unless changed.
 QJsonObject wooOrder(qint64 id, const QString& total = QStringLiteral("12.50"),
     const QString& paidGmt = QStringLiteral("2025-03-05T10:00:00"));
-QJsonObject wooRefund(qint64 id, const QString& amount, const QString& createdGmt = QStringLiteral("2025-03-08T09:00:00"),
-    const QString& reason = {});
+QJsonObject wooRefund(qint64 id, const QString& amount,
+    const QString& createdGmt = QStringLiteral("2025-03-08T09:00:00"), const QString& reason = {});
 
 // What the shop does with one request; the default answers as WooCommerce does.
 // `endless` streams a body that never ends, `trickle` one that never ends slowly enough to never fall silent.
@@ -52,7 +54,8 @@ enum class Behaviour { answer, slow, cut, endless, trickle };
 struct FakeShop {
     QString sitePath = QStringLiteral("/boutique");
     bool prettyPermalinks = true; // "/wp-json/" answers; otherwise only "?rest_route=" does
-    ShopCredentials accepted{QStringLiteral("ck_reader"), QStringLiteral("cs_secret"), ShopCredentials::Kind::wooCommerceKey};
+    ShopCredentials accepted{
+        QStringLiteral("ck_reader"), QStringLiteral("cs_secret"), ShopCredentials::Kind::wooCommerceKey};
     bool acceptsHeader = true; // hosts that drop the Authorization header take only the query pair
     QList<QJsonObject> orders;
     QHash<qint64, QJsonArray> refunds;

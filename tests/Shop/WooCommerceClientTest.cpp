@@ -1,6 +1,7 @@
 // The WooCommerce client against the simulated shop: requests, the fallback over URL styles and
 // authentications, the reading of answers and errors, paging.
 #include "Shop/WooCommerceClient.h"
+
 #include "ShopTestSupport.h"
 
 #include <QJsonDocument>
@@ -12,8 +13,10 @@ using namespace tavolin::testing;
 
 namespace {
 
-const ShopCredentials wooKey{QStringLiteral(" ck_reader "), QStringLiteral("cs_secret\n"), ShopCredentials::Kind::wooCommerceKey};
-const ShopCredentials appPassword{QStringLiteral("lea"), QStringLiteral("abcd efgh ijkl"), ShopCredentials::Kind::applicationPassword};
+const ShopCredentials wooKey{
+    QStringLiteral(" ck_reader "), QStringLiteral("cs_secret\n"), ShopCredentials::Kind::wooCommerceKey};
+const ShopCredentials appPassword{
+    QStringLiteral("lea"), QStringLiteral("abcd efgh ijkl"), ShopCredentials::Kind::applicationPassword};
 const QString address = QStringLiteral("https://shop.example.fr/boutique");
 
 using CountResult = std::expected<std::optional<qint64>, ShopError>;
@@ -21,13 +24,15 @@ using OrdersResult = std::expected<WooCommerceClient::Orders, ShopError>;
 
 CountResult count(const WooCommerceClient& client)
 {
-    return *awaitResult<CountResult>([&](QObject* owner, std::function<void(CountResult)> done) { client.orderCount(owner, done); });
+    return *awaitResult<CountResult>(
+        [&](QObject* owner, std::function<void(CountResult)> done) { client.orderCount(owner, done); });
 }
 
 OrdersResult orders(const WooCommerceClient& client)
 {
-    return *awaitResult<OrdersResult>(
-        [&](QObject* owner, std::function<void(OrdersResult)> done) { client.orders(Instant{}, owner, done); });
+    return *awaitResult<OrdersResult>([&](QObject* owner, std::function<void(OrdersResult)> done) {
+        client.orders(Instant{}, owner, done);
+    });
 }
 
 QStringList queryNames(const QUrl& url)
@@ -46,7 +51,8 @@ TEST(WooCommerceClient, BuildsRequestsInBothStyles)
     const WooCommerceClient::Query query{{QStringLiteral("per_page"), QStringLiteral("1")}};
     const auto path = client.makeRequest(QStringLiteral("orders"), query, {});
     ASSERT_TRUE(path);
-    EXPECT_EQ(path->url.toString(), QStringLiteral("https://shop.example.fr/boutique/wp-json/wc/v3/orders?per_page=1"));
+    EXPECT_EQ(path->url.toString(),
+        QStringLiteral("https://shop.example.fr/boutique/wp-json/wc/v3/orders?per_page=1"));
     EXPECT_EQ(path->header("Authorization"), "Basic " + QByteArray("ck_reader:cs_secret").toBase64());
     EXPECT_EQ(path->header("Accept"), "application/json");
     EXPECT_EQ(path->header("User-Agent"), "Tavolin");
@@ -55,28 +61,39 @@ TEST(WooCommerceClient, BuildsRequestsInBothStyles)
         {WooCommerceClient::URLStyle::restRoute, WooCommerceClient::Authentication::query});
     ASSERT_TRUE(route);
     EXPECT_EQ(route->url.path(), QStringLiteral("/boutique/"));
-    EXPECT_EQ(queryNames(route->url), (QStringList{QStringLiteral("rest_route"), QStringLiteral("per_page"),
-                                          QStringLiteral("consumer_key"), QStringLiteral("consumer_secret")}));
-    EXPECT_EQ(QUrlQuery(route->url).queryItemValue(QStringLiteral("rest_route")), QStringLiteral("/wc/v3/orders"));
-    EXPECT_EQ(QUrlQuery(route->url).queryItemValue(QStringLiteral("consumer_key")), QStringLiteral("ck_reader"));
+    EXPECT_EQ(queryNames(route->url),
+        (QStringList{QStringLiteral("rest_route"), QStringLiteral("per_page"), QStringLiteral("consumer_key"),
+            QStringLiteral("consumer_secret")}));
+    EXPECT_EQ(
+        QUrlQuery(route->url).queryItemValue(QStringLiteral("rest_route")), QStringLiteral("/wc/v3/orders"));
+    EXPECT_EQ(
+        QUrlQuery(route->url).queryItemValue(QStringLiteral("consumer_key")), QStringLiteral("ck_reader"));
     EXPECT_TRUE(route->header("Authorization").isEmpty());
     // A network message that quotes the address keeps neither half of the key pair.
-    const QString quoted = QStringLiteral("Error transferring %1 - server replied: Bad").arg(route->url.toString());
+    const QString quoted
+        = QStringLiteral("Error transferring %1 - server replied: Bad").arg(route->url.toString());
     const QString redacted = NetworkShopTransport::redacted(quoted, route->url);
     EXPECT_FALSE(redacted.contains(QStringLiteral("cs_secret"))) << redacted.toStdString();
     EXPECT_FALSE(redacted.contains(QStringLiteral("ck_reader")));
     EXPECT_TRUE(redacted.contains(QStringLiteral("https://shop.example.fr/boutique/")));
-    EXPECT_FALSE(NetworkShopTransport::redacted(QStringLiteral("secret cs_secret"), route->url).contains(QStringLiteral("cs_secret")));
+    EXPECT_FALSE(NetworkShopTransport::redacted(QStringLiteral("secret cs_secret"), route->url)
+                     .contains(QStringLiteral("cs_secret")));
 
     const WooCommerceClient root(QStringLiteral("https://shop.example.fr"), wooKey);
-    EXPECT_EQ(root.makeRequest(QStringLiteral("orders"), {}, {})->url.path(), QStringLiteral("/wp-json/wc/v3/orders"));
-    EXPECT_EQ(root.makeRequest(QStringLiteral("orders"), {}, {WooCommerceClient::URLStyle::restRoute, {}})->url.path(),
+    EXPECT_EQ(root.makeRequest(QStringLiteral("orders"), {}, {})->url.path(),
+        QStringLiteral("/wp-json/wc/v3/orders"));
+    EXPECT_EQ(root.makeRequest(QStringLiteral("orders"), {}, {WooCommerceClient::URLStyle::restRoute, {}})
+                  ->url.path(),
         QStringLiteral("/"));
-    EXPECT_EQ(WooCommerceClient(QStringLiteral("http://shop.example.fr"), wooKey).makeRequest(QStringLiteral("orders"), {}, {}).error(),
+    EXPECT_EQ(WooCommerceClient(QStringLiteral("http://shop.example.fr"), wooKey)
+                  .makeRequest(QStringLiteral("orders"), {}, {})
+                  .error(),
         ShopError::ofAddress(AddressError::insecure));
-    EXPECT_EQ(WooCommerceClient::Route::unpacked(WooCommerceClient::Route{WooCommerceClient::URLStyle::restRoute,
-                  WooCommerceClient::Authentication::query}.packed()),
-        (WooCommerceClient::Route{WooCommerceClient::URLStyle::restRoute, WooCommerceClient::Authentication::query}));
+    EXPECT_EQ(WooCommerceClient::Route::unpacked(WooCommerceClient::Route{
+                  WooCommerceClient::URLStyle::restRoute, WooCommerceClient::Authentication::query}
+                                                     .packed()),
+        (WooCommerceClient::Route{
+            WooCommerceClient::URLStyle::restRoute, WooCommerceClient::Authentication::query}));
 }
 
 TEST(WooCommerceClient, MapsAnswers)
@@ -87,7 +104,9 @@ TEST(WooCommerceClient, MapsAnswers)
     };
     const auto password = ShopCredentials::Kind::applicationPassword;
     const auto key = ShopCredentials::Kind::wooCommerceKey;
-    EXPECT_TRUE(map({200, QByteArray("\xEF\xBB\xBF  \n[]"), {{QStringLiteral("content-type"), QStringLiteral("text/html")}}}, key));
+    EXPECT_TRUE(map({200, QByteArray("\xEF\xBB\xBF  \n[]"),
+                        {{QStringLiteral("content-type"), QStringLiteral("text/html")}}},
+        key));
     EXPECT_EQ(map(htmlResponse(200), key).error().kind, notJSON);
     EXPECT_EQ(map({200, {}, {}}, key).error().kind, notJSON);
     EXPECT_EQ(map(jsonResponse(404, R"({"code":"rest_no_route"})"), key).error().kind, notWooCommerce);
@@ -98,11 +117,16 @@ TEST(WooCommerceClient, MapsAnswers)
     const ShopResponse cannotView = jsonResponse(403, R"({"code":"woocommerce_rest_cannot_view"})");
     EXPECT_EQ(map(cannotView, password).error().kind, insufficientRights);
     EXPECT_EQ(map(cannotView, key).error().kind, unauthorized);
-    EXPECT_EQ(map(jsonResponse(401, R"({"code":"woocommerce_rest_cannot_view"})"), password).error().kind, authorizationDropped);
+    EXPECT_EQ(map(jsonResponse(401, R"({"code":"woocommerce_rest_cannot_view"})"), password).error().kind,
+        authorizationDropped);
 
-    const ShopError server = map(jsonResponse(500, R"({"code":"x","message":"<p>Base de données indisponible</p> "})"), key).error();
-    EXPECT_EQ(server.message(), QStringLiteral("La boutique a répondu par une erreur 500 : Base de données indisponible"));
-    EXPECT_EQ(map(htmlResponse(502), key).error().message(), QStringLiteral("La boutique a répondu par une erreur 502."));
+    const ShopError server
+        = map(jsonResponse(500, R"({"code":"x","message":"<p>Base de données indisponible</p> "})"), key)
+              .error();
+    EXPECT_EQ(server.message(),
+        QStringLiteral("La boutique a répondu par une erreur 500 : Base de données indisponible"));
+    EXPECT_EQ(map(htmlResponse(502), key).error().message(),
+        QStringLiteral("La boutique a répondu par une erreur 502."));
 }
 
 TEST(WooCommerceClient, FallsBackOnceThenKeepsTheWorkingRoute)
@@ -118,13 +142,16 @@ TEST(WooCommerceClient, FallsBackOnceThenKeepsTheWorkingRoute)
     const OrdersResult read = orders(client);
     ASSERT_TRUE(read) << read.error().message().toStdString();
     EXPECT_EQ(read->orders.size(), 5);
-    EXPECT_EQ(read->route, (WooCommerceClient::Route{WooCommerceClient::URLStyle::restRoute, WooCommerceClient::Authentication::query}));
+    EXPECT_EQ(read->route,
+        (WooCommerceClient::Route{
+            WooCommerceClient::URLStyle::restRoute, WooCommerceClient::Authentication::query}));
     // path+header (page), then restRoute+header (401), restRoute+query, then pages 2 and 3 directly.
     ASSERT_EQ(shop.requests.size(), 5);
     EXPECT_EQ(shop.requests[0].url.path(), QStringLiteral("/boutique/wp-json/wc/v3/orders"));
     EXPECT_FALSE(shop.requests[1].header("Authorization").isEmpty());
     EXPECT_EQ(QUrlQuery(shop.requests[4].url).queryItemValue(QStringLiteral("page")), QStringLiteral("3"));
-    EXPECT_EQ(QUrlQuery(shop.requests[4].url).queryItemValue(QStringLiteral("orderby")), QStringLiteral("id"));
+    EXPECT_EQ(
+        QUrlQuery(shop.requests[4].url).queryItemValue(QStringLiteral("orderby")), QStringLiteral("id"));
 }
 
 TEST(WooCommerceClient, StopsWhereTheFallbackMustNotGoOn)
@@ -133,19 +160,23 @@ TEST(WooCommerceClient, StopsWhereTheFallbackMustNotGoOn)
     FakeTransport transport(shop);
     // A missing route answered in JSON is no WooCommerce: the other style is not tried.
     shop.intercept = [](const ShopRequest&) { return jsonResponse(404, R"({"code":"rest_no_route"})"); };
-    EXPECT_EQ(count(WooCommerceClient(address, wooKey, transport)).error().kind, ShopError::Kind::notWooCommerce);
+    EXPECT_EQ(
+        count(WooCommerceClient(address, wooKey, transport)).error().kind, ShopError::Kind::notWooCommerce);
     EXPECT_EQ(shop.requests.size(), 1);
 
     // A refused key is tried in the query, never under the other style.
     shop.requests.clear();
     shop.intercept = {};
-    const ShopCredentials wrong{QStringLiteral("ck_x"), QStringLiteral("cs_y"), ShopCredentials::Kind::wooCommerceKey};
-    EXPECT_EQ(count(WooCommerceClient(address, wrong, transport)).error().kind, ShopError::Kind::unauthorized);
+    const ShopCredentials wrong{
+        QStringLiteral("ck_x"), QStringLiteral("cs_y"), ShopCredentials::Kind::wooCommerceKey};
+    EXPECT_EQ(
+        count(WooCommerceClient(address, wrong, transport)).error().kind, ShopError::Kind::unauthorized);
     EXPECT_EQ(shop.requests.size(), 2);
 
     // An application password is sent in the header only.
     shop.requests.clear();
-    EXPECT_EQ(count(WooCommerceClient(address, appPassword, transport)).error().kind, ShopError::Kind::authorizationDropped);
+    EXPECT_EQ(count(WooCommerceClient(address, appPassword, transport)).error().kind,
+        ShopError::Kind::authorizationDropped);
     EXPECT_EQ(shop.requests.size(), 1);
 
     // Web pages under both styles: four attempts at most, then notJSON.
@@ -156,8 +187,10 @@ TEST(WooCommerceClient, StopsWhereTheFallbackMustNotGoOn)
 
     // A blank key sends nothing.
     shop.requests.clear();
-    const ShopCredentials blank{QStringLiteral("   "), QStringLiteral("cs"), ShopCredentials::Kind::wooCommerceKey};
-    EXPECT_EQ(count(WooCommerceClient(address, blank, transport)).error().kind, ShopError::Kind::missingCredentials);
+    const ShopCredentials blank{
+        QStringLiteral("   "), QStringLiteral("cs"), ShopCredentials::Kind::wooCommerceKey};
+    EXPECT_EQ(count(WooCommerceClient(address, blank, transport)).error().kind,
+        ShopError::Kind::missingCredentials);
     EXPECT_TRUE(shop.requests.isEmpty());
 }
 
@@ -199,7 +232,8 @@ TEST(WooCommerceClient, PagingStopsAtThePageLimitAndSaysSo)
     EXPECT_EQ(orders(WooCommerceClient(address, wooKey, transport))->orders.size(), 1);
     EXPECT_EQ(shop.requests.size(), 1);
     shop.intercept = [](const ShopRequest& request) -> std::optional<ShopResponse> {
-        if (QUrlQuery(request.url).queryItemValue(QStringLiteral("page")) == u"2") return jsonResponse(200, "{}");
+        if (QUrlQuery(request.url).queryItemValue(QStringLiteral("page")) == u"2")
+            return jsonResponse(200, "{}");
         return std::nullopt;
     };
     shop.pageSize = 3;

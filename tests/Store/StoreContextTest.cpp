@@ -595,7 +595,6 @@ TEST_F(StoreFile, ASaveReachesTheFileItselfAMomentLaterOffTheWindowsThread)
     ASSERT_TRUE(copy);
     ASSERT_EQ((*copy)->fetch<Memo>().size(), 1);
     EXPECT_EQ((*copy)->fetch<Memo>().first()->title(), QStringLiteral("Noté"));
-
 }
 
 // Once the flush has written the log back into the file, it starts the log again itself: the window's

@@ -126,8 +126,8 @@ TEST_F(StoreOpeningFailures, ADamagedFilesReportIsKeptApartFromItsMessage)
         || failure.detail.contains(u"page"))
         << failure.detail.toStdString();
     EXPECT_EQ(failure.message(),
-        QStringLiteral(
-            "Le fichier des données est endommagé : une partie de son contenu ne se lit plus. Tavolin ne l'ouvre pas, pour ne rien y écrire ; il n'a pas été modifié."));
+        QStringLiteral("Le fichier des données est endommagé : une partie de son contenu ne se lit plus. "
+                       "Tavolin ne l'ouvre pas, pour ne rien y écrire ; il n'a pas été modifié."));
     EXPECT_TRUE(failure.report().startsWith(store()));
 }
 

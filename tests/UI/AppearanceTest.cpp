@@ -66,7 +66,8 @@ TEST_F(Appearance, EverythingInATextColourFollowsALiveSwitch)
     QWidget window;
     window.resize(300, 400);
     auto* column = new QVBoxLayout(&window);
-    QLabel* faded = makeLabel(QStringLiteral("17 déc."), 12, QFont::Normal, withOpacity(Palette::secondary(), 0.75));
+    QLabel* faded
+        = makeLabel(QStringLiteral("17 déc."), 12, QFont::Normal, withOpacity(Palette::secondary(), 0.75));
     QLabel* accent = makeLabel(QStringLiteral("À compléter"), 12, QFont::Normal, Palette::orange());
     auto* symbol = new QLabel;
     setSymbolPixmap(symbol, QStringLiteral("chevron.right"), withOpacity(Palette::secondary(), 0.6), 14);

@@ -1,9 +1,10 @@
 // The kit's soft shadows: painted beneath a widget by its parent from pictures made once per look,
 // following the widget as it moves, hides and changes appearance, and never in the way of the pointer.
+#include "UI/SoftShadow.h"
+
 #include "TestSupport.h"
 #include "UI/Drawing.h"
 #include "UI/Palette.h"
-#include "UI/SoftShadow.h"
 #include "UI/SpringValue.h"
 #include "UI/Surfaces.h"
 
@@ -131,7 +132,8 @@ TEST_F(SoftShadows, PicturesAreMadeOncePerLook)
     paintSoftShadow(painter, QRectF(50, 50, 100, 100), 12, 12, 4, withOpacity(Palette::blue(), 0.1));
     const int lifted = softShadowPicturesMade();
     for (qreal lift : {0.2, 0.5, 0.9})
-        paintSoftShadow(painter, QRectF(50, 50, 100, 100), 12, 12, 4 * lift, withOpacity(Palette::blue(), 0.4 * lift));
+        paintSoftShadow(
+            painter, QRectF(50, 50, 100, 100), 12, 12, 4 * lift, withOpacity(Palette::blue(), 0.4 * lift));
     EXPECT_EQ(softShadowPicturesMade(), lifted);
 }
 
@@ -163,7 +165,8 @@ TEST_F(SoftShadows, TheShadowFollowsALiveSwitchOfAppearance)
     light.setColor(QPalette::Window, Qt::white);
     light.setColor(QPalette::WindowText, Qt::black);
     stage.parent.setPalette(light);
-    EXPECT_NEAR(dropShadowColor(stage.card).alphaF(), 0.4, 0.01) << "a switch under the pointer keeps the lift";
+    EXPECT_NEAR(dropShadowColor(stage.card).alphaF(), 0.4, 0.01)
+        << "a switch under the pointer keeps the lift";
 }
 
 // A card's surface and resting shadow come from kept pictures, and the shadow's middle is left out
@@ -189,9 +192,10 @@ TEST_F(SoftShadows, CardsFromTheirPicturesShowWhatAFullPaintingShows)
             expected.fill(background);
             QPainter painter(&expected);
             const QRect card = stage.card->geometry();
-            paintSoftShadow(painter, card, stage.card->cornerRadius(), 10, 3, stage.card->restingShadowColor());
-            paintSurface(painter, card, stage.card->cornerRadius(), stage.card->fillColor(), stage.card->borderColor(),
-                stage.card->borderWidth());
+            paintSoftShadow(
+                painter, card, stage.card->cornerRadius(), 10, 3, stage.card->restingShadowColor());
+            paintSurface(painter, card, stage.card->cornerRadius(), stage.card->fillColor(),
+                stage.card->borderColor(), stage.card->borderWidth());
             painter.end();
 
             EXPECT_EQ(differingPixels(shown, expected), 0);
@@ -275,8 +279,8 @@ TEST_F(SoftShadows, SurfacesWithoutAShadowFromTheirPicturesShowWhatAFullPainting
             }
             {
                 QPainter painter(&expected);
-                paintSurface(painter, box, std::min<qreal>(look.radius, box.height() / 2.0), look.fill, look.border,
-                    look.borderWidth);
+                paintSurface(painter, box, std::min<qreal>(look.radius, box.height() / 2.0), look.fill,
+                    look.border, look.borderWidth);
             }
             EXPECT_EQ(differingPixels(shown, expected), 0);
             EXPECT_EQ(shown.pixel(box.center()), expected.pixel(box.center()));

@@ -605,16 +605,17 @@ TEST_F(StyleKit, PickerMenuShowsTheCurrentChoicesAndSelection)
     PremiumPicker picker(2, QStringLiteral("B"), false, std::nullopt,
         {{1, QStringLiteral("A & fils")}, PremiumPicker::divider(), {2, QStringLiteral("B")}});
     picker.setSelection(1); // before the menu exists
-    EXPECT_EQ(texts(picker), (QStringList {QStringLiteral("A && fils"), QStringLiteral("—"), QStringLiteral("B")}));
-    EXPECT_EQ(checked(picker), QStringList {QStringLiteral("A && fils")});
+    EXPECT_EQ(
+        texts(picker), (QStringList{QStringLiteral("A && fils"), QStringLiteral("—"), QStringLiteral("B")}));
+    EXPECT_EQ(checked(picker), QStringList{QStringLiteral("A && fils")});
     picker.setSelection(2); // once it exists
-    EXPECT_EQ(checked(picker), QStringList {QStringLiteral("B")});
+    EXPECT_EQ(checked(picker), QStringList{QStringLiteral("B")});
 
     // New choices replace the entries, the selection marked among them.
     picker.setOptions({{2, QStringLiteral("B")}, {3, QStringLiteral("C")}});
     picker.setSelection(3);
-    EXPECT_EQ(texts(picker), (QStringList {QStringLiteral("B"), QStringLiteral("C")}));
-    EXPECT_EQ(checked(picker), QStringList {QStringLiteral("C")});
+    EXPECT_EQ(texts(picker), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(checked(picker), QStringList{QStringLiteral("C")});
 
     // A choice that replaces the choices from within its own signal.
     QVariant chosen;
@@ -625,8 +626,8 @@ TEST_F(StyleKit, PickerMenuShowsTheCurrentChoicesAndSelection)
     picker.menu()->actions().first()->trigger();
     EXPECT_EQ(chosen, QVariant(2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(texts(picker), QStringList {QStringLiteral("Gardé")});
-    EXPECT_EQ(checked(picker), QStringList {QStringLiteral("Gardé")});
+    EXPECT_EQ(texts(picker), QStringList{QStringLiteral("Gardé")});
+    EXPECT_EQ(checked(picker), QStringList{QStringLiteral("Gardé")});
 }
 
 // A picker given a maker of its choices makes them only when its menu is first asked for or they are

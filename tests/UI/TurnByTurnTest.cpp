@@ -104,7 +104,8 @@ TEST(TurnByTurn, AHeldWindowPaintsItsNewScreenInATurnAfterItsLayout)
     EXPECT_TRUE(screen->painted.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->painted.isEmpty(); }, 2000));
     ASSERT_FALSE(screen->laidOut.isEmpty());
-    EXPECT_GT(screen->painted.first().first, screen->laidOut.last().first) << "laid out and painted in one turn";
+    EXPECT_GT(screen->painted.first().first, screen->laidOut.last().first)
+        << "laid out and painted in one turn";
     EXPECT_EQ(screen->painted.first().second, 420);
     EXPECT_GT(bar->painted.size(), barPaints);
 

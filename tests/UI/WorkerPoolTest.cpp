@@ -77,7 +77,7 @@ int niceOfThisThread()
 {
     return getpriority(PRIO_PROCESS, id_t(gettid()));
 }
-}
+} // namespace
 
 // The program's work gives the processor to the window's thread whenever both want it: every way work
 // reaches the pool runs it below the window's priority, from the first job a thread runs. Each case
@@ -92,7 +92,7 @@ TEST(WorkerPool, TheProgramsWorkRunsBelowTheWindowsPriority)
     const struct {
         const char* name;
         std::function<void(std::function<void()>)> start;
-    } ways[] {
+    } ways[]{
         {"a value computed", [](std::function<void()> job) { (void)runOnWorker(std::move(job)); }},
         {"a job started", [](std::function<void()> job) { startOnWorker(std::move(job)); }},
         {"a value freed", [](std::function<void()> job) { runAndDropOffThread(std::move(job)); }},

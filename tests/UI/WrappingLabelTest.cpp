@@ -1,7 +1,8 @@
 // A wrapped label that keeps its heights must answer as a plain word-wrapped label does, also after its
 // text, font or margins changed: a height kept from before would cut the text or leave a gap.
-#include "UI/Fonts.h"
 #include "UI/WrappingLabel.h"
+
+#include "UI/Fonts.h"
 
 #include <QLabel>
 #include <functional>
@@ -11,12 +12,12 @@ using namespace tavolin;
 
 TEST(WrappingLabel, AnswersAsAPlainWrappedLabelAfterEachChange)
 {
-    const QString text = QStringLiteral(
-        "À envoyer par courrier au service des impôts des entreprises avant le 31 décembre de l'année de création.");
+    const QString text = QStringLiteral("À envoyer par courrier au service des impôts des entreprises avant "
+                                        "le 31 décembre de l'année de création.");
     const struct {
         const char* name;
         std::function<void(QLabel&)> change;
-    } steps[] {
+    } steps[]{
         {"as made", [](QLabel&) {}},
         {"a longer text", [&text](QLabel& label) { label.setText(text + QLatin1Char(' ') + text); }},
         {"a shorter text", [](QLabel& label) { label.setText(QStringLiteral("Passée")); }},

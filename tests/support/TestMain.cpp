@@ -12,8 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     tavolin::TestHarness::enable();
     // Each test program works in a temporary folder of its own, so programs run side by side never see
     // each other's files (and whatever a test leaves behind goes with the folder).

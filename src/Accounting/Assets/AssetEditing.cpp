@@ -37,13 +37,20 @@ namespace AssetTexts {
 QString symbol(FixedAssetKind kind)
 {
     switch (kind) {
-    case FixedAssetKind::computer: return QStringLiteral("laptopcomputer");
-    case FixedAssetKind::software: return QStringLiteral("app.badge.fill");
-    case FixedAssetKind::officeEquipment: return QStringLiteral("printer.fill");
-    case FixedAssetKind::furniture: return QStringLiteral("chair.fill");
-    case FixedAssetKind::fittings: return QStringLiteral("hammer.fill");
-    case FixedAssetKind::vehicle: return QStringLiteral("car.fill");
-    case FixedAssetKind::other: break;
+    case FixedAssetKind::computer:
+        return QStringLiteral("laptopcomputer");
+    case FixedAssetKind::software:
+        return QStringLiteral("app.badge.fill");
+    case FixedAssetKind::officeEquipment:
+        return QStringLiteral("printer.fill");
+    case FixedAssetKind::furniture:
+        return QStringLiteral("chair.fill");
+    case FixedAssetKind::fittings:
+        return QStringLiteral("hammer.fill");
+    case FixedAssetKind::vehicle:
+        return QStringLiteral("car.fill");
+    case FixedAssetKind::other:
+        break;
     }
     return QStringLiteral("shippingbox.fill");
 }
@@ -61,22 +68,26 @@ QString euros(qint64 cents)
 QString annualRateText(qint64 months)
 {
     return L("%1 · %2 par an")
-        .arg(FixedAssetStore::durationText(months), percentText(annualRateBP(months), AppLanguage::current().locale()));
+        .arg(FixedAssetStore::durationText(months),
+            percentText(annualRateBP(months), AppLanguage::current().locale()));
 }
 
 QString disposalSummary(const Depreciation::Disposal& disposal)
 {
     const QString net = L("Valeur nette à la cession %1").arg(euros(disposal.netBookValueCents));
     const QString result = disposal.gainCents < 0
-        ? L("moins-value de %1").arg(euros(disposal.gainCents == std::numeric_limits<qint64>::min()
-                                               ? std::numeric_limits<qint64>::max()
-                                               : -disposal.gainCents))
+        ? L("moins-value de %1")
+              .arg(euros(disposal.gainCents == std::numeric_limits<qint64>::min()
+                      ? std::numeric_limits<qint64>::max()
+                      : -disposal.gainCents))
         : L("plus-value de %1").arg(euros(disposal.gainCents));
     const QString term = disposal.longTermCents <= 0
         ? L("à court terme")
-        : L("dont %1 à court terme et %2 à long terme").arg(euros(disposal.shortTermCents), euros(disposal.longTermCents));
+        : L("dont %1 à court terme et %2 à long terme")
+              .arg(euros(disposal.shortTermCents), euros(disposal.longTermCents));
     return net + QStringLiteral(" · ") + result + QStringLiteral(" · ") + term + QStringLiteral(". ")
-        + L("Répartition et exonérations éventuelles (art. 151 septies du CGI) à vérifier avant la déclaration.");
+        + L("Répartition et exonérations éventuelles (art. 151 septies du CGI) à vérifier avant la "
+            "déclaration.");
 }
 
 } // namespace AssetTexts
@@ -96,8 +107,8 @@ std::optional<PeriodClosure> AssetEditing::lockingClosure() const
     if (auto own = tavolin::lockingClosure(m_ledger, m_asset)) return own;
     const std::optional<QUuid> expenseID = m_asset.expenseID();
     if (!expenseID || expenseID->isNull()) return std::nullopt;
-    const QList<Expense*> bought
-        = m_context.fetch<Expense>([&expenseID](const Expense& expense) { return expense.id() == *expenseID; });
+    const QList<Expense*> bought = m_context.fetch<Expense>(
+        [&expenseID](const Expense& expense) { return expense.id() == *expenseID; });
     if (bought.isEmpty()) return std::nullopt;
     return tavolin::lockingClosure(m_ledger, *bought.first());
 }
@@ -226,7 +237,8 @@ WorkflowResult<void> AssetEditing::remove()
     const ClosureLedger fresh = closureLedger(m_context);
     if (isFixedAssetLocked(m_asset, fresh, m_context)) {
         if (fresh.unreadableRecord())
-            return std::unexpected(WorkflowError::closure(ClosureError::unreadable(*fresh.unreadableRecord())));
+            return std::unexpected(
+                WorkflowError::closure(ClosureError::unreadable(*fresh.unreadableRecord())));
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::locked)));
     }
     StoreContext::ChangeScope scope(m_context);

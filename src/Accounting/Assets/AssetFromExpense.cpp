@@ -57,16 +57,23 @@ bool suggestsFixedAsset(ExpenseCategory category)
 FixedAssetKind defaultAssetKind(ExpenseCategory category)
 {
     switch (category) {
-    case ExpenseCategory::software: return FixedAssetKind::software;
-    case ExpenseCategory::hardware: return FixedAssetKind::computer;
+    case ExpenseCategory::software:
+        return FixedAssetKind::software;
+    case ExpenseCategory::hardware:
+        return FixedAssetKind::computer;
     case ExpenseCategory::travel:
-    case ExpenseCategory::vehicle: return FixedAssetKind::vehicle;
+    case ExpenseCategory::vehicle:
+        return FixedAssetKind::vehicle;
     case ExpenseCategory::office:
-    case ExpenseCategory::smallEquipment: return FixedAssetKind::officeEquipment;
+    case ExpenseCategory::smallEquipment:
+        return FixedAssetKind::officeEquipment;
     case ExpenseCategory::rent:
-    case ExpenseCategory::equipmentRental: return FixedAssetKind::furniture;
-    case ExpenseCategory::maintenance: return FixedAssetKind::fittings;
-    default: return FixedAssetKind::other;
+    case ExpenseCategory::equipmentRental:
+        return FixedAssetKind::furniture;
+    case ExpenseCategory::maintenance:
+        return FixedAssetKind::fittings;
+    default:
+        return FixedAssetKind::other;
     }
 }
 
@@ -74,10 +81,13 @@ qint64 defaultDurationMonths(FixedAssetKind kind)
 {
     switch (kind) {
     case FixedAssetKind::computer:
-    case FixedAssetKind::software: return 36;
+    case FixedAssetKind::software:
+        return 36;
     case FixedAssetKind::furniture:
-    case FixedAssetKind::fittings: return 120;
-    default: return 60;
+    case FixedAssetKind::fittings:
+        return 120;
+    default:
+        return 60;
     }
 }
 
@@ -96,7 +106,8 @@ std::expected<void, ClosureError> apply(
 {
     const ClosureLedger ledger = closureLedger(context);
     if (isLocked(ledger, expense)) {
-        if (ledger.unreadableRecord()) return std::unexpected(ClosureError::unreadable(*ledger.unreadableRecord()));
+        if (ledger.unreadableRecord())
+            return std::unexpected(ClosureError::unreadable(*ledger.unreadableRecord()));
         return std::unexpected(ClosureError::of(ClosureError::locked));
     }
     FixedAsset* linked = asset(expense, context);
@@ -108,9 +119,9 @@ std::expected<void, ClosureError> apply(
         linked = context.create<FixedAsset>();
         linked->setExpenseID(expense.id());
     }
-    linked->setLabel(!expense.label().isEmpty()      ? expense.label()
-            : !expense.supplier().isEmpty()          ? expense.supplier()
-                                                     : label(draft.kind));
+    linked->setLabel(!expense.label().isEmpty() ? expense.label()
+            : !expense.supplier().isEmpty()     ? expense.supplier()
+                                                : label(draft.kind));
     setKind(*linked, draft.kind);
     linked->setAcquisitionDate(expense.date());
     linked->setInServiceDate(std::max(ledger.calendar().startOfDay(expense.date()), draft.inServiceDate));
@@ -147,7 +158,8 @@ QString mealDeductibleExplanation(const Instant& date, const Calendar& calendar)
 {
     const Rules::MealLimits limits = Rules::mealLimits(date, calendar);
     const QLocale locale = AppLanguage::current().locale();
-    return L("Repas : seule la part entre %1 (repas à domicile) et %2 par repas est déductible ; saisissez ce montant.")
+    return L("Repas : seule la part entre %1 (repas à domicile) et %2 par repas est déductible ; saisissez "
+             "ce montant.")
         .arg(NumberFormats::currencyText(limits.homeMealCents, QStringLiteral("EUR"), locale),
             NumberFormats::currencyText(limits.ceilingCents, QStringLiteral("EUR"), locale));
 }

@@ -63,19 +63,24 @@ QStringList csvRow(const Row& row, int year, const Calendar& calendar)
     const std::optional<Depreciation::Disposal>& sold = figures_.disposal;
     return {rowLabel(row), label(row.kind), Registers::csvDate(acquisitionDay(asset), calendar),
         Registers::csvDate(asset.inService, calendar), Registers::csvAmount(asset.costCents),
-        QString::number(asset.durationMonths), percentText(AssetTexts::annualRateBP(asset.durationMonths), frenchLocale()),
+        QString::number(asset.durationMonths),
+        percentText(AssetTexts::annualRateBP(asset.durationMonths), frenchLocale()),
         percentText(asset.professionalShareBP, frenchLocale()), Registers::csvAmount(figures_.previousCents),
         Registers::csvAmount(figures_.year ? figures_.year->amountCents : 0),
-        Registers::csvAmount(figures_.year ? figures_.year->deductibleCents : 0), Registers::csvAmount(figures_.netCents),
+        Registers::csvAmount(figures_.year ? figures_.year->deductibleCents : 0),
+        Registers::csvAmount(figures_.netCents),
         sold ? Registers::csvDate(*asset.disposalDate, calendar) : QString(),
-        sold ? Registers::csvAmount(sold->priceCents) : QString(), sold ? Registers::csvAmount(sold->gainCents) : QString()};
+        sold ? Registers::csvAmount(sold->priceCents) : QString(),
+        sold ? Registers::csvAmount(sold->gainCents) : QString()};
 }
 
 // "30/06/2026 · 1 300,00 € · +1 017,78 €": a result of zero or more carries its plus sign.
-QString disposalCell(const Depreciation::Asset& asset, const Depreciation::Disposal& sold, const Calendar& calendar)
+QString disposalCell(
+    const Depreciation::Asset& asset, const Depreciation::Disposal& sold, const Calendar& calendar)
 {
     const QString separator = QStringLiteral(" · ");
-    return Registers::csvDate(*asset.disposalDate, calendar) + separator + Registers::tableAmount(sold.priceCents) + separator
+    return Registers::csvDate(*asset.disposalDate, calendar) + separator
+        + Registers::tableAmount(sold.priceCents) + separator
         + (sold.gainCents >= 0 ? QStringLiteral("+") : QString()) + Registers::tableAmount(sold.gainCents);
 }
 
@@ -106,11 +111,13 @@ QList<Row> listedRows(const QList<Row>& rows, int year, const Calendar& calendar
     QList<Row> kept;
     for (const Row& row : rows)
         if (isListed(row.asset, year, calendar)) kept.append(row);
-    std::stable_sort(kept.begin(), kept.end(), [](const Row& a, const Row& b) { return a.asset.inService < b.asset.inService; });
+    std::stable_sort(kept.begin(), kept.end(),
+        [](const Row& a, const Row& b) { return a.asset.inService < b.asset.inService; });
     return kept;
 }
 
-std::optional<Depreciation::Annuity> annuity(const Depreciation::Asset& asset, int year, const Calendar& calendar)
+std::optional<Depreciation::Annuity> annuity(
+    const Depreciation::Asset& asset, int year, const Calendar& calendar)
 {
     for (const Depreciation::Annuity& line : Depreciation::annuities(asset, calendar))
         if (line.year == year) return line;
@@ -127,7 +134,8 @@ MoneyResult deductibleTotal(const QList<Row>& rows, int year, const Calendar& ca
     qint64 total = 0;
     for (const Row& row : rows) {
         if (!isListed(row.asset, year, calendar)) continue;
-        if (const auto line = annuity(row.asset, year, calendar)) TRY_ASSIGN(total, checkedAdd(total, line->deductibleCents));
+        if (const auto line = annuity(row.asset, year, calendar))
+            TRY_ASSIGN(total, checkedAdd(total, line->deductibleCents));
     }
     return total;
 }
@@ -138,11 +146,13 @@ QByteArray csv(const QList<Row>& rows, int year, const Calendar& calendar)
     QList<QStringList> lines;
     for (const Row& row : listedRows(rows, year, calendar))
         lines.append(csvRow(row, year, calendar));
-    const QStringList header {QStringLiteral("Désignation"), QStringLiteral("Nature"), QStringLiteral("Date d'acquisition"),
-        QStringLiteral("Date de mise en service"), QStringLiteral("Prix de revient"), QStringLiteral("Durée (mois)"),
-        QStringLiteral("Taux linéaire"), QStringLiteral("Part professionnelle"), QStringLiteral("Amortissements antérieurs"),
-        QStringLiteral("Dotation de l'exercice"), QStringLiteral("dont déductible"), QStringLiteral("Valeur nette comptable"),
-        QStringLiteral("Date de cession"), QStringLiteral("Prix de cession"), QStringLiteral("Plus ou moins-value")};
+    const QStringList header{QStringLiteral("Désignation"), QStringLiteral("Nature"),
+        QStringLiteral("Date d'acquisition"), QStringLiteral("Date de mise en service"),
+        QStringLiteral("Prix de revient"), QStringLiteral("Durée (mois)"), QStringLiteral("Taux linéaire"),
+        QStringLiteral("Part professionnelle"), QStringLiteral("Amortissements antérieurs"),
+        QStringLiteral("Dotation de l'exercice"), QStringLiteral("dont déductible"),
+        QStringLiteral("Valeur nette comptable"), QStringLiteral("Date de cession"),
+        QStringLiteral("Prix de cession"), QStringLiteral("Plus ou moins-value")};
     return Registers::ledgerCSVData(header, lines);
 }
 
@@ -151,9 +161,10 @@ std::expected<ReportTable, MoneyError> table(const QList<Row>& rows, int year, c
     AppLanguage::Override french(AppLanguage::french);
     ReportTable made;
     made.title = QStringLiteral("Registre des immobilisations et des amortissements %1").arg(year);
-    made.subtitle = QStringLiteral("Biens affectés à l'activité (art. 99 du CGI) : date d'achat, mise en service, base "
-                                   "amortissable hors TVA déductible, amortissement linéaire (durée), amortissements "
-                                   "antérieurs, dotation de l'année, valeur nette comptable (VNC), cession");
+    made.subtitle
+        = QStringLiteral("Biens affectés à l'activité (art. 99 du CGI) : date d'achat, mise en service, base "
+                         "amortissable hors TVA déductible, amortissement linéaire (durée), amortissements "
+                         "antérieurs, dotation de l'année, valeur nette comptable (VNC), cession");
     // Shares of the width that keep the disposal cell ("date · price · gain") and the headings whole in
     // the PDF's font; a long designation or kind is the one that gives way.
     made.columns = {{QStringLiteral("Désignation"), 0.095, false}, {QStringLiteral("Nature"), 0.09, false},
@@ -170,9 +181,11 @@ std::expected<ReportTable, MoneyError> table(const QList<Row>& rows, int year, c
         // The deductible part is shown only where the private share makes it differ from the depreciation.
         made.rows.append({rowLabel(row), label(row.kind), Registers::csvDate(acquisitionDay(asset), calendar),
             Registers::csvDate(asset.inService, calendar), Registers::tableAmount(asset.costCents),
-            FixedAssetStore::durationText(asset.durationMonths), Registers::tableAmount(figures_.previousCents),
+            FixedAssetStore::durationText(asset.durationMonths),
+            Registers::tableAmount(figures_.previousCents),
             line ? Registers::tableAmount(line->amountCents) : QString(),
-            line && line->deductibleCents != line->amountCents ? Registers::tableAmount(line->deductibleCents) : QString(),
+            line && line->deductibleCents != line->amountCents ? Registers::tableAmount(line->deductibleCents)
+                                                               : QString(),
             Registers::tableAmount(figures_.netCents),
             figures_.disposal ? disposalCell(asset, *figures_.disposal, calendar) : QString()});
         TRY_ASSIGN(cost, checkedAdd(cost, asset.costCents));
@@ -181,8 +194,9 @@ std::expected<ReportTable, MoneyError> table(const QList<Row>& rows, int year, c
             TRY_ASSIGN(deductible, checkedAdd(deductible, line->deductibleCents));
         }
     }
-    made.totals = QStringList {QStringLiteral("Total"), QString(), QString(), QString(), Registers::tableAmount(cost), QString(),
-        QString(), Registers::tableAmount(dotation), Registers::tableAmount(deductible), QString(), QString()};
+    made.totals = QStringList{QStringLiteral("Total"), QString(), QString(), QString(),
+        Registers::tableAmount(cost), QString(), QString(), Registers::tableAmount(dotation),
+        Registers::tableAmount(deductible), QString(), QString()};
     return made;
 }
 

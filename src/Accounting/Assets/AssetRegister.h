@@ -28,7 +28,8 @@ bool isListed(const Depreciation::Asset& asset, int year, const Calendar& calend
 // The rows the register of the year lists, by day put in service (rows of one day keep their order).
 QList<Row> listedRows(const QList<Row>& rows, int year, const Calendar& calendar);
 // The schedule's line of the year, if the schedule has one.
-std::optional<Depreciation::Annuity> annuity(const Depreciation::Asset& asset, int year, const Calendar& calendar);
+std::optional<Depreciation::Annuity> annuity(
+    const Depreciation::Asset& asset, int year, const Calendar& calendar);
 // After the year: the last line on or before it, or the cost before the first line.
 qint64 netBookValue(const Depreciation::Asset& asset, int year, const Calendar& calendar);
 // The deductible depreciation of the year over the assets listed; an overflow is the only failure.
@@ -38,7 +39,8 @@ MoneyResult deductibleTotal(const QList<Row>& rows, int year, const Calendar& ca
 // for a disposal within the year, its day, price and gain or loss.
 QByteArray csv(const QList<Row>& rows, int year, const Calendar& calendar = Calendar::current());
 // The printed register; a total beyond 64 bits is the only failure.
-std::expected<ReportTable, MoneyError> table(const QList<Row>& rows, int year, const Calendar& calendar = Calendar::current());
+std::expected<ReportTable, MoneyError> table(
+    const QList<Row>& rows, int year, const Calendar& calendar = Calendar::current());
 // "Registre des immobilisations 2025", the exports' file name without extension.
 QString fileBaseName(int year);
 

@@ -21,9 +21,9 @@ bool isWordBreak(QChar character)
 const QStringList& stopWords()
 {
     static const QStringList words{QStringLiteral("de"), QStringLiteral("du"), QStringLiteral("des"),
-        QStringLiteral("la"), QStringLiteral("le"), QStringLiteral("les"), QStringLiteral("l"), QStringLiteral("d"),
-        QStringLiteral("et"), QStringLiteral("en"), QStringLiteral("the"), QStringLiteral("of"),
-        QStringLiteral("and"), QStringLiteral("&")};
+        QStringLiteral("la"), QStringLiteral("le"), QStringLiteral("les"), QStringLiteral("l"),
+        QStringLiteral("d"), QStringLiteral("et"), QStringLiteral("en"), QStringLiteral("the"),
+        QStringLiteral("of"), QStringLiteral("and"), QStringLiteral("&")};
     return words;
 }
 
@@ -39,10 +39,14 @@ QString firstLetterOrDigit(const QString& word)
 QString rawValue(BankLogoOrigin origin)
 {
     switch (origin) {
-    case BankLogoOrigin::automatic: return {};
-    case BankLogoOrigin::site: return QStringLiteral("site");
-    case BankLogoOrigin::imported: return QStringLiteral("imported");
-    case BankLogoOrigin::monogram: return QStringLiteral("monogram");
+    case BankLogoOrigin::automatic:
+        return {};
+    case BankLogoOrigin::site:
+        return QStringLiteral("site");
+    case BankLogoOrigin::imported:
+        return QStringLiteral("imported");
+    case BankLogoOrigin::monogram:
+        return QStringLiteral("monogram");
     }
     return {};
 }
@@ -58,9 +62,12 @@ bool BankBadge::operator==(const BankBadge& other) const
 {
     if (kind != other.kind) return false;
     switch (kind) {
-    case Kind::logo: return logo == other.logo;
-    case Kind::monogram: return text == other.text && colorHex == other.colorHex;
-    case Kind::unknown: return true;
+    case Kind::logo:
+        return logo == other.logo;
+    case Kind::monogram:
+        return text == other.text && colorHex == other.colorHex;
+    case Kind::unknown:
+        return true;
     }
     return false;
 }
@@ -160,7 +167,8 @@ void setLogoOrigin(BankAccountProfile& profile, BankLogoOrigin origin)
 BankBadge badge(const BankAccountProfile& profile)
 {
     const std::optional<QByteArray> logo = profile.logoData();
-    if (logo && !logo->isEmpty() && logoOrigin(profile) != BankLogoOrigin::monogram) return BankBadge::logoOf(*logo);
+    if (logo && !logo->isEmpty() && logoOrigin(profile) != BankLogoOrigin::monogram)
+        return BankBadge::logoOf(*logo);
     if (const FrenchBank* bank = FrenchBank::bank(profile.bankKey()))
         return BankBadge::monogramOf(bank->monogram, bank->colorHex);
     const QString typed = profile.customBankName().trimmed();

@@ -27,7 +27,10 @@ struct BankBadge {
     quint32 colorHex = 0; // the monogram's tile, 0xRRGGBB
 
     static BankBadge logoOf(const QByteArray& data) { return {Kind::logo, data, {}, 0}; }
-    static BankBadge monogramOf(const QString& text, quint32 color) { return {Kind::monogram, {}, text, color}; }
+    static BankBadge monogramOf(const QString& text, quint32 color)
+    {
+        return {Kind::monogram, {}, text, color};
+    }
     static BankBadge unknown() { return {}; }
     bool isUnknown() const { return kind == Kind::unknown; }
     bool operator==(const BankBadge& other) const;

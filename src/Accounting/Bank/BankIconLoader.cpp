@@ -78,7 +78,8 @@ public:
         m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         m_clock->setSingleShot(true);
         m_clock->setInterval(NetworkIconLoader::resourceTimeoutMs);
-        connect(m_clock, &QTimer::timeout, this, [this] { finish(std::unexpected(BankIconLoadError::network)); });
+        connect(
+            m_clock, &QTimer::timeout, this, [this] { finish(std::unexpected(BankIconLoadError::network)); });
         m_clock->start();
         request(url);
     }
@@ -104,7 +105,8 @@ private:
     void checkDeclaredLength()
     {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_maxBytes) finish(std::unexpected(BankIconLoadError::tooLarge));
+        if (length.isValid() && length.toLongLong() > m_maxBytes)
+            finish(std::unexpected(BankIconLoadError::tooLarge));
     }
 
     void collect()
@@ -196,7 +198,8 @@ void NetworkIconLoader::fetch(const QUrl& url, const QString& domain, qint64 max
 {
     if (!BankIconDomains::isAllowed(url, domain)) {
         // Answered later like every download, never from inside the call.
-        QTimer::singleShot(0, this, [done = std::move(done)] { done(std::unexpected(BankIconLoadError::notAllowed)); });
+        QTimer::singleShot(
+            0, this, [done = std::move(done)] { done(std::unexpected(BankIconLoadError::notAllowed)); });
         return;
     }
     new Download(url, domain, maxBytes, std::move(done));

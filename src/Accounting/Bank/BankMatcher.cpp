@@ -30,8 +30,8 @@ qint64 dayNumber(const Instant& instant, const Calendar& calendar)
     return calendar.day(instant).toJulianDay();
 }
 
-MatchSuggestion debitSuggestion(qint64 amountCents, const Instant& date, const QList<ExistingItem>& expenses,
-    const Calendar& calendar)
+MatchSuggestion debitSuggestion(
+    qint64 amountCents, const Instant& date, const QList<ExistingItem>& expenses, const Calendar& calendar)
 {
     const qint64 wanted = -amountCents;
     const qint64 movementDay = dayNumber(date, calendar);
@@ -193,14 +193,15 @@ std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& cal
         pieces.receipts.reserve(count);
         pieces.receiptLabels.reserve(count);
         while (rows.next()) {
-            pieces.receipts.append(
-                {rows.uuid(0), Instant{rows.real(1)}, rows.integer(2), false, false, std::nullopt, rows.integer(4)});
+            pieces.receipts.append({rows.uuid(0), Instant{rows.real(1)}, rows.integer(2), false, false,
+                std::nullopt, rows.integer(4)});
             pieces.receiptLabels.append(rows.text(3));
         }
         if (rows.failed()) return std::nullopt;
     }
     StoredRows rows(reader,
-        "SELECT id, date, amountCents, isUnpaid, dueDate, supplier, reference, createdAt, pk FROM \"Expense\" "
+        "SELECT id, date, amountCents, isUnpaid, dueDate, supplier, reference, createdAt, pk FROM "
+        "\"Expense\" "
         "ORDER BY pk");
     QList<ExistingItem> expenses;
     QList<QString> suppliers;
@@ -234,8 +235,8 @@ std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& cal
     return pieces;
 }
 
-MatchSuggestion suggestion(
-    qint64 amountCents, const Instant& date, const QString& label, const Inputs& inputs, const Calendar& calendar)
+MatchSuggestion suggestion(qint64 amountCents, const Instant& date, const QString& label,
+    const Inputs& inputs, const Calendar& calendar)
 {
     if (amountCents <= 0) return debitSuggestion(amountCents, date, inputs.expenses, calendar);
     const qint64 movementDay = dayNumber(date, calendar);

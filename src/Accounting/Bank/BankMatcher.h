@@ -82,8 +82,8 @@ std::optional<Pieces> storedPieces(const QString& storePath, const Calendar& cal
 // Debits look for an expense (paid within 10 days, or a bill due within 45 days); credits for a
 // receipt within 5 days, then an invoice left to pay of exactly that amount (its client named in the
 // label first) issued within 120 days, then an App Store or Stripe payout by the label.
-MatchSuggestion suggestion(qint64 amountCents, const Instant& date, const QString& label, const Inputs& inputs,
-    const Calendar& calendar = Calendar::current());
+MatchSuggestion suggestion(qint64 amountCents, const Instant& date, const QString& label,
+    const Inputs& inputs, const Calendar& calendar = Calendar::current());
 // Whole calendar days between the two days, without sign.
 int dayDistance(const Instant& a, const Instant& b, const Calendar& calendar = Calendar::current());
 

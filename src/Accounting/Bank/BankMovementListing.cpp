@@ -29,10 +29,14 @@ namespace tavolin {
 QString rawValue(BankFilter filter)
 {
     switch (filter) {
-    case BankFilter::toProcess: return QStringLiteral("À traiter");
-    case BankFilter::matched: return QStringLiteral("Rapprochés");
-    case BankFilter::ignored: return QStringLiteral("Ignorés");
-    case BankFilter::all: return QStringLiteral("Tous");
+    case BankFilter::toProcess:
+        return QStringLiteral("À traiter");
+    case BankFilter::matched:
+        return QStringLiteral("Rapprochés");
+    case BankFilter::ignored:
+        return QStringLiteral("Ignorés");
+    case BankFilter::all:
+        return QStringLiteral("Tous");
     }
     return {};
 }
@@ -40,10 +44,14 @@ QString rawValue(BankFilter filter)
 QString label(BankFilter filter)
 {
     switch (filter) {
-    case BankFilter::toProcess: return L("À traiter");
-    case BankFilter::matched: return L("Rapprochés");
-    case BankFilter::ignored: return L("Ignorés");
-    case BankFilter::all: return L("Tous");
+    case BankFilter::toProcess:
+        return L("À traiter");
+    case BankFilter::matched:
+        return L("Rapprochés");
+    case BankFilter::ignored:
+        return L("Ignorés");
+    case BankFilter::all:
+        return L("Tous");
     }
     return {};
 }
@@ -124,7 +132,8 @@ ListedMovementReader::ListedMovementReader(StoreContext& context)
                 const QString path = context.path();
                 return !unsaved() && path != u":memory:" && QFileInfo::exists(path);
             },
-            [path = context.path()] { return storedNames(path); }, [&context] { return contextNames(context); }},
+            [path = context.path()] { return storedNames(path); },
+            [&context] { return contextNames(context); }},
         [this] { Q_EMIT linksRead(); });
     // Another file, or the same one put back from a copy: no name read before holds.
     connect(&context, &StoreContext::reloaded, this, [this] { m_names->forget(); });
@@ -182,8 +191,10 @@ void ListedMovementReader::readLinks(ListedMovement& listed, const BankTransacti
         name.clear();
         id = QUuid();
         // The file as it is now does not hold it: the movement names a piece that is gone.
-        if (current) has = false;
-        else m_pendingNames = true;
+        if (current)
+            has = false;
+        else
+            m_pendingNames = true;
     };
     if (const qint64 row = transaction.unreadPaymentRow(); row && !m_context.holdsAll(Payment::staticKind)) {
         fromFile(row, true, listed.hasPayment, listed.paymentLabel, listed.paymentID);
@@ -219,7 +230,8 @@ void ListedMovementReader::wait()
 
 ListedMovementReader& ListedMovementReader::of(StoreContext& context)
 {
-    if (auto* kept = context.findChild<ListedMovementReader*>(QString(), Qt::FindDirectChildrenOnly)) return *kept;
+    if (auto* kept = context.findChild<ListedMovementReader*>(QString(), Qt::FindDirectChildrenOnly))
+        return *kept;
     return *new ListedMovementReader(context);
 }
 
@@ -478,15 +490,18 @@ bool BankSuggestions::updateInvoices()
     if (m_context.holdsAll(Document::staticKind)) return false;
     // Reading the clients moves their revision without changing any: a change is one saved or undone.
     if (m_clientsChanged || m_context.hasChanges(Client::staticKind)) return false;
-    const std::optional<QList<Entity*>> documents = m_context.touchedSince(Document::staticKind, m_invoicesReadAt);
-    const std::optional<QList<Entity*>> payments = m_context.touchedSince(Payment::staticKind, m_invoicesReadAt);
+    const std::optional<QList<Entity*>> documents
+        = m_context.touchedSince(Document::staticKind, m_invoicesReadAt);
+    const std::optional<QList<Entity*>> payments
+        = m_context.touchedSince(Payment::staticKind, m_invoicesReadAt);
     if (!documents || !payments) return false;
     QSet<const Document*> touched;
     for (const Entity* document : *documents)
         touched.insert(static_cast<const Document*>(document));
     // A payment's amount changed: its invoice's remaining amount with it.
     for (const Entity* payment : *payments)
-        if (const Document* document = static_cast<const Payment*>(payment)->document()) touched.insert(document);
+        if (const Document* document = static_cast<const Payment*>(payment)->document())
+            touched.insert(document);
     QList<OpenInvoice>& open = m_inputs.openInvoices;
     for (const Document* document : std::as_const(touched)) {
         const qsizetype at = m_invoiceIndex.value(document->id(), -1);
@@ -583,10 +598,14 @@ namespace BankListing {
 bool passes(const ListedMovement& movement, BankFilter filter)
 {
     switch (filter) {
-    case BankFilter::toProcess: return movement.isToProcess();
-    case BankFilter::matched: return movement.isLinked();
-    case BankFilter::ignored: return movement.ignored;
-    case BankFilter::all: return true;
+    case BankFilter::toProcess:
+        return movement.isToProcess();
+    case BankFilter::matched:
+        return movement.isLinked();
+    case BankFilter::ignored:
+        return movement.ignored;
+    case BankFilter::all:
+        return true;
     }
     return true;
 }
@@ -594,7 +613,8 @@ bool passes(const ListedMovement& movement, BankFilter filter)
 ListedMovements visible(
     const ListedMovements& movements, BankFilter filter, const std::optional<QString>& accountFilter)
 {
-    const std::optional<QString> key = accountFilter ? std::optional(accountNameKey(*accountFilter)) : std::nullopt;
+    const std::optional<QString> key
+        = accountFilter ? std::optional(accountNameKey(*accountFilter)) : std::nullopt;
     ListedMovements shown;
     for (const ListedMovement* movement : movements)
         if ((!key || movement->accountKey == *key) && passes(*movement, filter)) shown.append(movement);
@@ -689,7 +709,8 @@ QString invoiceEntry(const Document& invoice)
     const MoneyResult paid = paidCents(invoice);
     const MoneyResult remaining = total && paid ? checkedSubtract(*total, *paid) : total;
     return L("%1 — %2 — reste %3")
-        .arg(displayNumber(invoice), clientName(invoice), remaining ? euros(*remaining) : QStringLiteral("—"));
+        .arg(
+            displayNumber(invoice), clientName(invoice), remaining ? euros(*remaining) : QStringLiteral("—"));
 }
 
 QString expenseEntry(const Expense& expense)
@@ -717,9 +738,12 @@ QString suggestionText(const MatchSuggestion& suggestion, BankSuggestions& sugge
         if (const auto expense = suggestions.expense(suggestion.id))
             return L("Correspond à la dépense « %1 »").arg(expense->name);
         return {};
-    case MatchSuggestion::Kind::appStore: return L("Virement Apple : ventes App Store");
-    case MatchSuggestion::Kind::stripe: return L("Versement Stripe");
-    case MatchSuggestion::Kind::none: return {};
+    case MatchSuggestion::Kind::appStore:
+        return L("Virement Apple : ventes App Store");
+    case MatchSuggestion::Kind::stripe:
+        return L("Versement Stripe");
+    case MatchSuggestion::Kind::none:
+        return {};
     }
     return {};
 }

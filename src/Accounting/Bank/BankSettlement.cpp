@@ -45,16 +45,17 @@ WorkflowResult<Payment*> encash(Document& invoice, BankTransaction& transaction,
 {
     Scope scope(context);
     Payment* payment = nullptr;
-    TRY_ASSIGN(payment, DocumentWorkflow::addPayment(invoice, transaction.amountCents(), transaction.date(),
-                            PaymentMethod::transfer, transaction.label(), std::nullopt, context));
+    TRY_ASSIGN(payment,
+        DocumentWorkflow::addPayment(invoice, transaction.amountCents(), transaction.date(),
+            PaymentMethod::transfer, transaction.label(), std::nullopt, context));
     payment->setSourceRaw(rawValue(PaymentSource::bankImport));
     transaction.setPayment(payment);
     TRY_CHECK(DocumentWorkflow::saveScope(context, scope));
     return payment;
 }
 
-WorkflowResult<Payment*> recordReceipt(BankTransaction& transaction, const QString& label, const QString& payerName,
-    PaymentMethod method, StoreContext& context)
+WorkflowResult<Payment*> recordReceipt(BankTransaction& transaction, const QString& label,
+    const QString& payerName, PaymentMethod method, StoreContext& context)
 {
     Scope scope(context);
     Payment* payment = context.create<Payment>(transaction.date(), transaction.amountCents());

@@ -20,15 +20,15 @@ namespace BankSettlement {
 // The credit recorded by the document engine as a payment of the invoice, and linked.
 WorkflowResult<Payment*> encash(Document& invoice, BankTransaction& transaction, StoreContext& context);
 // A receipt made from the credit (label, payer, method given; the movement's label as reference).
-WorkflowResult<Payment*> recordReceipt(BankTransaction& transaction, const QString& label, const QString& payerName,
-    PaymentMethod method, StoreContext& context);
+WorkflowResult<Payment*> recordReceipt(BankTransaction& transaction, const QString& label,
+    const QString& payerName, PaymentMethod method, StoreContext& context);
 WorkflowResult<Payment*> recordAppStoreSales(BankTransaction& transaction, StoreContext& context);
 WorkflowResult<Payment*> recordReceiptWithoutInvoice(BankTransaction& transaction, StoreContext& context);
 WorkflowResult<void> linkReceipt(Payment& receipt, BankTransaction& transaction, StoreContext& context);
 // Links the debit to the expense; a bill to pay is marked paid on the movement's day (or on the first
 // open day when the bill lies in a closed period).
-WorkflowResult<void> linkExpense(
-    Expense& expense, BankTransaction& transaction, StoreContext& context, const Instant& now = Instant::now());
+WorkflowResult<void> linkExpense(Expense& expense, BankTransaction& transaction, StoreContext& context,
+    const Instant& now = Instant::now());
 WorkflowResult<Expense*> createExpense(BankTransaction& transaction, StoreContext& context);
 // Removes both links and deletes nothing; refused while the receipt or the expense is locked.
 WorkflowResult<void> unlink(BankTransaction& transaction, StoreContext& context);

@@ -39,8 +39,8 @@ const QStringList& excludedTypes()
 
 const QStringList& excludedExtensions()
 {
-    static const QStringList extensions{QStringLiteral(".svg"), QStringLiteral(".ico"), QStringLiteral(".gif"),
-        QStringLiteral(".webp"), QStringLiteral(".avif")};
+    static const QStringList extensions{QStringLiteral(".svg"), QStringLiteral(".ico"),
+        QStringLiteral(".gif"), QStringLiteral(".webp"), QStringLiteral(".avif")};
     return extensions;
 }
 
@@ -81,7 +81,8 @@ public:
             return;
         }
         m_home = *home;
-        m_loader.fetch(m_home, m_domain, pageByteCap, [this](auto result) { pageArrived(std::move(result)); });
+        m_loader.fetch(
+            m_home, m_domain, pageByteCap, [this](auto result) { pageArrived(std::move(result)); });
     }
 
 private:
@@ -104,14 +105,15 @@ private:
             return;
         }
         const QUrl candidate = m_candidates.takeFirst();
-        m_loader.fetch(candidate, m_domain, iconByteCap, [this](auto result) { iconArrived(std::move(result)); });
+        m_loader.fetch(
+            candidate, m_domain, iconByteCap, [this](auto result) { iconArrived(std::move(result)); });
     }
 
     void iconArrived(std::expected<BankIconResponse, BankIconLoadError> result)
     {
         if (!result || result->statusCode != 200 || !BankIconDomains::isAllowed(result->url, m_domain)
-            || !isAcceptableImage(result->data, result->mimeType.isEmpty() ? std::nullopt
-                                                                            : std::optional(result->mimeType))) {
+            || !isAcceptableImage(
+                result->data, result->mimeType.isEmpty() ? std::nullopt : std::optional(result->mimeType))) {
             next();
             return;
         }
@@ -189,7 +191,8 @@ std::optional<QByteArray> normalizedPNG(const QByteArray& bytes, int maxPixelSiz
     const int longer = std::max(size.width(), size.height());
     if (longer > maxPixelSize) {
         const double scale = double(maxPixelSize) / longer;
-        reader.setScaledSize(QSize(std::max(1, qRound(size.width() * scale)), std::max(1, qRound(size.height() * scale))));
+        reader.setScaledSize(
+            QSize(std::max(1, qRound(size.width() * scale)), std::max(1, qRound(size.height() * scale))));
     }
     const QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
@@ -243,7 +246,8 @@ std::optional<LinkTag> parseLinkTag(const QString& tag)
             value = found.captured(4);
         values.insert(name, decodeEntities(value));
     }
-    if (!values.contains(QStringLiteral("rel")) || !values.contains(QStringLiteral("href"))) return std::nullopt;
+    if (!values.contains(QStringLiteral("rel")) || !values.contains(QStringLiteral("href")))
+        return std::nullopt;
     const QString href = values.value(QStringLiteral("href"));
     if (href.isEmpty()) return std::nullopt;
     return LinkTag{values.value(QStringLiteral("rel")).toLower(), href.trimmed(),
@@ -293,7 +297,8 @@ QList<LinkTag> sortedBySize(const QList<LinkTag>& tags, int defaultSize)
 
 QList<QUrl> iconCandidates(const QString& html, const QUrl& pageURL, const QString& domain)
 {
-    static const QRegularExpression basePattern(QStringLiteral("<base\\b[^>]*href\\s*=\\s*[\"']([^\"']+)[\"']"),
+    static const QRegularExpression basePattern(
+        QStringLiteral("<base\\b[^>]*href\\s*=\\s*[\"']([^\"']+)[\"']"),
         QRegularExpression::CaseInsensitiveOption);
     const QList<LinkTag> tags = linkTags(html);
     QUrl base = pageURL;
@@ -317,7 +322,8 @@ QList<QUrl> iconCandidates(const QString& html, const QUrl& pageURL, const QStri
     }
     QList<LinkTag> touch;
     QList<LinkTag> ordinary;
-    const QStringList touchRels{QStringLiteral("apple-touch-icon"), QStringLiteral("apple-touch-icon-precomposed")};
+    const QStringList touchRels{
+        QStringLiteral("apple-touch-icon"), QStringLiteral("apple-touch-icon-precomposed")};
     for (const LinkTag& tag : eligible) {
         if (hasToken(tag.rel, touchRels)) touch.append(tag);
         if (hasToken(tag.rel, {QStringLiteral("icon")})) ordinary.append(tag);
@@ -365,34 +371,36 @@ void fetchSiteLogo(BankAccountProfile& profile, bool allowed, StoreContext& cont
     // The profile may go while the icon travels: it is found again by its identity.
     const QUuid id = profile.id();
     QPointer<StoreContext> guard(&context);
-    fetchIcon(*domain, loader, &context, [guard, id, bankKey, done, saveFailed](std::optional<QByteArray> png) {
-        if (!guard || !png) {
-            done(false);
-            return;
-        }
-        StoreContext& store = *guard;
-        const QList<BankAccountProfile*> found
-            = store.fetch<BankAccountProfile>([&id](const BankAccountProfile& candidate) { return candidate.id() == id; });
-        BankAccountProfile* target = found.isEmpty() ? nullptr : found.first();
-        const BankLogoOrigin origin = target ? BankProfiles::logoOrigin(*target) : BankLogoOrigin::imported;
-        // Another bank was chosen, or an image or the monogram, while the icon travelled.
-        if (!target || target->bankKey() != bankKey
-            || (origin != BankLogoOrigin::automatic && origin != BankLogoOrigin::site)) {
-            done(false);
-            return;
-        }
-        StoreContext::ChangeScope scope(store);
-        target->setLogoData(*png);
-        BankProfiles::setLogoOrigin(*target, BankLogoOrigin::site);
-        if (auto saved = store.save(); !saved) {
-            scope.rollback();
-            if (saveFailed) saveFailed(message(saved.error()));
-            done(false);
-            return;
-        }
-        scope.commit();
-        done(true);
-    });
+    fetchIcon(
+        *domain, loader, &context, [guard, id, bankKey, done, saveFailed](std::optional<QByteArray> png) {
+            if (!guard || !png) {
+                done(false);
+                return;
+            }
+            StoreContext& store = *guard;
+            const QList<BankAccountProfile*> found = store.fetch<BankAccountProfile>(
+                [&id](const BankAccountProfile& candidate) { return candidate.id() == id; });
+            BankAccountProfile* target = found.isEmpty() ? nullptr : found.first();
+            const BankLogoOrigin origin
+                = target ? BankProfiles::logoOrigin(*target) : BankLogoOrigin::imported;
+            // Another bank was chosen, or an image or the monogram, while the icon travelled.
+            if (!target || target->bankKey() != bankKey
+                || (origin != BankLogoOrigin::automatic && origin != BankLogoOrigin::site)) {
+                done(false);
+                return;
+            }
+            StoreContext::ChangeScope scope(store);
+            target->setLogoData(*png);
+            BankProfiles::setLogoOrigin(*target, BankLogoOrigin::site);
+            if (auto saved = store.save(); !saved) {
+                scope.rollback();
+                if (saveFailed) saveFailed(message(saved.error()));
+                done(false);
+                return;
+            }
+            scope.commit();
+            done(true);
+        });
 }
 
 } // namespace tavolin::BankSiteIcon

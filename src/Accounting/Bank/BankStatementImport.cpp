@@ -151,7 +151,8 @@ PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapp
     return {newLines(lines.lines, *known), lines.unreadable, {}};
 }
 
-PreparedImport prepareFile(const QString& path, const QString& account, const QString& storePath, const Calendar& calendar)
+PreparedImport prepareFile(
+    const QString& path, const QString& account, const QString& storePath, const Calendar& calendar)
 {
     const auto table = readTable(path);
     if (!table) return {std::unexpected(table.error()), 0, {}};

@@ -78,7 +78,8 @@ struct PreparedImport {
     // The file's title row was not recognised: its table, for the columns to be chosen.
     std::optional<StatementTable> unmapped;
 };
-PreparedImport prepareFile(const QString& path, const QString& account, const QString& storePath, const Calendar& calendar);
+PreparedImport prepareFile(
+    const QString& path, const QString& account, const QString& storePath, const Calendar& calendar);
 // A table whose columns were chosen.
 PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapping, const QString& account,
     const QString& storePath, const Calendar& calendar,

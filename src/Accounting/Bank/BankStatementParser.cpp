@@ -17,7 +17,13 @@ constexpr qint64 unixReferenceOffset = 978307200;
 bool isLineEnd(QChar character)
 {
     switch (character.unicode()) {
-    case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x85: case 0x2028: case 0x2029:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
         return true;
     default:
         return false;
@@ -66,7 +72,13 @@ struct DatePattern {
     const char* form;
 };
 constexpr DatePattern datePatterns[] = {
-    {"d/M/Y"}, {"Y-M-d"}, {"d-M-Y"}, {"d/M/y"}, {"Y-M-d H:m"}, {"Y-M-d H:m:s"}, {"M/d/Y"},
+    {"d/M/Y"},
+    {"Y-M-d"},
+    {"d-M-Y"},
+    {"d/M/y"},
+    {"Y-M-d H:m"},
+    {"Y-M-d H:m:s"},
+    {"M/d/Y"},
 };
 
 std::optional<QDate> readDay(const QString& text, const char* form)
@@ -91,9 +103,15 @@ std::optional<QDate> readDay(const QString& text, const char* form)
         }
         if (digits < fewest) return std::nullopt;
         switch (kind) {
-        case 'd': day = value; break;
-        case 'M': month = value; break;
-        case 'Y': year = value; break;
+        case 'd':
+            day = value;
+            break;
+        case 'M':
+            month = value;
+            break;
+        case 'Y':
+            year = value;
+            break;
         case 'y': {
             // Two-digit years stand for this century unless that lies more than 20 years ahead.
             const int thisYear = QDate::currentDate().year();
@@ -101,9 +119,15 @@ std::optional<QDate> readDay(const QString& text, const char* form)
             if (year > thisYear + 20) year -= 100;
             break;
         }
-        case 'H': hour = value; break;
-        case 'm': minute = value; break;
-        case 's': second = value; break;
+        case 'H':
+            hour = value;
+            break;
+        case 'm':
+            minute = value;
+            break;
+        case 's':
+            second = value;
+            break;
         }
     }
     if (position != text.size()) return std::nullopt;

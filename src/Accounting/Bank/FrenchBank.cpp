@@ -15,11 +15,11 @@ QStringList bankCodes(std::initializer_list<const char*> list)
     return result;
 }
 
-FrenchBank entry(const char* key, const char* name, FrenchBank::Kind kind, quint32 color, const char* monogram,
-    QStringList bankCodes, const char* domain, QStringList aliases)
+FrenchBank entry(const char* key, const char* name, FrenchBank::Kind kind, quint32 color,
+    const char* monogram, QStringList bankCodes, const char* domain, QStringList aliases)
 {
-    return FrenchBank{QString::fromUtf8(key), QString::fromUtf8(name), kind, color, QString::fromUtf8(monogram),
-        std::move(bankCodes), QString::fromUtf8(domain), std::move(aliases)};
+    return FrenchBank{QString::fromUtf8(key), QString::fromUtf8(name), kind, color,
+        QString::fromUtf8(monogram), std::move(bankCodes), QString::fromUtf8(domain), std::move(aliases)};
 }
 
 QStringList names(std::initializer_list<const char*> list)
@@ -51,27 +51,31 @@ const QList<FrenchBank>& FrenchBank::networkBanks()
         entry("societe-generale", "Société Générale", network, 0xE2001A, "SG", bankCodes({"30003"}),
             "particuliers.sg.fr", names({"SG", "Sogé", "Crédit du Nord"})),
         entry("credit-agricole", "Crédit Agricole", network, 0x00877F, "CA",
-            bankCodes({"30006", "11306", "17206", "17906", "13306", "14706", "18706", "16806", "14806", "19506",
-                "17806", "11006", "11706", "12406", "12006", "12206", "12906", "12506", "14006", "13606",
-                "13506", "14506", "16106", "19806", "16006", "16706", "10206", "11206", "16606", "18306",
-                "18206", "19106", "16906", "19906", "18106", "17106", "13906", "13106", "19406", "14406"}),
+            bankCodes({"30006", "11306", "17206", "17906", "13306", "14706", "18706", "16806", "14806",
+                "19506", "17806", "11006", "11706", "12406", "12006", "12206", "12906", "12506", "14006",
+                "13606", "13506", "14506", "16106", "19806", "16006", "16706", "10206", "11206", "16606",
+                "18306", "18206", "19106", "16906", "19906", "18106", "17106", "13906", "13106", "19406",
+                "14406"}),
             "credit-agricole.fr", names({"CA", "Pro by CA"})),
-        entry("lcl", "LCL", network, 0x1A3F8F, "LCL", bankCodes({"30002"}), "lcl.fr", names({"Crédit Lyonnais"})),
+        entry("lcl", "LCL", network, 0x1A3F8F, "LCL", bankCodes({"30002"}), "lcl.fr",
+            names({"Crédit Lyonnais"})),
         entry("banque-populaire", "Banque Populaire", network, 0x163F8A, "BP",
-            bankCodes({"14707", "10907", "16807", "10807", "13807", "14607", "13507", "17807", "10207", "16607",
-                "18707"}),
+            bankCodes({"14707", "10907", "16807", "10807", "13807", "14607", "13507", "17807", "10207",
+                "16607", "18707"}),
             "banquepopulaire.fr", names({"BP"})),
         entry("caisse-epargne", "Caisse d'Épargne", network, 0xD3001F, "CE",
-            bankCodes({"11315", "13335", "14445", "18315", "18715", "12135", "13135", "13825", "13485", "15135",
-                "16275", "17515", "14265", "14505", "11425"}),
+            bankCodes({"11315", "13335", "14445", "18315", "18715", "12135", "13135", "13825", "13485",
+                "15135", "16275", "17515", "14265", "14505", "11425"}),
             "caisse-epargne.fr", names({"CE", "CEPAC"})),
         entry("credit-mutuel", "Crédit Mutuel", network, 0x0061A8, "CM",
             bankCodes({"10278", "15589", "15489", "15519", "11899", "11808"}), "creditmutuel.fr",
             names({"CMB", "CMSO", "Arkéa", "BECM"})),
-        entry("cic", "CIC", network, 0x0E7DC2, "CIC", bankCodes({"30066", "10096", "30087", "30047", "30027", "10057"}),
-            "cic.fr", names({"Crédit industriel et commercial", "Lyonnaise de Banque"})),
-        entry("banque-postale", "La Banque Postale", network, 0x123E8C, "LBP", bankCodes({"20041", "10011", "18873"}),
-            "labanquepostale.fr", names({"Banque Postale", "LBP", "Ma French Bank"})),
+        entry("cic", "CIC", network, 0x0E7DC2, "CIC",
+            bankCodes({"30066", "10096", "30087", "30047", "30027", "10057"}), "cic.fr",
+            names({"Crédit industriel et commercial", "Lyonnaise de Banque"})),
+        entry("banque-postale", "La Banque Postale", network, 0x123E8C, "LBP",
+            bankCodes({"20041", "10011", "18873"}), "labanquepostale.fr",
+            names({"Banque Postale", "LBP", "Ma French Bank"})),
         entry("bred", "BRED", network, 0x0D4C9E, "BRED", bankCodes({"10107"}), "bred.fr",
             names({"BRED Banque Populaire"})),
         entry("hsbc", "HSBC", network, 0xDB0011, "HSBC", bankCodes({"30056"}), "hsbc.fr",
@@ -81,8 +85,8 @@ const QList<FrenchBank>& FrenchBank::networkBanks()
             "credit-cooperatif.coop", {}),
         entry("palatine", "Banque Palatine", network, 0x24305E, "PAL", bankCodes({"40978"}), "palatine.fr",
             names({"Palatine"})),
-        entry("casden", "CASDEN Banque Populaire", network, 0xA3195B, "CAS", bankCodes({"11307"}), "casden.fr",
-            names({"CASDEN"})),
+        entry("casden", "CASDEN Banque Populaire", network, 0xA3195B, "CAS", bankCodes({"11307"}),
+            "casden.fr", names({"CASDEN"})),
     };
     return banks;
 }
@@ -109,9 +113,11 @@ const QList<FrenchBank>& FrenchBank::neobanks()
         entry("qonto", "Qonto", neobank, 0x5246D6, "Q", bankCodes({"16958"}), "qonto.com", names({"Olinda"})),
         entry("shine", "Shine", neobank, 0x3B5BF0, "S", bankCodes({"17418"}), "shine.fr", {}),
         entry("memo-bank", "Memo Bank", neobank, 0x26365A, "MB", bankCodes({"17338"}), "memo.bank", {}),
-        entry("manager-one", "Manager.one", neobank, 0x2E5CF5, "M1", {}, "manager.one", names({"Manager one"})),
+        entry(
+            "manager-one", "Manager.one", neobank, 0x2E5CF5, "M1", {}, "manager.one", names({"Manager one"})),
         entry("indy", "Indy", neobank, 0x5A4BDE, "I", {}, "indy.fr", {}),
-        entry("nickel", "Nickel", neobank, 0xEE6A1F, "N", bankCodes({"16598"}), "nickel.eu", names({"Compte-Nickel"})),
+        entry("nickel", "Nickel", neobank, 0xEE6A1F, "N", bankCodes({"16598"}), "nickel.eu",
+            names({"Compte-Nickel"})),
         entry("revolut", "Revolut", neobank, 0x1E2638, "R", bankCodes({"28233", "17988"}), "revolut.com",
             names({"Revolut Business"})),
         entry("n26", "N26", neobank, 0x2A9B85, "N26", bankCodes({"20433"}), "n26.com", {}),
@@ -128,9 +134,12 @@ const QList<FrenchBank>& FrenchBank::all()
 QString FrenchBank::title(Kind kind)
 {
     switch (kind) {
-    case Kind::network: return L("Réseaux bancaires");
-    case Kind::online: return L("Banques en ligne");
-    case Kind::neobank: return L("Néobanques et comptes pros");
+    case Kind::network:
+        return L("Réseaux bancaires");
+    case Kind::online:
+        return L("Banques en ligne");
+    case Kind::neobank:
+        return L("Néobanques et comptes pros");
     }
     return {};
 }
@@ -138,9 +147,12 @@ QString FrenchBank::title(Kind kind)
 QString FrenchBank::rawValue(Kind kind)
 {
     switch (kind) {
-    case Kind::network: return QStringLiteral("network");
-    case Kind::online: return QStringLiteral("online");
-    case Kind::neobank: return QStringLiteral("neobank");
+    case Kind::network:
+        return QStringLiteral("network");
+    case Kind::online:
+        return QStringLiteral("online");
+    case Kind::neobank:
+        return QStringLiteral("neobank");
     }
     return {};
 }

@@ -40,13 +40,15 @@ QStringList StripeImportSummary::messageLines(bool readNetOnly) const
     lines.append(readNetOnly
             ? L("%1 versement(s) importé(s), %2 déjà présent(s). Attention : montants nets, frais inconnus.")
                   .arg(countText(imported), countText(alreadyPresent))
-            : L("%1 versement(s) importé(s), %2 déjà présent(s).").arg(countText(imported), countText(alreadyPresent)));
+            : L("%1 versement(s) importé(s), %2 déjà présent(s).")
+                  .arg(countText(imported), countText(alreadyPresent)));
     if (removedWhole + removedPartly > 0)
-        lines.append(
-            L("Ventes déjà comptées par une boutique connectée retirées : %1 versement(s) entièrement, %2 en partie.")
-                .arg(countText(removedWhole), countText(removedPartly)));
+        lines.append(L("Ventes déjà comptées par une boutique connectée retirées : %1 versement(s) "
+                       "entièrement, %2 en partie.")
+                         .arg(countText(removedWhole), countText(removedPartly)));
     if (withheld > 0)
-        lines.append(L("%1 versement(s) non importé(s) : ils peuvent contenir des ventes déjà comptées par une boutique. Importez le rapport détaillé « Rapprochement des versements ».")
+        lines.append(L("%1 versement(s) non importé(s) : ils peuvent contenir des ventes déjà comptées par "
+                       "une boutique. Importez le rapport détaillé « Rapprochement des versements ».")
                          .arg(countText(withheld)));
     return lines;
 }
@@ -143,12 +145,14 @@ std::expected<StripeImportSummary, StoreError> recordSettlements(
         receipt->setReference(payout.id);
         QStringList notes;
         if (payout.isNetOnly)
-            notes.append(QStringLiteral("Montant net : les frais Stripe ne sont pas connus (export simple)."));
+            notes.append(
+                QStringLiteral("Montant net : les frais Stripe ne sont pas connus (export simple)."));
         if (takenOut > 0)
             notes.append(QStringLiteral("Sans %1 opération(s) déjà comptée(s) par une boutique connectée.")
                              .arg(takenOut));
         receipt->setNotes(notes.join(u' '));
-        const MoneyResult fee = payout.feeCents < 0 ? checkedSubtract(0, payout.feeCents) : MoneyResult(payout.feeCents);
+        const MoneyResult fee
+            = payout.feeCents < 0 ? checkedSubtract(0, payout.feeCents) : MoneyResult(payout.feeCents);
         if (fee && *fee > 0) {
             Expense* expense = context.create<Expense>(payout.date, *fee);
             expense->setSupplier(QStringLiteral("Stripe"));
@@ -165,7 +169,8 @@ std::expected<StripeImportSummary, StoreError> recordSettlements(
     return summary;
 }
 
-std::expected<QString, QString> importFile(const QByteArray& bytes, StoreContext& context, const Calendar& calendar)
+std::expected<QString, QString> importFile(
+    const QByteArray& bytes, StoreContext& context, const Calendar& calendar)
 {
     const OutsideText::Decoded decoded = OutsideText::decode(bytes);
     if (OutsideText::hasBinary(decoded.text))

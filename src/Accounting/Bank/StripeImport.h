@@ -32,8 +32,8 @@ QString importKey(const StripeSettlement& payout); // "stripe:" and the payout's
 
 // Inserts the receipts and fee expenses and saves them in one go. When the save fails nothing stays
 // in the context, so that importing again records each payout once.
-std::expected<StripeImportSummary, StoreError> recordSettlements(
-    const QList<StripeSettlement>& payouts, StoreContext& context, const Calendar& calendar = Calendar::current());
+std::expected<StripeImportSummary, StoreError> recordSettlements(const QList<StripeSettlement>& payouts,
+    StoreContext& context, const Calendar& calendar = Calendar::current());
 
 // The whole import of a file's bytes (refused when they are not text): the result lines, or the error's
 // message.

@@ -44,7 +44,8 @@ std::optional<Instant> dateOf(const QString& cell, const Calendar& calendar)
 
 QString message(StripeParseError)
 {
-    return L("Format Stripe non reconnu. Exportez le rapport « Rapprochement des versements » (colonnes gross, fee, net) ou la liste des versements (id, Amount, Arrival Date).");
+    return L("Format Stripe non reconnu. Exportez le rapport « Rapprochement des versements » (colonnes "
+             "gross, fee, net) ou la liste des versements (id, Amount, Arrival Date).");
 }
 
 namespace StripeParser {
@@ -64,7 +65,8 @@ const StripeSettlement* settlement(const QString& payoutID, const QHash<QString,
     return found == payouts.constEnd() ? nullptr : &*found;
 }
 
-std::expected<QList<StripeSettlement>, StripeParseError> parse(const CSVTable& table, const Calendar& calendar)
+std::expected<QList<StripeSettlement>, StripeParseError> parse(
+    const CSVTable& table, const Calendar& calendar)
 {
     if (table.isEmpty()) return std::unexpected(StripeParseError::unknownFormat);
     QStringList titles;

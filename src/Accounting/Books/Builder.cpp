@@ -54,8 +54,9 @@ Builder::Builder(Input input, AccountingBasis basis, const Calendar& calendar)
     for (auto group = byShortCode.cbegin(); group != byShortCode.cend(); ++group) {
         for (qsizetype i : group.value()) {
             const Purchase& purchase = m_input.purchases.at(i);
-            m_purchaseLetters.insert(purchase.id, group.value().size() == 1 ? group.key()
-                    : u'D' + dayCode(m_days.day(purchase.date)) + u'-'
+            m_purchaseLetters.insert(purchase.id,
+                group.value().size() == 1 ? group.key()
+                                          : u'D' + dayCode(m_days.day(purchase.date)) + u'-'
                         + Coding::uuidText(purchase.id).remove(u'-').left(12));
         }
     }
@@ -155,8 +156,10 @@ Line Builder::debit(AccountKey key, qint64 amount, const QString& label)
     Line line;
     line.account = account(key);
     line.label = label;
-    if (amount >= 0) line.debitCents = amount;
-    else line.creditCents = -amount;
+    if (amount >= 0)
+        line.debitCents = amount;
+    else
+        line.creditCents = -amount;
     return line;
 }
 
@@ -207,7 +210,8 @@ std::optional<QList<DebitRow>> Builder::purchaseDebits(const Purchase& purchase)
 
 std::optional<QList<DebitRow>> Builder::purchaseDebits(const Purchase& purchase, const QString& label) const
 {
-    const qint64 share = m_input.isCompany ? 10000 : std::clamp<qint64>(purchase.professionalShareBP, 0, 10000);
+    const qint64 share
+        = m_input.isCompany ? 10000 : std::clamp<qint64>(purchase.professionalShareBP, 0, 10000);
     const __int128 amount = purchase.amountCents;
     if (!isBookable(amount) || !isBookable(purchase.vatCents)) return std::nullopt;
     const MoneyResult vat = shareOfAmount(purchase.vatCents, share);
@@ -240,7 +244,8 @@ QString Builder::saleLetterGroup(const Sale& sale)
 {
     auto found = m_saleLetterGroups.constFind(sale.id);
     if (found == m_saleLetterGroups.cend())
-        found = m_saleLetterGroups.insert(sale.id, QStringLiteral("411:") + Coding::uuidText(letterGroupSaleID(sale)));
+        found = m_saleLetterGroups.insert(
+            sale.id, QStringLiteral("411:") + Coding::uuidText(letterGroupSaleID(sale)));
     return *found;
 }
 

@@ -2,7 +2,6 @@
 // VAT of its invoice in proportion of the amount received; a paid expense debits its charge (or
 // asset), its deductible VAT and the owner's share.
 #include "Accounting/Books/Builder.h"
-
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
 #include "Foundation/Trimming.h"
@@ -61,9 +60,9 @@ void Builder::postCashReceipts(const FiscalYear& year)
         }
 
         const OperationCategory operation = settledSale ? settledSale->operation : m_input.defaultOperation;
-        const QString label = settledSale
-            ? QStringLiteral("Règlement ") + settledSale->number + QStringLiteral(" - ") + settledSale->client.name
-            : receiptLabel(*receipt);
+        const QString label = settledSale ? QStringLiteral("Règlement ") + settledSale->number
+                + QStringLiteral(" - ") + settledSale->client.name
+                                          : receiptLabel(*receipt);
         const bool inCash = receipt->method == PaymentMethod::cash;
         const auto withCurrency = [&](Line line, qint64 currencyAmount) {
             if (inCurrency && currencyAmount != 0) {
@@ -91,7 +90,8 @@ void Builder::postCashReceipts(const FiscalYear& year)
         if (revenue != 0) {
             const AccountKey revenueKey
                 = operation == OperationCategory::goods ? AccountKey::goodsSales : AccountKey::servicesSales;
-            entry.lines.append(withCurrency(credit(revenueKey, qint64(revenue), label), qint64(currencyRevenue)));
+            entry.lines.append(
+                withCurrency(credit(revenueKey, qint64(revenue), label), qint64(currencyRevenue)));
         }
         for (qsizetype i = 0; i < shares.size(); ++i) {
             if (shares.at(i) == 0) continue;
@@ -141,7 +141,8 @@ void Builder::postCashExpenses(const FiscalYear& year)
         entry.origin = Origin{Origin::settlement, purchase->id};
         entry.paymentDate = paid;
         entry.paymentMethod = purchase->method;
-        entry.nature = purchase->asset ? AccountKey::of(*purchase->asset).label() : tavolin::label(purchase->category);
+        entry.nature
+            = purchase->asset ? AccountKey::of(*purchase->asset).label() : tavolin::label(purchase->category);
         entry.recordedAt = purchase->recordedAt;
         entry.lines.reserve(rows->size() + 1);
         for (const DebitRow& row : *rows) {

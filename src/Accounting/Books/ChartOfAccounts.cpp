@@ -116,32 +116,52 @@ AccountKey AccountKey::of(FixedAssetKind kind)
 QString AccountKey::id() const
 {
     switch (m_case) {
-    case expense: return QStringLiteral("expense.") + rawValue(category());
-    case asset: return QStringLiteral("asset.") + rawValue(assetKind());
-    default: return QString::fromLatin1(fixedKeys[m_case - servicesSales].id);
+    case expense:
+        return QStringLiteral("expense.") + rawValue(category());
+    case asset:
+        return QStringLiteral("asset.") + rawValue(assetKind());
+    default:
+        return QString::fromLatin1(fixedKeys[m_case - servicesSales].id);
     }
 }
 
 QString AccountKey::label() const
 {
     switch (m_case) {
-    case expense: return tavolin::label(category());
-    case asset: return L("Immobilisation : %1").arg(tavolin::label(assetKind()));
-    case servicesSales: return L("Ventes de prestations de services");
-    case goodsSales: return L("Ventes de marchandises");
-    case clients: return L("Clients");
-    case customerAdvances: return L("Clients – avances et acomptes reçus");
-    case suppliers: return L("Fournisseurs");
-    case assetSuppliers: return L("Fournisseurs d'immobilisations");
-    case bank: return L("Banque");
-    case cash: return L("Caisse (espèces)");
-    case vatCollected: return L("TVA collectée");
-    case vatDeductible: return L("TVA déductible sur biens et services");
-    case vatDeductibleAssets: return L("TVA déductible sur immobilisations");
-    case vatPayable: return L("TVA à décaisser");
-    case owner: return L("Compte de l'exploitant");
-    case exchangeLoss: return L("Pertes de change");
-    case exchangeGain: return L("Gains de change");
+    case expense:
+        return tavolin::label(category());
+    case asset:
+        return L("Immobilisation : %1").arg(tavolin::label(assetKind()));
+    case servicesSales:
+        return L("Ventes de prestations de services");
+    case goodsSales:
+        return L("Ventes de marchandises");
+    case clients:
+        return L("Clients");
+    case customerAdvances:
+        return L("Clients – avances et acomptes reçus");
+    case suppliers:
+        return L("Fournisseurs");
+    case assetSuppliers:
+        return L("Fournisseurs d'immobilisations");
+    case bank:
+        return L("Banque");
+    case cash:
+        return L("Caisse (espèces)");
+    case vatCollected:
+        return L("TVA collectée");
+    case vatDeductible:
+        return L("TVA déductible sur biens et services");
+    case vatDeductibleAssets:
+        return L("TVA déductible sur immobilisations");
+    case vatPayable:
+        return L("TVA à décaisser");
+    case owner:
+        return L("Compte de l'exploitant");
+    case exchangeLoss:
+        return L("Pertes de change");
+    case exchangeGain:
+        return L("Gains de change");
     }
     return {};
 }
@@ -155,9 +175,12 @@ Account defaultAccount(ExpenseCategory category)
 Account AccountKey::defaultAccount() const
 {
     switch (m_case) {
-    case expense: return tavolin::defaultAccount(category());
-    case asset: return accountOf(assetAccounts[m_payload].first, assetAccounts[m_payload].second);
-    default: return accountOf(fixedKeys[m_case - servicesSales].number, fixedKeys[m_case - servicesSales].title);
+    case expense:
+        return tavolin::defaultAccount(category());
+    case asset:
+        return accountOf(assetAccounts[m_payload].first, assetAccounts[m_payload].second);
+    default:
+        return accountOf(fixedKeys[m_case - servicesSales].number, fixedKeys[m_case - servicesSales].title);
     }
 }
 
@@ -179,9 +202,12 @@ Account AccountKey::account(const QList<AccountOverride>& overrides) const
 int AccountKey::ordinal() const
 {
     switch (m_case) {
-    case expense: return 15 + 7 + m_payload;
-    case asset: return 15 + m_payload;
-    default: return m_case - servicesSales;
+    case expense:
+        return 15 + 7 + m_payload;
+    case asset:
+        return 15 + m_payload;
+    default:
+        return m_case - servicesSales;
     }
 }
 

@@ -43,7 +43,9 @@ public:
         exchangeGain,
     };
 
-    constexpr AccountKey(Case value) : m_case(value) { }
+    constexpr AccountKey(Case value)
+        : m_case(value)
+    { }
     static AccountKey of(ExpenseCategory category);
     static AccountKey of(FixedAssetKind kind);
 
@@ -57,7 +59,8 @@ public:
     // What the account is used for, in the current language.
     QString label() const;
     Account defaultAccount() const;
-    // The company's account: the first replacement of this key when its number is valid, else the proposed one.
+    // The company's account: the first replacement of this key when its number is valid, else the proposed
+    // one.
     Account account(const QList<AccountOverride>& overrides) const;
     // A dense number for tables indexed by key: 0 to ordinalCount - 1.
     int ordinal() const;
@@ -68,7 +71,10 @@ public:
     static QList<AccountKey> allCases();
 
 private:
-    AccountKey(Case value, int payload) : m_case(value), m_payload(quint8(payload)) { }
+    AccountKey(Case value, int payload)
+        : m_case(value)
+        , m_payload(quint8(payload))
+    { }
     Case m_case;
     quint8 m_payload = 0;
 };

@@ -23,7 +23,7 @@ const DayCache::Span* DayCache::span(const Instant& instant)
     if (known == m_dayOfHour.cend() || !known->holds(instant)) {
         const QDate found = m_calendar.day(instant);
         if (!found.isValid()) return nullptr;
-        known = m_dayOfHour.insert(hour, Span {found, startOfDay(found), startOfDay(found.addDays(1))});
+        known = m_dayOfHour.insert(hour, Span{found, startOfDay(found), startOfDay(found.addDays(1))});
     }
     m_last = *known;
     return &m_last;

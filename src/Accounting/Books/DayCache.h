@@ -10,7 +10,9 @@ namespace tavolin::Accounting {
 
 class DayCache {
 public:
-    explicit DayCache(const Calendar& calendar) : m_calendar(calendar) { }
+    explicit DayCache(const Calendar& calendar)
+        : m_calendar(calendar)
+    { }
 
     const Calendar& calendar() const { return m_calendar; }
     QDate day(const Instant& instant);

@@ -13,7 +13,8 @@ QString rateText(qint64 rateBP)
     const qint64 fraction = rateBP % 100;
     if (fraction == 0) return QString::number(whole);
     if (fraction % 10 == 0) return QString::number(whole) + u',' + QString::number(fraction / 10);
-    return QString::number(whole) + u',' + QString::asprintf("%02lld", static_cast<long long>(qAbs(fraction)));
+    return QString::number(whole) + u','
+        + QString::asprintf("%02lld", static_cast<long long>(qAbs(fraction)));
 }
 
 QString dayCode(const QDate& day)
@@ -37,7 +38,8 @@ QString shortID(const QUuid& id)
     // The first four hexadecimal digits are the high half of the first field.
     static constexpr char16_t digits[] = u"0123456789ABCDEF";
     const quint16 high = quint16(id.data1 >> 16);
-    const char16_t text[4] = {digits[high >> 12], digits[(high >> 8) & 0xf], digits[(high >> 4) & 0xf], digits[high & 0xf]};
+    const char16_t text[4]
+        = {digits[high >> 12], digits[(high >> 8) & 0xf], digits[(high >> 4) & 0xf], digits[high & 0xf]};
     return QString(reinterpret_cast<const QChar*>(text), 4);
 }
 

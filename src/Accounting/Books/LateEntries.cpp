@@ -2,7 +2,6 @@
 // day and every entry learns whether a closure validates it; then, on the accrual basis, each group
 // of lines that belong together is lettered when it balances at the fiscal year's end.
 #include "Accounting/Books/Builder.h"
-
 #include "Foundation/DayFormats.h"
 
 namespace tavolin::Accounting {
@@ -21,8 +20,7 @@ void Builder::dateLateEntries()
             entry.date = booked;
             // A payment shows its real day in its labels; a piece's own date stays its piece date.
             if (day != m_days.startOfDay(entry.pieceDate)) {
-                const QString suffix
-                    = QStringLiteral(" (date réelle ") + csvDayText(m_days.day(day)) + u')';
+                const QString suffix = QStringLiteral(" (date réelle ") + csvDayText(m_days.day(day)) + u')';
                 entry.label += suffix;
                 for (Line& line : entry.lines) {
                     if (!line.label.isEmpty()) line.label += suffix;

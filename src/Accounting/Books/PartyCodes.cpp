@@ -16,7 +16,9 @@ namespace {
 // One ICU transform, made on first use and shared; ICU transforms are not safe to run concurrently.
 class Transform {
 public:
-    explicit Transform(const char* id) : m_id(id) { }
+    explicit Transform(const char* id)
+        : m_id(id)
+    { }
 
     // The transformed text; the text itself when the transform is unavailable.
     QString apply(const QString& text)
@@ -49,7 +51,6 @@ Transform& widths()
     static Transform transform("[[:dt=Wide:][:dt=Narrow:]] NFKC");
     return transform;
 }
-
 
 Transform& anyLatin()
 {
@@ -162,8 +163,9 @@ QString partyCodeStem(const QString& name)
     const QString joined = (kept.isEmpty() ? words : kept).join(QString());
     if (joined.isEmpty()) return QStringLiteral("DIVERS");
     const QList<uint> codePoints = joined.toUcs4();
-    return codePoints.size() <= 8 ? joined
-                                  : QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), 8);
+    return codePoints.size() <= 8
+        ? joined
+        : QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), 8);
 }
 
 QHash<QString, QString> partyCodes(const QList<Party>& parties, const QString& prefix)

@@ -2,7 +2,6 @@
 // payment in the bank or cash journal, both supplier lines in one letter group; a VAT payment to the
 // Treasury is only a payment.
 #include "Accounting/Books/Builder.h"
-
 #include "Accounting/Books/Labels.h"
 #include "Foundation/Coding.h"
 

@@ -10,8 +10,12 @@ std::optional<Parts> Sale::documentParts() const
     if (!net) return std::nullopt;
     Parts parts;
     switch (invoiceType) {
-    case InvoiceType::standard: parts.revenue = *net; break;
-    case InvoiceType::deposit: parts.advances = *net; break;
+    case InvoiceType::standard:
+        parts.revenue = *net;
+        break;
+    case InvoiceType::deposit:
+        parts.advances = *net;
+        break;
     case InvoiceType::final: {
         // The negative lines of a final invoice are the deposits it deducts.
         for (const DocumentLine& line : lines) {
@@ -43,9 +47,15 @@ QString Sale::piece() const
         word = QStringLiteral("Avoir");
     } else {
         switch (invoiceType) {
-        case InvoiceType::standard: word = QStringLiteral("Facture"); break;
-        case InvoiceType::deposit: word = QStringLiteral("Facture d'acompte"); break;
-        case InvoiceType::final: word = QStringLiteral("Facture de solde"); break;
+        case InvoiceType::standard:
+            word = QStringLiteral("Facture");
+            break;
+        case InvoiceType::deposit:
+            word = QStringLiteral("Facture d'acompte");
+            break;
+        case InvoiceType::final:
+            word = QStringLiteral("Facture de solde");
+            break;
         }
     }
     return word + u' ' + number;
@@ -60,10 +70,14 @@ std::optional<Instant> Purchase::paymentDate() const
 QString rawValue(Journal journal)
 {
     switch (journal) {
-    case Journal::sales: return QStringLiteral("VT");
-    case Journal::purchases: return QStringLiteral("AC");
-    case Journal::bank: return QStringLiteral("BQ");
-    case Journal::cash: return QStringLiteral("CA");
+    case Journal::sales:
+        return QStringLiteral("VT");
+    case Journal::purchases:
+        return QStringLiteral("AC");
+    case Journal::bank:
+        return QStringLiteral("BQ");
+    case Journal::cash:
+        return QStringLiteral("CA");
     }
     return {};
 }
@@ -85,25 +99,33 @@ QString Warning::text() const
 {
     switch (kind) {
     case unconverted:
-        return L("%1 en %2 sans montant en euros connu (ni TVA en euros, ni encaissement) : non comptabilisée.")
+        return L(
+            "%1 en %2 sans montant en euros connu (ni TVA en euros, ni encaissement) : non comptabilisée.")
             .arg(piece, currency);
     case receiptWithoutCurrencyAmount:
-        return L("Encaissement de %1 sans montant dans la devise de la facture : non comptabilisé.").arg(piece);
+        return L("Encaissement de %1 sans montant dans la devise de la facture : non comptabilisé.")
+            .arg(piece);
     case receiptsWithoutInvoice:
         if (count == 1)
-            return L("1 recette sans facture : portée en produit pour son montant, sans TVA (à vérifier par le cabinet).");
-        return L("%1 recettes sans facture : portées en produit pour leur montant, sans TVA (à vérifier par le cabinet).")
+            return L("1 recette sans facture : portée en produit pour son montant, sans TVA (à vérifier par "
+                     "le cabinet).");
+        return L("%1 recettes sans facture : portées en produit pour leur montant, sans TVA (à vérifier par "
+                 "le cabinet).")
             .arg(QString::number(count));
     case assetWithoutPurchase:
-        return L("Immobilisation « %1 » sans dépense d'achat : non comptabilisée (enregistrez la facture d'achat dans les dépenses).")
+        return L("Immobilisation « %1 » sans dépense d'achat : non comptabilisée (enregistrez la facture "
+                 "d'achat dans les dépenses).")
             .arg(label);
     case priorYearSettlements:
         if (count == 1)
-            return L("1 règlement porte sur une pièce d'un exercice antérieur : les soldes d'ouverture (à-nouveaux) ne sont pas dans le FEC, le cabinet les reprend.");
-        return L("%1 règlements portent sur des pièces d'un exercice antérieur : les soldes d'ouverture (à-nouveaux) ne sont pas dans le FEC, le cabinet les reprend.")
+            return L("1 règlement porte sur une pièce d'un exercice antérieur : les soldes d'ouverture "
+                     "(à-nouveaux) ne sont pas dans le FEC, le cabinet les reprend.");
+        return L("%1 règlements portent sur des pièces d'un exercice antérieur : les soldes d'ouverture "
+                 "(à-nouveaux) ne sont pas dans le FEC, le cabinet les reprend.")
             .arg(QString::number(count));
     case receiptOfUnconvertedSale:
-        return L("Encaissement de %1 en %2 non comptabilisé : la facture n'a pas de montant en euros connu (ni TVA en euros, ni encaissement avec son montant en devise).")
+        return L("Encaissement de %1 en %2 non comptabilisé : la facture n'a pas de montant en euros connu "
+                 "(ni TVA en euros, ni encaissement avec son montant en devise).")
             .arg(piece, currency);
     case amountsOutOfRange:
         return L("%1 : montants trop grands pour être calculés, pièce non comptabilisée.").arg(piece);
@@ -113,7 +135,8 @@ QString Warning::text() const
 
 qsizetype provisionalEntryCount(const QList<Entry>& entries)
 {
-    return std::count_if(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.isValidated; });
+    return std::count_if(
+        entries.begin(), entries.end(), [](const Entry& entry) { return !entry.isValidated; });
 }
 
 } // namespace tavolin::Accounting

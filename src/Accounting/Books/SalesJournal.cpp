@@ -1,7 +1,6 @@
 // The sales journal of the accrual basis: each invoice and credit note at its date, the client's
 // receivable against revenue, customer advances and VAT, in euros from the sale's value.
 #include "Accounting/Books/Builder.h"
-
 #include "Accounting/Books/Labels.h"
 
 #include <algorithm>

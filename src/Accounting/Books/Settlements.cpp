@@ -1,7 +1,6 @@
 // Receipts on the accrual basis: a receipt of a booked invoice clears the client's account, with the
 // exchange difference of a foreign invoice valued at its date; a receipt of no invoice goes to revenue.
 #include "Accounting/Books/Builder.h"
-
 #include "Accounting/Books/Labels.h"
 #include "Accounting/Books/Valuation.h"
 #include "Foundation/Trimming.h"
@@ -34,10 +33,12 @@ QHash<QUuid, qint64> settledAmounts(const QHash<QUuid, QList<const Receipt*>>& b
         auto& [currency, given] = running[sale->id];
         const qint64 received = receipt->documentCurrencyCents.value_or(0);
         currency += received;
-        const __int128 portion
-            = currency == valuation->ttcCurrency ? total - given : prorate(received, total, valuation->ttcCurrency);
+        const __int128 portion = currency == valuation->ttcCurrency
+            ? total - given
+            : prorate(received, total, valuation->ttcCurrency);
         given += portion;
-        settled.insert(receipt->id, isBookable(portion) ? qint64(portion) : std::numeric_limits<qint64>::max());
+        settled.insert(
+            receipt->id, isBookable(portion) ? qint64(portion) : std::numeric_limits<qint64>::max());
     }
     return settled;
 }
@@ -47,8 +48,9 @@ QHash<QUuid, qint64> settledAmounts(const QHash<QUuid, QList<const Receipt*>>& b
 void Builder::postSettlements(const FiscalYear& year)
 {
     const QList<const Receipt*> ordered = receiptsInOrder();
-    const QHash<QUuid, qint64> settled = settledAmounts(receiptsBySale(m_input.receipts), m_valuations,
-        [this](const QUuid& id) { return sale(id); }, ordered);
+    const QHash<QUuid, qint64> settled = settledAmounts(
+        receiptsBySale(m_input.receipts), m_valuations, [this](const QUuid& id) { return sale(id); },
+        ordered);
 
     qint64 withoutInvoice = 0;
     for (const Receipt* receipt : ordered) {
@@ -66,16 +68,17 @@ void Builder::postSettlements(const FiscalYear& year)
         const Sale* settledSale = sale(receipt->saleID);
         if (!settledSale) {
             if (!isBookable(amount)) {
-                warnOutOfRange(year, receipt->date, QStringLiteral("Encaissement ") + receiptPieceRef(*receipt));
+                warnOutOfRange(
+                    year, receipt->date, QStringLiteral("Encaissement ") + receiptPieceRef(*receipt));
                 continue;
             }
             const QString label = receiptLabel(*receipt);
             if (amount != 0) {
                 entry.lines.append(debit(side, amount, label));
-                entry.lines.append(credit(m_input.defaultOperation == OperationCategory::goods
-                        ? AccountKey::goodsSales
-                        : AccountKey::servicesSales,
-                    amount, label));
+                entry.lines.append(
+                    credit(m_input.defaultOperation == OperationCategory::goods ? AccountKey::goodsSales
+                                                                                : AccountKey::servicesSales,
+                        amount, label));
             }
             if (entry.lines.isEmpty()) continue;
             if (inYear(year, receipt->date)) ++withoutInvoice;
@@ -124,8 +127,10 @@ void Builder::postSettlements(const FiscalYear& year)
             entry.lines.append(client);
         }
         const QString exchangeLabel = QStringLiteral("Écart de change ") + settledSale->number;
-        if (difference > 0) entry.lines.append(credit(AccountKey::exchangeGain, qint64(difference), exchangeLabel));
-        if (difference < 0) entry.lines.append(debit(AccountKey::exchangeLoss, qint64(-difference), exchangeLabel));
+        if (difference > 0)
+            entry.lines.append(credit(AccountKey::exchangeGain, qint64(difference), exchangeLabel));
+        if (difference < 0)
+            entry.lines.append(debit(AccountKey::exchangeLoss, qint64(-difference), exchangeLabel));
         if (entry.lines.isEmpty()) continue;
         entry.pieceRef = settledSale->number;
         entry.pieceDate = settledSale->date;

@@ -48,8 +48,8 @@ QHash<QUuid, ClosureCorrections::Piece> pairs(const QList<Expense*>& expenses)
 ClosureCorrections::Piece piece(const Payment& payment)
 {
     const Document* invoice = payment.document();
-    const QString key = (invoice ? invoice->id().toString(QUuid::WithoutBraces) : QString()) + QLatin1Char('|')
-        + payment.reference().trimmed();
+    const QString key = (invoice ? invoice->id().toString(QUuid::WithoutBraces) : QString())
+        + QLatin1Char('|') + payment.reference().trimmed();
     return {payment.id(), ClosureCorrections::supplierKey(payment.payerName()), key, payment.amountCents(),
         payment.date(), payment.createdAt()};
 }
@@ -115,7 +115,8 @@ int closeThrough(const Company& company, const Instant& through, const Instant& 
     return count;
 }
 
-WorkflowResult<void> close(Company& company, const Instant& through, const Instant& now, StoreContext& context)
+WorkflowResult<void> close(
+    Company& company, const Instant& through, const Instant& now, StoreContext& context)
 {
     Scope scope(context);
     if (auto closed = tavolin::close(company, through, now); !closed)
@@ -137,7 +138,8 @@ WorkflowResult<void> deletePayment(Payment& payment, StoreContext& context)
 WorkflowResult<Expense*> correctExpense(Expense& expense, const Instant& now, StoreContext& context)
 {
     const QUuid id = expense.id();
-    if (!context.fetch<FixedAsset>([&id](const FixedAsset& asset) { return asset.expenseID() == id; }).isEmpty())
+    if (!context.fetch<FixedAsset>([&id](const FixedAsset& asset) { return asset.expenseID() == id; })
+             .isEmpty())
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::assetPurchase)));
     if (reversal(expense, context.fetch<Expense>()))
         return std::unexpected(WorkflowError::closure(ClosureError::of(ClosureError::alreadyReversed)));
@@ -145,8 +147,14 @@ WorkflowResult<Expense*> correctExpense(Expense& expense, const Instant& now, St
     const Calendar& calendar = ledger.calendar();
     qint64 amount = 0;
     qint64 vat = 0;
-    if (auto value = opposite(expense.amountCents())) amount = *value; else return std::unexpected(value.error());
-    if (auto value = opposite(expense.vatCents())) vat = *value; else return std::unexpected(value.error());
+    if (auto value = opposite(expense.amountCents()))
+        amount = *value;
+    else
+        return std::unexpected(value.error());
+    if (auto value = opposite(expense.vatCents()))
+        vat = *value;
+    else
+        return std::unexpected(value.error());
 
     AppLanguage::Override french(AppLanguage::french);
     Scope scope(context);
@@ -160,14 +168,16 @@ WorkflowResult<Expense*> correctExpense(Expense& expense, const Instant& now, St
     reverse->setBrandID(expense.brandID());
     const QString reference = pieceReference(expense, calendar);
     reverse->setReference(reference);
-    reverse->setNotes(ClosureCorrections::reverseEntryNote(QStringLiteral("la dépense ") + reference,
-        expense.date(), expense.supplier(), expense.amountCents(), lockingClosure(ledger, expense), calendar));
+    reverse->setNotes(
+        ClosureCorrections::reverseEntryNote(QStringLiteral("la dépense ") + reference, expense.date(),
+            expense.supplier(), expense.amountCents(), lockingClosure(ledger, expense), calendar));
     if (expense.isUnpaid()) {
         reverse->markUnpaid();
         reverse->setDueDate(expense.dueDate());
     }
     reverse->setCreatedAt(now);
-    if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved) return std::unexpected(saved.error());
+    if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved)
+        return std::unexpected(saved.error());
     return reverse;
 }
 
@@ -192,7 +202,8 @@ WorkflowResult<Expense*> replacementExpense(const Expense& expense, const Instan
     copy->setNotes(QStringLiteral("Remplace la dépense ") + pieceReference(expense, calendar)
         + QStringLiteral(" annulée par écriture inverse."));
     copy->setCreatedAt(now);
-    if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved) return std::unexpected(saved.error());
+    if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved)
+        return std::unexpected(saved.error());
     return copy;
 }
 
@@ -203,15 +214,21 @@ WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, St
     const ClosureLedger ledger = closureLedger(context);
     const Calendar& calendar = ledger.calendar();
     qint64 amount = 0;
-    if (auto value = opposite(payment.amountCents())) amount = *value; else return std::unexpected(value.error());
+    if (auto value = opposite(payment.amountCents()))
+        amount = *value;
+    else
+        return std::unexpected(value.error());
     std::optional<qint64> foreign;
     if (payment.documentCurrencyCents()) {
-        if (auto value = opposite(*payment.documentCurrencyCents())) foreign = *value;
-        else return std::unexpected(value.error());
+        if (auto value = opposite(*payment.documentCurrencyCents()))
+            foreign = *value;
+        else
+            return std::unexpected(value.error());
     }
     AppLanguage::Override french(AppLanguage::french);
     Document* invoice = payment.document();
-    const QString fallback = invoice ? QStringLiteral("Règlement ") + displayNumber(*invoice) : QStringLiteral("Recette");
+    const QString fallback
+        = invoice ? QStringLiteral("Règlement ") + displayNumber(*invoice) : QStringLiteral("Recette");
     const QString piece = invoice ? QStringLiteral("l'encaissement de ") + displayNumber(*invoice)
                                   : QStringLiteral("l'encaissement");
     Scope scope(context);
@@ -229,7 +246,8 @@ WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, St
         reverse->setDocument(invoice);
         refreshPaymentStatus(*invoice);
     }
-    if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved) return std::unexpected(saved.error());
+    if (auto saved = DocumentWorkflow::saveScope(context, scope); !saved)
+        return std::unexpected(saved.error());
     return reverse;
 }
 

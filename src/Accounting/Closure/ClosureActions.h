@@ -31,7 +31,8 @@ namespace ClosureActions {
 // the closure is refused. Changes nothing.
 int closeThrough(const Company& company, const Instant& through, const Instant& now, StoreContext& context);
 // Closes the books through that day and saves; on a refusal or a failed save no closure is left behind.
-WorkflowResult<void> close(Company& company, const Instant& through, const Instant& now, StoreContext& context);
+WorkflowResult<void> close(
+    Company& company, const Instant& through, const Instant& now, StoreContext& context);
 
 // Deletes the receipt and refreshes its invoice's payment status; refused while the receipt is locked.
 WorkflowResult<void> deletePayment(Payment& payment, StoreContext& context);
@@ -40,7 +41,8 @@ WorkflowResult<void> deletePayment(Payment& payment, StoreContext& context);
 // already cancelled (a piece is reversed once).
 WorkflowResult<Expense*> correctExpense(Expense& expense, const Instant& now, StoreContext& context);
 // A copy of a cancelled expense recorded now, where the user types the corrected values.
-WorkflowResult<Expense*> replacementExpense(const Expense& expense, const Instant& now, StoreContext& context);
+WorkflowResult<Expense*> replacementExpense(
+    const Expense& expense, const Instant& now, StoreContext& context);
 // The receipt cancelled by a new one dated today, linked to the same invoice; refused when it is
 // already cancelled.
 WorkflowResult<Payment*> correctPayment(Payment& payment, const Instant& now, StoreContext& context);

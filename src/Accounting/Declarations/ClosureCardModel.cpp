@@ -38,11 +38,14 @@ QString confirmationTitle(const Instant& date, const Calendar& calendar)
 QString confirmationMessage(int pending)
 {
     const QString count = pending == 0 ? L("aucune pièce saisie n'est encore datée de cette période")
-        : pending == 1
-        ? L("1 pièce (dépense, encaissement ou immobilisation) sera validée : elle ne pourra plus être modifiée ni supprimée")
-        : L("%1 pièces (dépenses, encaissements, immobilisations) seront validées : elles ne pourront plus être modifiées ni supprimées")
-              .arg(QString::number(pending));
-    return L("C'est irréversible : %1. Une erreur se corrigera par une écriture inverse. Une pièce saisie plus tard à une date close s'enregistrera au premier jour ouvert, sa date restant celle de la pièce.")
+        : pending == 1 ? L("1 pièce (dépense, encaissement ou immobilisation) sera validée : elle ne pourra "
+                           "plus être modifiée ni supprimée")
+                       : L("%1 pièces (dépenses, encaissements, immobilisations) seront validées : elles ne "
+                           "pourront plus être modifiées ni supprimées")
+                             .arg(QString::number(pending));
+    return L(
+        "C'est irréversible : %1. Une erreur se corrigera par une écriture inverse. Une pièce saisie plus "
+        "tard à une date close s'enregistrera au premier jour ouvert, sa date restant celle de la pièce.")
         .arg(count);
 }
 
@@ -51,14 +54,20 @@ QString stateText(const ClosureLedger& ledger)
     if (ledger.closures().isEmpty())
         return L("Aucune période close : toutes les dépenses et tous les encaissements restent modifiables.");
     const PeriodClosure& last = ledger.closures().last();
-    return L("Comptes clos jusqu'au %1, le %2.").arg(day(last.through, ledger.calendar()), day(last.closedAt, ledger.calendar()));
+    return L("Comptes clos jusqu'au %1, le %2.")
+        .arg(day(last.through, ledger.calendar()), day(last.closedAt, ledger.calendar()));
 }
 
 QString explanation(AccountingBasis basis)
 {
     if (basis == AccountingBasis::cash)
-        return L("Votre livre-journal est tenu dans Tavolin : clôturer valide d'un coup les recettes et les dépenses datées jusqu'à la date choisie, qui ne se modifient plus et ne se suppriment plus (une erreur se corrige par une écriture inverse). Une comptabilité tenue sur logiciel se clôture au moins une fois par an.");
-    return L("Tavolin prépare votre comptabilité : clôturer fige les dépenses et les encaissements datés jusqu'à la date choisie, tels que vous les avez transmis à votre expert-comptable. Ils ne se modifient plus et ne se suppriment plus ; une erreur se corrige par une écriture inverse.");
+        return L("Votre livre-journal est tenu dans Tavolin : clôturer valide d'un coup les recettes et les "
+                 "dépenses datées jusqu'à la date choisie, qui ne se modifient plus et ne se suppriment plus "
+                 "(une erreur se corrige par une écriture inverse). Une comptabilité tenue sur logiciel se "
+                 "clôture au moins une fois par an.");
+    return L("Tavolin prépare votre comptabilité : clôturer fige les dépenses et les encaissements datés "
+             "jusqu'à la date choisie, tels que vous les avez transmis à votre expert-comptable. Ils ne se "
+             "modifient plus et ne se suppriment plus ; une erreur se corrige par une écriture inverse.");
 }
 
 std::optional<QString> declarationAdvice(
@@ -73,9 +82,11 @@ std::optional<QString> declarationAdvice(
     if (closed && calendar.day(*closed) >= yearEnd) return std::nullopt;
     const QString shownYear = QString::number(year);
     if (const std::optional<Instant> deadline = Form2035::returnDeadline(year, calendar))
-        return L("Avant la déclaration 2035 des revenus %1 (au plus tard le %2), clôturez l'année %1 : ses recettes et ses dépenses ne se modifieront plus.")
+        return L("Avant la déclaration 2035 des revenus %1 (au plus tard le %2), clôturez l'année %1 : ses "
+                 "recettes et ses dépenses ne se modifieront plus.")
             .arg(shownYear, day(*deadline, calendar));
-    return L("Avant la déclaration 2035 des revenus %1, clôturez l'année %1 : ses recettes et ses dépenses ne se modifieront plus.")
+    return L("Avant la déclaration 2035 des revenus %1, clôturez l'année %1 : ses recettes et ses dépenses "
+             "ne se modifieront plus.")
         .arg(shownYear);
 }
 
@@ -86,7 +97,8 @@ QStringList history(const ClosureLedger& ledger)
     for (auto closure = closures.crbegin(); closure != closures.crend(); ++closure)
         lines.append(L("Jusqu'au %1 · clôturé le %2")
                          .arg(day(closure->through, ledger.calendar()),
-                             formattedDate(ledger.calendar().dateTime(closure->closedAt), DateStyle::shortStyle, DateStyle::shortStyle)));
+                             formattedDate(ledger.calendar().dateTime(closure->closedAt),
+                                 DateStyle::shortStyle, DateStyle::shortStyle)));
     return lines;
 }
 

@@ -2,8 +2,8 @@
 
 namespace tavolin::ContributionDeclarations {
 
-std::expected<QList<DeclarationResult>, MoneyError> results(LegalForm form, const RegimeProfile& profile, const QList<ReceiptEntry>& receipts,
-    const Instant& now, const Calendar& calendar)
+std::expected<QList<DeclarationResult>, MoneyError> results(LegalForm form, const RegimeProfile& profile,
+    const QList<ReceiptEntry>& receipts, const Instant& now, const Calendar& calendar)
 {
     QList<DeclarationResult> made;
     if (form != LegalForm::ei) return made;

@@ -13,8 +13,8 @@ inline constexpr int horizonMonths = 6;
 // The declarations owed by a micro-entrepreneur (legal form ei) up to six months after `now`, oldest
 // first, each computed over all the receipts; none for any other legal form. A period without receipts
 // has zero amounts. Sums too large to be exact are the error, never a wrong figure.
-std::expected<QList<DeclarationResult>, MoneyError> results(LegalForm form, const RegimeProfile& profile, const QList<ReceiptEntry>& receipts,
-    const Instant& now, const Calendar& calendar);
+std::expected<QList<DeclarationResult>, MoneyError> results(LegalForm form, const RegimeProfile& profile,
+    const QList<ReceiptEntry>& receipts, const Instant& now, const Calendar& calendar);
 
 enum class State {
     done, // the due date is past

@@ -10,7 +10,8 @@ namespace tavolin::DeclarationExports {
 
 namespace {
 
-std::expected<PDFExport, RenderError> rendered(const ReportTable& table, const Company& company, const QString& fileName)
+std::expected<PDFExport, RenderError> rendered(
+    const ReportTable& table, const Company& company, const QString& fileName)
 {
     const AppLanguage::Override french(AppLanguage::french);
     return PDFExport::make(TablePDF::render(table, legalName(company)), fileName);
@@ -35,7 +36,8 @@ std::expected<PDFExport, RenderError> cashJournalPDF(
     return rendered(table, company, DeclarationReports::cashJournalFileName(year, QStringLiteral("pdf")));
 }
 
-std::expected<PDFExport, RenderError> form2035HelpPDF(const Company& company, const Form2035::Summary& summary)
+std::expected<PDFExport, RenderError> form2035HelpPDF(
+    const Company& company, const Form2035::Summary& summary)
 {
     const ReportTable table = DeclarationReports::form2035HelpTable(summary, company.vatFranchise());
     return rendered(table, company, DeclarationReports::form2035HelpFileName(summary.year));

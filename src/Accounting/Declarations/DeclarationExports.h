@@ -15,13 +15,14 @@ class Company;
 namespace DeclarationExports {
 
 // "Déclarations.pdf": the turnover declarations, oldest first.
-std::expected<PDFExport, RenderError> declarationsPDF(
-    const Company& company, const QList<DeclarationResult>& results, const Calendar& calendar = Calendar::current());
+std::expected<PDFExport, RenderError> declarationsPDF(const Company& company,
+    const QList<DeclarationResult>& results, const Calendar& calendar = Calendar::current());
 // "Livre-journal <year>.pdf".
-std::expected<PDFExport, RenderError> cashJournalPDF(const Company& company, const RealAccountsData& data, int year,
-    const Calendar& calendar = Calendar::current());
+std::expected<PDFExport, RenderError> cashJournalPDF(const Company& company, const RealAccountsData& data,
+    int year, const Calendar& calendar = Calendar::current());
 // "Aide 2035 <year>.pdf".
-std::expected<PDFExport, RenderError> form2035HelpPDF(const Company& company, const Form2035::Summary& summary);
+std::expected<PDFExport, RenderError> form2035HelpPDF(
+    const Company& company, const Form2035::Summary& summary);
 
 } // namespace DeclarationExports
 

@@ -24,8 +24,9 @@ QString lastDayText(const Instant& end, const Calendar& calendar)
 
 QStringList resultCells(const QString& period, const DeclarationResult& result, const Calendar& calendar)
 {
-    return {period, Registers::csvDate(result.slot.dueDate, calendar), Registers::tableAmount(result.turnoverCents),
-        Registers::tableAmount(result.socialCents), Registers::tableAmount(result.trainingCents),
+    return {period, Registers::csvDate(result.slot.dueDate, calendar),
+        Registers::tableAmount(result.turnoverCents), Registers::tableAmount(result.socialCents),
+        Registers::tableAmount(result.trainingCents),
         Registers::tableAmount(result.socialCents + result.trainingCents)};
 }
 
@@ -51,7 +52,8 @@ ReportTable declarationsTable(const QList<DeclarationResult>& results, Declarati
             + lastDayText(result.slot.end, calendar);
         table.rows.append(resultCells(span, result, calendar));
         for (const DeclarationResult& part : result.parts) {
-            const QString name = QStringLiteral("dont ") + DeclarationSlot::label(part.slot.start, period, calendar);
+            const QString name
+                = QStringLiteral("dont ") + DeclarationSlot::label(part.slot.start, period, calendar);
             table.rows.append(resultCells(name, part, calendar));
         }
     }
@@ -70,7 +72,8 @@ ReportTable cashJournalTable(const QList<CashJournal::Line>& lines, int year, co
     }
     ReportTable table;
     table.title = QStringLiteral("Livre-journal %1").arg(year);
-    table.subtitle = QStringLiteral("Recettes et dépenses classées par date (art. 99 du CGI), TTC · TVA comprise : ")
+    table.subtitle
+        = QStringLiteral("Recettes et dépenses classées par date (art. 99 du CGI), TTC · TVA comprise : ")
         + Registers::tableAmount(vatOnReceipts) + QStringLiteral(" en recettes, ")
         + Registers::tableAmount(vatOnExpenses) + QStringLiteral(" en dépenses");
     table.columns = {{QStringLiteral("Date"), 0.08, false}, {QStringLiteral("Tiers"), 0.13, false},
@@ -83,17 +86,18 @@ ReportTable cashJournalTable(const QList<CashJournal::Line>& lines, int year, co
         table.rows.append({Registers::csvDate(line.date, calendar), line.party, line.nature, line.reference,
             label(line.method), line.category,
             line.professionalShareBP < 10000 ? percentText(line.professionalShareBP, french()) : QString(),
-            amountOrEmpty(line.receiptCents), amountOrEmpty(line.expenseCents), amountOrEmpty(line.vatCents)});
+            amountOrEmpty(line.receiptCents), amountOrEmpty(line.expenseCents),
+            amountOrEmpty(line.vatCents)});
     }
-    table.totals = QStringList {QStringLiteral("Total"), {}, {}, {}, {}, {}, {}, Registers::tableAmount(receipts),
-        Registers::tableAmount(expenses), {}};
+    table.totals = QStringList{QStringLiteral("Total"), {}, {}, {}, {}, {}, {},
+        Registers::tableAmount(receipts), Registers::tableAmount(expenses), {}};
     return table;
 }
 
 QByteArray cashJournalCSV(const QList<CashJournal::Line>& lines, const Calendar& calendar)
 {
     const AppLanguage::Override bound(AppLanguage::french);
-    const QStringList header {QStringLiteral("Date"), QStringLiteral("Tiers"), QStringLiteral("Nature"),
+    const QStringList header{QStringLiteral("Date"), QStringLiteral("Tiers"), QStringLiteral("Nature"),
         QStringLiteral("Pièce"), QStringLiteral("Mode de règlement"), QStringLiteral("Catégorie"),
         QStringLiteral("Part professionnelle"), QStringLiteral("Recette TTC"), QStringLiteral("Dépense TTC"),
         QStringLiteral("dont TVA")};
@@ -121,13 +125,16 @@ ReportTable form2035HelpTable(const Form2035::Summary& summary, bool vatFranchis
     table.title = QStringLiteral("Aide à la déclaration 2035 — revenus %1").arg(summary.year);
     table.subtitle = (vatFranchise ? QStringLiteral("Franchise en base de TVA (case AT)")
                                    : QStringLiteral("Comptabilité tenue hors taxe (case CV)"))
-        + QStringLiteral(" · recettes-dépenses (case AK) · montants arrondis à l'euro · à vérifier avant de déclarer sur ")
+        + QStringLiteral(
+            " · recettes-dépenses (case AK) · montants arrondis à l'euro · à vérifier avant de déclarer sur ")
         + OfficialSites::host(OfficialSite::taxProfessional);
     table.columns = {{QStringLiteral("Ligne"), 0.08, false}, {QStringLiteral("Case"), 0.08, false},
         {QStringLiteral("Libellé"), 0.66, false}, {QStringLiteral("Montant"), 0.18, true}};
     for (const Form2035::Entry& entry : Form2035::entries(summary)) {
-        table.rows.append({entry.number ? QString::number(*entry.number) : QString(), entry.code.value_or(QString()),
-            (entry.isDetail ? QStringLiteral("    ") : QString()) + entry.label, wholeEurosText(entry.amountCents)});
+        table.rows.append(
+            {entry.number ? QString::number(*entry.number) : QString(), entry.code.value_or(QString()),
+                (entry.isDetail ? QStringLiteral("    ") : QString()) + entry.label,
+                wholeEurosText(entry.amountCents)});
     }
     table.rows.append({QString(), QStringLiteral("CX"), QStringLiteral("TVA afférente aux recettes brutes"),
         wholeEurosText(summary.vatOnReceiptsCents)});
@@ -138,7 +145,8 @@ ReportTable form2035HelpTable(const Form2035::Summary& summary, bool vatFranchis
         QStringLiteral("Montant des immobilisations (bases amortissables hors TVA déductible)"),
         wholeEurosText(summary.fixedAssetsCents)});
     if (summary.longTermGainsCents >= 1) {
-        table.rows.append({QString(), QString(), QStringLiteral("Plus-values à long terme (page 1 de la 2035, taux de 12,8 %)"),
+        table.rows.append({QString(), QString(),
+            QStringLiteral("Plus-values à long terme (page 1 de la 2035, taux de 12,8 %)"),
             wholeEurosText(summary.longTermGainsCents)});
     }
     return table;

@@ -16,8 +16,10 @@ namespace tavolin::DeclarationReports {
 ReportTable declarationsTable(const QList<DeclarationResult>& results, DeclarationPeriod period,
     ActivityCategory category, const Calendar& calendar = Calendar::current());
 
-ReportTable cashJournalTable(const QList<CashJournal::Line>& lines, int year, const Calendar& calendar = Calendar::current());
-QByteArray cashJournalCSV(const QList<CashJournal::Line>& lines, const Calendar& calendar = Calendar::current());
+ReportTable cashJournalTable(
+    const QList<CashJournal::Line>& lines, int year, const Calendar& calendar = Calendar::current());
+QByteArray cashJournalCSV(
+    const QList<CashJournal::Line>& lines, const Calendar& calendar = Calendar::current());
 
 // Amounts rounded to whole euros, as the form asks.
 ReportTable form2035HelpTable(const Form2035::Summary& summary, bool vatFranchise);

@@ -16,7 +16,7 @@ struct LineInfo {
 };
 
 // Declaration order.
-const LineInfo lineTable[] {
+const LineInfo lineTable[]{
     {Line::purchases, "BA", std::nullopt},
     {Line::vat, "BD", std::nullopt},
     {Line::cet, "JY", std::nullopt},
@@ -60,7 +60,8 @@ qint64 professionalPart(qint64 amountCents, qint64 shareBP)
 QList<Line> allLines()
 {
     QList<Line> all;
-    for (const LineInfo& row : lineTable) all.append(row.line);
+    for (const LineInfo& row : lineTable)
+        all.append(row.line);
     return all;
 }
 
@@ -235,14 +236,16 @@ QList<Line> lines(Group which)
 qint64 Summary::groupTotal(Group which) const
 {
     qint64 sum = 0;
-    for (Line member : Form2035::lines(which)) sum += line(member);
+    for (Line member : Form2035::lines(which))
+        sum += line(member);
     return sum;
 }
 
 qint64 Summary::totalExpenses() const
 {
     qint64 sum = 0;
-    for (qint64 amount : lines) sum += amount;
+    for (qint64 amount : lines)
+        sum += amount;
     return sum;
 }
 
@@ -299,9 +302,12 @@ Summary summary(const RealAccountsData& data, int year, const Calendar& calendar
             made.reintegrationCents += annuity.amountCents - annuity.deductibleCents;
             break;
         }
-        if (const auto disposal = Depreciation::disposal(asset, calendar); disposal && disposal->year == year) {
-            if (disposal->shortTermCents >= 0) made.shortTermGainsCents += disposal->shortTermCents;
-            else made.shortTermLossesCents -= disposal->shortTermCents;
+        if (const auto disposal = Depreciation::disposal(asset, calendar);
+            disposal && disposal->year == year) {
+            if (disposal->shortTermCents >= 0)
+                made.shortTermGainsCents += disposal->shortTermCents;
+            else
+                made.shortTermLossesCents -= disposal->shortTermCents;
             made.longTermGainsCents += disposal->longTermCents;
         }
         const bool inServiceByYear = calendar.day(asset.inService).year() <= year;
@@ -311,7 +317,8 @@ Summary summary(const RealAccountsData& data, int year, const Calendar& calendar
     for (const RealReceipt& receipt : data.receipts) {
         if (!span.contains(receipt.date)) continue;
         qint64 vat = 0;
-        for (const VATPart& part : receipt.vat) vat += part.vatCents;
+        for (const VATPart& part : receipt.vat)
+            vat += part.vatCents;
         made.receiptsCents += receipt.amountCents - vat;
         made.vatOnReceiptsCents += vat;
     }
@@ -323,8 +330,8 @@ QList<Entry> entries(const Summary& summary)
     QList<Entry> rows;
     const auto add = [&rows](std::optional<int> number, const char* code, const QString& label, qint64 amount,
                          bool isDetail = false, bool isTotal = false) {
-        rows.append(Entry {number, code ? std::optional<QString>(QString::fromLatin1(code)) : std::nullopt, label,
-            amount, isDetail, isTotal});
+        rows.append(Entry{number, code ? std::optional<QString>(QString::fromLatin1(code)) : std::nullopt,
+            label, amount, isDetail, isTotal});
     };
     add(1, "AA", L("Recettes encaissées y compris les remboursements de frais"), summary.receiptsCents);
     add(4, "AD", L("Montant net des recettes"), summary.receiptsCents);
@@ -336,7 +343,8 @@ QList<Entry> entries(const Summary& summary)
             const QList<Line> members = lines(*row.group);
             const qint64 total = summary.groupTotal(*row.group);
             if (members.last() == row.line && total != 0)
-                rows.append(Entry {std::nullopt, code(*row.group), L("Total : %1").arg(label(*row.group)), total});
+                rows.append(
+                    Entry{std::nullopt, code(*row.group), L("Total : %1").arg(label(*row.group)), total});
             continue;
         }
         if (amount == 0) continue;
@@ -345,7 +353,8 @@ QList<Entry> entries(const Summary& summary)
         if (summary.socialMandatoryCents != 0)
             add(std::nullopt, "BT", L("dont obligatoires"), summary.socialMandatoryCents, true);
         if (summary.socialMadelinCents != 0)
-            add(std::nullopt, "BZ", L("dont cotisations facultatives Madelin"), summary.socialMadelinCents, true);
+            add(std::nullopt, "BZ", L("dont cotisations facultatives Madelin"), summary.socialMadelinCents,
+                true);
         if (summary.socialRetirementCents != 0)
             add(std::nullopt, "BU", L("dont facultatives aux nouveaux plans d'épargne retraite"),
                 summary.socialRetirementCents, true);
@@ -354,14 +363,17 @@ QList<Entry> entries(const Summary& summary)
     add(33, "BR", L("Total des dépenses (lignes 8 à 32)"), expenses, false, true);
     if (summary.receiptsCents - expenses > 0)
         add(34, "CA", L("Excédent (ligne 7 – ligne 33)"), summary.receiptsCents - expenses);
-    if (summary.shortTermGainsCents > 0) add(35, "CB", L("Plus-values à court terme"), summary.shortTermGainsCents);
+    if (summary.shortTermGainsCents > 0)
+        add(35, "CB", L("Plus-values à court terme"), summary.shortTermGainsCents);
     if (summary.reintegrationCents > 0)
-        add(36, "CC", L("Divers à réintégrer (part personnelle des dépenses et amortissements à usage mixte)"),
+        add(36, "CC",
+            L("Divers à réintégrer (part personnelle des dépenses et amortissements à usage mixte)"),
             summary.reintegrationCents);
     add(38, "CE", L("Total (lignes 34 à 37)"), summary.line38(), false, true);
     if (expenses - summary.receiptsCents > 0)
         add(39, "CF", L("Insuffisance (ligne 33 – ligne 7)"), expenses - summary.receiptsCents);
-    if (summary.depreciationCents > 0) add(41, "CH", L("Dotation aux amortissements"), summary.depreciationCents);
+    if (summary.depreciationCents > 0)
+        add(41, "CH", L("Dotation aux amortissements"), summary.depreciationCents);
     if (summary.shortTermLossesCents > 0)
         add(42, "CK", L("Moins-values à court terme"), summary.shortTermLossesCents);
     add(45, "CN", L("Total (lignes 39 à 44)"), summary.line45(), false, true);
@@ -387,7 +399,7 @@ QList<Deadline> deadlines(const Instant& from, const Instant& through, const Cal
     const auto& table = Rules::form2035Deadlines();
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
         const Instant date = calendar.startOfDay(it.value());
-        if (start <= date && date <= through) found.append(Deadline {date, it.key()});
+        if (start <= date && date <= through) found.append(Deadline{date, it.key()});
     }
     return found;
 }

@@ -33,7 +33,8 @@ MoneyResult IncomeTax::yearAmount(const QList<ReceiptEntry>& entries, int year, 
     return total;
 }
 
-IncomeTax::Years IncomeTax::around(const QList<ReceiptEntry>& entries, const Instant& now, const Calendar& calendar)
+IncomeTax::Years IncomeTax::around(
+    const QList<ReceiptEntry>& entries, const Instant& now, const Calendar& calendar)
 {
     const int year = calendar.day(now).year();
     return {year, yearAmount(entries, year - 1, calendar), yearAmount(entries, year, calendar)};

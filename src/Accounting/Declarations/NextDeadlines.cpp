@@ -17,17 +17,16 @@ QString euroText(qint64 cents)
     return NumberFormats::currencyText(cents, QStringLiteral("EUR"), AppLanguage::current().locale());
 }
 
-std::optional<DeadlineEntry> declarationRow(
-    const Company& company, const QList<ReceiptEntry>& entries, const Instant& today, const Instant& through,
-    const Calendar& calendar)
+std::optional<DeadlineEntry> declarationRow(const Company& company, const QList<ReceiptEntry>& entries,
+    const Instant& today, const Instant& through, const Calendar& calendar)
 {
     if (legalForm(company) != LegalForm::ei) return std::nullopt;
     const RegimeProfile profile = regimeProfile(company);
     for (const DeclarationSlot& slot : profile.declarationSlots(through, calendar)) {
         if (slot.dueDate < today) continue;
         const Instant lastDay = slot.end.addingSeconds(-1);
-        QStringList pieces {L("Période du %1 au %2")
-                .arg(numericDate(slot.start, calendar), numericDate(lastDay, calendar))};
+        QStringList pieces{
+            L("Période du %1 au %2").arg(numericDate(slot.start, calendar), numericDate(lastDay, calendar))};
         const auto result = DeclarationResult::compute(slot, entries, profile, calendar);
         if (!result) {
             // The deadline still matters when the amounts cannot be given exactly.
@@ -43,7 +42,7 @@ std::optional<DeadlineEntry> declarationRow(
                         : L("un montant par mois à saisir (Déclarations)"));
             }
         }
-        return DeadlineEntry {slot.dueDate, L("Déclaration URSSAF"), pieces.join(QStringLiteral(" · ")),
+        return DeadlineEntry{slot.dueDate, L("Déclaration URSSAF"), pieces.join(QStringLiteral(" · ")),
             DeadlineEntry::Tint::red};
     }
     return std::nullopt;
@@ -65,10 +64,11 @@ std::optional<DeadlineEntry> vatReturnRow(
             if (due < today) continue;
             if (due > through) return std::nullopt;
             const Instant lastDay = interval.end.addingSeconds(-1);
-            const QStringList pieces {
-                L("Période du %1 au %2").arg(numericDate(interval.start, calendar), numericDate(lastDay, calendar)),
+            const QStringList pieces{
+                L("Période du %1 au %2")
+                    .arg(numericDate(interval.start, calendar), numericDate(lastDay, calendar)),
                 L("à déposer et payer entre le 15 et le 24 selon l'entreprise (montants dans Déclarations)")};
-            return DeadlineEntry {due, L("Déclaration de TVA (CA3)"), pieces.join(QStringLiteral(" · ")),
+            return DeadlineEntry{due, L("Déclaration de TVA (CA3)"), pieces.join(QStringLiteral(" · ")),
                 DeadlineEntry::Tint::red};
         }
     }
@@ -82,8 +82,8 @@ Instant horizon(const Instant& now, const Calendar& calendar)
     return Instant::fromDateTime(calendar.dateTime(now).addYears(1));
 }
 
-QList<DeadlineEntry> rows(const Company& company, const QList<ReceiptEntry>& entries, const Instant& now,
-    const Calendar& calendar)
+QList<DeadlineEntry> rows(
+    const Company& company, const QList<ReceiptEntry>& entries, const Instant& now, const Calendar& calendar)
 {
     const Instant today = calendar.startOfDay(now);
     const Instant through = horizon(now, calendar);
@@ -92,13 +92,13 @@ QList<DeadlineEntry> rows(const Company& company, const QList<ReceiptEntry>& ent
     if (auto vat = vatReturnRow(company, today, through, calendar)) made << *vat;
     for (const CFE::Reminder& reminder : CFE::reminders(company.activityStart(), through, calendar)) {
         if (reminder.date < today) continue;
-        made << DeadlineEntry {reminder.date, reminder.title, reminder.details, DeadlineEntry::Tint::orange};
+        made << DeadlineEntry{reminder.date, reminder.title, reminder.details, DeadlineEntry::Tint::orange};
         break;
     }
     if (accountingBasis(company) == AccountingBasis::cash) {
         const QList<Form2035::Deadline> filings = Form2035::deadlines(now, through, calendar);
         if (!filings.isEmpty()) {
-            made << DeadlineEntry {filings.first().date, Form2035::title(filings.first().incomeYear),
+            made << DeadlineEntry{filings.first().date, Form2035::title(filings.first().incomeYear),
                 L("Aide à la déclaration et livre-journal dans Déclarations."), DeadlineEntry::Tint::red};
         }
     }

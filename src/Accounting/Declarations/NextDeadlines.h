@@ -34,8 +34,8 @@ Instant horizon(const Instant& now, const Calendar& calendar);
 // the VAT return (a business that charges VAT, by its monthly or quarterly period), the CFE reminder
 // (every company), the form 2035 deadline (cash-basis books only). A reminder due today is still the
 // next one. `entries` are every receipt-register row.
-QList<DeadlineEntry> rows(const Company& company, const QList<ReceiptEntry>& entries, const Instant& now,
-    const Calendar& calendar);
+QList<DeadlineEntry> rows(
+    const Company& company, const QList<ReceiptEntry>& entries, const Instant& now, const Calendar& calendar);
 
 // "Aujourd'hui", "Dans 3 jour(s)", or, for a day already past, "Passée le 15/12/2025": never a negative
 // count. Days are counted between starts of days in the calendar.

@@ -12,7 +12,7 @@ struct Site {
     const char* homePath;
 };
 
-const Site sites[] {
+const Site sites[]{
     {OfficialSite::selfEmployedContributions, "www.autoentrepreneur.urssaf.fr", "/"},
     {OfficialSite::taxProfessional, "www.impots.gouv.fr", "/professionnel"},
     {OfficialSite::publicServiceInformation, "entreprendre.service-public.fr", "/"},

@@ -23,7 +23,7 @@ QList<VATPart> proratedVAT(const QList<VATPart>& documentParts, qint64 documentT
         const auto vat = Registers::vatShare(amountCents, part.vatCents, documentTotalCents);
         const auto base = Registers::vatShare(amountCents, part.baseCents, documentTotalCents);
         if (!vat || !base || *vat == 0) continue;
-        kept.append(VATPart {part.rateBP, *base, *vat});
+        kept.append(VATPart{part.rateBP, *base, *vat});
     }
     return kept;
 }
@@ -55,7 +55,7 @@ std::optional<DocumentVATParts> DocumentVATParts::of(const QList<DocumentLine>& 
         if (total) total = checkedAdd(*total, part.vatCents);
     }
     if (!total) return std::nullopt;
-    return DocumentVATParts {*parts, *total};
+    return DocumentVATParts{*parts, *total};
 }
 
 RealExpense RealExpense::from(const Expense& expense, const QSet<QUuid>& assetExpenseIDs)
@@ -83,7 +83,8 @@ RealAccountsData RealAccountsData::load(
     for (const FixedAsset* asset : assets)
         if (const auto id = asset->expenseID()) assetExpenseIDs.insert(*id);
     data.receipts.reserve(payments.size());
-    for (const Payment* payment : payments) data.receipts.append(RealReceipt::from(*payment));
+    for (const Payment* payment : payments)
+        data.receipts.append(RealReceipt::from(*payment));
     for (const Expense* expense : expenses)
         if (!expense->isUnpaid()) data.expenses.append(RealExpense::from(*expense, assetExpenseIDs));
     data.assets.reserve(assets.size());
@@ -106,7 +107,8 @@ namespace VATReturn {
 qint64 Summary::collectedCents() const
 {
     qint64 sum = 0;
-    for (const VATPart& part : collected) sum += part.vatCents;
+    for (const VATPart& part : collected)
+        sum += part.vatCents;
     return sum;
 }
 
@@ -167,11 +169,13 @@ QList<Summary> summaries(const QList<DateInterval>& intervals, const RealAccount
         if (index < 0) continue;
         const qint64 share = std::clamp<qint64>(expense.professionalShareBP, 0, 10000);
         const qint64 deductible = shareOfAmount(expense.vatCents, share).value_or(0);
-        (expense.isFixedAsset ? made[index].deductibleOnAssetsCents : made[index].deductibleOtherCents) += deductible;
+        (expense.isFixedAsset ? made[index].deductibleOnAssetsCents : made[index].deductibleOtherCents)
+            += deductible;
     }
     for (qsizetype index = 0; index < intervals.size(); ++index) {
         made[index].interval = intervals[index];
-        for (auto it = byRate[index].cbegin(); it != byRate[index].cend(); ++it) made[index].collected.prepend(*it);
+        for (auto it = byRate[index].cbegin(); it != byRate[index].cend(); ++it)
+            made[index].collected.prepend(*it);
     }
     return made;
 }
@@ -196,7 +200,8 @@ QString periodLabel(const Summary& summary, VATReturnPeriod period, const Calend
 {
     // The same month and quarter names as the turnover declarations.
     return DeclarationSlot::label(summary.interval.start,
-        period == VATReturnPeriod::monthly ? DeclarationPeriod::monthly : DeclarationPeriod::quarterly, calendar);
+        period == VATReturnPeriod::monthly ? DeclarationPeriod::monthly : DeclarationPeriod::quarterly,
+        calendar);
 }
 
 } // namespace VATReturn
@@ -216,7 +221,8 @@ QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calend
     for (qsizetype index = 0; index < data.receipts.size(); ++index)
         if (span.contains(data.receipts[index].date)) keys.push_back({data.receipts[index].date, index});
     for (qsizetype index = 0; index < data.expenses.size(); ++index)
-        if (span.contains(data.expenses[index].date)) keys.push_back({data.expenses[index].date, data.receipts.size() + index});
+        if (span.contains(data.expenses[index].date))
+            keys.push_back({data.expenses[index].date, data.receipts.size() + index});
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.date < b.date; });
 
     // Each category's wording is looked up once, not once per line.
@@ -233,7 +239,8 @@ QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calend
             line.reference = receipt.reference;
             line.method = receipt.method;
             line.receiptCents = receipt.amountCents;
-            for (const VATPart& part : receipt.vat) line.vatCents += part.vatCents;
+            for (const VATPart& part : receipt.vat)
+                line.vatCents += part.vatCents;
             continue;
         }
         const RealExpense& expense = data.expenses[key.index - data.receipts.size()];
@@ -248,7 +255,8 @@ QList<Line> lines(const RealAccountsData& data, int year, const Calendar& calend
             line.category = QStringLiteral("Immobilisation");
         } else {
             auto known = categoryLabels.constFind(expense.category);
-            if (known == categoryLabels.constEnd()) known = categoryLabels.insert(expense.category, label(expense.category));
+            if (known == categoryLabels.constEnd())
+                known = categoryLabels.insert(expense.category, label(expense.category));
             line.category = *known;
         }
         line.professionalShareBP = expense.professionalShareBP;

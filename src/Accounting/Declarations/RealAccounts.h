@@ -71,13 +71,14 @@ struct RealAccountsData {
     QList<Depreciation::Asset> assets;
 
     // Every payment, every paid expense and every asset, in the order given: no year filter, no sort.
-    static RealAccountsData load(const QList<Payment*>& payments, const QList<Expense*>& expenses,
-        const QList<FixedAsset*>& assets);
+    static RealAccountsData load(
+        const QList<Payment*>& payments, const QList<Expense*>& expenses, const QList<FixedAsset*>& assets);
 };
 
 // The document's VAT in proportion of a payment, rate by rate, each part rounded half away from zero;
 // parts whose VAT rounds to 0 are dropped. None for a document total of 0 or less.
-QList<VATPart> proratedVAT(const QList<VATPart>& documentParts, qint64 documentTotalCents, qint64 amountCents);
+QList<VATPart> proratedVAT(
+    const QList<VATPart>& documentParts, qint64 documentTotalCents, qint64 amountCents);
 
 namespace VATReturn {
 

@@ -22,7 +22,8 @@ bool isBNC(ActivityCategory activity)
 
 QString accrualNote()
 {
-    return L("Comptabilité d'engagement, exercice à la date de clôture choisie : Tavolin suit les dépenses à payer et les immobilisations et prépare l'export pour l'expert-comptable (FEC et pièces).");
+    return L("Comptabilité d'engagement, exercice à la date de clôture choisie : Tavolin suit les dépenses à "
+             "payer et les immobilisations et prépare l'export pour l'expert-comptable (FEC et pièces).");
 }
 
 } // namespace
@@ -44,24 +45,30 @@ QString activityLabel(ActivityCategory activity)
     return {};
 }
 
-QStringList regimeSummary(LegalForm form, ActivityCategory activity, const Instant& date, const Calendar& calendar)
+QStringList regimeSummary(
+    LegalForm form, ActivityCategory activity, const Instant& date, const Calendar& calendar)
 {
     switch (form) {
     case LegalForm::ei:
         return {};
     case LegalForm::eiReal: {
         if (isBNC(activity))
-            return {L("Déclaration contrôlée : comptabilité de trésorerie sur l'année civile, livre-journal et déclaration 2035, que Tavolin prépare.")};
+            return {L("Déclaration contrôlée : comptabilité de trésorerie sur l'année civile, livre-journal "
+                      "et déclaration 2035, que Tavolin prépare.")};
         const Rules::SimplifiedRegimeLimits limits = Rules::simplifiedRegimeLimits(date, calendar);
-        const qint64 limit = activity == ActivityCategory::bicSales ? limits.salesCents : limits.servicesCents;
-        return {L("Réel simplifié jusqu'à %1 de chiffre d'affaires hors taxe, réel normal au-delà : déclaration 2031, établie avec votre expert-comptable.")
+        const qint64 limit
+            = activity == ActivityCategory::bicSales ? limits.salesCents : limits.servicesCents;
+        return {L("Réel simplifié jusqu'à %1 de chiffre d'affaires hors taxe, réel normal au-delà : "
+                  "déclaration 2031, établie avec votre expert-comptable.")
                     .arg(euros(limit)),
             accrualNote()};
     }
     case LegalForm::sasu:
-        return {L("Bénéfice imposé à l'impôt sur les sociétés ; le président rémunéré est assimilé salarié."), accrualNote()};
+        return {L("Bénéfice imposé à l'impôt sur les sociétés ; le président rémunéré est assimilé salarié."),
+            accrualNote()};
     case LegalForm::eurl:
-        return {L("Bénéfice imposé à l'impôt sur le revenu, au nom de l'associé (BIC ou BNC), sauf option pour l'impôt sur les sociétés ; le gérant associé unique est travailleur indépendant."),
+        return {L("Bénéfice imposé à l'impôt sur le revenu, au nom de l'associé (BIC ou BNC), sauf option "
+                  "pour l'impôt sur les sociétés ; le gérant associé unique est travailleur indépendant."),
             accrualNote()};
     }
     return {};
@@ -92,15 +99,16 @@ Situation situation(LegalForm form, ActivityCategory activity, bool vatFranchise
     const Rules::Thresholds thresholds = Rules::thresholds(date, calendar);
     const bool sales = activity == ActivityCategory::bicSales;
     if (form == LegalForm::ei) {
-        made.thresholds.append(sales ? Threshold {L("Plafond du micro (vente)"), thresholds.microSales}
-                                     : Threshold {L("Plafond du micro (services)"), thresholds.microServices});
+        made.thresholds.append(sales ? Threshold{L("Plafond du micro (vente)"), thresholds.microSales}
+                                     : Threshold{L("Plafond du micro (services)"), thresholds.microServices});
     }
     if (vatFranchise) {
-        made.thresholds.append(sales ? Threshold {L("Franchise de TVA, seuil de base (vente)"), thresholds.vatSales}
-                                     : Threshold {L("Franchise de TVA, seuil de base (services)"), thresholds.vatServices});
         made.thresholds.append(sales
-                ? Threshold {L("Franchise de TVA, seuil majoré (vente)"), thresholds.vatSalesMajor}
-                : Threshold {L("Franchise de TVA, seuil majoré (services)"), thresholds.vatServicesMajor});
+                ? Threshold{L("Franchise de TVA, seuil de base (vente)"), thresholds.vatSales}
+                : Threshold{L("Franchise de TVA, seuil de base (services)"), thresholds.vatServices});
+        made.thresholds.append(sales
+                ? Threshold{L("Franchise de TVA, seuil majoré (vente)"), thresholds.vatSalesMajor}
+                : Threshold{L("Franchise de TVA, seuil majoré (services)"), thresholds.vatServicesMajor});
     }
     made.notes = regimeSummary(form, activity, date, calendar);
     return made;
@@ -112,7 +120,8 @@ Situation situation(const Company& company)
         Calendar::current());
 }
 
-std::pair<qint64, qint64> activityRates(ActivityCategory activity, const Instant& date, const Calendar& calendar)
+std::pair<qint64, qint64> activityRates(
+    ActivityCategory activity, const Instant& date, const Calendar& calendar)
 {
     const Rules::ContributionRates rates = Rules::contributionRates(date, calendar);
     return {rates.socialBP(activity), rates.trainingBP(activity)};

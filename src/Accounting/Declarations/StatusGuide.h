@@ -32,12 +32,14 @@ struct Situation {
 
 // "activité libérale (BNC)": the headline's lower-case wording.
 QString activityLabel(ActivityCategory activity);
-QStringList regimeSummary(LegalForm form, ActivityCategory activity, const Instant& date, const Calendar& calendar);
+QStringList regimeSummary(
+    LegalForm form, ActivityCategory activity, const Instant& date, const Calendar& calendar);
 Situation situation(LegalForm form, ActivityCategory activity, bool vatFranchise, const Instant& date,
     const Calendar& calendar);
 Situation situation(const Company& company);
 // Social and training rates of the activity in force at the date, in basis points.
-std::pair<qint64, qint64> activityRates(ActivityCategory activity, const Instant& date, const Calendar& calendar);
+std::pair<qint64, qint64> activityRates(
+    ActivityCategory activity, const Instant& date, const Calendar& calendar);
 // The year of a rule entry, as plain digits.
 QString yearText(const QDate& start);
 

@@ -48,10 +48,11 @@ QList<int> receiptYears(const RealAccountsData& data, const Calendar& calendar)
             [](const Instant& at, const Year& year) { return at < year.span.start; });
         if (after != years.cbegin() && std::prev(after)->span.contains(receipt.date)) continue;
         const int number = calendar.day(receipt.date).year();
-        years.insert(after - years.cbegin(), Year {DateInterval::year(number, calendar), number});
+        years.insert(after - years.cbegin(), Year{DateInterval::year(number, calendar), number});
     }
     QList<int> sorted;
-    for (const Year& year : std::as_const(years)) sorted.append(year.number);
+    for (const Year& year : std::as_const(years))
+        sorted.append(year.number);
     return sorted;
 }
 
@@ -105,7 +106,8 @@ std::optional<QString> noteOn(int year, const std::optional<VATReturn::Summary>&
 {
     // 2026 is the last year of the annual simplified return (CA12).
     if (year != 2026 || !whole) return std::nullopt;
-    return L("Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière déclaration annuelle (CA12), à déposer au plus tard le 4 mai 2027.")
+    return L("Année 2026 : TVA collectée %1, déductible %2. Au régime simplifié, c'est la dernière "
+             "déclaration annuelle (CA12), à déposer au plus tard le 4 mai 2027.")
         .arg(euros(whole->collectedCents()), euros(whole->deductibleCents()));
 }
 
@@ -117,9 +119,10 @@ std::optional<QString> yearNote(const RealAccountsData& data, int year, const Ca
     return noteOn(year, wholeYear(data, year, calendar));
 }
 
-Year yearOf(const RealAccountsData& data, VATReturnPeriod period, int year, const Instant& now, const Calendar& calendar)
+Year yearOf(const RealAccountsData& data, VATReturnPeriod period, int year, const Instant& now,
+    const Calendar& calendar)
 {
-    Year made {year, {}, std::nullopt};
+    Year made{year, {}, std::nullopt};
     for (const VATReturn::Summary& summary : periodSummaries(data, period, year, now, calendar))
         if (isActive(summary)) made.blocks.prepend(summary);
     if (year == 2026) made.whole = wholeYear(data, year, calendar);
@@ -131,14 +134,20 @@ std::optional<QString> yearNote(const Year& year)
     return noteOn(year.year, year.whole);
 }
 
-Opening opening(const RealAccountsData& data, VATReturnPeriod period, const Instant& now, const Calendar& calendar)
+Opening opening(
+    const RealAccountsData& data, VATReturnPeriod period, const Instant& now, const Calendar& calendar)
 {
     return {yearOf(data, period, calendar.day(now).year(), now, calendar), receiptYears(data, calendar)};
 }
 
 QString fixedNote()
 {
-    return L("Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; TVA déductible au paiement des dépenses de la période, part professionnelle seulement. Lignes de la déclaration CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à déclarer et payer en ligne sur %1. Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.")
+    return L(
+        "Prestations de services : TVA due sur les encaissements (sauf option pour les débits) ; TVA "
+        "déductible au paiement des dépenses de la période, part professionnelle seulement. Lignes de la "
+        "déclaration CA3 (n° 3310-CA3-SD), montants arrondis à l'euro, à déclarer et payer en ligne sur %1. "
+        "Le régime simplifié (CA12 annuelle) est supprimé le 1er janvier 2027 : ensuite, déclaration "
+        "trimestrielle jusqu'à 1 million d'euros de chiffre d'affaires, mensuelle au-delà ou sur option.")
         .arg(OfficialSites::host(OfficialSite::taxProfessional));
 }
 

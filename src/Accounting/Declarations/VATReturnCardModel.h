@@ -39,7 +39,8 @@ struct Year {
     std::optional<VATReturn::Summary> whole; // 2026 only
     bool operator==(const Year&) const = default;
 };
-Year yearOf(const RealAccountsData& data, VATReturnPeriod period, int year, const Instant& now, const Calendar& calendar);
+Year yearOf(const RealAccountsData& data, VATReturnPeriod period, int year, const Instant& now,
+    const Calendar& calendar);
 std::optional<QString> yearNote(const Year& year);
 // The card as it opens, on the year of `now`, with the years it offers: worked out with the figures,
 // away from the window's thread.
@@ -48,7 +49,8 @@ struct Opening {
     QList<int> years;
     bool operator==(const Opening&) const = default;
 };
-Opening opening(const RealAccountsData& data, VATReturnPeriod period, const Instant& now, const Calendar& calendar);
+Opening opening(
+    const RealAccountsData& data, VATReturnPeriod period, const Instant& now, const Calendar& calendar);
 QString fixedNote();
 QString emptyYearText();
 

@@ -10,10 +10,11 @@ namespace tavolin::AccountPlanSections {
 
 QList<Section> sections()
 {
-    QList<Section> list {
+    QList<Section> list{
         {QStringLiteral("sales"), L("Ventes"), {AccountKey::servicesSales, AccountKey::goodsSales}},
         {QStringLiteral("thirds"), L("Clients et fournisseurs"),
-            {AccountKey::clients, AccountKey::customerAdvances, AccountKey::suppliers, AccountKey::assetSuppliers}},
+            {AccountKey::clients, AccountKey::customerAdvances, AccountKey::suppliers,
+                AccountKey::assetSuppliers}},
         {QStringLiteral("treasury"), L("Banque et caisse"), {AccountKey::bank, AccountKey::cash}},
         {QStringLiteral("vat"), L("TVA"),
             {AccountKey::vatCollected, AccountKey::vatDeductible, AccountKey::vatDeductibleAssets,
@@ -21,14 +22,16 @@ QList<Section> sections()
         {QStringLiteral("other"), L("Exploitant et change"),
             {AccountKey::owner, AccountKey::exchangeLoss, AccountKey::exchangeGain}},
     };
-    Section assets {QStringLiteral("assets"), L("Immobilisations"), {}};
-    for (const FixedAssetKind kind : allCases<FixedAssetKind>()) assets.keys.append(AccountKey::of(kind));
+    Section assets{QStringLiteral("assets"), L("Immobilisations"), {}};
+    for (const FixedAssetKind kind : allCases<FixedAssetKind>())
+        assets.keys.append(AccountKey::of(kind));
     list.append(assets);
 
     // Every category, the VAT payment aside: it is never a charge.
     const auto groups = expenseCategoryGroups(true, false, ExpenseCategory::taxes);
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        Section section {QStringLiteral("expenses-") + QString::number(i), L("Charges : %1").arg(groups[i].heading), {}};
+        Section section{
+            QStringLiteral("expenses-") + QString::number(i), L("Charges : %1").arg(groups[i].heading), {}};
         for (const ExpenseCategory category : groups[i].categories)
             if (category != ExpenseCategory::vatPayment) section.keys.append(AccountKey::of(category));
         list.append(section);
@@ -36,8 +39,9 @@ QList<Section> sections()
 
     QSet<QString> shown;
     for (const Section& section : list)
-        for (const AccountKey key : section.keys) shown.insert(key.id());
-    Section rest {QStringLiteral("expenses-other"), L("Autres charges"), {}};
+        for (const AccountKey key : section.keys)
+            shown.insert(key.id());
+    Section rest{QStringLiteral("expenses-other"), L("Autres charges"), {}};
     for (const AccountKey key : AccountKey::allCases())
         if (!shown.contains(key.id())) rest.keys.append(key);
     if (!rest.keys.isEmpty()) list.append(rest);

@@ -181,36 +181,37 @@ Readiness blockingMessages(const Company& company, const Accounting::Result* res
 {
     Readiness readiness;
     if (!hasValidSiren(company.siren()))
-        readiness.blocking << 
-        // clang-format off
+        readiness.blocking <<
+            // clang-format off
         L("SIREN absent ou invalide : indiquez les 9 chiffres du SIREN dans Entreprise (il donne son nom au FEC).")
-        // clang-format on
-        ;
+            // clang-format on
+            ;
     if (accountingBasis(company) == AccountingBasis::micro)
-        readiness.blocking << 
-        // clang-format off
+        readiness.blocking <<
+            // clang-format off
         L("Au régime de la micro-entreprise, le livre des recettes et le registre des achats suffisent : l'export pour l'expert-comptable (FEC) concerne les sociétés et l'entrepreneur individuel au régime réel.")
-        // clang-format on
-        ;
+            // clang-format on
+            ;
     const QList<AccountOverride> overrides = company.accountOverrides();
     for (const AccountKey key : AccountKey::allCases()) {
         const Account account = key.account(overrides);
         if (!AccountNumber::isPlanNumber(account.number))
-            readiness.blocking << 
-        // clang-format off
+            readiness.blocking <<
+                // clang-format off
         L("Compte « %1 » (%2) : ses trois premiers caractères doivent être des chiffres du plan comptable (art. A47 A-1 du LPF). Corrigez-le dans le plan de comptes.")
-        // clang-format on
-        
-                                      .arg(account.number, key.label());
+                    // clang-format on
+
+                    .arg(account.number, key.label());
     }
     if (!result) return readiness;
     if (result->entries.isEmpty())
-        readiness.warnings << 
-        // clang-format off
+        readiness.warnings <<
+            // clang-format off
         L("Aucune écriture sur cet exercice : le FEC ne contiendra que la ligne des noms de zones.")
-        // clang-format on
-        ;
-    for (const auto& warning : result->warnings) readiness.warnings << warning.text();
+            // clang-format on
+            ;
+    for (const auto& warning : result->warnings)
+        readiness.warnings << warning.text();
     return readiness;
 }
 
@@ -222,22 +223,22 @@ std::optional<QString> closureMessage(
     const QString end = numericDayText(calendar.day(year.end));
     const QString count = QString::number(provisionalEntries);
     if (through && *through >= year.start)
-        return 
-        // clang-format off
+        return
+            // clang-format off
         L("Exercice clos jusqu'au %1 seulement : les %2 écriture(s) suivantes sont provisoires (modifiables). Clôturez jusqu'au %3 avant l'envoi définitif.")
-        // clang-format on
-        
-            .arg(numericDayText(calendar.day(*through)), count, end);
-    return 
+                // clang-format on
+
+                .arg(numericDayText(calendar.day(*through)), count, end);
+    return
         // clang-format off
         L("Exercice pas encore clos : ses %1 écriture(s) sont provisoires (modifiables). Clôturez les comptes jusqu'au %2 (Déclarations › Clôture des comptes) avant l'envoi définitif.")
-        // clang-format on
-        
-        .arg(count, end);
+            // clang-format on
+
+            .arg(count, end);
 }
 
-Readiness readiness(const Company& company, const FiscalYear& year, const ExportBooks::Books& books,
-    const Calendar& calendar)
+Readiness readiness(
+    const Company& company, const FiscalYear& year, const ExportBooks::Books& books, const Calendar& calendar)
 {
     if (accountingBasis(company) == AccountingBasis::micro) return blockingMessages(company, nullptr);
     if (!books) {
@@ -247,24 +248,26 @@ Readiness readiness(const Company& company, const FiscalYear& year, const Export
         return readiness;
     }
     Readiness readiness = blockingMessages(company, &*books);
-    if (auto text = closureMessage(company, year, Accounting::provisionalEntryCount(books->entries), calendar))
+    if (auto text
+        = closureMessage(company, year, Accounting::provisionalEntryCount(books->entries), calendar))
         readiness.warnings << *text;
     return readiness;
 }
 
-Readiness readiness(StoreContext& context, const Company& company, const FiscalYear& year, const Calendar& calendar)
+Readiness readiness(
+    StoreContext& context, const Company& company, const FiscalYear& year, const Calendar& calendar)
 {
     if (accountingBasis(company) == AccountingBasis::micro) return blockingMessages(company, nullptr);
     return readiness(company, year, *ExportBooks::of(context).booksNow(company, year, calendar), calendar);
 }
 
-std::expected<Built, NotReady> build(const Company& company, const Accounting::Result* result, const FiscalYear& year,
-    const Calendar& calendar, const Instant& now, const QString& version)
+std::expected<Built, NotReady> build(const Company& company, const Accounting::Result* result,
+    const FiscalYear& year, const Calendar& calendar, const Instant& now, const QString& version)
 {
     const AccountingBasis basis = accountingBasis(company);
     const Readiness ready = blockingMessages(company, result);
-    if (!ready.blocking.isEmpty()) return std::unexpected(NotReady {ready.blocking});
-    const Accounting::Result books = result ? *result : Accounting::Result {};
+    if (!ready.blocking.isEmpty()) return std::unexpected(NotReady{ready.blocking});
+    const Accounting::Result books = result ? *result : Accounting::Result{};
 
     const QByteArray data = FEC::bytes(books.entries, basis, calendar);
     const QList<FEC::Issue> issues = FEC::validate(data, basis, year, calendar);
@@ -272,8 +275,9 @@ std::expected<Built, NotReady> build(const Company& company, const Accounting::R
         // What to change first, in the user's words; the file's lines after it.
         QStringList messages = unwritableTexts(books.entries, issues, calendar);
         messages << L("Le FEC produit ne passe pas le contrôle de son format :");
-        for (qsizetype i = 0; i < issues.size() && i < shownIssues; ++i) messages << FEC::issueText(issues[i]);
-        return std::unexpected(NotReady {messages});
+        for (qsizetype i = 0; i < issues.size() && i < shownIssues; ++i)
+            messages << FEC::issueText(issues[i]);
+        return std::unexpected(NotReady{messages});
     }
 
     Built built;
@@ -300,15 +304,16 @@ std::expected<Built, NotReady> build(
     StoreContext& context, const Company& company, const FiscalYear& year, const Calendar& calendar)
 {
     if (accountingBasis(company) == AccountingBasis::micro)
-        return build(company, nullptr, year, calendar, Instant::now(), QCoreApplication::applicationVersion());
+        return build(
+            company, nullptr, year, calendar, Instant::now(), QCoreApplication::applicationVersion());
     // The books the card showed, when the store has not changed since.
     ExportBooks& keeper = ExportBooks::of(context);
     const auto books = keeper.booksNow(company, year, calendar);
     // The file that leaves is checked against every value of its records, whatever made the books.
     const auto refusal = unreadableRefusal(context, company);
     keeper.readSince(year, calendar);
-    if (refusal) return std::unexpected(NotReady {{*refusal}});
-    if (!*books) return std::unexpected(NotReady {{books->error()}});
+    if (refusal) return std::unexpected(NotReady{{*refusal}});
+    if (!*books) return std::unexpected(NotReady{{books->error()}});
     return build(company, &**books, year, calendar, Instant::now(), QCoreApplication::applicationVersion());
 }
 
@@ -329,7 +334,8 @@ QString mailSubject(const Company& company, const PackagePeriod& period, const C
 {
     const QString label = frenchLabel(period, calendar);
     if (period.scope == PackageScope::fiscalYear)
-        return legalName(company) + QStringLiteral(" – ") + lowerFirst(label) + QStringLiteral(" – FEC et pièces");
+        return legalName(company) + QStringLiteral(" – ") + lowerFirst(label)
+            + QStringLiteral(" – FEC et pièces");
     return legalName(company) + QStringLiteral(" – pièces comptables – ") + label;
 }
 
@@ -338,12 +344,14 @@ QString mailBody(const Company& company, const PackagePeriod& period, const Cale
     const QString label = frenchLabel(period, calendar);
     const QString contents = period.scope == PackageScope::fiscalYear
         ? QStringLiteral("le fichier des écritures comptables (FEC) de l'") + lowerFirst(label)
-            + QStringLiteral(" et sa description, la liste des pièces, les factures en PDF et les justificatifs des "
-                             "dépenses")
+            + QStringLiteral(
+                " et sa description, la liste des pièces, les factures en PDF et les justificatifs des "
+                "dépenses")
         : QStringLiteral("les pièces de la période « ") + label
-            + QStringLiteral(" » : la liste des pièces, les factures en PDF et les justificatifs des dépenses");
-    return QStringLiteral("Bonjour,\n\nVous trouverez ci-joint ") + contents + QStringLiteral(" de ") + legalName(company)
-        + QStringLiteral(".\n\nCordialement,\n") + legalName(company);
+            + QStringLiteral(
+                " » : la liste des pièces, les factures en PDF et les justificatifs des dépenses");
+    return QStringLiteral("Bonjour,\n\nVous trouverez ci-joint ") + contents + QStringLiteral(" de ")
+        + legalName(company) + QStringLiteral(".\n\nCordialement,\n") + legalName(company);
 }
 
 } // namespace tavolin::AccountantExport

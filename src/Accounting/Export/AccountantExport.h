@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QStringList>
-
 #include <expected>
 #include <optional>
 
@@ -78,8 +77,8 @@ Readiness readiness(StoreContext& context, const Company& company, const FiscalY
 std::expected<Built, NotReady> build(StoreContext& context, const Company& company, const FiscalYear& year,
     const Calendar& calendar = Calendar::current());
 // The same from books already computed (none for a micro-entrepreneur).
-std::expected<Built, NotReady> build(const Company& company, const Accounting::Result* result, const FiscalYear& year,
-    const Calendar& calendar, const Instant& now, const QString& version);
+std::expected<Built, NotReady> build(const Company& company, const Accounting::Result* result,
+    const FiscalYear& year, const Calendar& calendar, const Instant& now, const QString& version);
 
 // "Tavolin – exercice 2024 – pour l'expert-comptable", French whatever the interface language.
 QString title(const FiscalYear& year, const Calendar& calendar);

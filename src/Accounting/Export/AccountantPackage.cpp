@@ -38,7 +38,8 @@ bool inPeriod(const Instant& date, const FiscalYear& period, const Calendar& cal
 }
 
 // The reference typed on the piece, else the letter, the date's digits and 4 characters of the id.
-QString pieceRef(const QString& reference, const Instant& date, const QUuid& id, QChar letter, const Calendar& calendar)
+QString pieceRef(
+    const QString& reference, const Instant& date, const QUuid& id, QChar letter, const Calendar& calendar)
 {
     const QString typed = reference.trimmed();
     if (!typed.isEmpty()) return typed;
@@ -78,8 +79,9 @@ QString bareFileName(const QString& text)
 Pieces gather(StoreContext& context, const Company& company, const FiscalYear& period, bool piecesOnly,
     const Calendar& calendar)
 {
-    Pieces pieces {period, calendar, {}, {}, {}, {}, {}};
-    if (const auto input = Accounting::readInput(context, company)) pieces.valuations = Accounting::valuations(*input);
+    Pieces pieces{period, calendar, {}, {}, {}, {}, {}};
+    if (const auto input = Accounting::readInput(context, company))
+        pieces.valuations = Accounting::valuations(*input);
     for (const FixedAsset* asset : context.fetch<FixedAsset>())
         if (const auto id = asset->expenseID()) pieces.assetExpenseIDs.insert(*id);
 
@@ -135,24 +137,36 @@ Row documentRow(const Pieces& pieces, const Document& document, const QString& f
     QString type = QStringLiteral("Avoir");
     if (!credit) {
         switch (document.invoiceType()) {
-        case InvoiceType::deposit: type = QStringLiteral("Facture d'acompte"); break;
-        case InvoiceType::final: type = QStringLiteral("Facture de solde"); break;
-        default: type = QStringLiteral("Facture"); break;
+        case InvoiceType::deposit:
+            type = QStringLiteral("Facture d'acompte");
+            break;
+        case InvoiceType::final:
+            type = QStringLiteral("Facture de solde");
+            break;
+        default:
+            type = QStringLiteral("Facture");
+            break;
         }
     }
     QString ht, vat, ttc;
-    if (const auto valuation = pieces.valuations.constFind(document.id()); valuation != pieces.valuations.cend()) {
+    if (const auto valuation = pieces.valuations.constFind(document.id());
+        valuation != pieces.valuations.cend()) {
         const auto& euros = valuation->euros;
         ht = Registers::csvAmount((euros.revenue + euros.advances) * sign);
         vat = Registers::csvAmount(euros.vatTotal() * sign);
         ttc = Registers::csvAmount(euros.total() * sign);
     }
     QString paid;
-    const bool invoice = fromRaw<DocumentKind>(document.kindRaw()).value_or(DocumentKind::invoice) == DocumentKind::invoice;
+    const bool invoice
+        = fromRaw<DocumentKind>(document.kindRaw()).value_or(DocumentKind::invoice) == DocumentKind::invoice;
     if (invoice) {
         switch (fromRaw<DocumentStatus>(document.statusRaw()).value_or(DocumentStatus::draft)) {
-        case DocumentStatus::partiallyPaid: paid = QStringLiteral("en partie"); break;
-        case DocumentStatus::cancelled: paid = QStringLiteral("annulée par avoir"); break;
+        case DocumentStatus::partiallyPaid:
+            paid = QStringLiteral("en partie");
+            break;
+        case DocumentStatus::cancelled:
+            paid = QStringLiteral("annulée par avoir");
+            break;
         case DocumentStatus::paid: {
             QList<Payment*> payments = document.payments();
             std::stable_sort(payments.begin(), payments.end(),
@@ -160,14 +174,16 @@ Row documentRow(const Pieces& pieces, const Document& document, const QString& f
             if (!payments.isEmpty()) paid = Registers::csvDate(payments.last()->date(), pieces.calendar);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     const bool euro = document.currencyCode() == u"EUR";
     const auto total = totalCents(document);
-    return Row {document.issueDate(), 0, document.number().value_or(QString()),
-        {type, Registers::csvDate(document.issueDate(), pieces.calendar), document.number().value_or(QString()),
-            clientName(document), ht, vat, ttc, paid, file, euro ? QString() : document.currencyCode(),
+    return Row{document.issueDate(), 0, document.number().value_or(QString()),
+        {type, Registers::csvDate(document.issueDate(), pieces.calendar),
+            document.number().value_or(QString()), clientName(document), ht, vat, ttc, paid, file,
+            euro ? QString() : document.currencyCode(),
             euro || !total ? QString() : Registers::csvAmount(*total * sign)}};
 }
 
@@ -180,27 +196,30 @@ Row expenseRow(const Pieces& pieces, const Expense& expense, const QString& file
         type = QStringLiteral("Immobilisation");
     const QString number = expensePieceRef(expense, pieces.calendar);
     const auto paid = paidOn(expense);
-    return Row {expense.date(), 1, number,
+    return Row{expense.date(), 1, number,
         {type, Registers::csvDate(expense.date(), pieces.calendar), number, expense.supplier(),
-            Registers::csvAmount(expense.amountCents() - expense.vatCents()), Registers::csvAmount(expense.vatCents()),
-            Registers::csvAmount(expense.amountCents()), paid ? Registers::csvDate(*paid, pieces.calendar) : QStringLiteral("à payer"), file,
-            QString(), QString()}};
+            Registers::csvAmount(expense.amountCents() - expense.vatCents()),
+            Registers::csvAmount(expense.vatCents()), Registers::csvAmount(expense.amountCents()),
+            paid ? Registers::csvDate(*paid, pieces.calendar) : QStringLiteral("à payer"), file, QString(),
+            QString()}};
 }
 
 Row receiptRow(const Pieces& pieces, const Payment& payment)
 {
     const QString number = pieceRef(payment.reference(), payment.date(), payment.id(), u'R', pieces.calendar);
-    return Row {payment.date(), 2, number,
-        {QStringLiteral("Recette sans facture"), Registers::csvDate(payment.date(), pieces.calendar), number, payment.payerName(),
-            QString(), QString(), Registers::csvAmount(payment.amountCents()), Registers::csvDate(payment.date(), pieces.calendar), QString(),
-            QString(), QString()}};
+    return Row{payment.date(), 2, number,
+        {QStringLiteral("Recette sans facture"), Registers::csvDate(payment.date(), pieces.calendar), number,
+            payment.payerName(), QString(), QString(), Registers::csvAmount(payment.amountCents()),
+            Registers::csvDate(payment.date(), pieces.calendar), QString(), QString(), QString()}};
 }
 
 QString message(PackageError error)
 {
     switch (error) {
-    case PackageError::pdfFailed: return L("Le PDF d'une facture du dossier n'a pas pu être produit.");
-    case PackageError::zipFailed: return L("Le dossier pour l'expert-comptable n'a pas pu être compressé.");
+    case PackageError::pdfFailed:
+        return L("Le PDF d'une facture du dossier n'a pas pu être produit.");
+    case PackageError::zipFailed:
+        return L("Le dossier pour l'expert-comptable n'a pas pu être compressé.");
     }
     return {};
 }
@@ -216,13 +235,15 @@ std::expected<QByteArray, PackageError> write(const AccountantExport::Built* bui
     bool written = zip.addFolder(folder, now);
     if (built) {
         written = written && zip.addFile(folder + bareFileName(built->fileName), built->data, now, 0600)
-            && zip.addFile(folder + QStringLiteral("Description du FEC.txt"), built->description.toUtf8(), now, 0600);
+            && zip.addFile(
+                folder + QStringLiteral("Description du FEC.txt"), built->description.toUtf8(), now, 0600);
     }
     const Pieces pieces = gather(context, company, period, piecesOnly, calendar);
     QList<Row> rows;
 
     FileNames::UniqueNames invoiceNames;
-    if (!pieces.documents.isEmpty()) written = written && zip.addFolder(folder + QStringLiteral("Factures/"), now);
+    if (!pieces.documents.isEmpty())
+        written = written && zip.addFolder(folder + QStringLiteral("Factures/"), now);
     for (const Document* document : pieces.documents) {
         const auto pdf = DocumentPDF::data(*document, company);
         if (!pdf) return std::unexpected(PackageError::pdfFailed);
@@ -244,13 +265,15 @@ std::expected<QByteArray, PackageError> write(const AccountantExport::Built* bui
                 if (extension.isEmpty()) extension = QFileInfo(*stored).suffix();
                 const QString name = receiptNames.take(
                     expensePieceRef(*expense, calendar) + u' ' + expense->supplier(), extension.toLower());
-                written = written && zip.addFile(folder + QStringLiteral("Justificatifs/") + name, *bytes, now, 0600);
+                written = written
+                    && zip.addFile(folder + QStringLiteral("Justificatifs/") + name, *bytes, now, 0600);
                 cell = QStringLiteral("Justificatifs/") + name;
             }
         }
         rows.append(expenseRow(pieces, *expense, cell));
     }
-    for (const Payment* payment : pieces.receiptsWithoutInvoice) rows.append(receiptRow(pieces, *payment));
+    for (const Payment* payment : pieces.receiptsWithoutInvoice)
+        rows.append(receiptRow(pieces, *payment));
 
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         if (a.date != b.date) return a.date < b.date;
@@ -258,15 +281,17 @@ std::expected<QByteArray, PackageError> write(const AccountantExport::Built* bui
         return a.number < b.number;
     });
     QList<QStringList> lines;
-    for (const Row& row : rows) lines.append(row.values);
+    for (const Row& row : rows)
+        lines.append(row.values);
     written = written
-        && zip.addFile(folder + QStringLiteral("Pièces.csv"), Registers::ledgerCSVData(header(), lines), now, 0600);
+        && zip.addFile(
+            folder + QStringLiteral("Pièces.csv"), Registers::ledgerCSVData(header(), lines), now, 0600);
     if (!written) return std::unexpected(PackageError::zipFailed);
     return zip.finish();
 }
 
-MailSender::HandOver mail(const QByteArray& zip, const QString& title, const QString& subject, const QString& body,
-    DesktopLauncher& launcher, const QString& transferBase)
+MailSender::HandOver mail(const QByteArray& zip, const QString& title, const QString& subject,
+    const QString& body, DesktopLauncher& launcher, const QString& transferBase)
 {
     const auto path = TransferFolder::writeInNewFolder(TransferFolder::sendingFolder(transferBase),
         bareFileName(title) + QStringLiteral(".zip"), zip, transferBase);

@@ -8,7 +8,6 @@
 
 #include <QHash>
 #include <QSet>
-
 #include <expected>
 
 namespace tavolin {
@@ -64,7 +63,7 @@ std::expected<QByteArray, PackageError> write(const AccountantExport::Built* bui
 // Hands the zip to the mail program with the accountant's subject and body, through a private
 // sending folder (0700) that is removed at once when no program took the mail; without a mail
 // program the message says so and the caller offers to save the zip instead.
-MailSender::HandOver mail(const QByteArray& zip, const QString& title, const QString& subject, const QString& body,
-    DesktopLauncher& launcher, const QString& transferBase = {});
+MailSender::HandOver mail(const QByteArray& zip, const QString& title, const QString& subject,
+    const QString& body, DesktopLauncher& launcher, const QString& transferBase = {});
 
 } // namespace tavolin::AccountantPackage

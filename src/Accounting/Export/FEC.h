@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace tavolin::FEC {
@@ -27,7 +26,8 @@ QByteArray bytes(const QList<Accounting::Entry>& entries, AccountingBasis basis,
 // The same file as text.
 QString text(const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar);
 // The data records as zone values.
-QList<QStringList> rows(const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar);
+QList<QStringList> rows(
+    const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar);
 
 // AAAAMMJJ of the instant's day in the calendar.
 QString date(const Instant& instant, const Calendar& calendar);
@@ -72,8 +72,8 @@ QString rawValue(Issue::Kind kind);
 std::optional<Issue::Kind> issueKindFromRaw(const QString& raw);
 
 // The faults of the bytes against the format, in the order found; empty when the file passes.
-QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std::optional<FiscalYear>& fiscalYear,
-    const Calendar& calendar);
+QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis,
+    const std::optional<FiscalYear>& fiscalYear, const Calendar& calendar);
 // "Ligne 5 : 17 zones au lieu de 18", in the current language.
 QString issueText(const Issue& issue);
 bool isValidDate(QStringView value);

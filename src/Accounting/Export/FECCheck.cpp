@@ -14,9 +14,9 @@ namespace tavolin::FEC {
 
 namespace {
 
-constexpr const char* kindNames[] = {"encoding", "lineEnding", "header", "fieldCount", "missing", "blankAsZero",
-    "pairedFields", "date", "amount", "account", "unbalanced", "numbering", "chronology", "inconsistent",
-    "outsideYear"};
+constexpr const char* kindNames[]
+    = {"encoding", "lineEnding", "header", "fieldCount", "missing", "blankAsZero", "pairedFields", "date",
+        "amount", "account", "unbalanced", "numbering", "chronology", "inconsistent", "outsideYear"};
 
 struct Layout {
     QList<qsizetype> mandatory;
@@ -34,14 +34,17 @@ Layout layout(AccountingBasis basis)
     auto at = [&](const char* name) { return names.indexOf(QLatin1StringView(name)); };
     auto all = [&](std::initializer_list<const char*> list) {
         QList<qsizetype> indexes;
-        for (const char* name : list) indexes.append(at(name));
+        for (const char* name : list)
+            indexes.append(at(name));
         return indexes;
     };
     Layout result;
-    result.mandatory = all({"EcritureNum", "EcritureDate", "CompteLib", "PieceRef", "PieceDate", "EcritureLib",
-        "Debit", "Credit", "ValidDate"});
-    result.mandatory += cash ? all({"DateRglt", "ModeRglt"}) : all({"JournalCode", "JournalLib", "CompteNum"});
-    result.blankIfUnused = all({"CompAuxNum", "CompAuxLib", "EcritureLet", "DateLet", "Montantdevise", "Idevise"});
+    result.mandatory = all({"EcritureNum", "EcritureDate", "CompteLib", "PieceRef", "PieceDate",
+        "EcritureLib", "Debit", "Credit", "ValidDate"});
+    result.mandatory
+        += cash ? all({"DateRglt", "ModeRglt"}) : all({"JournalCode", "JournalLib", "CompteNum"});
+    result.blankIfUnused
+        = all({"CompAuxNum", "CompAuxLib", "EcritureLet", "DateLet", "Montantdevise", "Idevise"});
     if (cash) result.blankIfUnused += all({"NatOp", "IdClient"});
     result.pairs = {{at("CompAuxNum"), at("CompAuxLib")}, {at("EcritureLet"), at("DateLet")},
         {at("Montantdevise"), at("Idevise")}};
@@ -86,30 +89,36 @@ struct Current {
 qint64 saturatedAdd(qint64 a, qint64 b)
 {
     qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     return sum;
 }
 
 // The check reads zones as bytes and the public helpers take text: both go through these.
-char16_t unitOf(QChar c) { return c.unicode(); }
-char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
-
-template<typename View>
-bool isDigits(View value)
+char16_t unitOf(QChar c)
 {
-    return std::all_of(value.begin(), value.end(), [](auto c) { return unitOf(c) >= u'0' && unitOf(c) <= u'9'; });
+    return c.unicode();
+}
+char16_t unitOf(char c)
+{
+    return static_cast<unsigned char>(c);
 }
 
-template<typename View>
-int numberOf(View digits)
+template <typename View> bool isDigits(View value)
+{
+    return std::all_of(
+        value.begin(), value.end(), [](auto c) { return unitOf(c) >= u'0' && unitOf(c) <= u'9'; });
+}
+
+template <typename View> int numberOf(View digits)
 {
     int value = 0;
-    for (const auto c : digits) value = value * 10 + (unitOf(c) - u'0');
+    for (const auto c : digits)
+        value = value * 10 + (unitOf(c) - u'0');
     return value;
 }
 
-template<typename View>
-bool validDate(View value)
+template <typename View> bool validDate(View value)
 {
     if (value.size() != 8 || !isDigits(value)) return false;
     const int year = numberOf(value.first(4));
@@ -119,8 +128,7 @@ bool validDate(View value)
     return day <= QDate(year, month, 1).daysInMonth();
 }
 
-template<typename View>
-std::optional<qint64> amountOf(View value)
+template <typename View> std::optional<qint64> amountOf(View value)
 {
     const bool negative = !value.isEmpty() && unitOf(value.front()) == u'-';
     if (negative || (!value.isEmpty() && unitOf(value.front()) == u'+')) value = value.sliced(1);
@@ -139,7 +147,8 @@ std::optional<qint64> amountOf(View value)
     }
     if (!isDigits(cents)) return std::nullopt;
     const qint64 fraction = numberOf(cents);
-    if (__builtin_mul_overflow(result, qint64(100), &result) || __builtin_add_overflow(result, fraction, &result))
+    if (__builtin_mul_overflow(result, qint64(100), &result)
+        || __builtin_add_overflow(result, fraction, &result))
         return std::nullopt;
     return negative ? -result : result;
 }
@@ -182,13 +191,14 @@ std::optional<qint64> parseAmount(QStringView value)
     return amountOf(value);
 }
 
-QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std::optional<FiscalYear>& fiscalYear,
-    const Calendar& calendar)
+QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis,
+    const std::optional<FiscalYear>& fiscalYear, const Calendar& calendar)
 {
     QList<Issue> issues;
-    auto add = [&](Issue::Kind kind, std::optional<qint64> line, const QString& field, const QString& detail) {
-        issues.append(Issue {kind, line, field, detail});
-    };
+    auto add
+        = [&](Issue::Kind kind, std::optional<qint64> line, const QString& field, const QString& detail) {
+              issues.append(Issue{kind, line, field, detail});
+          };
 
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
@@ -199,7 +209,8 @@ QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std:
     }
     for (const char byte : bytes) {
         if (static_cast<unsigned char>(byte) >= 128) {
-            if (QByteArrayView(bytes).isValidUtf8()) add(Issue::encoding, std::nullopt, {}, QStringLiteral("UTF-8"));
+            if (QByteArrayView(bytes).isValidUtf8())
+                add(Issue::encoding, std::nullopt, {}, QStringLiteral("UTF-8"));
             break;
         }
     }
@@ -260,7 +271,8 @@ QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std:
             if (values[zone].isEmpty()) add(Issue::missing, k, expected[zone], {});
         for (const qsizetype zone : zones.blankIfUnused) {
             const QByteArrayView value = values[zone];
-            if (value == "0" || isOnlySpaces(value)) add(Issue::blankAsZero, k, expected[zone], Latin9::decode(value));
+            if (value == "0" || isOnlySpaces(value))
+                add(Issue::blankAsZero, k, expected[zone], Latin9::decode(value));
         }
         for (const auto& [first, second] : zones.pairs)
             if (values[first].isEmpty() != values[second].isEmpty())
@@ -272,7 +284,9 @@ QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std:
             if (!values[zone].isEmpty() && !amountOf(values[zone]))
                 add(Issue::amount, k, expected[zone], Latin9::decode(values[zone]));
         const QByteArrayView accountNumber = values[zones.account];
-        if (!accountNumber.isEmpty() && !AccountNumber::isPlanNumber(Latin9::decode(accountNumber.first(std::min<qsizetype>(3, accountNumber.size())))))
+        if (!accountNumber.isEmpty()
+            && !AccountNumber::isPlanNumber(
+                Latin9::decode(accountNumber.first(std::min<qsizetype>(3, accountNumber.size())))))
             add(Issue::account, k, QStringLiteral("CompteNum"), Latin9::decode(accountNumber));
         const QByteArrayView entryDate = values[zones.entryDate];
         if (fiscalYear && validDate(entryDate) && (entryDate < yearStart || entryDate > yearEnd))
@@ -282,9 +296,12 @@ QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std:
         const QByteArrayView journal = values[zones.journal];
         const QByteArrayView valid = values[zones.validDate];
         if (current && number == current->number) {
-            if (journal != current->journal) add(Issue::inconsistent, k, expected[zones.journal], Latin9::decode(number));
-            if (entryDate != current->date) add(Issue::inconsistent, k, expected[zones.entryDate], Latin9::decode(number));
-            if (valid != current->valid) add(Issue::inconsistent, k, expected[zones.validDate], Latin9::decode(number));
+            if (journal != current->journal)
+                add(Issue::inconsistent, k, expected[zones.journal], Latin9::decode(number));
+            if (entryDate != current->date)
+                add(Issue::inconsistent, k, expected[zones.entryDate], Latin9::decode(number));
+            if (valid != current->valid)
+                add(Issue::inconsistent, k, expected[zones.validDate], Latin9::decode(number));
         } else {
             closeCurrent();
             char digits[24];
@@ -305,7 +322,7 @@ QList<Issue> validate(const QByteArray& bytes, AccountingBasis basis, const std:
                 add(Issue::chronology, k, QStringLiteral("ValidDate"), Latin9::decode(number));
             else
                 highestValid = valid;
-            current = Current {number, k, 0, 0, journal, entryDate, valid};
+            current = Current{number, k, 0, 0, journal, entryDate, valid};
         }
         current->debit = saturatedAdd(current->debit, amountOf(values[zones.debit]).value_or(0));
         current->credit = saturatedAdd(current->credit, amountOf(values[zones.credit]).value_or(0));
@@ -319,32 +336,54 @@ QString issueText(const Issue& issue)
     const QString prefix = issue.line ? L("Ligne %1").arg(*issue.line) : L("Fichier");
     QString message;
     switch (issue.kind) {
-    case Issue::encoding: message = L("jeu de caractères autre que ISO 8859-15 (%1)").arg(issue.detail); break;
-    case Issue::lineEnding: message = L("fin d'enregistrement autre que retour chariot et fin de ligne (CR LF)"); break;
-    case Issue::header: message = L("la première ligne ne donne pas les noms des zones attendus"); break;
-    case Issue::fieldCount: message = L("%1 zones au lieu de %2").arg(issue.detail, issue.field); break;
-    case Issue::missing: message = L("zone %1 vide").arg(issue.field); break;
+    case Issue::encoding:
+        message = L("jeu de caractères autre que ISO 8859-15 (%1)").arg(issue.detail);
+        break;
+    case Issue::lineEnding:
+        message = L("fin d'enregistrement autre que retour chariot et fin de ligne (CR LF)");
+        break;
+    case Issue::header:
+        message = L("la première ligne ne donne pas les noms des zones attendus");
+        break;
+    case Issue::fieldCount:
+        message = L("%1 zones au lieu de %2").arg(issue.detail, issue.field);
+        break;
+    case Issue::missing:
+        message = L("zone %1 vide").arg(issue.field);
+        break;
     case Issue::blankAsZero:
         message = L("zone %1 à « %2 » au lieu d'être vide").arg(issue.field, issue.detail);
         break;
-    case Issue::pairedFields: message = L("zone %1 remplie sans la zone qui l'accompagne").arg(issue.field); break;
-    case Issue::date: message = L("date %1 invalide (« %2 »)").arg(issue.field, issue.detail); break;
-    case Issue::amount: message = L("montant %1 invalide (« %2 »)").arg(issue.field, issue.detail); break;
+    case Issue::pairedFields:
+        message = L("zone %1 remplie sans la zone qui l'accompagne").arg(issue.field);
+        break;
+    case Issue::date:
+        message = L("date %1 invalide (« %2 »)").arg(issue.field, issue.detail);
+        break;
+    case Issue::amount:
+        message = L("montant %1 invalide (« %2 »)").arg(issue.field, issue.detail);
+        break;
     case Issue::account:
-        message = L("compte « %1 » : ses trois premiers caractères doivent être des chiffres du plan comptable")
-                      .arg(issue.detail);
+        message
+            = L("compte « %1 » : ses trois premiers caractères doivent être des chiffres du plan comptable")
+                  .arg(issue.detail);
         break;
     case Issue::unbalanced:
         message = L("écriture %1 déséquilibrée (débit et crédit différents)").arg(issue.detail);
         break;
-    case Issue::numbering: message = L("numérotation des écritures discontinue (%1)").arg(issue.detail); break;
+    case Issue::numbering:
+        message = L("numérotation des écritures discontinue (%1)").arg(issue.detail);
+        break;
     case Issue::chronology:
         message = L("écriture %1 hors de l'ordre chronologique de validation").arg(issue.detail);
         break;
     case Issue::inconsistent:
-        message = L("zone %1 différente d'une ligne à l'autre de l'écriture %2").arg(issue.field, issue.detail);
+        message
+            = L("zone %1 différente d'une ligne à l'autre de l'écriture %2").arg(issue.field, issue.detail);
         break;
-    case Issue::outsideYear: message = L("date d'écriture %1 hors de l'exercice").arg(issue.detail); break;
+    case Issue::outsideYear:
+        message = L("date d'écriture %1 hors de l'exercice").arg(issue.detail);
+        break;
     }
     return prefix + QStringLiteral(" : ") + message;
 }

@@ -1,19 +1,16 @@
-#include "Accounting/Export/FEC.h"
-
 #include "Accounting/Books/DayCache.h"
+#include "Accounting/Export/FEC.h"
 #include "Accounting/Export/Latin9.h"
 
 #include <QHash>
 #include <QTextBoundaryFinder>
-
-#include <unicode/translit.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <unicode/translit.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 namespace tavolin::FEC {
 
@@ -21,10 +18,13 @@ namespace {
 
 const QStringList& accrualZones()
 {
-    static const QStringList names {QStringLiteral("JournalCode"), QStringLiteral("JournalLib"), QStringLiteral("EcritureNum"), QStringLiteral("EcritureDate"),
-        QStringLiteral("CompteNum"), QStringLiteral("CompteLib"), QStringLiteral("CompAuxNum"), QStringLiteral("CompAuxLib"), QStringLiteral("PieceRef"), QStringLiteral("PieceDate"),
-        QStringLiteral("EcritureLib"), QStringLiteral("Debit"), QStringLiteral("Credit"), QStringLiteral("EcritureLet"), QStringLiteral("DateLet"), QStringLiteral("ValidDate"),
-        QStringLiteral("Montantdevise"), QStringLiteral("Idevise")};
+    static const QStringList names{QStringLiteral("JournalCode"), QStringLiteral("JournalLib"),
+        QStringLiteral("EcritureNum"), QStringLiteral("EcritureDate"), QStringLiteral("CompteNum"),
+        QStringLiteral("CompteLib"), QStringLiteral("CompAuxNum"), QStringLiteral("CompAuxLib"),
+        QStringLiteral("PieceRef"), QStringLiteral("PieceDate"), QStringLiteral("EcritureLib"),
+        QStringLiteral("Debit"), QStringLiteral("Credit"), QStringLiteral("EcritureLet"),
+        QStringLiteral("DateLet"), QStringLiteral("ValidDate"), QStringLiteral("Montantdevise"),
+        QStringLiteral("Idevise")};
     return names;
 }
 
@@ -34,16 +34,20 @@ const QHash<char32_t, QString>& replacements()
 {
     static const QHash<char32_t, QString> table = [] {
         QHash<char32_t, QString> map;
-        for (char32_t key : {0x2018, 0x2019, 0x201A, 0x201B, 0x2032, 0x02BC}) map.insert(key, QStringLiteral("'"));
-        for (char32_t key : {0x201C, 0x201D, 0x201E, 0x2033}) map.insert(key, QStringLiteral("\""));
+        for (char32_t key : {0x2018, 0x2019, 0x201A, 0x201B, 0x2032, 0x02BC})
+            map.insert(key, QStringLiteral("'"));
+        for (char32_t key : {0x201C, 0x201D, 0x201E, 0x2033})
+            map.insert(key, QStringLiteral("\""));
         for (char32_t key : {0x2010, 0x2011, 0x2012, 0x2013, 0x2014, 0x2015, 0x2212, 0x2022, 0x00B7})
             map.insert(key, QStringLiteral("-"));
         map.insert(0x2026, QStringLiteral("..."));
         map.insert(0x2122, QStringLiteral("(TM)"));
         map.insert(0x2030, QStringLiteral(" pour mille"));
         map.insert(0x2192, QStringLiteral("->"));
-        for (char32_t key : {0x00A0, 0x202F, 0x2009, 0x2007, 0x2002, 0x2003}) map.insert(key, QStringLiteral(" "));
-        for (char32_t key : {0x200B, 0xFEFF}) map.insert(key, QString());
+        for (char32_t key : {0x00A0, 0x202F, 0x2009, 0x2007, 0x2002, 0x2003})
+            map.insert(key, QStringLiteral(" "));
+        for (char32_t key : {0x200B, 0xFEFF})
+            map.insert(key, QString());
         return map;
     }();
     return table;
@@ -81,7 +85,8 @@ icu::Transliterator* transliteratorFor(const char* id)
     std::unique_ptr<icu::Transliterator>& slot = made[id];
     if (!slot) {
         UErrorCode status = U_ZERO_ERROR;
-        slot.reset(icu::Transliterator::createInstance(icu::UnicodeString::fromUTF8(id), UTRANS_FORWARD, status));
+        slot.reset(
+            icu::Transliterator::createInstance(icu::UnicodeString::fromUTF8(id), UTRANS_FORWARD, status));
         if (U_FAILURE(status)) slot.reset();
     }
     return slot.get();
@@ -145,7 +150,8 @@ void appendCluster(QStringView cluster, QString& out)
         const QString plain = withoutDiacritics(latin);
         if (!plain.isEmpty()) latin = plain;
     }
-    if (!latin.isEmpty() && !Latin9::canEncode(latin)) latin = transformed(latin, "Latin-ASCII"); // "Ł" reads "L"
+    if (!latin.isEmpty() && !Latin9::canEncode(latin))
+        latin = transformed(latin, "Latin-ASCII"); // "Ł" reads "L"
     out.append(!latin.isEmpty() && Latin9::canEncode(latin) ? latin : QStringLiteral("?"));
 }
 
@@ -172,7 +178,8 @@ void dateDigits(const QDate& day, char* out)
     }
     int value = day.year() < 0 ? 0 : day.year() % 10000;
     value = (value * 100 + day.month()) * 100 + day.day();
-    for (int i = 7; i >= 0; --i, value /= 10) out[i] = char('0' + value % 10);
+    for (int i = 7; i >= 0; --i, value /= 10)
+        out[i] = char('0' + value % 10);
 }
 
 constexpr qsizetype maxAmountSize = 24; // sign, 18 digits of units, comma, two of cents
@@ -193,7 +200,8 @@ qsizetype amountDigits(qint64 cents, char* out)
         units /= 10;
     } while (units != 0);
     if (negative) reversed[count++] = '-';
-    for (qsizetype i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+    for (qsizetype i = 0; i < count; ++i)
+        out[i] = reversed[count - 1 - i];
     return count;
 }
 
@@ -201,7 +209,8 @@ qsizetype amountDigits(qint64 cents, char* out)
 // through a year, so each distinct text that needs more than plain ASCII is cleaned once per file.
 class RecordWriter {
 public:
-    RecordWriter(const Calendar& calendar, qsizetype expectedSize) : m_days(calendar)
+    RecordWriter(const Calendar& calendar, qsizetype expectedSize)
+        : m_days(calendar)
     {
         m_bytes.resize(expectedSize);
     }
@@ -233,7 +242,8 @@ public:
     void putASCII(const QString& text)
     {
         char* out = room(text.size());
-        for (const QChar c : text) *out++ = char(c.unicode());
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
         m_size += text.size();
     }
     void putNumber(quint64 number)
@@ -245,7 +255,8 @@ public:
             number /= 10;
         } while (number != 0);
         char* out = room(count);
-        for (qsizetype i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+        for (qsizetype i = 0; i < count; ++i)
+            out[i] = reversed[count - 1 - i];
         m_size += count;
     }
     void putDate(const Instant& instant)
@@ -309,18 +320,23 @@ private:
 
 const QStringList& zoneNames(AccountingBasis basis)
 {
-    static const QStringList cashZones = accrualZones() + QStringList {QStringLiteral("DateRglt"), QStringLiteral("ModeRglt"),
-        QStringLiteral("NatOp"), QStringLiteral("IdClient")};
+    static const QStringList cashZones = accrualZones()
+        + QStringList{QStringLiteral("DateRglt"), QStringLiteral("ModeRglt"), QStringLiteral("NatOp"),
+            QStringLiteral("IdClient")};
     return basis == AccountingBasis::cash ? cashZones : accrualZones();
 }
 
 QString journalTitle(Accounting::Journal journal)
 {
     switch (journal) {
-    case Accounting::Journal::sales: return QStringLiteral("Ventes");
-    case Accounting::Journal::purchases: return QStringLiteral("Achats");
-    case Accounting::Journal::bank: return QStringLiteral("Banque");
-    case Accounting::Journal::cash: return QStringLiteral("Caisse");
+    case Accounting::Journal::sales:
+        return QStringLiteral("Ventes");
+    case Accounting::Journal::purchases:
+        return QStringLiteral("Achats");
+    case Accounting::Journal::bank:
+        return QStringLiteral("Banque");
+    case Accounting::Journal::cash:
+        return QStringLiteral("Caisse");
     }
     return {};
 }
@@ -328,15 +344,24 @@ QString journalTitle(Accounting::Journal journal)
 QString settlementCode(PaymentMethod method)
 {
     switch (method) {
-    case PaymentMethod::transfer: return QStringLiteral("VIR");
-    case PaymentMethod::directDebit: return QStringLiteral("PRLV");
-    case PaymentMethod::card: return QStringLiteral("CB");
-    case PaymentMethod::cheque: return QStringLiteral("CHQ");
-    case PaymentMethod::cash: return QStringLiteral("ESP");
-    case PaymentMethod::paypal: return QStringLiteral("PAYPAL");
-    case PaymentMethod::stripe: return QStringLiteral("STRIPE");
-    case PaymentMethod::appStore: return QStringLiteral("APPSTORE");
-    case PaymentMethod::other: return QStringLiteral("AUTRE");
+    case PaymentMethod::transfer:
+        return QStringLiteral("VIR");
+    case PaymentMethod::directDebit:
+        return QStringLiteral("PRLV");
+    case PaymentMethod::card:
+        return QStringLiteral("CB");
+    case PaymentMethod::cheque:
+        return QStringLiteral("CHQ");
+    case PaymentMethod::cash:
+        return QStringLiteral("ESP");
+    case PaymentMethod::paypal:
+        return QStringLiteral("PAYPAL");
+    case PaymentMethod::stripe:
+        return QStringLiteral("STRIPE");
+    case PaymentMethod::appStore:
+        return QStringLiteral("APPSTORE");
+    case PaymentMethod::other:
+        return QStringLiteral("AUTRE");
     }
     return {};
 }
@@ -399,7 +424,8 @@ QString fileName(const QString& siren, const Instant& closing, const Calendar& c
     return digits + u"FEC" + date(closing, calendar) + u".txt";
 }
 
-QList<QStringList> rows(const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar)
+QList<QStringList> rows(
+    const QList<Accounting::Entry>& entries, AccountingBasis basis, const Calendar& calendar)
 {
     const bool cash = basis == AccountingBasis::cash;
     QList<QStringList> records;
@@ -426,7 +452,8 @@ QList<QStringList> rows(const QList<Accounting::Entry>& entries, AccountingBasis
                   << (line.auxNumber.isEmpty() ? QString() : cleaned(line.auxLabel)) << pieceRef << pieceDate
                   << cleaned(line.label.isEmpty() ? entry.label : line.label) << amount(line.debitCents)
                   << amount(line.creditCents) << cleaned(line.letter)
-                  << (!line.letter.isEmpty() && line.letterDate ? date(*line.letterDate, calendar) : QString())
+                  << (!line.letter.isEmpty() && line.letterDate ? date(*line.letterDate, calendar)
+                                                                : QString())
                   << validDate << (line.currencyCents ? amount(*line.currencyCents) : QString())
                   << (line.currencyCents ? cleaned(line.currency) : QString());
             if (cash) zones << cashZones;
@@ -440,7 +467,8 @@ QByteArray bytes(const QList<Accounting::Entry>& entries, AccountingBasis basis,
 {
     const bool cash = basis == AccountingBasis::cash;
     qsizetype lineCount = 0;
-    for (const auto& entry : entries) lineCount += entry.lines.size();
+    for (const auto& entry : entries)
+        lineCount += entry.lines.size();
     RecordWriter out(calendar, 256 + lineCount * (cash ? 160 : 130));
     out.putASCII(zoneNames(basis).join(u'\t'));
     out.putASCII(QLatin1StringView("\r\n"));

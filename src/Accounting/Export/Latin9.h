@@ -7,7 +7,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-
 #include <optional>
 
 namespace tavolin::Latin9 {

@@ -21,8 +21,8 @@ namespace tavolin {
 
 DeclarationRequest declarationRequest(const Company& company, const Instant& now, const Calendar& calendar)
 {
-    return {legalForm(company), regimeProfile(company), now, calendar, company.vatFranchise(), vatReturnPeriod(company),
-        accountingBasis(company)};
+    return {legalForm(company), regimeProfile(company), now, calendar, company.vatFranchise(),
+        vatReturnPeriod(company), accountingBasis(company)};
 }
 
 DeclarationFigures declarationFigures(
@@ -30,16 +30,18 @@ DeclarationFigures declarationFigures(
 {
     DeclarationFigures figures;
     figures.receipts = sales.entries;
-    figures.data = RealAccountsData {sales.receipts, purchases.expenses, purchases.assets};
+    figures.data = RealAccountsData{sales.receipts, purchases.expenses, purchases.assets};
     // Receipts that cannot be read are said on the screen; the declarations then count none.
     figures.results = ContributionDeclarations::results(request.form, request.profile,
-        sales.entries.value_or(QList<ReceiptEntry> {}), request.now, request.calendar);
+        sales.entries.value_or(QList<ReceiptEntry>{}), request.now, request.calendar);
     if (!request.vatFranchise)
-        figures.vatCard = VATReturnCardModel::opening(figures.data, request.vatPeriod, request.now, request.calendar);
+        figures.vatCard
+            = VATReturnCardModel::opening(figures.data, request.vatPeriod, request.now, request.calendar);
     if (request.basis == AccountingBasis::cash)
         figures.form2035Card = Form2035CardModel::opening(figures.data, request.now, request.calendar);
     if (request.form == LegalForm::ei)
-        figures.incomeTax = IncomeTax::around(sales.entries.value_or(QList<ReceiptEntry> {}), request.now, request.calendar);
+        figures.incomeTax
+            = IncomeTax::around(sales.entries.value_or(QList<ReceiptEntry>{}), request.now, request.calendar);
     return figures;
 }
 
@@ -47,7 +49,7 @@ std::optional<DeclarationSales> storedDeclarationSales(const QString& storePath)
 {
     std::optional<StoredSales> stored = StoredPieces::salesOf(storePath);
     if (!stored) return std::nullopt;
-    return DeclarationSales {std::move(stored->entries), std::move(stored->receipts)};
+    return DeclarationSales{std::move(stored->entries), std::move(stored->receipts)};
 }
 
 std::optional<DeclarationPurchases> storedDeclarationPurchases(const QString& storePath)
@@ -58,28 +60,30 @@ std::optional<DeclarationPurchases> storedDeclarationPurchases(const QString& st
     DeclarationPurchases purchases;
     QSet<QUuid> assetExpenseIDs;
     StoredRows assets(reader,
-        "SELECT costCents, inServiceDate, durationMonths, professionalShareBP, acquisitionDate, disposalDate, "
+        "SELECT costCents, inServiceDate, durationMonths, professionalShareBP, acquisitionDate, "
+        "disposalDate, "
         "disposalPriceCents, expenseID FROM \"FixedAsset\" ORDER BY pk");
     while (assets.next()) {
         Depreciation::Asset& asset = purchases.assets.emplace_back();
         asset.costCents = assets.integer(0);
-        asset.inService = Instant {assets.real(1)};
+        asset.inService = Instant{assets.real(1)};
         asset.durationMonths = assets.integer(2);
         asset.professionalShareBP = assets.integer(3);
-        asset.acquisition = Instant {assets.real(4)};
-        if (!assets.isNull(5)) asset.disposalDate = Instant {assets.real(5)};
+        asset.acquisition = Instant{assets.real(4)};
+        if (!assets.isNull(5)) asset.disposalDate = Instant{assets.real(5)};
         asset.disposalPriceCents = assets.integer(6);
         if (const auto id = assets.optionalUuid(7)) assetExpenseIDs.insert(*id);
     }
     if (assets.failed()) return std::nullopt;
     StoredRows expenses(reader,
         "SELECT id, date, paidDate, supplier, label, categoryRaw, methodRaw, amountCents, vatCents, "
-        "professionalShareBP, attachmentFileName IS NOT NULL FROM \"Expense\" WHERE NOT isUnpaid ORDER BY pk");
+        "professionalShareBP, attachmentFileName IS NOT NULL FROM \"Expense\" WHERE NOT isUnpaid ORDER BY "
+        "pk");
     while (expenses.next()) {
         RealExpense& expense = purchases.expenses.emplace_back();
         expense.id = expenses.uuid(0);
         // Paid: dated when it was settled.
-        expense.date = Instant {expenses.isNull(2) ? expenses.real(1) : expenses.real(2)};
+        expense.date = Instant{expenses.isNull(2) ? expenses.real(1) : expenses.real(2)};
         expense.supplier = expenses.text(3);
         expense.label = expenses.text(4);
         expense.category = ExpenseFields::category(expenses.text(5));
@@ -104,7 +108,8 @@ DeclarationSales declarationSales(StoreContext& context)
 
 DeclarationPurchases declarationPurchases(StoreContext& context)
 {
-    const RealAccountsData read = RealAccountsData::load({}, context.fetch<Expense>(), context.fetch<FixedAsset>());
+    const RealAccountsData read
+        = RealAccountsData::load({}, context.fetch<Expense>(), context.fetch<FixedAsset>());
     return {read.expenses, read.assets};
 }
 
@@ -131,7 +136,8 @@ struct DeclarationsReader::Outcome {
 DeclarationsReader& DeclarationsReader::of(StoreContext& context)
 {
     const QString name = QStringLiteral("declarationsReader");
-    if (auto* kept = qobject_cast<DeclarationsReader*>(context.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
+    if (auto* kept
+        = qobject_cast<DeclarationsReader*>(context.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
         return *kept;
     auto* kept = new DeclarationsReader(context);
     kept->setObjectName(name);
@@ -172,7 +178,8 @@ DeclarationsReader::Stamp DeclarationsReader::stamp(const DeclarationRequest& re
 
 bool DeclarationsReader::fileApplies() const
 {
-    return !m_fileUnreadable && StoredPieces::applies(m_context) && !m_context.hasChanges(EntityKind::fixedAsset);
+    return !m_fileUnreadable && StoredPieces::applies(m_context)
+        && !m_context.hasChanges(EntityKind::fixedAsset);
 }
 
 std::shared_ptr<const DeclarationFigures> DeclarationsReader::figures(const DeclarationRequest& request)
@@ -189,7 +196,8 @@ void DeclarationsReader::start()
 {
     const Stamp wanted = stamp(m_request);
     const bool salesKept = m_sales && m_salesRead && m_salesRead->sales == wanted.sales;
-    const bool purchasesKept = m_purchases && m_purchasesRead && m_purchasesRead->purchases == wanted.purchases;
+    const bool purchasesKept
+        = m_purchases && m_purchasesRead && m_purchasesRead->purchases == wanted.purchases;
     if (!fileApplies()) {
         // The file lacks what the context holds: the sides that changed are read from the entities
         // (the registers' rows then read only what changed).
@@ -198,40 +206,43 @@ void DeclarationsReader::start()
             ++m_reads;
         }
         if (!purchasesKept) {
-            replace(m_purchases, std::make_shared<const DeclarationPurchases>(declarationPurchases(m_context)));
+            replace(
+                m_purchases, std::make_shared<const DeclarationPurchases>(declarationPurchases(m_context)));
             ++m_reads;
         }
         // Taken after the reading, which moves the revisions from 0 on a class read first.
         const Stamp read = stamp(m_request);
         m_salesRead = read;
         m_purchasesRead = read;
-        replace(m_figures, std::make_shared<const DeclarationFigures>(declarationFigures(*m_sales, *m_purchases, m_request)));
+        replace(m_figures,
+            std::make_shared<const DeclarationFigures>(
+                declarationFigures(*m_sales, *m_purchases, m_request)));
         m_shown = read;
         return;
     }
     m_working = wanted;
     m_reads += int(!salesKept) + int(!purchasesKept);
     using Result = std::shared_ptr<const Outcome>;
-    QFuture<Result> future = runOnWorker(
-        [path = m_context.path(), request = m_request, sales = salesKept ? m_sales : nullptr,
-            purchases = purchasesKept ? m_purchases : nullptr]() mutable {
-            auto outcome = std::make_shared<Outcome>();
-            outcome->sales = std::move(sales);
-            if (!outcome->sales) {
-                std::optional<DeclarationSales> read = storedDeclarationSales(path);
-                if (!read) return Result();
-                outcome->sales = std::make_shared<const DeclarationSales>(std::move(*read));
-            }
-            outcome->purchases = std::move(purchases);
-            if (!outcome->purchases) {
-                std::optional<DeclarationPurchases> read = storedDeclarationPurchases(path);
-                if (!read) return Result();
-                outcome->purchases = std::make_shared<const DeclarationPurchases>(std::move(*read));
-            }
-            outcome->figures = std::make_shared<const DeclarationFigures>(
-                declarationFigures(*outcome->sales, *outcome->purchases, request));
-            return Result(outcome);
-        });
+    QFuture<Result> future
+        = runOnWorker([path = m_context.path(), request = m_request, sales = salesKept ? m_sales : nullptr,
+                          purchases = purchasesKept ? m_purchases : nullptr]() mutable {
+              auto outcome = std::make_shared<Outcome>();
+              outcome->sales = std::move(sales);
+              if (!outcome->sales) {
+                  std::optional<DeclarationSales> read = storedDeclarationSales(path);
+                  if (!read) return Result();
+                  outcome->sales = std::make_shared<const DeclarationSales>(std::move(*read));
+              }
+              outcome->purchases = std::move(purchases);
+              if (!outcome->purchases) {
+                  std::optional<DeclarationPurchases> read = storedDeclarationPurchases(path);
+                  if (!read) return Result();
+                  outcome->purchases = std::make_shared<const DeclarationPurchases>(std::move(*read));
+              }
+              outcome->figures = std::make_shared<const DeclarationFigures>(
+                  declarationFigures(*outcome->sales, *outcome->purchases, request));
+              return Result(outcome);
+          });
     m_job = new QFutureWatcher<Result>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, &DeclarationsReader::finished);
     m_job->setFuture(future);

@@ -23,7 +23,7 @@ class StoreContext;
 
 // The receipts' side of the store: what payments and documents give.
 struct DeclarationSales {
-    std::expected<QList<ReceiptEntry>, MoneyError> entries = QList<ReceiptEntry> {}; // earliest first
+    std::expected<QList<ReceiptEntry>, MoneyError> entries = QList<ReceiptEntry>{}; // earliest first
     QList<RealReceipt> receipts; // in the store's order
 };
 
@@ -50,10 +50,10 @@ DeclarationRequest declarationRequest(const Company& company, const Instant& now
 
 struct DeclarationFigures {
     // The receipts as the registers list them: the turnover declarations' and the income tax's input.
-    std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry> {};
+    std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry>{};
     RealAccountsData data; // the real regime's snapshot: the 2035 and VAT cards
     // A micro-entrepreneur's turnover declarations, oldest first; none for other forms.
-    std::expected<QList<DeclarationResult>, MoneyError> results = QList<DeclarationResult> {};
+    std::expected<QList<DeclarationResult>, MoneyError> results = QList<DeclarationResult>{};
     // What the cards open on, worked out here so that the window's thread only lays them out: the VAT
     // card without the franchise, the form 2035 on a cash basis, the income tax of a micro-entrepreneur.
     std::optional<VATReturnCardModel::Opening> vatCard;
@@ -96,8 +96,8 @@ Q_SIGNALS:
 
 private:
     struct Stamp {
-        std::array<quint64, 2> sales {}; // payments, documents
-        std::array<quint64, 2> purchases {}; // expenses, fixed assets
+        std::array<quint64, 2> sales{}; // payments, documents
+        std::array<quint64, 2> purchases{}; // expenses, fixed assets
         quint64 company = 0;
         QDate day;
         bool operator==(const Stamp&) const = default;

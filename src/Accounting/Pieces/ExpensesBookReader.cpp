@@ -21,7 +21,8 @@ ExpensesBookReader::ExpensesBookReader(StoreContext& context)
 
 ExpensesBookReader& ExpensesBookReader::of(StoreContext& context)
 {
-    if (auto* kept = context.findChild<ExpensesBookReader*>(QString(), Qt::FindDirectChildrenOnly)) return *kept;
+    if (auto* kept = context.findChild<ExpensesBookReader*>(QString(), Qt::FindDirectChildrenOnly))
+        return *kept;
     return *new ExpensesBookReader(context);
 }
 

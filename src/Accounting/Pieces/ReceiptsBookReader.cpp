@@ -7,7 +7,6 @@
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
 
-
 namespace tavolin {
 
 ReceiptsBookReader::ReceiptsBookReader(StoreContext& context)
@@ -18,7 +17,8 @@ ReceiptsBookReader::ReceiptsBookReader(StoreContext& context)
                return Stamp{context.revision(EntityKind::payment), context.revision(EntityKind::document)};
            },
               [&context] { return StoredPieces::readOffThread(context); },
-              [path = context.path()] { return StoredPieces::receiptRowsOf(path); }, [this] { return readContext(); }},
+              [path = context.path()] { return StoredPieces::receiptRowsOf(path); },
+              [this] { return readContext(); }},
           [this] { Q_EMIT ready(); })
 {
     // Another file, or the same one put back from a copy: nothing read before holds.
@@ -27,7 +27,8 @@ ReceiptsBookReader::ReceiptsBookReader(StoreContext& context)
 
 ReceiptsBookReader& ReceiptsBookReader::of(StoreContext& context)
 {
-    if (auto* kept = context.findChild<ReceiptsBookReader*>(QString(), Qt::FindDirectChildrenOnly)) return *kept;
+    if (auto* kept = context.findChild<ReceiptsBookReader*>(QString(), Qt::FindDirectChildrenOnly))
+        return *kept;
     return *new ReceiptsBookReader(context);
 }
 

@@ -28,7 +28,7 @@ namespace {
 // Each invoice's VAT and total as Registers::documentVAT reads the entity, and where asked its VAT
 // rate by rate as the real regime's receipts read it: lines that cannot be read count as none.
 struct InvoiceVAT {
-    std::expected<Registers::DocumentVAT, MoneyError> vat = Registers::DocumentVAT {};
+    std::expected<Registers::DocumentVAT, MoneyError> vat = Registers::DocumentVAT{};
     std::optional<DocumentVATParts> parts;
 };
 
@@ -81,13 +81,14 @@ private:
         if (m_pending.size() == underWay) takeOldest();
         const bool withParts = m_withParts;
         const QList<StoredDocumentLines> batch = std::exchange(m_batch, {});
-        m_pending.append({batch, QtConcurrent::mapped(decodingPool(), batch, [withParts](const StoredDocumentLines& document) {
-            const auto decoded = DocumentLineText::readAmounts(document.lines);
-            const QList<DocumentLine> lines = decoded ? *decoded : QList<DocumentLine>();
-            InvoiceVAT vat{Registers::documentVAT(lines, true), std::nullopt};
-            if (withParts) vat.parts = DocumentVATParts::of(lines);
-            return vat;
-        })});
+        m_pending.append({batch,
+            QtConcurrent::mapped(decodingPool(), batch, [withParts](const StoredDocumentLines& document) {
+                const auto decoded = DocumentLineText::readAmounts(document.lines);
+                const QList<DocumentLine> lines = decoded ? *decoded : QList<DocumentLine>();
+                InvoiceVAT vat{Registers::documentVAT(lines, true), std::nullopt};
+                if (withParts) vat.parts = DocumentVATParts::of(lines);
+                return vat;
+            })});
     }
 
     void takeOldest()
@@ -128,7 +129,7 @@ struct PaidDocument {
 // A payment's date, payer, nature, amount, method and reference: the first six columns of `rows`.
 void readEntry(const StoredRows& rows, ReceiptEntry& entry)
 {
-    entry.date = Instant {rows.real(0)};
+    entry.date = Instant{rows.real(0)};
     entry.payer = rows.text(1);
     entry.nature = rows.text(2);
     entry.amountCents = rows.integer(3);
@@ -151,8 +152,10 @@ void setDocument(StoredReceipt& receipt, const PaidDocument& document, const Inv
     const MoneyResult share = vat->vat
         ? Registers::vatShare(receipt.entry.amountCents, vat->vat->vatCents, vat->vat->totalCents)
         : MoneyResult(std::unexpected(vat->vat.error()));
-    if (share) receipt.entry.vatCents = *share;
-    else failure = share.error();
+    if (share)
+        receipt.entry.vatCents = *share;
+    else
+        failure = share.error();
 }
 
 void sortByDate(QList<StoredReceipt>& receipts)
@@ -182,10 +185,10 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
         ReceiptEntry& entry = receipt.entry;
         readEntry(rows, entry);
         receipt.paymentRow = rows.integer(8);
-        receipt.createdAt = Instant {rows.real(9)};
+        receipt.createdAt = Instant{rows.real(9)};
         std::optional<PaidDocument> document;
         if (!rows.isNull(6))
-            document = PaidDocument {rows.integer(6), rows.optionalText(7), rows.uuid(10),
+            document = PaidDocument{rows.integer(6), rows.optionalText(7), rows.uuid(10),
                 DocumentFields::kind(rows.text(11)), rows.optionalInteger(12).value_or(0)};
         if (realReceipts) {
             const auto vat = document ? vats.constFind(document->row) : vats.cend();
@@ -221,7 +224,7 @@ std::optional<QList<StoredReceipt>> readPayments(StoreReader& reader)
         readEntry(rows, receipt.entry);
         receipt.documentRow = rows.optionalInteger(6).value_or(0);
         receipt.paymentRow = rows.integer(7);
-        receipt.createdAt = Instant {rows.real(8)};
+        receipt.createdAt = Instant{rows.real(8)};
     }
     if (rows.failed()) return std::nullopt;
     return receipts;
@@ -261,7 +264,8 @@ std::expected<QList<ReceiptEntry>, MoneyError> withDocuments(
         receipt.documentRow = 0;
         if (found == byRow.cend()) continue;
         const ListedDocument& listed = **found;
-        setDocument(receipt, {listed.row, listed.number, listed.id, listed.kind, listed.clientRow}, vats, failure);
+        setDocument(
+            receipt, {listed.row, listed.number, listed.id, listed.kind, listed.clientRow}, vats, failure);
     }
     if (failure) return std::unexpected(*failure);
     return entriesByDate(payments);
@@ -306,7 +310,7 @@ std::optional<QList<StoredExpense>> readExpenses(
     while (rows.next()) {
         StoredExpense& expense = expenses.emplace_back();
         expense.id = rows.uuid(0);
-        expense.entry.date = Instant {rows.real(1)};
+        expense.entry.date = Instant{rows.real(1)};
         expense.entry.supplier = rows.text(2);
         expense.entry.label = rows.text(3);
         expense.entry.category = ExpenseFields::category(rows.text(4));
@@ -314,12 +318,12 @@ std::optional<QList<StoredExpense>> readExpenses(
         expense.entry.method = PaymentFields::method(rows.text(6));
         expense.entry.hasAttachment = rows.integer(7) != 0;
         expense.isUnpaid = rows.integer(8) != 0;
-        if (!rows.isNull(9)) expense.dueDate = Instant {rows.real(9)};
+        if (!rows.isNull(9)) expense.dueDate = Instant{rows.real(9)};
         expense.reference = rows.text(10);
-        expense.createdAt = Instant {rows.real(11)};
+        expense.createdAt = Instant{rows.real(11)};
         expense.row = rows.integer(12);
         expense.vatCents = rows.integer(13);
-        if (!rows.isNull(14)) expense.paidDate = Instant {rows.real(14)};
+        if (!rows.isNull(14)) expense.paidDate = Instant{rows.real(14)};
     }
     if (rows.failed()) return std::nullopt;
     return expenses;
@@ -338,7 +342,7 @@ std::optional<QHash<qint64, StoredQuote>> readAcceptedQuotes(StoreReader& reader
         "SELECT pk, acceptedAt, lines, vatEnabled FROM \"Document\" "
         "WHERE kindRaw = 'quote' AND statusRaw = 'accepted'");
     while (rows.next())
-        stored.append({rows.integer(0), rows.isNull(1) ? std::nullopt : std::optional(Instant {rows.real(1)}),
+        stored.append({rows.integer(0), rows.isNull(1) ? std::nullopt : std::optional(Instant{rows.real(1)}),
             rows.bytes(2).toByteArray(), rows.integer(3) != 0});
     if (rows.failed()) return std::nullopt;
     QHash<qint64, StoredQuote> quotes;
@@ -351,7 +355,8 @@ std::optional<QHash<qint64, StoredQuote>> readAcceptedQuotes(StoreReader& reader
 
 bool StoredPieces::applies(const StoreContext& context)
 {
-    for (const EntityKind kind : {Payment::staticKind, Document::staticKind, Expense::staticKind, Client::staticKind})
+    for (const EntityKind kind :
+        {Payment::staticKind, Document::staticKind, Expense::staticKind, Client::staticKind})
         if (context.hasChanges(kind)) return false;
     const QString path = context.path();
     return path != u":memory:" && QFileInfo::exists(path);
@@ -404,7 +409,8 @@ std::optional<StoredPieces> StoredPieces::read(const QString& storePath, const C
     return pieces;
 }
 
-std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> StoredPieces::receiptsOf(const QString& storePath)
+std::optional<std::expected<QList<ReceiptEntry>, MoneyError>> StoredPieces::receiptsOf(
+    const QString& storePath)
 {
     StoreReader reader(storePath);
     if (!reader.isOpen()) return std::nullopt;
@@ -424,7 +430,8 @@ std::optional<StoredSales> StoredPieces::salesOf(const QString& storePath)
     return sales;
 }
 
-std::optional<std::expected<QList<StoredReceipt>, MoneyError>> StoredPieces::receiptRowsOf(const QString& storePath)
+std::optional<std::expected<QList<StoredReceipt>, MoneyError>> StoredPieces::receiptRowsOf(
+    const QString& storePath)
 {
     StoreReader reader(storePath);
     if (!reader.isOpen()) return std::nullopt;
@@ -448,8 +455,9 @@ std::optional<QList<ListedExpense>> StoredPieces::listedExpensesOf(const QString
     QList<ListedExpense> listed;
     listed.reserve(expenses->size());
     for (StoredExpense& expense : *expenses)
-        listed.append({nullptr, expense.row, expense.id, std::move(expense.entry), expense.isUnpaid, expense.dueDate,
-            expense.vatCents, std::move(expense.reference), expense.paidDate, expense.createdAt});
+        listed.append(
+            {nullptr, expense.row, expense.id, std::move(expense.entry), expense.isUnpaid, expense.dueDate,
+                expense.vatCents, std::move(expense.reference), expense.paidDate, expense.createdAt});
     // Latest first, the file's order kept among expenses of one instant, as the context's list is.
     std::stable_sort(listed.begin(), listed.end(),
         [](const ListedExpense& a, const ListedExpense& b) { return b.entry.date < a.entry.date; });
@@ -463,8 +471,8 @@ QList<StoredExpense> payableExpenses(const QList<StoredExpense>& expenses, const
     for (const StoredExpense& expense : expenses) {
         if (!expense.isUnpaid) continue;
         unpaid.append(&expense);
-        pieces.append(ClosureCorrections::Piece::fromExpense(expense.id, expense.entry.supplier, expense.reference,
-            expense.entry.date, expense.entry.amountCents, expense.createdAt, calendar));
+        pieces.append(ClosureCorrections::Piece::fromExpense(expense.id, expense.entry.supplier,
+            expense.reference, expense.entry.date, expense.entry.amountCents, expense.createdAt, calendar));
     }
     // A reverse entry and the bill it cancels both leave the bills to pay.
     QSet<QUuid> paired;
@@ -478,7 +486,7 @@ QList<StoredExpense> payableExpenses(const QList<StoredExpense>& expenses, const
         if (!paired.contains(expense->id)) kept.append(*expense);
     // In the bills' own order, as the purchases register lists them.
     const auto item = [](const StoredExpense& expense) {
-        return Payables::Item {expense.id, expense.entry.supplier, expense.entry.label, expense.entry.date,
+        return Payables::Item{expense.id, expense.entry.supplier, expense.entry.label, expense.entry.date,
             expense.dueDate, expense.entry.amountCents};
     };
     std::stable_sort(kept.begin(), kept.end(), [&item](const StoredExpense& a, const StoredExpense& b) {

@@ -52,7 +52,8 @@ struct StoredQuote {
 
 // The receipts as the registers list them, with the same payments as the real regime reads them.
 struct StoredSales {
-    std::expected<QList<ReceiptEntry>, MoneyError> entries = QList<ReceiptEntry> {}; // as `receiptsOf` gives them
+    std::expected<QList<ReceiptEntry>, MoneyError> entries
+        = QList<ReceiptEntry>{}; // as `receiptsOf` gives them
     QList<RealReceipt> receipts; // each payment's share of its invoice's VAT by rate, in the file's order
 };
 
@@ -60,7 +61,7 @@ struct StoredPieces {
     std::vector<ListedDocument> documents; // as the lists read them, in the file's order
     // Every receipt, earliest first (same instants in the file's order), with its share of its
     // invoice's VAT; a share beyond the 64-bit range is the error.
-    std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry> {};
+    std::expected<QList<ReceiptEntry>, MoneyError> receipts = QList<ReceiptEntry>{};
     QList<StoredExpense> expenses; // in the file's order
     QHash<qint64, StoredQuote> acceptedQuotes; // by document row, when asked for
 
@@ -85,7 +86,8 @@ struct StoredPieces {
     static std::optional<QList<ListedExpense>> listedExpensesOf(const QString& storePath);
     static std::optional<StoredSales> salesOf(const QString& storePath);
     // The receipts as the receipts book lists them, in the order of `receiptsOf`.
-    static std::optional<std::expected<QList<StoredReceipt>, MoneyError>> receiptRowsOf(const QString& storePath);
+    static std::optional<std::expected<QList<StoredReceipt>, MoneyError>> receiptRowsOf(
+        const QString& storePath);
 };
 
 // The unpaid expenses, less those a later correction replaced: the bills still to pay.

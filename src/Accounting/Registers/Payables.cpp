@@ -47,7 +47,8 @@ void sort(QList<Item>& items)
     std::stable_sort(items.begin(), items.end(), &Item::sortsBefore);
 }
 
-std::expected<Summary, MoneyError> summary(const QList<Item>& items, const Instant& now, const Calendar& calendar)
+std::expected<Summary, MoneyError> summary(
+    const QList<Item>& items, const Instant& now, const Calendar& calendar)
 {
     Summary result;
     for (const Item& item : items) {

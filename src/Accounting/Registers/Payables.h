@@ -49,7 +49,8 @@ struct Summary {
     qint64 overdueCents = 0;
     bool operator==(const Summary&) const = default;
 };
-std::expected<Summary, MoneyError> summary(const QList<Item>& items, const Instant& now, const Calendar& calendar);
+std::expected<Summary, MoneyError> summary(
+    const QList<Item>& items, const Instant& now, const Calendar& calendar);
 
 } // namespace Payables
 

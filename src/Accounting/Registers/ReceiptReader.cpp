@@ -85,15 +85,16 @@ const QRegularExpression& dateExpression()
 
 const QStringList& exclusions()
 {
-    static const QStringList words {QStringLiteral("sous-total"), QStringLiteral("sous total"),
+    static const QStringList words{QStringLiteral("sous-total"), QStringLiteral("sous total"),
         QStringLiteral("total ht"), QStringLiteral("ht "), QStringLiteral("tva"), QStringLiteral("rendu"),
-        QStringLiteral("monnaie"), QStringLiteral("remise"), QStringLiteral("economie"), QStringLiteral("économie")};
+        QStringLiteral("monnaie"), QStringLiteral("remise"), QStringLiteral("economie"),
+        QStringLiteral("économie")};
     return words;
 }
 
 const QStringList& keywords()
 {
-    static const QStringList words {QStringLiteral("total ttc"), QStringLiteral("net a payer"),
+    static const QStringList words{QStringLiteral("total ttc"), QStringLiteral("net a payer"),
         QStringLiteral("net à payer"), QStringLiteral("montant ttc"), QStringLiteral("total a payer"),
         QStringLiteral("total à payer"), QStringLiteral("a payer"), QStringLiteral("à payer"),
         QStringLiteral("total"), QStringLiteral("montant du"), QStringLiteral("montant dû"),
@@ -168,7 +169,8 @@ const Recognition& recognition()
         Recognition api;
         QLibrary library(QStringLiteral("tesseract"), TESSERACT_MAJOR_VERSION);
         if (!library.load()) {
-            qWarning("receipts: text recognition is not available: %s", qUtf8Printable(library.errorString()));
+            qWarning(
+                "receipts: text recognition is not available: %s", qUtf8Printable(library.errorString()));
             return api;
         }
         bool all = true;
@@ -242,7 +244,8 @@ std::expected<QList<QString>, ReadingError> recognizeText(const QImage& image)
             const std::unique_ptr<char, decltype(api.deleteText)> owned(text, api.deleteText);
             int left = 0, top = 0, right = 0, bottom = 0;
             if (!text
-                || !api.boundingBox(api.pageIterator(it.get()), tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+                || !api.boundingBox(
+                    api.pageIterator(it.get()), tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
                 continue;
             QString line = QString::fromUtf8(text);
             while (!line.isEmpty() && isLineBreak(line.back()))
@@ -251,7 +254,8 @@ std::expected<QList<QString>, ReadingError> recognizeText(const QImage& image)
         } while (api.next(it.get(), tesseract::RIL_TEXTLINE));
     }
     api.end(handle.get());
-    std::stable_sort(found.begin(), found.end(), [](const Line& a, const Line& b) { return a.middle < b.middle; });
+    std::stable_sort(
+        found.begin(), found.end(), [](const Line& a, const Line& b) { return a.middle < b.middle; });
     QList<QString> lines;
     for (const Line& line : found)
         lines.append(line.text);
@@ -381,7 +385,8 @@ Reading parse(const QList<QString>& rawLines, const Instant& now, const Calendar
             sawVAT = true;
             continue;
         }
-        if (std::any_of(exclusions().begin(), exclusions().end(), [&](const QString& w) { return lower.contains(w); }))
+        if (std::any_of(exclusions().begin(), exclusions().end(),
+                [&](const QString& w) { return lower.contains(w); }))
             continue;
         std::optional<qsizetype> priority;
         for (qsizetype k = 0; k < keywords().size(); ++k) {
@@ -440,8 +445,9 @@ bool apply(const Reading& reading, Expense& expense, bool fillDate, bool fillVAT
     QString note = L("Lu sur le justificatif, à vérifier");
     if (reading.vatCents && *reading.vatCents > 0) {
         note += QStringLiteral(" · ")
-            + L("dont TVA %1").arg(NumberFormats::currencyText(
-                *reading.vatCents, QStringLiteral("EUR"), AppLanguage::current().locale()));
+            + L("dont TVA %1")
+                  .arg(NumberFormats::currencyText(
+                      *reading.vatCents, QStringLiteral("EUR"), AppLanguage::current().locale()));
     }
     expense.setNotes(expense.notes().isEmpty() ? note : expense.notes() + QStringLiteral(" · ") + note);
     return true;

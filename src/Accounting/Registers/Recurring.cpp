@@ -24,16 +24,18 @@ namespace {
 using Scope = StoreContext::ChangeScope;
 
 // Makes the due invoices of every active template; nothing is saved.
-int generateInvoices(StoreContext& context, const Instant& now, const UserDefaults* defaults, const Calendar& calendar)
+int generateInvoices(
+    StoreContext& context, const Instant& now, const UserDefaults* defaults, const Calendar& calendar)
 {
     int count = 0;
     for (RecurringInvoice* recurring : context.fetch<RecurringInvoice>()) {
         if (!recurring->isActive()) continue;
-        const Occurrences due = dueOccurrences(recurring->nextDate(), step(recurring->intervalMonths()), now, calendar);
+        const Occurrences due
+            = dueOccurrences(recurring->nextDate(), step(recurring->intervalMonths()), now, calendar);
         for (const Instant& date : due.dates) {
             const AppLanguage language = printLanguage(*recurring, context, defaults);
-            Document* invoice = DocumentWorkflow::make(
-                DocumentKind::invoice, recurring->client(), recurring->brandID(), language, context, defaults);
+            Document* invoice = DocumentWorkflow::make(DocumentKind::invoice, recurring->client(),
+                recurring->brandID(), language, context, defaults);
             QList<DocumentLine> lines = recurring->lines();
             for (DocumentLine& line : lines)
                 line.id = QUuid::createUuid();
@@ -235,7 +237,7 @@ std::optional<Instant> addingMonths(const Instant& date, qint64 months, const Ca
 
 Occurrences dueOccurrences(const Instant& first, int months, const Instant& now, const Calendar& calendar)
 {
-    Occurrences result {{}, first};
+    Occurrences result{{}, first};
     const QDate today = calendar.day(now);
     while (calendar.day(result.next) <= today && result.dates.size() < catchUpCap) {
         const std::optional<Instant> following = addingMonths(result.next, months, calendar);
@@ -246,7 +248,8 @@ Occurrences dueOccurrences(const Instant& first, int months, const Instant& now,
     return result;
 }
 
-std::optional<Instant> nextOccurrence(const Instant& base, int months, const Instant& now, const Calendar& calendar)
+std::optional<Instant> nextOccurrence(
+    const Instant& base, int months, const Instant& now, const Calendar& calendar)
 {
     const QDate today = calendar.day(now);
     for (qint64 k = 1; k <= 100000; ++k) {
@@ -350,8 +353,8 @@ Expense* latestExpense(const RecurringExpense& series, const Expense* excluding,
     return latest;
 }
 
-WorkflowResult<void> applyFrequency(
-    PaymentFrequency frequency, Expense& expense, StoreContext& context, const Instant& now, const Calendar& calendar)
+WorkflowResult<void> applyFrequency(PaymentFrequency frequency, Expense& expense, StoreContext& context,
+    const Instant& now, const Calendar& calendar)
 {
     Scope scope(context);
     RecurringExpense* recurring = series(expense, context);

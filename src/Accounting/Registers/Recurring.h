@@ -37,7 +37,8 @@ struct Occurrences {
 Occurrences dueOccurrences(const Instant& first, int months, const Instant& now, const Calendar& calendar);
 // The first of base + k × months (k = 1, 2...) whose day is after today's; each candidate counted from
 // the base, so that the day of the month does not drift.
-std::optional<Instant> nextOccurrence(const Instant& base, int months, const Instant& now, const Calendar& calendar);
+std::optional<Instant> nextOccurrence(
+    const Instant& base, int months, const Instant& now, const Calendar& calendar);
 
 // Each run makes every due piece and moves each template past them in one save: a failed save leaves
 // no piece behind and the templates where they were, so a later run makes each piece once.

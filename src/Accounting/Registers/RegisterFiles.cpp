@@ -10,8 +10,8 @@ namespace {
 
 void appendField(QString& text, const QString& field)
 {
-    const bool quoted = field.contains(u';') || field.contains(u'"') || field.contains(u'\n')
-        || field.contains(u'\r');
+    const bool quoted
+        = field.contains(u';') || field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r');
     if (!quoted) {
         text += field;
         return;
@@ -35,7 +35,7 @@ void appendLine(QString& text, const QStringList& fields)
 
 const QStringList& receiptsHeader()
 {
-    static const QStringList header {QStringLiteral("Date"), QStringLiteral("Client"),
+    static const QStringList header{QStringLiteral("Date"), QStringLiteral("Client"),
         QStringLiteral("Nature"), QStringLiteral("Facture"), QStringLiteral("Référence"),
         QStringLiteral("Mode de règlement"), QStringLiteral("Montant")};
     return header;
@@ -43,7 +43,7 @@ const QStringList& receiptsHeader()
 
 const QStringList& expensesHeader()
 {
-    static const QStringList header {QStringLiteral("Date"), QStringLiteral("Fournisseur"),
+    static const QStringList header{QStringLiteral("Date"), QStringLiteral("Fournisseur"),
         QStringLiteral("Objet"), QStringLiteral("Catégorie"), QStringLiteral("Mode de règlement"),
         QStringLiteral("Justificatif"), QStringLiteral("Montant")};
     return header;
@@ -81,7 +81,7 @@ private:
 
 // The labels are looked up once per file, not once per row.
 struct FrenchLabels {
-    AppLanguage::Override french {AppLanguage::french};
+    AppLanguage::Override french{AppLanguage::french};
     QHash<int, QString> methods;
     QHash<int, QString> categories;
 
@@ -159,8 +159,8 @@ QByteArray receiptsCSV(const QList<ReceiptEntry>& entries, const Calendar& calen
     QList<QStringList> rows;
     rows.reserve(entries.size());
     for (const ReceiptEntry& entry : entries) {
-        rows.append({days.of(entry.date), entry.payer, entry.nature, entry.invoiceNumber,
-            entry.reference, labels.of(entry.method), csvAmount(entry.amountCents)});
+        rows.append({days.of(entry.date), entry.payer, entry.nature, entry.invoiceNumber, entry.reference,
+            labels.of(entry.method), csvAmount(entry.amountCents)});
     }
     return ledgerCSVData(receiptsHeader(), rows);
 }
@@ -178,8 +178,8 @@ QByteArray expensesCSV(const QList<ExpenseEntry>& entries, const Calendar& calen
     return ledgerCSVData(expensesHeader(), rows);
 }
 
-std::expected<ReportTable, MoneyError> receiptsReportTable(
-    const QList<ReceiptEntry>& entries, const QString& title, const QString& subtitle, const Calendar& calendar)
+std::expected<ReportTable, MoneyError> receiptsReportTable(const QList<ReceiptEntry>& entries,
+    const QString& title, const QString& subtitle, const Calendar& calendar)
 {
     FrenchLabels labels;
     ReportTable table;
@@ -195,19 +195,20 @@ std::expected<ReportTable, MoneyError> receiptsReportTable(
     }
     qint64 total = 0;
     TRY_ASSIGN(total, amountTotal(entries));
-    table.totals = QStringList {QStringLiteral("Total"), QString(), QString(), QString(), QString(), tableAmount(total)};
+    table.totals = QStringList{
+        QStringLiteral("Total"), QString(), QString(), QString(), QString(), tableAmount(total)};
     return table;
 }
 
 QStringList tableRow(const ExpenseEntry& entry, const Calendar& calendar)
 {
     AppLanguage::Override french(AppLanguage::french);
-    return {csvDate(entry.date, calendar), entry.supplier, entry.label, label(entry.category), label(entry.method),
-        attachmentCell(entry.hasAttachment), tableAmount(entry.amountCents)};
+    return {csvDate(entry.date, calendar), entry.supplier, entry.label, label(entry.category),
+        label(entry.method), attachmentCell(entry.hasAttachment), tableAmount(entry.amountCents)};
 }
 
-std::expected<ReportTable, MoneyError> expensesReportTable(
-    const QList<ExpenseEntry>& entries, const QString& title, const QString& subtitle, const Calendar& calendar)
+std::expected<ReportTable, MoneyError> expensesReportTable(const QList<ExpenseEntry>& entries,
+    const QString& title, const QString& subtitle, const Calendar& calendar)
 {
     FrenchLabels labels;
     ReportTable table;
@@ -218,13 +219,14 @@ std::expected<ReportTable, MoneyError> expensesReportTable(
         {QStringLiteral("Mode"), 0.10, false}, {QStringLiteral("Justif."), 0.06, false},
         {QStringLiteral("Montant"), 0.11, true}};
     for (const ExpenseEntry& entry : entries) {
-        table.rows.append({csvDate(entry.date, calendar), entry.supplier, entry.label, labels.of(entry.category),
-            labels.of(entry.method), attachmentCell(entry.hasAttachment), tableAmount(entry.amountCents)});
+        table.rows.append({csvDate(entry.date, calendar), entry.supplier, entry.label,
+            labels.of(entry.category), labels.of(entry.method), attachmentCell(entry.hasAttachment),
+            tableAmount(entry.amountCents)});
     }
     qint64 total = 0;
     TRY_ASSIGN(total, amountTotal(entries));
-    table.totals = QStringList {QStringLiteral("Total"), QString(), QString(), QString(), QString(), QString(),
-        tableAmount(total)};
+    table.totals = QStringList{
+        QStringLiteral("Total"), QString(), QString(), QString(), QString(), QString(), tableAmount(total)};
     return table;
 }
 

@@ -42,11 +42,12 @@ std::expected<QList<ReceiptEntry>, MoneyError> RegisterReader::receiptEntries()
     const auto listed = receipts();
     if (!listed) return std::unexpected(listed.error());
     // The list was made again exactly when the payments' or the invoices' revision moved.
-    const std::pair made {m_receiptsRevision, m_documentsRevision};
+    const std::pair made{m_receiptsRevision, m_documentsRevision};
     if (!m_entriesMade || *m_entriesMade != made) {
         m_entryList.clear();
         m_entryList.reserve(listed->size());
-        for (const ListedReceipt& receipt : *listed) m_entryList.append(receipt.entry);
+        for (const ListedReceipt& receipt : *listed)
+            m_entryList.append(receipt.entry);
         m_entriesMade = made;
     }
     return m_entryList;
@@ -79,17 +80,19 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
             || row.documentRevision != documentRevision) {
             // A flag and a value rather than an optional, which GCC 12 at -O2 takes for uninitialised.
             const bool hadEntry = row.entry && !isNew;
-            const Instant before = hadEntry ? row.entry->date : Instant {};
+            const Instant before = hadEntry ? row.entry->date : Instant{};
             row.revision = payment->revision();
             row.document = document;
             row.documentRevision = documentRevision;
             std::optional<Registers::DocumentVAT> vat;
-            row.entry = ReceiptEntry {};
+            row.entry = ReceiptEntry{};
             if (document && document->vatEnabled()) {
-                auto [at, isNewVAT] = vats.try_emplace(document, Registers::DocumentVAT {});
+                auto [at, isNewVAT] = vats.try_emplace(document, Registers::DocumentVAT{});
                 if (isNewVAT) at->second = Registers::documentVAT(*document);
-                if (at->second) vat = *at->second;
-                else row.entry = std::unexpected(at->second.error());
+                if (at->second)
+                    vat = *at->second;
+                else
+                    row.entry = std::unexpected(at->second.error());
             }
             if (row.entry) row.entry = Registers::receiptEntry(*payment, vat);
             if (!row.entry || !hadEntry || before != row.entry->date || row.index < 0) reorders = true;
@@ -114,7 +117,8 @@ std::expected<QList<ListedReceipt>, MoneyError> RegisterReader::receipts()
         KeptReceipt& row = m_receipts.find(payment)->second;
         order.push_back({row.entry->date, {payment, &row}});
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(
+        order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<ListedReceipt> list;
     list.reserve(qsizetype(order.size()));
     for (const auto& [date, row] : order) {
@@ -141,15 +145,16 @@ QList<ListedExpense> RegisterReader::expenses()
         row.seen = read;
         if (isNew || row.revision != expense->revision()) {
             row.revision = expense->revision();
-            row.listed = {expense, expense->persistentID().pk, expense->id(), Registers::expenseEntry(*expense),
-                expense->isUnpaid(), expense->dueDate(), expense->vatCents(), expense->reference(),
-                expense->paidDate(), expense->createdAt()};
+            row.listed = {expense, expense->persistentID().pk, expense->id(),
+                Registers::expenseEntry(*expense), expense->isUnpaid(), expense->dueDate(),
+                expense->vatCents(), expense->reference(), expense->paidDate(), expense->createdAt()};
         }
         order.push_back({row.listed.entry.date, &row});
     }
     sweep(m_expenses, all.size(), read);
     // Ordered by their dates alone: the sort moves pairs, not the rows and their texts.
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    std::stable_sort(
+        order.begin(), order.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
     QList<ListedExpense> list;
     list.reserve(qsizetype(order.size()));
     for (const auto& [date, row] : order)

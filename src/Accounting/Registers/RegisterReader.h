@@ -68,7 +68,7 @@ private:
         quint64 documentRevision = 0;
         quint64 seen = 0; // the read that last met it
         qsizetype index = -1; // its place in the list handed out last
-        std::expected<ReceiptEntry, MoneyError> entry = ReceiptEntry {};
+        std::expected<ReceiptEntry, MoneyError> entry = ReceiptEntry{};
     };
     struct KeptExpense {
         quint64 revision = 0;
@@ -83,7 +83,7 @@ private:
     quint64 m_receiptsRevision = ~quint64(0);
     quint64 m_documentsRevision = ~quint64(0);
     quint64 m_expensesRevision = ~quint64(0);
-    std::expected<QList<ListedReceipt>, MoneyError> m_receiptList = QList<ListedReceipt> {};
+    std::expected<QList<ListedReceipt>, MoneyError> m_receiptList = QList<ListedReceipt>{};
     QList<ListedExpense> m_expenseList;
     QList<ReceiptEntry> m_entryList;
     std::optional<std::pair<quint64, quint64>> m_entriesMade; // the revisions the plain entries were made at

@@ -66,7 +66,8 @@ std::expected<ReceiptEntry, MoneyError> receiptEntry(
     entry.amountCents = payment.amountCents();
     entry.method = method(payment);
     entry.reference = payment.reference();
-    if (const Document* document = payment.document()) entry.invoiceNumber = document->number().value_or(QString());
+    if (const Document* document = payment.document())
+        entry.invoiceNumber = document->number().value_or(QString());
     if (vat) TRY_ASSIGN(entry.vatCents, vatShare(entry.amountCents, vat->vatCents, vat->totalCents));
     return entry;
 }
@@ -98,7 +99,7 @@ QList<ReceiptEntry> sortEntriesByDate(const QList<ReceiptEntry>& entries, const 
 std::expected<MonthlyTotals, MoneyError> monthlyTotals(
     const QList<const ReceiptEntry*>& entries, int year, const Calendar& calendar)
 {
-    MonthlyTotals totals {};
+    MonthlyTotals totals{};
     // Month starts of the year once, then each row by comparison: no time-zone conversion per row.
     std::array<Instant, 13> starts;
     for (int month = 0; month < 12; ++month)

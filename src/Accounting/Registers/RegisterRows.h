@@ -48,7 +48,8 @@ std::expected<DocumentVAT, MoneyError> documentVAT(const QList<DocumentLine>& li
 
 std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment);
 // The row of a payment whose document's VAT is already known (none: no document, or VAT off).
-std::expected<ReceiptEntry, MoneyError> receiptEntry(const Payment& payment, const std::optional<DocumentVAT>& vat);
+std::expected<ReceiptEntry, MoneyError> receiptEntry(
+    const Payment& payment, const std::optional<DocumentVAT>& vat);
 ExpenseEntry expenseEntry(const Expense& expense);
 
 // The rows dated inside the interval, earliest first; rows of the same instant keep their order.

@@ -67,13 +67,15 @@ Wording wording(const RegisterCompany& company)
         return {L("Livre des recettes"), QStringLiteral("Livre des recettes "),
             QStringLiteral("Recettes encaissées, classées par date (art. 50-0 du CGI)")};
     if (company.basis == AccountingBasis::cash)
-        return {L("Recettes"), QStringLiteral("Recettes "), QStringLiteral("Encaissements reçus, classés par date")};
-    return {L("Encaissements"), QStringLiteral("Encaissements "), QStringLiteral("Encaissements reçus, classés par date")};
+        return {L("Recettes"), QStringLiteral("Recettes "),
+            QStringLiteral("Encaissements reçus, classés par date")};
+    return {L("Encaissements"), QStringLiteral("Encaissements "),
+        QStringLiteral("Encaissements reçus, classés par date")};
 }
 
 QList<int> yearChoices(int selected, int current, const QList<int>& years)
 {
-    QList<int> choices {selected, current};
+    QList<int> choices{selected, current};
     choices.append(years);
     std::sort(choices.begin(), choices.end(), std::greater<int>());
     choices.erase(std::unique(choices.begin(), choices.end()), choices.end());
@@ -87,12 +89,15 @@ QString subtitle(qsizetype count, qint64 totalCents)
 
 QString reverseEntryPrompt(const Payment& payment)
 {
-    const qint64 amount = payment.amountCents() == std::numeric_limits<qint64>::min() ? 0 : -payment.amountCents();
+    const qint64 amount
+        = payment.amountCents() == std::numeric_limits<qint64>::min() ? 0 : -payment.amountCents();
     if (const Document* invoice = payment.document()) {
-        return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci ; il reste alors à encaisser sur la facture %2. Enregistrez ensuite le bon paiement depuis la facture.")
+        return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci ; il reste alors à encaisser "
+                 "sur la facture %2. Enregistrez ensuite le bon paiement depuis la facture.")
             .arg(euros(amount), displayNumber(*invoice));
     }
-    return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci (« Annulation : … »). Saisissez ensuite, si besoin, la recette corrigée.")
+    return L("Un encaissement de %1, daté d'aujourd'hui, annulera celui-ci (« Annulation : … »). Saisissez "
+             "ensuite, si besoin, la recette corrigée.")
         .arg(euros(amount));
 }
 
@@ -115,7 +120,8 @@ QString invoiceOptionLabel(const Document& invoice)
     const MoneyResult total = totalCents(invoice);
     const MoneyResult paid = paidCents(invoice);
     const MoneyResult rest = total && paid ? checkedSubtract(*total, *paid) : total;
-    const QString restText = rest ? moneyText(*rest, invoice.currencyCode(), AppLanguage::current()) : QStringLiteral("—");
+    const QString restText
+        = rest ? moneyText(*rest, invoice.currencyCode(), AppLanguage::current()) : QStringLiteral("—");
     return L("%1 — %2 — reste %3").arg(displayNumber(invoice), clientName(invoice), restText);
 }
 
@@ -124,7 +130,8 @@ QList<const ListedDocument*> openEuroInvoices(const QList<const ListedDocument*>
     QList<const ListedDocument*> open;
     for (const ListedDocument* document : documents) {
         if (document->kind == DocumentKind::invoice
-            && (document->status == DocumentStatus::issued || document->status == DocumentStatus::partiallyPaid)
+            && (document->status == DocumentStatus::issued
+                || document->status == DocumentStatus::partiallyPaid)
             && document->currencyCode == u"EUR")
             open.append(document);
     }
@@ -140,14 +147,17 @@ QString invoiceOptionLabel(const ListedDocument& invoice)
         const MoneyResult left = checkedSubtract(*rest, *invoice.paidCents);
         rest = left ? std::optional(*left) : std::nullopt;
     }
-    const QString restText = rest ? moneyText(*rest, invoice.currencyCode, AppLanguage::current()) : QStringLiteral("—");
-    return L("%1 — %2 — reste %3").arg(DocumentFields::displayNumber(invoice.number), invoice.clientName, restText);
+    const QString restText
+        = rest ? moneyText(*rest, invoice.currencyCode, AppLanguage::current()) : QStringLiteral("—");
+    return L("%1 — %2 — reste %3")
+        .arg(DocumentFields::displayNumber(invoice.number), invoice.clientName, restText);
 }
 
 QString rowDetail(const ReceiptEntry& entry)
 {
     const QString piece = entry.invoiceNumber.isEmpty() ? entry.reference : entry.invoiceNumber;
-    return joined({formattedDate(entry.date.toDateTime(), DateStyle::medium), entry.payer, label(entry.method), piece});
+    return joined(
+        {formattedDate(entry.date.toDateTime(), DateStyle::medium), entry.payer, label(entry.method), piece});
 }
 
 } // namespace ReceiptsBook
@@ -173,8 +183,8 @@ QList<ListedExpense> payableExpenses(const QList<ListedExpense>& expenses)
         const ListedExpense& listed = expenses[i];
         if (!listed.isUnpaid) continue;
         unpaid.append(i);
-        pieces.append(ClosureCorrections::Piece::fromExpense(listed.id, listed.entry.supplier, listed.reference,
-            listed.entry.date, listed.entry.amountCents, listed.createdAt));
+        pieces.append(ClosureCorrections::Piece::fromExpense(listed.id, listed.entry.supplier,
+            listed.reference, listed.entry.date, listed.entry.amountCents, listed.createdAt));
     }
     // A reverse entry and the bill it cancels both leave the bills to pay.
     QSet<QUuid> paired;
@@ -211,7 +221,9 @@ QList<ListedExpense> displayedExpenses(const QList<ListedExpense>& expenses, boo
         return shown;
     }
     const DateInterval interval = DateInterval::year(year, calendar);
-    const auto wanted = [&](const ListedExpense& listed) { return interval.contains(listed.entry.date) && matches(listed); };
+    const auto wanted = [&](const ListedExpense& listed) {
+        return interval.contains(listed.entry.date) && matches(listed);
+    };
     // Counted first: a year of tens of thousands of rows is copied once, without growing the list.
     shown.reserve(std::count_if(expenses.cbegin(), expenses.cend(), wanted));
     for (const ListedExpense& listed : expenses)
@@ -219,14 +231,16 @@ QList<ListedExpense> displayedExpenses(const QList<ListedExpense>& expenses, boo
     return shown;
 }
 
-QString subtitle(const QList<ListedExpense>& displayed, bool payables, const Instant& now, const Calendar& calendar)
+QString subtitle(
+    const QList<ListedExpense>& displayed, bool payables, const Instant& now, const Calendar& calendar)
 {
     if (!payables) {
         MoneyResult total = 0;
         for (const ListedExpense& listed : displayed) {
             if (total) total = checkedAdd(*total, listed.entry.amountCents);
         }
-        return L("%1 dépense(s) · %2").arg(countText(displayed.size()), total ? euros(*total) : message(total.error()));
+        return L("%1 dépense(s) · %2")
+            .arg(countText(displayed.size()), total ? euros(*total) : message(total.error()));
     }
     QList<Payables::Item> items;
     for (const ListedExpense& listed : displayed)
@@ -249,7 +263,8 @@ QHash<QUuid, PaymentFrequency> frequencies(StoreContext& context)
     QHash<QUuid, PaymentFrequency> map;
     for (const RecurringExpense* recurring : context.fetch<RecurringExpense>()) {
         const PaymentFrequency frequency
-            = paymentFrequency(int(std::clamp<qint64>(recurring->intervalMonths(), -1, 13))).value_or(PaymentFrequency::monthly);
+            = paymentFrequency(int(std::clamp<qint64>(recurring->intervalMonths(), -1, 13)))
+                  .value_or(PaymentFrequency::monthly);
         for (const QUuid& id : recurring->expenseIDs())
             if (!map.contains(id)) map.insert(id, frequency);
     }

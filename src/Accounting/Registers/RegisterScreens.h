@@ -74,7 +74,8 @@ QList<ListedExpense> payableExpenses(const QList<ListedExpense>& expenses);
 QList<ListedExpense> displayedExpenses(const QList<ListedExpense>& expenses, bool payables, int year,
     std::optional<ExpenseCategory> category, const Calendar& calendar);
 // "12 dépense(s) · 1 234,56 €" or "3 à payer · 450,00 € · dont 1 en retard".
-QString subtitle(const QList<ListedExpense>& displayed, bool payables, const Instant& now, const Calendar& calendar);
+QString subtitle(
+    const QList<ListedExpense>& displayed, bool payables, const Instant& now, const Calendar& calendar);
 QString toPayLabel(qsizetype count);
 
 // Expense id → the rhythm of the first series listing it.

@@ -2,6 +2,7 @@
 
 #include "Accounting/Registers/ReceiptReader.h"
 #include "Documents/views/PDFPreview.h"
+#include "Foundation/HeifImages.h"
 #include "Foundation/Localization.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Palette.h"
@@ -10,8 +11,6 @@
 #include "UI/Sheets.h"
 
 #include <QBuffer>
-#include "Foundation/HeifImages.h"
-
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
@@ -26,7 +25,8 @@ AttachmentPreview::AttachmentPreview(const QByteArray& data, const QString& name
     QVBoxLayout* column = sheetColumn(this, QSize(680, 760));
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
-    column->addWidget(new PremiumHeader(L("Justificatif"), name, QStringLiteral("paperclip"), Palette::blue(), {close}));
+    column->addWidget(
+        new PremiumHeader(L("Justificatif"), name, QStringLiteral("paperclip"), Palette::blue(), {close}));
     if (data.startsWith("%PDF")) {
         auto* pdf = new PDFPreview;
         pdf->setDataNow(data);
@@ -51,7 +51,8 @@ AttachmentPreview::AttachmentPreview(const QByteArray& data, const QString& name
             m_kind = QStringLiteral("image");
             auto* label = new QLabel;
             label->setAlignment(Qt::AlignCenter);
-            label->setPixmap(QPixmap::fromImage(image.width() > 640 ? image.scaledToWidth(640, Qt::SmoothTransformation) : image));
+            label->setPixmap(QPixmap::fromImage(
+                image.width() > 640 ? image.scaledToWidth(640, Qt::SmoothTransformation) : image));
             auto* scroller = new QScrollArea;
             scroller->setFrameShape(QFrame::NoFrame);
             scroller->setWidgetResizable(true);
@@ -61,10 +62,13 @@ AttachmentPreview::AttachmentPreview(const QByteArray& data, const QString& name
         }
     }
     m_kind = QStringLiteral("none");
-    column->addWidget(new EmptyStateView(L("Aperçu impossible"),
-        HeifImages::isDamaged(data) ? HeifImages::damagedMessage()
-                                    : L("Ce fichier n'est ni un PDF ni une image lisible : il reste conservé dans les données."),
-        QStringLiteral("doc.questionmark"), Palette::gray()), 1);
+    column->addWidget(
+        new EmptyStateView(L("Aperçu impossible"),
+            HeifImages::isDamaged(data)
+                ? HeifImages::damagedMessage()
+                : L("Ce fichier n'est ni un PDF ni une image lisible : il reste conservé dans les données."),
+            QStringLiteral("doc.questionmark"), Palette::gray()),
+        1);
 }
 
 } // namespace tavolin

@@ -79,8 +79,8 @@ void ClosureCard::askToClose()
     m_confirming = date;
     if (m_confirmation) m_confirmation->deleteLater();
     m_confirmation = premiumAlert(this, ClosureCardModel::confirmationTitle(*date),
-        ClosureCardModel::confirmationMessage(m_pending), L("Clôturer"), false, QStringLiteral("lock.fill"), true,
-        [this] { closeBooks(); });
+        ClosureCardModel::confirmationMessage(m_pending), L("Clôturer"), false, QStringLiteral("lock.fill"),
+        true, [this] { closeBooks(); });
     m_confirmation->setPresented(true);
 }
 
@@ -111,20 +111,25 @@ void ClosureCard::rebuild()
     const Calendar& calendar = ledger.calendar();
 
     auto* header = new QHBoxLayout;
-    header->addWidget(new SectionTitle(L("Clôture des comptes"), QStringLiteral("lock.fill"), Palette::violet()));
+    header->addWidget(
+        new SectionTitle(L("Clôture des comptes"), QStringLiteral("lock.fill"), Palette::violet()));
     header->addStretch(1);
     if (const std::optional<Instant> closed = ledger.lastClosedThrough())
-        header->addWidget(new StatusPill(L("Clos jusqu'au %1").arg(numericDayText(calendar.day(*closed))), Palette::violet()));
+        header->addWidget(new StatusPill(
+            L("Clos jusqu'au %1").arg(numericDayText(calendar.day(*closed))), Palette::violet()));
     m_column->addLayout(header);
 
     const bool anyClosure = !ledger.closures().isEmpty();
-    m_column->addWidget(symbolLine(anyClosure ? QStringLiteral("lock.fill") : QStringLiteral("lock.open.fill"),
-        ClosureCardModel::stateText(ledger), anyClosure ? Palette::violet() : Palette::secondary(), 12.5, QFont::DemiBold));
+    m_column->addWidget(
+        symbolLine(anyClosure ? QStringLiteral("lock.fill") : QStringLiteral("lock.open.fill"),
+            ClosureCardModel::stateText(ledger), anyClosure ? Palette::violet() : Palette::secondary(), 12.5,
+            QFont::DemiBold));
     QLabel* explanation = makeWrappedLabel(
         ClosureCardModel::explanation(ledger.basis()), 11.5, QFont::Normal, Palette::secondary());
     m_column->addWidget(explanation);
     if (const std::optional<QString> advice = ClosureCardModel::declarationAdvice(m_company, ledger, m_today))
-        m_column->addWidget(symbolLine(QStringLiteral("calendar.badge.exclamationmark"), *advice, Palette::red(), 12, QFont::DemiBold));
+        m_column->addWidget(symbolLine(
+            QStringLiteral("calendar.badge.exclamationmark"), *advice, Palette::red(), 12, QFont::DemiBold));
 
     const QList<Instant> choices = closingChoices(m_company, m_today);
     const std::optional<Instant> date = ClosureCardModel::effectiveDate(choices, m_selected);
@@ -137,10 +142,10 @@ void ClosureCard::rebuild()
             options.append({choice.secondsSinceReference, ClosureCardModel::dateLabel(choice, yearEnds)});
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        auto* picker = new PremiumPicker(date->secondsSinceReference, ClosureCardModel::dateLabel(*date, yearEnds), true,
-            QStringLiteral("calendar"), options);
+        auto* picker = new PremiumPicker(date->secondsSinceReference,
+            ClosureCardModel::dateLabel(*date, yearEnds), true, QStringLiteral("calendar"), options);
         connect(picker, &PremiumPicker::selectionChanged, this,
-            [this](const QVariant& value) { select(Instant {value.toDouble()}); });
+            [this](const QVariant& value) { select(Instant{value.toDouble()}); });
         row->addWidget(picker);
         m_closeButton = new QPushButton(L("Clôturer…"));
         m_closeButton->setIcon(QIcon(symbolPixmap(QStringLiteral("lock.fill"), Qt::white, 14, 2)));
@@ -151,7 +156,8 @@ void ClosureCard::rebuild()
         row->addStretch(1);
         m_column->addLayout(row);
     } else {
-        QLabel* none = makeWrappedLabel(L("Aucune date à clôturer pour l'instant : la prochaine clôture sera possible après la fin du mois en cours."),
+        QLabel* none = makeWrappedLabel(L("Aucune date à clôturer pour l'instant : la prochaine clôture sera "
+                                          "possible après la fin du mois en cours."),
             12, QFont::Normal, Palette::secondary());
         m_column->addWidget(none);
     }

@@ -92,7 +92,8 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
         m_frequency = paymentFrequency(int(std::clamp<qint64>(series->intervalMonths(), -1, 13)))
                           .value_or(PaymentFrequency::monthly);
         m_inSeries = true;
-        if (const Expense* other = Recurring::latestExpense(*series, &expense, context)) m_otherLatestDate = other->date();
+        if (const Expense* other = Recurring::latestExpense(*series, &expense, context))
+            m_otherLatestDate = other->date();
     }
     m_asset = AssetDraft::of(expense, FixedAssetStore::asset(expense, context));
     m_relevantDates = lockDates(m_ledger, expense);
@@ -102,7 +103,8 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     Environment::setHeaderInNavigationBar(this, false);
     QList<QWidget*> actions;
     if (!m_locked) {
-        auto* remove = new CircleIconButton(QStringLiteral("trash"), Palette::red(), 32, L("Supprimer la dépense"));
+        auto* remove
+            = new CircleIconButton(QStringLiteral("trash"), Palette::red(), 32, L("Supprimer la dépense"));
         connect(remove, &QAbstractButton::clicked, this, &ExpenseEditor::confirmDelete);
         actions.append(remove);
     }
@@ -111,7 +113,8 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(closeButton, &QAbstractButton::clicked, this, &ExpenseEditor::close);
     actions << m_save << closeButton;
-    m_header = new PremiumHeader(QString(), QString(), symbolName(category(expense)), Palette::orange(), actions);
+    m_header
+        = new PremiumHeader(QString(), QString(), symbolName(category(expense)), Palette::orange(), actions);
     column->addWidget(m_header);
 
     auto* content = new QWidget;
@@ -128,8 +131,10 @@ ExpenseEditor::ExpenseEditor(Expense& expense, bool createdHere, StoreContext& c
     connect(&context, &StoreContext::saved, this, &ExpenseEditor::syncFields);
 
     m_reverseAlert = premiumAlert(this, L("Corriger par une écriture inverse ?"),
-        L("Une nouvelle dépense de %1, datée d'aujourd'hui, annulera celle-ci (« Annulation : … », même fournisseur et même catégorie). Vous pourrez ensuite saisir la dépense corrigée.")
-            .arg(euros(expense.amountCents() == std::numeric_limits<qint64>::min() ? 0 : -expense.amountCents())),
+        L("Une nouvelle dépense de %1, datée d'aujourd'hui, annulera celle-ci (« Annulation : … », même "
+          "fournisseur et même catégorie). Vous pourrez ensuite saisir la dépense corrigée.")
+            .arg(euros(
+                expense.amountCents() == std::numeric_limits<qint64>::min() ? 0 : -expense.amountCents())),
         L("Créer l'écriture inverse"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
         [this] { reverse(); });
     m_baseline.capture(snapshot());
@@ -153,13 +158,15 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
         m_expense.setSupplier(text);
         refresh();
     });
-    first->addWidget(new PremiumFieldBox(L("Fournisseur"), QStringLiteral("building.2.fill"), Palette::orange(), m_supplier));
+    first->addWidget(new PremiumFieldBox(
+        L("Fournisseur"), QStringLiteral("building.2.fill"), Palette::orange(), m_supplier));
     m_date = registerDayField(Calendar::current().day(m_expense.date()));
     connect(m_date, &QDateEdit::userDateChanged, this, [this](const QDate& day) {
         m_expense.setDate(RecurringEntry::onDay(m_expense.date(), day));
         datesChanged();
     });
-    first->addWidget(new RegularWidth(190, new PremiumFieldBox(L("Date"), QStringLiteral("calendar"), Palette::blue(), m_date)));
+    first->addWidget(new RegularWidth(
+        190, new PremiumFieldBox(L("Date"), QStringLiteral("calendar"), Palette::blue(), m_date)));
     first->setEnabled(!m_locked);
     form->addWidget(first);
 
@@ -173,17 +180,21 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
         m_expense.setLabel(text);
         refresh();
     });
-    second->addWidget(new PremiumFieldBox(L("Objet"), QStringLiteral("text.quote"), Palette::violet(), m_label));
+    second->addWidget(
+        new PremiumFieldBox(L("Objet"), QStringLiteral("text.quote"), Palette::violet(), m_label));
     // Never locked: a locked expense of a series can still end the series.
-    m_frequencyPicker = new PremiumPicker(rawValue(m_frequency), label(m_frequency), false, std::nullopt, frequencyOptions());
+    m_frequencyPicker = new PremiumPicker(
+        rawValue(m_frequency), label(m_frequency), false, std::nullopt, frequencyOptions());
     connect(m_frequencyPicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         setFrequency(paymentFrequency(value.toInt()).value_or(PaymentFrequency::once));
     });
-    second->addWidget(new RegularWidth(210, new PremiumFieldBox(L("Fréquence de paiement"),
-        QStringLiteral("arrow.triangle.2.circlepath"), Palette::teal(), m_frequencyPicker)));
+    second->addWidget(new RegularWidth(210,
+        new PremiumFieldBox(L("Fréquence de paiement"), QStringLiteral("arrow.triangle.2.circlepath"),
+            Palette::teal(), m_frequencyPicker)));
     form->addWidget(second);
 
-    QWidget* recurrence = registerNote(QString(), QStringLiteral("arrow.triangle.2.circlepath"), Palette::secondary(), 11.5, &m_recurrence);
+    QWidget* recurrence = registerNote(
+        QString(), QStringLiteral("arrow.triangle.2.circlepath"), Palette::secondary(), 11.5, &m_recurrence);
     m_recurrence->setObjectName(QStringLiteral("recurrenceNote"));
     recurrence->setObjectName(QStringLiteral("recurrenceRow"));
     form->addWidget(recurrence);
@@ -203,7 +214,8 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
         m_expense.setNotes(text);
         refresh();
     });
-    notesRow->addWidget(new PremiumFieldBox(L("Notes"), QStringLiteral("note.text"), Palette::teal(), m_notes));
+    notesRow->addWidget(
+        new PremiumFieldBox(L("Notes"), QStringLiteral("note.text"), Palette::teal(), m_notes));
     if (activeBrands(m_context.fetch<Brand>()).size() >= 2) {
         auto* brands = new BrandPicker(
             m_context, [this] { return m_expense.brandID(); },
@@ -212,8 +224,9 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
                 refresh();
             },
             true);
-        notesRow->addWidget(new RegularWidth(190, new PremiumFieldBox(L("Marque"),
-            QStringLiteral("rectangle.stack.badge.person.crop.fill"), Palette::pink(), brands)));
+        notesRow->addWidget(new RegularWidth(190,
+            new PremiumFieldBox(L("Marque"), QStringLiteral("rectangle.stack.badge.person.crop.fill"),
+                Palette::pink(), brands)));
     }
     notesRow->setEnabled(!m_locked);
     m_notesRow = notesRow;
@@ -233,7 +246,8 @@ void ExpenseEditor::buildForm(QVBoxLayout* form)
     connect(m_attach, &QPushButton::clicked, this, [this] {
         const QString path
             = FileChoosers::chooseFileToOpen(this, FileKind::receipt, L("Joindre un justificatif"),
-                L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
+                L("Justificatifs (*.pdf *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les "
+                  "fichiers (*)"));
         if (!path.isEmpty()) attach(path);
     });
     attachment->addWidget(m_attach);
@@ -265,7 +279,8 @@ void ExpenseEditor::refreshBanner()
     std::optional<QString> detail;
     if (reverseEntry)
         detail = L("Annulée par l'écriture inverse du %1 (%2).")
-                     .arg(numericDayText(Calendar::current().day(reverseEntry->date())), euros(reverseEntry->amountCents()));
+                     .arg(numericDayText(Calendar::current().day(reverseEntry->date())),
+                         euros(reverseEntry->amountCents()));
     else if (hasAsset)
         detail = ClosureError::of(ClosureError::assetPurchase).message();
     QList<QWidget*> actions;
@@ -291,13 +306,16 @@ void ExpenseEditor::refreshBanner()
 
 QVariantList ExpenseEditor::snapshot() const
 {
-    const auto optionalValue = [](const auto& value) { return value ? QVariant::fromValue(*value) : QVariant(); };
-    const auto optionalInstant
-        = [](const std::optional<Instant>& value) { return value ? QVariant(value->secondsSinceReference) : QVariant(); };
-    return {m_expense.date().secondsSinceReference, m_expense.supplier(), m_expense.label(), m_expense.categoryRaw(),
-        m_expense.amountCents(), m_expense.methodRaw(), m_expense.notes(), optionalValue(m_expense.attachmentFileName()),
-        optionalValue(m_expense.brandID()), rawValue(m_frequency), m_expense.vatCents(), m_expense.professionalShareBP(),
-        m_asset.enabled, rawValue(m_asset.kind), m_asset.inServiceDate.secondsSinceReference, m_asset.durationMonths,
+    const auto optionalValue
+        = [](const auto& value) { return value ? QVariant::fromValue(*value) : QVariant(); };
+    const auto optionalInstant = [](const std::optional<Instant>& value) {
+        return value ? QVariant(value->secondsSinceReference) : QVariant();
+    };
+    return {m_expense.date().secondsSinceReference, m_expense.supplier(), m_expense.label(),
+        m_expense.categoryRaw(), m_expense.amountCents(), m_expense.methodRaw(), m_expense.notes(),
+        optionalValue(m_expense.attachmentFileName()), optionalValue(m_expense.brandID()),
+        rawValue(m_frequency), m_expense.vatCents(), m_expense.professionalShareBP(), m_asset.enabled,
+        rawValue(m_asset.kind), m_asset.inServiceDate.secondsSinceReference, m_asset.durationMonths,
         optionalValue(m_asset.existingID), m_expense.isUnpaid(), optionalInstant(m_expense.dueDate()),
         optionalInstant(m_expense.paidDate()), m_expense.reference()};
 }
@@ -317,7 +335,8 @@ void ExpenseEditor::setFrequency(PaymentFrequency frequency)
 
 std::optional<Instant> ExpenseEditor::nextOccurrenceDate(const Instant& now) const
 {
-    const Instant base = m_otherLatestDate && m_expense.date() < *m_otherLatestDate ? *m_otherLatestDate : m_expense.date();
+    const Instant base
+        = m_otherLatestDate && m_expense.date() < *m_otherLatestDate ? *m_otherLatestDate : m_expense.date();
     return Recurring::nextOccurrence(base, rawValue(m_frequency), now, Calendar::current());
 }
 
@@ -325,7 +344,8 @@ QString ExpenseEditor::recurrenceNote() const
 {
     if (m_frequency != PaymentFrequency::once) {
         const std::optional<Instant> next = nextOccurrenceDate();
-        return L("Prochaine dépense créée automatiquement le %1, avec ce fournisseur, cet objet et ce montant ; joignez-y la facture à réception.")
+        return L("Prochaine dépense créée automatiquement le %1, avec ce fournisseur, cet objet et ce "
+                 "montant ; joignez-y la facture à réception.")
             .arg(next ? numericDayText(Calendar::current().day(*next)) : QStringLiteral("—"));
     }
     if (m_inSeries) return L("La récurrence s'arrête à l'enregistrement : les dépenses déjà créées restent.");
@@ -373,7 +393,8 @@ void ExpenseEditor::syncFields()
 
 void ExpenseEditor::refresh()
 {
-    m_header->titleLabel()->setText(m_expense.supplier().isEmpty() ? L("Nouvelle dépense") : m_expense.supplier());
+    m_header->titleLabel()->setText(
+        m_expense.supplier().isEmpty() ? L("Nouvelle dépense") : m_expense.supplier());
     m_header->setSubtitle(euros(m_expense.amountCents()));
     m_save->setEnabled(canSave());
     const std::optional<Instant> booking = m_locked ? std::nullopt : lateEntryDate(m_ledger, m_expense);
@@ -390,8 +411,9 @@ void ExpenseEditor::refresh()
     const std::optional<QString> mixed = mixedUseNote();
     m_mixedUse->setText(mixed.value_or(QString()));
     m_mixedUse->setVisible(mixed.has_value());
-    const std::optional<QString> name = m_expense.attachmentOriginalName() ? m_expense.attachmentOriginalName()
-                                                                            : m_expense.attachmentFileName();
+    const std::optional<QString> name = m_expense.attachmentOriginalName()
+        ? m_expense.attachmentOriginalName()
+        : m_expense.attachmentFileName();
     const bool attached = m_expense.attachmentFileName().has_value();
     m_attachmentName->setText(name.value_or(QString()));
     m_attachmentName->setVisible(attached);
@@ -415,7 +437,9 @@ bool ExpenseEditor::save()
         restampIfLocked(m_ledger, m_expense, now);
         if (m_company.realBasis() || m_asset.existingID) {
             // A closure made since the sheet opened refuses the asset: shown, nothing saved.
-            if (auto applied = FixedAssetStore::apply(m_asset, m_expense, m_company.vatRegistered(), m_context); !applied) {
+            if (auto applied
+                = FixedAssetStore::apply(m_asset, m_expense, m_company.vatRegistered(), m_context);
+                !applied) {
                 showError(applied.error().message());
                 return false;
             }
@@ -473,7 +497,8 @@ void ExpenseEditor::reject()
 void ExpenseEditor::confirmDelete()
 {
     const QString text = m_inSeries && m_otherLatestDate
-        ? L("Le justificatif reste conservé dans les données. Les prochaines échéances restent prévues : pour arrêter la récurrence, choisissez « Ponctuelle ».")
+        ? L("Le justificatif reste conservé dans les données. Les prochaines échéances restent prévues : "
+            "pour arrêter la récurrence, choisissez « Ponctuelle ».")
         : L("Le justificatif reste conservé dans les données.");
     if (m_deleteAlert) m_deleteAlert->deleteLater();
     m_deleteAlert = premiumAlert(this, L("Supprimer cette dépense ?"), text, L("Supprimer"), true,
@@ -527,25 +552,28 @@ void ExpenseEditor::attach(const QString& path)
     const quint64 run = ++m_attachRun;
     refreshAttachButton();
     // A large PDF is parsed and a phone's photo decoded whole: the sheet goes on answering meanwhile.
-    runOffThread(this, [file] { return ReceiptFiles::examine(file); }, [this, run](const ReceiptFiles::Examined& examined) {
-        if (run != m_attachRun) return; // another file came since, or the sheet was closed
-        m_attaching.clear();
-        refreshAttachButton();
-        const std::optional<QString> refused = !examined.bytes
-            ? L("Justificatif non joint : %1").arg(examined.bytes.error().message())
-            : examined.refusal ? std::optional(ReceiptFiles::message(*examined.refusal, examined.name))
-                               : std::nullopt;
-        if (refused) {
-            m_attachRefusal = *refused;
-            showError(*refused);
-        } else {
-            if (!m_error->isHidden() && m_error->text() == m_attachRefusal) m_error->hide();
-            m_expense.setAttachmentFileName(AttachmentFiles::storeAttachment(*examined.bytes, examined.name, m_context));
-            m_expense.setAttachmentOriginalName(examined.name);
-            refresh();
-        }
-        Q_EMIT attachmentExamined();
-    });
+    runOffThread(
+        this, [file] { return ReceiptFiles::examine(file); },
+        [this, run](const ReceiptFiles::Examined& examined) {
+            if (run != m_attachRun) return; // another file came since, or the sheet was closed
+            m_attaching.clear();
+            refreshAttachButton();
+            const std::optional<QString> refused = !examined.bytes
+                ? L("Justificatif non joint : %1").arg(examined.bytes.error().message())
+                : examined.refusal ? std::optional(ReceiptFiles::message(*examined.refusal, examined.name))
+                                   : std::nullopt;
+            if (refused) {
+                m_attachRefusal = *refused;
+                showError(*refused);
+            } else {
+                if (!m_error->isHidden() && m_error->text() == m_attachRefusal) m_error->hide();
+                m_expense.setAttachmentFileName(
+                    AttachmentFiles::storeAttachment(*examined.bytes, examined.name, m_context));
+                m_expense.setAttachmentOriginalName(examined.name);
+                refresh();
+            }
+            Q_EMIT attachmentExamined();
+        });
 }
 
 void ExpenseEditor::refreshAttachButton()

@@ -1,8 +1,7 @@
 // The amount section, the supplier's bill and the fixed asset of the expense editor.
-#include "Accounting/views/ExpenseEditor.h"
-
 #include "Accounting/Assets/AssetEditing.h"
 #include "Accounting/Registers/Payables.h"
+#include "Accounting/views/ExpenseEditor.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
 #include "Foundation/DayFormats.h"
@@ -33,7 +32,7 @@ namespace tavolin {
 
 namespace {
 
-const QList<qint64> vatRates {2000, 1000, 550, 210};
+const QList<qint64> vatRates{2000, 1000, 550, 210};
 
 QString euros(qint64 cents)
 {
@@ -69,16 +68,19 @@ QWidget* ExpenseEditor::buildAmountSection()
         m_expense.setAmountCents(cents);
         refresh();
     });
-    row->addWidget(new PremiumFieldBox(L("Montant TTC (€)"), QStringLiteral("eurosign"), Palette::green(), m_amount));
+    row->addWidget(
+        new PremiumFieldBox(L("Montant TTC (€)"), QStringLiteral("eurosign"), Palette::green(), m_amount));
 
     QList<PremiumPicker::Option> categories;
-    for (const ExpenseCategoryGroup& group : expenseCategoryGroups(
-             m_company.exists && m_company.legalForm == LegalForm::eiReal, !m_company.vatRegistered(), category(m_expense))) {
+    for (const ExpenseCategoryGroup& group :
+        expenseCategoryGroups(m_company.exists && m_company.legalForm == LegalForm::eiReal,
+            !m_company.vatRegistered(), category(m_expense))) {
         if (!categories.isEmpty()) categories.append(PremiumPicker::divider());
         for (ExpenseCategory choice : group.categories)
             categories.append({rawValue(choice), label(choice)});
     }
-    m_category = new PremiumPicker(rawValue(category(m_expense)), label(category(m_expense)), false, std::nullopt, categories);
+    m_category = new PremiumPicker(
+        rawValue(category(m_expense)), label(category(m_expense)), false, std::nullopt, categories);
     connect(m_category, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         m_expense.setCategoryRaw(value.toString());
         m_category->setLabel(label(category(m_expense)));
@@ -87,18 +89,20 @@ QWidget* ExpenseEditor::buildAmountSection()
         m_assetKind->setLabel(label(m_asset.kind));
         refresh();
     });
-    row->addWidget(new PremiumFieldBox(L("Catégorie"), QStringLiteral("square.grid.2x2.fill"), Palette::pink(), m_category));
+    row->addWidget(new PremiumFieldBox(
+        L("Catégorie"), QStringLiteral("square.grid.2x2.fill"), Palette::pink(), m_category));
     QList<PremiumPicker::Option> methods;
     for (PaymentMethod method : allCases<PaymentMethod>())
         methods.append({rawValue(method), label(method)});
-    auto* method = new PremiumPicker(rawValue(paymentMethod(m_expense)), label(paymentMethod(m_expense)), false,
-        std::nullopt, methods);
+    auto* method = new PremiumPicker(
+        rawValue(paymentMethod(m_expense)), label(paymentMethod(m_expense)), false, std::nullopt, methods);
     connect(method, &PremiumPicker::selectionChanged, this, [this, method](const QVariant& value) {
         setPaymentMethod(m_expense, PaymentFields::method(value.toString()));
         method->setLabel(label(paymentMethod(m_expense)));
         refresh();
     });
-    row->addWidget(new PremiumFieldBox(L("Mode"), QStringLiteral("creditcard.fill"), Palette::indigo(), method));
+    row->addWidget(
+        new PremiumFieldBox(L("Mode"), QStringLiteral("creditcard.fill"), Palette::indigo(), method));
     column->addWidget(row);
 
     // The VAT split row: deductible VAT and the amount without it, the professional share of a mixed use.
@@ -124,11 +128,13 @@ QWidget* ExpenseEditor::buildAmountSection()
     rates->addAction(L("Sans TVA"), this, [this] { applyVATRate(0); });
     wand->setMenu(rates);
     vatRow->addWidget(wand);
-    m_vatBox = new PremiumFieldBox(L("dont TVA déductible (€)"), QStringLiteral("percent"), Palette::green(), vatContent);
+    m_vatBox = new PremiumFieldBox(
+        L("dont TVA déductible (€)"), QStringLiteral("percent"), Palette::green(), vatContent);
     split->addWidget(m_vatBox);
     m_exclVAT = makeLabel(QString(), 13, QFont::Normal, Palette::primary());
     m_exclVAT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* exclBox = new RegularWidth(170, new PremiumFieldBox(L("Montant HT"), QStringLiteral("eurosign.circle"), Palette::green(), m_exclVAT));
+    auto* exclBox = new RegularWidth(170,
+        new PremiumFieldBox(L("Montant HT"), QStringLiteral("eurosign.circle"), Palette::green(), m_exclVAT));
     split->addWidget(exclBox);
     auto* shareContent = new QWidget;
     auto* shareRow = new QHBoxLayout(shareContent);
@@ -147,16 +153,19 @@ QWidget* ExpenseEditor::buildAmountSection()
     connect(more, &QToolButton::clicked, this, [stepShare] { stepShare(5); });
     shareRow->addWidget(less);
     shareRow->addWidget(more);
-    m_shareBox = new RegularWidth(200, new PremiumFieldBox(L("Part professionnelle"),
-        QStringLiteral("person.crop.circle.badge.checkmark"), Palette::indigo(), shareContent));
+    m_shareBox = new RegularWidth(200,
+        new PremiumFieldBox(L("Part professionnelle"), QStringLiteral("person.crop.circle.badge.checkmark"),
+            Palette::indigo(), shareContent));
     split->addWidget(m_shareBox);
     m_vatBox->setVisible(m_company.vatRegistered());
     exclBox->setVisible(m_company.vatRegistered());
     m_shareBox->setVisible(m_company.exists && m_company.legalForm == LegalForm::eiReal);
-    split->setVisible(m_company.vatRegistered() || (m_company.exists && m_company.legalForm == LegalForm::eiReal));
+    split->setVisible(
+        m_company.vatRegistered() || (m_company.exists && m_company.legalForm == LegalForm::eiReal));
     column->addWidget(split);
 
-    column->addWidget(registerNote(QString(), QStringLiteral("info.circle.fill"), Palette::secondary(), 11.5, &m_categoryHint));
+    column->addWidget(registerNote(
+        QString(), QStringLiteral("info.circle.fill"), Palette::secondary(), 11.5, &m_categoryHint));
     m_mixedUse = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
     column->addWidget(m_mixedUse);
     return section;
@@ -168,13 +177,16 @@ std::optional<QString> ExpenseEditor::categoryHint() const
     const bool soleTraderReal = m_company.exists && m_company.legalForm == LegalForm::eiReal;
     const bool splits = m_company.vatRegistered() || soleTraderReal;
     if (current == ExpenseCategory::csg)
-        return L("6,8 points de CSG sur 9,2 sont déductibles : reprenez le montant de l'attestation de versement de la CSG-CRDS envoyée par l'URSSAF.");
+        return L("6,8 points de CSG sur 9,2 sont déductibles : reprenez le montant de l'attestation de "
+                 "versement de la CSG-CRDS envoyée par l'URSSAF.");
     if (!splits) return std::nullopt;
     if (current == ExpenseCategory::travel && m_company.vatRegistered())
         return L("TVA de l'hébergement (hôtel) non déductible : ne la portez pas en TVA déductible.");
     if (current == ExpenseCategory::vehicle && m_company.vatRegistered())
-        return L("TVA d'un véhicule de tourisme et de ses frais non déductible ; carburant : 80 % de la TVA (gazole, essence). Laissez la TVA déductible à zéro sinon.");
-    if (current == ExpenseCategory::meals && soleTraderReal) return mealDeductibleExplanation(m_expense.date());
+        return L("TVA d'un véhicule de tourisme et de ses frais non déductible ; carburant : 80 % de la TVA "
+                 "(gazole, essence). Laissez la TVA déductible à zéro sinon.");
+    if (current == ExpenseCategory::meals && soleTraderReal)
+        return mealDeductibleExplanation(m_expense.date());
     return std::nullopt;
 }
 
@@ -186,7 +198,8 @@ std::optional<QString> ExpenseEditor::mixedUseNote() const
     const MoneyResult base = checkedSubtract(m_expense.amountCents(), m_expense.vatCents());
     const MoneyResult deductible = base ? shareOfAmount(*base, share) : base;
     if (!deductible) return message(deductible.error());
-    return L("Usage mixte : seule la part professionnelle est déduite (%1 hors TVA).").arg(euros(*deductible));
+    return L("Usage mixte : seule la part professionnelle est déduite (%1 hors TVA).")
+        .arg(euros(*deductible));
 }
 
 void ExpenseEditor::applyVATRate(qint64 rateBP)
@@ -202,7 +215,8 @@ QWidget* ExpenseEditor::buildPayableSection()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
-    column->addWidget(new SectionTitle(L("Facture du fournisseur"), QStringLiteral("doc.text.fill"), Palette::orange()));
+    column->addWidget(
+        new SectionTitle(L("Facture du fournisseur"), QStringLiteral("doc.text.fill"), Palette::orange()));
     auto* row = new AdaptiveStack(12, Qt::AlignVCenter);
     m_reference = registerLineField(m_expense.reference(), L("Ex. : FA-2026-118"));
     m_reference->setEnabled(!m_locked);
@@ -210,14 +224,17 @@ QWidget* ExpenseEditor::buildPayableSection()
         m_expense.setReference(text);
         refresh();
     });
-    row->addWidget(new PremiumFieldBox(L("N° de la facture du fournisseur"), QStringLiteral("number"), Palette::orange(), m_reference));
+    row->addWidget(new PremiumFieldBox(
+        L("N° de la facture du fournisseur"), QStringLiteral("number"), Palette::orange(), m_reference));
     m_dueDate = registerDayField(QDate::currentDate());
     m_dueDate->setEnabled(!m_locked);
     connect(m_dueDate, &QDateEdit::userDateChanged, this, [this](const QDate& day) {
         m_expense.setDueDate(Calendar::current().startOfDay(day));
         refresh();
     });
-    m_dueBox = new RegularWidth(200, new PremiumFieldBox(L("Échéance"), QStringLiteral("calendar.badge.exclamationmark"), Palette::red(), m_dueDate));
+    m_dueBox = new RegularWidth(200,
+        new PremiumFieldBox(
+            L("Échéance"), QStringLiteral("calendar.badge.exclamationmark"), Palette::red(), m_dueDate));
     row->addWidget(m_dueBox);
     column->addWidget(row);
 
@@ -237,9 +254,8 @@ QWidget* ExpenseEditor::buildPayableSection()
     payRow->addStretch(1);
     payRow->addWidget(makeLabel(L("Payée le"), 12.5, QFont::Normal, Palette::primary()));
     m_payDateEdit = registerDayField(Calendar::current().day(m_payDate));
-    connect(m_payDateEdit, &QDateEdit::userDateChanged, this, [this](const QDate& day) {
-        m_payDate = Calendar::current().startOfDay(day);
-    });
+    connect(m_payDateEdit, &QDateEdit::userDateChanged, this,
+        [this](const QDate& day) { m_payDate = Calendar::current().startOfDay(day); });
     payRow->addWidget(m_payDateEdit);
     auto* markPaid = new QPushButton(L("Marquer payée"));
     markPaid->setIcon(QIcon(symbolPixmap(QStringLiteral("checkmark.circle.fill"), Qt::white, 14, 2)));
@@ -270,7 +286,8 @@ void ExpenseEditor::refreshPayable()
     const Calendar calendar = Calendar::current();
     const bool unpaid = m_expense.isUnpaid();
     m_dueBox->setVisible(unpaid || m_expense.dueDate());
-    const Instant shownDue = m_expense.dueDate().value_or(PurchasesRegister::defaultDueDate(m_expense.date(), calendar));
+    const Instant shownDue
+        = m_expense.dueDate().value_or(PurchasesRegister::defaultDueDate(m_expense.date(), calendar));
     QSignalBlocker block(m_dueDate);
     m_dueDate->setDate(calendar.day(shownDue));
     m_payable->setChecked(unpaid);
@@ -287,8 +304,10 @@ void ExpenseEditor::refreshPayable()
         QSignalBlocker blockPay(m_payDateEdit);
         m_payDateEdit->setDate(calendar.day(m_payDate));
         m_basisNote->setText(m_company.basis == AccountingBasis::cash
-                ? L("Comptabilité de trésorerie : la dépense compte à la date de son paiement. Un mouvement bancaire relié (Banque) la marque payée à sa date.")
-                : L("Comptabilité d'engagement : la charge compte à la date de la facture, la dette jusqu'au paiement. Un mouvement bancaire relié (Banque) la marque payée à sa date."));
+                ? L("Comptabilité de trésorerie : la dépense compte à la date de son paiement. Un mouvement "
+                    "bancaire relié (Banque) la marque payée à sa date.")
+                : L("Comptabilité d'engagement : la charge compte à la date de la facture, la dette jusqu'au "
+                    "paiement. Un mouvement bancaire relié (Banque) la marque payée à sa date."));
     }
     const std::optional<Instant> paid = m_expense.paidDate();
     m_paidLabel->setVisible(!unpaid && paid.has_value());
@@ -300,7 +319,8 @@ void ExpenseEditor::setPayable(bool payable)
     const Calendar& calendar = m_ledger.calendar();
     if (payable) {
         m_expense.markUnpaid();
-        if (!m_expense.dueDate()) m_expense.setDueDate(PurchasesRegister::defaultDueDate(m_expense.date(), calendar));
+        if (!m_expense.dueDate())
+            m_expense.setDueDate(PurchasesRegister::defaultDueDate(m_expense.date(), calendar));
     } else if (tavolin::isLocked(m_ledger, m_expense)) {
         markPaid(m_expense, m_ledger.firstOpenDate(m_expense.date()), calendar);
     } else {
@@ -343,13 +363,15 @@ QWidget* ExpenseEditor::buildAssetSection()
     connect(m_assetKind, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         setAssetKind(fromRaw<FixedAssetKind>(value.toString()).value_or(FixedAssetKind::other));
     });
-    row->addWidget(new PremiumFieldBox(L("Nature"), AssetTexts::symbol(m_asset.kind), Palette::teal(), m_assetKind));
+    row->addWidget(
+        new PremiumFieldBox(L("Nature"), AssetTexts::symbol(m_asset.kind), Palette::teal(), m_assetKind));
     m_inService = registerDayField(Calendar::current().day(m_asset.inServiceDate));
     connect(m_inService, &QDateEdit::userDateChanged, this, [this](const QDate& day) {
         m_asset.inServiceDate = RecurringEntry::onDay(m_asset.inServiceDate, day);
         refresh();
     });
-    row->addWidget(new PremiumFieldBox(L("Mise en service"), QStringLiteral("calendar.badge.checkmark"), Palette::blue(), m_inService));
+    row->addWidget(new PremiumFieldBox(
+        L("Mise en service"), QStringLiteral("calendar.badge.checkmark"), Palette::blue(), m_inService));
     auto* durationContent = new QWidget;
     auto* durationRow = new QHBoxLayout(durationContent);
     durationRow->setContentsMargins(0, 0, 0, 0);
@@ -369,13 +391,16 @@ QWidget* ExpenseEditor::buildAssetSection()
     });
     durationRow->addWidget(shorter);
     durationRow->addWidget(longer);
-    row->addWidget(new RegularWidth(190, new PremiumFieldBox(L("Durée"), QStringLiteral("hourglass"), Palette::orange(), durationContent)));
+    row->addWidget(new RegularWidth(190,
+        new PremiumFieldBox(L("Durée"), QStringLiteral("hourglass"), Palette::orange(), durationContent)));
     fields->addWidget(row);
     m_preview = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary());
     fields->addWidget(m_preview);
     column->addWidget(m_assetFields);
-    column->addWidget(registerNote(L("Plus de 500 € HT : un bien durable (ordinateur, mobilier…) s'immobilise et s'amortit ; en dessous, ou pour une charge courante, la dépense se déduit tout de suite."),
-        QStringLiteral("lightbulb.fill"), Palette::orange(), 11.5, &m_assetHint));
+    column->addWidget(
+        registerNote(L("Plus de 500 € HT : un bien durable (ordinateur, mobilier…) s'immobilise et s'amortit "
+                       "; en dessous, ou pour une charge courante, la dépense se déduit tout de suite."),
+            QStringLiteral("lightbulb.fill"), Palette::orange(), 11.5, &m_assetHint));
     return card(content);
 }
 
@@ -417,7 +442,8 @@ QString ExpenseEditor::depreciationPreview() const
     const QList<Depreciation::Annuity> schedule = Depreciation::annuities(asset, Calendar::current());
     if (schedule.isEmpty()) return {};
     const Depreciation::Annuity& first = schedule.first();
-    return L("Amortissement linéaire de %1 (%2 par an) : %3 en %4, au prorata depuis la mise en service. Durée d'usage à vérifier pour votre bien.")
+    return L("Amortissement linéaire de %1 (%2 par an) : %3 en %4, au prorata depuis la mise en service. "
+             "Durée d'usage à vérifier pour votre bien.")
         .arg(euros(base), percent(AssetTexts::annualRateBP(m_asset.durationMonths)), euros(first.amountCents),
             QString::number(first.year));
 }

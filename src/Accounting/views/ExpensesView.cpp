@@ -68,11 +68,12 @@ protected:
     }
 };
 
-QList<PremiumPicker::Option> categoryOptions(const RegisterCompany& company, std::optional<ExpenseCategory> keeping)
+QList<PremiumPicker::Option> categoryOptions(
+    const RegisterCompany& company, std::optional<ExpenseCategory> keeping)
 {
-    QList<PremiumPicker::Option> options {{QVariant(), L("Toutes les catégories")}};
-    for (const ExpenseCategoryGroup& group :
-        expenseCategoryGroups(company.exists && company.legalForm == LegalForm::eiReal, !company.vatRegistered(), keeping)) {
+    QList<PremiumPicker::Option> options{{QVariant(), L("Toutes les catégories")}};
+    for (const ExpenseCategoryGroup& group : expenseCategoryGroups(
+             company.exists && company.legalForm == LegalForm::eiReal, !company.vatRegistered(), keeping)) {
         options.append(PremiumPicker::divider());
         for (ExpenseCategory category : group.categories)
             options.append({rawValue(category), label(category)});
@@ -109,12 +110,14 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     m_exportMenu = new ExportMenu([this] { exportFile(true); }, [this] { exportFile(false); }, false);
     auto* import = new QPushButton(L("Importer"));
     import->setObjectName(QStringLiteral("importExpense"));
-    import->setIcon(QIcon(symbolPixmap(QStringLiteral("square.and.arrow.down.fill"), Palette::orange(), 14, 2)));
+    import->setIcon(
+        QIcon(symbolPixmap(QStringLiteral("square.and.arrow.down.fill"), Palette::orange(), 14, 2)));
     import->setToolTip(L("Importer une facture fournisseur (Factur-X, UBL, CII) ou un justificatif"));
     PremiumButtonStyle::apply(import, Palette::orange());
     connect(import, &QPushButton::clicked, this, [this] {
         const QString path = FileChoosers::chooseFileToOpen(this, FileKind::receipt, L("Importer"),
-            L("Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp);;Tous les fichiers (*)"));
+            L("Factures et justificatifs (*.pdf *.xml *.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff "
+              "*.webp);;Tous les fichiers (*)"));
         if (!path.isEmpty()) addExpense(path);
     });
     auto* plus = new CircleIconButton(QStringLiteral("plus"), Palette::blue(), 32, L("Nouvelle dépense"));
@@ -141,17 +144,20 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     column->addWidget(m_filterRow);
 
     QLabel* hint = makeWrappedLabel(
-        L("Glissez un justificatif (PDF, photo) ou une facture électronique (Factur-X, UBL, CII) sur cette fenêtre : la dépense est créée, remplie si la facture est électronique."),
+        L("Glissez un justificatif (PDF, photo) ou une facture électronique (Factur-X, UBL, CII) sur cette "
+          "fenêtre : la dépense est créée, remplie si la facture est électronique."),
         11.5, QFont::Normal, Palette::secondary());
     hint->setAlignment(Qt::AlignCenter);
     hint->setContentsMargins(sideMargin, 0, sideMargin, 8);
     column->addWidget(hint);
 
     m_stack = new QStackedLayout;
-    m_empty = new EmptyStateView(L("Aucune dépense"), QString(), QStringLiteral("cart.fill"), Palette::orange());
+    m_empty
+        = new EmptyStateView(L("Aucune dépense"), QString(), QStringLiteral("cart.fill"), Palette::orange());
     m_stack->addWidget(m_empty);
     m_stack->addWidget(new EmptyStateView(L("Aucune dépense à payer"),
-        L("Les factures de vos fournisseurs enregistrées avant leur paiement (case « Facture à payer » de la fiche) restent ici jusqu'à leur règlement."),
+        L("Les factures de vos fournisseurs enregistrées avant leur paiement (case « Facture à payer » de la "
+          "fiche) restent ici jusqu'à leur règlement."),
         QStringLiteral("checkmark.seal.fill"), Palette::green()));
     auto* listHolder = new QWidget;
     auto* listLayout = new QVBoxLayout(listHolder);
@@ -190,10 +196,13 @@ ExpensesView::ExpensesView(StoreContext& context, AppNavigation* navigation, QWi
     }
     reload();
     // A request raised before the screen existed is served once it is in its window.
-    QMetaObject::invokeMethod(this, [this] {
-        consumePendingNewExpense();
-        consumePendingPayablesFilter();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            consumePendingNewExpense();
+            consumePendingPayablesFilter();
+        },
+        Qt::QueuedConnection);
 }
 
 bool ExpensesView::showsPayables() const
@@ -272,8 +281,8 @@ void ExpensesView::reload()
     }
     const QList<ListedExpense>& all = m_all;
     const bool payables = showsPayables();
-    releaseOffThread(
-        std::exchange(m_displayed, PurchasesRegister::displayedExpenses(all, payables, m_year, m_category, calendar)));
+    releaseOffThread(std::exchange(
+        m_displayed, PurchasesRegister::displayedExpenses(all, payables, m_year, m_category, calendar)));
     m_header->setSubtitle(PurchasesRegister::subtitle(m_displayed, payables, now, calendar));
     m_yearSelector->setVisible(!payables);
     m_exportMenu->setVisible(!payables);
@@ -307,16 +316,19 @@ void ExpensesView::reload()
                 Palette::orange(), false);
             m_filter->setProperty("toPay", toPayText);
             connect(m_filter, &PremiumSegmented::selectionChanged, this, [this](const QVariant& value) {
-                QMetaObject::invokeMethod(this,
-                    [this, value] { setListFilter(PurchasesRegister::ListFilter(value.toInt())); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, value] { setListFilter(PurchasesRegister::ListFilter(value.toInt())); },
+                    Qt::QueuedConnection);
             });
             m_filterRow->layout()->addWidget(m_filter);
         }
     }
 
     m_empty->setMessage(!m_company.exists || m_company.legalForm == LegalForm::ei
-            ? L("En micro-entreprise, les dépenses ne réduisent pas les cotisations, mais leur suivi reste utile (et le registre des achats peut être demandé).")
-            : L("Notez chaque dépense avec son justificatif : votre comptabilité et le registre des achats s'en servent."));
+            ? L("En micro-entreprise, les dépenses ne réduisent pas les cotisations, mais leur suivi reste "
+                "utile (et le registre des achats peut être demandé).")
+            : L("Notez chaque dépense avec son justificatif : votre comptabilité et le registre des achats "
+                "s'en servent."));
     m_model->setRows(m_displayed, closureLedger(m_context), PurchasesRegister::frequencies(m_context),
         PurchasesRegister::capitalisedExpenses(m_context), now);
     m_stack->setCurrentIndex(m_displayed.isEmpty() ? (payables ? 1 : 0) : 2);
@@ -335,10 +347,12 @@ void ExpensesView::exportFile(bool csv)
         entries.append(listed.entry);
     AppLanguage::Override french(AppLanguage::french);
     if (csv) {
-        ExportCenter::exportData(Registers::expensesCSV(entries), baseName + QStringLiteral(".csv"), QStringLiteral("csv"));
+        ExportCenter::exportData(
+            Registers::expensesCSV(entries), baseName + QStringLiteral(".csv"), QStringLiteral("csv"));
         return;
     }
-    const auto table = Registers::expensesReportTable(entries, baseName, QStringLiteral("Dépenses classées par date"));
+    const auto table
+        = Registers::expensesReportTable(entries, baseName, QStringLiteral("Dépenses classées par date"));
     if (!table) return showError(message(table.error()));
     const auto pdf = TablePDF::render(*table, m_company.legalName);
     if (!pdf) return showError(message(pdf.error()));
@@ -358,7 +372,8 @@ void ExpensesView::addExpense(const std::optional<QString>& path)
     m_examining.append(file);
     refreshFilesBeingRead();
     // A large PDF is parsed and a phone's photo decoded whole: the window goes on answering meanwhile.
-    runOffThread(this, [file] { return ExpenseImport::examine(file); },
+    runOffThread(
+        this, [file] { return ExpenseImport::examine(file); },
         [this, file](const ExpenseImport::File& examined) {
             m_examining.removeOne(file);
             refreshFilesBeingRead();
@@ -384,8 +399,10 @@ void ExpensesView::addExamined(const std::optional<ExpenseImport::File>& file)
 {
     const ExpenseImport::Outcome outcome = ExpenseImport::addExpense(
         m_context, file, m_company, showsPayables(), Instant::now(), Calendar::current());
-    if (outcome.error) showError(*outcome.error);
-    else if (outcome.clearsError) clearError();
+    if (outcome.error)
+        showError(*outcome.error);
+    else if (outcome.clearsError)
+        clearError();
     if (!outcome.expense) return;
     edit(*outcome.expense, outcome.created);
     if (outcome.toRead) startReading(outcome.expense->id(), *outcome.toRead);
@@ -474,7 +491,8 @@ void ExpensesView::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Only the first file: one expense per drop.
     const QString path = urls.first().toLocalFile();
-    QMetaObject::invokeMethod(this, [this, path] { addExpense(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { addExpense(path); }, Qt::QueuedConnection);
 }
 
 void ExpensesView::resizeEvent(QResizeEvent* event)

@@ -1,12 +1,12 @@
 #include "Accounting/views/FixedAssetEditor.h"
 
 #include "Accounting/Assets/AssetFromExpense.h"
-#include "Shell/LateEntryNote.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
 #include "Model/FixedAsset.h"
+#include "Shell/LateEntryNote.h"
 #include "Shell/LockedPieceBanner.h"
 #include "UI/AutoSave.h"
 #include "UI/CircleIconButton.h"
@@ -72,12 +72,14 @@ QString title(const FixedAsset& asset)
 
 QString subtitle(const FixedAsset& asset)
 {
-    return euros(asset.costCents()) + L(" · linéaire ") + FixedAssetStore::durationText(asset.durationMonths());
+    return euros(asset.costCents()) + L(" · linéaire ")
+        + FixedAssetStore::durationText(asset.durationMonths());
 }
 
 } // namespace
 
-FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreContext& context, QWidget* parent)
+FixedAssetEditor::FixedAssetEditor(
+    FixedAsset& asset, bool createdHere, StoreContext& context, QWidget* parent)
     : QDialog(parent)
     , m_editing(asset, createdHere, context)
 {
@@ -91,7 +93,8 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
 
     QList<QWidget*> actions;
     if (!m_editing.isLocked()) {
-        m_delete = new CircleIconButton(QStringLiteral("trash"), Palette::red(), 32, L("Retirer l'immobilisation"));
+        m_delete = new CircleIconButton(
+            QStringLiteral("trash"), Palette::red(), 32, L("Retirer l'immobilisation"));
         connect(m_delete, &QAbstractButton::clicked, this, &FixedAssetEditor::confirmRemove);
         actions.append(m_delete);
     }
@@ -100,7 +103,8 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(closeButton, &QAbstractButton::clicked, this, &FixedAssetEditor::close);
     actions << m_save << closeButton;
-    m_header = new PremiumHeader(title(asset), subtitle(asset), AssetTexts::symbol(kind(asset)), Palette::teal(), actions);
+    m_header = new PremiumHeader(
+        title(asset), subtitle(asset), AssetTexts::symbol(kind(asset)), Palette::teal(), actions);
     column->addWidget(m_header);
 
     auto* content = new QWidget;
@@ -114,7 +118,8 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     if (m_editing.isLocked()) {
         if (const std::optional<PeriodClosure> closure = m_editing.lockingClosure())
             form->addWidget(new LockedPieceBanner(*closure,
-                L("Coût, dates, durée et part professionnelle ne se modifient plus et le bien ne se retire plus du registre. La cession reste possible, à une date ouverte."),
+                L("Coût, dates, durée et part professionnelle ne se modifient plus et le bien ne se retire "
+                  "plus du registre. La cession reste possible, à une date ouverte."),
                 {}));
     }
     m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
@@ -128,7 +133,8 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
         m_editing.asset().setLabel(text);
         refresh();
     });
-    designation->addWidget(new PremiumFieldBox(L("Désignation"), QStringLiteral("text.quote"), Palette::violet(), m_label));
+    designation->addWidget(
+        new PremiumFieldBox(L("Désignation"), QStringLiteral("text.quote"), Palette::violet(), m_label));
     QList<PremiumPicker::Option> kinds;
     for (FixedAssetKind each : allCases<FixedAssetKind>())
         kinds.append({rawValue(each), label(each)});
@@ -150,8 +156,10 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     form->addWidget(m_lateNote);
 
     QLabel* help = makeWrappedLabel(m_editing.boughtThroughExpense()
-            ? L("Bien acheté par une dépense : son prix de revient vient de la dépense (hors TVA si vous la récupérez) et la dépense n'est plus déduite en charge.")
-            : L("Prix de revient : prix d'achat et frais, hors TVA si vous la récupérez, TVA comprise sinon. Durée d'usage à vérifier pour votre bien."),
+            ? L("Bien acheté par une dépense : son prix de revient vient de la dépense (hors TVA si vous la "
+                "récupérez) et la dépense n'est plus déduite en charge.")
+            : L("Prix de revient : prix d'achat et frais, hors TVA si vous la récupérez, TVA comprise sinon. "
+                "Durée d'usage à vérifier pour votre bien."),
         11.5, QFont::Normal, Palette::secondary());
     fitWrapped(help, formWidth);
     form->addWidget(help);
@@ -161,7 +169,8 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     QVBoxLayout* planLayout = nullptr;
     m_planCard = cardOf(nullptr, 6, &planLayout);
     m_planCard->setObjectName(QStringLiteral("planCard"));
-    planLayout->addWidget(new SectionTitle(L("Plan d'amortissement"), QStringLiteral("chart.bar.doc.horizontal.fill"), Palette::orange()));
+    planLayout->addWidget(new SectionTitle(
+        L("Plan d'amortissement"), QStringLiteral("chart.bar.doc.horizontal.fill"), Palette::orange()));
     m_planRows = new QVBoxLayout;
     m_planRows->setSpacing(6);
     planLayout->addLayout(m_planRows);
@@ -177,9 +186,9 @@ FixedAssetEditor::FixedAssetEditor(FixedAsset& asset, bool createdHere, StoreCon
     column->addWidget(transparentScroller(content), 1);
 
     m_removeAlert = premiumAlert(this, L("Retirer cette immobilisation ?"),
-        m_editing.boughtThroughExpense()
-            ? L("Le bien sort du registre des immobilisations ; sa dépense d'achat reste et redevient une charge déduite en une fois.")
-            : L("Le bien sort du registre des immobilisations."),
+        m_editing.boughtThroughExpense() ? L("Le bien sort du registre des immobilisations ; sa dépense "
+                                             "d'achat reste et redevient une charge déduite en une fois.")
+                                         : L("Le bien sort du registre des immobilisations."),
         L("Retirer"), true, QStringLiteral("trash.fill"), true, [this] { remove(); });
     refresh();
 }
@@ -199,29 +208,32 @@ QWidget* FixedAssetEditor::buildFigures()
         m_editing.setAcquisitionDate(RecurringEntry::onDay(m_editing.asset().acquisitionDate(), day));
         refresh();
     });
-    first->addWidget(new PremiumFieldBox(L("Date d'acquisition"), QStringLiteral("calendar"), Palette::blue(), m_acquisition));
+    first->addWidget(new PremiumFieldBox(
+        L("Date d'acquisition"), QStringLiteral("calendar"), Palette::blue(), m_acquisition));
     m_inService = registerDayField(calendar.day(asset.inServiceDate()));
     connect(m_inService, &QDateEdit::userDateChanged, this, [this](const QDate& day) {
         m_editing.asset().setInServiceDate(RecurringEntry::onDay(m_editing.asset().inServiceDate(), day));
         refresh();
     });
-    first->addWidget(new PremiumFieldBox(L("Mise en service"), QStringLiteral("calendar.badge.checkmark"), Palette::blue(), m_inService));
+    first->addWidget(new PremiumFieldBox(
+        L("Mise en service"), QStringLiteral("calendar.badge.checkmark"), Palette::blue(), m_inService));
     m_cost = new AmountField(plainAmountText(0, AppLanguage::current().locale()), asset.costCents());
     connect(m_cost, &AmountField::valueEdited, this, [this](qint64 cents) {
         m_editing.asset().setCostCents(cents);
         refresh();
     });
-    first->addWidget(new PremiumFieldBox(L("Prix de revient (€)"), QStringLiteral("eurosign"), Palette::green(), m_cost));
+    first->addWidget(
+        new PremiumFieldBox(L("Prix de revient (€)"), QStringLiteral("eurosign"), Palette::green(), m_cost));
     rows->addWidget(first);
 
     auto* second = new AdaptiveStack(12, Qt::AlignVCenter);
     m_duration = makeLabel(QString(), 13, QFont::Normal, Palette::primary());
-    second->addWidget(new PremiumFieldBox(L("Durée d'amortissement"), QStringLiteral("hourglass"), Palette::orange(),
-        stepper(m_duration, [this](int direction) { stepDuration(direction); })));
+    second->addWidget(new PremiumFieldBox(L("Durée d'amortissement"), QStringLiteral("hourglass"),
+        Palette::orange(), stepper(m_duration, [this](int direction) { stepDuration(direction); })));
     m_share = makeLabel(QString(), 13, QFont::Normal, Palette::primary());
-    m_shareBox = new RegularWidth(200, new PremiumFieldBox(L("Part professionnelle"),
-        QStringLiteral("person.crop.circle.badge.checkmark"), Palette::indigo(),
-        stepper(m_share, [this](int direction) { stepShare(direction); })));
+    m_shareBox = new RegularWidth(200,
+        new PremiumFieldBox(L("Part professionnelle"), QStringLiteral("person.crop.circle.badge.checkmark"),
+            Palette::indigo(), stepper(m_share, [this](int direction) { stepShare(direction); })));
     second->addWidget(m_shareBox);
     rows->addWidget(second);
     return block;
@@ -249,13 +261,16 @@ QWidget* FixedAssetEditor::buildDisposal()
         m_editing.asset().setDisposalDate(Calendar::current().startOfDay(day));
         refresh();
     });
-    row->addWidget(new PremiumFieldBox(L("Date de cession"), QStringLiteral("calendar"), Palette::red(), m_disposalDate));
-    m_price = new AmountField(plainAmountText(0, AppLanguage::current().locale()), m_editing.asset().disposalPriceCents());
+    row->addWidget(new PremiumFieldBox(
+        L("Date de cession"), QStringLiteral("calendar"), Palette::red(), m_disposalDate));
+    m_price = new AmountField(
+        plainAmountText(0, AppLanguage::current().locale()), m_editing.asset().disposalPriceCents());
     connect(m_price, &AmountField::valueEdited, this, [this](qint64 cents) {
         m_editing.asset().setDisposalPriceCents(cents);
         refresh();
     });
-    row->addWidget(new PremiumFieldBox(L("Prix de cession (€)"), QStringLiteral("eurosign"), Palette::green(), m_price));
+    row->addWidget(
+        new PremiumFieldBox(L("Prix de cession (€)"), QStringLiteral("eurosign"), Palette::green(), m_price));
     fields->addWidget(row);
     m_summary = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::secondary());
     m_summary->setObjectName(QStringLiteral("disposalSummary"));
@@ -275,10 +290,12 @@ void FixedAssetEditor::refresh()
     m_kindBox->setIcon(AssetTexts::symbol(kind(asset)));
     m_save->setEnabled(m_editing.canSave());
     {
-        // Days before the acquisition are not offered; one stored before it stays shown until saving refuses it.
+        // Days before the acquisition are not offered; one stored before it stays shown until saving refuses
+        // it.
         const Calendar calendar = Calendar::current();
         QSignalBlocker block(m_inService);
-        m_inService->setMinimumDate(std::min(calendar.day(asset.acquisitionDate()), calendar.day(asset.inServiceDate())));
+        m_inService->setMinimumDate(
+            std::min(calendar.day(asset.acquisitionDate()), calendar.day(asset.inServiceDate())));
     }
     m_duration->setText(AssetTexts::annualRateText(asset.durationMonths()));
     m_share->setText(percentText(asset.professionalShareBP(), AppLanguage::current().locale()));
@@ -324,11 +341,14 @@ void FixedAssetEditor::refreshPlan()
         QLabel* year = makeLabel(QString::number(line.year), 12.5, QFont::DemiBold, Palette::primary());
         year->setFixedWidth(50);
         layout->addWidget(year);
-        layout->addWidget(makeLabel(L("dotation %1").arg(euros(line.amountCents)), 12.5, QFont::Normal, Palette::primary()));
+        layout->addWidget(makeLabel(
+            L("dotation %1").arg(euros(line.amountCents)), 12.5, QFont::Normal, Palette::primary()));
         if (line.deductibleCents != line.amountCents)
-            layout->addWidget(makeLabel(L("dont déductible %1").arg(euros(line.deductibleCents)), 11.5, QFont::Normal, Palette::secondary()));
+            layout->addWidget(makeLabel(L("dont déductible %1").arg(euros(line.deductibleCents)), 11.5,
+                QFont::Normal, Palette::secondary()));
         layout->addStretch(1);
-        layout->addWidget(makeLabel(L("valeur nette %1").arg(euros(line.netBookValueCents)), 12, QFont::Normal, Palette::secondary()));
+        layout->addWidget(makeLabel(L("valeur nette %1").arg(euros(line.netBookValueCents)), 12,
+            QFont::Normal, Palette::secondary()));
         m_planRows->addWidget(row);
     }
 }

@@ -67,10 +67,11 @@ bool usesAccrualBasis(StoreContext& context)
 QString details(const FixedAsset& asset)
 {
     const Calendar calendar = Calendar::current();
-    QStringList parts {L("mis en service le %1").arg(numericDayText(calendar.day(asset.inServiceDate()))),
+    QStringList parts{L("mis en service le %1").arg(numericDayText(calendar.day(asset.inServiceDate()))),
         L("%1 sur %2").arg(euros(asset.costCents()), FixedAssetStore::durationText(asset.durationMonths()))};
     if (asset.professionalShareBP() <= 9999)
-        parts.append(L("part pro %1").arg(percentText(asset.professionalShareBP(), AppLanguage::current().locale())));
+        parts.append(
+            L("part pro %1").arg(percentText(asset.professionalShareBP(), AppLanguage::current().locale())));
     if (const std::optional<Instant> disposed = asset.disposalDate())
         parts.append(L("cédé le %1").arg(numericDayText(calendar.day(*disposed))));
     return parts.join(QStringLiteral(" · "));
@@ -94,9 +95,11 @@ FixedAssetsView::FixedAssetsView(StoreContext& context, QWidget* parent)
 
     m_years = new YearSelector(m_year, {});
     connect(m_years, &YearSelector::yearChanged, this, &FixedAssetsView::setYear);
-    auto* exports = new ExportMenu([this] { exportRegister(true); }, [this] { exportRegister(false); }, false);
-    m_header = new PremiumHeader(L("Immobilisations"), QString(), QStringLiteral("shippingbox.fill"), Palette::teal(),
-        {m_years, exports}, HeaderAdd::plusButton(L("Nouvelle immobilisation"), [this] { addAsset(); }));
+    auto* exports
+        = new ExportMenu([this] { exportRegister(true); }, [this] { exportRegister(false); }, false);
+    m_header = new PremiumHeader(L("Immobilisations"), QString(), QStringLiteral("shippingbox.fill"),
+        Palette::teal(), {m_years, exports},
+        HeaderAdd::plusButton(L("Nouvelle immobilisation"), [this] { addAsset(); }));
     column->addWidget(m_header);
 
     m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
@@ -153,7 +156,8 @@ void FixedAssetsView::showError(const QString& text)
 void FixedAssetsView::reload()
 {
     const Calendar calendar = Calendar::current();
-    m_all = m_context.fetch<FixedAsset>([](const FixedAsset&) { return true; }, descending(&FixedAsset::inServiceDate));
+    m_all = m_context.fetch<FixedAsset>(
+        [](const FixedAsset&) { return true; }, descending(&FixedAsset::inServiceDate));
     m_visible.clear();
     QList<int> years;
     for (FixedAsset* asset : std::as_const(m_all)) {
@@ -169,8 +173,13 @@ void FixedAssetsView::reload()
                                   deductible ? euros(*deductible) : message(deductible.error())));
     const bool accrual = usesAccrualBasis(m_context);
     m_explanation->setText(accrual
-            ? L("Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser ce bien ») ; ajoutez ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement linéaire indicatif : l'achat figure dans l'export pour l'expert-comptable, qui passe les dotations à la clôture de l'exercice.")
-            : L("Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser ce bien ») ; ajoutez ici un bien acheté avant de passer au réel. Amortissement linéaire au prorata depuis la mise en service."));
+            ? L("Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser "
+                "ce bien ») ; ajoutez ici un bien acquis avant d'utiliser Tavolin. Plan d'amortissement "
+                "linéaire indicatif : l'achat figure dans l'export pour l'expert-comptable, qui passe les "
+                "dotations à la clôture de l'exercice.")
+            : L("Un achat durable de plus de 500 € HT s'immobilise depuis sa fiche de dépense (« Immobiliser "
+                "ce bien ») ; ajoutez ici un bien acheté avant de passer au réel. Amortissement linéaire au "
+                "prorata depuis la mise en service."));
 
     retireItems(m_rows);
     const ClosureLedger ledger = closureLedger(m_context);
@@ -179,8 +188,10 @@ void FixedAssetsView::reload()
         m_rows->addWidget(assetRow(*asset, anyClosure && isFixedAssetLocked(*asset, ledger, m_context)));
     m_empty->titleLabel()->setText(L("Aucune immobilisation en %1").arg(QString::number(m_year)));
     m_empty->setMessage(accrual
-            ? L("Ordinateur, mobilier, machine, logiciel coûteux : les biens durables de l'entreprise, suivis ici et transmis à votre expert-comptable avec l'export.")
-            : L("Le registre des immobilisations et des amortissements est obligatoire au régime réel (art. 99 du CGI) : ordinateur, mobilier, logiciel coûteux…"));
+            ? L("Ordinateur, mobilier, machine, logiciel coûteux : les biens durables de l'entreprise, "
+                "suivis ici et transmis à votre expert-comptable avec l'export.")
+            : L("Le registre des immobilisations et des amortissements est obligatoire au régime réel (art. "
+                "99 du CGI) : ordinateur, mobilier, logiciel coûteux…"));
     m_stack->setCurrentIndex(m_visible.isEmpty() ? 0 : 1);
 }
 
@@ -198,7 +209,8 @@ QWidget* FixedAssetsView::assetRow(FixedAsset& asset, bool locked)
     row->addWidget(new IconChip(AssetTexts::symbol(assetKind), Palette::teal(), 34), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    QLabel* title = makeLabel(asset.label().isEmpty() ? label(assetKind) : asset.label(), 13, QFont::DemiBold, Palette::primary());
+    QLabel* title = makeLabel(
+        asset.label().isEmpty() ? label(assetKind) : asset.label(), 13, QFont::DemiBold, Palette::primary());
     title->setObjectName(QStringLiteral("assetTitle"));
     texts->addWidget(title);
     QLabel* line = makeLabel(details(asset), 11.5, QFont::Normal, Palette::secondary());
@@ -207,7 +219,8 @@ QWidget* FixedAssetsView::assetRow(FixedAsset& asset, bool locked)
     row->addLayout(texts, 1);
     if (locked) {
         auto* lock = new QLabel;
-        lock->setPixmap(symbolPixmap(QStringLiteral("lock.fill"), Palette::violet(), 14, devicePixelRatioF()));
+        lock->setPixmap(
+            symbolPixmap(QStringLiteral("lock.fill"), Palette::violet(), 14, devicePixelRatioF()));
         lock->setToolTip(L("Période close : ce bien ne se modifie plus"));
         lock->setObjectName(QStringLiteral("assetLock"));
         row->addWidget(lock, 0, Qt::AlignVCenter);
@@ -215,12 +228,14 @@ QWidget* FixedAssetsView::assetRow(FixedAsset& asset, bool locked)
     auto* amounts = new QVBoxLayout;
     amounts->setSpacing(2);
     const std::optional<Depreciation::Annuity> line_ = AssetRegister::annuity(figures, m_year, calendar);
-    QLabel* dotation = makeLabel(L("Dotation %1").arg(euros(line_ ? line_->amountCents : 0)), 13.5, QFont::Bold, Palette::primary());
+    QLabel* dotation = makeLabel(
+        L("Dotation %1").arg(euros(line_ ? line_->amountCents : 0)), 13.5, QFont::Bold, Palette::primary());
     dotation->setAlignment(Qt::AlignRight);
     dotation->setObjectName(QStringLiteral("assetDotation"));
     amounts->addWidget(dotation);
-    QLabel* net = makeLabel(L("valeur nette %1").arg(euros(AssetRegister::netBookValue(figures, m_year, calendar))), 11.5,
-        QFont::Normal, Palette::secondary());
+    QLabel* net
+        = makeLabel(L("valeur nette %1").arg(euros(AssetRegister::netBookValue(figures, m_year, calendar))),
+            11.5, QFont::Normal, Palette::secondary());
     net->setAlignment(Qt::AlignRight);
     net->setObjectName(QStringLiteral("assetNet"));
     amounts->addWidget(net);
@@ -268,7 +283,8 @@ void FixedAssetsView::exportRegister(bool csv)
     const QString name = AssetRegister::fileBaseName(m_year);
     const QList<AssetRegister::Row> rows = AssetRegister::rows(m_all);
     if (csv) {
-        ExportCenter::exportData(AssetRegister::csv(rows, m_year), name + QStringLiteral(".csv"), QStringLiteral("csv"));
+        ExportCenter::exportData(
+            AssetRegister::csv(rows, m_year), name + QStringLiteral(".csv"), QStringLiteral("csv"));
         return;
     }
     AppLanguage::Override french(AppLanguage::french);

@@ -2,13 +2,10 @@
 
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Registers/RegisterScreens.h"
-#include "Shell/BrandPicker.h"
-#include "Shell/LateEntryNote.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Documents/Detail/RecurringEntry.h"
 #include "Documents/Engine/DocumentWorkflow.h"
 #include "Documents/Lists/ListedDocument.h"
-#include "Shell/LockedPieceBanner.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
@@ -19,6 +16,9 @@
 #include "Model/DocumentRules.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
+#include "Shell/BrandPicker.h"
+#include "Shell/LateEntryNote.h"
+#include "Shell/LockedPieceBanner.h"
 #include "Store/StoreContext.h"
 #include "Store/StoredRows.h"
 #include "UI/AutoSave.h"
@@ -125,24 +125,26 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     }
     // Only a locked receipt is reversed; its prompt names the invoice, which would make every document.
     if (m_locked)
-        m_reversal = premiumAlert(this, L("Corriger par une écriture inverse ?"), ReceiptsBook::reverseEntryPrompt(payment),
-            L("Créer l'écriture inverse"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
-            [this] { reverse(); });
+        m_reversal = premiumAlert(this, L("Corriger par une écriture inverse ?"),
+            ReceiptsBook::reverseEntryPrompt(payment), L("Créer l'écriture inverse"), false,
+            QStringLiteral("arrow.uturn.backward.circle.fill"), true, [this] { reverse(); });
 
     auto* fields = new QWidget;
     auto* fieldColumn = new QVBoxLayout(fields);
     fieldColumn->setContentsMargins(0, 0, 0, 0);
     fieldColumn->setSpacing(14);
     if (offersInvoices) {
-        QList<PremiumPicker::Option> options {{QVariant(), L("Aucune (recette sans facture)")}, PremiumPicker::divider()};
+        QList<PremiumPicker::Option> options{
+            {QVariant(), L("Aucune (recette sans facture)")}, PremiumPicker::divider()};
         for (const ListedDocument* invoice : std::as_const(m_openInvoices))
             options.append({invoice->id, ReceiptsBook::invoiceOptionLabel(*invoice)});
-        m_invoicePicker = new PremiumPicker(QVariant(), L("Aucune (recette sans facture)"), false, std::nullopt, options);
+        m_invoicePicker
+            = new PremiumPicker(QVariant(), L("Aucune (recette sans facture)"), false, std::nullopt, options);
         connect(m_invoicePicker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
             selectInvoice(value.isValid() ? std::optional(value.toUuid()) : std::nullopt);
         });
-        m_invoiceBox = new PremiumFieldBox(
-            L("Facture réglée par cette recette"), QStringLiteral("doc.richtext"), Palette::green(), m_invoicePicker);
+        m_invoiceBox = new PremiumFieldBox(L("Facture réglée par cette recette"),
+            QStringLiteral("doc.richtext"), Palette::green(), m_invoicePicker);
         fieldColumn->addWidget(m_invoiceBox);
     }
     if (m_listing) {
@@ -152,7 +154,9 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
             m_listing = false;
             m_fileDocuments = job->result();
             job->deleteLater();
-            if (!m_fileDocuments) return offerInvoices(ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(m_context).read()));
+            if (!m_fileDocuments)
+                return offerInvoices(
+                    ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(m_context).read()));
             QList<const ListedDocument*> documents;
             documents.reserve(qsizetype(m_fileDocuments->size()));
             for (const ListedDocument& document : *m_fileDocuments)
@@ -172,7 +176,8 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
         m_payment.setLabel(text);
         refresh();
     });
-    fieldColumn->addWidget(new PremiumFieldBox(L("Nature de la recette"), QStringLiteral("text.quote"), Palette::pink(), m_nature));
+    fieldColumn->addWidget(new PremiumFieldBox(
+        L("Nature de la recette"), QStringLiteral("text.quote"), Palette::pink(), m_nature));
 
     auto* amountRow = new AdaptiveStack(12, Qt::AlignVCenter);
     m_amount = new AmountField(plainAmountText(0, AppLanguage::current().locale()), payment.amountCents());
@@ -180,13 +185,14 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
         m_payment.setAmountCents(cents);
         refresh();
     });
-    amountRow->addWidget(new PremiumFieldBox(
-        L("Montant encaissé (€) — négatif pour un remboursement"), QStringLiteral("eurosign"), Palette::green(), m_amount));
+    amountRow->addWidget(new PremiumFieldBox(L("Montant encaissé (€) — négatif pour un remboursement"),
+        QStringLiteral("eurosign"), Palette::green(), m_amount));
     m_date = new DateField(Calendar::current().day(payment.date()));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this, &ReceiptEditor::dateChanged);
-    amountRow->addWidget(new PremiumFieldBox(L("Date d'encaissement"), QStringLiteral("calendar"), Palette::blue(), m_date));
+    amountRow->addWidget(
+        new PremiumFieldBox(L("Date d'encaissement"), QStringLiteral("calendar"), Palette::blue(), m_date));
     fieldColumn->addWidget(amountRow);
 
     m_lateNote = new LateEntryNote(payment.date());
@@ -198,15 +204,19 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
         m_payment.setPayerName(text);
         refresh();
     });
-    payerRow->addWidget(new PremiumFieldBox(L("Payeur"), QStringLiteral("person.fill"), Palette::teal(), m_payer));
-    auto* methodPicker = new PremiumPicker(rawValue(method(payment)), label(method(payment)), false, std::nullopt, methodOptions());
-    connect(methodPicker, &PremiumPicker::selectionChanged, this, [this, methodPicker](const QVariant& value) {
-        const PaymentMethod chosen = PaymentFields::method(value.toString());
-        setMethod(m_payment, chosen);
-        methodPicker->setLabel(label(chosen));
-        refresh();
-    });
-    payerRow->addWidget(new PremiumFieldBox(L("Mode"), QStringLiteral("creditcard.fill"), Palette::indigo(), methodPicker));
+    payerRow->addWidget(
+        new PremiumFieldBox(L("Payeur"), QStringLiteral("person.fill"), Palette::teal(), m_payer));
+    auto* methodPicker = new PremiumPicker(
+        rawValue(method(payment)), label(method(payment)), false, std::nullopt, methodOptions());
+    connect(
+        methodPicker, &PremiumPicker::selectionChanged, this, [this, methodPicker](const QVariant& value) {
+            const PaymentMethod chosen = PaymentFields::method(value.toString());
+            setMethod(m_payment, chosen);
+            methodPicker->setLabel(label(chosen));
+            refresh();
+        });
+    payerRow->addWidget(
+        new PremiumFieldBox(L("Mode"), QStringLiteral("creditcard.fill"), Palette::indigo(), methodPicker));
     fieldColumn->addWidget(payerRow);
 
     auto* referenceRow = new AdaptiveStack(12, Qt::AlignVCenter);
@@ -215,8 +225,8 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
         m_payment.setReference(text);
         refresh();
     });
-    referenceRow->addWidget(
-        new PremiumFieldBox(L("Référence de la pièce"), QStringLiteral("number"), Palette::orange(), m_reference));
+    referenceRow->addWidget(new PremiumFieldBox(
+        L("Référence de la pièce"), QStringLiteral("number"), Palette::orange(), m_reference));
     if (activeBrands(context.fetch<Brand>()).size() >= 2) {
         auto* brands = new BrandPicker(
             context, [this] { return m_payment.brandID(); },
@@ -225,8 +235,9 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
                 refresh();
             },
             true);
-        m_brandBox = new RegularWidth(190, new PremiumFieldBox(L("Marque"),
-            QStringLiteral("rectangle.stack.badge.person.crop.fill"), Palette::pink(), brands));
+        m_brandBox = new RegularWidth(190,
+            new PremiumFieldBox(L("Marque"), QStringLiteral("rectangle.stack.badge.person.crop.fill"),
+                Palette::pink(), brands));
         referenceRow->addWidget(m_brandBox);
     }
     fieldColumn->addWidget(referenceRow);
@@ -244,8 +255,8 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
 
 QVariantList ReceiptEditor::snapshot() const
 {
-    return {m_payment.label(), m_payment.amountCents(), m_payment.date().secondsSinceReference, m_payment.methodRaw(),
-        m_payment.payerName(), m_payment.reference(),
+    return {m_payment.label(), m_payment.amountCents(), m_payment.date().secondsSinceReference,
+        m_payment.methodRaw(), m_payment.payerName(), m_payment.reference(),
         m_payment.brandID() ? QVariant(*m_payment.brandID()) : QVariant(),
         m_invoiceID ? QVariant(*m_invoiceID) : QVariant()};
 }
@@ -260,7 +271,8 @@ void ReceiptEditor::offerInvoices(QList<const ListedDocument*> open)
 {
     m_openInvoices = std::move(open);
     if (!m_invoicePicker) return;
-    QList<PremiumPicker::Option> options {{QVariant(), L("Aucune (recette sans facture)")}, PremiumPicker::divider()};
+    QList<PremiumPicker::Option> options{
+        {QVariant(), L("Aucune (recette sans facture)")}, PremiumPicker::divider()};
     for (const ListedDocument* invoice : std::as_const(m_openInvoices))
         options.append({invoice->id, ReceiptsBook::invoiceOptionLabel(*invoice)});
     m_invoicePicker->setOptions(options);
@@ -296,7 +308,8 @@ void ReceiptEditor::selectInvoice(const std::optional<QUuid>& id)
     if (m_invoicePicker) {
         m_invoicePicker->setSelection(id ? QVariant(*id) : QVariant());
         const ListedDocument* invoice = selectedEntry();
-        m_invoicePicker->setLabel(invoice ? ReceiptsBook::invoiceOptionLabel(*invoice) : L("Aucune (recette sans facture)"));
+        m_invoicePicker->setLabel(
+            invoice ? ReceiptsBook::invoiceOptionLabel(*invoice) : L("Aucune (recette sans facture)"));
     }
     refresh();
 }
@@ -328,10 +341,11 @@ void ReceiptEditor::rebuildHeader()
     connect(m_save, &QAbstractButton::clicked, this, &ReceiptEditor::save);
     connect(closeButton, &QAbstractButton::clicked, this, &ReceiptEditor::close);
     auto* header = invoice
-        ? new PremiumHeader(L("Paiement d'une facture"), L("Reliée à la facture %1").arg(DocumentFields::displayNumber(invoice->number)),
+        ? new PremiumHeader(L("Paiement d'une facture"),
+            L("Reliée à la facture %1").arg(DocumentFields::displayNumber(invoice->number)),
             QStringLiteral("doc.richtext"), Palette::green(), {m_save, closeButton})
-        : new PremiumHeader(L("Recette sans facture"), L("Ventes en ligne, remboursements…"), QStringLiteral("bag.fill"),
-            Palette::pink(), {m_save, closeButton});
+        : new PremiumHeader(L("Recette sans facture"), L("Ventes en ligne, remboursements…"),
+            QStringLiteral("bag.fill"), Palette::pink(), {m_save, closeButton});
     if (m_header) {
         m_column->replaceWidget(m_header, header);
         m_header->hide();
@@ -348,7 +362,8 @@ void ReceiptEditor::refresh()
 {
     const ListedDocument* invoice = selectedEntry();
     if ((invoice != nullptr) != m_headerShowsInvoice) rebuildHeader();
-    m_nature->setPlaceholderText(invoice ? L("Facultatif : libellé de la facture") : L("Ex. : Ventes App Store — octobre 2026"));
+    m_nature->setPlaceholderText(
+        invoice ? L("Facultatif : libellé de la facture") : L("Ex. : Ventes App Store — octobre 2026"));
     if (m_brandBox) m_brandBox->setVisible(!invoice);
     m_save->setEnabled(canSave());
     const std::optional<Instant> booking = m_locked ? std::nullopt : lateEntryDate(m_ledger, m_payment);

@@ -1,21 +1,20 @@
 #include "Accounting/views/ReceiptsView.h"
 
-#include "Foundation/ReleaseOffThread.h"
-
 #include "Accounting/Closure/ClosureActions.h"
 #include "Accounting/Pieces/ReceiptsBookReader.h"
 #include "Accounting/Registers/RegisterFiles.h"
 #include "Accounting/views/ReceiptEditor.h"
 #include "Accounting/views/RegisterControls.h"
 #include "Accounting/views/RegisterLists.h"
-#include "Shell/AppNavigation.h"
 #include "Documents/Rendering/TablePDF.h"
 #include "Documents/views/PaymentSheet.h"
 #include "Foundation/Localization.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
+#include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
 #include "UI/CircleIconButton.h"
@@ -75,8 +74,9 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
     m_yearSelector = new YearSelector(m_year, {});
     connect(m_yearSelector, &YearSelector::yearChanged, this, &ReceiptsView::setYear);
     auto* exportMenu = new ExportMenu([this] { exportFile(true); }, [this] { exportFile(false); }, false);
-    HeaderAdd add {[this](qreal size) -> QWidget* {
-        auto* button = new CircleIconButton(QStringLiteral("plus"), Palette::blue(), size, L("Nouvel encaissement"));
+    HeaderAdd add{[this](qreal size) -> QWidget* {
+        auto* button
+            = new CircleIconButton(QStringLiteral("plus"), Palette::blue(), size, L("Nouvel encaissement"));
         button->setObjectName(QStringLiteral("newReceipt"));
         connect(button, &QAbstractButton::clicked, this, [this, button] {
             auto* menu = new QMenu(button);
@@ -86,8 +86,8 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
         });
         return button;
     }};
-    m_header = new PremiumHeader(ReceiptsBook::wording(m_company).title, QString(), QStringLiteral("book.closed.fill"),
-        Palette::green(), {m_yearSelector, exportMenu}, add);
+    m_header = new PremiumHeader(ReceiptsBook::wording(m_company).title, QString(),
+        QStringLiteral("book.closed.fill"), Palette::green(), {m_yearSelector, exportMenu}, add);
     column->addWidget(m_header);
 
     m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
@@ -103,7 +103,8 @@ ReceiptsView::ReceiptsView(StoreContext& context, AppNavigation* navigation, QWi
 
     m_stack = new QStackedLayout;
     m_empty = new EmptyStateView(QString(),
-        L("Les paiements enregistrés sur vos factures et les recettes sans facture (ventes App Store, Stripe…) apparaissent ici."),
+        L("Les paiements enregistrés sur vos factures et les recettes sans facture (ventes App Store, "
+          "Stripe…) apparaissent ici."),
         QStringLiteral("book.closed.fill"), Palette::green());
     m_stack->addWidget(m_empty);
     auto* listHolder = new QWidget;
@@ -181,7 +182,7 @@ void ReceiptsView::showLoading()
 {
     m_header->setSubtitle(L("Chargement des encaissements…"));
     if (m_yearSelector->year() != m_year) m_yearSelector->setYears(m_year, m_years);
-    m_monthBar->setTotals(MonthlyTotals {});
+    m_monthBar->setTotals(MonthlyTotals{});
     m_stack->setCurrentWidget(m_loading);
 }
 
@@ -195,7 +196,8 @@ void ReceiptsView::reload()
     if (read) {
         m_loaded = true;
         // The rows shown until now are freed on a worker, thousands of them.
-        if (*read) releaseOffThread(std::exchange(m_receipts, **read));
+        if (*read)
+            releaseOffThread(std::exchange(m_receipts, **read));
         else {
             releaseOffThread(std::exchange(m_receipts, {}));
             showError(message(read->error()));
@@ -210,7 +212,8 @@ void ReceiptsView::reload()
     const ClosureLedger ledger = closureLedger(m_context);
 
     const DateInterval interval = DateInterval::year(m_year, calendar);
-    const auto byDate = [](const StoredReceipt& receipt, const Instant& date) { return receipt.entry.date < date; };
+    const auto byDate
+        = [](const StoredReceipt& receipt, const Instant& date) { return receipt.entry.date < date; };
     const auto first = std::lower_bound(m_receipts.cbegin(), m_receipts.cend(), interval.start, byDate);
     const auto last = std::lower_bound(first, m_receipts.cend(), interval.end, byDate);
     m_yearFirst = std::distance(m_receipts.cbegin(), first);
@@ -224,7 +227,7 @@ void ReceiptsView::reload()
     const MoneyResult total = Registers::amountTotal(ofYear);
     m_header->setSubtitle(total ? ReceiptsBook::subtitle(m_yearCount, *total) : message(total.error()));
     const auto months = Registers::monthlyTotals(ofYear, m_year, calendar);
-    m_monthBar->setTotals(months ? *months : MonthlyTotals {});
+    m_monthBar->setTotals(months ? *months : MonthlyTotals{});
     const QList<int> years = receiptYears(m_receipts, calendar);
     // Also when the year was set by the program rather than chosen in the selector.
     if (years != m_years || m_yearSelector->year() != m_year) {
@@ -260,9 +263,10 @@ QList<QAction*> ReceiptsView::newReceiptActions(QObject* parent)
     auto* divider = new QAction(parent);
     divider->setSeparator(true);
     actions.append(divider);
-    actions.append(MenuItem {L("Recette sans facture…"), QStringLiteral("bag.fill"), Palette::pink(),
-        [this] { newReceiptWithoutInvoice(); }}
-                       .makeAction(parent));
+    actions.append(MenuItem{
+        L("Recette sans facture…"), QStringLiteral("bag.fill"), Palette::pink(), [this] {
+            newReceiptWithoutInvoice();
+        }}.makeAction(parent));
     return actions;
 }
 
@@ -285,10 +289,12 @@ void ReceiptsView::exportFile(bool csv)
     const QString baseName = ReceiptsBook::wording(m_company).filePrefix + QString::number(m_year);
     AppLanguage::Override french(AppLanguage::french);
     if (csv) {
-        ExportCenter::exportData(Registers::receiptsCSV(entries()), baseName + QStringLiteral(".csv"), QStringLiteral("csv"));
+        ExportCenter::exportData(
+            Registers::receiptsCSV(entries()), baseName + QStringLiteral(".csv"), QStringLiteral("csv"));
         return;
     }
-    const auto table = Registers::receiptsReportTable(entries(), baseName, ReceiptsBook::wording(m_company).subtitle);
+    const auto table
+        = Registers::receiptsReportTable(entries(), baseName, ReceiptsBook::wording(m_company).subtitle);
     if (!table) return showError(message(table.error()));
     const auto pdf = TablePDF::render(*table, m_company.legalName);
     if (!pdf) return showError(message(pdf.error()));
@@ -361,8 +367,9 @@ void ReceiptsView::askDelete(Payment& payment)
 void ReceiptsView::askReverse(Payment& payment)
 {
     Payment* target = &payment;
-    auto* alert = premiumAlert(this, L("Corriger par une écriture inverse ?"), ReceiptsBook::reverseEntryPrompt(payment),
-        L("Créer l'écriture inverse"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
+    auto* alert = premiumAlert(this, L("Corriger par une écriture inverse ?"),
+        ReceiptsBook::reverseEntryPrompt(payment), L("Créer l'écriture inverse"), false,
+        QStringLiteral("arrow.uturn.backward.circle.fill"), true,
         [this, target] { reversePayment(*target); });
     connect(alert, &PremiumAlertModifier::presentedChanged, alert, [alert](bool shown) {
         if (!shown) alert->deleteLater();
@@ -372,7 +379,8 @@ void ReceiptsView::askReverse(Payment& payment)
 
 void ReceiptsView::deletePayment(Payment& payment)
 {
-    if (auto deleted = ClosureActions::deletePayment(payment, m_context); !deleted) showError(deleted.error().message());
+    if (auto deleted = ClosureActions::deletePayment(payment, m_context); !deleted)
+        showError(deleted.error().message());
 }
 
 void ReceiptsView::reversePayment(Payment& payment)

@@ -18,12 +18,12 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QToolButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -65,7 +65,8 @@ QToolButton* stepButton(const QString& text)
     return button;
 }
 
-QWidget* registerNote(const QString& text, const QString& symbol, const QColor& color, qreal size, QLabel** textLabel)
+QWidget* registerNote(
+    const QString& text, const QString& symbol, const QColor& color, qreal size, QLabel** textLabel)
 {
     auto* note = new QWidget;
     auto* row = new QHBoxLayout(note);
@@ -120,12 +121,14 @@ ExportMenu::ExportMenu(std::function<void()> csv, std::function<void()> pdf, boo
     PremiumButtonStyle::apply(this, Palette::green(), true, fillsWidth);
     setCursor(Qt::PointingHandCursor);
     auto* menu = new QMenu(this);
-    menu->addAction(MenuItem {L("Exporter en PDF…"), QStringLiteral("doc.richtext.fill"), Palette::red(), std::move(pdf)}
+    menu->addAction(
+        MenuItem{L("Exporter en PDF…"), QStringLiteral("doc.richtext.fill"), Palette::red(), std::move(pdf)}
+            .makeAction(menu));
+    menu->addAction(MenuItem{
+        L("Exporter en CSV (tableur)…"), QStringLiteral("tablecells.fill"), Palette::green(), std::move(csv)}
                         .makeAction(menu));
-    menu->addAction(MenuItem {L("Exporter en CSV (tableur)…"), QStringLiteral("tablecells.fill"), Palette::green(),
-        std::move(csv)}
-                        .makeAction(menu));
-    connect(this, &QPushButton::clicked, this, [this, menu] { menu->popup(mapToGlobal(QPoint(0, height()))); });
+    connect(
+        this, &QPushButton::clicked, this, [this, menu] { menu->popup(mapToGlobal(QPoint(0, height()))); });
     setObjectName(QStringLiteral("exportMenu"));
 }
 
@@ -174,19 +177,25 @@ void MonthBar::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const bool dark = isDarkAppearance(this);
     paintSurface(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14,
-        dark ? QColor(255, 255, 255, 26) : QColor(Qt::white), dark ? QColor(255, 255, 255, 56) : QColor(0, 0, 0, 20));
+        dark ? QColor(255, 255, 255, 26) : QColor(Qt::white),
+        dark ? QColor(255, 255, 255, 56) : QColor(0, 0, 0, 20));
     const qint64 top = scale(m_totals);
     const QLocale locale = AppLanguage::current().locale();
     painter.setFont(styleFont(10, QFont::DemiBold));
     for (int month = 0; month < 12; ++month) {
         const QRectF column = columnRect(month);
-        const qreal height = std::min(barHeight(m_totals[month], top), column.height() - labelHeight - barGap);
-        const QRectF bar(column.left(), column.bottom() - labelHeight - barGap - height, column.width(), height);
+        const qreal height
+            = std::min(barHeight(m_totals[month], top), column.height() - labelHeight - barGap);
+        const QRectF bar(
+            column.left(), column.bottom() - labelHeight - barGap - height, column.width(), height);
         const QPainterPath shape = roundedPath(bar, 4);
-        if (m_totals[month] <= 0) painter.fillPath(shape, withOpacity(m_color, 0.12));
-        else painter.fillPath(shape, diagonalGradient(bar, m_color));
+        if (m_totals[month] <= 0)
+            painter.fillPath(shape, withOpacity(m_color, 0.12));
+        else
+            painter.fillPath(shape, diagonalGradient(bar, m_color));
         painter.setPen(Palette::secondary(dark));
-        painter.drawText(QRectF(column.left() - 4, column.bottom() - labelHeight, column.width() + 8, labelHeight),
+        painter.drawText(
+            QRectF(column.left() - 4, column.bottom() - labelHeight, column.width() + 8, labelHeight),
             Qt::AlignCenter, locale.standaloneMonthName(month + 1, QLocale::NarrowFormat));
     }
 }
@@ -198,7 +207,8 @@ bool MonthBar::event(QEvent* event)
         for (int month = 0; month < 12; ++month) {
             if (columnRect(month).contains(help->pos())) {
                 QToolTip::showText(help->globalPos(),
-                    NumberFormats::currencyText(m_totals[month], QStringLiteral("EUR"), AppLanguage::current().locale()),
+                    NumberFormats::currencyText(
+                        m_totals[month], QStringLiteral("EUR"), AppLanguage::current().locale()),
                     this);
                 return true;
             }

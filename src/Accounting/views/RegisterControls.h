@@ -52,7 +52,8 @@ private:
 class ExportMenu : public QPushButton {
     Q_OBJECT
 public:
-    ExportMenu(std::function<void()> csv, std::function<void()> pdf, bool fillsWidth, QWidget* parent = nullptr);
+    ExportMenu(
+        std::function<void()> csv, std::function<void()> pdf, bool fillsWidth, QWidget* parent = nullptr);
 };
 
 // Twelve bars, January first, scaled on the largest month; a month at zero or below stays faint.

@@ -4,10 +4,10 @@
 #include "Accounting/Registers/RegisterScreens.h"
 #include "Foundation/Localization.h"
 #include "Foundation/NumberFormats.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
-#include "Foundation/ReleaseOffThread.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Model/PieceRules.h"
@@ -51,14 +51,15 @@ void paintCard(QPainter& painter, const QRectF& card, std::optional<QColor> high
     paintSurface(painter, card, 13, fill, border, highlight ? 1.6 : 1.0);
 }
 
-void paintCircleButton(QPainter& painter, const QRectF& circle, const QString& symbol, const QColor& color, bool hot)
+void paintCircleButton(
+    QPainter& painter, const QRectF& circle, const QString& symbol, const QColor& color, bool hot)
 {
     QPainterPath path;
     path.addEllipse(circle);
     painter.fillPath(path, diagonalGradient(circle, hot ? color.lighter(110) : color, 0.85));
     const qreal inner = circle.width() * 0.46;
-    paintSymbol(painter, QRectF(circle.center() - QPointF(inner / 2, inner / 2), QSizeF(inner, inner)), symbol,
-        Qt::white, true);
+    paintSymbol(painter, QRectF(circle.center() - QPointF(inner / 2, inner / 2), QSizeF(inner, inner)),
+        symbol, Qt::white, true);
 }
 
 struct ReceiptButtons {
@@ -80,7 +81,8 @@ ReceiptButtons receiptButtons(const StoredReceipt& receipt, bool locked)
         buttons.openSymbol = QStringLiteral("arrow.up.right");
         buttons.openColor = Palette::green();
         buttons.openHelp = L("Ouvrir la facture %1")
-                               .arg(DocumentFields::displayNumber(number.isEmpty() ? std::nullopt : std::optional(number)));
+                               .arg(DocumentFields::displayNumber(
+                                   number.isEmpty() ? std::nullopt : std::optional(number)));
         buttons.openPart = RowPart::open;
     } else {
         buttons.openSymbol = locked ? QStringLiteral("eye") : QStringLiteral("pencil");
@@ -119,7 +121,8 @@ struct ExpenseLayout {
     QList<Mark> marks;
 };
 
-ExpenseLayout expenseLayout(const ListedExpense& expense, const ExpenseListModel& model, const QRect& itemRect)
+ExpenseLayout expenseLayout(
+    const ListedExpense& expense, const ExpenseListModel& model, const QRect& itemRect)
 {
     ExpenseLayout layout;
     const QRectF card = RowGeometry::card(itemRect);
@@ -143,12 +146,15 @@ ExpenseLayout expenseLayout(const ListedExpense& expense, const ExpenseListModel
     if (model.isCapitalised(expense))
         marks.append({{}, QStringLiteral("shippingbox.fill"), Palette::teal(),
             L("Immobilisée : amortie dans le registre des immobilisations")});
-    if (const ClosureLedger* ledger = model.ledger(); ledger && !ledger->closures().isEmpty() && ledger->isLocked(pieceDates(expense)))
-        marks.append({{}, QStringLiteral("lock.fill"), Palette::violet(), L("Période close : cette dépense ne se modifie plus")});
+    if (const ClosureLedger* ledger = model.ledger();
+        ledger && !ledger->closures().isEmpty() && ledger->isLocked(pieceDates(expense)))
+        marks.append({{}, QStringLiteral("lock.fill"), Palette::violet(),
+            L("Période close : cette dépense ne se modifie plus")});
     if (expense.entry.hasAttachment)
         marks.append({{}, QStringLiteral("paperclip.circle.fill"), Palette::blue(), L("Justificatif joint")});
     else
-        marks.append({{}, QStringLiteral("exclamationmark.circle"), Palette::orange(), L("Sans justificatif")});
+        marks.append(
+            {{}, QStringLiteral("exclamationmark.circle"), Palette::orange(), L("Sans justificatif")});
     for (qsizetype i = marks.size() - 1; i >= 0; --i) {
         marks[i].rect = QRectF(right - markSize, inner.center().y() - markSize / 2, markSize, markSize);
         right -= markSize + 6;
@@ -207,7 +213,8 @@ std::optional<RowPart> RegisterListView::partAt(const QPoint& position, int* row
     *row = index.row();
     if (qobject_cast<const ReceiptListModel*>(model())) {
         const auto* receipts = static_cast<const ReceiptListModel*>(model());
-        const ReceiptButtons buttons = receiptButtons(*receipts->receipt(index.row()), receipts->isLocked(index.row()));
+        const ReceiptButtons buttons
+            = receiptButtons(*receipts->receipt(index.row()), receipts->isLocked(index.row()));
         if (RowGeometry::button(rect, 0).contains(position)) return buttons.secondPart;
         if (RowGeometry::button(rect, 1).contains(position)) return buttons.openPart;
     }
@@ -284,7 +291,7 @@ const StoredReceipt* ReceiptListModel::receipt(int row) const
 bool ReceiptListModel::isLocked(int row) const
 {
     const StoredReceipt* receipt = this->receipt(row);
-    return receipt && m_ledger && m_ledger->isLocked(PaymentDates {receipt->entry.date, receipt->createdAt});
+    return receipt && m_ledger && m_ledger->isLocked(PaymentDates{receipt->entry.date, receipt->createdAt});
 }
 
 std::pair<QImage, bool> ReceiptListModel::clientPicture(int row) const
@@ -297,25 +304,28 @@ std::pair<QImage, bool> ReceiptListModel::clientPicture(int row) const
         if (receipt->payment) {
             if (const Document* invoice = receipt->payment->document()) client = invoice->client();
         } else if (receipt->clientRow > 0) {
-            client = static_cast<const Client*>(m_context.entity({QStringLiteral("Client"), receipt->clientRow}));
+            client = static_cast<const Client*>(
+                m_context.entity({QStringLiteral("Client"), receipt->clientRow}));
         }
         if (!client) return {QImage(), true};
         const qint64 key = client->persistentID().pk;
         if (key > 0)
             if (const auto known = m_pictures.constFind(key); known != m_pictures.cend()) return *known;
-        const std::pair picture {decodedClientPhoto(client->photoData()), client->isCompany()};
+        const std::pair picture{decodedClientPhoto(client->photoData()), client->isCompany()};
         if (key > 0) m_pictures.insert(key, picture);
         return picture;
     }
     if (receipt->clientRow <= 0) return {QImage(), true};
-    if (const auto known = m_pictures.constFind(receipt->clientRow); known != m_pictures.cend()) return *known;
+    if (const auto known = m_pictures.constFind(receipt->clientRow); known != m_pictures.cend())
+        return *known;
     if (!m_file) m_file = std::make_unique<StoreReader>(m_context.path());
     const QByteArray query
         = "SELECT isCompany, photoData FROM \"Client\" WHERE pk = " + QByteArray::number(receipt->clientRow);
     StoredRows rows(*m_file, query.constData());
-    std::pair<QImage, bool> picture {QImage(), true};
+    std::pair<QImage, bool> picture{QImage(), true};
     if (rows.next())
-        picture = {rows.isNull(1) ? QImage() : decodedClientPhoto(rows.bytes(1).toByteArray()), rows.integer(0) != 0};
+        picture = {rows.isNull(1) ? QImage() : decodedClientPhoto(rows.bytes(1).toByteArray()),
+            rows.integer(0) != 0};
     if (!rows.failed()) m_pictures.insert(receipt->clientRow, picture);
     return picture;
 }
@@ -370,7 +380,8 @@ QSize ReceiptRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelInde
     return QSize(400, receiptRowHeight + RowGeometry::spacing);
 }
 
-void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ReceiptRowDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* model = static_cast<const ReceiptListModel*>(index.model());
     const StoredReceipt* receipt = model->receipt(index.row());
@@ -387,7 +398,8 @@ void ReceiptRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     const QRectF chip(inner.left(), inner.center().y() - chipSize / 2, chipSize, chipSize);
     const bool hasInvoice = !receipt->documentID.isNull();
-    const auto [photo, isCompany] = hasInvoice ? model->clientPicture(index.row()) : std::pair {QImage(), true};
+    const auto [photo, isCompany]
+        = hasInvoice ? model->clientPicture(index.row()) : std::pair{QImage(), true};
     const QString symbol = hasInvoice ? QStringLiteral("doc.richtext") : QStringLiteral("bag.fill");
     const QColor tint = hasInvoice ? Palette::green() : Palette::pink();
     if (photo.isNull()) {
@@ -451,7 +463,8 @@ QSize ExpenseRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelInde
     return QSize(400, expenseRowHeight + RowGeometry::spacing);
 }
 
-void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ExpenseRowDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* model = static_cast<const ExpenseListModel*>(index.model());
     const ListedExpense* expense = model->listed(index.row());
@@ -461,7 +474,8 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = RowGeometry::card(option.rect);
     const bool dark = isDarkAppearance(m_view->window()); // the list itself is transparent
-    paintCard(*painter, card, hovered ? std::optional(withOpacity(Palette::orange(), 0.7)) : std::nullopt, dark);
+    paintCard(
+        *painter, card, hovered ? std::optional(withOpacity(Palette::orange(), 0.7)) : std::nullopt, dark);
     const ExpenseLayout layout = expenseLayout(*expense, *model, option.rect);
     IconChip::paint(*painter, layout.chip, symbolName(expense->entry.category), Palette::orange());
 
@@ -482,10 +496,11 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
     painter->setFont(detailFont);
     painter->setPen(Palette::secondary(dark));
-    painter->drawText(QRectF(layout.texts.left(), top + titleHeight + 3, layout.texts.width(), detailMetrics.height()),
+    painter->drawText(
+        QRectF(layout.texts.left(), top + titleHeight + 3, layout.texts.width(), detailMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter,
-        detailMetrics.elidedText(
-            PurchasesRegister::rowDetail(*expense, model->frequency(*expense)), Qt::ElideRight, layout.texts.width()));
+        detailMetrics.elidedText(PurchasesRegister::rowDetail(*expense, model->frequency(*expense)),
+            Qt::ElideRight, layout.texts.width()));
 
     if (layout.pill) {
         const QColor color = layout.overdue ? Palette::red() : Palette::orange();
@@ -511,7 +526,8 @@ void ExpenseRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (!vat.isEmpty()) {
         painter->setFont(styleFont(11));
         painter->setPen(Palette::secondary(dark));
-        painter->drawText(QRectF(layout.amounts.left(), amountTop + amountHeight + 1, layout.amounts.width(), vatHeight),
+        painter->drawText(
+            QRectF(layout.amounts.left(), amountTop + amountHeight + 1, layout.amounts.width(), vatHeight),
             Qt::AlignRight | Qt::AlignVCenter, vat);
     }
     painter->restore();
@@ -528,10 +544,14 @@ static bool registerRowHelp(QHelpEvent* event, QAbstractItemView* view, const QM
     const QRect rect = view->visualRect(index);
     QString text;
     if (const auto* receipts = qobject_cast<const ReceiptListModel*>(index.model())) {
-        const ReceiptButtons buttons = receiptButtons(*receipts->receipt(index.row()), receipts->isLocked(index.row()));
-        if (RowGeometry::button(rect, 0).contains(event->pos())) text = buttons.secondHelp;
-        else if (RowGeometry::button(rect, 1).contains(event->pos())) text = buttons.openHelp;
-        else if (receipts->isLocked(index.row())) text = L("Période close : cet encaissement ne se modifie plus");
+        const ReceiptButtons buttons
+            = receiptButtons(*receipts->receipt(index.row()), receipts->isLocked(index.row()));
+        if (RowGeometry::button(rect, 0).contains(event->pos()))
+            text = buttons.secondHelp;
+        else if (RowGeometry::button(rect, 1).contains(event->pos()))
+            text = buttons.openHelp;
+        else if (receipts->isLocked(index.row()))
+            text = L("Période close : cet encaissement ne se modifie plus");
     } else if (const auto* expenses = qobject_cast<const ExpenseListModel*>(index.model())) {
         const ListedExpense* expense = expenses->listed(index.row());
         if (!expense) return false;

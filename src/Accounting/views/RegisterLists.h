@@ -53,12 +53,16 @@ public:
     ReceiptListModel(StoreContext& context, QObject* parent);
     ~ReceiptListModel() override;
     // The rows `first` to `first + count` of `receipts` (earliest first), shown newest first.
-    void setRows(const QList<StoredReceipt>& receipts, qsizetype first, qsizetype count, const ClosureLedger& ledger);
+    void setRows(
+        const QList<StoredReceipt>& receipts, qsizetype first, qsizetype count, const ClosureLedger& ledger);
     const StoredReceipt* receipt(int row) const;
     bool isLocked(int row) const;
     // The picture of the row's client (null without one) and whether the client is a company.
     std::pair<QImage, bool> clientPicture(int row) const;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_count); }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_count);
+    }
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
@@ -77,14 +81,21 @@ class ExpenseListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     void setRows(const QList<ListedExpense>& expenses, const ClosureLedger& ledger,
-        const QHash<QUuid, PaymentFrequency>& frequencies, const QSet<QUuid>& capitalised, const Instant& now);
+        const QHash<QUuid, PaymentFrequency>& frequencies, const QSet<QUuid>& capitalised,
+        const Instant& now);
     // The row's expense as listed; none past the end.
-    const ListedExpense* listed(int row) const { return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr; }
+    const ListedExpense* listed(int row) const
+    {
+        return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
+    }
     const ClosureLedger* ledger() const { return m_ledger ? &*m_ledger : nullptr; }
     std::optional<PaymentFrequency> frequency(const ListedExpense& expense) const;
     bool isCapitalised(const ListedExpense& expense) const;
     const Instant& now() const { return m_now; }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
@@ -106,7 +117,8 @@ class ReceiptRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit ReceiptRowDelegate(RegisterListView* view);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
@@ -119,7 +131,8 @@ class ExpenseRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit ExpenseRowDelegate(RegisterListView* view);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;

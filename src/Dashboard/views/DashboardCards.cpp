@@ -60,8 +60,7 @@ public:
     LinkTileWash(const QColor& color, std::function<void()> action)
         : ClickArea(std::move(action))
         , m_color(color)
-    {
-    }
+    { }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -103,14 +102,10 @@ struct Tile {
 };
 
 const Tile quickTiles[] = {
-    {"doc.badge.plus", NamedColor::violet, AppSection::quotes,
-        DocumentKind::quote},
-    {"doc.richtext.fill", NamedColor::blue,
-        AppSection::invoices, DocumentKind::invoice},
-    {"eurosign.arrow.circlepath", NamedColor::green,
-        AppSection::receipts, std::nullopt},
-    {"cart.fill.badge.plus", NamedColor::orange, AppSection::expenses,
-        std::nullopt},
+    {"doc.badge.plus", NamedColor::violet, AppSection::quotes, DocumentKind::quote},
+    {"doc.richtext.fill", NamedColor::blue, AppSection::invoices, DocumentKind::invoice},
+    {"eurosign.arrow.circlepath", NamedColor::green, AppSection::receipts, std::nullopt},
+    {"cart.fill.badge.plus", NamedColor::orange, AppSection::expenses, std::nullopt},
 };
 
 QString tileLabel(int index)
@@ -142,7 +137,8 @@ QuickActions::QuickActions(AppNavigation& navigation, QWidget* parent)
     for (int index = 0; index < 4; ++index) {
         const Tile& tile = quickTiles[index];
         const QColor color = namedColor(tile.color);
-        auto* card = new ClickableCard(14, [&navigation, index] { QuickActions::navigate(navigation, index); }, color);
+        auto* card = new ClickableCard(
+            14, [&navigation, index] { QuickActions::navigate(navigation, index); }, color);
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(12, 12, 12, 12);
         row->setSpacing(10);
@@ -178,15 +174,16 @@ void QuickActions::navigate(AppNavigation& navigation, int tile)
 
 // ---------------------------------------------------------------------------------- recent documents
 
-RecentDocuments::RecentDocuments(
-    const ListedDocuments& documents, ListedDocumentReader& reader, AppNavigation& navigation, QWidget* parent)
+RecentDocuments::RecentDocuments(const ListedDocuments& documents, ListedDocumentReader& reader,
+    AppNavigation& navigation, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("recentDocuments"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
-    column->addWidget(new SectionTitle(L("Derniers documents"), QStringLiteral("clock.arrow.circlepath"), Palette::blue()));
+    column->addWidget(
+        new SectionTitle(L("Derniers documents"), QStringLiteral("clock.arrow.circlepath"), Palette::blue()));
     if (documents.isEmpty()) column->addWidget(hint(L("Vos devis et factures apparaîtront ici."), 12.5));
     const Instant now = Instant::now();
     for (int index = 0; index < documents.size(); ++index) {
@@ -212,10 +209,12 @@ RecentDocuments::RecentDocuments(
         line->addWidget(new ClientLineChip(picture.photo, picture.isCompany, icon, color, 32));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(new ElidingLabel(document->clientName, styleFont(13, QFont::DemiBold), Palette::primary(isDarkAppearance(nullptr))));
+        texts->addWidget(new ElidingLabel(document->clientName, styleFont(13, QFont::DemiBold),
+            Palette::primary(isDarkAppearance(nullptr))));
         const QString second = DocumentFields::displayNumber(document->number) + QStringLiteral(" · ")
             + formattedDate(document->issueDate.toDateTime(), DateStyle::medium);
-        texts->addWidget(new ElidingLabel(second, styleFont(11.5), Palette::secondary(isDarkAppearance(nullptr))));
+        texts->addWidget(
+            new ElidingLabel(second, styleFont(11.5), Palette::secondary(isDarkAppearance(nullptr))));
         line->addLayout(texts, 1);
         line->addSpacing(6);
         auto* amounts = new QVBoxLayout;
@@ -226,7 +225,8 @@ RecentDocuments::RecentDocuments(
         amounts->addWidget(amount, 0, Qt::AlignRight);
         const DocumentStatus status = DocumentList::displayStatus(*document, now);
         amounts->addWidget(
-            new StatusPill(label(status, document->kind), Palette::statusColor(rawValue(status))), 0, Qt::AlignRight);
+            new StatusPill(label(status, document->kind), Palette::statusColor(rawValue(status))), 0,
+            Qt::AlignRight);
         line->addLayout(amounts);
         row->setAccessibleName(document->clientName);
         column->addWidget(row);
@@ -255,7 +255,8 @@ UpcomingTasks::UpcomingTasks(StoreContext& context, AppNavigation& navigation, Q
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("upcomingTasks"));
-    const QList<TaskItem*> open = context.fetch<TaskItem>([](const TaskItem& task) { return !task.isDone(); });
+    const QList<TaskItem*> open
+        = context.fetch<TaskItem>([](const TaskItem& task) { return !task.isDone(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
@@ -270,7 +271,8 @@ UpcomingTasks::UpcomingTasks(StoreContext& context, AppNavigation& navigation, Q
         column->addWidget(m_empty);
     }
     for (TaskItem* task : shown) {
-        auto* row = new TaskRow(context, *task, now, [&navigation] { navigation.setSection(AppSection::tasks); });
+        auto* row
+            = new TaskRow(context, *task, now, [&navigation] { navigation.setSection(AppSection::tasks); });
         column->addWidget(row);
         m_rows.append(row);
     }
@@ -287,15 +289,17 @@ FavoriteLinks::FavoriteLinks(StoreContext& context, AppNavigation& navigation, Q
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("favoriteLinks"));
-    const QList<ServiceLink*> links = context.fetch<ServiceLink>([](const ServiceLink& link) { return link.isFavorite(); },
-        [](const ServiceLink& a, const ServiceLink& b) { return a.order() < b.order(); });
+    const QList<ServiceLink*> links
+        = context.fetch<ServiceLink>([](const ServiceLink& link) { return link.isFavorite(); },
+            [](const ServiceLink& a, const ServiceLink& b) { return a.order() < b.order(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
     auto* all = new QPushButton(L("Liens et infos"));
     PremiumButtonStyle::apply(all, Palette::teal());
     connect(all, &QPushButton::clicked, this, [&navigation] { navigation.setSection(AppSection::links); });
-    headerRow(column, new SectionTitle(L("Accès rapides"), QStringLiteral("star.fill"), Palette::orange()), all);
+    headerRow(
+        column, new SectionTitle(L("Accès rapides"), QStringLiteral("star.fill"), Palette::orange()), all);
     if (links.isEmpty()) {
         m_empty = hint(L("Marquez des liens comme favoris pour les retrouver ici."), 12);
         column->addWidget(m_empty);
@@ -313,8 +317,11 @@ FavoriteLinks::FavoriteLinks(StoreContext& context, AppNavigation& navigation, Q
         auto* row = new QHBoxLayout(tile);
         row->setContentsMargins(8, 8, 8, 8);
         row->setSpacing(8);
-        row->addWidget(new IconChip(link->symbol().isEmpty() ? QStringLiteral("link") : link->symbol(), color, 28));
-        row->addWidget(new ClampedText(link->name(), styleFont(12, QFont::DemiBold), Palette::primary(isDarkAppearance(nullptr)), 2), 1, Qt::AlignVCenter);
+        row->addWidget(
+            new IconChip(link->symbol().isEmpty() ? QStringLiteral("link") : link->symbol(), color, 28));
+        row->addWidget(new ClampedText(link->name(), styleFont(12, QFont::DemiBold),
+                           Palette::primary(isDarkAppearance(nullptr)), 2),
+            1, Qt::AlignVCenter);
         tile->setMinimumHeight(44);
         m_tiles.append(tile);
     }

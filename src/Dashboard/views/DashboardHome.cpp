@@ -207,7 +207,8 @@ QFont heroNoteFont()
 }
 QString heroNote()
 {
-    return L("Estimation sur les encaissements hors TVA, au taux de votre régime ; seule l'URSSAF calcule le montant exact.");
+    return L("Estimation sur les encaissements hors TVA, au taux de votre régime ; seule l'URSSAF calcule le "
+             "montant exact.");
 }
 QSizeF pillSize(const QString& text)
 {
@@ -235,13 +236,14 @@ DashboardHero::DashboardHero(QWidget* parent)
 void DashboardHero::setFigures(int year, const HeroFigures& figures)
 {
     if (m_year == year && m_figures == figures) return;
-    m_fromGross = m_appearance->appeared() ? between(m_fromGross, m_figures.grossCents, shownFraction())
-                                            : 0;
+    m_fromGross = m_appearance->appeared() ? between(m_fromGross, m_figures.grossCents, shownFraction()) : 0;
     const bool layoutChanges = m_figures.showsEstimate != figures.showsEstimate || m_year != year;
     m_year = year;
     m_figures = figures;
-    if (m_appearance->appeared() && dashboardAnimates()) m_change.start();
-    else m_change.setCurrentTime(m_change.duration());
+    if (m_appearance->appeared() && dashboardAnimates())
+        m_change.start();
+    else
+        m_change.setCurrentTime(m_change.duration());
     if (layoutChanges) updateGeometry();
     if (isVisible()) m_appearance->appear();
     update();
@@ -277,7 +279,8 @@ DashboardHero::Layout DashboardHero::layout(int width) const
 {
     Layout layout;
     const qreal inner = std::max<qreal>(0, width - 2 * heroPadding);
-    layout.stacked = Environment::isNarrow(this) || inner < heroLeftWidth + heroColumnSpacing + heroChartMinimumWidth;
+    layout.stacked
+        = Environment::isNarrow(this) || inner < heroLeftWidth + heroColumnSpacing + heroChartMinimumWidth;
     const qreal leftWidth = std::min(inner, heroLeftWidth);
     layout.labelHeight = QFontMetricsF(heroLabelFont()).height();
     layout.headlineHeight = QFontMetricsF(heroHeadlineFont()).height();
@@ -303,8 +306,8 @@ DashboardHero::Layout DashboardHero::layout(int width) const
         const qreal content = std::max(left, heroChartHeight);
         layout.left = QRectF(heroPadding, heroPadding + (content - left) / 2, leftWidth, left);
         const qreal chartX = heroPadding + leftWidth + heroColumnSpacing;
-        layout.chart = QRectF(chartX, heroPadding + (content - heroChartHeight) / 2, heroPadding + inner - chartX,
-            heroChartHeight);
+        layout.chart = QRectF(chartX, heroPadding + (content - heroChartHeight) / 2,
+            heroPadding + inner - chartX, heroChartHeight);
         layout.height = heroPadding + content + heroPadding;
     }
     return layout;
@@ -367,24 +370,26 @@ void DashboardHero::paintEvent(QPaintEvent*)
         // No figures yet: a quiet line where the amount goes, never a zero that would read as true.
         painter.setFont(styleFont(16, QFont::DemiBold));
         painter.setPen(Qt::white);
-        painter.drawText(QRectF(left.left(), y, left.width(), layout.headlineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-            L("Chargement des chiffres…"));
+        painter.drawText(QRectF(left.left(), y, left.width(), layout.headlineHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, L("Chargement des chiffres…"));
         return;
     }
     QFont headline = heroHeadlineFont();
     const QString headlineText = this->headlineText();
     const qreal natural = QFontMetricsF(headline).horizontalAdvance(headlineText);
-    if (natural > left.width()) headline.setPixelSize(std::max(1, int(42 * std::max(0.6, left.width() / natural))));
+    if (natural > left.width())
+        headline.setPixelSize(std::max(1, int(42 * std::max(0.6, left.width() / natural))));
     painter.setFont(headline);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(left.left(), y, left.width(), layout.headlineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        headlineText);
+    painter.drawText(QRectF(left.left(), y, left.width(), layout.headlineHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, headlineText);
     y += layout.headlineHeight;
 
     if (m_figures.showsEstimate) {
         y += 10;
         const QStringList pills = pillTexts();
-        const QStringList icons {QStringLiteral("building.columns.fill"), QStringLiteral("wallet.bifold.fill")};
+        const QStringList icons{
+            QStringLiteral("building.columns.fill"), QStringLiteral("wallet.bifold.fill")};
         qreal x = left.left();
         for (int index = 0; index < 2; ++index) {
             const QSizeF size = pillSize(pills[index]);
@@ -392,17 +397,22 @@ void DashboardHero::paintEvent(QPaintEvent*)
             painter.setPen(Qt::NoPen);
             painter.setBrush(white(0.18));
             painter.drawRoundedRect(capsule, size.height() / 2, size.height() / 2);
-            paintSymbolLabel(painter, capsule.topLeft() + QPointF(10, 6), icons[index], pills[index], heroPillFont(),
-                Qt::white);
-            if (layout.pillsSideBySide) x += size.width() + 8;
-            else y += size.height() + 6;
+            paintSymbolLabel(painter, capsule.topLeft() + QPointF(10, 6), icons[index], pills[index],
+                heroPillFont(), Qt::white);
+            if (layout.pillsSideBySide)
+                x += size.width() + 8;
+            else
+                y += size.height() + 6;
         }
-        if (layout.pillsSideBySide) y += layout.pillHeight;
-        else y -= 6;
+        if (layout.pillsSideBySide)
+            y += layout.pillHeight;
+        else
+            y -= 6;
         y += 10;
         painter.setFont(heroNoteFont());
         painter.setPen(Qt::white);
-        painter.drawText(QRectF(left.left(), y, left.width(), layout.noteHeight), Qt::TextWordWrap, heroNote());
+        painter.drawText(
+            QRectF(left.left(), y, left.width(), layout.noteHeight), Qt::TextWordWrap, heroNote());
     }
 
     // The bars of the months, net of VAT, with their marks on the trailing side.
@@ -477,8 +487,8 @@ ThresholdRing::ThresholdRing(const RingFigure& figure, QWidget* parent)
 
 double ThresholdRing::arcDrawn() const
 {
-    const double full = RingGauge::arc(RingGauge::fraction(m_figure.valueCents, m_figure.limitCents),
-        m_appearance->appeared());
+    const double full = RingGauge::arc(
+        RingGauge::fraction(m_figure.valueCents, m_figure.limitCents), m_appearance->appeared());
     return full * m_appearance->progress();
 }
 
@@ -489,9 +499,10 @@ QColor ThresholdRing::ringColor() const
 
 QSize ThresholdRing::sizeHint() const
 {
-    const qreal texts = std::max({QFontMetricsF(styleFont(13, QFont::DemiBold)).horizontalAdvance(m_figure.title),
-        QFontMetricsF(styleFont(15, QFont::Bold)).horizontalAdvance(euros(m_figure.valueCents)),
-        QFontMetricsF(styleFont(11.5)).horizontalAdvance(L("sur %1").arg(euros(m_figure.limitCents)))});
+    const qreal texts
+        = std::max({QFontMetricsF(styleFont(13, QFont::DemiBold)).horizontalAdvance(m_figure.title),
+            QFontMetricsF(styleFont(15, QFont::Bold)).horizontalAdvance(euros(m_figure.valueCents)),
+            QFontMetricsF(styleFont(11.5)).horizontalAdvance(L("sur %1").arg(euros(m_figure.limitCents)))});
     return {int(std::ceil(ringSize + 14 + texts + 2)), int(ringSize + 4)};
 }
 
@@ -573,17 +584,21 @@ KPICard::KPICard(const KPIFigure& figure, std::function<void()> action, QWidget*
 void KPICard::setFigure(const KPIFigure& figure)
 {
     if (figure == m_figure) return;
-    const qreal progress = m_change.state() == QAbstractAnimation::Running ? m_change.currentValue().toReal() : 1;
+    const qreal progress
+        = m_change.state() == QAbstractAnimation::Running ? m_change.currentValue().toReal() : 1;
     m_from = between(m_from, m_figure.valueCents, progress);
     m_figure = figure;
-    if (dashboardAnimates()) m_change.start();
-    else m_from = figure.valueCents;
+    if (dashboardAnimates())
+        m_change.start();
+    else
+        m_from = figure.valueCents;
     update();
 }
 
 QString KPICard::valueText() const
 {
-    const qreal progress = m_change.state() == QAbstractAnimation::Running ? m_change.currentValue().toReal() : 1;
+    const qreal progress
+        = m_change.state() == QAbstractAnimation::Running ? m_change.currentValue().toReal() : 1;
     return euros(between(m_from, m_figure.valueCents, progress));
 }
 
@@ -602,7 +617,8 @@ QSize KPICard::minimumSizeHint() const
 
 void KPICard::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_action && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_action();
+    if (m_action && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_action();
     PremiumCard::mouseReleaseEvent(event);
 }
 
@@ -629,7 +645,8 @@ void KPICard::paintEvent(QPaintEvent* event)
     QFont valueFont = styleFont(21, QFont::Bold);
     const QFont detailFont = styleFont(11.5, QFont::Medium);
     const QFontMetricsF title(titleFont), value(valueFont), detail(detailFont);
-    const qreal total = title.height() + 3 + value.height() + (m_figure.detail.isEmpty() ? 0 : 3 + detail.height());
+    const qreal total
+        = title.height() + 3 + value.height() + (m_figure.detail.isEmpty() ? 0 : 3 + detail.height());
     qreal y = (height() - total) / 2;
     painter.setFont(titleFont);
     painter.setPen(Palette::secondary(dark));
@@ -637,7 +654,8 @@ void KPICard::paintEvent(QPaintEvent* event)
     y += title.height() + 3;
     const QString shown = valueText();
     const qreal natural = value.horizontalAdvance(shown);
-    if (natural > room && natural > 0) valueFont.setPixelSize(std::max(1, int(21 * std::max(0.7, room / natural))));
+    if (natural > room && natural > 0)
+        valueFont.setPixelSize(std::max(1, int(21 * std::max(0.7, room / natural))));
     painter.setFont(valueFont);
     painter.setPen(Palette::primary(dark));
     painter.drawText(QPointF(x, y + value.ascent()), shown);
@@ -645,7 +663,8 @@ void KPICard::paintEvent(QPaintEvent* event)
     if (!m_figure.detail.isEmpty()) {
         painter.setFont(detailFont);
         painter.setPen(textInAppearance(color, dark));
-        painter.drawText(QPointF(x, y + detail.ascent()), detail.elidedText(m_figure.detail, Qt::ElideRight, room));
+        painter.drawText(
+            QPointF(x, y + detail.ascent()), detail.elidedText(m_figure.detail, Qt::ElideRight, room));
     }
 }
 

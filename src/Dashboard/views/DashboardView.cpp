@@ -75,7 +75,8 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
     setObjectName(QStringLiteral("screen-dashboard"));
     askDesktopMotion();
     QVBoxLayout* column = screenColumn(this);
-    m_header = new PremiumHeader(L("Tableau de bord"), QString(), QStringLiteral("chart.bar.xaxis"), Palette::indigo());
+    m_header = new PremiumHeader(
+        L("Tableau de bord"), QString(), QStringLiteral("chart.bar.xaxis"), Palette::indigo());
     column->addWidget(m_header);
     QBoxLayout* content = nullptr;
     QScrollArea* scroller = makeScrollColumn(this, content, inset, 4, inset, inset, blockSpacing);
@@ -103,7 +104,7 @@ DashboardView::DashboardView(StoreContext& context, AppNavigation& navigation, Q
     content->addStretch(1);
 
     const auto changed = [this](const QStringList& names) {
-        static const QStringList office {QStringLiteral("TaskItem"), QStringLiteral("ServiceLink")};
+        static const QStringList office{QStringLiteral("TaskItem"), QStringLiteral("ServiceLink")};
         for (const QString& name : names)
             if (office.contains(name)) m_officeChanged = true;
         scheduleReload();
@@ -142,8 +143,10 @@ void DashboardView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_reloadPending) return;
-    if (loaded()) refresh();
-    else scheduleReload();
+    if (loaded())
+        refresh();
+    else
+        scheduleReload();
 }
 
 // The hero is the first thing painted; the store is read right after its first picture.
@@ -161,10 +164,13 @@ void DashboardView::scheduleReload()
     m_reloadPending = true;
     if (m_reloadQueued) return;
     m_reloadQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_reloadQueued = false;
-        if (m_reloadPending && isVisible()) refresh();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_reloadQueued = false;
+            if (m_reloadPending && isVisible()) refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void DashboardView::afterFiguresUnderWay(QObject* receiver, std::function<void()> then)
@@ -178,7 +184,8 @@ void DashboardView::afterFiguresUnderWay(QObject* receiver, std::function<void()
         if (*pending) std::exchange(*pending, nullptr)();
     };
     connect(&m_reader, &DashboardReader::ready, receiver, run, Qt::SingleShotConnection);
-    connect(this, &QObject::destroyed, receiver,
+    connect(
+        this, &QObject::destroyed, receiver,
         [receiver, run] { QMetaObject::invokeMethod(receiver, run, Qt::QueuedConnection); },
         Qt::SingleShotConnection);
 }
@@ -207,7 +214,8 @@ void DashboardView::showFigures()
     if (delivered == m_shown && !m_officeChanged) return;
     // Held while shown. The figures before go on a worker: a year of receipts and ten thousand
     // documents take longer to free than a frame.
-    if (std::shared_ptr<const DashboardSnapshot> previous = std::exchange(m_shown, delivered); previous && previous != m_shown)
+    if (std::shared_ptr<const DashboardSnapshot> previous = std::exchange(m_shown, delivered);
+        previous && previous != m_shown)
         startOnWorker([previous = std::move(previous)]() mutable { previous.reset(); });
     if (m_officeChanged) ++m_officeGeneration;
     m_officeChanged = false;
@@ -220,28 +228,32 @@ void DashboardView::showFigures()
         : QString();
     const QString duplicates = snapshot.duplicateNumbers.isEmpty()
         ? QString()
-        : L("Numéros attribués deux fois (émission simultanée sur deux appareils) : %1. Annulez le doublon par un avoir et réémettez-le.")
+        : L("Numéros attribués deux fois (émission simultanée sur deux appareils) : %1. Annulez le doublon "
+            "par un avoir et réémettez-le.")
               .arg(snapshot.duplicateNumbers.join(QStringLiteral(", ")));
-    const QString warningsKey = QStringList {snapshot.failure.value_or(QString()), missing, duplicates}.join(QChar(0x1f));
+    const QString warningsKey
+        = QStringList{snapshot.failure.value_or(QString()), missing, duplicates}.join(QChar(0x1f));
     // The same warnings stay: made again, they would blink.
     if (warningsKey != m_warningsKey) {
         m_warningsKey = warningsKey;
         retireItems(m_top);
         if (snapshot.failure)
-            m_top->addWidget(makeWarning(QStringLiteral("failureWarning"), QStringLiteral("exclamationmark.octagon.fill"),
-                *snapshot.failure, Palette::red()));
+            m_top->addWidget(makeWarning(QStringLiteral("failureWarning"),
+                QStringLiteral("exclamationmark.octagon.fill"), *snapshot.failure, Palette::red()));
         if (!missing.isEmpty()) {
             Company* company = snapshot.company;
-            m_top->addWidget(makeWarning(QStringLiteral("profileWarning"), QStringLiteral("exclamationmark.triangle.fill"),
-                missing, Palette::orange(), [this, company] {
+            m_top->addWidget(makeWarning(QStringLiteral("profileWarning"),
+                QStringLiteral("exclamationmark.triangle.fill"), missing, Palette::orange(), [this, company] {
                     const QList<CompanyField> fields = missingIdentificationFields(*company);
-                    if (fields.isEmpty()) m_navigation.setSection(AppSection::settings);
-                    else m_navigation.openCompanyField(fields.first());
+                    if (fields.isEmpty())
+                        m_navigation.setSection(AppSection::settings);
+                    else
+                        m_navigation.openCompanyField(fields.first());
                 }));
         }
         if (!duplicates.isEmpty())
-            m_top->addWidget(makeWarning(QStringLiteral("duplicateWarning"), QStringLiteral("exclamationmark.octagon.fill"),
-                duplicates, Palette::red()));
+            m_top->addWidget(makeWarning(QStringLiteral("duplicateWarning"),
+                QStringLiteral("exclamationmark.octagon.fill"), duplicates, Palette::red()));
         showRebuilt(m_top);
     }
 
@@ -253,7 +265,8 @@ void DashboardView::showFigures()
 QWidget* DashboardView::makeWarning(const QString& name, const QString& icon, const QString& text,
     const QColor& color, std::function<void()> action)
 {
-    PremiumCard* card = action ? new ClickableCard(12, std::move(action), color, color) : new PremiumCard(12, color);
+    PremiumCard* card
+        = action ? new ClickableCard(12, std::move(action), color, color) : new PremiumCard(12, color);
     card->setObjectName(name);
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -306,7 +319,8 @@ QWidget* DashboardView::makeThresholdsCard(const ThresholdCard& model, bool swee
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(14);
-    column->addWidget(new SectionTitle(model.title, QStringLiteral("gauge.with.dots.needle.67percent"), Palette::indigo()));
+    column->addWidget(
+        new SectionTitle(model.title, QStringLiteral("gauge.with.dots.needle.67percent"), Palette::indigo()));
     for (const std::optional<RingFigure>& figure : {model.microRing, model.vatRing}) {
         if (!figure) continue;
         auto* ring = new ThresholdRing(*figure);
@@ -314,7 +328,8 @@ QWidget* DashboardView::makeThresholdsCard(const ThresholdCard& model, bool swee
         column->addWidget(ring);
     }
     if (model.vatRing) {
-        column->addWidget(makeLabel(model.vatMajorText, 11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr))));
+        column->addWidget(
+            makeLabel(model.vatMajorText, 11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr))));
     }
     if (!model.note.isEmpty()) {
         QLabel* note
@@ -345,36 +360,49 @@ QWidget* DashboardView::makeOverdueList(const DashboardSnapshot& snapshot)
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(new SectionTitle(L("Factures en retard"), QStringLiteral("clock.badge.exclamationmark.fill"), Palette::red()));
+    column->addWidget(new SectionTitle(
+        L("Factures en retard"), QStringLiteral("clock.badge.exclamationmark.fill"), Palette::red()));
     // A few rows: the rest are a click away in the invoices, whose list is made for thousands.
     const ListedDocuments& overdue = snapshot.inputs.overdueInvoices;
-    for (const ListedDocument* invoice : overdue.first(std::min<qsizetype>(overdue.size(), overdueRowsShown))) {
+    for (const ListedDocument* invoice :
+        overdue.first(std::min<qsizetype>(overdue.size(), overdueRowsShown))) {
         const QUuid id = invoice->id;
-        auto* row = new ClickableCard(12, [this, id] {
-            m_navigation.setSection(AppSection::invoices);
-            m_navigation.setSelectedDocumentID(id);
-        }, Palette::red());
+        auto* row = new ClickableCard(
+            12,
+            [this, id] {
+                m_navigation.setSection(AppSection::invoices);
+                m_navigation.setSelectedDocumentID(id);
+            },
+            Palette::red());
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(12, 12, 12, 12);
         line->setSpacing(8);
-        line->addWidget(makeLabel(DocumentFields::displayNumber(invoice->number), 12.5, QFont::Bold, Palette::primary(isDarkAppearance(nullptr))));
-        line->addWidget(new ElidingLabel(invoice->clientName, styleFont(12.5), Palette::primary(isDarkAppearance(nullptr))), 1);
-        line->addWidget(makeLabel(L("échue le %1").arg(formattedDate(invoice->dueDate.toDateTime(), DateStyle::medium)),
-            12.5, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr))));
+        line->addWidget(makeLabel(DocumentFields::displayNumber(invoice->number), 12.5, QFont::Bold,
+            Palette::primary(isDarkAppearance(nullptr))));
+        line->addWidget(new ElidingLabel(invoice->clientName, styleFont(12.5),
+                            Palette::primary(isDarkAppearance(nullptr))),
+            1);
+        line->addWidget(
+            makeLabel(L("échue le %1").arg(formattedDate(invoice->dueDate.toDateTime(), DateStyle::medium)),
+                12.5, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr))));
         const qint64 due = invoice->totalCents.value_or(0) - invoice->paidCents.value_or(0);
-        line->addWidget(makeLabel(euros(due), 12.5, QFont::Bold, Palette::primary(isDarkAppearance(nullptr))));
+        line->addWidget(
+            makeLabel(euros(due), 12.5, QFont::Bold, Palette::primary(isDarkAppearance(nullptr))));
         row->setAccessibleName(DocumentFields::displayNumber(invoice->number));
         column->addWidget(row);
         m_overdueRows.append(row);
     }
     if (overdue.size() > overdueRowsShown) {
-        auto* more = new ClickableCard(12, [this] { m_navigation.setSection(AppSection::invoices); }, Palette::red());
+        auto* more = new ClickableCard(
+            12, [this] { m_navigation.setSection(AppSection::invoices); }, Palette::red());
         more->setObjectName(QStringLiteral("overdueMore"));
         auto* line = new QHBoxLayout(more);
         line->setContentsMargins(12, 10, 12, 10);
-        const QString text = L("%1 autres factures en retard : voir les factures").arg(overdue.size() - overdueRowsShown);
+        const QString text
+            = L("%1 autres factures en retard : voir les factures").arg(overdue.size() - overdueRowsShown);
         line->addWidget(makeLabel(text, 12.5, QFont::DemiBold, Palette::red()), 1);
-        line->addWidget(symbolLabel(QStringLiteral("chevron.right"), Palette::secondary(isDarkAppearance(nullptr)), 12));
+        line->addWidget(
+            symbolLabel(QStringLiteral("chevron.right"), Palette::secondary(isDarkAppearance(nullptr)), 12));
         more->setAccessibleName(text);
         column->addWidget(more);
         m_overdueMore = more;
@@ -419,20 +447,22 @@ QString documentKey(const ListedDocument& document)
 
 } // namespace
 
-QString DashboardView::rowKey(int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines) const
+QString DashboardView::rowKey(
+    int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines) const
 {
     // The rows word their dates against today.
-    QStringList parts {Calendar::current().day(Instant::now()).toString(Qt::ISODate)};
+    QStringList parts{Calendar::current().day(Instant::now()).toString(Qt::ISODate)};
     switch (row) {
     case 0:
         if (!snapshot.company) return QString();
         if (const std::optional<ThresholdCard>& card = snapshot.thresholds) {
             parts << card->title << ringKey(card->microRing) << ringKey(card->vatRing) << card->vatMajorText
-                  << card->note << (card->advice ? card->advice->text + rawValue(card->advice->color) : QString());
+                  << card->note
+                  << (card->advice ? card->advice->text + rawValue(card->advice->color) : QString());
         }
         for (const DeadlineEntry& entry : deadlines)
-            parts << QString::number(entry.date.secondsSinceReference, 'g', 17) << entry.title << entry.details
-                  << QString::number(int(entry.tint));
+            parts << QString::number(entry.date.secondsSinceReference, 'g', 17) << entry.title
+                  << entry.details << QString::number(int(entry.tint));
         break;
     case 1:
         parts << QString::number(m_officeGeneration);
@@ -442,7 +472,8 @@ QString DashboardView::rowKey(int row, const DashboardSnapshot& snapshot, const 
     case 2: {
         const ListedDocuments& overdue = snapshot.inputs.overdueInvoices;
         parts << QString::number(overdue.size());
-        for (const ListedDocument* invoice : overdue.first(std::min<qsizetype>(overdue.size(), overdueRowsShown)))
+        for (const ListedDocument* invoice :
+            overdue.first(std::min<qsizetype>(overdue.size(), overdueRowsShown)))
             parts << documentKey(*invoice);
         break;
     }
@@ -450,13 +481,15 @@ QString DashboardView::rowKey(int row, const DashboardSnapshot& snapshot, const 
     return keyOf(parts);
 }
 
-QWidget* DashboardView::makeRow(int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines)
+QWidget* DashboardView::makeRow(
+    int row, const DashboardSnapshot& snapshot, const QList<DeadlineEntry>& deadlines)
 {
     switch (row) {
     case 0: {
         if (!snapshot.company) return nullptr;
         // Gauges put in place of those the user saw sweep in show at once.
-        QWidget* thresholds = snapshot.thresholds ? makeThresholdsCard(*snapshot.thresholds, !m_rows[0]) : nullptr;
+        QWidget* thresholds
+            = snapshot.thresholds ? makeThresholdsCard(*snapshot.thresholds, !m_rows[0]) : nullptr;
         auto* made = new AdaptiveStack(rowSpacing, Qt::AlignTop);
         if (thresholds) made->addWidget(thresholds);
         made->addWidget(makeDeadlinesBlock(deadlines));
@@ -467,7 +500,8 @@ QWidget* DashboardView::makeRow(int row, const DashboardSnapshot& snapshot, cons
         PremiumCard* recentCard = blockCard(QStringLiteral("recentCard"));
         auto* recentHolder = new QVBoxLayout(recentCard);
         recentHolder->setContentsMargins(0, 0, 0, 0);
-        recentHolder->addWidget(new RecentDocuments(snapshot.recent, ListedDocumentReader::of(m_context), m_navigation));
+        recentHolder->addWidget(
+            new RecentDocuments(snapshot.recent, ListedDocumentReader::of(m_context), m_navigation));
         recentHolder->addStretch(1);
         lower->addWidget(recentCard);
         auto* office = new QWidget;
@@ -512,8 +546,9 @@ void DashboardView::addBlocks(int generation, bool all)
     while (m_blocksBuilt < blockRows) {
         const int row = m_blocksBuilt++;
         const QList<DeadlineEntry> deadlines = row == 0 && snapshot.company
-            ? NextDeadlines::rows(*snapshot.company, snapshot.inputs.allEntries, Instant::now(), Calendar::current())
-            : QList<DeadlineEntry> {};
+            ? NextDeadlines::rows(
+                *snapshot.company, snapshot.inputs.allEntries, Instant::now(), Calendar::current())
+            : QList<DeadlineEntry>{};
         const QString key = rowKey(row, snapshot, deadlines);
         if (m_rowKeys[size_t(row)] == key) continue;
         m_rowKeys[size_t(row)] = key;
@@ -529,7 +564,8 @@ QWidget* DashboardView::block(const QString& name) const
     // Blocks laid out before are hidden until they go.
     for (QWidget* widget : findChildren<QWidget*>(name)) {
         bool retired = false;
-        for (const QWidget* ancestor = widget; ancestor && ancestor != this; ancestor = ancestor->parentWidget())
+        for (const QWidget* ancestor = widget; ancestor && ancestor != this;
+             ancestor = ancestor->parentWidget())
             retired = retired || ancestor->isHidden();
         if (!retired) return widget;
     }

@@ -8,9 +8,9 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGridLayout;
 class QTimer;
@@ -50,8 +50,9 @@ public:
     DashboardHero* hero() const { return m_hero; }
     QList<KPICard*> kpiCards() const { return m_kpiCards; }
     int kpiColumns() const { return m_kpiColumns; }
-    // The blocks shown under the key figures, by object name ("thresholdsCard", "deadlinesCard", "recentDocuments",
-    // "upcomingTasks", "favoriteLinks", "overdueInvoices", "profileWarning", "duplicateWarning").
+    // The blocks shown under the key figures, by object name ("thresholdsCard", "deadlinesCard",
+    // "recentDocuments", "upcomingTasks", "favoriteLinks", "overdueInvoices", "profileWarning",
+    // "duplicateWarning").
     QWidget* block(const QString& name) const;
     // The overdue invoices' rows shown (the first few), and the row opening the invoices for the rest.
     QList<QWidget*> overdueRows() const { return m_overdueRows; }
@@ -104,11 +105,12 @@ private:
     QList<KPICard*> m_kpiCards;
     int m_kpiColumns = 0;
     QVBoxLayout* m_blocks; // thresholds and below
-    static constexpr int blockRows = 3; // thresholds and deadlines, recent documents and tasks, overdue invoices
+    static constexpr int blockRows
+        = 3; // thresholds and deadlines, recent documents and tasks, overdue invoices
     int m_blocksBuilt = 0; // rows gone through for the figures shown
     int m_blocksGeneration = 0;
-    std::array<QWidget*, blockRows> m_rows {}; // none: the row has nothing to show
-    std::array<std::optional<QString>, blockRows> m_rowKeys {}; // none: the row was never made
+    std::array<QWidget*, blockRows> m_rows{}; // none: the row has nothing to show
+    std::array<std::optional<QString>, blockRows> m_rowKeys{}; // none: the row was never made
     QString m_warningsKey;
     int m_officeGeneration = 0; // counts the changes of the tasks and links
     QList<QWidget*> m_overdueRows;

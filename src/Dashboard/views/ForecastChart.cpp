@@ -53,7 +53,8 @@ void ForecastChart::setMonths(const QList<CashForecast::Month>& months, const Ca
     qint64 low = 0, high = 0;
     for (const CashForecast::Month& month : months) {
         // Outflows go down from zero.
-        const qint64 outflow = month.outflowCents == std::numeric_limits<qint64>::min() ? 0 : month.outflowCents;
+        const qint64 outflow
+            = month.outflowCents == std::numeric_limits<qint64>::min() ? 0 : month.outflowCents;
         m_points.append({month.inflowCents, outflow, month.balanceCents});
         m_axisLabels.append(ForecastPresentation::axisLabel(month.start, calendar));
         high = std::max({high, month.inflowCents, month.balanceCents});
@@ -66,7 +67,8 @@ void ForecastChart::setMonths(const QList<CashForecast::Month>& months, const Ca
 QStringList ForecastChart::valueLabels() const
 {
     QStringList labels;
-    for (qint64 mark : m_marks) labels.append(ForecastPresentation::markText(mark));
+    for (qint64 mark : m_marks)
+        labels.append(ForecastPresentation::markText(mark));
     return labels;
 }
 
@@ -89,12 +91,14 @@ void ForecastChart::paintEvent(QPaintEvent*)
     painter.setFont(small);
     const QStringList values = valueLabels();
     qreal labelWidth = 0;
-    for (const QString& label : values) labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+    for (const QString& label : values)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
 
     const QRectF plot(labelWidth + 10, 8, width() - labelWidth - 14, chartHeight - 8 - axisHeight);
     const qreal low = double(m_marks.first());
     const qreal high = double(m_marks.last());
-    const auto yOf = [&](double cents) { return plot.bottom() - (cents - low) / (high - low) * plot.height(); };
+    const auto yOf
+        = [&](double cents) { return plot.bottom() - (cents - low) / (high - low) * plot.height(); };
 
     // Value marks, their grid lines and labels.
     const QColor secondary = Palette::secondary(isDarkAppearance(this));
@@ -103,7 +107,8 @@ void ForecastChart::paintEvent(QPaintEvent*)
         painter.setPen(QPen(withOpacity(secondary, 0.18), 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(secondary);
-        painter.drawText(QRectF(0, y - 8, labelWidth + 4, 16), Qt::AlignRight | Qt::AlignVCenter, values[index]);
+        painter.drawText(
+            QRectF(0, y - 8, labelWidth + 4, 16), Qt::AlignRight | Qt::AlignVCenter, values[index]);
     }
 
     const qsizetype count = m_points.size();
@@ -114,21 +119,25 @@ void ForecastChart::paintEvent(QPaintEvent*)
     for (qsizetype index = 0; index < count; ++index) {
         const Point& point = m_points[index];
         const qreal x = plot.left() + slot * (index + 0.5);
-        const QRectF up(QPointF(x - barWidth / 2, yOf(double(point.inflowCents))), QPointF(x + barWidth / 2, zero));
-        const QRectF down(QPointF(x - barWidth / 2, zero), QPointF(x + barWidth / 2, yOf(-double(point.outflowCents))));
-        if (up.height() > 0.5) painter.fillPath(roundedPath(up, std::min(4.0, up.height() / 2)), Palette::green());
+        const QRectF up(
+            QPointF(x - barWidth / 2, yOf(double(point.inflowCents))), QPointF(x + barWidth / 2, zero));
+        const QRectF down(
+            QPointF(x - barWidth / 2, zero), QPointF(x + barWidth / 2, yOf(-double(point.outflowCents))));
+        if (up.height() > 0.5)
+            painter.fillPath(roundedPath(up, std::min(4.0, up.height() / 2)), Palette::green());
         if (down.height() > 0.5)
             painter.fillPath(roundedPath(down, std::min(4.0, down.height() / 2)), Palette::red());
         balance.append(QPointF(x, yOf(double(point.balanceCents))));
         painter.setPen(secondary);
-        painter.drawText(QRectF(x - slot / 2, plot.bottom() + 4, slot, axisHeight - 4), Qt::AlignHCenter | Qt::AlignTop,
-            m_axisLabels.value(index));
+        painter.drawText(QRectF(x - slot / 2, plot.bottom() + 4, slot, axisHeight - 4),
+            Qt::AlignHCenter | Qt::AlignTop, m_axisLabels.value(index));
     }
     painter.setPen(QPen(Palette::indigo(), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(balance);
     painter.setBrush(Palette::indigo());
     painter.setPen(QPen(Qt::white, 1.5));
-    for (const QPointF& point : std::as_const(balance)) painter.drawEllipse(point, 4.2, 4.2);
+    for (const QPointF& point : std::as_const(balance))
+        painter.drawEllipse(point, 4.2, 4.2);
     // The zero rule last, over the bars.
     painter.setPen(QPen(withOpacity(Palette::primary(isDarkAppearance(this)), 0.2), 1.2));
     painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
@@ -142,12 +151,14 @@ void ForecastChart::paintEvent(QPaintEvent*)
         painter.drawEllipse(QPointF(x + 5, legendY + 8), 4.5, 4.5);
         painter.setPen(secondary);
         const qreal textWidth = metrics.horizontalAdvance(series.name);
-        painter.drawText(QRectF(x + 14, legendY, textWidth + 2, 16), Qt::AlignLeft | Qt::AlignVCenter, series.name);
+        painter.drawText(
+            QRectF(x + 14, legendY, textWidth + 2, 16), Qt::AlignLeft | Qt::AlignVCenter, series.name);
         x += 14 + textWidth + 16;
     }
 }
 
-ForecastMonthItems::ForecastMonthItems(const QList<CashForecast::Item>& items, const Calendar& calendar, QWidget* parent)
+ForecastMonthItems::ForecastMonthItems(
+    const QList<CashForecast::Item>& items, const Calendar& calendar, QWidget* parent)
     : QWidget(parent)
     , m_items(items)
     , m_calendar(calendar)
@@ -234,7 +245,8 @@ void ForecastMonthItems::paintEvent(QPaintEvent* event)
             Qt::AlignRight | Qt::AlignVCenter, texts.amount);
         right -= amountWidth + 12;
         if (item.isProbable) {
-            const QRectF capsule(right - pill.width(), card.center().y() - pill.height() / 2.0, pill.width(), pill.height());
+            const QRectF capsule(
+                right - pill.width(), card.center().y() - pill.height() / 2.0, pill.width(), pill.height());
             StatusPill::paint(painter, capsule, probable, Palette::violet());
             right = capsule.left() - 12;
         }
@@ -244,12 +256,13 @@ void ForecastMonthItems::paintEvent(QPaintEvent* event)
         const qreal top = card.center().y() - block / 2;
         painter.setFont(titleFont);
         painter.setPen(Palette::primary(dark));
-        painter.drawText(QRectF(textLeft, top, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-            titleMetrics.elidedText(item.label, Qt::ElideRight, textWidth));
+        painter.drawText(QRectF(textLeft, top, textWidth, titleMetrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, titleMetrics.elidedText(item.label, Qt::ElideRight, textWidth));
         painter.setFont(detailFont);
         painter.setPen(Palette::secondary(dark));
         painter.drawText(QRectF(textLeft, top + titleMetrics.height() + 2, textWidth, detailMetrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, detailMetrics.elidedText(texts.subtitle, Qt::ElideRight, textWidth));
+            Qt::AlignLeft | Qt::AlignVCenter,
+            detailMetrics.elidedText(texts.subtitle, Qt::ElideRight, textWidth));
     }
 }
 

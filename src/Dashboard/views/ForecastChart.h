@@ -41,7 +41,8 @@ private:
 class ForecastMonthItems : public QWidget {
     Q_OBJECT
 public:
-    ForecastMonthItems(const QList<CashForecast::Item>& items, const Calendar& calendar, QWidget* parent = nullptr);
+    ForecastMonthItems(
+        const QList<CashForecast::Item>& items, const Calendar& calendar, QWidget* parent = nullptr);
     const QList<CashForecast::Item>& items() const { return m_items; }
 
     static constexpr int rowHeight = 52;

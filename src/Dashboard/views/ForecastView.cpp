@@ -50,9 +50,9 @@ const int horizons[] = {3, 6, 12};
 // The entities the forecast reads: a save touching one of them makes the figures again.
 bool concernsForecast(const QStringList& names)
 {
-    static const QStringList read{QStringLiteral("Company"), QStringLiteral("Document"), QStringLiteral("Payment"),
-        QStringLiteral("RecurringInvoice"), QStringLiteral("RecurringExpense"), QStringLiteral("Expense"),
-        QStringLiteral("Client")};
+    static const QStringList read{QStringLiteral("Company"), QStringLiteral("Document"),
+        QStringLiteral("Payment"), QStringLiteral("RecurringInvoice"), QStringLiteral("RecurringExpense"),
+        QStringLiteral("Expense"), QStringLiteral("Client")};
     for (const QString& name : names)
         if (read.contains(name)) return true;
     return false;
@@ -101,7 +101,10 @@ public:
         m_detail->setText(detail);
         m_color = color;
     }
-    ForecastView::Figure figure() const { return {m_title->fullText(), m_value->text(), m_detail->fullText(), m_color}; }
+    ForecastView::Figure figure() const
+    {
+        return {m_title->fullText(), m_value->text(), m_detail->fullText(), m_color};
+    }
 
 private:
     QHBoxLayout* m_top;
@@ -122,29 +125,32 @@ ForecastView::ForecastView(StoreContext& context, UserDefaults& defaults, QWidge
     QWidget* background = column->parentWidget();
 
     QList<PremiumSegmented::Option> options;
-    for (int months : horizons) options.append({months, L("%1 mois").arg(months)});
+    for (int months : horizons)
+        options.append({months, L("%1 mois").arg(months)});
     m_horizonPicker = new PremiumSegmented(m_horizon, options, Palette::teal(), false);
     connect(m_horizonPicker, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setHorizon(value.toInt()); });
-    m_header = new PremiumHeader(L("Trésorerie"), subtitle(m_horizon), QStringLiteral("chart.line.uptrend.xyaxis"),
-        Palette::teal(), {m_horizonPicker});
+    m_header = new PremiumHeader(L("Trésorerie"), subtitle(m_horizon),
+        QStringLiteral("chart.line.uptrend.xyaxis"), Palette::teal(), {m_horizonPicker});
     column->addWidget(m_header);
     QBoxLayout* page = nullptr;
-    column->addWidget(
-        new NarrowBelow(narrowWidth, makeScrollColumn(background, page, sideInset, 0, sideInset, sideInset, 18)), 1);
+    column->addWidget(new NarrowBelow(narrowWidth,
+                          makeScrollColumn(background, page, sideInset, 0, sideInset, sideInset, 18)),
+        1);
 
     // The account's balance and the quotes switch, both kept in the settings as soon as changed.
     const ForecastInput::Settings settings = ForecastInput::stored(m_defaults, m_horizon);
     auto* settingsRow = new AdaptiveStack(14, Qt::AlignVCenter);
-    m_balance = new AmountField(plainAmountText(0, AppLanguage::current().locale()), settings.startingBalanceCents);
+    m_balance
+        = new AmountField(plainAmountText(0, AppLanguage::current().locale()), settings.startingBalanceCents);
     m_balance->setFrame(false);
     connect(m_balance, &AmountField::valueEdited, this, [this](qint64 cents) {
         ForecastInput::storeStartingBalance(m_defaults, cents);
         scheduleRefresh();
     });
     settingsRow->addWidget(new RegularWidth(balanceBoxWidth,
-        new PremiumFieldBox(L("Solde actuel du compte professionnel"), QStringLiteral("building.columns.fill"),
-            Palette::indigo(), m_balance)));
+        new PremiumFieldBox(L("Solde actuel du compte professionnel"),
+            QStringLiteral("building.columns.fill"), Palette::indigo(), m_balance)));
     m_quotes = new QCheckBox(L("Compter les devis acceptés à facturer (probables)"));
     m_quotes->setChecked(settings.includeQuotes);
     connect(m_quotes, &QCheckBox::toggled, this, [this](bool checked) {
@@ -174,7 +180,8 @@ ForecastView::ForecastView(StoreContext& context, UserDefaults& defaults, QWidge
     auto* chartColumn = new QVBoxLayout(chartCard);
     chartColumn->setContentsMargins(16, 16, 16, 16);
     chartColumn->setSpacing(10);
-    chartColumn->addWidget(new SectionTitle(L("Mois par mois"), QStringLiteral("chart.bar.fill"), Palette::teal()));
+    chartColumn->addWidget(
+        new SectionTitle(L("Mois par mois"), QStringLiteral("chart.bar.fill"), Palette::teal()));
     m_chart = new ForecastChart;
     chartColumn->addWidget(m_chart);
     page->addWidget(chartCard);
@@ -233,9 +240,9 @@ struct ForecastView::Outcome {
 
 std::array<quint64, 7> ForecastView::revisions() const
 {
-    std::array<quint64, 7> revisions {};
-    const EntityKind kinds[] = {EntityKind::company, EntityKind::document, EntityKind::payment, EntityKind::expense,
-        EntityKind::client, EntityKind::recurringInvoice, EntityKind::recurringExpense};
+    std::array<quint64, 7> revisions{};
+    const EntityKind kinds[] = {EntityKind::company, EntityKind::document, EntityKind::payment,
+        EntityKind::expense, EntityKind::client, EntityKind::recurringInvoice, EntityKind::recurringExpense};
     for (size_t index = 0; index < revisions.size(); ++index)
         revisions[index] = m_context.revision(kinds[index]);
     return revisions;
@@ -268,41 +275,44 @@ void ForecastView::refresh()
         outcome.failure = message(input.error());
     } else if (*input) {
         auto months = CashForecast::months(**input, calendar);
-        if (months) outcome.months = std::move(*months);
-        else outcome.failure = message(months.error());
+        if (months)
+            outcome.months = std::move(*months);
+        else
+            outcome.failure = message(months.error());
     }
     showOutcome(outcome, false);
 }
 
-bool ForecastView::refreshFromFile(const ForecastInput::Settings& settings, const Instant& now, const Calendar& calendar)
+bool ForecastView::refreshFromFile(
+    const ForecastInput::Settings& settings, const Instant& now, const Calendar& calendar)
 {
     auto prepared = ForecastInput::prepare(m_context, settings, now, calendar);
     if (!prepared || !*prepared) return false; // a failure or no company: nothing to read
     if (!m_loaded) showLoading();
     m_jobRevisions = revisions();
-    const QFuture<std::shared_ptr<const Outcome>> future = runOnWorker(
-        [prepared = std::move(**prepared), path = m_context.path(), calendar,
-            language = AppLanguage::current()]() mutable {
-            // The items' and messages' texts in the screen's language, whatever the worker's.
-            const AppLanguage::Override speaking(language);
-            auto outcome = std::make_shared<Outcome>();
-            const std::optional<StoredPieces> pieces = StoredPieces::read(path, calendar, true);
-            const auto input = pieces
-                ? ForecastInput::withStoredPieces(std::move(prepared), *pieces, calendar)
-                : std::nullopt;
-            if (!input) {
-                outcome->unusable = true;
-            } else if (!*input) {
-                outcome->failure = message(input->error());
-            } else {
-                auto months = CashForecast::months(**input, calendar);
-                if (months)
-                    outcome->months = std::move(*months);
-                else
-                    outcome->failure = message(months.error());
-            }
-            return std::shared_ptr<const Outcome>(std::move(outcome));
-        });
+    const QFuture<std::shared_ptr<const Outcome>> future
+        = runOnWorker([prepared = std::move(**prepared), path = m_context.path(), calendar,
+                          language = AppLanguage::current()]() mutable {
+              // The items' and messages' texts in the screen's language, whatever the worker's.
+              const AppLanguage::Override speaking(language);
+              auto outcome = std::make_shared<Outcome>();
+              const std::optional<StoredPieces> pieces = StoredPieces::read(path, calendar, true);
+              const auto input = pieces
+                  ? ForecastInput::withStoredPieces(std::move(prepared), *pieces, calendar)
+                  : std::nullopt;
+              if (!input) {
+                  outcome->unusable = true;
+              } else if (!*input) {
+                  outcome->failure = message(input->error());
+              } else {
+                  auto months = CashForecast::months(**input, calendar);
+                  if (months)
+                      outcome->months = std::move(*months);
+                  else
+                      outcome->failure = message(months.error());
+              }
+              return std::shared_ptr<const Outcome>(std::move(outcome));
+          });
     // The watcher goes with the screen: nothing arrives once it is gone.
     m_job = new QFutureWatcher<std::shared_ptr<const Outcome>>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, [this] {
@@ -313,8 +323,10 @@ bool ForecastView::refreshFromFile(const ForecastInput::Settings& settings, cons
         const bool stale = m_refreshAgain || m_jobRevisions != revisions();
         m_refreshAgain = false;
         if (outcome->unusable) m_fileUnusable = true;
-        if (stale || outcome->unusable) refresh();
-        else showOutcome(*outcome, true);
+        if (stale || outcome->unusable)
+            refresh();
+        else
+            showOutcome(*outcome, true);
     });
     m_job->setFuture(future);
     return true;
@@ -335,7 +347,8 @@ void ForecastView::showOutcome(const Outcome& outcome, bool staged)
     const Calendar calendar = Calendar::current();
     const ForecastInput::Settings settings = ForecastInput::stored(m_defaults, m_horizon);
     const Company* company = m_context.fetch<Company>().value(0);
-    const bool micro = ForecastPresentation::isMicro(company ? std::optional(legalForm(*company)) : std::nullopt);
+    const bool micro
+        = ForecastPresentation::isMicro(company ? std::optional(legalForm(*company)) : std::nullopt);
     m_loaded = true;
     QString failure = outcome.failure;
     m_months = outcome.months;
@@ -434,7 +447,8 @@ void ForecastView::placeSection(qsizetype index, QWidget* made, const Section& s
 QList<ForecastView::Figure> ForecastView::figures() const
 {
     QList<Figure> figures;
-    for (const ForecastFigureCard* card : m_figures) figures.append(card->figure());
+    for (const ForecastFigureCard* card : m_figures)
+        figures.append(card->figure());
     return figures;
 }
 

@@ -76,7 +76,8 @@ private:
     void refresh();
     // Reads the pieces from the file and works the months out on a worker; false when the context
     // must give them instead.
-    bool refreshFromFile(const ForecastInput::Settings& settings, const Instant& now, const Calendar& calendar);
+    bool refreshFromFile(
+        const ForecastInput::Settings& settings, const Instant& now, const Calendar& calendar);
     void showOutcome(const Outcome& outcome, bool staged);
     void showLoading();
     void rebuildSections(bool staged);
@@ -99,7 +100,7 @@ private:
     int m_sectionsGeneration = 0;
     // The worker's job under way, the revisions it read and whether a refresh was asked meanwhile.
     QFutureWatcher<std::shared_ptr<const Outcome>>* m_job = nullptr;
-    std::array<quint64, 7> m_jobRevisions {};
+    std::array<quint64, 7> m_jobRevisions{};
     bool m_refreshAgain = false;
     bool m_fileUnusable = false;
 

@@ -69,7 +69,8 @@ bool itemExists(const QString& path)
 Result<void> makePrivateFolder(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0) return std::unexpected(failure(ExportError::folderFailed, path));
+    if (::mkdir(native.constData(), 0700) != 0)
+        return std::unexpected(failure(ExportError::folderFailed, path));
     ::chmod(native.constData(), 0700);
     return {};
 }
@@ -77,8 +78,8 @@ Result<void> makePrivateFolder(const QString& path)
 Result<void> writePrivateFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, privateFile) || file.write(bytes) != bytes.size()
-        || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, privateFile)
+        || file.write(bytes) != bytes.size() || !file.flush())
         return std::unexpected(failure(ExportError::writeFailed, path));
     file.close();
     if (file.error() != QFileDevice::NoError) return std::unexpected(failure(ExportError::writeFailed, path));
@@ -88,7 +89,8 @@ Result<void> writePrivateFile(const QString& path, const QByteArray& bytes)
 // The workers of one export. The numbered documents' PDFs are rendered there on every core, and the
 // data file is encoded and written there, while the calling thread (where the store lives) reads the
 // store: it reads print models a little ahead of the workers (32 each), so that they never run dry and
-// the models waiting stay few. The first failure anywhere, or a cancel, stops every worker after the file at hand.
+// the models waiting stay few. The first failure anywhere, or a cancel, stops every worker after the file at
+// hand.
 class ExportWorkers {
 public:
     ExportWorkers(const QString& folder, const ExportCollections& collections, int threads)

@@ -99,8 +99,8 @@ QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const Q
 }
 
 // A symbol beside a wrapping text, both in one colour.
-QWidget* symbolLabel(const QString& symbol, const QString& text, qreal size, QFont::Weight weight, const QColor& color,
-    QLabel** textOut = nullptr)
+QWidget* symbolLabel(const QString& symbol, const QString& text, qreal size, QFont::Weight weight,
+    const QColor& color, QLabel** textOut = nullptr)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -197,19 +197,24 @@ BackupSaveSheet::BackupSaveSheet(StoreContext& context, QWidget* parent)
 
     const QString summary = storeSummary(context);
     auto* summaryRow = symbolLabel(QStringLiteral("checklist"),
-        summary.isEmpty() ? L("Aucune donnée pour l'instant.") : summary, 12.5, QFont::DemiBold, Palette::indigo(),
-        &m_summary);
+        summary.isEmpty() ? L("Aucune donnée pour l'instant.") : summary, 12.5, QFont::DemiBold,
+        Palette::indigo(), &m_summary);
     column->addWidget(summaryRow);
-    column->addWidget(textLabel(
-        L("Profil de l'entreprise et réglages des documents, marques, clients, devis, factures et avoirs, encaissements, dépenses et leurs justificatifs, mouvements bancaires et banque des comptes (logos compris), prestations, temps, récurrences, contacts et leurs notes, tâches, mémos, liens et infos. Le fichier se restaure dans Tavolin sur tout ordinateur : Fichier › Restaurer une sauvegarde…"),
-        12, QFont::Normal, Palette::secondary()));
+    column->addWidget(
+        textLabel(L("Profil de l'entreprise et réglages des documents, marques, clients, devis, factures et "
+                    "avoirs, encaissements, dépenses et leurs justificatifs, mouvements bancaires et banque "
+                    "des comptes (logos compris), prestations, temps, récurrences, contacts et leurs notes, "
+                    "tâches, mémos, liens et infos. Le fichier se restaure dans Tavolin sur tout ordinateur "
+                    ": Fichier › Restaurer une sauvegarde…"),
+            12, QFont::Normal, Palette::secondary()));
 
     auto* protectRow = new QHBoxLayout;
     auto* protectTexts = new QVBoxLayout;
     protectTexts->setSpacing(2);
-    protectTexts->addWidget(textLabel(L("Protéger par un mot de passe"), 13, QFont::DemiBold, Palette::primary()));
-    protectTexts->addWidget(textLabel(
-        L("Conseillé si le fichier quitte vos appareils : il contient vos clients, vos montants et votre IBAN."),
+    protectTexts->addWidget(
+        textLabel(L("Protéger par un mot de passe"), 13, QFont::DemiBold, Palette::primary()));
+    protectTexts->addWidget(textLabel(L("Conseillé si le fichier quitte vos appareils : il contient vos "
+                                        "clients, vos montants et votre IBAN."),
         11.5, QFont::Normal, Palette::secondary()));
     protectRow->addLayout(protectTexts, 1);
     m_protect = new QCheckBox;
@@ -230,9 +235,9 @@ BackupSaveSheet::BackupSaveSheet(StoreContext& context, QWidget* parent)
         L("Confirmer le mot de passe"), QStringLiteral("key.fill"), Palette::indigo(), m_confirmation));
     m_mismatch = textLabel(L("Les deux mots de passe diffèrent."), 12, QFont::Normal, Palette::red());
     passwordColumn->addWidget(m_mismatch);
-    passwordColumn->addWidget(textLabel(
-        L("Notez-le : sans lui, personne ne peut restaurer ce fichier, pas même vous."), 12, QFont::Normal,
-        Palette::secondary()));
+    passwordColumn->addWidget(
+        textLabel(L("Notez-le : sans lui, personne ne peut restaurer ce fichier, pas même vous."), 12,
+            QFont::Normal, Palette::secondary()));
     column->addWidget(m_passwordPart);
 
     m_error = textLabel(QString(), 12, QFont::Normal, Palette::red());
@@ -392,7 +397,8 @@ RestoreSheet::RestoreSheet(BackupFile file, StoreContext& context, UserDefaults&
             [&context, &defaults](const BackupService::IncomingStore& incoming) {
                 return BackupService::putInPlace(incoming, context, defaults, {});
             }},
-        L("Toutes les données actuelles de Tavolin seront remplacées par celles de ce fichier. Avant, une copie de sécurité est rangée dans le dossier Sauvegardes de l'app."),
+        L("Toutes les données actuelles de Tavolin seront remplacées par celles de ce fichier. Avant, une "
+          "copie de sécurité est rangée dans le dossier Sauvegardes de l'app."),
         parent)
 { }
 
@@ -414,7 +420,8 @@ RestoreSheet::RestoreSheet(BackupFile file, BackupRestorer restorer, const QStri
 
     const QString message = !confirming.isEmpty()
         ? confirming
-        : L("Les données actuelles de Tavolin sur cet ordinateur seront remplacées par celles de la sauvegarde. Une copie de sécurité est faite avant.");
+        : L("Les données actuelles de Tavolin sur cet ordinateur seront remplacées par celles de la "
+            "sauvegarde. Une copie de sécurité est faite avant.");
     m_confirmation = premiumAlert(this, L("Remplacer toutes les données ?"), message, L("Remplacer"), true,
         QStringLiteral("arrow.counterclockwise.circle.fill"), true, [this] { restore(); });
     rebuild();
@@ -475,11 +482,12 @@ void RestoreSheet::rebuild()
 
 void RestoreSheet::addPasswordBlock(QVBoxLayout* column)
 {
-    column->addWidget(
-        textLabel(L("Cette sauvegarde est protégée par un mot de passe."), 13, QFont::DemiBold, Palette::primary()));
+    column->addWidget(textLabel(
+        L("Cette sauvegarde est protégée par un mot de passe."), 13, QFont::DemiBold, Palette::primary()));
     m_password = secureField();
     m_password->setText(m_typedPassword);
-    column->addWidget(new PremiumFieldBox(L("Mot de passe"), QStringLiteral("key.fill"), Palette::orange(), m_password));
+    column->addWidget(
+        new PremiumFieldBox(L("Mot de passe"), QStringLiteral("key.fill"), Palette::orange(), m_password));
     connect(m_password, &QLineEdit::returnPressed, this, &RestoreSheet::load);
     m_openButton = actionButton(
         QStringLiteral("lock.open.fill"), m_working ? L("Ouverture…") : L("Ouvrir"), Palette::orange());
@@ -495,24 +503,26 @@ void RestoreSheet::addPreviewBlock(QVBoxLayout* column)
 {
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
-    heading->addWidget(new IconChip(QStringLiteral("externaldrive.fill.badge.checkmark"), Palette::indigo(), 38));
+    heading->addWidget(
+        new IconChip(QStringLiteral("externaldrive.fill.badge.checkmark"), Palette::indigo(), 38));
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(textLabel(
-        L("Sauvegarde du %1")
-            .arg(formattedDate(m_backup->createdAt.toDateTime(), DateStyle::longStyle, DateStyle::shortStyle)),
+    titles->addWidget(textLabel(L("Sauvegarde du %1")
+                                    .arg(formattedDate(m_backup->createdAt.toDateTime(), DateStyle::longStyle,
+                                        DateStyle::shortStyle)),
         14, QFont::Bold, Palette::primary()));
-    titles->addWidget(textLabel(m_backup->appVersion.isEmpty() ? QStringLiteral("Tavolin")
-                                                               : QStringLiteral("Tavolin ") + m_backup->appVersion,
-        11.5, QFont::Normal, Palette::secondary()));
+    titles->addWidget(
+        textLabel(m_backup->appVersion.isEmpty() ? QStringLiteral("Tavolin")
+                                                 : QStringLiteral("Tavolin ") + m_backup->appVersion,
+            11.5, QFont::Normal, Palette::secondary()));
     heading->addLayout(titles, 1);
     column->addLayout(heading);
 
     const QString summary = CountText::joined(*m_backup);
-    column->addWidget(textLabel(summary.isEmpty() ? L("Sauvegarde vide.") : summary, 12.5, QFont::DemiBold,
-        Palette::primary()));
-    column->addWidget(
-        symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), m_replacing, 12, QFont::DemiBold, Palette::orange()));
+    column->addWidget(textLabel(
+        summary.isEmpty() ? L("Sauvegarde vide.") : summary, 12.5, QFont::DemiBold, Palette::primary()));
+    column->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle.fill"), m_replacing, 12,
+        QFont::DemiBold, Palette::orange()));
     m_replaceButton = actionButton(QStringLiteral("arrow.counterclockwise"),
         m_working ? L("Restauration…") : L("Remplacer mes données"), Palette::red());
     m_replaceButton->setEnabled(!m_working);
@@ -522,8 +532,8 @@ void RestoreSheet::addPreviewBlock(QVBoxLayout* column)
 
 void RestoreSheet::addResultBlock(QVBoxLayout* column)
 {
-    column->addWidget(symbolLabel(
-        QStringLiteral("checkmark.seal.fill"), L("Restauration terminée"), 15, QFont::Bold, Palette::green()));
+    column->addWidget(symbolLabel(QStringLiteral("checkmark.seal.fill"), L("Restauration terminée"), 15,
+        QFont::Bold, Palette::green()));
     column->addWidget(textLabel(*m_done, 12.5, QFont::Normal, Palette::primary()));
     auto* close = actionButton(QStringLiteral("checkmark"), L("Fermer"), Palette::green());
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -709,7 +719,8 @@ void BackupPresenter::showRestore()
                                // launch.
                                if (!m_replacedDamaged) return std::nullopt;
                                return BackupError{BackupError::store, {}, -1, {},
-                                   L("Relancez Tavolin pour ouvrir les données restaurées avant d'en restaurer d'autres.")};
+                                   L("Relancez Tavolin pour ouvrir les données restaurées avant d'en "
+                                     "restaurer d'autres.")};
                            },
                 [store = m_damagedStore](BackupFormat::PlainSource plain) {
                     return BackupService::makeIncoming(
@@ -720,10 +731,13 @@ void BackupPresenter::showRestore()
                         incoming, m_damagedStore, m_defaults, QDateTime::currentDateTimeUtc(), m_replacing);
                 }},
             atNextStart
-                ? L("Les données de cette sauvegarde prendront la place du fichier des données au prochain démarrage de Tavolin ; ce fichier sera gardé à côté, sous un autre nom.")
-                : L("Les données de cette sauvegarde prendront la place du fichier des données qui ne s'ouvre pas ; ce fichier sera gardé à côté, sous un autre nom."),
+                ? L("Les données de cette sauvegarde prendront la place du fichier des données au prochain "
+                    "démarrage de Tavolin ; ce fichier sera gardé à côté, sous un autre nom.")
+                : L("Les données de cette sauvegarde prendront la place du fichier des données qui ne "
+                    "s'ouvre pas ; ce fichier sera gardé à côté, sous un autre nom."),
             m_window,
-            L("Le fichier des données qui ne s'ouvre pas sera remplacé par les données de la sauvegarde. Il n'est pas effacé : il reste à côté, sous un autre nom."));
+            L("Le fichier des données qui ne s'ouvre pas sera remplacé par les données de la sauvegarde. Il "
+              "n'est pas effacé : il reste à côté, sous un autre nom."));
         connect(m_restoreSheet, &RestoreSheet::restored, this, [this] {
             m_replacedDamaged = true;
             if (m_damagedRestored && m_restoreSheet && m_restoreSheet->outcome())

@@ -83,14 +83,15 @@ EncryptedExportSheet::EncryptedExportSheet(StoreContext& context, QWidget* paren
 {
     setWindowTitle(L("Export chiffré"));
     QVBoxLayout* column = sheetColumn(this, QSize(520, 420));
-    column->addWidget(new PremiumHeader(L("Export chiffré"), L("Toutes vos données, protégées par un mot de passe"),
-        QStringLiteral("lock.doc.fill"), Palette::indigo(), {closeButton(this)}));
+    column->addWidget(
+        new PremiumHeader(L("Export chiffré"), L("Toutes vos données, protégées par un mot de passe"),
+            QStringLiteral("lock.doc.fill"), Palette::indigo(), {closeButton(this)}));
     QVBoxLayout* items = formColumn(column);
 
     m_password = secureField();
     m_password->setObjectName(QStringLiteral("exportPassword"));
-    items->addWidget(new PremiumFieldBox(L("Mot de passe (%1 caractères au moins)")
-                                             .arg(EncryptedArchive::minimumPasswordLength),
+    items->addWidget(new PremiumFieldBox(
+        L("Mot de passe (%1 caractères au moins)").arg(EncryptedArchive::minimumPasswordLength),
         QStringLiteral("key.fill"), Palette::indigo(), m_password));
     m_confirmation = secureField();
     m_confirmation->setObjectName(QStringLiteral("exportConfirmation"));
@@ -132,8 +133,7 @@ void EncryptedExportSheet::refresh()
 
 void EncryptedExportSheet::showProgress(int done, int total)
 {
-    if (total > 0)
-        m_button->setText(L("Chiffrement… %1 %").arg(qint64(done) * 100 / total));
+    if (total > 0) m_button->setText(L("Chiffrement… %1 %").arg(qint64(done) * 100 / total));
     // The export runs here, where the store lives; the sheet keeps drawing but takes no input meanwhile.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -190,13 +190,14 @@ DecryptExportSheet::DecryptExportSheet(const QByteArray& archive, QWidget* paren
 {
     setWindowTitle(L("Ouvrir un export chiffré"));
     QVBoxLayout* column = sheetColumn(this, QSize(520, 300));
-    column->addWidget(new PremiumHeader(L("Ouvrir un export chiffré"), L("Déchiffré en un dossier compressé (zip)"),
-        QStringLiteral("lock.open.fill"), Palette::teal(), {closeButton(this)}));
+    column->addWidget(
+        new PremiumHeader(L("Ouvrir un export chiffré"), L("Déchiffré en un dossier compressé (zip)"),
+            QStringLiteral("lock.open.fill"), Palette::teal(), {closeButton(this)}));
     QVBoxLayout* items = formColumn(column);
     m_password = secureField();
     m_password->setObjectName(QStringLiteral("decryptPassword"));
-    items->addWidget(
-        new PremiumFieldBox(L("Mot de passe de l'export"), QStringLiteral("key.fill"), Palette::teal(), m_password));
+    items->addWidget(new PremiumFieldBox(
+        L("Mot de passe de l'export"), QStringLiteral("key.fill"), Palette::teal(), m_password));
     m_error = textLine(Palette::red());
     m_error->hide();
     items->addWidget(m_error);

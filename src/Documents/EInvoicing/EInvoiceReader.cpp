@@ -212,16 +212,15 @@ bool holdsTogether(const StatedTotals& totals)
     }
     if (!std::ranges::all_of(all, isPlausibleAmount)) return false;
     const qint64 tolerance = std::max<qint64>(1, totals.lineTotals.size());
-    const auto near = [tolerance](qint64 stated, qint64 computed) {
-        return std::abs(stated - computed) <= tolerance;
-    };
+    const auto near
+        = [tolerance](qint64 stated, qint64 computed) { return std::abs(stated - computed) <= tolerance; };
     if (totals.linesTotal && !totals.lineTotals.isEmpty()) {
         const qint64 sum = std::accumulate(totals.lineTotals.begin(), totals.lineTotals.end(), qint64(0));
         if (!near(*totals.linesTotal, sum)) return false;
     }
     if (totals.linesTotal && totals.basis
-        && !near(*totals.basis,
-            *totals.linesTotal - totals.allowances.value_or(0) + totals.charges.value_or(0)))
+        && !near(
+            *totals.basis, *totals.linesTotal - totals.allowances.value_or(0) + totals.charges.value_or(0)))
         return false;
     if (totals.basis) {
         // The VAT in the invoice's currency is one of the stated tax totals; none stated is no VAT.

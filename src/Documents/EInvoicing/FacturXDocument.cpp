@@ -148,7 +148,8 @@ PostcodeLine postcodeLine(const QStringList& lines)
 QStringList streetLines(const PartySnapshot& snapshot)
 {
     QStringList lines = snapshot.addressLines;
-    if (!lines.isEmpty() && !snapshot.country.isEmpty() && lines.last() == snapshot.country) lines.removeLast();
+    if (!lines.isEmpty() && !snapshot.country.isEmpty() && lines.last() == snapshot.country)
+        lines.removeLast();
     const QString place = trimmedOfSpacesAndTabs(snapshot.postalCode + u' ' + snapshot.city);
     if (!lines.isEmpty() && !place.isEmpty() && lines.last() == place) lines.removeLast();
     return lines;
@@ -169,7 +170,8 @@ FacturXXML::Party FacturXXML::party(
         party.postcode = snapshot.postalCode;
         party.city = snapshot.city;
         party.lines = streetLines(snapshot);
-        if (!country && snapshot.country.isEmpty() && (snapshot.postalCode.isEmpty() || isFrenchPostcode(snapshot.postalCode)))
+        if (!country && snapshot.country.isEmpty()
+            && (snapshot.postalCode.isEmpty() || isFrenchPostcode(snapshot.postalCode)))
             country = QStringLiteral("FR");
     } else {
         // A snapshot without the address's parts: they are read from its lines. The line after the
@@ -207,7 +209,8 @@ FacturXXML::Party FacturXXML::party(
     return party;
 }
 
-std::optional<FacturXXML::Party> FacturXXML::shipTo(const QString& deliveryAddress, const QString& defaultCountry)
+std::optional<FacturXXML::Party> FacturXXML::shipTo(
+    const QString& deliveryAddress, const QString& defaultCountry)
 {
     static const QRegularExpression separators(QStringLiteral("[\\n\\r,]"));
     QStringList pieces;
@@ -258,7 +261,8 @@ FacturXXML::Input FacturXXML::input(
         {document.discountText(), QStringLiteral("AAB")},
     };
     input.vatMention = document.vatMention();
-    input.vatExemption = vatExemptionOf(input.vatMention, company.vatFranchise()).value_or(VATExemption::other);
+    input.vatExemption
+        = vatExemptionOf(input.vatMention, company.vatFranchise()).value_or(VATExemption::other);
     input.iban = seller.iban;
     input.bic = seller.bic;
     // An unreadable paid sum counts as nothing paid, so the due amount is never understated.

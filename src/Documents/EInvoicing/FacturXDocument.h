@@ -25,7 +25,8 @@ Party party(const PartySnapshot& snapshot, const QString& tradingName, const QSt
 
 // The ship-to party of a free delivery address (lines or comma-separated parts); none when empty. A
 // country it does not name is `defaultCountry`.
-std::optional<Party> shipTo(const QString& deliveryAddress, const QString& defaultCountry = QStringLiteral("FR"));
+std::optional<Party> shipTo(
+    const QString& deliveryAddress, const QString& defaultCountry = QStringLiteral("FR"));
 
 // Everything the invoice says, from the document and the company. Days are taken in `calendar`.
 Input input(const Document& document, const Company& company, const Calendar& calendar = Calendar::current());

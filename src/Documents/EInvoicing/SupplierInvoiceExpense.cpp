@@ -21,28 +21,23 @@ Expense* existingExpense(const SupplierInvoice& invoice, const QList<Expense*>& 
     QCollator collator(AppLanguage::current().locale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (Expense* expense : expenses) {
-        if (collator.compare(expense->supplier(), invoice.supplier) != 0)
-            continue;
-        if (labels.contains(expense->label()))
-            return expense;
-        if (!invoice.number.isEmpty() && expense->reference() == invoice.number)
-            return expense;
+        if (collator.compare(expense->supplier(), invoice.supplier) != 0) continue;
+        if (labels.contains(expense->label())) return expense;
+        if (!invoice.number.isEmpty() && expense->reference() == invoice.number) return expense;
     }
     return nullptr;
 }
 
 void fill(Expense& expense, const SupplierInvoice& invoice, bool vatApplies, AccountingBasis basis,
-          const Instant& today, const Calendar& calendar)
+    const Instant& today, const Calendar& calendar)
 {
     expense.setSupplier(invoice.supplier);
     expense.setLabel(expenseLabel(invoice));
-    if (invoice.issueDate)
-        expense.setDate(calendar.startOfDay(*invoice.issueDate));
+    if (invoice.issueDate) expense.setDate(calendar.startOfDay(*invoice.issueDate));
     expense.setAmountCents(invoice.totalCents);
     expense.setReference(invoice.number);
     const bool inEuros = invoice.currency == u"EUR";
-    if (vatApplies && inEuros)
-        expense.setVatCents(invoice.vatCents);
+    if (vatApplies && inEuros) expense.setVatCents(invoice.vatCents);
     if (basis != AccountingBasis::micro) {
         const std::optional<Instant> due
             = invoice.dueDate ? std::optional<Instant>(calendar.startOfDay(*invoice.dueDate)) : std::nullopt;
@@ -51,16 +46,14 @@ void fill(Expense& expense, const SupplierInvoice& invoice, bool vatApplies, Acc
             expense.markUnpaid();
     }
 
-    QStringList notes {L("Facture électronique %1").arg(invoice.format)};
-    if (!invoice.supplierSIREN.isEmpty())
-        notes.append(QStringLiteral("SIREN ") + invoice.supplierSIREN);
+    QStringList notes{L("Facture électronique %1").arg(invoice.format)};
+    if (!invoice.supplierSIREN.isEmpty()) notes.append(QStringLiteral("SIREN ") + invoice.supplierSIREN);
     if (invoice.vatCents != 0) {
-        const QString vat = NumberFormats::currencyText(invoice.vatCents, QStringLiteral("EUR"),
-                                                        AppLanguage::current().locale());
+        const QString vat = NumberFormats::currencyText(
+            invoice.vatCents, QStringLiteral("EUR"), AppLanguage::current().locale());
         notes.append(L("dont TVA %1").arg(vat));
     }
-    if (!inEuros)
-        notes.append(L("montant en %1").arg(invoice.currency));
+    if (!inEuros) notes.append(L("montant en %1").arg(invoice.currency));
     if (basis == AccountingBasis::micro && invoice.dueDate)
         notes.append(L("échéance %1").arg(numericDayText(*invoice.dueDate)));
     expense.setNotes(notes.join(QStringLiteral(" · ")));

@@ -20,7 +20,7 @@ Expense* existingExpense(const SupplierInvoice& invoice, const QList<Expense*>& 
 // Writes the invoice into the expense; saving is the caller's business. `vatApplies` is false under the
 // VAT franchise; under the micro basis the due date goes into the notes.
 void fill(Expense& expense, const SupplierInvoice& invoice, bool vatApplies, AccountingBasis basis,
-          const Instant& today, const Calendar& calendar = Calendar::current());
+    const Instant& today, const Calendar& calendar = Calendar::current());
 
 } // namespace EInvoiceReader
 

@@ -124,8 +124,10 @@ WorkflowResult<void> issueUnsaved(Document& document, const Instant& now, StoreC
         return std::unexpected(WorkflowError(WorkflowError::missingVATInEuros));
     if (!document.vatEnabled() && !company->vatFranchise()) {
         const auto reason = vatExemptionOf(document.vatMention(), false);
-        if (!reason || *reason == VATExemption::franchise) return std::unexpected(WorkflowError(WorkflowError::missingVATExemption));
-        if (*reason == VATExemption::intraEUReverseCharge && trimmedSpacesAndTabs(client->vatNumber()).isEmpty())
+        if (!reason || *reason == VATExemption::franchise)
+            return std::unexpected(WorkflowError(WorkflowError::missingVATExemption));
+        if (*reason == VATExemption::intraEUReverseCharge
+            && trimmedSpacesAndTabs(client->vatNumber()).isEmpty())
             return std::unexpected(WorkflowError(WorkflowError::reverseChargeWithoutBuyerVAT));
     }
 
@@ -214,7 +216,8 @@ WorkflowResult<void> saveScope(StoreContext& context, StoreContext::ChangeScope&
     return {};
 }
 
-ClosureLedger storeClosureLedger(StoreContext& context, AccountingBasis withoutCompany, const Calendar& calendar)
+ClosureLedger storeClosureLedger(
+    StoreContext& context, AccountingBasis withoutCompany, const Calendar& calendar)
 {
     const auto companies = context.fetchChecked<Company>();
     // Companies that cannot be read may hold closures: every period stays locked.
@@ -400,7 +403,8 @@ WorkflowResult<Payment*> recordPayment(Document& invoice, qint64 amountCents, co
 {
     Scope scope(context);
     Payment* payment = nullptr;
-    TRY_ASSIGN(payment, addPayment(invoice, amountCents, date, method, reference, documentCurrencyCents, context));
+    TRY_ASSIGN(
+        payment, addPayment(invoice, amountCents, date, method, reference, documentCurrencyCents, context));
     TRY_CHECK(saveScope(context, scope));
     return payment;
 }

@@ -302,8 +302,8 @@ std::optional<StoredDocuments> readStoredDocuments(const QString& storePath, Sto
 namespace {
 
 // The lists' first read, on connections of their own: they read the index and then the lines of rows
-// here and there. The screen waits for nothing else: the documents are read in two halves at once, one of them
-// beside the clients' names, the other beside the payments, and each half takes the other's.
+// here and there. The screen waits for nothing else: the documents are read in two halves at once, one of
+// them beside the clients' names, the other beside the payments, and each half takes the other's.
 std::optional<std::vector<StoredDocuments>> readListedFile(const QString& path, const Calendar& calendar)
 {
     StoreReader reader(path);

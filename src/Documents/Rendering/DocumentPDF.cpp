@@ -202,8 +202,7 @@ std::expected<QByteArray, RenderError> render(const PrintModel& model)
         {QStringLiteral("Creator"), QStringLiteral("Tavolin")}};
     return drawPdf(
         QSizeF(PageGeometry::pageWidth, PageGeometry::pageHeight), pageCount,
-        [&](QPainter& painter, int page) { views[std::size_t(page)].draw(painter); },
-        information);
+        [&](QPainter& painter, int page) { views[std::size_t(page)].draw(painter); }, information);
 }
 
 std::expected<QByteArray, RenderError> data(const PrintModel& model)

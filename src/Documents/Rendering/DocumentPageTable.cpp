@@ -51,7 +51,8 @@ const std::vector<qreal>& DocumentPageView::figureColumnWidths() const
     };
     thread_local std::optional<Measured> last;
     if (last && last->lines == m_model.lines && last->currency == m_model.currency
-        && last->language == m_model.language && last->vatEnabled == m_model.vatEnabled && last->serif == m_serif) {
+        && last->language == m_model.language && last->vatEnabled == m_model.vatEnabled
+        && last->serif == m_serif) {
         kept = last->widths;
         return kept;
     }

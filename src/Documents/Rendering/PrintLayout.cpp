@@ -1,8 +1,8 @@
 #include "Documents/Rendering/PrintLayout.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QHash>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
@@ -625,8 +625,8 @@ bool isShipped(char32_t character)
             if (face.isValid() && face.familyName() == QLatin1String(family)) faces.push_back(face);
         }
     }
-    const bool shipped
-        = std::ranges::any_of(faces, [character](const QRawFont& face) { return face.supportsCharacter(character); });
+    const bool shipped = std::ranges::any_of(
+        faces, [character](const QRawFont& face) { return face.supportsCharacter(character); });
     if (faces.size() == 3) known.insert(character, shipped);
     return shipped;
 }
@@ -644,9 +644,11 @@ QString printable(const QString& text)
     QString result;
     result.reserve(text.size());
     for (const char32_t character : text.toUcs4()) {
-        if (character == u'\n' || character == u'\t' || character == QChar::LineSeparator || isShipped(character)) {
+        if (character == u'\n' || character == u'\t' || character == QChar::LineSeparator
+            || isShipped(character)) {
             result += QString::fromUcs4(&character, 1);
-        } else if (QChar::category(character) != QChar::Other_Format && QChar::category(character) != QChar::Mark_NonSpacing) {
+        } else if (QChar::category(character) != QChar::Other_Format
+            && QChar::category(character) != QChar::Mark_NonSpacing) {
             result += QChar(QChar::ReplacementCharacter);
         }
     }
@@ -659,9 +661,10 @@ QFont madeFont(qreal size, Weight weight, bool serif, qreal letterSpacing, bool 
 {
     // Signs Noto lacks come from the shipped fallback face, never from a font of the machine.
     QFont font;
-    font.setFamilies(serif ? QStringList{QString::fromLatin1(serifFamily), QString::fromLatin1(sansFamily),
-                                 QString::fromLatin1(fallbackFamily)}
-                           : QStringList{QString::fromLatin1(sansFamily), QString::fromLatin1(fallbackFamily)});
+    font.setFamilies(serif
+            ? QStringList{QString::fromLatin1(serifFamily), QString::fromLatin1(sansFamily),
+                QString::fromLatin1(fallbackFamily)}
+            : QStringList{QString::fromLatin1(sansFamily), QString::fromLatin1(fallbackFamily)});
     font.setPointSizeF(size);
     switch (weight) {
     case Weight::regular:

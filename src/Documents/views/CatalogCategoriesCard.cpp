@@ -108,7 +108,8 @@ void CatalogCategoriesCard::refresh()
         line->setContentsMargins(0, 5, 0, 5);
         line->setSpacing(10);
         auto* mark = new QLabel;
-        setSymbolPixmap(mark, row.visible ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
+        setSymbolPixmap(mark,
+            row.visible ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
             row.visible ? Palette::pink() : Palette::secondary(), 16);
         line->addWidget(mark);
         line->addWidget(text(label(row.category), 13.5));

@@ -32,14 +32,17 @@
 namespace tavolin {
 
 namespace {
-constexpr QSize editorSize {520, 470};
-constexpr QSize examplesSize {660, 640};
+constexpr QSize editorSize{520, 470};
+constexpr QSize examplesSize{660, 640};
 constexpr int sheetPadding = 22;
 
 } // namespace
 
 CatalogEditor::CatalogEditor(StoreContext& context, CatalogItem& item, bool createdHere, QWidget* parent)
-    : QDialog(parent), m_context(context), m_item(item), m_createdHere(createdHere)
+    : QDialog(parent)
+    , m_context(context)
+    , m_item(item)
+    , m_createdHere(createdHere)
 {
     new AutoSave(*this, [this] { autoSaveNamedRecord(this, m_context, !m_item.label().isEmpty()); });
     QVBoxLayout* root = sheetColumn(this, editorSize);
@@ -47,7 +50,8 @@ CatalogEditor::CatalogEditor(StoreContext& context, CatalogItem& item, bool crea
     connect(m_saveButton, &CircleIconButton::clicked, this, &CatalogEditor::save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &CircleIconButton::clicked, this, &CatalogEditor::closeForm);
-    auto* header = new PremiumHeader(title(), QString(), QStringLiteral("tag.fill"), Palette::pink(), {m_saveButton, close});
+    auto* header = new PremiumHeader(
+        title(), QString(), QStringLiteral("tag.fill"), Palette::pink(), {m_saveButton, close});
     m_header = header;
     root->addWidget(header);
 
@@ -86,7 +90,8 @@ CatalogEditor::CatalogEditor(StoreContext& context, CatalogItem& item, bool crea
         m_item.setDetails(details->toPlainText());
         refresh();
     });
-    column->addWidget(new PremiumFieldBox(L("Description"), QStringLiteral("text.alignleft"), Palette::violet(), details));
+    column->addWidget(
+        new PremiumFieldBox(L("Description"), QStringLiteral("text.alignleft"), Palette::violet(), details));
 
     auto* priceRow = new AdaptiveStack(12, Qt::AlignVCenter);
     auto* price = new AmountField(QString(), item.unitPriceCents());
@@ -95,7 +100,8 @@ CatalogEditor::CatalogEditor(StoreContext& context, CatalogItem& item, bool crea
         m_item.setUnitPriceCents(cents);
         refresh();
     });
-    priceRow->addWidget(new PremiumFieldBox(L("Prix unitaire (€)"), QStringLiteral("eurosign"), Palette::green(), price));
+    priceRow->addWidget(
+        new PremiumFieldBox(L("Prix unitaire (€)"), QStringLiteral("eurosign"), Palette::green(), price));
     m_unit = new QLineEdit(item.unit());
     m_unit->setFrame(false);
     m_unit->setPlaceholderText(L("heure, jour, forfait…"));
@@ -135,22 +141,19 @@ void CatalogEditor::refresh()
 {
     static_cast<PremiumHeader*>(m_header)->setTitle(title());
     m_saveButton->setEnabled(canSave());
-    if (!m_item.label().isEmpty())
-        m_missing->hide();
+    if (!m_item.label().isEmpty()) m_missing->hide();
 }
 
 void CatalogEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_baseline)
-        m_baseline = CatalogItemFields::of(m_item);
+    if (!m_baseline) m_baseline = CatalogItemFields::of(m_item);
     refresh();
 }
 
 void CatalogEditor::save()
 {
-    if (canSave())
-        finish();
+    if (canSave()) finish();
 }
 
 void CatalogEditor::closeForm()
@@ -175,14 +178,16 @@ void CatalogEditor::finish()
     saveAndClose(this, m_context.save());
 }
 
-CatalogExamplesSheet::CatalogExamplesSheet(StoreContext& context, QWidget* parent) : QDialog(parent), m_context(context)
+CatalogExamplesSheet::CatalogExamplesSheet(StoreContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
 {
     QVBoxLayout* root = sheetColumn(this, examplesSize);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &CircleIconButton::clicked, this, &QDialog::accept);
     root->addWidget(new PremiumHeader(L("Exemples de prestations"),
-                                      L("Prix indicatifs hors TVA : ajoutez, puis adaptez à votre activité"),
-                                      QStringLiteral("lightbulb.fill"), Palette::pink(), {close}));
+        L("Prix indicatifs hors TVA : ajoutez, puis adaptez à votre activité"),
+        QStringLiteral("lightbulb.fill"), Palette::pink(), {close}));
     QBoxLayout* column = nullptr;
     root->addWidget(makeScrollColumn(this, column, sheetPadding, 0, sheetPadding, sheetPadding, 18), 1);
     m_column = column;
@@ -238,7 +243,8 @@ void CatalogExamplesSheet::reload()
         auto* section = new QVBoxLayout(sectionWidget);
         section->setContentsMargins(0, 0, 0, 0);
         section->setSpacing(8);
-        section->addWidget(new SectionTitle(label(groups[g].category), icon(groups[g].category), Palette::pink()));
+        section->addWidget(
+            new SectionTitle(label(groups[g].category), icon(groups[g].category), Palette::pink()));
         for (int r = 0; r < groups[g].examples.size(); ++r) {
             const auto& example = groups[g].examples[r];
             auto* card = new PremiumCard(12);
@@ -250,8 +256,8 @@ void CatalogExamplesSheet::reload()
             texts->addWidget(makeLabel(example.label, 13, QFont::DemiBold, Palette::primary()));
             texts->addWidget(makeLabel(example.details, 11.5, QFont::Normal, Palette::secondary()));
             line->addLayout(texts, 1);
-            line->addWidget(makeLabel(catalogPriceText(example.unitPriceCents, example.unit), 12.5, QFont::DemiBold,
-                                      Palette::primary()));
+            line->addWidget(makeLabel(catalogPriceText(example.unitPriceCents, example.unit), 12.5,
+                QFont::DemiBold, Palette::primary()));
             auto* action = new QWidget;
             action->setFixedWidth(92);
             auto* actionLayout = new QHBoxLayout(action);

@@ -477,8 +477,8 @@ template <typename T> bool DocumentDetailView::report(const WorkflowResult<T>& r
     if (error.kind == WorkflowError::companyIncomplete && !error.missingFields.isEmpty() && m_navigation) {
         const CompanyField field = error.missingFields.first();
         action = ErrorAction{L("Compléter le profil"), [this, field] {
-            if (m_navigation) m_navigation->openCompanyField(field);
-        }};
+                                 if (m_navigation) m_navigation->openCompanyField(field);
+                             }};
     }
     setError(error.message(), std::move(action));
     return false;

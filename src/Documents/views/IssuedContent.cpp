@@ -1,16 +1,16 @@
 #include "Documents/views/IssuedContent.h"
-#include "Accounting/Closure/ClosureActions.h"
-#include "Foundation/DayFormats.h"
-#include "Shell/LockedPieceBanner.h"
 
+#include "Accounting/Closure/ClosureActions.h"
 #include "Documents/Detail/IssuedSummary.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/views/DocumentSummaryCard.h"
 #include "Documents/views/PDFPreview.h"
+#include "Foundation/DayFormats.h"
 #include "Foundation/Localization.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
 #include "Model/DocumentRules.h"
+#include "Shell/LockedPieceBanner.h"
 #include "Store/StoreContext.h"
 #include "UI/Environment.h"
 #include "UI/Labels.h"
@@ -151,10 +151,12 @@ IssuedContent::IssuedContent(Document& document, Company& company, DocumentStatu
     // An issued piece of a closed period: corrected by a credit note, never changed.
     if (const auto closure = lockingClosure(closureLedger(context), document)) {
         const QString detail = kind(document) == DocumentKind::creditNote
-            ? L("Comptes clos jusqu'au %1. Cet avoir est définitif : une erreur se corrige par une nouvelle facture.")
-            : L("Comptes clos jusqu'au %1. Une erreur se corrige par un avoir, qui annule cette facture à la date d'aujourd'hui.");
-        auto* banner = new LockedPieceBanner(*closure,
-            detail.arg(numericDayText(Calendar::current().day(closure->through))), {});
+            ? L("Comptes clos jusqu'au %1. Cet avoir est définitif : une erreur se corrige par une nouvelle "
+                "facture.")
+            : L("Comptes clos jusqu'au %1. Une erreur se corrige par un avoir, qui annule cette facture à la "
+                "date d'aujourd'hui.");
+        auto* banner = new LockedPieceBanner(
+            *closure, detail.arg(numericDayText(Calendar::current().day(closure->through))), {});
         banner->setObjectName(QStringLiteral("lockedPieceBanner"));
         columnLayout->addWidget(banner);
     }

@@ -92,7 +92,8 @@ PDFExportSheet::PDFExportSheet(PDFExport exported, QWidget* parent, const Headin
     column->addLayout(bar);
 
     connect(&m_center, &ExportCenter::lastMessageChanged, this, &PDFExportSheet::showMessage);
-    connect(m_presenter, &ExportPresenter::saved, this, [this](const QString& path) { showExportDone(this, path); });
+    connect(m_presenter, &ExportPresenter::saved, this,
+        [this](const QString& path) { showExportDone(this, path); });
     m_preview->setData(m_export.data);
     // Written once the sheet is up, so that showing it waits for nothing.
     QTimer::singleShot(0, this, &PDFExportSheet::shareFile);
@@ -121,7 +122,8 @@ void PDFExportSheet::save()
     if (m_export.data.isEmpty()) return;
     const QString extension = QStringLiteral("pdf");
     m_center.setPending(PendingExport{QUuid::createUuid(), ExportedFile::regular(m_export.data),
-        ExportCenter::nameWithExtension(m_export.fileName, extension), ExportCenter::contentType(extension), extension});
+        ExportCenter::nameWithExtension(m_export.fileName, extension), ExportCenter::contentType(extension),
+        extension});
 }
 
 void PDFExportSheet::shareFile()

@@ -9,8 +9,8 @@
 #include "UI/DateField.h"
 #include "UI/EditorToolbar.h"
 #include "UI/IconChip.h"
-#include "UI/PremiumAlert.h"
 #include "UI/Palette.h"
+#include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
 #include "UI/Sheets.h"
 #include "UI/Surfaces.h"
@@ -149,7 +149,8 @@ QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, 
     return styleSymbolButton(new QToolButton, symbol, color, size, help);
 }
 
-QToolButton* styleSymbolButton(QToolButton* button, const QString& symbol, const QColor& color, int size, const QString& help)
+QToolButton* styleSymbolButton(
+    QToolButton* button, const QString& symbol, const QColor& color, int size, const QString& help)
 {
     if (isTextTone(color))
         followAppearance(button, [button, symbol, color](bool dark) {
@@ -342,13 +343,15 @@ int AdaptiveGrid::arrange(const QRect& rect, bool apply) const
         int rowHeight = 0;
         for (qsizetype i = start; i < end; ++i) {
             const QLayoutItem* item = m_items[i];
-            const int height = item->hasHeightForWidth() ? item->heightForWidth(cellWidth) : item->sizeHint().height();
+            const int height
+                = item->hasHeightForWidth() ? item->heightForWidth(cellWidth) : item->sizeHint().height();
             rowHeight = std::max({rowHeight, height, item->minimumSize().height()});
         }
         if (apply) {
             for (qsizetype i = start; i < end; ++i) {
                 const int column = int(i - start);
-                m_items[i]->setGeometry(QRect(left + column * (cellWidth + m_spacing), y, cellWidth, rowHeight));
+                m_items[i]->setGeometry(
+                    QRect(left + column * (cellWidth + m_spacing), y, cellWidth, rowHeight));
             }
         }
         y += rowHeight + m_spacing;
@@ -373,8 +376,8 @@ QSize AdaptiveGrid::sizeHint() const
 QSize AdaptiveGrid::minimumSize() const
 {
     const QMargins margins = contentsMargins();
-    return QSize(std::min(m_minimumWidth, m_maximumWidth.value_or(m_minimumWidth)) + margins.left()
-            + margins.right(),
+    return QSize(
+        std::min(m_minimumWidth, m_maximumWidth.value_or(m_minimumWidth)) + margins.left() + margins.right(),
         0);
 }
 

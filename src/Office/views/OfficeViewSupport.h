@@ -56,7 +56,8 @@ QLineEdit* plainField(const QString& text, const QString& placeholder);
 // A coloured symbol that acts as a button, without frame, with its help text.
 QToolButton* symbolButton(const QString& symbol, const QColor& color, int size, const QString& help);
 // The same look given to a button made elsewhere (a subclass that paints its symbol itself).
-QToolButton* styleSymbolButton(QToolButton* button, const QString& symbol, const QColor& color, int size, const QString& help);
+QToolButton* styleSymbolButton(
+    QToolButton* button, const QString& symbol, const QColor& color, int size, const QString& help);
 
 // A coloured symbol as a label of `size` points.
 QLabel* symbolLabel(const QString& symbol, const QColor& color, int size);

@@ -66,7 +66,8 @@ protected:
         const qreal shown = m_spring->value();
         if (shown < 1) {
             painter.setOpacity(1 - qBound(0.0, shown, 1.0));
-            paletteSymbolImage(checkSymbol(!m_done), checkColor(!m_done, m_important, isDarkAppearance(this))).paint(&painter, box);
+            paletteSymbolImage(checkSymbol(!m_done), checkColor(!m_done, m_important, isDarkAppearance(this)))
+                .paint(&painter, box);
         }
         painter.setOpacity(qBound(0.0, shown, 1.0));
         const qreal scale = 1 - checkGrowth + checkGrowth * shown;
@@ -122,11 +123,14 @@ TaskRow::TaskRow(
             symbolLabel(QStringLiteral("flag.fill"), Palette::orange(), 10), 0, Qt::AlignVCenter);
     QFont titleFont = styleFont(13.5, QFont::DemiBold);
     titleFont.setStrikeOut(done);
-    m_title = new ClampedText(task.title(), titleFont, done ? Palette::secondary(isDarkAppearance(nullptr)) : Palette::primary(isDarkAppearance(nullptr)), 0);
+    m_title = new ClampedText(task.title(), titleFont,
+        done ? Palette::secondary(isDarkAppearance(nullptr)) : Palette::primary(isDarkAppearance(nullptr)),
+        0);
     titleLine->addWidget(m_title, 1);
     summary->addLayout(titleLine);
     if (!task.details().isEmpty()) {
-        m_details = new ClampedText(task.details(), styleFont(11.5), Palette::secondary(isDarkAppearance(nullptr)), detailLines);
+        m_details = new ClampedText(
+            task.details(), styleFont(11.5), Palette::secondary(isDarkAppearance(nullptr)), detailLines);
         summary->addWidget(m_details);
     }
     connect(body, &QAbstractButton::clicked, this, [this] { m_edit(); });

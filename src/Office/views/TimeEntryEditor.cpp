@@ -82,8 +82,8 @@ TimeEntryEditor::TimeEntryEditor(StoreContext& context, TimeEntry& entry, bool c
     directory.clients();
     const QList<NamedClient>* clients = directory.latest();
     m_client = new PremiumPicker(optionalID(entry.clientID()),
-        clients || !entry.clientID() ? clientName(directory, entry.clientID()) : QString(), false, std::nullopt,
-        clientOptions(clients));
+        clients || !entry.clientID() ? clientName(directory, entry.clientID()) : QString(), false,
+        std::nullopt, clientOptions(clients));
     if (!clients) {
         // The names come in a moment; the choice made meanwhile, if any, is named then.
         connect(&directory, &ClientDirectory::ready, m_client, [this, &directory] {

@@ -76,7 +76,8 @@ QList<PremiumPicker::Option> clientOptions(StoreContext& context)
     auto* kept = dynamic_cast<KeptClientOptions*>(
         context.findChild<QObject*>(QStringLiteral("timeClientOptions"), Qt::FindDirectChildrenOnly));
     if (!kept) kept = new KeptClientOptions(&context);
-    if (kept->generation == directory.generation() && kept->language == AppLanguage::current() && !kept->options.isEmpty())
+    if (kept->generation == directory.generation() && kept->language == AppLanguage::current()
+        && !kept->options.isEmpty())
         return kept->options;
     QList<PremiumPicker::Option> options{{QVariant(), L("Sans client")}};
     options.reserve(clients->size() + 1);
@@ -258,7 +259,8 @@ QWidget* TimeView::makeEntryRow(TimeEntry* entry)
     return card;
 }
 
-QWidget* TimeView::makeGroup(const QString& title, const std::optional<QUuid>& clientID, const QList<TimeEntry*>& entries)
+QWidget* TimeView::makeGroup(
+    const QString& title, const std::optional<QUuid>& clientID, const QList<TimeEntry*>& entries)
 {
     auto* group = new QWidget;
     auto* column = new QVBoxLayout(group);
@@ -280,7 +282,8 @@ QWidget* TimeView::makeGroup(const QString& title, const std::optional<QUuid>& c
         // The client is made when its time is invoiced, not to show its group.
         connect(button, &QPushButton::clicked, this, [this, client = *named, invoiceable] {
             later([this, client, invoiceable] {
-                if (Client* entity = ClientDirectory::of(m_context).clientOf(client)) invoice(entity, invoiceable);
+                if (Client* entity = ClientDirectory::of(m_context).clientOf(client))
+                    invoice(entity, invoiceable);
             });
         });
         heading->addWidget(button);

@@ -62,7 +62,8 @@ public:
 private:
     QWidget* makeStartForm();
     QWidget* makeRunningCard(TimeEntry& entry);
-    QWidget* makeGroup(const QString& title, const std::optional<QUuid>& clientID, const QList<TimeEntry*>& entries);
+    QWidget* makeGroup(
+        const QString& title, const std::optional<QUuid>& clientID, const QList<TimeEntry*>& entries);
     // The client's name, "Sans client" for none; empty while the clients' names are being read.
     QString clientName(const std::optional<QUuid>& clientID);
     void namesArrived();

@@ -47,9 +47,11 @@ protected:
 };
 } // namespace
 
-CityFieldBox::CityFieldBox(const QString& label, const QString& city, const QString& postalCode, const QString& country,
-                           const QString& placeholder, QWidget* parent)
-    : QWidget(parent), m_postalCode(postalCode), m_country(country)
+CityFieldBox::CityFieldBox(const QString& label, const QString& city, const QString& postalCode,
+    const QString& country, const QString& placeholder, QWidget* parent)
+    : QWidget(parent)
+    , m_postalCode(postalCode)
+    , m_country(country)
 {
     m_edit = new QLineEdit(city);
     m_edit->setPlaceholderText(placeholder);
@@ -100,8 +102,7 @@ QString CityFieldBox::city() const
 
 void CityFieldBox::setCity(const QString& city)
 {
-    if (city == m_edit->text())
-        return;
+    if (city == m_edit->text()) return;
     m_edit->setText(city);
     m_state.cityChanged();
     updateList();
@@ -115,10 +116,10 @@ void CityFieldBox::setCountry(const QString& country)
 
 void CityFieldBox::setPostalCode(const QString& postalCode)
 {
-    if (postalCode == m_postalCode)
-        return;
+    if (postalCode == m_postalCode) return;
     m_postalCode = postalCode;
-    const auto reaction = m_state.postalCodeChanged(city(), townsOfPostalCode(directory(), m_postalCode, m_country));
+    const auto reaction
+        = m_state.postalCodeChanged(city(), townsOfPostalCode(directory(), m_postalCode, m_country));
     if (reaction.fillTown) {
         m_edit->setText(*reaction.fillTown);
         m_state.cityChanged();
@@ -152,8 +153,7 @@ void CityFieldBox::updateList()
     const QStringList towns = suggestions();
     const bool shown = m_state.isListShown(m_edit->hasFocus(), false, towns.size()) && window();
     if (!shown) {
-        if (m_card)
-            m_card->hide();
+        if (m_card) m_card->hide();
         return;
     }
     if (!m_card) {
@@ -164,14 +164,16 @@ void CityFieldBox::updateList()
         auto* header = new QHBoxLayout;
         header->setContentsMargins(6, 0, 6, 0);
         auto* pin = new QLabel;
-        pin->setPixmap(symbolPixmap(QStringLiteral("mappin.and.ellipse"), Palette::orange(), 13, devicePixelRatioF()));
+        pin->setPixmap(
+            symbolPixmap(QStringLiteral("mappin.and.ellipse"), Palette::orange(), 13, devicePixelRatioF()));
         header->addWidget(pin);
         m_header = makeLabel(QString(), 11.5, QFont::DemiBold, Palette::secondary());
         header->addWidget(m_header, 1);
         auto* close = new QToolButton;
         close->setAutoRaise(true);
         followAppearance(close, [close](bool dark) {
-            close->setIcon(QIcon(symbolPixmap(QStringLiteral("xmark"), Palette::secondary(dark), 10, close->devicePixelRatioF())));
+            close->setIcon(QIcon(symbolPixmap(
+                QStringLiteral("xmark"), Palette::secondary(dark), 10, close->devicePixelRatioF())));
         });
         close->setToolTip(L("Fermer la liste"));
         close->setFocusPolicy(Qt::NoFocus);
@@ -196,14 +198,15 @@ void CityFieldBox::updateList()
             m_state.hover(m_list->row(item));
             m_list->setCurrentRow(m_list->row(item));
         });
-        connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick(item->text()); });
+        connect(
+            m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { pick(item->text()); });
         column->addWidget(m_list);
     }
     m_header->setText(cityListHeaderText(towns.size()));
     m_list->clear();
     for (const QString& town : towns) {
-        auto* item = new QListWidgetItem(paletteSymbolImage(QStringLiteral("mappin.circle.fill"), Palette::orange()),
-                                         town, m_list);
+        auto* item = new QListWidgetItem(
+            paletteSymbolImage(QStringLiteral("mappin.circle.fill"), Palette::orange()), town, m_list);
         item->setSizeHint(QSize(0, rowHeight));
         item->setFont(styleFont(12.5, QFont::Medium));
     }
@@ -221,8 +224,7 @@ void CityFieldBox::updateList()
 
 void CityFieldBox::placeList()
 {
-    if (!m_card)
-        return;
+    if (!m_card) return;
     QWidget* host = window();
     m_card->setFixedWidth(std::min(std::max(cardMinimumWidth, m_box->width()), host->width() - 2 * cardGap));
     m_card->adjustSize();

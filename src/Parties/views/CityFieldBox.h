@@ -21,7 +21,7 @@ public:
     // `directory` stands in for the shared directory (tests and previews); without it the field reads
     // the shared one once its background build has ended, and works as a plain field until then.
     CityFieldBox(const QString& label, const QString& city, const QString& postalCode, const QString& country,
-                 const QString& placeholder = {}, QWidget* parent = nullptr);
+        const QString& placeholder = {}, QWidget* parent = nullptr);
     ~CityFieldBox() override;
 
     void setDirectory(const PostalCodeDirectory* directory);

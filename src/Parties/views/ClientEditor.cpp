@@ -43,7 +43,10 @@ QLineEdit* plainLine(const QString& placeholder, const QString& value)
 } // namespace
 
 ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHere, QWidget* parent)
-    : QDialog(parent), m_context(context), m_client(client), m_createdHere(createdHere)
+    : QDialog(parent)
+    , m_context(context)
+    , m_client(client)
+    , m_createdHere(createdHere)
 {
     new AutoSave(
         *this, [this] { autoSaveNamedRecord(this, m_context, ClientForm::hasName(m_client.name())); });
@@ -52,10 +55,12 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     buildHeader();
 
     QBoxLayout* column = nullptr;
-    m_root->addWidget(makeScrollColumn(background, column, formPadding, formPadding, formPadding, formPadding, rowSpacing), 1);
+    m_root->addWidget(
+        makeScrollColumn(background, column, formPadding, formPadding, formPadding, formPadding, rowSpacing),
+        1);
 
-    auto* kind = new PremiumSegmented(client.isCompany(),
-                                      {{true, L("Professionnel")}, {false, L("Particulier")}}, Palette::teal(), false);
+    auto* kind = new PremiumSegmented(
+        client.isCompany(), {{true, L("Professionnel")}, {false, L("Particulier")}}, Palette::teal(), false);
     connect(kind, &PremiumSegmented::selectionChanged, this, [this](const QVariant& value) {
         m_client.setIsCompany(value.toBool());
         buildHeader();
@@ -73,11 +78,12 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
 
     auto* names = new AdaptiveStack(12, Qt::AlignVCenter);
     m_nameBox = new PremiumFieldBox(QString(), QStringLiteral("textformat"), Palette::teal(),
-                                    addLine("name", L("Nom"), client.name(), [this](const QString& t) { m_client.setName(t); }));
+        addLine("name", L("Nom"), client.name(), [this](const QString& t) { m_client.setName(t); }));
     names->addWidget(m_nameBox);
-    names->addWidget(new PremiumFieldBox(L("Contact"), QStringLiteral("person.crop.circle"), Palette::violet(),
-                                         addLine("contactName", L("Interlocuteur"), client.contactName(),
-                                                 [this](const QString& t) { m_client.setContactName(t); })));
+    names->addWidget(
+        new PremiumFieldBox(L("Contact"), QStringLiteral("person.crop.circle"), Palette::violet(),
+            addLine("contactName", L("Interlocuteur"), client.contactName(),
+                [this](const QString& t) { m_client.setContactName(t); })));
     column->addWidget(names);
     // Right under the name, where "Fermer" says what is missing.
     m_missing = makeWrappedLabel(QString(), 12, QFont::DemiBold, Palette::red());
@@ -85,14 +91,14 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     column->addWidget(m_missing);
 
     auto* identifiers = new AdaptiveStack(12, Qt::AlignVCenter);
-    identifiers->addWidget(new PremiumFieldBox(L("SIREN (obligatoire en facture électronique)"), QStringLiteral("number"),
-                                               Palette::indigo(),
-                                               addLine("siren", QStringLiteral("123 456 789"), client.siren(),
-                                                       [this](const QString& t) { m_client.setSiren(t); })));
-    identifiers->addWidget(new PremiumFieldBox(L("N° de TVA intracommunautaire"), QStringLiteral("eurosign.circle"),
-                                               Palette::indigo(),
-                                               addLine("vatNumber", QStringLiteral("FR…"), client.vatNumber(),
-                                                       [this](const QString& t) { m_client.setVatNumber(t); })));
+    identifiers->addWidget(new PremiumFieldBox(L("SIREN (obligatoire en facture électronique)"),
+        QStringLiteral("number"), Palette::indigo(),
+        addLine("siren", QStringLiteral("123 456 789"), client.siren(),
+            [this](const QString& t) { m_client.setSiren(t); })));
+    identifiers->addWidget(new PremiumFieldBox(L("N° de TVA intracommunautaire"),
+        QStringLiteral("eurosign.circle"), Palette::indigo(),
+        addLine("vatNumber", QStringLiteral("FR…"), client.vatNumber(),
+            [this](const QString& t) { m_client.setVatNumber(t); })));
     m_identifiers = identifiers;
     column->addWidget(identifiers);
 
@@ -100,10 +106,11 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     auto* addressLines = new QVBoxLayout(address);
     addressLines->setContentsMargins(0, 0, 0, 0);
     addressLines->addWidget(addLine("addressLine1", L("Adresse"), client.addressLine1(),
-                                    [this](const QString& t) { m_client.setAddressLine1(t); }));
+        [this](const QString& t) { m_client.setAddressLine1(t); }));
     addressLines->addWidget(addLine("addressLine2", L("Complément"), client.addressLine2(),
-                                    [this](const QString& t) { m_client.setAddressLine2(t); }));
-    column->addWidget(new PremiumFieldBox(L("Adresse"), QStringLiteral("mappin.and.ellipse"), Palette::red(), address));
+        [this](const QString& t) { m_client.setAddressLine2(t); }));
+    column->addWidget(
+        new PremiumFieldBox(L("Adresse"), QStringLiteral("mappin.and.ellipse"), Palette::red(), address));
 
     auto* place = new AdaptiveStack(12, Qt::AlignVCenter);
     m_city = new CityFieldBox(L("Ville"), client.city(), client.postalCode(), client.country(), L("Ville"));
@@ -112,12 +119,11 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
         refresh();
     });
     place->addWidget(new RegularWidth(postalCodeWidth,
-                                      new PremiumFieldBox(L("Code postal"), QStringLiteral("envelope"), Palette::orange(),
-                                                          addLine("postalCode", QStringLiteral("75000"), client.postalCode(),
-                                                                  [this](const QString& t) {
-                                                                      m_client.setPostalCode(t);
-                                                                      m_city->setPostalCode(t);
-                                                                  }))));
+        new PremiumFieldBox(L("Code postal"), QStringLiteral("envelope"), Palette::orange(),
+            addLine("postalCode", QStringLiteral("75000"), client.postalCode(), [this](const QString& t) {
+                m_client.setPostalCode(t);
+                m_city->setPostalCode(t);
+            }))));
     place->addWidget(m_city);
     QLineEdit* country = addLine("country", L("France"), client.country(), [this](const QString& t) {
         m_client.setCountry(t);
@@ -133,24 +139,25 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
         m_city->setCountry(name);
         refresh();
     });
-    place->addWidget(new PremiumFieldBox(L("Pays"), QStringLiteral("globe.europe.africa"), Palette::blue(), country));
+    place->addWidget(
+        new PremiumFieldBox(L("Pays"), QStringLiteral("globe.europe.africa"), Palette::blue(), country));
     column->addWidget(place);
     m_countryNote = makeWrappedLabel(QString(), 12, QFont::Medium, Palette::orange());
     m_countryNote->hide();
     column->addWidget(m_countryNote);
 
-    column->addWidget(new PremiumFieldBox(L("Adresse de livraison (si différente)"), QStringLiteral("shippingbox"),
-                                          Palette::orange(),
-                                          addLine("deliveryAddress", L("Facultatif"), client.deliveryAddress(),
-                                                  [this](const QString& t) { m_client.setDeliveryAddress(t); })));
+    column->addWidget(new PremiumFieldBox(L("Adresse de livraison (si différente)"),
+        QStringLiteral("shippingbox"), Palette::orange(),
+        addLine("deliveryAddress", L("Facultatif"), client.deliveryAddress(),
+            [this](const QString& t) { m_client.setDeliveryAddress(t); })));
 
     auto* reach = new AdaptiveStack(12, Qt::AlignVCenter);
     reach->addWidget(new PremiumFieldBox(L("E-mail"), QStringLiteral("at"), Palette::blue(),
-                                         addLine("email", QStringLiteral("contact@exemple.fr"), client.email(),
-                                                 [this](const QString& t) { m_client.setEmail(t); })));
+        addLine("email", QStringLiteral("contact@exemple.fr"), client.email(),
+            [this](const QString& t) { m_client.setEmail(t); })));
     reach->addWidget(new PremiumFieldBox(L("Téléphone"), QStringLiteral("phone.fill"), Palette::green(),
-                                         addLine("phone", QStringLiteral("06…"), client.phone(),
-                                                 [this](const QString& t) { m_client.setPhone(t); })));
+        addLine("phone", QStringLiteral("06…"), client.phone(),
+            [this](const QString& t) { m_client.setPhone(t); })));
     column->addWidget(reach);
 
     auto* notes = new QPlainTextEdit(client.notes());
@@ -176,7 +183,7 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
 }
 
 QLineEdit* ClientEditor::addLine(const QString& name, const QString& placeholder, const QString& value,
-                                 std::function<void(const QString&)> write)
+    std::function<void(const QString&)> write)
 {
     QLineEdit* edit = plainLine(placeholder, value);
     m_fields.insert(name, edit);
@@ -200,10 +207,9 @@ void ClientEditor::buildHeader()
     connect(close, &CircleIconButton::clicked, this, &ClientEditor::closeForm);
     Client* client = &m_client;
     auto* header = new PremiumHeader(headerTitle(), L("Fiche client"),
-                                     m_client.isCompany() ? QStringLiteral("building.2.fill") : QStringLiteral("person.fill"),
-                                     Palette::teal(), {save, close}, std::nullopt, [client](qreal size) -> QWidget* {
-                                         return new ClientAvatar(*client, Palette::teal(), size);
-                                     });
+        m_client.isCompany() ? QStringLiteral("building.2.fill") : QStringLiteral("person.fill"),
+        Palette::teal(), {save, close}, std::nullopt,
+        [client](qreal size) -> QWidget* { return new ClientAvatar(*client, Palette::teal(), size); });
     if (m_header) {
         m_root->replaceWidget(m_header, header);
         m_header->deleteLater();
@@ -231,8 +237,7 @@ void ClientEditor::refresh()
     m_saveButton->setEnabled(canSave());
     m_nameBox->caption()->setText(m_client.isCompany() ? L("Raison sociale") : L("Nom et prénom"));
     m_identifiers->setVisible(m_client.isCompany());
-    if (ClientForm::hasName(m_client.name()))
-        m_missing->hide();
+    if (ClientForm::hasName(m_client.name())) m_missing->hide();
     const auto countryNote = ClientForm::unknownCountryNote(m_client.country());
     m_countryNote->setText(countryNote.value_or(QString()));
     m_countryNote->setVisible(countryNote.has_value());
@@ -241,15 +246,13 @@ void ClientEditor::refresh()
 void ClientEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_baseline)
-        m_baseline = ClientFormFields::of(m_client);
+    if (!m_baseline) m_baseline = ClientFormFields::of(m_client);
     refresh();
 }
 
 void ClientEditor::save()
 {
-    if (!canSave())
-        return;
+    if (!canSave()) return;
     finish();
 }
 

@@ -24,7 +24,7 @@ class StoreContext;
 class ClientEditor : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QSize macSize {640, 720};
+    static constexpr QSize macSize{640, 720};
 
     // `createdHere`: the caller made this client for this opening of the form (a new client).
     ClientEditor(StoreContext& context, Client& client, bool createdHere, QWidget* parent = nullptr);
@@ -32,7 +32,8 @@ public:
     bool canSave() const;
     QString headerTitle() const;
     void save();
-    // "Fermer": deletes a blank client made for this opening; keeps an existing one and shows what is missing.
+    // "Fermer": deletes a blank client made for this opening; keeps an existing one and shows what is
+    // missing.
     void closeForm();
     ClientPhotoCard* photoCard() const { return m_photoCard; }
     CityFieldBox* cityField() const { return m_city; }
@@ -52,7 +53,7 @@ private:
     void buildHeader();
     void refresh();
     QLineEdit* addLine(const QString& name, const QString& placeholder, const QString& value,
-                       std::function<void(const QString&)> write);
+        std::function<void(const QString&)> write);
 
     StoreContext& m_context;
     Client& m_client;

@@ -4,8 +4,6 @@
 #include "Foundation/Localization.h"
 #include "Model/Contact.h"
 #include "Model/ContactNote.h"
-#include "Shell/AppNavigation.h"
-#include "UI/ColorChoice.h"
 #include "Parties/ContactColor.h"
 #include "Parties/ContactDirectory.h"
 #include "Parties/ContactForm.h"
@@ -14,10 +12,12 @@
 #include "Parties/FormClosing.h"
 #include "Parties/views/CardList.h"
 #include "Parties/views/PartiesViewSupport.h"
+#include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
 #include "UI/AutoSave.h"
 #include "UI/ButtonStyles.h"
 #include "UI/CircleIconButton.h"
+#include "UI/ColorChoice.h"
 #include "UI/CopyRow.h"
 #include "UI/DateField.h"
 #include "UI/DesktopOpening.h"
@@ -686,10 +686,13 @@ ContactsView::ContactsView(StoreContext& context, AppNavigation* navigation, QWi
     m_searchField
         = new WindowSearchField(L("Nom, organisme, numéro, note…"), QMargins(listInset, 0, listInset, 10));
     masterColumn->addWidget(m_searchField);
-    m_searchPause = new TypingPause(*m_searchField, [this](const QString& search) {
-        m_search = search;
-        reload();
-    }, this);
+    m_searchPause = new TypingPause(
+        *m_searchField,
+        [this](const QString& search) {
+            m_search = search;
+            reload();
+        },
+        this);
 
     auto* pillScroll = new SidewaysScroll;
     pillScroll->setObjectName(QStringLiteral("categoryBar"));

@@ -1,7 +1,6 @@
 #include "Settings/views/BrandEditor.h"
 
 #include "Documents/Lists/ListedDocument.h"
-
 #include "Foundation/DocumentTemplate.h"
 #include "Foundation/IBAN.h"
 #include "Foundation/Localization.h"
@@ -78,7 +77,8 @@ BrandEditor::BrandEditor(StoreContext& context, Brand& brand, bool createdHere, 
     // A brand made for this opening is on no document; another one is counted among the lists' kept
     // entries, read by a worker first when the store was just opened (reading every document here
     // would freeze the sheet's opening). Until then it counts as used: nothing is deleted on a guess.
-    if (createdHere) m_used = false;
+    if (createdHere)
+        m_used = false;
     else if (!countUse()) {
         connect(&ListedDocumentReader::of(context), &ListedDocumentReader::ready, this, [this] {
             if (!m_used && countUse()) refresh();

@@ -87,7 +87,8 @@ QWidget* brandRow(
     if (brand.isArchived()) layout->addWidget(new StatusPill(L("Archivée"), Palette::gray()));
     if (isDefault) layout->addWidget(new StatusPill(L("Par défaut"), Palette::violet()));
     auto* chevron = new QLabel;
-    setSymbolPixmap(chevron, QStringLiteral("chevron.right"), withOpacity(Palette::secondary(), 0.6), 11, true);
+    setSymbolPixmap(
+        chevron, QStringLiteral("chevron.right"), withOpacity(Palette::secondary(), 0.6), 11, true);
     layout->addWidget(chevron);
     return row;
 }

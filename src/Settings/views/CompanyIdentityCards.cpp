@@ -115,8 +115,8 @@ protected:
                     m_form.textField(
                         QStringLiteral("name"), L("Nom de la société"), &Company::name, &Company::setName)));
             const QLocale& locale = AppLanguage::current().locale();
-            auto* capital = new AmountField(
-                plainAmountText(100000, locale), company.shareCapitalCents(), AmountField::Grouping::thousands);
+            auto* capital = new AmountField(plainAmountText(100000, locale), company.shareCapitalCents(),
+                AmountField::Grouping::thousands);
             capital->setObjectName(QStringLiteral("company-shareCapitalCents"));
             capital->setFrame(false);
             connect(capital, &AmountField::valueEdited, this, [this](qint64 cents) {

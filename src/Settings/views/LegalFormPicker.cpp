@@ -14,10 +14,10 @@
 #include "UI/SymbolIcon.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavolin {
 

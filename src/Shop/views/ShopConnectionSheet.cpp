@@ -77,14 +77,16 @@ QWidget* buttonRow(QPushButton* button, ProgressSpinner* spinner)
 QString stripeNoteText(StripeSalesSource source)
 {
     return source == StripeSalesSource::shopOrders
-        ? L("Chaque commande payée par Stripe devient une recette (montant payé) et ses frais une dépense ; l'import des versements Stripe ne recompte pas ces paiements.")
-        : L("La boutique laisse de côté les commandes payées par Stripe : importez le rapport « Rapprochement des versements » de Stripe pour les compter.");
+        ? L("Chaque commande payée par Stripe devient une recette (montant payé) et ses frais une dépense ; "
+            "l'import des versements Stripe ne recompte pas ces paiements.")
+        : L("La boutique laisse de côté les commandes payées par Stripe : importez le rapport « "
+            "Rapprochement des versements » de Stripe pour les compter.");
 }
 
 } // namespace
 
-ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, StoreContext& context, Done done,
-    QWidget* parent, ShopTransport& transport, SecretStore& secrets)
+ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, StoreContext& context,
+    Done done, QWidget* parent, ShopTransport& transport, SecretStore& secrets)
     : QDialog(parent)
     , m_form(new ShopConnectionForm(std::move(connection), isNew, this, transport, secrets))
     , m_done(std::move(done))
@@ -93,7 +95,8 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
 
     QList<QWidget*> actions;
     if (!isNew) {
-        m_remove = new CircleIconButton(QStringLiteral("trash"), Palette::red(), 32, L("Retirer la boutique"));
+        m_remove
+            = new CircleIconButton(QStringLiteral("trash"), Palette::red(), 32, L("Retirer la boutique"));
         actions.append(m_remove);
     }
     m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
@@ -101,8 +104,8 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     actions << m_save << close;
     connect(m_save, &QAbstractButton::clicked, m_form, &ShopConnectionForm::save);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
-    m_header = new PremiumHeader(m_form->title(), L("WooCommerce, en lecture seule"), QStringLiteral("storefront.fill"),
-        Palette::indigo(), actions);
+    m_header = new PremiumHeader(m_form->title(), L("WooCommerce, en lecture seule"),
+        QStringLiteral("storefront.fill"), Palette::indigo(), actions);
     column->addWidget(m_header);
 
     auto* scroll = new QScrollArea;
@@ -126,7 +129,8 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     connect(m_address, &QLineEdit::returnPressed, this, [this] {
         if (!m_form->isReady()) m_form->connectShop();
     });
-    items->addWidget(new PremiumFieldBox(L("Adresse de la boutique"), QStringLiteral("link"), Palette::indigo(), m_address));
+    items->addWidget(new PremiumFieldBox(
+        L("Adresse de la boutique"), QStringLiteral("link"), Palette::indigo(), m_address));
 
     // The simple connection through WordPress.
     m_simple = new QWidget;
@@ -137,7 +141,9 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     connect(m_connect, &QPushButton::clicked, m_form, &ShopConnectionForm::connectShop);
     m_connectSpinner = new ProgressSpinner(14);
     simple->addWidget(buttonRow(m_connect, m_connectSpinner));
-    simple->addWidget(noteLabel(L("Tavolin ouvre la page de votre boutique : connectez-vous si besoin avec votre compte administrateur, puis approuvez « Tavolin ». Rien à copier ; Tavolin ne fait que lire les commandes.")));
+    simple->addWidget(noteLabel(L("Tavolin ouvre la page de votre boutique : connectez-vous si besoin avec "
+                                  "votre compte administrateur, puis approuvez « Tavolin ». Rien à copier ; "
+                                  "Tavolin ne fait que lire les commandes.")));
     items->addWidget(m_simple);
 
     // While the browser shows the shop's page: the answer may be pasted when it does not come back.
@@ -145,13 +151,18 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     auto* waiting = new QVBoxLayout(m_waiting);
     waiting->setContentsMargins(0, 0, 0, 0);
     waiting->setSpacing(8);
-    waiting->addWidget(noteLabel(L("La page de la boutique est ouverte dans votre navigateur : approuvez « Tavolin », puis revenez ici. Si le navigateur ne revient pas tout seul, copiez l'adresse de la dernière page (elle commence par %1) et collez-la ci-dessous.")
-                                     .arg(QLatin1String(ShopAuthorization::callbackScheme) + QStringLiteral(":/") + u'/'),
-        12));
+    waiting->addWidget(
+        noteLabel(L("La page de la boutique est ouverte dans votre navigateur : approuvez « Tavolin », puis "
+                    "revenez ici. Si le navigateur ne revient pas tout seul, copiez l'adresse de la dernière "
+                    "page (elle commence par %1) et collez-la ci-dessous.")
+                      .arg(QLatin1String(ShopAuthorization::callbackScheme) + QStringLiteral(":/") + u'/'),
+            12));
     m_callback = plainField(QStringLiteral("tavolin-boutique://connectee?…"));
     auto* pasteRow = new QHBoxLayout;
     pasteRow->setSpacing(10);
-    pasteRow->addWidget(new PremiumFieldBox(L("Adresse de retour"), QStringLiteral("link"), Palette::indigo(), m_callback), 1);
+    pasteRow->addWidget(
+        new PremiumFieldBox(L("Adresse de retour"), QStringLiteral("link"), Palette::indigo(), m_callback),
+        1);
     m_useCallback = prominentButton(L("Valider"), Palette::indigo());
     m_useCallback->setEnabled(false);
     m_cancel = new QPushButton(L("Annuler"));
@@ -195,10 +206,14 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     m_secret->setEchoMode(QLineEdit::Password);
     connect(m_key, &QLineEdit::textEdited, m_form, &ShopConnectionForm::setKey);
     connect(m_secret, &QLineEdit::textEdited, m_form, &ShopConnectionForm::setSecret);
-    pair->addWidget(new PremiumFieldBox(L("Clé client"), QStringLiteral("key.fill"), Palette::orange(), m_key), 1);
-    pair->addWidget(new PremiumFieldBox(L("Clé secrète"), QStringLiteral("lock.fill"), Palette::orange(), m_secret), 1);
+    pair->addWidget(
+        new PremiumFieldBox(L("Clé client"), QStringLiteral("key.fill"), Palette::orange(), m_key), 1);
+    pair->addWidget(
+        new PremiumFieldBox(L("Clé secrète"), QStringLiteral("lock.fill"), Palette::orange(), m_secret), 1);
     typed->addLayout(pair);
-    typed->addWidget(noteLabel(L("Créez la clé dans WordPress : WooCommerce › Réglages › Avancé › API REST › Ajouter une clé, avec l'autorisation « Lecture ». Elle reste dans le trousseau de cet appareil ; Tavolin ne fait que lire.")));
+    typed->addWidget(noteLabel(L("Créez la clé dans WordPress : WooCommerce › Réglages › Avancé › API REST › "
+                                 "Ajouter une clé, avec l'autorisation « Lecture ». Elle reste dans le "
+                                 "trousseau de cet appareil ; Tavolin ne fait que lire.")));
     m_test = prominentButton(L("Tester la connexion"), Palette::indigo());
     connect(m_test, &QPushButton::clicked, m_form, &ShopConnectionForm::testTypedKey);
     m_testSpinner = new ProgressSpinner(14);
@@ -218,13 +233,14 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
         m_brand = new BrandPicker(
             context, [this] { return m_form->connection().brandID; },
             [this](const std::optional<QUuid>& id) { m_form->setBrandID(id); }, true);
-        m_brandBox = new PremiumFieldBox(L("Marque des recettes"), QStringLiteral("rectangle.stack.badge.person.crop.fill"),
-            Palette::indigo(), m_brand);
+        m_brandBox = new PremiumFieldBox(L("Marque des recettes"),
+            QStringLiteral("rectangle.stack.badge.person.crop.fill"), Palette::indigo(), m_brand);
         details->addWidget(m_brandBox);
     }
     auto* stripeColumn = new QVBoxLayout;
     stripeColumn->setSpacing(6);
-    stripeColumn->addWidget(makeLabel(L("Ventes payées par Stripe"), 11.5, QFont::DemiBold, Palette::secondary()));
+    stripeColumn->addWidget(
+        makeLabel(L("Ventes payées par Stripe"), 11.5, QFont::DemiBold, Palette::secondary()));
     m_stripe = new PremiumSegmented(int(m_form->connection().stripeSales),
         {{int(StripeSalesSource::shopOrders), L("Comptées ici, par commande")},
             {int(StripeSalesSource::stripePayouts), L("Par l'import des versements Stripe")}},
@@ -242,8 +258,8 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     connect(m_start, &QDateEdit::userDateChanged, this,
         [this](const QDate& day) { m_form->setImportFrom(Calendar::current().startOfDay(day)); });
     auto* startRow = new QHBoxLayout;
-    startRow->addWidget(new PremiumFieldBox(
-        L("Importer les commandes payées à partir du"), QStringLiteral("calendar"), Palette::indigo(), m_start));
+    startRow->addWidget(new PremiumFieldBox(L("Importer les commandes payées à partir du"),
+        QStringLiteral("calendar"), Palette::indigo(), m_start));
     startRow->addStretch(1);
     details->addLayout(startRow);
     items->addWidget(m_details);
@@ -253,7 +269,8 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     m_modeLink->setFlat(true);
     m_modeLink->setCursor(Qt::PointingHandCursor);
     m_modeLink->setFont(styleFont(11.5, QFont::DemiBold));
-    m_modeLink->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; text-align: left; padding: 0; }")
+    m_modeLink->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; background: transparent; color: %1; text-align: left; padding: 0; }")
                                   .arg(Palette::indigo().name()));
     connect(m_modeLink, &QPushButton::clicked, m_form, &ShopConnectionForm::toggleKeyMode);
     items->addWidget(m_modeLink, 0, Qt::AlignLeft);
@@ -261,7 +278,8 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
 
     if (!isNew) {
         m_removal = premiumAlert(this, L("Retirer cette boutique ?"),
-            L("La connexion et sa clé sont retirées de cet appareil. Les recettes déjà importées restent dans le livre."),
+            L("La connexion et sa clé sont retirées de cet appareil. Les recettes déjà importées restent "
+              "dans le livre."),
             L("Retirer"), true, QStringLiteral("trash.fill"), true, [this] { m_form->confirmRemoval(); });
         connect(m_remove, &QAbstractButton::clicked, this, [this] { m_removal->setPresented(true); });
     }
@@ -303,9 +321,10 @@ void ShopConnectionSheet::refresh()
     m_status->setVisible(form.status().has_value());
     if (form.status()) {
         const QColor color = form.statusIsError() ? Palette::red() : Palette::green();
-        m_statusIcon->setPixmap(symbolPixmap(
-            form.statusIsError() ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("checkmark.seal.fill"),
-            color, 14, devicePixelRatioF()));
+        m_statusIcon->setPixmap(
+            symbolPixmap(form.statusIsError() ? QStringLiteral("exclamationmark.triangle.fill")
+                                              : QStringLiteral("checkmark.seal.fill"),
+                color, 14, devicePixelRatioF()));
         m_statusText->setText(*form.status());
         setTextColor(m_statusText, color);
     }
@@ -321,7 +340,8 @@ void ShopConnectionSheet::refresh()
     m_stripeNote->setText(stripeNoteText(form.connection().stripeSales));
     if (m_brand) m_brand->refresh();
 
-    m_modeLink->setText(form.manualKey() ? L("Revenir à la connexion simple") : L("Utiliser une clé WooCommerce à la place"));
+    m_modeLink->setText(
+        form.manualKey() ? L("Revenir à la connexion simple") : L("Utiliser une clé WooCommerce à la place"));
 }
 
 } // namespace tavolin

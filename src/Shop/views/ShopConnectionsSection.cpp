@@ -46,7 +46,8 @@ ShopConnectionsSection::ShopConnectionsSection(StoreContext& context, QWidget* p
     column->setSpacing(10);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(new SectionTitle(L("Boutiques en ligne"), QStringLiteral("storefront.fill"), Palette::indigo()));
+    header->addWidget(
+        new SectionTitle(L("Boutiques en ligne"), QStringLiteral("storefront.fill"), Palette::indigo()));
     header->addStretch(1);
     m_connectButton = new QPushButton(L("Connecter une boutique…"));
     PremiumButtonStyle::apply(m_connectButton, Palette::indigo(), true);
@@ -54,7 +55,11 @@ ShopConnectionsSection::ShopConnectionsSection(StoreContext& context, QWidget* p
     header->addWidget(m_connectButton);
     column->addLayout(header);
 
-    column->addWidget(secondaryText(L("Tavolin lit les commandes payées et les remboursements de votre boutique WooCommerce et les inscrit au livre des recettes, avec le numéro de la facture de la boutique et les frais Stripe. Lecture seule : rien n'est modifié dans la boutique."), 12));
+    column->addWidget(secondaryText(
+        L("Tavolin lit les commandes payées et les remboursements de votre boutique WooCommerce et les "
+          "inscrit au livre des recettes, avec le numéro de la facture de la boutique et les frais Stripe. "
+          "Lecture seule : rien n'est modifié dans la boutique."),
+        12));
     m_empty = secondaryText(L("Aucune boutique connectée."), 12);
     column->addWidget(m_empty);
     m_cardsColumn = new QVBoxLayout;
@@ -85,7 +90,8 @@ QString ShopConnectionsSection::statusText(const ShopConnection& connection)
     const QString host = ShopAddress::host(connection.address);
     if (!connection.lastImportAt) return L("%1 · jamais importée").arg(host);
     return L("%1 · dernier import le %2")
-        .arg(host, formattedDate(connection.lastImportAt->toDateTime(), DateStyle::medium, DateStyle::shortStyle));
+        .arg(host,
+            formattedDate(connection.lastImportAt->toDateTime(), DateStyle::medium, DateStyle::shortStyle));
 }
 
 void ShopConnectionsSection::rebuildCards()
@@ -109,7 +115,8 @@ void ShopConnectionsSection::rebuildCards()
         row->addWidget(new IconChip(QStringLiteral("storefront.fill"), Palette::indigo(), 32));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(new ElidingLabel(connection.displayName(), styleFont(13, QFont::DemiBold), Palette::primary()));
+        texts->addWidget(
+            new ElidingLabel(connection.displayName(), styleFont(13, QFont::DemiBold), Palette::primary()));
         QLabel* status = secondaryText(statusText(connection), 11);
         status->setObjectName(QStringLiteral("status"));
         status->setMaximumHeight(2 * status->fontMetrics().lineSpacing() + 2);
@@ -128,7 +135,8 @@ void ShopConnectionsSection::rebuildCards()
             connect(import, &QPushButton::clicked, this, [this, connection] { importShop(connection); });
             row->addWidget(import);
         }
-        auto* pencil = new CircleIconButton(QStringLiteral("pencil"), Palette::indigo(), 28, L("Modifier la connexion"));
+        auto* pencil = new CircleIconButton(
+            QStringLiteral("pencil"), Palette::indigo(), 28, L("Modifier la connexion"));
         pencil->setObjectName(QStringLiteral("edit"));
         connect(pencil, &QAbstractButton::clicked, this, [this, connection] { edit(connection); });
         row->addWidget(pencil);
@@ -160,8 +168,10 @@ void ShopConnectionsSection::openSheet(const ShopConnection& connection)
     if (m_sheet) return;
     const bool isNew = std::none_of(m_connections.cbegin(), m_connections.cend(),
         [&connection](const ShopConnection& entry) { return entry.id == connection.id; });
-    m_sheet = new ShopConnectionSheet(connection, isNew, m_context,
-        [this](const ShopConnectionForm::Result& result) { handleSheetResult(result); }, this, m_transport, m_secrets);
+    m_sheet = new ShopConnectionSheet(
+        connection, isNew, m_context,
+        [this](const ShopConnectionForm::Result& result) { handleSheetResult(result); }, this, m_transport,
+        m_secrets);
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_sheet->open();
 }
@@ -187,7 +197,8 @@ void ShopConnectionsSection::importShop(const ShopConnection& connection)
     m_importing = connection.id;
     rebuildCards();
     const QUuid id = connection.id;
-    ShopImportService::run(connection, m_context, this,
+    ShopImportService::run(
+        connection, m_context, this,
         [this, id](std::expected<ShopImportReport, ShopImportFailure> report) {
             if (report) {
                 for (ShopConnection& entry : m_connections) {

@@ -22,8 +22,8 @@ namespace {
 
 Expense* expenseOf(StoreContext& context, const QString& supplier)
 {
-    const auto found
-        = context.fetch<Expense>([&supplier](const Expense& expense) { return expense.supplier() == supplier; });
+    const auto found = context.fetch<Expense>(
+        [&supplier](const Expense& expense) { return expense.supplier() == supplier; });
     EXPECT_EQ(found.size(), 1) << supplier.toStdString();
     return found.value(0);
 }
@@ -202,7 +202,8 @@ TEST(ExpensesBookFromFile, UnsavedChangesAreShownAtOnceThroughTheContext)
 {
     StoreFile file(LegalForm::sasu);
     auto context = *StoreContext::open(file.path());
-    context->create<Expense>(at(2025, 6, 29, 10), 55500)->setSupplier(QStringLiteral("Pas encore enregistré"));
+    context->create<Expense>(at(2025, 6, 29, 10), 55500)
+        ->setSupplier(QStringLiteral("Pas encore enregistré"));
     ExpensesView view(*context, nullptr);
     view.setYear(2025);
     ASSERT_FALSE(view.isLoading());

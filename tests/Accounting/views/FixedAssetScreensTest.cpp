@@ -6,21 +6,20 @@
 #include "Accounting/views/FixedAssetEditor.h"
 #include "Accounting/views/FixedAssetsView.h"
 #include "Model/FixedAsset.h"
+#include "RegisterScreensFixture.h"
 #include "Shell/ExportCenter.h"
 #include "Shell/LockedPieceBanner.h"
 #include "UI/CircleIconButton.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/Labels.h"
 #include "UI/NumberFields.h"
 #include "UI/Placeholders.h"
 #include "UI/PremiumHeader.h"
-#include "UI/Labels.h"
-
-#include "RegisterScreensFixture.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -40,9 +39,11 @@ protected:
         ASSERT_TRUE(context->save());
     }
 
-    FixedAsset* asset(const char* label, qint64 cost, const QDate& acquired, const char* kind, qint64 months = 36)
+    FixedAsset* asset(
+        const char* label, qint64 cost, const QDate& acquired, const char* kind, qint64 months = 36)
     {
-        auto* made = context->create<FixedAsset>(QString::fromUtf8(label), cost, Calendar::current().startOfDay(acquired), months);
+        auto* made = context->create<FixedAsset>(
+            QString::fromUtf8(label), cost, Calendar::current().startOfDay(acquired), months);
         made->setInServiceDate(made->acquisitionDate());
         made->setKindRaw(QString::fromUtf8(kind));
         made->setCreatedAt(made->acquisitionDate());
@@ -101,7 +102,8 @@ TEST_F(FixedAssetScreensTest, TheRegisterOfAYearInTwoLanguages)
         // The register leaves in French whatever the interface speaks.
         view->exportRegister(false);
         ASSERT_TRUE(ExportCenter::shared().pending());
-        EXPECT_EQ(ExportCenter::shared().pending()->name, QStringLiteral("Registre des immobilisations %1.pdf").arg(year));
+        EXPECT_EQ(ExportCenter::shared().pending()->name,
+            QStringLiteral("Registre des immobilisations %1.pdf").arg(year));
         EXPECT_TRUE(ExportCenter::shared().pending()->file.contents.startsWith("%PDF"));
         if (language == AppLanguage::english) {
             QFile pdf(galleryPath(QStringLiteral("assets-register.pdf")));
@@ -109,11 +111,14 @@ TEST_F(FixedAssetScreensTest, TheRegisterOfAYearInTwoLanguages)
             pdf.write(ExportCenter::shared().pending()->file.contents);
         }
         view->exportRegister(true);
-        EXPECT_TRUE(QString::fromUtf8(ExportCenter::shared().pending()->file.contents).contains(QStringLiteral("Matériel informatique")));
-        picture(language == AppLanguage::french ? QStringLiteral("assets-register") : QStringLiteral("assets-register-en"));
+        EXPECT_TRUE(QString::fromUtf8(ExportCenter::shared().pending()->file.contents)
+                        .contains(QStringLiteral("Matériel informatique")));
+        picture(language == AppLanguage::french ? QStringLiteral("assets-register")
+                                                : QStringLiteral("assets-register-en"));
         view->setYear(year - 4);
         EXPECT_EQ(view->emptyState()->titleLabel()->text(),
-            language == AppLanguage::french ? QStringLiteral("Aucune immobilisation en %1").arg(year - 4) : view->emptyState()->titleLabel()->text());
+            language == AppLanguage::french ? QStringLiteral("Aucune immobilisation en %1").arg(year - 4)
+                                            : view->emptyState()->titleLabel()->text());
         if (language == AppLanguage::french) picture(QStringLiteral("assets-register-empty"));
         delete view; // the next language's screen takes its place
     }
@@ -129,8 +134,10 @@ TEST_F(FixedAssetScreensTest, AnAssetAddedAndLeftBlankGoesAwayWhateverClosesItsS
         ASSERT_TRUE(editor);
         EXPECT_EQ(context->count<FixedAsset>(), 1);
         EXPECT_FALSE(editor->saveButton()->isEnabled());
-        if (key) QTest::keyClick(editor, Qt::Key(key));
-        else editor->QDialog::close(); // the window's close button
+        if (key)
+            QTest::keyClick(editor, Qt::Key(key));
+        else
+            editor->QDialog::close(); // the window's close button
         QTest::qWait(10);
         EXPECT_EQ(context->count<FixedAsset>(), 0);
         EXPECT_FALSE(context->hasChanges());
@@ -148,7 +155,8 @@ TEST_F(FixedAssetScreensTest, AnAssetAddedAndLeftBlankGoesAwayWhateverClosesItsS
     made.setInServiceDate(Calendar::current().startOfDay(QDate::currentDate().addDays(-3)));
     EXPECT_FALSE(editor->save());
     EXPECT_EQ(editor->errorText(),
-        QStringLiteral("La date de mise en service ne peut pas précéder la date d'acquisition : corrigez l'une ou l'autre."));
+        QStringLiteral("La date de mise en service ne peut pas précéder la date d'acquisition : corrigez "
+                       "l'une ou l'autre."));
     made.setInServiceDate(made.acquisitionDate());
     QTest::keyClick(editor, Qt::Key_Escape);
     QTest::qWait(10);
@@ -200,8 +208,9 @@ TEST_F(FixedAssetScreensTest, TheSheetWithItsDisposalAndPlanAndLockedByAClosure)
         EXPECT_EQ(*laptop->disposalDate(), Calendar::current().startOfDay(Instant::now()));
         EXPECT_TRUE(editor->disposalSummary()->isVisibleTo(editor));
         QTest::qWait(20);
-        editor->grab().save(galleryPath(language == AppLanguage::french ? QStringLiteral("asset-editor-disposal.png")
-                                                                        : QStringLiteral("asset-editor-disposal-de.png")));
+        editor->grab().save(
+            galleryPath(language == AppLanguage::french ? QStringLiteral("asset-editor-disposal.png")
+                                                        : QStringLiteral("asset-editor-disposal-de.png")));
         editor->disposedBox()->click(); // untick: nothing to save
         EXPECT_FALSE(laptop->disposalDate());
         EXPECT_FALSE(editor->saveButton()->isEnabled());
@@ -210,7 +219,8 @@ TEST_F(FixedAssetScreensTest, TheSheetWithItsDisposalAndPlanAndLockedByAClosure)
     }
 
     // Once last year is closed, the laptop bought then keeps its figures.
-    ASSERT_TRUE(close(*company, Calendar::current().startOfDay(QDate(year - 1, 12, 31)), Instant::now(), Calendar::current()));
+    ASSERT_TRUE(close(*company, Calendar::current().startOfDay(QDate(year - 1, 12, 31)), Instant::now(),
+        Calendar::current()));
     ASSERT_TRUE(context->save());
     view->edit(*laptop);
     FixedAssetEditor* editor = view->editor();
@@ -220,8 +230,10 @@ TEST_F(FixedAssetScreensTest, TheSheetWithItsDisposalAndPlanAndLockedByAClosure)
     EXPECT_TRUE(editor->labelField()->isEnabled());
     const QList<LockedPieceBanner*> banners = editor->findChildren<LockedPieceBanner*>();
     ASSERT_EQ(banners.size(), 1);
-    EXPECT_TRUE(labels(*banners.first()).contains(QStringLiteral(
-        "Coût, dates, durée et part professionnelle ne se modifient plus et le bien ne se retire plus du registre. La cession reste possible, à une date ouverte.")));
+    EXPECT_TRUE(labels(*banners.first())
+                    .contains(QStringLiteral(
+                        "Coût, dates, durée et part professionnelle ne se modifient plus et le bien ne se "
+                        "retire plus du registre. La cession reste possible, à une date ouverte.")));
     QTest::qWait(20);
     editor->grab().save(galleryPath(QStringLiteral("asset-editor-locked.png")));
     QTest::keyClick(editor, Qt::Key_Escape);
@@ -241,7 +253,8 @@ TEST_F(FixedAssetScreensTest, TheClosureCardCountsConfirmsAndMovesOn)
         ASSERT_TRUE(QTest::qWaitFor([screen] { return !screen->cardsWaiting(); }, 5000));
         auto* card = screen->findChild<ClosureCard*>();
         ASSERT_TRUE(card);
-        picture(language == AppLanguage::french ? QStringLiteral("closure-card") : QStringLiteral("closure-card-es"));
+        picture(language == AppLanguage::french ? QStringLiteral("closure-card")
+                                                : QStringLiteral("closure-card-es"));
         delete screen;
     }
     AppLanguage::Override french(AppLanguage::french);
@@ -254,7 +267,7 @@ TEST_F(FixedAssetScreensTest, TheClosureCardCountsConfirmsAndMovesOn)
     EXPECT_EQ(card.pending(), 2); // the laptop and the van, both dated before this year
 
     // A save that fails is shown and leaves no closure behind.
-    Client stranger {QStringLiteral("Hors du magasin")};
+    Client stranger{QStringLiteral("Hors du magasin")};
     auto* blocker = context->create<Document>();
     blocker->setClient(&stranger);
     card.closeBooks();

@@ -6,8 +6,8 @@
 #include "Accounting/views/ReceiptEditor.h"
 #include "Accounting/views/ReceiptsView.h"
 #include "Accounting/views/RegisterLists.h"
-#include "Model/DocumentRules.h"
 #include "Foundation/UserDefaults.h"
+#include "Model/DocumentRules.h"
 #include "Shell/AppNavigation.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"
@@ -26,7 +26,8 @@ namespace {
 
 Payment* paymentOf(StoreContext& context, qint64 cents)
 {
-    const auto found = context.fetch<Payment>([cents](const Payment& payment) { return payment.amountCents() == cents; });
+    const auto found
+        = context.fetch<Payment>([cents](const Payment& payment) { return payment.amountCents() == cents; });
     EXPECT_EQ(found.size(), 1) << cents;
     return found.value(0);
 }
@@ -61,27 +62,28 @@ Shown shownByTheEntities(const StoreFile& file)
     return shown(view);
 }
 
-const QList<StoreChange> changes = savedReceiptChanges() + QList<StoreChange> {
-    {"a receipt without invoice renamed and moved to another month",
-        [](StoreContext& context) {
-            Payment* sale = paymentOf(context, 15000);
-            sale->setLabel(QStringLiteral("Ventes en ligne — mai"));
-            sale->setDate(at(2025, 1, 31, 10));
-            ASSERT_TRUE(context.save());
-        }},
-    {"a receipt moved into the year from the one before",
-        [](StoreContext& context) {
-            paymentOf(context, 90000)->setDate(at(2025, 7, 1, 10));
-            ASSERT_TRUE(context.save());
-        }},
-    {"an invoice renumbered and its VAT turned off",
-        [](StoreContext& context) {
-            Document* invoice = documentNumbered(context, QStringLiteral("I-2025-0001"));
-            invoice->setNumber(QStringLiteral("I-2025-0101"));
-            invoice->setVatEnabled(false);
-            ASSERT_TRUE(context.save());
-        }},
-};
+const QList<StoreChange> changes = savedReceiptChanges()
+    + QList<StoreChange>{
+        {"a receipt without invoice renamed and moved to another month",
+            [](StoreContext& context) {
+                Payment* sale = paymentOf(context, 15000);
+                sale->setLabel(QStringLiteral("Ventes en ligne — mai"));
+                sale->setDate(at(2025, 1, 31, 10));
+                ASSERT_TRUE(context.save());
+            }},
+        {"a receipt moved into the year from the one before",
+            [](StoreContext& context) {
+                paymentOf(context, 90000)->setDate(at(2025, 7, 1, 10));
+                ASSERT_TRUE(context.save());
+            }},
+        {"an invoice renumbered and its VAT turned off",
+            [](StoreContext& context) {
+                Document* invoice = documentNumbered(context, QStringLiteral("I-2025-0001"));
+                invoice->setNumber(QStringLiteral("I-2025-0101"));
+                invoice->setVatEnabled(false);
+                ASSERT_TRUE(context.save());
+            }},
+    };
 
 // An invoice a receipt's sheet offers: its id and its label.
 using Offered = QList<std::pair<QUuid, QString>>;
@@ -99,8 +101,9 @@ Offered offeredByTheEntities(const StoreFile& file)
 ReceiptEditor* sheetOfTheSale(ReceiptsView& view)
 {
     const QList<StoredReceipt> receipts = view.shownReceipts();
-    const auto sale = std::find_if(receipts.cbegin(), receipts.cend(),
-        [](const StoredReceipt& receipt) { return receipt.documentID.isNull() && receipt.entry.amountCents == 15000; });
+    const auto sale = std::find_if(receipts.cbegin(), receipts.cend(), [](const StoredReceipt& receipt) {
+        return receipt.documentID.isNull() && receipt.entry.amountCents == 15000;
+    });
     EXPECT_NE(sale, receipts.cend());
     Q_EMIT view.list()->rowActivated(int(std::distance(receipts.cbegin(), sale)), RowPart::edit);
     auto* sheet = qobject_cast<ReceiptEditor*>(view.sheet());
@@ -128,11 +131,13 @@ TEST(ReceiptsBookFromFile, AReceiptsSheetOffersTheOpenInvoicesOfTheEntitiesWitho
     // them once.
     QList<StoreChange> sheetChanges;
     for (const StoreChange& change : changes)
-        if (QByteArray(change.name) != "the lines of a partly paid invoice changed") sheetChanges.append(change);
-    sheetChanges += QList<StoreChange> {
+        if (QByteArray(change.name) != "the lines of a partly paid invoice changed")
+            sheetChanges.append(change);
+    sheetChanges += QList<StoreChange>{
         {"an open invoice billed in dollars",
             [](StoreContext& context) {
-                documentNumbered(context, QStringLiteral("I-2025-0005"))->setCurrencyCode(QStringLiteral("USD"));
+                documentNumbered(context, QStringLiteral("I-2025-0005"))
+                    ->setCurrencyCode(QStringLiteral("USD"));
                 ASSERT_TRUE(context.save());
             }},
         {"an open invoice paid off",
@@ -206,7 +211,8 @@ TEST(ReceiptsBookFromFile, TheRowsShownAfterASaveAreThoseOfTheEntities)
         // Nothing shown before the worker's rows are in: the screen says they are coming.
         ASSERT_TRUE(view.isLoading());
         EXPECT_TRUE(view.rows().isEmpty());
-        EXPECT_EQ(view.header()->subtitleLabel()->fullText(), QStringLiteral("Chargement des encaissements…"));
+        EXPECT_EQ(
+            view.header()->subtitleLabel()->fullText(), QStringLiteral("Chargement des encaissements…"));
         ReceiptsBookReader::of(*context).wait();
         ASSERT_FALSE(view.isLoading());
         const Shown before = shown(view);

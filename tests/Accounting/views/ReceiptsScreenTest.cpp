@@ -26,8 +26,8 @@ protected:
     void fillYear()
     {
         Document* invoice = issued(DocumentKind::invoice, thisYear(1, 10), 100000);
-        paid = *DocumentWorkflow::recordPayment(
-            *invoice, 60000, thisYear(2, 3), PaymentMethod::transfer, QStringLiteral("VIR 881"), std::nullopt, *context);
+        paid = *DocumentWorkflow::recordPayment(*invoice, 60000, thisYear(2, 3), PaymentMethod::transfer,
+            QStringLiteral("VIR 881"), std::nullopt, *context);
         sale = context->create<Payment>(thisYear(3, 14), 4990);
         sale->setLabel(QStringLiteral("Ventes App Store — mars"));
         sale->setPayerName(QStringLiteral("Apple Distribution International"));
@@ -61,7 +61,8 @@ TEST_F(ReceiptsScreenTest, TheYearsReceiptsWithTheirChartCountAndTotal)
     EXPECT_DOUBLE_EQ(MonthBar::barHeight(0, 1), 4);
     const QStringList menu = view->newReceiptMenuTexts();
     EXPECT_EQ(menu[0], QStringLiteral("Paiement d'une facture"));
-    EXPECT_TRUE(menu[1].endsWith(QStringLiteral(" — Société Martin — reste 600,00\u00A0€"))) << qPrintable(menu[1]);
+    EXPECT_TRUE(menu[1].endsWith(QStringLiteral(" — Société Martin — reste 600,00\u00A0€")))
+        << qPrintable(menu[1]);
     EXPECT_EQ(menu.last(), QStringLiteral("Recette sans facture…"));
 
     view->setYear(QDate::currentDate().year() - 1);
@@ -98,7 +99,8 @@ TEST_F(ReceiptsScreenTest, TheYearsCSVAndPDFAreWrittenInFrench)
     saved.close();
     ASSERT_TRUE(installed("pdftotext", "poppler-utils"));
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), saved.fileName(), QStringLiteral("-")});
+    text.start(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), saved.fileName(), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(20000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral("Livre des recettes %1").arg(year)));
@@ -175,7 +177,7 @@ TEST_F(ReceiptsScreenTest, ASaveThatFailsIsShownAndTheSheetStaysOpen)
     QPointer<ReceiptEditor> editor = qobject_cast<ReceiptEditor*>(view->sheet());
     type(editor->amountField(), QStringLiteral("10"));
     type(editor->natureField(), QStringLiteral("Vente"));
-    Client stranger {QStringLiteral("Hors du magasin")};
+    Client stranger{QStringLiteral("Hors du magasin")};
     Document* broken = context->create<Document>();
     broken->setClient(&stranger);
     editor->save();

@@ -39,7 +39,8 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
     ASSERT_TRUE(Recurring::applyFrequency(PaymentFrequency::monthly, *hosting, context, savedOn));
 
     auto* client = context.create<Client>(QStringLiteral("Société Martin"), true);
-    auto* maintenance = context.create<RecurringInvoice>(QStringLiteral("Maintenance"), 1, calendar.startOfDay(QDate(2026, 2, 15)));
+    auto* maintenance = context.create<RecurringInvoice>(
+        QStringLiteral("Maintenance"), 1, calendar.startOfDay(QDate(2026, 2, 15)));
     DocumentLine line;
     line.label = QStringLiteral("Maintenance mensuelle");
     line.unitPriceCents = 5000;

@@ -36,10 +36,13 @@ protected:
 
     static Instant thisYear(int month, int dayOfMonth, int hour = 10)
     {
-        return Calendar::current().startOfDay(QDate(QDate::currentDate().year(), month, dayOfMonth)).addingSeconds(hour * 3600.0);
+        return Calendar::current()
+            .startOfDay(QDate(QDate::currentDate().year(), month, dayOfMonth))
+            .addingSeconds(hour * 3600.0);
     }
 
-    Expense* expense(const Instant& date, qint64 amount, const char* supplier, const char* label, const char* category)
+    Expense* expense(
+        const Instant& date, qint64 amount, const char* supplier, const char* label, const char* category)
     {
         auto* made = context->create<Expense>(date, amount);
         made->setSupplier(QString::fromUtf8(supplier));
@@ -70,8 +73,8 @@ protected:
     }
 
     MemoryDefaults defaults;
-    AppNavigation navigation {{}, defaults};
-    ShellLikeWindow window {QSize(1180, 780)};
+    AppNavigation navigation{{}, defaults};
+    ShellLikeWindow window{QSize(1180, 780)};
 };
 
 } // namespace tavolin::testing

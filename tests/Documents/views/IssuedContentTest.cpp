@@ -1,15 +1,14 @@
 #include "Documents/views/IssuedContent.h"
 
-#include "Model/CompanyRules.h"
-#include "Shell/LockedPieceBanner.h"
-
 #include "../EngineFixture.h"
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/views/DocumentSummaryCard.h"
 #include "Documents/views/PDFPreview.h"
 #include "Foundation/AppLanguage.h"
 #include "Foundation/WorkerPool.h"
+#include "Model/CompanyRules.h"
 #include "Settling.h"
+#include "Shell/LockedPieceBanner.h"
 #include "TestSupport.h"
 #include "UI/Labels.h"
 #include "UI/SpringValue.h"
@@ -336,8 +335,9 @@ TEST_F(IssuedContentTest, AnInvoiceOfAClosedPeriodSaysItIsCorrectedByACreditNote
     for (const QLabel* label : banners.first()->findChildren<QLabel*>())
         if (!label->text().isEmpty()) bannerTexts << label->text();
     EXPECT_EQ(bannerTexts,
-        (QStringList {QStringLiteral("Période close le 10/01/2026 : cette pièce ne se modifie plus"),
-            QStringLiteral("Comptes clos jusqu'au 31/12/2025. Une erreur se corrige par un avoir, qui annule cette facture "
+        (QStringList{QStringLiteral("Période close le 10/01/2026 : cette pièce ne se modifie plus"),
+            QStringLiteral("Comptes clos jusqu'au 31/12/2025. Une erreur se corrige par un avoir, qui annule "
+                           "cette facture "
                            "à la date d'aujourd'hui.")}));
     closed->grab().save(galleryPath(QStringLiteral("issued-invoice-closed-period.png")));
     // One of the open period, and a quote, show none.

@@ -124,7 +124,8 @@ TEST(PDFExportSheet, EachSaveReplacesTheMessageAndItsColour)
     auto* done = sheet.findChild<PremiumAlertCard*>();
     ASSERT_TRUE(done);
     EXPECT_EQ(done->request().title, QStringLiteral("Export terminé"));
-    EXPECT_TRUE(done->request().message.value_or(QString()).startsWith(QStringLiteral("« Rapport.pdf » est enregistré dans le dossier ")));
+    EXPECT_TRUE(done->request().message.value_or(QString()).startsWith(
+        QStringLiteral("« Rapport.pdf » est enregistré dans le dossier ")));
 }
 
 TEST(PDFExportSheet, UnreadableBytesShowAMessageInsteadOfPages)

@@ -91,8 +91,8 @@ bool isRunningUnderTests()
 
 } // namespace
 
-BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QString> companyIBAN, bool createdHere,
-    StoreContext& context, QWidget* parent, const QString& initialQuery)
+BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QString> companyIBAN,
+    bool createdHere, StoreContext& context, QWidget* parent, const QString& initialQuery)
     : QDialog(parent)
     , m_profile(profile)
     , m_companyIBAN(std::move(companyIBAN))
@@ -101,7 +101,8 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
     , m_query(initialQuery)
 {
     siteIconsPermitted = [] {
-        return UserDefaults::standard().boolean(QString::fromLatin1(siteLogosKey), true) && !isRunningUnderTests();
+        return UserDefaults::standard().boolean(QString::fromLatin1(siteLogosKey), true)
+            && !isRunningUnderTests();
     };
     pickImage = [](QWidget* over, const QString& folder) {
         QStringList patterns;
@@ -115,7 +116,8 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
     m_toolbar = new EditorToolbar;
     connect(m_toolbar, &EditorToolbar::saveRequested, this, &BankAccountSheet::saveAndClose);
     connect(m_toolbar, &EditorToolbar::closeRequested, this, &BankAccountSheet::saveAndClose);
-    column->addWidget(new PremiumHeader(profile.isCompanyAccount() ? L("Compte de l'entreprise") : profile.accountName(),
+    column->addWidget(new PremiumHeader(
+        profile.isCompanyAccount() ? L("Compte de l'entreprise") : profile.accountName(),
         L("Informations banque"), QStringLiteral("building.columns.fill"), Palette::indigo(), {m_toolbar}));
 
     auto* scroller = new QScrollArea;
@@ -164,11 +166,13 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
 
     m_customEdit = plainField(profile.customBankName(), L("Ex. : Banque des Tilleuls"));
     connect(m_customEdit, &QLineEdit::textEdited, this, &BankAccountSheet::typeCustomName);
-    m_customField = new PremiumFieldBox(L("Nom de la banque"), QStringLiteral("pencil"), Palette::violet(), m_customEdit);
+    m_customField = new PremiumFieldBox(
+        L("Nom de la banque"), QStringLiteral("pencil"), Palette::violet(), m_customEdit);
     identityLayout->addWidget(m_customField);
 
     auto* sources = new FlowRow(8);
-    auto* importButton = sourceButton(L("Importer une image…"), QStringLiteral("square.and.arrow.down"), Palette::violet());
+    auto* importButton
+        = sourceButton(L("Importer une image…"), QStringLiteral("square.and.arrow.down"), Palette::violet());
     connect(importButton, &QPushButton::clicked, this, [this] {
         const QString path = pickImage(this, QString());
         if (!path.isEmpty()) importFile(path);
@@ -176,13 +180,15 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
     // No photo library here: the pictures folder stands in for it.
     auto* photosButton = sourceButton(L("Photos…"), QStringLiteral("photo.on.rectangle"), Palette::violet());
     connect(photosButton, &QPushButton::clicked, this, [this] {
-        const QString path = pickImage(this, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        const QString path
+            = pickImage(this, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
         if (!path.isEmpty()) importFile(path);
     });
     m_siteButton = sourceButton(L("Logo du site"), QStringLiteral("globe"), Palette::blue());
     m_siteButton->setObjectName(QStringLiteral("siteLogo"));
     connect(m_siteButton, &QPushButton::clicked, this, [this] { later([this] { useSiteLogo(); }); });
-    m_monogramButton = sourceButton(L("Pastille"), QStringLiteral("circle.hexagongrid.fill"), Palette::indigo());
+    m_monogramButton
+        = sourceButton(L("Pastille"), QStringLiteral("circle.hexagongrid.fill"), Palette::indigo());
     m_monogramButton->setObjectName(QStringLiteral("monogram"));
     connect(m_monogramButton, &QPushButton::clicked, this, [this] { later([this] { useMonogram(); }); });
     sources->addWidget(importButton);
@@ -196,17 +202,18 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
     auto* ibanSection = new QVBoxLayout;
     ibanSection->setSpacing(8);
     if (m_companyIBAN) {
-        auto* shown = makeLabel(m_companyIBAN->isEmpty() ? QStringLiteral("—") : *m_companyIBAN, 13, QFont::Normal,
-            Palette::primary());
+        auto* shown = makeLabel(m_companyIBAN->isEmpty() ? QStringLiteral("—") : *m_companyIBAN, 13,
+            QFont::Normal, Palette::primary());
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        ibanSection->addWidget(new PremiumFieldBox(
-            L("IBAN des factures (Entreprise › Coordonnées)"), QStringLiteral("number"), Palette::indigo(), shown));
+        ibanSection->addWidget(new PremiumFieldBox(L("IBAN des factures (Entreprise › Coordonnées)"),
+            QStringLiteral("number"), Palette::indigo(), shown));
     } else {
         m_ibanEdit = plainField(profile.iban(), QStringLiteral("FR76…"));
         m_ibanEdit->setObjectName(QStringLiteral("iban"));
         connect(m_ibanEdit, &QLineEdit::textEdited, this, &BankAccountSheet::typeIBAN);
-        ibanSection->addWidget(new PremiumFieldBox(L("IBAN du compte (facultatif : la banque est reconnue d'après l'IBAN)"),
-            QStringLiteral("number"), Palette::indigo(), m_ibanEdit));
+        ibanSection->addWidget(
+            new PremiumFieldBox(L("IBAN du compte (facultatif : la banque est reconnue d'après l'IBAN)"),
+                QStringLiteral("number"), Palette::indigo(), m_ibanEdit));
     }
     m_ibanStatus = new QVBoxLayout;
     m_ibanStatus->setSpacing(6);
@@ -216,12 +223,13 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
     // The directory.
     auto* pickerSection = new QVBoxLayout;
     pickerSection->setSpacing(12);
-    pickerSection->addWidget(new SectionTitle(L("Banque"), QStringLiteral("building.columns.fill"), Palette::indigo()));
+    pickerSection->addWidget(
+        new SectionTitle(L("Banque"), QStringLiteral("building.columns.fill"), Palette::indigo()));
     m_search = plainField(m_query, L("Nom ou code banque"));
     m_search->setObjectName(QStringLiteral("bankSearch"));
     connect(m_search, &QLineEdit::textEdited, this, &BankAccountSheet::setQuery);
-    pickerSection->addWidget(
-        new PremiumFieldBox(L("Rechercher une banque"), QStringLiteral("magnifyingglass"), Palette::indigo(), m_search));
+    pickerSection->addWidget(new PremiumFieldBox(
+        L("Rechercher une banque"), QStringLiteral("magnifyingglass"), Palette::indigo(), m_search));
     m_picker = new QWidget;
     m_pickerLayout = new QVBoxLayout(m_picker);
     m_pickerLayout->setContentsMargins(0, 0, 0, 0);
@@ -253,8 +261,8 @@ void BankAccountSheet::showEvent(QShowEvent* event)
 QVariantList BankAccountSheet::snapshot() const
 {
     const std::optional<QByteArray> logo = m_profile.logoData();
-    return {m_profile.bankKey(), m_profile.customBankName(), m_profile.iban(), logo ? QVariant(*logo) : QVariant(),
-        m_profile.logoOriginRaw()};
+    return {m_profile.bankKey(), m_profile.customBankName(), m_profile.iban(),
+        logo ? QVariant(*logo) : QVariant(), m_profile.logoOriginRaw()};
 }
 
 bool BankAccountSheet::canSave() const
@@ -308,21 +316,27 @@ QStringList BankAccountSheet::ibanStatusTexts() const
         else
             lines.append(L("IBAN de %1").arg(bank->name));
     } else if (const auto code = FrenchBank::bankCode(iban)) {
-        lines.append(L("Code banque %1 : banque absente de la liste, choisissez « Autre banque… ».").arg(*code));
+        lines.append(
+            L("Code banque %1 : banque absente de la liste, choisissez « Autre banque… ».").arg(*code));
     } else {
         lines.append(L("IBAN hors de France : choisissez la banque dans la liste."));
     }
-    if (!FrenchBank::isValidIBAN(iban)) lines.append(L("IBAN incomplet ou erroné (sa clé de contrôle ne correspond pas)."));
+    if (!FrenchBank::isValidIBAN(iban))
+        lines.append(L("IBAN incomplet ou erroné (sa clé de contrôle ne correspond pas)."));
     return lines;
 }
 
 QString BankAccountSheet::logoStatus() const
 {
     switch (BankProfiles::logoOrigin(m_profile)) {
-    case BankLogoOrigin::site: return L("Logo du site %1").arg(domain());
-    case BankLogoOrigin::imported: return L("Logo importé");
-    case BankLogoOrigin::monogram: return L("Pastille aux couleurs de la banque");
-    case BankLogoOrigin::automatic: break;
+    case BankLogoOrigin::site:
+        return L("Logo du site %1").arg(domain());
+    case BankLogoOrigin::imported:
+        return L("Logo importé");
+    case BankLogoOrigin::monogram:
+        return L("Pastille aux couleurs de la banque");
+    case BankLogoOrigin::automatic:
+        break;
     }
     if (BankProfiles::badge(m_profile).isUnknown()) return L("Choisissez la banque du compte dans la liste.");
     if (isFetching()) return L("Logo demandé au site %1…").arg(domain());
@@ -395,7 +409,8 @@ void BankAccountSheet::requestSiteIcon()
             if (!guard || guard->m_fetchID != request) return;
             guard->m_fetchID.reset();
             if (!stored && BankProfiles::logoOrigin(guard->m_profile) == BankLogoOrigin::automatic)
-                guard->m_note = L("Logo du site indisponible (pas de réseau ou pas d'icône) : pastille aux couleurs de la banque.");
+                guard->m_note = L("Logo du site indisponible (pas de réseau ou pas d'icône) : pastille aux "
+                                  "couleurs de la banque.");
             guard->refresh();
         },
         [guard](const QString& failure) {
@@ -426,7 +441,8 @@ void BankAccountSheet::importFile(const QString& path)
     QFile file(path);
     QByteArray bytes;
     // A file above the limit is not even read: it is refused as unreadable.
-    if (file.open(QIODevice::ReadOnly) && file.size() <= BankSiteIcon::largestImageBytes) bytes = file.readAll();
+    if (file.open(QIODevice::ReadOnly) && file.size() <= BankSiteIcon::largestImageBytes)
+        bytes = file.readAll();
     applyImportedImage(bytes);
 }
 
@@ -434,8 +450,9 @@ void BankAccountSheet::applyImportedImage(const QByteArray& bytes)
 {
     const std::optional<QByteArray> png = BankSiteIcon::normalizedPNG(bytes, iconPixelSize);
     if (!png) {
-        m_note = HeifImages::isDamaged(bytes) ? HeifImages::damagedMessage()
-                                              : L("Image illisible : choisissez un fichier PNG, JPEG ou HEIC.");
+        m_note = HeifImages::isDamaged(bytes)
+            ? HeifImages::damagedMessage()
+            : L("Image illisible : choisissez un fichier PNG, JPEG ou HEIC.");
         refresh();
         return;
     }
@@ -451,7 +468,8 @@ void BankAccountSheet::saveAndClose()
     m_profile.setCustomBankName(m_profile.customBankName().trimmed());
     m_profile.setIban(m_profile.iban().trimmed());
     // Only a profile this opening made goes again when left blank; one that existed stays.
-    if (m_createdHere && BankProfiles::isBlank(m_profile) && BankProfiles::logoOrigin(m_profile) != BankLogoOrigin::monogram)
+    if (m_createdHere && BankProfiles::isBlank(m_profile)
+        && BankProfiles::logoOrigin(m_profile) != BankLogoOrigin::monogram)
         m_context.remove(&m_profile);
     m_fetchID.reset();
     tavolin::saveAndClose(this, m_context.save());
@@ -489,8 +507,8 @@ void BankAccountSheet::rebuildIdentity()
     m_siteButton->setToolTip(UserDefaults::standard().boolean(QString::fromLatin1(siteLogosKey), true)
             ? L("Demander l'icône de %1").arg(site)
             : L("Désactivé dans les Réglages"));
-    m_monogramButton->setVisible(
-        BankProfiles::badge(m_profile).kind == BankBadge::Kind::logo && !BankProfiles::bankDisplayName(m_profile).isEmpty());
+    m_monogramButton->setVisible(BankProfiles::badge(m_profile).kind == BankBadge::Kind::logo
+        && !BankProfiles::bankDisplayName(m_profile).isEmpty());
 }
 
 void BankAccountSheet::rebuildIBANStatus()
@@ -500,12 +518,13 @@ void BankAccountSheet::rebuildIBANStatus()
     if (FrenchBank::normalizedIBAN(iban).size() < 9) return;
     if (const FrenchBank* bank = recognizedBank()) {
         if (bank->key == m_profile.bankKey()) {
-            m_ibanStatus->addWidget(
-                symbolLine(QStringLiteral("checkmark.seal.fill"), L("Banque reconnue d'après l'IBAN"), Palette::green()));
+            m_ibanStatus->addWidget(symbolLine(QStringLiteral("checkmark.seal.fill"),
+                L("Banque reconnue d'après l'IBAN"), Palette::green()));
         } else {
             auto* suggestion = new QWidget;
             auto* flow = new FlowRow(10, suggestion);
-            flow->addWidget(symbolLine(QStringLiteral("sparkles"), L("IBAN de %1").arg(bank->name), Palette::violet()));
+            flow->addWidget(
+                symbolLine(QStringLiteral("sparkles"), L("IBAN de %1").arg(bank->name), Palette::violet()));
             auto* chooseButton = new QPushButton(L("Choisir %1").arg(bank->name));
             chooseButton->setObjectName(QStringLiteral("chooseRecognized"));
             PremiumButtonStyle::apply(chooseButton, Palette::violet());
@@ -520,11 +539,11 @@ void BankAccountSheet::rebuildIBANStatus()
         }
     } else if (const auto code = FrenchBank::bankCode(iban)) {
         m_ibanStatus->addWidget(wrapped(
-            L("Code banque %1 : banque absente de la liste, choisissez « Autre banque… ».").arg(*code), 12, QFont::Normal,
-            Palette::secondary()));
+            L("Code banque %1 : banque absente de la liste, choisissez « Autre banque… ».").arg(*code), 12,
+            QFont::Normal, Palette::secondary()));
     } else {
-        m_ibanStatus->addWidget(
-            wrapped(L("IBAN hors de France : choisissez la banque dans la liste."), 12, QFont::Normal, Palette::secondary()));
+        m_ibanStatus->addWidget(wrapped(L("IBAN hors de France : choisissez la banque dans la liste."), 12,
+            QFont::Normal, Palette::secondary()));
     }
     if (!FrenchBank::isValidIBAN(iban))
         m_ibanStatus->addWidget(symbolLine(QStringLiteral("exclamationmark.triangle.fill"),
@@ -550,7 +569,8 @@ QWidget* BankAccountSheet::bankTile(const FrenchBank& bank)
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(10);
     row->addWidget(new BankBadgeView(
-        selected ? BankProfiles::badge(m_profile) : BankBadge::monogramOf(bank.monogram, bank.colorHex), tileBadgeSize));
+        selected ? BankProfiles::badge(m_profile) : BankBadge::monogramOf(bank.monogram, bank.colorHex),
+        tileBadgeSize));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     texts->addWidget(makeLabel(bank.name, 13, QFont::DemiBold, Palette::primary()));
@@ -558,7 +578,8 @@ QWidget* BankAccountSheet::bankTile(const FrenchBank& bank)
     row->addLayout(texts, 1);
     if (selected) {
         auto* check = new QLabel;
-        check->setPixmap(symbolPixmap(QStringLiteral("checkmark.circle.fill"), Palette::indigo(), 16, devicePixelRatioF()));
+        check->setPixmap(symbolPixmap(
+            QStringLiteral("checkmark.circle.fill"), Palette::indigo(), 16, devicePixelRatioF()));
         row->addWidget(check);
     }
     return tile;
@@ -566,7 +587,8 @@ QWidget* BankAccountSheet::bankTile(const FrenchBank& bank)
 
 QWidget* BankAccountSheet::otherBankTile()
 {
-    const bool freeName = m_profile.bankKey().isEmpty() && !trimmedSpacesAndTabs(m_profile.customBankName()).isEmpty();
+    const bool freeName
+        = m_profile.bankKey().isEmpty() && !trimmedSpacesAndTabs(m_profile.customBankName()).isEmpty();
     const bool open = m_showsCustom && m_profile.bankKey().isEmpty();
     auto* tile = new ClickableCard(
         12, [this] { later([this] { chooseOtherBank(); }); }, Palette::slate(),
@@ -576,15 +598,18 @@ QWidget* BankAccountSheet::otherBankTile()
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(10);
-    row->addWidget(new BankBadgeView(freeName ? BankProfiles::badge(m_profile) : BankBadge::unknown(), tileBadgeSize));
+    row->addWidget(
+        new BankBadgeView(freeName ? BankProfiles::badge(m_profile) : BankBadge::unknown(), tileBadgeSize));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     texts->addWidget(makeLabel(L("Autre banque…"), 13, QFont::DemiBold, Palette::primary()));
-    texts->addWidget(makeLabel(L("Nom libre, avec votre logo si vous le souhaitez"), 10.5, QFont::Normal, Palette::secondary()));
+    texts->addWidget(makeLabel(
+        L("Nom libre, avec votre logo si vous le souhaitez"), 10.5, QFont::Normal, Palette::secondary()));
     row->addLayout(texts, 1);
     if (freeName || open) {
         auto* check = new QLabel;
-        check->setPixmap(symbolPixmap(QStringLiteral("checkmark.circle.fill"), Palette::indigo(), 16, devicePixelRatioF()));
+        check->setPixmap(symbolPixmap(
+            QStringLiteral("checkmark.circle.fill"), Palette::indigo(), 16, devicePixelRatioF()));
         row->addWidget(check);
     }
     return tile;
@@ -598,7 +623,8 @@ void BankAccountSheet::rebuildPicker()
     for (FrenchBank::Kind kind : FrenchBank::allKinds()) {
         const QList<FrenchBank> banks = FrenchBank::banks(kind, found);
         if (banks.isEmpty()) continue;
-        m_pickerLayout->addWidget(makeLabel(FrenchBank::title(kind), 12, QFont::DemiBold, Palette::secondary()));
+        m_pickerLayout->addWidget(
+            makeLabel(FrenchBank::title(kind), 12, QFont::DemiBold, Palette::secondary()));
         auto* holder = new QWidget;
         auto* grid = new QGridLayout(holder);
         grid->setContentsMargins(0, 0, 0, 0);
@@ -611,8 +637,9 @@ void BankAccountSheet::rebuildPicker()
         m_pickerLayout->addWidget(holder);
     }
     if (found.isEmpty())
-        m_pickerLayout->addWidget(wrapped(L("Aucune banque de la liste ne correspond : choisissez « Autre banque… »."), 12,
-            QFont::Normal, Palette::secondary()));
+        m_pickerLayout->addWidget(
+            wrapped(L("Aucune banque de la liste ne correspond : choisissez « Autre banque… »."), 12,
+                QFont::Normal, Palette::secondary()));
     m_pickerLayout->addWidget(otherBankTile());
     showRebuilt(m_pickerLayout);
 }

@@ -69,7 +69,8 @@ void BankAccountChip::paintEvent(QPaintEvent*)
     const bool dark = isDarkAppearance(this);
     const QColor fill = m_selected ? withOpacity(Palette::indigo(), 0.14)
                                    : (dark ? QColor(255, 255, 255, 20) : QColor(Qt::white));
-    const QColor border = m_selected ? withOpacity(Palette::indigo(), 0.6) : withOpacity(Palette::primary(dark), 0.1);
+    const QColor border
+        = m_selected ? withOpacity(Palette::indigo(), 0.6) : withOpacity(Palette::primary(dark), 0.1);
     paintSurface(painter, shape, chipRadius, fill, border, 1.0);
     qreal x = m_account ? 6 : 11;
     const qreal middle = height() / 2.0;
@@ -84,7 +85,8 @@ void BankAccountChip::paintEvent(QPaintEvent*)
     x += spacing;
     painter.setFont(chipFont());
     painter.setPen(m_selected ? Palette::indigo() : Palette::primary(dark));
-    painter.drawText(QRectF(x, 0, width() - x - trailing + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    painter.drawText(
+        QRectF(x, 0, width() - x - trailing + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 BankAccountStrip::BankAccountStrip(const QStringList& accounts, const QHash<QString, BankBadge>& badges,
@@ -101,19 +103,23 @@ BankAccountStrip::BankAccountStrip(const QStringList& accounts, const QHash<QStr
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 4, 2, 4);
     layout->setSpacing(8);
-    const std::optional<QString> selectedKey = selection ? std::optional(accountNameKey(*selection)) : std::nullopt;
+    const std::optional<QString> selectedKey
+        = selection ? std::optional(accountNameKey(*selection)) : std::nullopt;
     auto* all = new BankAccountChip(std::nullopt, BankBadge::unknown(), !selection);
     connect(all, &QAbstractButton::clicked, this, [this] { Q_EMIT selectionRequested(std::nullopt); });
     layout->addWidget(all);
     for (const QString& account : accounts) {
         const bool selected = selectedKey && accountNameKey(account) == *selectedKey;
-        auto* chip = new BankAccountChip(account, badges.value(accountNameKey(account), BankBadge::unknown()), selected);
-        connect(chip, &QAbstractButton::clicked, this, [this, account] { Q_EMIT selectionRequested(account); });
+        auto* chip = new BankAccountChip(
+            account, badges.value(accountNameKey(account), BankBadge::unknown()), selected);
+        connect(
+            chip, &QAbstractButton::clicked, this, [this, account] { Q_EMIT selectionRequested(account); });
         layout->addWidget(chip);
     }
     if (selection) {
-        auto* edit = new QPushButton(
-            paletteSymbolImage(QStringLiteral("building.columns"), Palette::indigo()), L("Informations banque…"));
+        auto* edit
+            = new QPushButton(paletteSymbolImage(QStringLiteral("building.columns"), Palette::indigo()),
+                L("Informations banque…"));
         PremiumButtonStyle::apply(edit, Palette::indigo());
         connect(edit, &QPushButton::clicked, this, [this, name = *selection] { Q_EMIT editRequested(name); });
         layout->addWidget(edit);

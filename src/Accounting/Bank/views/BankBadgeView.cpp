@@ -33,17 +33,20 @@ QImage decodedLogo(const QByteArray& data)
 }
 
 // A soft shadow under a rounded square: widening bands of the colour.
-void paintShadow(QPainter& painter, const QRectF& tile, qreal radius, const QColor& color, qreal blur, qreal offsetY)
+void paintShadow(
+    QPainter& painter, const QRectF& tile, qreal radius, const QColor& color, qreal blur, qreal offsetY)
 {
     const int steps = 4;
     for (int step = steps; step >= 1; --step) {
         const qreal grow = blur * step / steps;
-        painter.fillPath(roundedPath(tile.translated(0, offsetY).adjusted(-grow, -grow, grow, grow), radius + grow),
+        painter.fillPath(
+            roundedPath(tile.translated(0, offsetY).adjusted(-grow, -grow, grow, grow), radius + grow),
             withOpacity(color, color.alphaF() / (steps + 1)));
     }
 }
 
-void paintTile(QPainter& painter, const QRectF& tile, const QColor& color, const std::function<void()>& content)
+void paintTile(
+    QPainter& painter, const QRectF& tile, const QColor& color, const std::function<void()>& content)
 {
     const qreal size = tile.width();
     const qreal radius = cornerShare * size;
@@ -57,8 +60,8 @@ void paintTile(QPainter& painter, const QRectF& tile, const QColor& color, const
     painter.fillPath(shape, shade);
     painter.save();
     painter.setClipPath(shape);
-    const QRectF gloss(tile.center().x() - 0.625 * size, tile.center().y() - 0.34 * size - 0.36 * size, 1.25 * size,
-        0.72 * size);
+    const QRectF gloss(tile.center().x() - 0.625 * size, tile.center().y() - 0.34 * size - 0.36 * size,
+        1.25 * size, 0.72 * size);
     QLinearGradient glossFill(gloss.topLeft(), gloss.bottomLeft());
     glossFill.setColorAt(0, QColor(255, 255, 255, 140));
     glossFill.setColorAt(1, QColor(255, 255, 255, 10));
@@ -72,7 +75,8 @@ void paintTile(QPainter& painter, const QRectF& tile, const QColor& color, const
     rim.setColorAt(1, QColor(255, 255, 255, 20));
     painter.setPen(QPen(QBrush(rim), border));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(roundedPath(tile.adjusted(border / 2, border / 2, -border / 2, -border / 2), radius - border / 2));
+    painter.drawPath(
+        roundedPath(tile.adjusted(border / 2, border / 2, -border / 2, -border / 2), radius - border / 2));
     content();
 }
 
@@ -141,7 +145,8 @@ void BankBadgeView::paint(QPainter& painter, const QRectF& tile, const BankBadge
     const auto placeholder = [&](qreal opacity) {
         paintTile(painter, tile, withOpacity(Palette::slate(), opacity), [&] {
             const qreal symbol = 0.44 * size;
-            paintSymbol(painter, QRectF(tile.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)),
+            paintSymbol(painter,
+                QRectF(tile.center() - QPointF(symbol / 2, symbol / 2), QSizeF(symbol, symbol)),
                 QStringLiteral("building.columns.fill"), Qt::white, true);
         });
     };
@@ -159,13 +164,15 @@ void BankBadgeView::paint(QPainter& painter, const QRectF& tile, const BankBadge
         painter.setClipPath(shape);
         const QRectF room = tile.adjusted(0.08 * size, 0.08 * size, -0.08 * size, -0.08 * size);
         QSizeF fitted = QSizeF(image.size()).scaled(room.size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(room.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image);
+        painter.drawImage(
+            QRectF(room.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image);
         painter.restore();
         strokeInside(painter, tile, radius, QColor(0, 0, 0, 23), 0.75);
         break;
     }
     case BankBadge::Kind::monogram:
-        paintTile(painter, tile, tileColor(badge.colorHex), [&] { paintMonogram(painter, tile, badge.text); });
+        paintTile(
+            painter, tile, tileColor(badge.colorHex), [&] { paintMonogram(painter, tile, badge.text); });
         break;
     case BankBadge::Kind::unknown:
         placeholder(0.85);

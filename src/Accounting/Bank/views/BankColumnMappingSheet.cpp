@@ -34,8 +34,9 @@ ColumnMappingSheet::ColumnMappingSheet(
     m_toolbar = new EditorToolbar;
     connect(m_toolbar, &EditorToolbar::saveRequested, this, &ColumnMappingSheet::save);
     connect(m_toolbar, &EditorToolbar::closeRequested, this, &QDialog::reject);
-    column->addWidget(new PremiumHeader(L("Colonnes du relevé"), L("En-tête non reconnu : indiquez les colonnes"),
-        QStringLiteral("tablecells.fill"), Palette::indigo(), {m_toolbar}));
+    column->addWidget(
+        new PremiumHeader(L("Colonnes du relevé"), L("En-tête non reconnu : indiquez les colonnes"),
+            QStringLiteral("tablecells.fill"), Palette::indigo(), {m_toolbar}));
     auto* body = new QWidget;
     m_form = new QVBoxLayout(body);
     m_form->setContentsMargins(inset, 8, inset, inset);
@@ -45,7 +46,8 @@ ColumnMappingSheet::ColumnMappingSheet(
 
 int ColumnMappingSheet::highestHeaderRow() const
 {
-    return int(std::max<qsizetype>(0, std::min<qsizetype>(BankStatementParser::titleRowSearchDepth - 1, m_rows.size() - 1)));
+    return int(std::max<qsizetype>(
+        0, std::min<qsizetype>(BankStatementParser::titleRowSearchDepth - 1, m_rows.size() - 1)));
 }
 
 CSVRow ColumnMappingSheet::titleCells() const
@@ -120,9 +122,11 @@ void ColumnMappingSheet::rebuildForm()
     stepper->setRange(1, highestHeaderRow() + 1);
     stepper->setValue(m_headerRow + 1);
     stepper->setKeyboardTracking(false);
-    auto* stepperLabel = makeLabel(L("Ligne des titres : %1").arg(m_headerRow + 1), 13, QFont::Normal, Palette::primary());
+    auto* stepperLabel
+        = makeLabel(L("Ligne des titres : %1").arg(m_headerRow + 1), 13, QFont::Normal, Palette::primary());
     connect(stepper, &QSpinBox::valueChanged, this, [this](int value) {
-        QMetaObject::invokeMethod(this, [this, value] { setHeaderRow(value - 1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, value] { setHeaderRow(value - 1); }, Qt::QueuedConnection);
     });
     stepper->setObjectName(QStringLiteral("headerRowStepper"));
     form->addRow(stepperLabel, stepper);
@@ -143,20 +147,26 @@ void ColumnMappingSheet::rebuildForm()
         });
         return made;
     };
-    form->addRow(makeLabel(L("Date"), 13, QFont::Normal, Palette::primary()), picker(QStringLiteral("date"), m_date));
-    form->addRow(makeLabel(L("Libellé"), 13, QFont::Normal, Palette::primary()), picker(QStringLiteral("label"), m_label));
+    form->addRow(
+        makeLabel(L("Date"), 13, QFont::Normal, Palette::primary()), picker(QStringLiteral("date"), m_date));
+    form->addRow(makeLabel(L("Libellé"), 13, QFont::Normal, Palette::primary()),
+        picker(QStringLiteral("label"), m_label));
     auto* separate = new QCheckBox(L("Débit et crédit dans deux colonnes"));
     separate->setChecked(m_separateColumns);
     separate->setObjectName(QStringLiteral("separateColumns"));
     connect(separate, &QCheckBox::toggled, this, [this](bool on) {
-        QMetaObject::invokeMethod(this, [this, on] { setSeparateColumns(on); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, on] { setSeparateColumns(on); }, Qt::QueuedConnection);
     });
     form->addRow(separate);
     if (m_separateColumns) {
-        form->addRow(makeLabel(L("Débit"), 13, QFont::Normal, Palette::primary()), picker(QStringLiteral("debit"), m_debit));
-        form->addRow(makeLabel(L("Crédit"), 13, QFont::Normal, Palette::primary()), picker(QStringLiteral("credit"), m_credit));
+        form->addRow(makeLabel(L("Débit"), 13, QFont::Normal, Palette::primary()),
+            picker(QStringLiteral("debit"), m_debit));
+        form->addRow(makeLabel(L("Crédit"), 13, QFont::Normal, Palette::primary()),
+            picker(QStringLiteral("credit"), m_credit));
     } else {
-        form->addRow(makeLabel(L("Montant"), 13, QFont::Normal, Palette::primary()), picker(QStringLiteral("amount"), m_amount));
+        form->addRow(makeLabel(L("Montant"), 13, QFont::Normal, Palette::primary()),
+            picker(QStringLiteral("amount"), m_amount));
     }
     if (const QString example = exampleText(); !example.isEmpty()) {
         auto* line = makeWrappedLabel(example, 11, QFont::Normal, Palette::secondary());

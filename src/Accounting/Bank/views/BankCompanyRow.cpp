@@ -43,8 +43,8 @@ CompanyBankRow::CompanyBankRow(const QString& iban, StoreContext& context, QWidg
     row->addLayout(texts, 1);
     row->addSpacing(8);
     stack->addWidget(summary);
-    auto* button = new QPushButton(paletteSymbolImage(QStringLiteral("building.columns"), Palette::indigo()),
-        L("Informations banque…"));
+    auto* button = new QPushButton(
+        paletteSymbolImage(QStringLiteral("building.columns"), Palette::indigo()), L("Informations banque…"));
     PremiumButtonStyle::apply(button, Palette::indigo());
     connect(button, &QPushButton::clicked, this, &CompanyBankRow::openBankSheet);
     stack->addWidget(button);

@@ -225,7 +225,8 @@ int BankRowDelegate::rowHeight(bool stacked)
     // Every row keeps room for its status line, so that rows are all of one height and the list lays
     // out a year of movements without measuring each.
     const qreal summary = std::max(chipSize, textsHeight());
-    const qreal controls = buttonSize(PremiumButtonStyle(Palette::green(), true, false), QStringLiteral("X")).height();
+    const qreal controls
+        = buttonSize(PremiumButtonStyle(Palette::green(), true, false), QStringLiteral("X")).height();
     const qreal inner = stacked ? summary + stackSpacing + controls : std::max(summary, controls);
     return int(std::ceil(inner + 2 * cardPadding)) + rowGap;
 }
@@ -263,7 +264,8 @@ BankRowGeometry BankRowDelegate::geometry(const BankRowContent& content, const Q
     const qreal controlsHeight = std::max({suggestionSize.height(), menuSize, circleSize});
 
     const qreal summaryHeight = std::max(chipSize, textsHeight());
-    QRectF summary(inner.left(), inner.top(), inner.width(), geometry.stacked ? summaryHeight : inner.height());
+    QRectF summary(
+        inner.left(), inner.top(), inner.width(), geometry.stacked ? summaryHeight : inner.height());
     QPointF controlsOrigin;
     if (geometry.stacked) {
         controlsOrigin = QPointF(inner.left(), summary.bottom() + stackSpacing);
@@ -275,7 +277,8 @@ BankRowGeometry BankRowDelegate::geometry(const BankRowContent& content, const Q
     const qreal amountWidth = QFontMetricsF(amountFont()).horizontalAdvance(content.amount) + 1;
     geometry.amount = QRectF(summary.right() - amountWidth, summary.top(), amountWidth, summary.height());
     const qreal textsLeft = geometry.chip.right() + summarySpacing;
-    const qreal textsRight = std::max(geometry.amount.left() - 4, textsLeft + std::min(minimumTextWidth, summary.width()));
+    const qreal textsRight
+        = std::max(geometry.amount.left() - 4, textsLeft + std::min(minimumTextWidth, summary.width()));
     const qreal textsTop = summary.center().y() - textsHeight() / 2;
     geometry.texts = QRectF(textsLeft, textsTop, textsRight - textsLeft, textsHeight());
 
@@ -299,7 +302,8 @@ void BankRowDelegate::setHovered(const QModelIndex& index, BankRowGeometry::Part
     m_hoveredPart = part;
 }
 
-void BankRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void BankRowDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const BankRowContent row = content(index);
     const BankRowGeometry place = geometry(row, option.rect);
@@ -310,7 +314,8 @@ void BankRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
     // The card and its soft shadow.
     for (int step = 4; step >= 1; --step)
-        painter->fillPath(roundedPath(place.card.translated(0, 1.5).adjusted(-step, -step, step, step), cardRadius + step),
+        painter->fillPath(
+            roundedPath(place.card.translated(0, 1.5).adjusted(-step, -step, step, step), cardRadius + step),
             QColor(0, 0, 0, dark ? 20 : 4));
     paintSurface(*painter, place.card, cardRadius, dark ? QColor(255, 255, 255, 26) : QColor(Qt::white),
         dark ? QColor::fromRgbF(1, 1, 1, 0.22f) : QColor::fromRgbF(0, 0, 0, 0.10f));
@@ -338,10 +343,12 @@ void BankRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->drawText(QRectF(x, y, metaWidth + 1, metaHeight), Qt::AlignLeft | Qt::AlignVCenter, row.meta);
     x += metaWidth + 5;
     if (!row.badge.isUnknown()) {
-        BankBadgeView::paint(*painter, QRectF(x, y + (metaHeight - badgeSize) / 2, badgeSize, badgeSize), row.badge);
+        BankBadgeView::paint(
+            *painter, QRectF(x, y + (metaHeight - badgeSize) / 2, badgeSize, badgeSize), row.badge);
         x += badgeSize + 5;
     }
-    painter->drawText(QRectF(x, y, std::max<qreal>(0, texts.right() - x), metaHeight), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->drawText(QRectF(x, y, std::max<qreal>(0, texts.right() - x), metaHeight),
+        Qt::AlignLeft | Qt::AlignVCenter,
         metaMetrics.elidedText(row.account, Qt::ElideRight, std::max<qreal>(0, texts.right() - x)));
     y += metaHeight + lineGap;
     if (!row.status.isEmpty()) {
@@ -350,7 +357,8 @@ void BankRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         x = texts.left();
         if (!row.statusIcon.isEmpty()) {
             const qreal icon = 11;
-            paintSymbol(*painter, QRectF(x, y + (height - icon) / 2, icon, icon), row.statusIcon, row.statusColor);
+            paintSymbol(
+                *painter, QRectF(x, y + (height - icon) / 2, icon, icon), row.statusIcon, row.statusColor);
             x += icon + 4;
         }
         painter->setFont(font);
@@ -456,7 +464,8 @@ void BankMovementList::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid()) return;
-    const auto part = m_delegate->geometry(m_delegate->content(index), visualRect(index)).partAt(event->position());
+    const auto part
+        = m_delegate->geometry(m_delegate->content(index), visualRect(index)).partAt(event->position());
     if (part != BankRowGeometry::Part::none) activate(index.row(), part);
 }
 
@@ -486,12 +495,13 @@ bool BankMovementList::viewportEvent(QEvent* event)
 
 BankTransaction* BankMovementList::transaction(const QUuid& id)
 {
-    const QList<BankTransaction*> found
-        = m_context.fetch<BankTransaction>([&id](const BankTransaction& candidate) { return candidate.id() == id; });
+    const QList<BankTransaction*> found = m_context.fetch<BankTransaction>(
+        [&id](const BankTransaction& candidate) { return candidate.id() == id; });
     return found.isEmpty() ? nullptr : found.first();
 }
 
-void BankMovementList::later(const QUuid& id, std::function<std::optional<QString>(BankTransaction&)> operation)
+void BankMovementList::later(
+    const QUuid& id, std::function<std::optional<QString>(BankTransaction&)> operation)
 {
     QTimer::singleShot(0, this, [this, id, operation = std::move(operation)] {
         BankTransaction* movement = transaction(id);
@@ -532,7 +542,9 @@ void BankMovementList::activate(int row, BankRowGeometry::Part part)
         if (content.control == BankRowContent::Control::unlink)
             later(id, [&context](BankTransaction& t) { return failure(BankSettlement::unlink(t, context)); });
         else
-            later(id, [&context](BankTransaction& t) { return failure(BankSettlement::setIgnored(t, false, context)); });
+            later(id, [&context](BankTransaction& t) {
+                return failure(BankSettlement::setIgnored(t, false, context));
+            });
         return;
     case BankRowGeometry::Part::suggestion: {
         const QUuid target = content.suggestion.id;
@@ -540,29 +552,34 @@ void BankMovementList::activate(int row, BankRowGeometry::Part part)
         switch (content.suggestion.kind) {
         case MatchSuggestion::Kind::invoice: {
             const OpenInvoice* open = suggestions.openInvoice(target);
-            later(id, [&context, target, row = open ? open->row : 0](BankTransaction& t) -> std::optional<QString> {
-                Document* invoice = withID<Document>(context, target, row);
-                if (!invoice) return std::nullopt;
-                return failure(BankSettlement::encash(*invoice, t, context));
-            });
+            later(id,
+                [&context, target, row = open ? open->row : 0](BankTransaction& t) -> std::optional<QString> {
+                    Document* invoice = withID<Document>(context, target, row);
+                    if (!invoice) return std::nullopt;
+                    return failure(BankSettlement::encash(*invoice, t, context));
+                });
             return;
         }
         case MatchSuggestion::Kind::receipt: {
             const auto piece = suggestions.receipt(target);
-            later(id, [&context, target, row = piece ? piece->row : 0](BankTransaction& t) -> std::optional<QString> {
-                Payment* receipt = withID<Payment>(context, target, row);
-                if (!receipt) return std::nullopt;
-                return failure(BankSettlement::linkReceipt(*receipt, t, context));
-            });
+            later(id,
+                [&context, target, row = piece ? piece->row : 0](
+                    BankTransaction& t) -> std::optional<QString> {
+                    Payment* receipt = withID<Payment>(context, target, row);
+                    if (!receipt) return std::nullopt;
+                    return failure(BankSettlement::linkReceipt(*receipt, t, context));
+                });
             return;
         }
         case MatchSuggestion::Kind::expense: {
             const auto piece = suggestions.expense(target);
-            later(id, [&context, target, row = piece ? piece->row : 0](BankTransaction& t) -> std::optional<QString> {
-                Expense* expense = withID<Expense>(context, target, row);
-                if (!expense) return std::nullopt;
-                return failure(BankSettlement::linkExpense(*expense, t, context));
-            });
+            later(id,
+                [&context, target, row = piece ? piece->row : 0](
+                    BankTransaction& t) -> std::optional<QString> {
+                    Expense* expense = withID<Expense>(context, target, row);
+                    if (!expense) return std::nullopt;
+                    return failure(BankSettlement::linkExpense(*expense, t, context));
+                });
             return;
         }
         default:
@@ -611,9 +628,12 @@ QMenu* BankMovementList::makeMenu(int row)
             }
         }
         add(menu, {L("Recette « Ventes App Store »"), QStringLiteral("apple.logo"), Palette::pink(), {}},
-            [&context](BankTransaction& t) { return failure(BankSettlement::recordAppStoreSales(t, context)); });
+            [&context](
+                BankTransaction& t) { return failure(BankSettlement::recordAppStoreSales(t, context)); });
         add(menu, {L("Recette sans facture"), QStringLiteral("bag.fill"), Palette::green(), {}},
-            [&context](BankTransaction& t) { return failure(BankSettlement::recordReceiptWithoutInvoice(t, context)); });
+            [&context](BankTransaction& t) {
+                return failure(BankSettlement::recordReceiptWithoutInvoice(t, context));
+            });
     } else {
         const QList<Expense*> bills = BankListing::billsToSettle(context.fetch<Expense>());
         if (!bills.isEmpty()) {
@@ -624,7 +644,8 @@ QMenu* BankMovementList::makeMenu(int row)
                 connect(entry, &QAction::triggered, this, [this, id, target, &context] {
                     later(id, [&context, target](BankTransaction& t) -> std::optional<QString> {
                         Expense* found = withID<Expense>(context, target);
-                        return found ? failure(BankSettlement::linkExpense(*found, t, context)) : std::nullopt;
+                        return found ? failure(BankSettlement::linkExpense(*found, t, context))
+                                     : std::nullopt;
                     });
                 });
             }

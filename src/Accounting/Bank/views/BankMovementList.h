@@ -6,8 +6,8 @@
 #include "Accounting/Bank/BankMovementListing.h"
 
 #include <QAbstractListModel>
-#include <QSet>
 #include <QListView>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <memory>
@@ -24,8 +24,8 @@ class BankMovementModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     // `locked`: the movements whose linked receipt or expense a closed period locks.
-    void setMovements(
-        const ListedMovements& movements, const QHash<QString, BankBadge>& badges, const QSet<QUuid>& locked = {});
+    void setMovements(const ListedMovements& movements, const QHash<QString, BankBadge>& badges,
+        const QSet<QUuid>& locked = {});
     const ListedMovements& movements() const { return m_movements; }
     bool isLocked(const ListedMovement& movement) const { return m_locked.contains(movement.id); }
     const ListedMovement* movement(int row) const { return m_movements.value(row); }
@@ -58,8 +58,8 @@ struct BankRowContent {
     QColor suggestionColor;
     QString suggestionHelp;
 
-    static BankRowContent of(
-        const ListedMovement& movement, const BankBadge& badge, BankSuggestions& suggestions, bool locked = false);
+    static BankRowContent of(const ListedMovement& movement, const BankBadge& badge,
+        BankSuggestions& suggestions, bool locked = false);
 };
 
 // The places of a row's parts in its rectangle.
@@ -83,7 +83,8 @@ public:
     BankRowDelegate(BankSuggestions& suggestions, QObject* parent = nullptr);
     ~BankRowDelegate() override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     BankRowContent content(const QModelIndex& index) const;
     BankRowGeometry geometry(const BankRowContent& content, const QRect& rect) const;

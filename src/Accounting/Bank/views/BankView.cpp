@@ -100,8 +100,8 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
         const QString path = pickStatementFile();
         if (!path.isEmpty()) importStatement(path);
     });
-    m_header = new PremiumHeader(L("Banque"), QString(), QStringLiteral("building.columns.fill"), Palette::indigo(),
-        {badgeButton, m_accountField, importButton});
+    m_header = new PremiumHeader(L("Banque"), QString(), QStringLiteral("building.columns.fill"),
+        Palette::indigo(), {badgeButton, m_accountField, importButton});
     column->addWidget(m_header);
 
     QList<PremiumSegmented::Option> options;
@@ -131,7 +131,8 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
     m_list = new BankMovementList(context);
     m_list->report = [this](const QString& text) { report(text); };
     m_empty = new EmptyStateView(L("Aucun relevé importé"),
-        L("Exportez vos opérations en CSV depuis votre banque (Bourso : Mes comptes › Exporter), puis importez-les. Un même relevé importé deux fois ne crée aucun doublon."),
+        L("Exportez vos opérations en CSV depuis votre banque (Bourso : Mes comptes › Exporter), puis "
+          "importez-les. Un même relevé importé deux fois ne crée aucun doublon."),
         QStringLiteral("building.columns.fill"), Palette::indigo());
     m_content->addWidget(m_list);
     m_content->addWidget(m_empty);
@@ -139,7 +140,8 @@ BankView::BankView(StoreContext& context, UserDefaults& defaults, QWidget* paren
 
     connect(&m_context, &StoreContext::saved, this, [this](const QStringList& names) {
         // A closure (the company) locks linked receipts and expenses.
-        for (const char* name : {"BankTransaction", "BankAccountProfile", "Payment", "Expense", "Document", "Client", "Company"})
+        for (const char* name :
+            {"BankTransaction", "BankAccountProfile", "Payment", "Expense", "Document", "Client", "Company"})
             if (names.contains(QString::fromLatin1(name))) {
                 reload();
                 return;
@@ -204,11 +206,13 @@ void BankView::rebuildStrip()
     m_strip = nullptr;
     if (m_accountNames.size() < 2) return;
     m_strip = new BankAccountStrip(m_accountNames, m_badges, m_accountFilter);
-    connect(m_strip, &BankAccountStrip::selectionRequested, this, [this](const std::optional<QString>& account) {
-        QTimer::singleShot(0, this, [this, account] { setAccountFilter(account); });
+    connect(
+        m_strip, &BankAccountStrip::selectionRequested, this, [this](const std::optional<QString>& account) {
+            QTimer::singleShot(0, this, [this, account] { setAccountFilter(account); });
+        });
+    connect(m_strip, &BankAccountStrip::editRequested, this, [this](const QString& account) {
+        QTimer::singleShot(0, this, [this, account] { editProfile(account); });
     });
-    connect(m_strip, &BankAccountStrip::editRequested, this,
-        [this](const QString& account) { QTimer::singleShot(0, this, [this, account] { editProfile(account); }); });
     m_stripHolder->addWidget(m_strip);
     showRebuilt(m_stripHolder);
 }

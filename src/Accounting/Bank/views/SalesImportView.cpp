@@ -35,7 +35,8 @@ namespace {
 
 constexpr int inset = 22;
 
-QWidget* explanationCard(const QString& symbol, const QColor& color, const QString& title, const QString& text)
+QWidget* explanationCard(
+    const QString& symbol, const QColor& color, const QString& title, const QString& text)
 {
     auto* card = new PremiumCard(16);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -86,7 +87,8 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
           {[&context] { return context.revision(Payment::staticKind); },
               [&context] {
                   const QString path = context.path();
-                  return context.revision(Payment::staticKind) == 0 && path != u":memory:" && QFileInfo::exists(path);
+                  return context.revision(Payment::staticKind) == 0 && path != u":memory:"
+                      && QFileInfo::exists(path);
               },
               [path = context.path()] { return readSales(path); },
               [&context] { return listedSales(context); }},
@@ -105,8 +107,8 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
         const QString path = pickStripeFile();
         if (!path.isEmpty()) importStripeFile(path);
     });
-    m_header = new PremiumHeader(L("Ventes en ligne"), L("App Store, Stripe et boutiques"), QStringLiteral("bag.fill"),
-        Palette::pink(), {importButton});
+    m_header = new PremiumHeader(L("Ventes en ligne"), L("App Store, Stripe et boutiques"),
+        QStringLiteral("bag.fill"), Palette::pink(), {importButton});
     column->addWidget(m_header);
 
     QBoxLayout* page = nullptr;
@@ -118,12 +120,19 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
 
     auto* cards = new AdaptiveStack(14, Qt::AlignTop);
     cards->addWidget(explanationCard(QStringLiteral("apple.logo"), Palette::pink(), L("App Store"),
-        L("Apple vend vos apps et vous reverse chaque mois le produit de vos ventes. Votre recette est le montant reçu sur votre compte : importez votre relevé dans Banque, puis choisissez « Recette Ventes App Store » sur le virement d'Apple. Le détail par app reste dans App Store Connect (Paiements et rapports financiers).")));
-    cards->addWidget(explanationCard(QStringLiteral("creditcard.fill"), Palette::indigo(), QStringLiteral("Stripe"),
-        L("Vous vendez directement à vos clients : le chiffre d'affaires est le montant brut payé, les frais Stripe sont une dépense. Dans Stripe : Rapports › Rapprochement des versements › Télécharger (colonnes gross, fee, net). À défaut, l'export des versements donne le seul montant net.")));
+        L("Apple vend vos apps et vous reverse chaque mois le produit de vos ventes. Votre recette est le "
+          "montant reçu sur votre compte : importez votre relevé dans Banque, puis choisissez « Recette "
+          "Ventes App Store » sur le virement d'Apple. Le détail par app reste dans App Store Connect "
+          "(Paiements et rapports financiers).")));
+    cards->addWidget(explanationCard(QStringLiteral("creditcard.fill"), Palette::indigo(),
+        QStringLiteral("Stripe"),
+        L("Vous vendez directement à vos clients : le chiffre d'affaires est le montant brut payé, les frais "
+          "Stripe sont une dépense. Dans Stripe : Rapports › Rapprochement des versements › Télécharger "
+          "(colonnes gross, fee, net). À défaut, l'export des versements donne le seul montant net.")));
     page->addWidget(cards);
     page->addWidget(m_shopSection);
-    page->addWidget(new SectionTitle(L("Recettes en ligne enregistrées"), QStringLiteral("list.bullet"), Palette::pink()));
+    page->addWidget(new SectionTitle(
+        L("Recettes en ligne enregistrées"), QStringLiteral("list.bullet"), Palette::pink()));
     auto* listHolder = new QWidget;
     m_list = new QVBoxLayout(listHolder);
     m_list->setContentsMargins(0, 0, 0, 0);

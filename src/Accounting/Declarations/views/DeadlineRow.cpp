@@ -59,8 +59,8 @@ QColor tintColor(DeadlineEntry::Tint tint)
     return tint == DeadlineEntry::Tint::orange ? Palette::orange() : Palette::red();
 }
 
-DeadlineRow::DeadlineRow(const Instant& date, const QString& title, const QString& details, const QColor& color,
-    QWidget* parent, std::optional<Instant> now)
+DeadlineRow::DeadlineRow(const Instant& date, const QString& title, const QString& details,
+    const QColor& color, QWidget* parent, std::optional<Instant> now)
     : QWidget(parent)
 {
     const bool dark = isDarkAppearance(parent);
@@ -90,28 +90,37 @@ DeadlineRow::DeadlineRow(const Instant& date, const QString& title, const QStrin
 
 DeadlineRow::DeadlineRow(const DeadlineEntry& entry, QWidget* parent, std::optional<Instant> now)
     : DeadlineRow(entry.date, entry.title, entry.details, tintColor(entry.tint), parent, now)
-{
-}
+{ }
 
-QString DeadlineRow::titleText() const { return m_title->text(); }
-QString DeadlineRow::detailsText() const { return m_details->text(); }
-QString DeadlineRow::relativeText() const { return m_relative->text(); }
+QString DeadlineRow::titleText() const
+{
+    return m_title->text();
+}
+QString DeadlineRow::detailsText() const
+{
+    return m_details->text();
+}
+QString DeadlineRow::relativeText() const
+{
+    return m_relative->text();
+}
 
 NextDeadlinesView::NextDeadlinesView(
     const Company& company, const QList<ReceiptEntry>& entries, QWidget* parent, std::optional<Instant> now)
-    : NextDeadlinesView(NextDeadlines::rows(company, entries, now.value_or(Instant::now()), Calendar::current()),
-          parent, now)
-{
-}
+    : NextDeadlinesView(
+        NextDeadlines::rows(company, entries, now.value_or(Instant::now()), Calendar::current()), parent, now)
+{ }
 
-NextDeadlinesView::NextDeadlinesView(const QList<DeadlineEntry>& entries, QWidget* parent, std::optional<Instant> now)
+NextDeadlinesView::NextDeadlinesView(
+    const QList<DeadlineEntry>& entries, QWidget* parent, std::optional<Instant> now)
     : QWidget(parent)
 {
     const Instant instant = now.value_or(Instant::now());
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(12);
-    stack->addWidget(new SectionTitle(L("Prochaines échéances"), QStringLiteral("calendar.badge.clock"), Palette::red(), this));
+    stack->addWidget(new SectionTitle(
+        L("Prochaines échéances"), QStringLiteral("calendar.badge.clock"), Palette::red(), this));
     for (const DeadlineEntry& entry : entries) {
         auto* row = new DeadlineRow(entry, this, instant);
         m_rows << row;

@@ -19,7 +19,8 @@ public:
     // The days-left line is worded against `now` (the current instant when none is given).
     DeadlineRow(const Instant& date, const QString& title, const QString& details, const QColor& color,
         QWidget* parent = nullptr, std::optional<Instant> now = std::nullopt);
-    DeadlineRow(const DeadlineEntry& entry, QWidget* parent = nullptr, std::optional<Instant> now = std::nullopt);
+    DeadlineRow(
+        const DeadlineEntry& entry, QWidget* parent = nullptr, std::optional<Instant> now = std::nullopt);
 
     QString titleText() const;
     QString detailsText() const;

@@ -34,7 +34,8 @@ QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const Q
     return label;
 }
 
-QLabel* wrappingLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color, QWidget* parent)
+QLabel* wrappingLabel(
+    const QString& text, qreal size, QFont::Weight weight, const QColor& color, QWidget* parent)
 {
     auto* label = new WrappingLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -53,7 +54,10 @@ QFont tabularFont(qreal size, QFont::Weight weight)
 class Wash : public QWidget {
 public:
     Wash(const QColor& color, qreal radius, QWidget* parent = nullptr)
-        : QWidget(parent), m_color(color), m_radius(radius) { }
+        : QWidget(parent)
+        , m_color(color)
+        , m_radius(radius)
+    { }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -79,10 +83,14 @@ StateLook look(ContributionDeclarations::State state)
 {
     using S = ContributionDeclarations::State;
     switch (state) {
-    case S::done: return {Palette::gray(), QStringLiteral("checkmark.seal.fill")};
-    case S::coming: return {withOpacity(Palette::indigo(), 0.6), QStringLiteral("calendar")};
-    case S::inProgress: return {Palette::blue(), QStringLiteral("clock.fill")};
-    case S::toDeclare: return {Palette::red(), QStringLiteral("exclamationmark.bubble.fill")};
+    case S::done:
+        return {Palette::gray(), QStringLiteral("checkmark.seal.fill")};
+    case S::coming:
+        return {withOpacity(Palette::indigo(), 0.6), QStringLiteral("calendar")};
+    case S::inProgress:
+        return {Palette::blue(), QStringLiteral("clock.fill")};
+    case S::toDeclare:
+        return {Palette::red(), QStringLiteral("exclamationmark.bubble.fill")};
     }
     return {Palette::gray(), QStringLiteral("checkmark.seal.fill")};
 }
@@ -99,8 +107,8 @@ QLabel* declarationNote(const QString& text, QWidget* parent, qreal size)
     return wrappingLabel(text, size, QFont::Normal, Palette::secondary(isDarkAppearance(parent)), parent);
 }
 
-YearCardFrame makeYearCardFrame(QWidget* owner, const QString& title, const QString& symbol, const QColor& color,
-    int year, const QList<int>& years, const QList<QWidget*>& actions)
+YearCardFrame makeYearCardFrame(QWidget* owner, const QString& title, const QString& symbol,
+    const QColor& color, int year, const QList<int>& years, const QList<QWidget*>& actions)
 {
     auto* outer = new QVBoxLayout(owner);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -117,7 +125,8 @@ YearCardFrame makeYearCardFrame(QWidget* owner, const QString& title, const QStr
     header->addWidget(heading, 1);
     frame.selector = new YearSelector(year, years, card);
     header->addWidget(frame.selector);
-    for (QWidget* action : actions) header->addWidget(action);
+    for (QWidget* action : actions)
+        header->addWidget(action);
     column->addLayout(header);
     auto* body = new QWidget(card);
     frame.body = new QVBoxLayout(body);
@@ -141,26 +150,31 @@ namespace {
 // The card's lines in the order of its labels: the period, its state, the turnover, the contributions,
 // the start-up relief if any, then for a first declaration the heading of its parts and each part's
 // name, days, turnover and contributions.
-QStringList cardTexts(const DeclarationResult& result, DeclarationPeriod period, ContributionDeclarations::State state,
-    const Instant& now, const Calendar& calendar)
+QStringList cardTexts(const DeclarationResult& result, DeclarationPeriod period,
+    ContributionDeclarations::State state, const Instant& now, const Calendar& calendar)
 {
     using S = ContributionDeclarations::State;
     const DeclarationSlot& slot = result.slot;
-    QStringList stateWords {L("À déclarer avant le %1").arg(NextDeadlines::numericDate(slot.dueDate, calendar))};
+    QStringList stateWords{
+        L("À déclarer avant le %1").arg(NextDeadlines::numericDate(slot.dueDate, calendar))};
     if (slot.isFirst) stateWords << L("première déclaration");
     if (state == S::inProgress) stateWords << L("période en cours");
     // A slot not yet begun whose due date is past cannot come from the rules; it still reads "à venir".
     if (state == S::coming || (state == S::done && now < slot.start)) stateWords << L("à venir");
-    QStringList texts {L("Du %1 au %2").arg(NextDeadlines::numericDate(slot.start, calendar), lastDayText(slot, calendar)),
+    QStringList texts{
+        L("Du %1 au %2").arg(NextDeadlines::numericDate(slot.start, calendar), lastDayText(slot, calendar)),
         stateWords.join(QStringLiteral(" · ")), L("CA %1").arg(euros(result.turnoverCents)),
         L("Cotisations ≈ %1").arg(euros(result.socialCents + result.trainingCents))};
     if (result.acreSavingCents >= 1) texts << L("dont ACRE − %1").arg(euros(result.acreSavingCents));
     if (result.parts.isEmpty()) return texts;
-    texts << (period == DeclarationPeriod::quarterly ? L("Sur le formulaire de l'URSSAF, un montant par trimestre :")
-                                                     : L("Sur le formulaire de l'URSSAF, un montant par mois :"));
+    texts << (period == DeclarationPeriod::quarterly
+            ? L("Sur le formulaire de l'URSSAF, un montant par trimestre :")
+            : L("Sur le formulaire de l'URSSAF, un montant par mois :"));
     for (const DeclarationResult& part : result.parts) {
         texts << DeclarationSlot::label(part.slot.start, period, calendar)
-              << L("du %1 au %2").arg(NextDeadlines::numericDate(part.slot.start, calendar), lastDayText(part.slot, calendar))
+              << L("du %1 au %2")
+                     .arg(NextDeadlines::numericDate(part.slot.start, calendar),
+                         lastDayText(part.slot, calendar))
               << L("CA %1").arg(euros(part.turnoverCents))
               << L("cotisations ≈ %1").arg(euros(part.socialCents + part.trainingCents));
     }
@@ -169,7 +183,8 @@ QStringList cardTexts(const DeclarationResult& result, DeclarationPeriod period,
 
 } // namespace
 
-DeclarationCard::DeclarationCard(const DeclarationResult& result, DeclarationPeriod period, const Instant& now, QWidget* parent)
+DeclarationCard::DeclarationCard(
+    const DeclarationResult& result, DeclarationPeriod period, const Instant& now, QWidget* parent)
     : QWidget(parent)
     , m_state(ContributionDeclarations::state(result.slot, now, Calendar::current()))
     , m_period(period)
@@ -268,7 +283,8 @@ void DeclarationCard::setResult(const DeclarationResult& result, const Instant& 
 QStringList DeclarationCard::texts() const
 {
     QStringList made;
-    for (const QLabel* label : m_labels) made << label->text();
+    for (const QLabel* label : m_labels)
+        made << label->text();
     return made;
 }
 
@@ -289,8 +305,8 @@ VATReturnCard::VATReturnCard(const RealAccountsData& data, VATReturnPeriod perio
     if (!opening) opening = VATReturnCardModel::opening(m_data, m_period, m_now, Calendar::current());
     m_year = opening->year.year;
     m_years = opening->years;
-    const YearCardFrame frame = makeYearCardFrame(this, VATReturnCardModel::title(m_year, m_period), QStringLiteral("percent"),
-        Palette::indigo(), m_year, m_years);
+    const YearCardFrame frame = makeYearCardFrame(this, VATReturnCardModel::title(m_year, m_period),
+        QStringLiteral("percent"), Palette::indigo(), m_year, m_years);
     m_title = frame.title;
     m_selector = frame.selector;
     m_body = frame.body;
@@ -314,8 +330,9 @@ void VATReturnCard::setFigures(const RealAccountsData& data, const VATReturnCard
         m_years = opening.years;
         m_selector->setYears(m_year, m_years);
     }
-    showYear(opening.year.year == m_year ? opening.year
-                                     : VATReturnCardModel::yearOf(m_data, m_period, m_year, m_now, Calendar::current()));
+    showYear(opening.year.year == m_year
+            ? opening.year
+            : VATReturnCardModel::yearOf(m_data, m_period, m_year, m_now, Calendar::current()));
 }
 
 void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
@@ -328,7 +345,8 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
     m_blockTitles.clear();
     QWidget* host = m_body->parentWidget();
     const bool dark = isDarkAppearance(this);
-    if (year.blocks.isEmpty()) m_body->addWidget(declarationNote(VATReturnCardModel::emptyYearText(), host, 12));
+    if (year.blocks.isEmpty())
+        m_body->addWidget(declarationNote(VATReturnCardModel::emptyYearText(), host, 12));
     for (const VATReturn::Summary& summary : year.blocks) {
         auto* block = new Wash(withOpacity(Palette::indigo(), 0.05), 10, host);
         auto* lines = new QVBoxLayout(block);
@@ -338,8 +356,8 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
         const QString label = VATReturn::periodLabel(summary, m_period, calendar);
         heading->addWidget(textLabel(label, 13, QFont::DemiBold, Palette::primary(dark), block), 1);
         const VATReturnCardModel::Balance balance = VATReturnCardModel::balance(summary);
-        QLabel* balanceLabel = textLabel(balance.text, 13, QFont::Bold,
-            balance.isCredit ? Palette::green() : Palette::indigo(), block);
+        QLabel* balanceLabel = textLabel(
+            balance.text, 13, QFont::Bold, balance.isCredit ? Palette::green() : Palette::indigo(), block);
         balanceLabel->setFont(tabularFont(13, QFont::Bold));
         heading->addWidget(balanceLabel);
         lines->addLayout(heading);
@@ -364,7 +382,8 @@ void VATReturnCard::showYear(const VATReturnCardModel::Year& year)
 QStringList VATReturnCard::texts() const
 {
     QStringList made;
-    for (const QLabel* label : m_body->parentWidget()->findChildren<QLabel*>()) made << label->text();
+    for (const QLabel* label : m_body->parentWidget()->findChildren<QLabel*>())
+        made << label->text();
     return made;
 }
 

@@ -25,8 +25,8 @@ struct YearCardFrame {
     YearSelector* selector = nullptr;
     QVBoxLayout* body = nullptr;
 };
-YearCardFrame makeYearCardFrame(QWidget* owner, const QString& title, const QString& symbol, const QColor& color,
-    int year, const QList<int>& years, const QList<QWidget*>& actions = {});
+YearCardFrame makeYearCardFrame(QWidget* owner, const QString& title, const QString& symbol,
+    const QColor& color, int year, const QList<int>& years, const QList<QWidget*>& actions = {});
 // Deletes what the body holds, at once: the next year's rows take its place.
 void clearYearCardBody(QVBoxLayout* body);
 
@@ -59,7 +59,8 @@ class VATReturnCard : public QWidget {
 public:
     // Opens on the year of `now`: `opening` when given (worked out with the figures), else from `data`.
     VATReturnCard(const RealAccountsData& data, VATReturnPeriod period, QWidget* parent = nullptr,
-        std::optional<Instant> now = std::nullopt, std::optional<VATReturnCardModel::Opening> opening = std::nullopt);
+        std::optional<Instant> now = std::nullopt,
+        std::optional<VATReturnCardModel::Opening> opening = std::nullopt);
 
     int year() const { return m_year; }
     void setYear(int year);

@@ -39,7 +39,8 @@ namespace tavolin {
 
 namespace {
 
-QPushButton* headerButton(const QString& title, const QString& symbol, const QColor& color, const QString& help)
+QPushButton* headerButton(
+    const QString& title, const QString& symbol, const QColor& color, const QString& help)
 {
     auto* button = new QPushButton(QIcon(symbolPixmap(symbol, Qt::white, 14, 2)), title);
     PremiumButtonStyle::apply(button, color, true, false);
@@ -68,7 +69,8 @@ Heading heading(const Company& company)
 {
     const LegalForm form = legalForm(company);
     if (form == LegalForm::ei)
-        return {L("Déclarations"), label(declarationPeriod(company)) + QStringLiteral(" · ") + label(activityCategory(company))};
+        return {L("Déclarations"),
+            label(declarationPeriod(company)) + QStringLiteral(" · ") + label(activityCategory(company))};
     if (isCompany(form)) return {L("TVA, CFE et export"), L("Export pour l'expert-comptable, TVA et CFE")};
     if (accountingBasis(company) == AccountingBasis::cash)
         return {L("Déclarations"), L("Déclaration 2035, TVA, CFE et export pour l'expert-comptable")};
@@ -92,8 +94,8 @@ DeclarationsView::DeclarationsView(StoreContext& context, QWidget* parent, std::
     rebuild(company ? DeclarationsReader::of(m_context).figures(request(*company)) : nullptr);
     // The figures follow every change of the pieces they are made of (or of the company).
     connect(&context, &StoreContext::saved, this, [this](const QStringList& names) {
-        static const QStringList watched {QStringLiteral("Company"), QStringLiteral("Payment"), QStringLiteral("Expense"),
-            QStringLiteral("FixedAsset"), QStringLiteral("Document")};
+        static const QStringList watched{QStringLiteral("Company"), QStringLiteral("Payment"),
+            QStringLiteral("Expense"), QStringLiteral("FixedAsset"), QStringLiteral("Document")};
         for (const QString& name : names)
             if (watched.contains(name)) return refresh();
     });
@@ -128,7 +130,8 @@ void DeclarationsView::refresh()
         if (m_content) rebuild(nullptr);
         return;
     }
-    std::shared_ptr<const DeclarationFigures> figures = DeclarationsReader::of(m_context).figures(request(*company));
+    std::shared_ptr<const DeclarationFigures> figures
+        = DeclarationsReader::of(m_context).figures(request(*company));
     if (!figures) {
         // Those shown stay until the store's come; a screen without any shows them once they do.
         m_current = false;
@@ -136,11 +139,13 @@ void DeclarationsView::refresh()
         return;
     }
     if (figures == m_figures && m_current) return;
-    if (!m_figures || !m_content || m_context.revision(EntityKind::company) != m_laidOutCompany || !updateInPlace(*figures)) {
+    if (!m_figures || !m_content || m_context.revision(EntityKind::company) != m_laidOutCompany
+        || !updateInPlace(*figures)) {
         rebuild(figures);
     } else {
         // The cards hold the newer figures now: the older ones are let go of on a worker.
-        if (std::shared_ptr<const DeclarationFigures> older = std::exchange(m_figures, figures); older != figures)
+        if (std::shared_ptr<const DeclarationFigures> older = std::exchange(m_figures, figures);
+            older != figures)
             releaseOffThread(std::move(older));
     }
     m_current = true;
@@ -168,9 +173,11 @@ void DeclarationsView::rebuild(const std::shared_ptr<const DeclarationFigures>& 
     m_vat = nullptr;
     m_incomeTax = nullptr;
     // The older figures go once the cards that hold them are deleted, on a worker.
-    if (std::shared_ptr<const DeclarationFigures> older = std::exchange(m_figures, figures); older && older != figures) {
+    if (std::shared_ptr<const DeclarationFigures> older = std::exchange(m_figures, figures);
+        older && older != figures) {
         QMetaObject::invokeMethod(
-            this, [older = std::move(older)]() mutable { releaseOffThread(std::move(older)); }, Qt::QueuedConnection);
+            this, [older = std::move(older)]() mutable { releaseOffThread(std::move(older)); },
+            Qt::QueuedConnection);
     }
     m_current = figures != nullptr;
     Company* company = m_context.fetch<Company>().value(0);
@@ -187,17 +194,22 @@ void DeclarationsView::rebuild(const std::shared_ptr<const DeclarationFigures>& 
         connect(m_exporter, &QPushButton::clicked, this, &DeclarationsView::exportDeclarationsPDF);
         m_exporter->setEnabled(m_figures != nullptr); // nothing to export before the declarations are known
         const QString site = OfficialSites::host(OfficialSite::selfEmployedContributions);
-        auto* urssaf = headerButton(L("Autoentrepreneur"), QStringLiteral("safari.fill"), Palette::blue(), L("Ouvrir %1").arg(site));
-        connect(urssaf, &QPushButton::clicked, this,
-            [this] { openExternally(this, OfficialSites::address(OfficialSite::selfEmployedContributions)); });
+        auto* urssaf = headerButton(
+            L("Autoentrepreneur"), QStringLiteral("safari.fill"), Palette::blue(), L("Ouvrir %1").arg(site));
+        connect(urssaf, &QPushButton::clicked, this, [this] {
+            openExternally(this, OfficialSites::address(OfficialSite::selfEmployedContributions));
+        });
         actions << m_exporter << urssaf;
     } else {
         const QString site = OfficialSites::host(OfficialSite::taxProfessional);
-        auto* taxes = headerButton(site, QStringLiteral("safari.fill"), Palette::blue(), L("Ouvrir l'espace professionnel d'%1").arg(site));
-        connect(taxes, &QPushButton::clicked, this, [this] { openExternally(this, OfficialSites::address(OfficialSite::taxProfessional)); });
+        auto* taxes = headerButton(site, QStringLiteral("safari.fill"), Palette::blue(),
+            L("Ouvrir l'espace professionnel d'%1").arg(site));
+        connect(taxes, &QPushButton::clicked, this,
+            [this] { openExternally(this, OfficialSites::address(OfficialSite::taxProfessional)); });
         actions << taxes;
     }
-    m_header = new PremiumHeader(words.title, words.subtitle, QStringLiteral("calendar.badge.clock"), Palette::red(), actions);
+    m_header = new PremiumHeader(
+        words.title, words.subtitle, QStringLiteral("calendar.badge.clock"), Palette::red(), actions);
     m_column->addWidget(m_header);
 
     m_error = makeWrappedLabel(keptError, 12, QFont::Medium, Palette::red(), this);
@@ -225,8 +237,10 @@ void DeclarationsView::rebuild(const std::shared_ptr<const DeclarationFigures>& 
     // moment, before the screen is laid out at its own.
     scroller->setWidget(m_content);
     m_column->addWidget(scroller, 1);
-    if (m_figures) fillCards(*company);
-    else showLoading();
+    if (m_figures)
+        fillCards(*company);
+    else
+        showLoading();
 }
 
 void DeclarationsView::showFigureErrors(const DeclarationFigures& figures)
@@ -242,11 +256,12 @@ bool DeclarationsView::updateInPlace(const DeclarationFigures& figures)
     // are made first, then all follow the figures.
     placeAllCards();
     const Instant at = now();
-    const QList<DeclarationResult> results = figures.results.value_or(QList<DeclarationResult> {});
+    const QList<DeclarationResult> results = figures.results.value_or(QList<DeclarationResult>{});
     if (results.size() != m_declarationCards.size()) return false;
     for (qsizetype index = 0; index < results.size(); ++index)
         if (!m_declarationCards[index]->fits(results[results.size() - 1 - index], at)) return false;
-    if ((m_vat != nullptr) != figures.vatCard.has_value() || (m_form2035 != nullptr) != figures.form2035Card.has_value()
+    if ((m_vat != nullptr) != figures.vatCard.has_value()
+        || (m_form2035 != nullptr) != figures.form2035Card.has_value()
         || (m_incomeTax != nullptr) != figures.incomeTax.has_value())
         return false;
 
@@ -268,7 +283,7 @@ void DeclarationsView::fillCards(Company& company)
     const AccountingBasis basis = accountingBasis(company);
     const RegimeProfile profile = regimeProfile(company);
     const std::shared_ptr<const DeclarationFigures> figures = m_figures;
-    m_results = figures->results.value_or(QList<DeclarationResult> {});
+    m_results = figures->results.value_or(QList<DeclarationResult>{});
     showFigureErrors(*figures);
     // Each card is made when its turn comes (see placeCards); the company and the figures are those
     // of this laying out, which a change of either makes again.
@@ -276,7 +291,10 @@ void DeclarationsView::fillCards(Company& company)
 
     if (form == LegalForm::ei) {
         m_waiting << [this] {
-            return declarationNote(L("Montants à déclarer : recettes encaissées sur la période. Cotisations estimées avec les barèmes intégrés ; le montant exact est calculé par l'URSSAF."), m_content);
+            return declarationNote(
+                L("Montants à déclarer : recettes encaissées sur la période. Cotisations estimées avec les "
+                  "barèmes intégrés ; le montant exact est calculé par l'URSSAF."),
+                m_content);
         };
         for (auto it = m_results.crbegin(); it != m_results.crend(); ++it) {
             m_waiting << [this, result = *it, period = profile.period, at]() -> QWidget* {
@@ -291,7 +309,8 @@ void DeclarationsView::fillCards(Company& company)
     // them to work it out.
     if (basis == AccountingBasis::cash) {
         m_waiting << [this, shown, figures]() -> QWidget* {
-            m_form2035 = new Form2035Card(*shown, figures->data, m_content, m_fixedNow, figures->form2035Card);
+            m_form2035
+                = new Form2035Card(*shown, figures->data, m_content, m_fixedNow, figures->form2035Card);
             connect(m_form2035, &Form2035Card::exportFailed, this, &DeclarationsView::showError);
             return m_form2035;
         };
@@ -313,14 +332,16 @@ void DeclarationsView::fillCards(Company& company)
         };
     } else if (form != LegalForm::ei) {
         m_waiting << [this] {
-            return declarationNote(L("Franchise en base de TVA : vos factures ne portent pas de TVA, il n'y en a pas à déclarer. Le seuil est suivi au tableau de bord."), m_content);
+            return declarationNote(L("Franchise en base de TVA : vos factures ne portent pas de TVA, il n'y "
+                                     "en a pas à déclarer. Le seuil est suivi au tableau de bord."),
+                m_content);
         };
     }
 
     if (form == LegalForm::ei) {
         const IncomeTax::Years years = figures->incomeTax
             ? *figures->incomeTax
-            : IncomeTax::around(figures->receipts.value_or(QList<ReceiptEntry> {}), at, calendar);
+            : IncomeTax::around(figures->receipts.value_or(QList<ReceiptEntry>{}), at, calendar);
         m_waiting << [this, years, category = profile.category]() -> QWidget* {
             m_incomeTax = new IncomeTaxCard(years, category);
             return held(m_incomeTax);
@@ -330,10 +351,12 @@ void DeclarationsView::fillCards(Company& company)
     m_waiting << [this]() -> QWidget* {
         return new SectionTitle(L("CFE"), QStringLiteral("building.fill"), Palette::orange(), m_content);
     };
-    const Instant horizon = Instant::fromDateTime(calendar.dateTime(at).addMonths(ContributionDeclarations::horizonMonths));
+    const Instant horizon
+        = Instant::fromDateTime(calendar.dateTime(at).addMonths(ContributionDeclarations::horizonMonths));
     for (const CFE::Reminder& reminder : CFE::reminders(company.activityStart(), horizon, calendar)) {
         m_waiting << [this, reminder, at]() -> QWidget* {
-            auto* row = new DeadlineRow(reminder.date, reminder.title, reminder.details, Palette::orange(), nullptr, at);
+            auto* row = new DeadlineRow(
+                reminder.date, reminder.title, reminder.details, Palette::orange(), nullptr, at);
             auto* card = new PremiumCard(14);
             auto* padding = new QVBoxLayout(card);
             padding->setContentsMargins(14, 12, 14, 12);
@@ -350,7 +373,8 @@ int DeclarationsView::firstScreenful() const
     // The screen shows in the window, which may not hold it yet, and no window is taller than its
     // screen unless the user made it so.
     int height = 0;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) height = screen->availableGeometry().height();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        height = screen->availableGeometry().height();
     for (const QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible()) height = std::max(height, top->height());
     return std::max(height, window()->height());
@@ -379,11 +403,13 @@ void DeclarationsView::place(const QList<QWidget*>& pieces)
     // Before the stretch that keeps the column at the top.
     for (QWidget* piece : pieces)
         m_stack->insertWidget(m_stack->count() - 1, piece);
-    if (!m_waiting.isEmpty() || !m_scroller || m_scroller->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) return;
+    if (!m_waiting.isEmpty() || !m_scroller || m_scroller->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+        return;
     // The column laid out whole: its scroll bar goes only if it has nothing to scroll (giving the
     // policy back otherwise would paint the whole column again).
     QTimer::singleShot(0, m_scroller, [scroller = m_scroller] {
-        if (scroller->verticalScrollBar()->maximum() == 0) scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        if (scroller->verticalScrollBar()->maximum() == 0)
+            scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     });
 }
 

@@ -30,7 +30,8 @@ class VATReturnCard;
 class DeclarationsView : public QWidget {
     Q_OBJECT
 public:
-    explicit DeclarationsView(StoreContext& context, QWidget* parent = nullptr, std::optional<Instant> now = std::nullopt);
+    explicit DeclarationsView(
+        StoreContext& context, QWidget* parent = nullptr, std::optional<Instant> now = std::nullopt);
 
     PremiumHeader* header() const { return m_header; }
     QWidget* content() const { return m_content; }

@@ -56,8 +56,12 @@ QLabel* boxCode(const std::optional<QString>& code, QWidget* parent)
     label->setFixedWidth(40);
     if (code) {
         const QColor wash = withOpacity(Palette::red(), 0.12);
-        label->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1,%2,%3,%4); border-radius: 8px; padding: 1px 0; }")
-                                 .arg(wash.red()).arg(wash.green()).arg(wash.blue()).arg(wash.alphaF()));
+        label->setStyleSheet(
+            QStringLiteral("QLabel { background: rgba(%1,%2,%3,%4); border-radius: 8px; padding: 1px 0; }")
+                .arg(wash.red())
+                .arg(wash.green())
+                .arg(wash.blue())
+                .arg(wash.alphaF()));
     }
     return label;
 }
@@ -75,23 +79,29 @@ Form2035Card::Form2035Card(const Company& company, const RealAccountsData& data,
     if (!opening) opening = Form2035CardModel::opening(m_data, m_now, Calendar::current());
     m_year = opening->year;
     m_years = opening->years;
-    auto* exporter = new QPushButton(QIcon(symbolPixmap(QStringLiteral("square.and.arrow.up.fill"), Qt::white, 14, 2)),
-        L("Exporter"));
+    auto* exporter = new QPushButton(
+        QIcon(symbolPixmap(QStringLiteral("square.and.arrow.up.fill"), Qt::white, 14, 2)), L("Exporter"));
     exporter->setObjectName(QStringLiteral("form2035Export"));
     PremiumButtonStyle::apply(exporter, Palette::red(), true, false);
     exporter->setCursor(Qt::PointingHandCursor);
     auto* menu = new QMenu(exporter);
-    menu->addAction(MenuItem {L("Aide à la 2035 en PDF…"), QStringLiteral("doc.richtext.fill"), Palette::red(),
-        [this] { exportHelpPDF(); }}.makeAction(menu));
+    menu->addAction(MenuItem{
+        L("Aide à la 2035 en PDF…"), QStringLiteral("doc.richtext.fill"), Palette::red(), [this] {
+            exportHelpPDF();
+        }}.makeAction(menu));
     menu->addSeparator();
-    menu->addAction(MenuItem {L("Livre-journal en PDF…"), QStringLiteral("book.pages.fill"), Palette::indigo(),
-        [this] { exportJournalPDF(); }}.makeAction(menu));
-    menu->addAction(MenuItem {L("Livre-journal en CSV (tableur)…"), QStringLiteral("tablecells.fill"), Palette::green(),
-        [this] { exportJournalCSV(); }}.makeAction(menu));
+    menu->addAction(MenuItem{
+        L("Livre-journal en PDF…"), QStringLiteral("book.pages.fill"), Palette::indigo(), [this] {
+            exportJournalPDF();
+        }}.makeAction(menu));
+    menu->addAction(MenuItem{
+        L("Livre-journal en CSV (tableur)…"), QStringLiteral("tablecells.fill"), Palette::green(), [this] {
+            exportJournalCSV();
+        }}.makeAction(menu));
     connect(exporter, &QPushButton::clicked, this,
         [exporter, menu] { menu->popup(exporter->mapToGlobal(QPoint(0, exporter->height()))); });
-    const YearCardFrame frame = makeYearCardFrame(this, Form2035CardModel::title(m_year), QStringLiteral("doc.text.fill"),
-        Palette::red(), m_year, m_years, {exporter});
+    const YearCardFrame frame = makeYearCardFrame(this, Form2035CardModel::title(m_year),
+        QStringLiteral("doc.text.fill"), Palette::red(), m_year, m_years, {exporter});
     m_title = frame.title;
     m_selector = frame.selector;
     m_body = frame.body;
@@ -115,7 +125,8 @@ void Form2035Card::setFigures(const RealAccountsData& data, const Form2035CardMo
         m_years = opening.years;
         m_selector->setYears(m_year, m_years);
     }
-    showSummary(opening.year == m_year ? opening.summary : Form2035::summary(m_data, m_year, Calendar::current()));
+    showSummary(
+        opening.year == m_year ? opening.summary : Form2035::summary(m_data, m_year, Calendar::current()));
 }
 
 void Form2035Card::showSummary(const Form2035::Summary& summary)
@@ -132,8 +143,8 @@ void Form2035Card::showSummary(const Form2035::Summary& summary)
 
     m_showsDeadline = false;
     if (const auto deadline = Form2035::returnDeadline(m_year, calendar)) {
-        m_body->addWidget(new DeadlineRow(*deadline, Form2035::title(m_year), Form2035CardModel::deadlineDetails(),
-            Palette::red(), host, m_now));
+        m_body->addWidget(new DeadlineRow(*deadline, Form2035::title(m_year),
+            Form2035CardModel::deadlineDetails(), Palette::red(), host, m_now));
         m_showsDeadline = true;
     }
 
@@ -158,16 +169,19 @@ void Form2035Card::showSummary(const Form2035::Summary& summary)
         label->setWordWrap(true);
         if (entry.isDetail) label->setIndent(12);
         const QString amount = wholeEuros(entry.amountCents);
-        QLabel* amountLabel = plain(amount, 12.5, entry.isTotal ? QFont::Bold : QFont::Medium, Palette::primary(dark), tableCard);
+        QLabel* amountLabel = plain(
+            amount, 12.5, entry.isTotal ? QFont::Bold : QFont::Medium, Palette::primary(dark), tableCard);
         amountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         amountLabel->setMinimumWidth(amountLabel->sizeHint().width() + 8);
-        for (QLabel* cell : {numberLabel, label, amountLabel}) cell->setContentsMargins(0, 5, 0, 5);
+        for (QLabel* cell : {numberLabel, label, amountLabel})
+            cell->setContentsMargins(0, 5, 0, 5);
         grid->addWidget(numberLabel, gridRow, 0, Qt::AlignLeft | Qt::AlignVCenter);
         grid->addWidget(boxCode(entry.code, tableCard), gridRow, 1, Qt::AlignVCenter);
         grid->addWidget(label, gridRow, 2);
         grid->addWidget(amountLabel, gridRow, 3);
         ++gridRow;
-        m_rowTexts << QStringList {number, entry.code.value_or(QString()), entry.label, amount}.join(QStringLiteral(" | "));
+        m_rowTexts << QStringList{number, entry.code.value_or(QString()), entry.label, amount}.join(
+            QStringLiteral(" | "));
         if (i < dividedRows) {
             auto* divider = new QFrame(tableCard);
             divider->setFixedHeight(1);
@@ -184,7 +198,8 @@ void Form2035Card::showSummary(const Form2035::Summary& summary)
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
         auto* symbol = new QLabel(line);
-        symbol->setPixmap(symbolPixmap(QStringLiteral("exclamationmark.triangle.fill"), Palette::orange(), 13, devicePixelRatioF()));
+        symbol->setPixmap(symbolPixmap(
+            QStringLiteral("exclamationmark.triangle.fill"), Palette::orange(), 13, devicePixelRatioF()));
         row->addWidget(symbol, 0, Qt::AlignTop);
         QLabel* text = plain(warning, 11.5, QFont::Normal, Palette::orange(), line);
         text->setWordWrap(true);
@@ -217,8 +232,10 @@ void Form2035Card::exportJournalPDF()
 void Form2035Card::exportJournalCSV()
 {
     const AppLanguage::Override french(AppLanguage::french);
-    const QByteArray bytes = DeclarationReports::cashJournalCSV(CashJournal::lines(m_data, m_year, Calendar::current()));
-    ExportCenter::exportData(bytes, DeclarationReports::cashJournalFileName(m_year, QStringLiteral("csv")), QStringLiteral("csv"));
+    const QByteArray bytes
+        = DeclarationReports::cashJournalCSV(CashJournal::lines(m_data, m_year, Calendar::current()));
+    ExportCenter::exportData(
+        bytes, DeclarationReports::cashJournalFileName(m_year, QStringLiteral("csv")), QStringLiteral("csv"));
 }
 
 } // namespace tavolin

@@ -20,7 +20,8 @@ class Form2035Card : public QWidget {
 public:
     // Opens on the year being declared: `opening` when given (worked out with the figures), else from `data`.
     Form2035Card(const Company& company, const RealAccountsData& data, QWidget* parent = nullptr,
-        std::optional<Instant> now = std::nullopt, std::optional<Form2035CardModel::Opening> opening = std::nullopt);
+        std::optional<Instant> now = std::nullopt,
+        std::optional<Form2035CardModel::Opening> opening = std::nullopt);
 
     int year() const { return m_year; }
     void setYear(int year);

@@ -25,7 +25,8 @@ IncomeTaxCard::IncomeTaxCard(const IncomeTax::Years& years, ActivityCategory cat
     for (int index = 0; index < 2; ++index) {
         Row row;
         row.label = makeLabel(QString(), 13, QFont::DemiBold, Palette::primary(isDarkAppearance(nullptr)));
-        row.caption = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr)));
+        row.caption
+            = makeWrappedLabel(QString(), 11.5, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr)));
         row.amount = makeLabel(QString(), 15, QFont::Bold, Palette::primary(isDarkAppearance(nullptr)));
         auto* line = new QHBoxLayout;
         auto* texts = new QVBoxLayout;
@@ -39,7 +40,8 @@ IncomeTaxCard::IncomeTaxCard(const IncomeTax::Years& years, ActivityCategory cat
     }
     setYears(years);
     QLabel* note = makeWrappedLabel(
-        L("Chiffre d'affaires encaissé de l'année (hors TVA), sans abattement. Sans versement libératoire ; avec, les cases sont 5TA, 5TB ou 5TE. À rapprocher de l'attestation fiscale de l'URSSAF."),
+        L("Chiffre d'affaires encaissé de l'année (hors TVA), sans abattement. Sans versement libératoire ; "
+          "avec, les cases sont 5TA, 5TB ou 5TE. À rapprocher de l'attestation fiscale de l'URSSAF."),
         11, QFont::Normal, Palette::secondary(isDarkAppearance(nullptr)));
     column->addWidget(note);
 }
@@ -48,7 +50,7 @@ void IncomeTaxCard::setYears(const IncomeTax::Years& years)
 {
     const QString box = IncomeTax::boxCode(m_category);
     const int year = years.year;
-    const MoneyResult amounts[] {years.lastYearCents, years.thisYearCents};
+    const MoneyResult amounts[]{years.lastYearCents, years.thisYearCents};
     for (int index = 0; index < 2; ++index) {
         const int shown = year - 1 + index;
         const QString caption = shown < year
@@ -58,15 +60,17 @@ void IncomeTaxCard::setYears(const IncomeTax::Years& years)
         // The same text again leaves a label as it is laid out.
         m_rows[index].label->setText(L("Revenus %1 — case %2").arg(QString::number(shown), box));
         m_rows[index].caption->setText(caption);
-        m_rows[index].amount->setText(
-            amount ? moneyText(*amount, QStringLiteral("EUR"), AppLanguage::current()) : message(amount.error()));
+        m_rows[index].amount->setText(amount
+                ? moneyText(*amount, QStringLiteral("EUR"), AppLanguage::current())
+                : message(amount.error()));
     }
 }
 
 QList<QPair<QString, QString>> IncomeTaxCard::rowTexts() const
 {
     QList<QPair<QString, QString>> texts;
-    for (const Row& row : m_rows) texts.append({row.label->text(), row.amount->text()});
+    for (const Row& row : m_rows)
+        texts.append({row.label->text(), row.amount->text()});
     return texts;
 }
 

@@ -60,7 +60,9 @@ QFrame* divider()
 } // namespace
 
 AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
-    : QWidget(parent), m_company(company), m_key(key)
+    : QWidget(parent)
+    , m_company(company)
+    , m_key(key)
 {
     const Account proposed = key.defaultAccount();
     auto* column = new QVBoxLayout(this);
@@ -72,8 +74,8 @@ AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(wrappedLabel(key.label(), 13, QFont::DemiBold, Palette::primary()));
-    QLabel* proposal = wrappedLabel(L("Proposé : %1 · %2").arg(proposed.number, proposed.label), 11, QFont::Normal,
-        Palette::secondary());
+    QLabel* proposal = wrappedLabel(
+        L("Proposé : %1 · %2").arg(proposed.number, proposed.label), 11, QFont::Normal, Palette::secondary());
     texts->addWidget(proposal);
     line->addLayout(texts, 1);
     line->addSpacing(8);
@@ -84,7 +86,8 @@ AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
     m_field->setPlaceholderText(proposed.number);
     m_field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont mono = styleFont(13, QFont::DemiBold);
-    mono.setFamilies({QStringLiteral("Noto Sans Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    mono.setFamilies(
+        {QStringLiteral("Noto Sans Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
     mono.setStyleHint(QFont::Monospace);
     m_field->setFont(mono);
     m_field->setFixedWidth(120);
@@ -92,7 +95,8 @@ AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
     // Return and leaving the field both commit.
     connect(m_field, &QLineEdit::editingFinished, this, &AccountRow::commit);
     line->addWidget(m_field, 0, Qt::AlignVCenter);
-    m_revert = new CircleIconButton(QStringLiteral("arrow.uturn.backward"), Palette::orange(), 24, L("Revenir au compte proposé"));
+    m_revert = new CircleIconButton(
+        QStringLiteral("arrow.uturn.backward"), Palette::orange(), 24, L("Revenir au compte proposé"));
     connect(m_revert, &CircleIconButton::clicked, this, &AccountRow::revert);
     line->addWidget(m_revert, 0, Qt::AlignVCenter);
     column->addLayout(line);
@@ -113,7 +117,8 @@ AccountRow::AccountRow(Company& company, AccountKey key, QWidget* parent)
 void AccountRow::reload()
 {
     const QList<AccountOverride> overrides = m_company.accountOverrides();
-    m_field->setText(AccountPlanSections::isReplaced(m_key, overrides) ? m_key.account(overrides).number : QString());
+    m_field->setText(
+        AccountPlanSections::isReplaced(m_key, overrides) ? m_key.account(overrides).number : QString());
     m_rejected = false;
     refresh();
 }
@@ -129,7 +134,8 @@ void AccountRow::commit()
     }
     m_rejected = false;
     if (*applied != overrides) m_company.setAccountOverrides(*applied);
-    m_field->setText(AccountPlanSections::isReplaced(key(), *applied) ? key().account(*applied).number : QString());
+    m_field->setText(
+        AccountPlanSections::isReplaced(key(), *applied) ? key().account(*applied).number : QString());
     refresh();
     Q_EMIT changed();
 }
@@ -162,12 +168,15 @@ void AccountRow::refresh()
                                      : withOpacity(Palette::primary(), 0.12);
     if (border == m_border) return;
     m_border = border;
-    m_field->setStyleSheet(QStringLiteral("QLineEdit { padding: 6px 10px; border-radius: 9px; border: 1px solid %1; background: %2; }")
+    m_field->setStyleSheet(QStringLiteral(
+        "QLineEdit { padding: 6px 10px; border-radius: 9px; border: 1px solid %1; background: %2; }")
                                .arg(css(border), css(withOpacity(Palette::primary(), 0.04))));
 }
 
 AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidget* parent)
-    : QDialog(parent), m_company(company), m_context(context)
+    : QDialog(parent)
+    , m_company(company)
+    , m_context(context)
 {
     QVBoxLayout* column = sheetColumn(this, sheetSize);
     m_reset = new CircleIconButton(QStringLiteral("arrow.uturn.backward"), Palette::orange(), 32,
@@ -175,23 +184,25 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     connect(m_reset, &CircleIconButton::clicked, this, [this] {
         const qsizetype count = m_company.accountOverrides().size();
         premiumAlert(this, L("Revenir aux comptes proposés ?"),
-            L("Les %1 compte(s) remplacé(s) reprennent le numéro du plan comptable général proposé par Tavolin.")
+            L("Les %1 compte(s) remplacé(s) reprennent le numéro du plan comptable général proposé par "
+              "Tavolin.")
                 .arg(count),
-            L("Revenir aux comptes proposés"), false, QStringLiteral("arrow.uturn.backward.circle.fill"), true,
-            [this] { resetAll(); })
+            L("Revenir aux comptes proposés"), false, QStringLiteral("arrow.uturn.backward.circle.fill"),
+            true, [this] { resetAll(); })
             ->setPresented(true);
     });
     auto* closeButton = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(closeButton, &CircleIconButton::clicked, this, &AccountPlanView::close);
-    column->addWidget(new PremiumHeader(L("Plan de comptes"), L("Comptes de l'export pour l'expert-comptable"),
-        QStringLiteral("list.number"), Palette::teal(), {m_reset, closeButton}));
+    column->addWidget(
+        new PremiumHeader(L("Plan de comptes"), L("Comptes de l'export pour l'expert-comptable"),
+            QStringLiteral("list.number"), Palette::teal(), {m_reset, closeButton}));
 
     auto* intro = new QWidget;
     auto* introLayout = new QVBoxLayout(intro);
     introLayout->setContentsMargins(22, 0, 22, 10);
     introLayout->setSpacing(10);
     introLayout->addWidget(wrappedLabel(
-        
+
         // clang-format off
         L("Ces comptes servent à l'export pour l'expert-comptable (FEC) : Tavolin propose ceux du plan comptable général pour chaque usage. Remplacez un numéro par celui de votre cabinet si besoin ; laissez le champ vide pour garder le compte proposé. Numéros proposés à vérifier avec votre expert-comptable.")
         // clang-format on
@@ -199,7 +210,8 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
         12, QFont::Normal, Palette::secondary()));
     m_search = plainField(QString(), L("Usage, numéro ou libellé"));
     connect(m_search, &QLineEdit::textChanged, this, &AccountPlanView::setQuery);
-    introLayout->addWidget(new PremiumFieldBox(L("Rechercher"), QStringLiteral("magnifyingglass"), Palette::teal(), m_search));
+    introLayout->addWidget(
+        new PremiumFieldBox(L("Rechercher"), QStringLiteral("magnifyingglass"), Palette::teal(), m_search));
     column->addWidget(intro);
 
     m_scroller = new QScrollArea;
@@ -208,7 +220,8 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->viewport()->setAutoFillBackground(false);
     m_scroller->viewport()->installEventFilter(this);
-    connect(m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &AccountPlanView::makeRowsInSight);
+    connect(
+        m_scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &AccountPlanView::makeRowsInSight);
     // A timer rather than a queued call: it waits for the events queued meanwhile, the paint among
     // them.
     m_below = new QTimer(this);
@@ -221,12 +234,13 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     cards->setContentsMargins(22, 0, 22, 22);
     cards->setSpacing(14);
     for (const auto& section : AccountPlanSections::sections()) {
-        Card made {section.id, section.keys};
+        Card made{section.id, section.keys};
         made.card = new PremiumCard(13);
         made.layout = new QVBoxLayout(made.card);
         made.layout->setContentsMargins(14, 14, 14, 14);
         made.layout->setSpacing(0);
-        made.layout->addWidget(new SectionTitle(section.title, QStringLiteral("folder.fill"), Palette::teal()));
+        made.layout->addWidget(
+            new SectionTitle(section.title, QStringLiteral("folder.fill"), Palette::teal()));
         made.layout->addSpacing(8);
         made.blank = new QWidget;
         made.layout->addWidget(made.blank);
@@ -285,7 +299,8 @@ bool AccountPlanView::makeRowsWithin(const QRect& sight)
 {
     bool made = false;
     for (Card& section : m_sections) {
-        if (!section.blank || section.card->isHidden() || !section.card->geometry().intersects(sight)) continue;
+        if (!section.blank || section.card->isHidden() || !section.card->geometry().intersects(sight))
+            continue;
         makeRows(section);
         made = true;
     }
@@ -295,7 +310,8 @@ bool AccountPlanView::makeRowsWithin(const QRect& sight)
 bool AccountPlanView::eventFilter(QObject* watched, QEvent* event)
 {
     // Once the list is laid out at a new size, other cards may come into sight.
-    if (watched == m_scroller->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == m_scroller->viewport()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         QMetaObject::invokeMethod(this, &AccountPlanView::makeRowsInSight, Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
 }
@@ -363,7 +379,8 @@ void AccountPlanView::resetAll()
     if (const auto saved = m_context.save(); !saved)
         showFailure(this, L("Le plan de comptes n'a pas pu être enregistré"), message(saved.error()));
     for (const Card& section : std::as_const(m_sections))
-        for (AccountRow* row : section.rows) row->reload();
+        for (AccountRow* row : section.rows)
+            row->reload();
     filter();
 }
 

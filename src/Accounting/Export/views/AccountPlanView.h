@@ -58,7 +58,7 @@ class AccountPlanView : public QDialog {
 public:
     AccountPlanView(Company& company, StoreContext& context, QWidget* parent = nullptr);
 
-    static constexpr QSize sheetSize {680, 760};
+    static constexpr QSize sheetSize{680, 760};
 
     void setQuery(const QString& query);
     QLineEdit* searchField() const { return m_search; }
