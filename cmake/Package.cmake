@@ -111,16 +111,21 @@ the accountant. It speaks French, English, Spanish and German.")
 # read the WebP and TIFF files the choosers offer: those are named here. What serves an optional part
 # is only recommended, and the program says so where it is missing: text recognition's French and
 # English data (receipts are then kept with their fields left to type), OpenCV's face data (photos
-# are then cut at their centre), Qt's translations of its own dialogs. The fingerprint reader's PAM
-# module is for those who have one.
+# are then cut at their centre), Qt's translations of its own dialogs, xdg-utils (mail and opening files
+# in other programs), the colour emoji font (flags), Qt's Wayland platform (else XWayland), and the
+# certificates that the shops' and bank icons' connections are checked against (README's Installing
+# says what each brings). The fingerprint reader's PAM module is for those who have one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libtesseract5, libheif1, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "tesseract-ocr-fra, tesseract-ocr-eng, opencv-data, qt6-translations-l10n, xdg-utils, fonts-noto-color-emoji, qt6-wayland")
+    "tesseract-ocr-fra, tesseract-ocr-eng, opencv-data, qt6-translations-l10n, xdg-utils, fonts-noto-color-emoji, qt6-wayland, ca-certificates")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libpam-fprintd")
-# The prerm stops the reminders' timer in the users' running managers when the package is removed.
+# The users' running managers and the reminders' timer: the postinst has each manager read the units
+# again and starts the timer where its user enabled it; the prerm stops it at a removal, after which
+# the postrm has the managers forget the units.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-    ${CMAKE_BINARY_DIR}/package-control/conffiles ${CMAKE_SOURCE_DIR}/resources/package/prerm)
+    ${CMAKE_BINARY_DIR}/package-control/conffiles ${CMAKE_SOURCE_DIR}/resources/package/postinst
+    ${CMAKE_SOURCE_DIR}/resources/package/prerm ${CMAKE_SOURCE_DIR}/resources/package/postrm)
 # Maintainer scripts 0755, the conffiles list 0644, whatever the checkout's modes.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)

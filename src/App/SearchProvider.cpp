@@ -1,20 +1,25 @@
 #include "App/SearchProvider.h"
 
+#include "App/CommandLine.h"
 #include "App/SingleInstance.h"
 #include "Foundation/DesktopIdentity.h"
 #include "Foundation/FileDefaults.h"
+#include "Foundation/Localization.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppLock.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMetaType>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QSet>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace tavolin {
@@ -253,6 +258,15 @@ int runSearchProvider(int argc, char** argv)
     SearchProvider provider(standardSearchSources(), SearchProvider::standardIdleMs);
     QObject::connect(&provider, &SearchProvider::idle, &application, &QCoreApplication::quit);
     QDBusConnection bus = QDBusConnection::sessionBus();
+    // Started by hand or from a session without a bus, it says why it ends at once.
+    if (!bus.isConnected()) {
+        const AppLanguage::Override language(
+            CommandLine::language(UserDefaults::standard(), QLocale::system().uiLanguages()));
+        // clang-format off
+        std::fprintf(stderr, "tavolin: %s\n", qPrintable(L("aucun bus de session n'est joignable (%1) : la recherche du bureau appelle ce fournisseur par le bus de session, qui le démarre lui-même.").arg(bus.lastError().message())));
+        // clang-format on
+        return 1;
+    }
     // Another provider already answers (the bus started two): this one has nothing to do.
     if (!provider.registerOn(bus)) return 1;
     // The session's bus gone (a logout), nobody can call any more.
