@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -36,6 +37,19 @@ protected:
         for (AccountRow* row : sheet.rows())
             if (row->key() == key) return row;
         return nullptr;
+    }
+
+    // Every row of the sheet made, and the field of `key`'s focused in the active sheet.
+    AccountRow* focusedRow(AccountPlanView& sheet, AccountKey key)
+    {
+        sheet.makeAllRows();
+        QApplication::processEvents();
+        sheet.activateWindow();
+        AccountRow* row = rowOf(sheet, key);
+        if (!row) return nullptr;
+        row->field()->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), row->field());
+        return row;
     }
 
     std::unique_ptr<StoreContext> context = StoreContext::inMemory();
@@ -165,12 +179,8 @@ TEST_F(AccountPlanViewTest, TypedNumbersAreAcceptedRefusedAndReverted)
 TEST_F(AccountPlanViewTest, ASearchKeepsTheFocusAndLaysTheShownRowsOut)
 {
     auto sheet = open();
-    sheet->makeAllRows();
-    QApplication::processEvents();
-    sheet->activateWindow();
-    AccountRow* row = rowOf(*sheet, fees);
+    AccountRow* row = focusedRow(*sheet, fees);
     ASSERT_TRUE(row);
-    row->field()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), row->field());
     const auto laidOut = [&sheet] {
         // In each card, the rows shown one below the other, none empty.
@@ -194,4 +204,28 @@ TEST_F(AccountPlanViewTest, ASearchKeepsTheFocusAndLaysTheShownRowsOut)
             EXPECT_TRUE(shown->isVisibleTo(sheet.get())) << query;
     }
     EXPECT_EQ(sheet->rows().size(), AccountKey::allCases().size());
+}
+
+// A number typed and left in its field as the sheet closes by its key is taken and saved with it; the
+// sheet destroyed by its owner while the field has the focus changes nothing.
+TEST_F(AccountPlanViewTest, ANumberLeftInItsFieldIsSavedByTheCloseAndUntouchedByTheSheetsEnd)
+{
+    for (const bool closedByKey : {true, false}) {
+        SCOPED_TRACE(closedByKey ? "closed by Escape" : "destroyed while typing");
+        company->setAccountOverrides({});
+        ASSERT_TRUE(context->save());
+        auto sheet = open();
+        AccountRow* row = focusedRow(*sheet, fees);
+        ASSERT_TRUE(row);
+        QTest::keyClicks(row->field(), QStringLiteral("6226100"));
+        if (closedByKey) {
+            QTest::keyClick(row->field(), Qt::Key_Escape);
+            EXPECT_FALSE(sheet->isVisible());
+            ASSERT_EQ(company->accountOverrides().size(), 1);
+            EXPECT_EQ(fees.account(company->accountOverrides()).number, QStringLiteral("6226100"));
+        }
+        sheet.reset();
+        EXPECT_FALSE(context->hasChanges());
+        EXPECT_EQ(company->accountOverrides().isEmpty(), !closedByKey);
+    }
 }

@@ -253,6 +253,17 @@ AccountPlanView::AccountPlanView(Company& company, StoreContext& context, QWidge
     filter();
 }
 
+AccountPlanView::~AccountPlanView()
+{
+    // The rows and the list go after this destructor, the window hiding first: the focused field's end
+    // of editing and the list's scrolling would reach a sheet already gone, and change the company
+    // unsaved. Only close() takes a number typed and left in its field.
+    for (const Card& section : std::as_const(m_sections))
+        for (AccountRow* row : section.rows)
+            row->field()->blockSignals(true);
+    m_scroller->verticalScrollBar()->disconnect(this);
+}
+
 void AccountPlanView::makeRows(Card& section)
 {
     if (!section.blank) return;
@@ -386,6 +397,10 @@ void AccountPlanView::resetAll()
 
 void AccountPlanView::close()
 {
+    // The field is left as the sheet closes: its number counts before the save, not after it.
+    for (const Card& section : std::as_const(m_sections))
+        for (AccountRow* row : section.rows)
+            if (focusWidget() == row->field()) row->commit();
     if (const auto saved = m_context.save(); !saved) {
         showFailure(this, L("Le plan de comptes n'a pas pu être enregistré"), message(saved.error()));
         return;

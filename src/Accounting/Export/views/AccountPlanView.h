@@ -57,6 +57,7 @@ class AccountPlanView : public QDialog {
     Q_OBJECT
 public:
     AccountPlanView(Company& company, StoreContext& context, QWidget* parent = nullptr);
+    ~AccountPlanView() override;
 
     static constexpr QSize sheetSize{680, 760};
 
@@ -68,7 +69,8 @@ public:
     CircleIconButton* resetButton() const { return m_reset; }
     // Every replacement dropped and saved; the sheet stays open.
     void resetAll();
-    // Saves and closes; a failed save is shown and keeps the sheet open.
+    // Takes the number typed in the field that has the focus, saves and closes; a failed save is
+    // shown and keeps the sheet open.
     void close();
     void reject() override { close(); }
 
