@@ -4,6 +4,7 @@
 #include "Accounting/Bank/BankSiteIcon.h"
 #include "Accounting/Bank/views/BankCompanyRow.h"
 #include "Foundation/HeifImages.h"
+#include "Foundation/WorkerPool.h"
 #include "Model/BankAccountProfile.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -35,10 +36,14 @@ struct CannedSite final : BankIconLoading {
         ++requests;
         BankIconResponse response{
             url.path() == u"/" ? QByteArray() : icon, url, QStringLiteral("image/png"), 200};
-        QTimer::singleShot(0, [done, response] { done(response); });
+        QTimer::singleShot(0, [this, done, response] {
+            done(response);
+            ++answered;
+        });
     }
     QByteArray icon;
     int requests = 0;
+    int answered = 0;
 };
 
 QByteArray logoPicture()
@@ -168,12 +173,16 @@ TEST_F(BankAccountSheetTest, LogosComeFromAPictureTheSiteOrTheMonogram)
     EXPECT_EQ(sheet->logoStatus(), QStringLiteral("Pastille aux couleurs de la banque"));
     EXPECT_EQ(BankProfiles::badge(*account), BankBadge::monogramOf(QStringLiteral("LCL"), 0x1A3F8F));
 
-    // A request overtaken by an import leaves the imported picture.
+    // A request overtaken by an import leaves the imported picture, once its answers are all in: the
+    // site's page and its icon, decoded on a worker and handed back.
+    const int answered = site.answered;
     sheet->useSiteLogo();
     EXPECT_TRUE(sheet->isFetching());
     sheet->applyImportedImage(logoPicture());
     EXPECT_FALSE(sheet->isFetching());
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return site.answered == answered + 2; }, 5000));
+    ASSERT_TRUE(waitForWorkersToEnd(5000));
+    QApplication::processEvents();
     EXPECT_EQ(BankProfiles::logoOrigin(*account), BankLogoOrigin::imported);
     EXPECT_FALSE(sheet->note());
 }

@@ -6,10 +6,12 @@
 #include "Model/BankTransaction.h"
 #include "TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -67,6 +69,37 @@ void importOnTheWindow(StoreContext& context, const CSVTable& rows)
 {
     ASSERT_TRUE(BankStatementImport::importRows(rows, mappingOf(rows), account, context, paris()));
 }
+
+// SQLite's busy handler pauses through the file layer of its connection: while this lives, the layer
+// of every connection opened is the system's with its pauses counted, so that a test sees when a
+// connection waits for a lock another holds.
+class LockWaitsCounted {
+public:
+    LockWaitsCounted()
+    {
+        system = sqlite3_vfs_find(nullptr);
+        counting = *system;
+        counting.pNext = nullptr;
+        counting.zName = "tavolin-test-lock-waits";
+        counting.xSleep = [](sqlite3_vfs*, int microseconds) {
+            ++pauses;
+            return system->xSleep(system, microseconds);
+        };
+        pauses = 0;
+        sqlite3_vfs_register(&counting, 1);
+    }
+    ~LockWaitsCounted()
+    {
+        sqlite3_vfs_register(system, 1);
+        sqlite3_vfs_unregister(&counting);
+    }
+    static int count() { return pauses.load(); }
+
+private:
+    static inline sqlite3_vfs* system = nullptr;
+    static inline sqlite3_vfs counting{};
+    static inline std::atomic<int> pauses{0};
+};
 
 class BankImportElsewhereTest : public ::testing::Test {
 protected:
@@ -235,9 +268,13 @@ TEST_F(BankImportElsewhereTest, ChangesMadeWhileTheWorkerImportsAreKept)
                   nullptr, nullptr),
         SQLITE_OK);
     const std::atomic_bool cancelled = false;
+    const LockWaitsCounted waits;
     QFuture<BankStatementImport::WrittenImport> worker = QtConcurrent::run(
         [&] { return BankStatementImport::saveElsewhere(prepared, account, path, cancelled); });
-    QThread::msleep(50);
+    // The window's save ends only once the worker waits for it.
+    for (QDeadlineTimer deadline(20000); waits.count() == 0 && !deadline.hasExpired();)
+        QThread::msleep(1);
+    ASSERT_GT(waits.count(), 0) << "the worker never waited for the window's save";
     ASSERT_EQ(sqlite3_exec(window, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(window);
     BankStatementImport::WrittenImport written = worker.takeResult();

@@ -142,7 +142,7 @@ TEST(ShellWindow, TheMainWindowRoutesEverySectionToItsScreen)
 
     window.resize(1400, 900);
     QApplication::processEvents();
-    EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/tavolin-shell-window.png")));
+    EXPECT_TRUE(window.grab().save(tavolin::testing::galleryPath(QStringLiteral("shell-window.png"))));
 }
 
 TEST(ShellWindow, ASectionsScreenFadesInSettlingFromBelow)
@@ -672,7 +672,7 @@ TEST(ShellWindow, TheLockScreenCoversTheWindowUntilThePasswordIsGiven)
 
     lock.applicationDidResignActive();
     EXPECT_TRUE(overlay.showsLockScreen()); // immediate delay: locked, not just covered
-    fixture.app->window()->grab().save(QStringLiteral("/tmp/tavolin-shell-locked.png"));
+    fixture.app->window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("shell-locked.png")));
 
     QTest::keyClicks(overlay.passwordField(), QStringLiteral("devine"));
     QTest::keyClick(overlay.passwordField(), Qt::Key_Return);
@@ -698,10 +698,10 @@ TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
     dialog.testHarness = false;
     dialog.show();
     EXPECT_EQ(dialog.step(), 0);
-    dialog.grab().save(QStringLiteral("/tmp/tavolin-shell-welcome.png"));
+    dialog.grab().save(tavolin::testing::galleryPath(QStringLiteral("shell-welcome.png")));
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.step(), 1);
-    dialog.grab().save(QStringLiteral("/tmp/tavolin-shell-onboarding.png"));
+    dialog.grab().save(tavolin::testing::galleryPath(QStringLiteral("shell-onboarding.png")));
 
     QTest::keyClicks(
         dialog.findChild<QLineEdit*>(QStringLiteral("nameField")), QStringLiteral("Marie Curie"));

@@ -38,8 +38,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -76,6 +78,15 @@ protected:
             return issued && issued->isPreviewLoading();
         }));
         return view;
+    }
+
+    // Waits for `count` more turns of the screen's watch over its document: what a change of the
+    // document does comes at such a turn.
+    static void watched(DocumentDetailView& view, int count)
+    {
+        QSignalSpy ticks(view.findChild<QTimer*>(QStringLiteral("detailTicker")), &QTimer::timeout);
+        ASSERT_TRUE(ticks.isValid());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= count; }, 10000));
     }
 
     static void confirm(PremiumAlertModifier* alert)
@@ -323,7 +334,8 @@ TEST_F(DetailScreen, ScreensOfAQuoteAnInvoiceAndACreditNote)
         EXPECT_TRUE(view->shareFile()->startsWith(base.path()));
         // A document that does not change is not written again.
         const QDateTime written = QFileInfo(*view->shareFile()).lastModified();
-        QTest::qWait(500);
+        watched(*view, 2);
+        EXPECT_FALSE(view->writesShareFile());
         EXPECT_EQ(QFileInfo(*view->shareFile()).lastModified(), written);
         EXPECT_EQ(menuTitles(*view),
             (QStringList{QStringLiteral("Envoyer par e-mail…"), QStringLiteral("Relancer par e-mail…"),
@@ -360,17 +372,17 @@ TEST_F(DetailScreen, TheShareCopyOfAProjectIsRewrittenOnlyOnceTheTypingStops)
     ASSERT_TRUE(context->save());
     auto view = screen(project);
     EXPECT_FALSE(view->shareFile()); // not at once: a project is still being written
-    QTest::qWait(1200);
-    ASSERT_TRUE(view->shareFile());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->shareFile().has_value(); }, 10000));
     const QString path = *view->shareFile();
     const QDateTime first = QFileInfo(path).lastModified();
 
+    // The turn that sees the change waits for the typing to stop.
     project->setTitle(QStringLiteral("Nouvel objet"));
-    QTest::qWait(250);
+    watched(*view, 1);
+    EXPECT_FALSE(view->writesShareFile());
     EXPECT_EQ(QFileInfo(path).lastModified(), first);
-    QTest::qWait(1200);
-    ASSERT_TRUE(view->shareFile());
-    EXPECT_GT(QFileInfo(*view->shareFile()).lastModified(), first);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view->shareFile() && QFileInfo(*view->shareFile()).lastModified() > first; }, 10000));
     EXPECT_TRUE(menuTitles(*view).contains(QStringLiteral("Afficher dans le dossier")));
 }
 

@@ -9,7 +9,6 @@
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -250,8 +249,7 @@ TEST_F(PrintModelOfDocument, ADocumentRendersToAPdfNamedForItsBuyer)
     const auto bytes = DocumentPDF::data(*invoice, *company);
     ASSERT_TRUE(bytes) << message(bytes.error()).toStdString();
     EXPECT_TRUE(bytes->startsWith("%PDF-"));
-    // Kept for looking at: gallery/invoice.pdf beside the test program.
-    QDir().mkpath(QStringLiteral("gallery"));
-    QFile file(QStringLiteral("gallery/") + DocumentPDF::fileName(*invoice));
+    // Kept for looking at, in the gallery beside the test programs.
+    QFile file(tavolin::testing::galleryPath(DocumentPDF::fileName(*invoice)));
     if (file.open(QIODevice::WriteOnly)) file.write(*bytes);
 }

@@ -3,6 +3,7 @@
 // and what is left once the package is removed.
 #include "Documents/Messaging/ReminderTimer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -66,6 +67,25 @@ struct Home {
         // Enabling runs on its own: its call may land a moment later.
         for (int round = 0; round < 300 && contents(calls()).count('\n') < atLeast; ++round)
             QTest::qWait(10);
+        return QString::fromUtf8(contents(calls())).split(u'\n', Qt::SkipEmptyParts);
+    }
+    // Every call made so far, once each has ended. A call is started detached and has begun to run when
+    // the program goes on: a stand-in still running is still to write its line, one ended has written it.
+    QStringList settledCalls() const
+    {
+        const QByteArray standIn = QFile::encodeName(setup.systemctl);
+        const auto running = [&] {
+            for (const QString& pid :
+                QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                if (pid.toInt() > 0
+                    && contents(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains(standIn))
+                    return true;
+            }
+            return false;
+        };
+        for (QDeadlineTimer deadline(10000); running() && !deadline.hasExpired();)
+            QTest::qWait(10);
+        EXPECT_FALSE(running()) << "a call of systemctl did not end";
         return QString::fromUtf8(contents(calls())).split(u'\n', Qt::SkipEmptyParts);
     }
     // As `systemctl --user enable` links the unit it finds.
@@ -137,8 +157,7 @@ TEST(ReminderTimer, TheInstalledProgramEnablesThePackagesUnitsAndLeavesNothingTh
     home.linkAsEnabled(home.packaged());
     EXPECT_TRUE(ReminderTimer::isEnabled(home.setup.userFolder));
     EXPECT_EQ(ReminderTimer::install(home.setup), ReminderTimer::Outcome::enabled);
-    QTest::qWait(50);
-    EXPECT_EQ(home.systemctlCalls(1).size(), 1);
+    EXPECT_EQ(home.settledCalls().size(), 1);
     EXPECT_EQ(home.runnable(), QStringList{timer}) << "the link to the package's timer";
 
     // apt remove: the program and its units go.
@@ -162,7 +181,7 @@ TEST(ReminderTimer, SwitchingOffDisablesTheTimerAndTakesOutItsLink)
     QFile::remove(home.setup.managerSocket);
     ReminderTimer::remove(home.setup);
     EXPECT_FALSE(QFileInfo(home.wants()).isSymLink());
-    EXPECT_EQ(home.systemctlCalls(1).size(), 1);
+    EXPECT_EQ(home.settledCalls().size(), 1);
 }
 
 // A copy run from a build folder writes units of its own, which run nothing once it is gone; without
@@ -184,8 +203,7 @@ TEST(ReminderTimer, ACopyFromElsewhereWritesItsOwnUnitsOnlyWhereTheUsersSystemdR
         EXPECT_EQ(ReminderTimer::install(without), ReminderTimer::Outcome::unavailable);
         EXPECT_FALSE(QFileInfo::exists(home.setup.userFolder));
     }
-    QTest::qWait(50);
-    EXPECT_FALSE(QFileInfo::exists(home.calls()));
+    EXPECT_EQ(home.settledCalls(), QStringList());
 
     EXPECT_EQ(ReminderTimer::install(home.setup), ReminderTimer::Outcome::enabled);
     EXPECT_EQ(home.systemctlCalls(1), QStringList{QStringLiteral("--user enable --now ") + timer});

@@ -161,8 +161,8 @@ TEST(IntroView, TheScreenKeepsItsLayoutInEveryWindowSizeAndAppearance)
                 fixture.view->skipButton()->geometry().bottom());
         }
         if (c.reduceMotion) {
-            QTest::qWait(50); // a frame notices that the last fade is over
-            EXPECT_FALSE(fixture.view->isAnimating()); // still once its fades are over
+            // Still once its fades are over, as the next frame notices.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !fixture.view->isAnimating(); }, 5000));
             EXPECT_TRUE(fixture.music.syncs.empty());
         }
     }

@@ -1,5 +1,6 @@
 #include "Parties/views/ClientsView.h"
 
+#include "Foundation/WorkerPool.h"
 #include "Model/Client.h"
 #include "Model/Document.h"
 #include "Parties/views/CardList.h"
@@ -319,7 +320,9 @@ TEST(ClientsScreenOnAFile, TheClientsComeFromAWorkerAndAClientMadeMeanwhileStays
         held.release();
         const int expected = makeOneMeanwhile ? 4 : 3;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view.reading() && view.rowCount() == expected; }));
-        QTest::qWait(50); // a late answer of the worker changes nothing
+        // A late answer of the worker changes nothing.
+        ASSERT_TRUE(waitForWorkersToEnd(5000));
+        QApplication::processEvents();
         EXPECT_EQ(view.rowCount(), expected);
         EXPECT_EQ(view.subtitle(), QStringLiteral("%1 client(s)").arg(expected));
         QStringList names;

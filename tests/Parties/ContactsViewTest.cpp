@@ -214,8 +214,7 @@ TEST_F(ContactsJournal, CoordinatesCopyThemselvesToTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "anne@banque.example");
     EXPECT_TRUE(mail->showsCopied());
     saveShot(view, "contacts-detail-copied");
-    QTest::qWait(CopyRow::copiedMilliseconds + 300);
-    EXPECT_FALSE(mail->showsCopied());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mail->showsCopied(); }, CopyRow::copiedMilliseconds + 5000));
 }
 
 TEST_F(ContactsJournal, TheWindowSearchFieldFiltersAndEscapeShowsEveryoneAgain)

@@ -501,7 +501,9 @@ TEST_F(CompanyScreen, AScreenLeftOrClosedBeforeItsCardsCameBuildsNoMore)
     CompanySettingsView* view = openedWithCardsWaiting(window, *context);
     const int waiting = view->form()->waitingCards();
     view->hide();
-    QTest::qWait(50);
+    // Turns enough for every waiting card had it been shown, each of a few milliseconds.
+    for (int turn = 0; turn < waiting + 3; ++turn)
+        QTest::qWait(5);
     EXPECT_EQ(view->form()->waitingCards(), waiting);
     view->show();
     tavolin::testing::settleWhole(*view);
@@ -511,6 +513,5 @@ TEST_F(CompanyScreen, AScreenLeftOrClosedBeforeItsCardsCameBuildsNoMore)
     closed->hide();
     closed->deleteLater();
     // The records it showed go with the store's reload.
-    QTest::qWait(50);
-    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
 }

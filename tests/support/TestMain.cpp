@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ctime>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests' dates and hours are those of a French business, whatever the machine's zone.
+    qputenv("TZ", "Europe/Paris");
+    tzset();
     tavolin::TestHarness::enable();
     // Each test program works in a temporary folder of its own, so programs run side by side never see
     // each other's files (and whatever a test leaves behind goes with the folder).

@@ -210,6 +210,7 @@ DocumentDetailView::DocumentDetailView(
     });
 
     m_ticker = new QTimer(this);
+    m_ticker->setObjectName(QStringLiteral("detailTicker"));
     m_ticker->setInterval(tickMs);
     connect(m_ticker, &QTimer::timeout, this, &DocumentDetailView::tick);
     connect(&m_context, &StoreContext::saved, this, [this](const QStringList&) { scheduleRefresh(); });

@@ -6,6 +6,7 @@
 #include "Accounting/views/ExpensesView.h"
 #include "Accounting/views/RegisterLists.h"
 #include "Foundation/HeifImages.h"
+#include "Foundation/WorkerPool.h"
 #include "Installed.h"
 #include "Model/Attachment.h"
 #include "Model/FixedAsset.h"
@@ -575,14 +576,17 @@ TEST_F(ExpensesScreenTest, AFileIsJudgedOffTheWindowAndAScreenClosedMeanwhileKee
     editor->attach(pdfPath);
     EXPECT_TRUE(editor->isReadingAttachment());
     editor->close();
-    QTest::qWait(1000);
+    // The file's verdict in, and whatever it hands back to the window's thread.
+    ASSERT_TRUE(waitForWorkersToEnd(30000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(attached.count(), 0);
     EXPECT_EQ(context->count<Attachment>(), attachments);
 
     // The screen gone before the verdict: no expense, and nothing touches what is gone.
     view->addExpense(pdfPath);
     delete view;
-    QTest::qWait(1000);
+    ASSERT_TRUE(waitForWorkersToEnd(30000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(context->count<Expense>(), 1);
     EXPECT_EQ(context->count<Attachment>(), attachments);
 }

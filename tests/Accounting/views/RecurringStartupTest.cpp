@@ -65,8 +65,7 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
     auto* view = new ExpensesView(context, &navigation);
     window.place(view);
     view->setYear(2026);
-    QTest::qWait(30);
-    ASSERT_EQ(view->displayed().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->displayed().size() == 1; }, 5000));
 
     // A month later the window comes back to the front: 28 February is recorded, with the VAT of the
     // latest expense of the same amount, and the invoice of 15 February is drafted.
@@ -86,8 +85,7 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
     EXPECT_EQ(drafts[0]->recurringID(), maintenance->id());
     EXPECT_FALSE(context.hasChanges()); // each run saved what it made
 
-    QTest::qWait(30);
-    ASSERT_EQ(view->displayed().size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->displayed().size() == 2; }, 5000));
     EXPECT_EQ(view->displayed().first().expense, expenses[1]); // newest first
     window.window.grab().save(galleryPath(QStringLiteral("purchases-after-a-month.png")));
 }

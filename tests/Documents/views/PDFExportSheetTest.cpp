@@ -82,8 +82,7 @@ TEST(PDFExportSheet, ShowsThePagesAndKeepsAPrivateCopyPerExport)
 
     first.show();
     QApplication::processEvents();
-    QDir().mkpath(QDir::currentPath() + QStringLiteral("/gallery"));
-    first.grab().save(QDir::currentPath() + QStringLiteral("/gallery/pdf-export-sheet.png"));
+    first.grab().save(tavolin::testing::galleryPath(QStringLiteral("pdf-export-sheet.png")));
 
     // Closing a sheet, or deleting it, takes its copy away and no other.
     const QString firstFolder = QFileInfo(*first.sharedPath()).absolutePath();
