@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -108,6 +107,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Only the pointer is compared: the sheet also sends events as it is destroyed, when it is no
+        // longer a dialog.
         if (watched != m_sheet || m_fitting) return false;
         // Before QDialog's own show places the sheet, so that it places the fitted size.
         const bool resized = event->type() == QEvent::Resize && m_sheet->isVisible();
@@ -120,7 +121,7 @@ protected:
     }
 
 private:
-    QPointer<QDialog> m_sheet;
+    QDialog* const m_sheet; // the keeper's parent, which outlives it
     bool m_fitting = false;
 };
 

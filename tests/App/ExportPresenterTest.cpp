@@ -154,7 +154,7 @@ TEST_F(Export, AStagedFileIsSavedWholeOrKeptForAnotherPlaceAndGoesWithItsRequest
     // More than one piece, and a last piece cut short.
     QByteArray bytes;
     for (int index = 0; bytes.size() < 2 * 1024 * 1024 + 4321; ++index)
-        bytes.append(QByteArray::number(index * 7919 % 100003)).append(',');
+        bytes.append(QByteArray::number(qint64(index) * 7919 % 100003)).append(',');
     const auto stage = [&] {
         std::shared_ptr<StagedFile> staged = StagedFile::make(QStringLiteral("sauvegarde"), temporary);
         EXPECT_TRUE(staged);

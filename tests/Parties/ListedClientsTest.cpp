@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace tavolin;
 
@@ -134,10 +135,14 @@ TEST(ListedClients, TheFoldedSearchKeepsWhatTheEntitiesSearchKeeps)
             "groß", "GROSS", "martin", "café\nm", "zoé", "zoe@", "e zoé", "dupont\nelodie", "@", " "}) {
         const QString text = QString::fromUtf8(search);
         for (bool archived : {false, true}) {
-            QList<Client*> expected = ClientListing::visibleClients(context->fetch<Client>(), archived, text);
-            QList<Client*> found;
+            // Compared as standard vectors: Qt 6.4 compares two empty lists of pointers with memcmp on a
+            // null pointer.
+            const QList<Client*> visible
+                = ClientListing::visibleClients(context->fetch<Client>(), archived, text);
+            std::vector<Client*> expected(visible.begin(), visible.end());
+            std::vector<Client*> found;
             for (const ListedClient* client : visibleListedClients(listed, archived, text))
-                found.append(ListedClientReader::of(*context).clientOf(*client));
+                found.push_back(ListedClientReader::of(*context).clientOf(*client));
             std::sort(expected.begin(), expected.end());
             std::sort(found.begin(), found.end());
             EXPECT_EQ(found, expected) << search << (archived ? " with the archived" : "");

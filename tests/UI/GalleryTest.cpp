@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavolin;
@@ -32,8 +33,9 @@ using tavolin::testing::galleryFolder;
 
 namespace {
 
-// Lays `content` on the screen background, shows it at `size` and saves it as <name>.png.
-QImage render(const QString& name, QWidget* content, QSize size)
+// Lays `content` on the screen background, shows it at `size` and saves it as <name>.png; `shown` looks
+// at it before it goes with the background.
+QImage render(const QString& name, QWidget* content, QSize size, const std::function<void()>& shown = {})
 {
     PremiumBackground page;
     auto* layout = new QVBoxLayout(&page);
@@ -44,6 +46,7 @@ QImage render(const QString& name, QWidget* content, QSize size)
     QCoreApplication::processEvents();
     const QImage image = page.grab().toImage();
     image.save(galleryFolder() + u'/' + name + QStringLiteral(".png"));
+    if (shown) shown();
     return image;
 }
 
@@ -141,8 +144,8 @@ TEST_F(Gallery, HeadersInRowAndStackedLayouts)
         column->addWidget(header);
         column->addWidget(new BrandMark(26, true));
         column->addStretch(1);
-        render(name, content, QSize(width, 260));
-        EXPECT_EQ(header->isStacked(), width < 500) << name.toStdString();
+        render(name, content, QSize(width, 260),
+            [&] { EXPECT_EQ(header->isStacked(), width < 500) << name.toStdString(); });
     }
 }
 

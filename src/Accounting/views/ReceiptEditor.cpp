@@ -347,7 +347,7 @@ void ReceiptEditor::rebuildHeader()
         : new PremiumHeader(L("Recette sans facture"), L("Ventes en ligne, remboursements…"),
             QStringLiteral("bag.fill"), Palette::pink(), {m_save, closeButton});
     if (m_header) {
-        m_column->replaceWidget(m_header, header);
+        delete m_column->replaceWidget(m_header, header);
         m_header->hide();
         m_header->deleteLater();
         header->show();

@@ -356,7 +356,7 @@ void DocumentDetailView::rebuildHeader()
     auto* header
         = new PremiumHeader(title, subtitle, DocumentDetail::kindSymbol(documentKind), statusColor, actions);
     if (m_header) {
-        m_column->replaceWidget(m_header, header);
+        delete m_column->replaceWidget(m_header, header);
         m_header->hide();
         m_header->deleteLater();
     } else {

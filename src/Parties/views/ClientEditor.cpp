@@ -211,7 +211,7 @@ void ClientEditor::buildHeader()
         Palette::teal(), {save, close}, std::nullopt,
         [client](qreal size) -> QWidget* { return new ClientAvatar(*client, Palette::teal(), size); });
     if (m_header) {
-        m_root->replaceWidget(m_header, header);
+        delete m_root->replaceWidget(m_header, header);
         m_header->deleteLater();
     } else {
         m_root->insertWidget(0, header);
