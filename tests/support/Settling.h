@@ -36,10 +36,17 @@ public:
             startOnWorker([this] {
                 m_started.release();
                 m_leave.acquire();
+                m_left.release();
             });
         m_started.acquire(m_threads);
     }
-    ~HeldWorkers() { release(); }
+    // Once every held job is out of the semaphores: a job still waking in one as it went would wait
+    // on in the next holder made at the same place, and keep its thread for good.
+    ~HeldWorkers()
+    {
+        release();
+        m_left.acquire(m_threads);
+    }
     void release()
     {
         if (!m_released) m_leave.release(m_threads);
@@ -50,6 +57,7 @@ private:
     int m_threads;
     QSemaphore m_started;
     QSemaphore m_leave;
+    QSemaphore m_left;
     bool m_released = false;
 };
 
