@@ -65,7 +65,12 @@ SingleInstance::SingleInstance(QString serverName, QObject* parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server) m_server->close();
+    if (!m_server) return;
+    m_server->close();
+    // The connections go with the server after this destructor: the end each signals as it closes
+    // would reach an instance already gone.
+    for (QLocalSocket* socket : m_server->findChildren<QLocalSocket*>())
+        socket->disconnect();
 }
 
 bool SingleInstance::sendToRunningInstance(
