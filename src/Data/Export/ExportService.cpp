@@ -5,6 +5,7 @@
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/PrintModel.h"
 #include "Foundation/AppLanguage.h"
+#include "Foundation/ChosenFile.h"
 #include "Foundation/FileNames.h"
 #include "Foundation/Localization.h"
 #include "Model/Attachment.h"
@@ -301,10 +302,12 @@ Result<void> writeReceipts(const QString& exportFolder, const QList<ReceiptSourc
             const std::optional<QString> path = receiptOnDisk(source.storedName);
             if (!path) continue;
             // One that is there but cannot be read would leave the export short without anyone knowing.
-            QFile file(*path);
-            if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-            if (!bytes || file.error() != QFileDevice::NoError)
-                return std::unexpected(failure(ExportError::receiptUnreadable, *path));
+            // Whatever its size, as the store would hold it; never a device or a pipe put in its place.
+            if (auto file = ChosenFile::open(*path)) {
+                bytes = (*file)->readAll();
+                if ((*file)->error() != QFileDevice::NoError) bytes.reset();
+            }
+            if (!bytes) return std::unexpected(failure(ExportError::receiptUnreadable, *path));
         }
         if (auto written = writePrivateFile(*target, *bytes); !written) return written;
     }

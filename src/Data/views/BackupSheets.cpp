@@ -696,10 +696,19 @@ void BackupPresenter::chooseFile()
 void BackupPresenter::choose(const QString& path)
 {
     BackupFile chosen;
-    // Kept open from here on: a file put in its place or renamed meanwhile changes nothing of the restore.
-    chosen.file = ChosenBackup::open(path);
-    if (!chosen.file) return;
     chosen.name = QFileInfo(path).fileName();
+    // Kept open from here on: a file put in its place or renamed meanwhile changes nothing of the restore.
+    auto opened = ChosenBackup::open(path);
+    if (!opened) {
+        showFailure(m_window, L("Impossible de restaurer une sauvegarde"),
+            opened.error().kind == ChosenFileFailure::notAFile
+                ? L("« %1 » n'est pas un fichier ordinaire : choisissez une sauvegarde enregistrée sur le "
+                    "disque.")
+                      .arg(chosen.name)
+                : L("« %1 » n'a pas pu être lu : %2").arg(chosen.name, opened.error().systemWords));
+        return;
+    }
+    chosen.file = std::move(*opened);
     BackupCenter::shared().setFile(std::move(chosen));
 }
 
