@@ -233,8 +233,8 @@ void TavolinApp::showMainWindow()
                 box->open();
             };
             hooks.quit = [this] { quit(); };
-            return new MenuCommands(
-                *window.menuBar(), *m_navigation, m_updates.get(), hooks, *m_gate, &window);
+            return new MenuCommands(*window.menuBar(), *m_navigation, m_updates.get(), hooks, *m_gate,
+                m_store && !m_loadFailure, &window);
         };
         m_window = new MainWindow(buildContent, m_loadFailure.value_or(StoreOpenFailure{}), buildMenus);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
