@@ -88,6 +88,15 @@ BackupResult<std::shared_ptr<const StagedFile>> stageBackup(const QString& store
     return sealed;
 }
 
+// A backup the worker handed over before a cancel reached it holds the user's data, unencrypted when
+// no password seals it: it goes now. Left to its last holder, it would stay until the future's last
+// copy goes, the worker's among them, which a busy machine may run much later.
+void discardResult(const QFuture<BackupResult<std::shared_ptr<const StagedFile>>>& future)
+{
+    if (future.resultCount() == 0) return;
+    if (const auto staged = future.resultAt(0); staged && *staged) (*staged)->discard();
+}
+
 QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color)
 {
     auto* label = new QLabel(text);
@@ -271,7 +280,10 @@ BackupSaveSheet::~BackupSaveSheet()
 {
     *m_alive = false;
     // The worker holds nothing of the sheet: stopped, it ends by itself at its next record.
-    if (m_task) m_task->future().cancel();
+    if (m_task) {
+        m_task->future().cancel();
+        discardResult(m_task->future());
+    }
 }
 
 QString BackupSaveSheet::storeSummary(StoreContext& context)
@@ -328,6 +340,7 @@ void BackupSaveSheet::save()
         task->deleteLater();
         m_task = nullptr;
         if (m_cancelRequested || task->future().isCanceled() || task->future().resultCount() == 0) {
+            discardResult(task->future());
             m_working = false;
             refresh();
             Q_EMIT cancelled();
