@@ -4,7 +4,11 @@
 #include "App/OutsideActions.h"
 
 #include "App/LockGate.h"
+#include "App/RootView.h"
+#include "App/TavolinApp.h"
+#include "Shell/AppNavigation.h"
 #include "ShellFakes.h"
+#include "Shop/ShopAuthorization.h"
 #include "UI/PremiumAlert.h"
 #include "UI/SpringValue.h"
 
@@ -13,6 +17,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -182,4 +187,31 @@ TEST(OutsideActions, ASheetsOwnLoopHoldsTheActionUntilItReturns)
     sheetLoop.exec();
     EXPECT_EQ(ranInside, 0);
     EXPECT_TRUE(waitUntil([&] { return ran == 1; }, 3000));
+}
+
+// Through the program as a later launch reaches it: the desktop's actions wait for the sheet open over
+// the window; a shop's answer goes at once to the sheet that waits for it.
+TEST(OutsideActions, TheProgramHoldsTheDesktopsActionsForTheSheetButNotTheShopsAnswer)
+{
+    SpringValue::setAnimationsEnabled(false);
+    tavolin::testing::InMemoryApp program;
+    TavolinApp& app = *program.app;
+    app.showMainWindow();
+    app.window()->rootView()->animateSections = false;
+    QApplication::processEvents();
+    auto* sheet = new QDialog(app.window()->rootView()->currentScreen());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    QSignalSpy answers(&ShopCallbackInbox::shared(), &ShopCallbackInbox::received);
+
+    app.perform({ShortcutAction::openForecast, {}});
+    app.perform({ShortcutAction::shopCallback, QStringLiteral("tavolin-boutique://connectee?etat=1")});
+    spin(300);
+    EXPECT_EQ(answers.count(), 1);
+    EXPECT_EQ(app.navigation()->section(), AppSection::dashboard);
+    EXPECT_EQ(app.outsideActions().waitingCount(), 1);
+    EXPECT_TRUE(sheet->isVisible());
+
+    sheet->reject();
+    EXPECT_TRUE(waitUntil([&] { return app.navigation()->section() == AppSection::forecast; }, 3000));
 }
