@@ -35,8 +35,8 @@ std::optional<QString> writeAttachmentFile(const QString& fileName, const QStrin
     StoreContext& context, const QString& attachmentsFolder);
 
 // A receipt file of the folder: read only when it is a regular file (never a device or a pipe
-// someone put there) of at most `largestFileBytes`; nothing otherwise.
-inline constexpr qint64 largestFileBytes = 50 * 1024 * 1024;
+// someone put there) no larger than a stored record's value may be (SQLite's limit); nothing otherwise.
+inline constexpr qint64 largestFileBytes = 1'000'000'000;
 std::optional<QByteArray> readFile(const QString& path);
 
 // A stored name read from the store, a backup or an import: one path component, not "." or "..", no

@@ -5,8 +5,6 @@
 // on a worker over values, and its sentences are made on the window's thread.
 #pragma once
 
-#include "Store/AttachmentFiles.h"
-
 #include <QByteArray>
 #include <QString>
 #include <expected>
@@ -15,7 +13,7 @@
 namespace tavolin::ReceiptFiles {
 
 // Files are read whole into memory: a larger one is refused before it is read.
-inline constexpr qint64 maximumBytes = AttachmentFiles::largestFileBytes;
+inline constexpr qint64 maximumBytes = 50 * 1024 * 1024;
 
 // Why a file could not be read: over the limit, no regular file (a device, a pipe), or the system's
 // words.

@@ -5,7 +5,6 @@
 #include "Documents/Rendering/DocumentPDF.h"
 #include "Documents/Rendering/PrintModel.h"
 #include "Foundation/AppLanguage.h"
-#include "Foundation/ChosenFile.h"
 #include "Foundation/FileNames.h"
 #include "Foundation/Localization.h"
 #include "Model/Attachment.h"
@@ -302,11 +301,7 @@ Result<void> writeReceipts(const QString& exportFolder, const QList<ReceiptSourc
             const std::optional<QString> path = receiptOnDisk(source.storedName);
             if (!path) continue;
             // One that is there but cannot be read would leave the export short without anyone knowing.
-            // Whatever its size, as the store would hold it; never a device or a pipe put in its place.
-            if (auto file = ChosenFile::open(*path)) {
-                bytes = (*file)->readAll();
-                if ((*file)->error() != QFileDevice::NoError) bytes.reset();
-            }
+            bytes = AttachmentFiles::readFile(*path);
             if (!bytes) return std::unexpected(failure(ExportError::receiptUnreadable, *path));
         }
         if (auto written = writePrivateFile(*target, *bytes); !written) return written;
