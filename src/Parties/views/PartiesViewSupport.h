@@ -62,6 +62,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space and Return run the action; the arrows move to the card beside it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void()> m_action;
