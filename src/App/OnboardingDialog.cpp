@@ -13,6 +13,7 @@
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
@@ -220,8 +221,7 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     configure->setObjectName(QStringLiteral("configureButton"));
     configure->setIcon(paletteSymbolImage(QStringLiteral("arrow.right.circle.fill"), Qt::white));
     PremiumButtonStyle::apply(configure, Palette::indigo(), true);
-    configure->setDefault(true);
-    configure->setAutoDefault(true);
+    setSheetConfirm(configure);
     connect(configure, &QPushButton::clicked, this, &OnboardingDialog::goToCompanyStep);
     layout->addWidget(configure, 0, Qt::AlignHCenter);
     return page;
@@ -256,7 +256,7 @@ QWidget* OnboardingDialog::makeCompanyStep()
     begin->setObjectName(QStringLiteral("startButton"));
     begin->setIcon(paletteSymbolImage(QStringLiteral("arrow.right.circle.fill"), Qt::white));
     PremiumButtonStyle::apply(begin, Palette::green(), true);
-    begin->setAutoDefault(false);
+    setSheetConfirm(begin);
     connect(begin, &QPushButton::clicked, this, [this] { finish(); });
     footer->addWidget(begin);
     layout->addLayout(footer);

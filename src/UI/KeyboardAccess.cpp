@@ -143,13 +143,19 @@ void focusFirstField(QDialog* sheet)
 {
     if (!sheet->isVisible()) return;
     QWidget* focus = sheet->focusWidget();
-    if (focus && isField(focus) && focus->isVisible()) return;
+    if (focus && isField(focus) && focus->isVisible()) {
+        // What the field shows is typed over, as after Tab.
+        if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();
+        return;
+    }
     for (QWidget* stop : tabOrder(sheet)) {
         QWidget* owner = stop->parentWidget();
         const bool inBox
             = owner && (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner));
         if (isField(stop) || inBox) {
             stop->setFocus(Qt::TabFocusReason);
+            // The window may take the focus later, for another reason than Tab.
+            if (auto* line = qobject_cast<QLineEdit*>(stop)) line->selectAll();
             return;
         }
     }
@@ -261,8 +267,8 @@ void setSheetConfirm(QAbstractButton* button)
 QAbstractButton* sheetConfirm(const QWidget* sheet)
 {
     for (QAbstractButton* button : sheet->findChildren<QAbstractButton*>()) {
-        if (button->property(confirmProperty).toBool() && button->window() == sheet && button->isVisible()
-            && button->isEnabled())
+        if (button->property(confirmProperty).toBool() && button->window() == sheet
+            && button->isVisibleTo(sheet) && button->isEnabled())
             return button;
     }
     return nullptr;

@@ -12,6 +12,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
@@ -55,6 +56,7 @@ RecurringSheet::RecurringSheet(
     QVBoxLayout* column = sheetColumn(this, recurringSize);
     m_confirm
         = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Créer la récurrence"));
+    setSheetConfirm(m_confirm);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(m_confirm, &QAbstractButton::clicked, this, [this] {
         if (m_create) m_create(m_months, m_first);

@@ -9,6 +9,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -81,6 +82,7 @@ SendMailSheet::SendMailSheet(
     const bool project = isProject(document);
     auto* write = new CircleIconButton(
         QStringLiteral("paperplane.fill"), Palette::blue(), 32, L("Écrire le message"));
+    setSheetConfirm(write);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(write, &QAbstractButton::clicked, this, [this] {
         m_chosen = m_language;

@@ -13,6 +13,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumHeader.h"
@@ -202,6 +203,7 @@ QLineEdit* ClientEditor::field(const QString& name) const
 void ClientEditor::buildHeader()
 {
     auto* save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(save);
     connect(save, &CircleIconButton::clicked, this, &ClientEditor::save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &CircleIconButton::clicked, this, &ClientEditor::closeForm);

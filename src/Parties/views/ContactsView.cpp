@@ -26,6 +26,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/MenuButton.h"
@@ -375,6 +376,7 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
     QVBoxLayout* root = sheetColumn(this, QSize(640, 560));
     QWidget* background = root->parentWidget();
     auto* save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(save);
     connect(save, &CircleIconButton::clicked, this, &ContactEditor::save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(close, &CircleIconButton::clicked, this, &ContactEditor::closeForm);

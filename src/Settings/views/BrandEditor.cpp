@@ -20,6 +20,7 @@
 #include "UI/ColorChoice.h"
 #include "UI/FileChoosers.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -249,6 +250,7 @@ void BrandEditor::buildHeader()
     auto* save = new CircleIconButton(
         QStringLiteral("checkmark"), Palette::green(), headerButtonSize, L("Enregistrer"));
     save->setObjectName(QStringLiteral("brand-save"));
+    setSheetConfirm(save);
     connect(save, &CircleIconButton::clicked, this, &BrandEditor::save);
     auto* close
         = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), headerButtonSize, L("Fermer"));

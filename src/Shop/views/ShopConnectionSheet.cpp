@@ -12,6 +12,7 @@
 #include "UI/DateField.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -100,6 +101,7 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
         actions.append(m_remove);
     }
     m_save = new CircleIconButton(QStringLiteral("checkmark"), Palette::green(), 32, L("Enregistrer"));
+    setSheetConfirm(m_save);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     actions << m_save << close;
     connect(m_save, &QAbstractButton::clicked, m_form, &ShopConnectionForm::save);
