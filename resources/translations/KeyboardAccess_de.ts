@@ -19,5 +19,57 @@
             <source>Continuer la saisie</source>
             <translation>Weiter bearbeiten</translation>
         </message>
+        <message>
+            <source>Afficher</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message>
+            <source>Année</source>
+            <translation>Jahr</translation>
+        </message>
+        <message>
+            <source>Détail</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Fréquence</source>
+            <translation>Häufigkeit</translation>
+        </message>
+        <message>
+            <source>Horizon</source>
+            <translation>Zeitraum</translation>
+        </message>
+        <message>
+            <source>Langue des conditions</source>
+            <translation>Sprache der Bedingungen</translation>
+        </message>
+        <message>
+            <source>Langue du modèle</source>
+            <translation>Sprache der Vorlage</translation>
+        </message>
+        <message>
+            <source>Modèle</source>
+            <translation>Vorlage</translation>
+        </message>
+        <message>
+            <source>Part du devis</source>
+            <translation>Anteil des Angebots</translation>
+        </message>
+        <message>
+            <source>Quantité</source>
+            <translation>Menge</translation>
+        </message>
+        <message>
+            <source>Rechercher un devis ou une facture</source>
+            <translation>Angebot oder Rechnung suchen</translation>
+        </message>
+        <message>
+            <source>Texte du modèle</source>
+            <translation>Text der Vorlage</translation>
+        </message>
+        <message>
+            <source>Type de client</source>
+            <translation>Kundenart</translation>
+        </message>
     </context>
 </TS>

@@ -19,5 +19,57 @@
             <source>Continuer la saisie</source>
             <translation>Keep editing</translation>
         </message>
+        <message>
+            <source>Afficher</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <source>Année</source>
+            <translation>Year</translation>
+        </message>
+        <message>
+            <source>Détail</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Fréquence</source>
+            <translation>Frequency</translation>
+        </message>
+        <message>
+            <source>Horizon</source>
+            <translation>Horizon</translation>
+        </message>
+        <message>
+            <source>Langue des conditions</source>
+            <translation>Language of the terms</translation>
+        </message>
+        <message>
+            <source>Langue du modèle</source>
+            <translation>Template language</translation>
+        </message>
+        <message>
+            <source>Modèle</source>
+            <translation>Template</translation>
+        </message>
+        <message>
+            <source>Part du devis</source>
+            <translation>Share of the quote</translation>
+        </message>
+        <message>
+            <source>Quantité</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Rechercher un devis ou une facture</source>
+            <translation>Search quotes and invoices</translation>
+        </message>
+        <message>
+            <source>Texte du modèle</source>
+            <translation>Template text</translation>
+        </message>
+        <message>
+            <source>Type de client</source>
+            <translation>Client type</translation>
+        </message>
     </context>
 </TS>

@@ -411,7 +411,9 @@ void OnboardingDialog::rebuildForm()
     cardLayout->setSpacing(10);
     const auto labelledRow = [cardLayout](const QString& text, QWidget* content) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(text));
+        auto* caption = new QLabel(text);
+        tieCaption(caption, content);
+        row->addWidget(caption);
         row->addStretch();
         row->addWidget(content);
         cardLayout->addLayout(row);

@@ -17,10 +17,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QTabBar>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -65,58 +68,87 @@ bool takesTab(const QWidget* widget)
     return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isEnabled();
 }
 
-// The children of `parent` in reading order: rows top to bottom (widgets whose heights overlap by more
-// than half share a row), left to right in a row.
-QList<QWidget*> inReadingOrder(QWidget* parent, QWidget* window)
+// Runs of `widgets`, ordered by `start`, whose spans along one axis overlap by more than half of the
+// smaller one: the rows of a screen (by height) or the columns of a row (by width).
+QList<QList<QWidget*>> runs(
+    QList<QWidget*> widgets, int (QRect::*start)() const, int (QRect::*length)() const)
+{
+    std::stable_sort(widgets.begin(), widgets.end(), [start](const QWidget* a, const QWidget* b) {
+        return (a->geometry().*start)() < (b->geometry().*start)();
+    });
+    QList<QList<QWidget*>> found;
+    int end = 0;
+    int firstLength = 0;
+    for (QWidget* widget : widgets) {
+        const QRect place = widget->geometry();
+        const int from = (place.*start)();
+        const int size = (place.*length)();
+        if (!found.isEmpty() && (end - from) * 2 > std::min(size, firstLength)) {
+            found.last().append(widget);
+            end = std::max(end, from + size);
+            continue;
+        }
+        found.append({widget});
+        end = from + size;
+        firstLength = size;
+    }
+    return found;
+}
+
+// The children of `parent` that hold a stop, in reading order: rows top to bottom, the columns of a row
+// left to right (a column beside a tall neighbour read top to bottom).
+QList<QWidget*> inReadingOrder(QWidget* parent, const QSet<const QWidget*>& holders)
 {
     QList<QWidget*> children;
     for (QObject* object : parent->children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (child && !child->isWindow() && child->isVisibleTo(window)) children.append(child);
+        if (child && holders.contains(child)) children.append(child);
     }
-    std::stable_sort(children.begin(), children.end(),
-        [](const QWidget* a, const QWidget* b) { return a->geometry().top() < b->geometry().top(); });
     QList<QWidget*> ordered;
-    qsizetype rowStart = 0;
-    while (rowStart < children.size()) {
-        const QRect first = children[rowStart]->geometry();
-        int bottom = first.bottom();
-        qsizetype rowEnd = rowStart + 1;
-        while (rowEnd < children.size()) {
-            const QRect next = children[rowEnd]->geometry();
-            const int overlap = bottom - next.top();
-            if (overlap * 2 <= std::min(next.height(), first.height())) break;
-            bottom = std::max(bottom, next.bottom());
-            ++rowEnd;
+    for (const QList<QWidget*>& row : runs(children, &QRect::top, &QRect::height)) {
+        for (QList<QWidget*> column : runs(row, &QRect::left, &QRect::width)) {
+            std::stable_sort(column.begin(), column.end(),
+                [](const QWidget* a, const QWidget* b) { return a->geometry().top() < b->geometry().top(); });
+            ordered.append(column);
         }
-        QList<QWidget*> row(children.begin() + rowStart, children.begin() + rowEnd);
-        std::stable_sort(row.begin(), row.end(), [](const QWidget* a, const QWidget* b) {
-            const QRect first = a->geometry();
-            const QRect second = b->geometry();
-            // Side by side, left to right; one over the other (a column beside a tall neighbour), top
-            // to bottom.
-            if (first.right() < second.left() || second.right() < first.left())
-                return first.left() < second.left();
-            return first.top() < second.top();
-        });
-        ordered.append(row);
-        rowStart = rowEnd;
     }
     return ordered;
 }
 
-void collectTabStops(QWidget* parent, QWidget* window, QList<QWidget*>& stops)
+bool isCompound(const QWidget* widget)
 {
-    for (QWidget* child : inReadingOrder(parent, window)) {
-        if (!child->isEnabled()) continue;
-        QWidget* taker = focusTaker(child);
-        const bool compound = qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QComboBox*>(child);
-        if ((taker == child || !child->isAncestorOf(taker) || compound) && takesTab(taker)
-            && !stops.contains(taker))
-            stops.append(taker);
+    return qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget);
+}
+
+// The widget Tab stops at for `widget`, or none.
+QWidget* stopOf(QWidget* widget)
+{
+    if (!widget->isEnabled()) return nullptr;
+    QWidget* taker = focusTaker(widget);
+    if (taker != widget && widget->isAncestorOf(taker) && !isCompound(widget)) return nullptr;
+    return takesTab(taker) ? taker : nullptr;
+}
+
+void collectTabStops(QWidget* parent, const QSet<const QWidget*>& holders, QList<QWidget*>& stops)
+{
+    for (QWidget* child : inReadingOrder(parent, holders)) {
+        if (QWidget* stop = stopOf(child); stop && !stops.contains(stop)) stops.append(stop);
         // A spin box's or combo box's line is the box itself.
-        if (!compound) collectTabStops(child, window, stops);
+        if (!isCompound(child)) collectTabStops(child, holders, stops);
     }
+}
+
+// The widgets of `window` that are a stop or hold one, shown and enabled.
+QSet<const QWidget*> stopHolders(QWidget* window)
+{
+    QSet<const QWidget*> holders;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isWindow() || !widget->isVisibleTo(window) || !stopOf(widget)) continue;
+        for (const QWidget* around = widget; around && around != window && !holders.contains(around);
+             around = around->parentWidget())
+            holders.insert(around);
+    }
+    return holders;
 }
 
 QPointer<FocusRing>& ringInstance()
@@ -207,6 +239,9 @@ private:
         if (auto* text = qobject_cast<QTextEdit*>(widget)) text->setTabChangesFocus(true);
         // A scroll area is no stop of its own: the focus reaching a control inside scrolls it into sight.
         if (qobject_cast<QScrollArea*>(widget)) widget->setFocusPolicy(Qt::NoFocus);
+        // A caption given as a field's label (a form's row) names the field, whatever kind it is.
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            nameField(label->buddy(), label->text());
     }
 
     static bool keyPress(QWidget* widget, QKeyEvent* key)
@@ -282,8 +317,12 @@ void tieCaption(QLabel* caption, QWidget* field)
 
 void nameField(QWidget* field, const QString& caption)
 {
-    QWidget* named = field;
-    if (field->accessibleName().isEmpty()) named->setAccessibleName(caption);
+    QString name = caption;
+    // A mnemonic's mark is no part of the name; a rich caption is read as its text.
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (Qt::mightBeRichText(name)) name = QTextDocumentFragment::fromHtml(name).toPlainText();
+    if (field->accessibleName().isEmpty() && !name.trimmed().isEmpty())
+        field->setAccessibleName(name.trimmed());
 }
 
 void describeError(QWidget* field, const QString& error)
@@ -293,8 +332,11 @@ void describeError(QWidget* field, const QString& error)
 
 QList<QWidget*> tabOrder(QWidget* window)
 {
+    // Where the controls stand once the layouts asked for have run: a row made a moment ago still
+    // stands where it was made.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QList<QWidget*> stops;
-    collectTabStops(window, window, stops);
+    collectTabStops(window, stopHolders(window), stops);
     return stops;
 }
 

@@ -94,6 +94,7 @@ YearSelector::YearSelector(int year, const QList<int>& years, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_picker = new PremiumPicker(year, QString::number(year), true, QStringLiteral("calendar"), {});
+    m_picker->setAccessibleName(L("Année"));
     layout->addWidget(m_picker);
     connect(m_picker, &PremiumPicker::selectionChanged, this, [this](const QVariant& value) {
         m_year = value.toInt();

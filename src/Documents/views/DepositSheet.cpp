@@ -58,6 +58,7 @@ DepositSheet::DepositSheet(std::function<void(int shareBP)> create, QWidget* par
     for (int preset : DepositShare::presets())
         options.append({preset, DepositShare::percentLabel(preset)});
     m_presets = new PremiumSegmented(m_share.percent(), options, Palette::violet(), false);
+    m_presets->setAccessibleName(L("Part du devis"));
     connect(m_presets, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setPercent(value.toInt()); });
     items->addWidget(m_presets, 0, Qt::AlignLeft);

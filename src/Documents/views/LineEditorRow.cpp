@@ -8,6 +8,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/GrowingTextField.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/NumberFields.h"
 #include "UI/Palette.h"
@@ -149,6 +150,17 @@ LineEditorRow::LineEditorRow(EditorLinesModel* model, qsizetype row, bool vatEna
         [this](qint64 cents) { edit([&](DocumentLine& edited) { edited.unitPriceCents = cents; }); });
     connect(m_discount, &QLineEdit::textEdited, this, &LineEditorRow::commitDiscount);
     connect(m_discount, &QLineEdit::editingFinished, this, &LineEditorRow::showStoredDiscount);
+
+    // Each field is named by its column's head, which a screen reader does not see above it (the
+    // quantity's written out).
+    nameField(m_quantity, L("Quantité"));
+    nameField(m_details, L("Détail"));
+    for (const EditorLineLayout::Column& column : EditorLineLayout::columns(vatEnabled)) {
+        QWidget* field
+            = column.slot == EditorLineLayout::Slot::designation ? m_label : slotWidget(column.slot);
+        if (field && field != m_amount) nameField(field, column.head);
+    }
+    removeButton->setAccessibleName(L("Supprimer la ligne"));
 
     // A row made in its place is arranged once, for the room it has there.
     arrange(EditorLineLayout::stacks(Environment::isNarrow(this), Environment::isCompact()));

@@ -73,6 +73,7 @@ RecurringSheet::RecurringSheet(
     for (const RecurringEntry::Interval& interval : RecurringEntry::intervals())
         options.append({interval.months, interval.label});
     m_intervals = new PremiumSegmented(m_months, options, Palette::teal(), false);
+    m_intervals->setAccessibleName(L("Fréquence"));
     connect(m_intervals, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setMonths(value.toInt()); });
     items->addWidget(m_intervals, 0, Qt::AlignLeft);

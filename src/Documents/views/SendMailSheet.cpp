@@ -111,6 +111,7 @@ SendMailSheet::SendMailSheet(
     for (AppLanguage language : AppLanguage::allCases())
         options.append({int(language), language.flag() + u' ' + language.displayName()});
     m_picker = new PremiumSegmented(int(m_language), options, Palette::blue(), false);
+    m_picker->setAccessibleName(L("Langue du message et du PDF joint"));
     auto* picker = m_picker;
     connect(picker, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setLanguage(AppLanguage(AppLanguage::Case(value.toInt()))); });

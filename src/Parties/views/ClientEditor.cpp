@@ -62,6 +62,8 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
 
     auto* kind = new PremiumSegmented(
         client.isCompany(), {{true, L("Professionnel")}, {false, L("Particulier")}}, Palette::teal(), false);
+    kind->setObjectName(QStringLiteral("clientKind"));
+    kind->setAccessibleName(L("Type de client"));
     connect(kind, &PremiumSegmented::selectionChanged, this, [this](const QVariant& value) {
         m_client.setIsCompany(value.toBool());
         buildHeader();
@@ -80,6 +82,8 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     auto* names = new AdaptiveStack(12, Qt::AlignVCenter);
     m_nameBox = new PremiumFieldBox(QString(), QStringLiteral("textformat"), Palette::teal(),
         addLine("name", L("Nom"), client.name(), [this](const QString& t) { m_client.setName(t); }));
+    // The box's caption is the header's: the field is named by what it holds.
+    nameField(field(QStringLiteral("name")), L("Nom"));
     names->addWidget(m_nameBox);
     names->addWidget(
         new PremiumFieldBox(L("Contact"), QStringLiteral("person.crop.circle"), Palette::violet(),

@@ -86,6 +86,17 @@ ClickableCard::ClickableCard(
     premiumHover(this, tint, 1.01);
 }
 
+bool ClickableCard::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish && accessibleName().isEmpty()) {
+        QStringList texts;
+        for (const QLabel* label : findChildren<QLabel*>())
+            if (!label->text().isEmpty() && !Qt::mightBeRichText(label->text())) texts.append(label->text());
+        setAccessibleName(texts.join(QStringLiteral(", ")));
+    }
+    return PremiumCard::event(event);
+}
+
 void ClickableCard::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();

@@ -8,6 +8,7 @@
 #include "UI/ButtonStyles.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -82,12 +83,15 @@ LegalFormPicker::LegalFormPicker(
 
     if (isSoleTrader(selection)) {
         auto* regimeRow = new AdaptiveStack(10, Qt::AlignVCenter);
-        regimeRow->addWidget(makeLabel(L("Régime d'imposition"), 12.5, QFont::DemiBold, Palette::primary()));
+        QLabel* regimeCaption
+            = makeLabel(L("Régime d'imposition"), 12.5, QFont::DemiBold, Palette::primary());
+        regimeRow->addWidget(regimeCaption);
         m_regime = new PremiumSegmented(int(selection),
             {{int(LegalForm::ei), L("Micro-entreprise")},
                 {int(LegalForm::eiReal), CompanySettings::realRegimeLabel(activity)}},
             Palette::violet(), true);
         m_regime->setObjectName(QStringLiteral("legalFormRegime"));
+        tieCaption(regimeCaption, m_regime);
         connect(m_regime, &PremiumSegmented::selectionChanged, this, [this](const QVariant& value) {
             const auto change
                 = CompanySettings::requestedChange(m_selection, LegalForm(value.toInt()), false);
