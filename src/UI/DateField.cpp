@@ -2,6 +2,7 @@
 
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
+#include "UI/KeyboardAccess.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -46,6 +47,7 @@ DateTyping::DateTyping(QDateTimeEdit& field, QLineEdit& line)
     m_noteTimer.setSingleShot(true);
     connect(&m_noteTimer, &QTimer::timeout, this, [this] {
         if (m_note) m_note->hide();
+        describeError(&m_field, QString());
     });
 }
 
@@ -217,6 +219,7 @@ void DateTyping::showRefusal()
         m_note->setMargin(6);
     }
     m_note->setText(m_refusal);
+    describeError(&m_field, m_refusal);
     m_note->setFixedWidth(std::min(noteWidth, window->width() - 2 * noteInset));
     m_note->setFixedHeight(m_note->heightForWidth(m_note->width()));
     const QPoint below = m_field.mapTo(window, QPoint(0, m_field.height() + noteInset));

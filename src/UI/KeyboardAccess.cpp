@@ -330,6 +330,38 @@ void describeError(QWidget* field, const QString& error)
     field->setAccessibleDescription(error);
 }
 
+namespace {
+
+class ErrorTie : public QObject {
+public:
+    ErrorTie(QLabel* note, QWidget* field)
+        : QObject(note)
+        , m_note(note)
+        , m_field(field)
+    {
+        note->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_note && m_field && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            describeError(m_field, event->type() == QEvent::Show ? m_note->text() : QString());
+        return false;
+    }
+
+private:
+    QLabel* m_note;
+    QPointer<QWidget> m_field;
+};
+
+} // namespace
+
+void tieError(QLabel* note, QWidget* field)
+{
+    new ErrorTie(note, field);
+}
+
 QList<QWidget*> tabOrder(QWidget* window)
 {
     // Where the controls stand once the layouts asked for have run: a row made a moment ago still

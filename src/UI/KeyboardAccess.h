@@ -36,6 +36,9 @@ void tieCaption(QLabel* caption, QWidget* field);
 void nameField(QWidget* field, const QString& caption);
 // The text of an error shown under a field, read with it (empty when none).
 void describeError(QWidget* field, const QString& error);
+// The note under `field` that says what is wrong with it: while it shows, its text is the field's
+// accessible description.
+void tieError(QLabel* note, QWidget* field);
 
 // The focusable controls of `window` in the order Tab visits them: as they stand, each container's
 // controls top to bottom and left to right, controls side by side in one row left to right.

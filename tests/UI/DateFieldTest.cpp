@@ -146,6 +146,8 @@ TEST_F(DateFields, TakeAPartialDateOnLeavingAndRefuseWhatIsNoDate)
         ASSERT_NE(field->typing().refusalNote(), nullptr);
         EXPECT_TRUE(field->typing().refusalNote()->isVisible());
         EXPECT_EQ(field->typing().refusalNote()->text(), field->typing().lastRefusal());
+        // A screen reader reads it with the field.
+        EXPECT_EQ(field->accessibleDescription(), field->typing().lastRefusal());
     }
     EXPECT_EQ(field->typing().lastRefusal(),
         QStringLiteral(

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -280,4 +281,25 @@ TEST(FocusRing, AFocusedControlLooksOtherwiseThanUnfocusedInLightAndDark)
         }
         QApplication::setPalette(light);
     }
+}
+
+TEST(FieldErrors, TheNoteUnderAFieldIsItsDescriptionWhileItShows)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* name = new QLineEdit;
+    auto* box = new PremiumFieldBox(QStringLiteral("Raison sociale"), std::nullopt, Palette::teal(), name);
+    auto* missing = new QLabel;
+    missing->hide();
+    tieError(missing, name);
+    column->addWidget(box);
+    column->addWidget(missing);
+    window.show();
+    EXPECT_EQ(name->accessibleName(), QStringLiteral("Raison sociale"));
+    EXPECT_TRUE(name->accessibleDescription().isEmpty());
+    missing->setText(QStringLiteral("Indiquez la raison sociale."));
+    missing->show();
+    EXPECT_EQ(name->accessibleDescription(), QStringLiteral("Indiquez la raison sociale."));
+    missing->hide();
+    EXPECT_TRUE(name->accessibleDescription().isEmpty());
 }

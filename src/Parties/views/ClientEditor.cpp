@@ -93,6 +93,7 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
     // Right under the name, where "Fermer" says what is missing.
     m_missing = makeWrappedLabel(QString(), 12, QFont::DemiBold, Palette::red());
     m_missing->hide();
+    tieError(m_missing, field(QStringLiteral("name")));
     column->addWidget(m_missing);
 
     auto* identifiers = new AdaptiveStack(12, Qt::AlignVCenter);

@@ -484,6 +484,7 @@ ContactEditor::ContactEditor(StoreContext& context, Contact& contact, bool creat
     column->addWidget(m_colorChoice, 0, Qt::AlignLeft);
     m_missing = makeLabel(QString(), 12, QFont::DemiBold, Palette::red());
     m_missing->hide();
+    tieError(m_missing, field(QStringLiteral("name")));
     column->addWidget(m_missing);
     column->addStretch();
     refresh();

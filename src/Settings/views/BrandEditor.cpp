@@ -98,6 +98,7 @@ BrandEditor::BrandEditor(StoreContext& context, Brand& brand, bool createdHere, 
     m_missing = makeWrappedLabel(QString(), 12, QFont::DemiBold, Palette::red());
     m_missing->setObjectName(QStringLiteral("brand-missingName"));
     m_missing->hide();
+    tieError(m_missing, findChild<QLineEdit*>(QStringLiteral("brand-name")));
     column->addWidget(m_missing);
 
     auto* colours = new QWidget;

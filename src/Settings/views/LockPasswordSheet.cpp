@@ -48,6 +48,7 @@ LockPasswordSheet::LockPasswordSheet(AppLock& lock, bool enable, QWidget* parent
         new PremiumFieldBox(L("Mot de passe"), QStringLiteral("key.fill"), Palette::indigo(), m_password));
     m_error = makeWrappedLabel(QString(), 12, QFont::Normal, Palette::red());
     m_error->hide();
+    tieError(m_error, m_password);
     items->addWidget(m_error);
     items->addStretch(1);
 
