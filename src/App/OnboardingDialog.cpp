@@ -21,6 +21,7 @@
 #include "UI/Surfaces.h"
 #include "UI/SymbolIcon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -141,6 +142,8 @@ int OnboardingDialog::step() const
 void OnboardingDialog::goToCompanyStep()
 {
     m_steps->setCurrentIndex(1);
+    // The keyboard goes on in the form's first field, not on the button that led there, now hidden.
+    focusFirstField(this);
 }
 
 QWidget* OnboardingDialog::makeWelcomeStep()
@@ -276,7 +279,11 @@ void OnboardingDialog::edit(const std::function<void(CompanyProfile&)>& change)
 
 void OnboardingDialog::rebuildForm()
 {
-    // The whole form is made again; the scroll area deletes the previous one.
+    // The whole form is made again; the scroll area deletes the previous one. The control that had the
+    // focus (the status card just chosen) has it again in the new form.
+    const QWidget* focus = QApplication::focusWidget();
+    const QString focused
+        = focus && m_formHost && m_formHost->isAncestorOf(focus) ? focus->objectName() : QString();
     m_formHost = new QWidget;
     m_formLayout = new QVBoxLayout(m_formHost);
     m_formLayout->setContentsMargins(screenPadding, screenPadding, screenPadding, screenPadding);
@@ -485,6 +492,12 @@ void OnboardingDialog::rebuildForm()
 
     m_formLayout->addStretch();
     m_scroll->setWidget(m_formHost);
+    if (!focused.isEmpty()) {
+        if (auto* again = m_formHost->findChild<QWidget*>(focused)) {
+            again->setFocus(Qt::OtherFocusReason);
+            m_scroll->ensureWidgetVisible(again);
+        }
+    }
     showBackgroundThrough(m_scroll);
 }
 

@@ -171,28 +171,6 @@ QWidget* ringTarget(QWidget* widget)
     return widget;
 }
 
-void focusFirstField(QDialog* sheet)
-{
-    if (!sheet->isVisible()) return;
-    QWidget* focus = sheet->focusWidget();
-    if (focus && isField(focus) && focus->isVisible()) {
-        // What the field shows is typed over, as after Tab.
-        if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();
-        return;
-    }
-    for (QWidget* stop : tabOrder(sheet)) {
-        QWidget* owner = stop->parentWidget();
-        const bool inBox
-            = owner && (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner));
-        if (isField(stop) || inBox) {
-            stop->setFocus(Qt::TabFocusReason);
-            // The window may take the focus later, for another reason than Tab.
-            if (auto* line = qobject_cast<QLineEdit*>(stop)) line->selectAll();
-            return;
-        }
-    }
-}
-
 class KeyboardRules : public QObject {
 public:
     using QObject::QObject;
@@ -292,6 +270,28 @@ void installKeyboardAccess(QApplication& application)
         if (!ring) ring = new FocusRing;
         ring->follow(now);
     });
+}
+
+void focusFirstField(QWidget* sheet)
+{
+    if (!sheet->isVisible()) return;
+    QWidget* focus = sheet->focusWidget();
+    if (focus && isField(focus) && focus->isVisible()) {
+        // What the field shows is typed over, as after Tab.
+        if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();
+        return;
+    }
+    for (QWidget* stop : tabOrder(sheet)) {
+        QWidget* owner = stop->parentWidget();
+        const bool inBox
+            = owner && (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner));
+        if (isField(stop) || inBox) {
+            stop->setFocus(Qt::TabFocusReason);
+            // The window may take the focus later, for another reason than Tab.
+            if (auto* line = qobject_cast<QLineEdit*>(stop)) line->selectAll();
+            return;
+        }
+    }
 }
 
 void setSheetConfirm(QAbstractButton* button)

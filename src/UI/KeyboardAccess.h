@@ -25,6 +25,10 @@ namespace tavolin {
 // - the focused control shows a ring (`FocusRing`), in the light and the dark appearance.
 void installKeyboardAccess(QApplication& application);
 
+// Puts the focus in the first field of `window` (in Tab order), unless a field has it already; what
+// that field shows is selected, to be typed over.
+void focusFirstField(QWidget* window);
+
 // The button that Return (Ctrl+Return in a multi-line field) presses in the sheet that holds it.
 void setSheetConfirm(QAbstractButton* button);
 // The sheet's confirming button: the first marked one that shows and is enabled; none without.
