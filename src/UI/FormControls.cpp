@@ -111,7 +111,10 @@ PremiumFieldBox::PremiumFieldBox(const QString& label, std::optional<QString> ic
     setFocusFrame(m_box, 11);
     nameField(content, label);
     for (QWidget* inner : content->findChildren<QWidget*>()) {
-        if (inner->focusPolicy() != Qt::NoFocus && !inner->focusProxy()) nameField(inner, label);
+        // A button beside the field (a "+") says its own action.
+        if (inner->focusPolicy() != Qt::NoFocus && !inner->focusProxy()
+            && !qobject_cast<QAbstractButton*>(inner))
+            nameField(inner, label);
     }
 }
 

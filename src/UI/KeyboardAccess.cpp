@@ -217,6 +217,10 @@ private:
         if (auto* text = qobject_cast<QTextEdit*>(widget)) text->setTabChangesFocus(true);
         // A scroll area is no stop of its own: the focus reaching a control inside scrolls it into sight.
         if (qobject_cast<QScrollArea*>(widget)) widget->setFocusPolicy(Qt::NoFocus);
+        // An icon-only button says its action, which its tooltip gives.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && button->text().isEmpty() && !button->toolTip().isEmpty())
+            nameField(button, button->toolTip());
         // A caption given as a field's label (a form's row) names the field, whatever kind it is.
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
             nameField(label->buddy(), label->text());
@@ -292,6 +296,8 @@ void focusFirstField(QWidget* sheet)
             return;
         }
     }
+    // A sheet without fields opens on what it is there for, never on its closing button.
+    if (QAbstractButton* confirm = sheetConfirm(sheet)) confirm->setFocus(Qt::TabFocusReason);
 }
 
 void setSheetConfirm(QAbstractButton* button)
@@ -484,8 +490,18 @@ void FocusRing::paintEvent(QPaintEvent*)
     const qreal radius = inside ? std::max<qreal>(m_radius - half, 0) : m_radius + gap + half;
     QPainterPath path;
     path.addRoundedRect(ring, std::min(radius, ring.height() / 2), std::min(radius, ring.height() / 2));
-    painter.setPen(QPen(color(dark), width));
     painter.setBrush(Qt::NoBrush);
+    // A line of the window's colour inside the ring sets it apart from a control of the same blue.
+    if (!inside) {
+        const QRectF halo = ring.adjusted(half + 0.5, half + 0.5, -half - 0.5, -half - 0.5);
+        const qreal haloRadius = std::max<qreal>(radius - half - 0.5, 0);
+        QPainterPath inner;
+        inner.addRoundedRect(
+            halo, std::min(haloRadius, halo.height() / 2), std::min(haloRadius, halo.height() / 2));
+        painter.setPen(QPen(palette().color(QPalette::Window), 1));
+        painter.drawPath(inner);
+    }
+    painter.setPen(QPen(color(dark), width));
     painter.drawPath(path);
 }
 

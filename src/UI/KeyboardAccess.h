@@ -21,12 +21,12 @@ namespace tavolin {
 // - Return presses the focused button; in a sheet it presses the sheet's confirming button
 //   (`setSheetConfirm`), and Ctrl+Return does so from anywhere in it, a multi-line field included; no
 //   push button is a sheet's automatic default;
-// - a sheet opens with the focus in its first field;
+// - a sheet opens with the focus in its first field (`focusFirstField`);
 // - the focused control shows a ring (`FocusRing`), in the light and the dark appearance.
 void installKeyboardAccess(QApplication& application);
 
 // Puts the focus in the first field of `window` (in Tab order), unless a field has it already; what
-// that field shows is selected, to be typed over.
+// that field shows is selected, to be typed over. Without a field, on its confirming button.
 void focusFirstField(QWidget* window);
 
 // The button that Return (Ctrl+Return in a multi-line field) presses in the sheet that holds it.
@@ -69,7 +69,7 @@ public:
     void follow(QWidget* focus);
     static QColor color(bool dark);
     static constexpr int width = 2;
-    static constexpr int gap = 1;
+    static constexpr int gap = 2;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -36,6 +36,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/TurnByTurn.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -256,6 +257,9 @@ QWidget* DocumentEditor::makeHeader()
         std::shared_ptr<std::function<void()>> build = std::make_shared<std::function<void()>>();
         // The function holds itself only weakly: the form owns it.
         *build = [this, slot, slotLayout, weak = std::weak_ptr(build), fieldHeight] {
+            // The picker just used keeps the keyboard's focus in its new self.
+            const QWidget* focus = QApplication::focusWidget();
+            const bool hadFocus = focus && slot->isAncestorOf(focus);
             retireItems(slotLayout);
             ClientDirectory& directory = ClientDirectory::of(*m_context);
             directory.clients();
@@ -285,8 +289,10 @@ QWidget* DocumentEditor::makeHeader()
             picker->setOptions(optionsMadeBy(options));
             picker->setMinimumHeight(fieldHeight);
             picker->setLabelRoom(clientLabelRoom);
+            picker->setAccessibleName(L("Client"));
             slotLayout->addWidget(picker);
             picker->show();
+            if (hadFocus) picker->setFocus(Qt::OtherFocusReason);
             if (directory.reading())
                 connect(&directory, &ClientDirectory::ready, picker,
                     [picker, options] { picker->setOptions(optionsMadeBy(options)); });
@@ -330,6 +336,7 @@ QWidget* DocumentEditor::makeHeader()
         add->setIcon(QIcon(
             symbolPixmap(QStringLiteral("plus.circle.fill"), Palette::teal(), 18, devicePixelRatioF())));
         add->setToolTip(L("Nouveau client"));
+        add->setAccessibleName(L("Nouveau client"));
         add->setCursor(Qt::PointingHandCursor);
         connect(add, &QToolButton::clicked, this, &DocumentEditor::createClient);
         clientLayout->addWidget(add);
