@@ -111,9 +111,10 @@ PremiumFieldBox::PremiumFieldBox(const QString& label, std::optional<QString> ic
     setFocusFrame(m_box, 11);
     nameField(content, label);
     for (QWidget* inner : content->findChildren<QWidget*>()) {
-        // A button beside the field (a "+") says its own action.
-        if (inner->focusPolicy() != Qt::NoFocus && !inner->focusProxy()
-            && !qobject_cast<QAbstractButton*>(inner))
+        // A button beside the field (a "+") says its own action; a bare check box is the field.
+        const auto* button = qobject_cast<QAbstractButton*>(inner);
+        const bool saysItsAction = button && (!button->text().isEmpty() || !button->toolTip().isEmpty());
+        if (inner->focusPolicy() != Qt::NoFocus && !inner->focusProxy() && !saysItsAction)
             nameField(inner, label);
     }
 }

@@ -175,6 +175,11 @@ TEST(ReachableControls, EverySectionsControlsAreNamedAndKeepTheirValueUnderThePa
         program.app->navigation()->setSection(section);
         program.app->navigation()->setPendingNewDocument(kind);
         settle();
+        ASSERT_TRUE(waitUntil([&] {
+            for (const QLineEdit* line : window.findChildren<QLineEdit*>())
+                if (line->placeholderText() == u"Désignation" && line->isVisible()) return true;
+            return false;
+        })) << "the draft's editor on screen";
         EXPECT_EQ(unnamed(&window), QStringList());
         EXPECT_EQ(turnedByTheWheel(&window), QStringList());
     }
