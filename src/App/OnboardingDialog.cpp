@@ -456,7 +456,6 @@ void OnboardingDialog::rebuildForm()
     auto* start = new DateField;
     start->setObjectName(QStringLiteral("activityStartField"));
     start->setCalendarPopup(true);
-    start->setLocale(AppLanguage::current().locale());
     start->setDate(m_company.activityStart.isValid() ? m_company.activityStart.date() : QDate::currentDate());
     connect(start, &QDateEdit::userDateChanged, this, [this](QDate date) {
         edit([&](CompanyProfile& profile) { profile.activityStart = date.startOfDay(); });

@@ -80,7 +80,6 @@ QDateEdit* datePicker(Instant value)
 {
     auto* picker = new DateField(dayOf(value));
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     return picker;
 }
 
