@@ -53,21 +53,35 @@ MainWindow::MainWindow(std::function<RootView*()> buildContent, StoreOpenFailure
     rebuild();
 }
 
+QSize MainWindow::minimumFor(const QRect& available)
+{
+    if (!available.isValid()) return minimumWithStore;
+    return minimumWithStore.boundedTo(available.size() - decorationAllowance);
+}
+
 QSize MainWindow::firstSize(const QRect& available)
 {
-    // A small margin stays around the window, so that its edges can be reached.
-    const QSize room = available.isValid() ? available.size() * 0.96 : preferredWithStore;
-    return preferredWithStore.boundedTo(room).expandedTo(minimumWithStore);
+    if (!available.isValid()) return preferredWithStore;
+    // A small margin stays around the window and its title bar, so that its edges can be reached.
+    const QSize room = (available.size() - decorationAllowance) * 0.96;
+    return preferredWithStore.boundedTo(room).expandedTo(minimumFor(available));
 }
 
 void MainWindow::restoreFrame(const QByteArray& stored)
 {
-    if (!stored.isEmpty() && restoreGeometry(stored)) return;
     const QScreen* shown = screen();
     const QRect available = shown ? shown->availableGeometry() : QRect();
-    QRect frame(QPoint(), firstSize(available).expandedTo(minimumSize()));
-    if (available.isValid()) frame.moveCenter(available.center());
-    setGeometry(frame);
+    if (m_root) setMinimumSize(minimumFor(available));
+    // Qt brings a frame kept from a larger screen back inside this one.
+    if (!stored.isEmpty() && restoreGeometry(stored)) return;
+    const QSize size = firstSize(available).expandedTo(minimumSize());
+    resize(size);
+    if (!available.isValid()) return;
+    // A place given by move() is the frame's: centred in the free area with its title bar, never above
+    // or left of it (setGeometry would centre the window alone and leave its title bar off the screen).
+    const QSize frame = size + decorationAllowance;
+    move(available.x() + std::max(0, (available.width() - frame.width()) / 2),
+        available.y() + std::max(0, (available.height() - frame.height()) / 2));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -108,7 +122,7 @@ void MainWindow::rebuild()
         Environment::announce(m_root);
         // The buttons of the window take the indigo look unless they have one of their own.
         ModernButtons::apply(m_root);
-        setMinimumSize(minimumWithStore);
+        setMinimumSize(minimumFor(screen() ? screen()->availableGeometry() : QRect()));
         // The sections' bar is there from the start, so that the first header to arrive moves nothing.
         sectionToolbar(*this);
         m_root->updateIntro();

@@ -35,6 +35,7 @@
 #include "Model/Payment.h"
 #include "Model/TimeEntry.h"
 #include "Office/views/TimeEntryEditor.h"
+#include "OutOfReach.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ContactsView.h"
 #include "Settings/views/BrandEditor.h"
@@ -240,6 +241,8 @@ TEST(SheetsOnScreen, EverySheetFitsTheScreenWithEveryButtonInReach)
                     << button->objectName().toStdString() << " " << button->text().toStdString();
             }
             EXPECT_GT(buttons, 0);
+            EXPECT_EQ(tavolin::testing::beyondTheWindow(*sheet), QStringList());
+            EXPECT_EQ(tavolin::testing::twoDigitYears(*sheet), QStringList());
             sheet->reject();
             context->rollback();
         }
