@@ -145,15 +145,27 @@ void OnboardingDialog::goToCompanyStep()
 QWidget* OnboardingDialog::makeWelcomeStep()
 {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(screenPadding, screenPadding, screenPadding, screenPadding);
-    layout->setSpacing(welcomeSpacing);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(screenPadding, screenPadding, screenPadding, screenPadding);
+    pageLayout->setSpacing(welcomeSpacing);
     auto* top = new QHBoxLayout;
     top->addStretch();
     CircleIconButton* later = closeButton();
     connect(later, &CircleIconButton::clicked, this, [this] { finish(); });
     top->addWidget(later);
-    layout->addLayout(top);
+    pageLayout->addLayout(top);
+
+    // Between the close button and the one that goes on, so that a low screen scrolls the welcome
+    // rather than cutting its texts.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageLayout->addWidget(scroll, 1);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(welcomeSpacing);
     layout->addStretch();
 
     layout->addWidget(
@@ -215,6 +227,8 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     }
     layout->addWidget(list, 0, Qt::AlignHCenter);
     layout->addStretch();
+    scroll->setWidget(content);
+    showBackgroundThrough(scroll);
 
     auto* configure = new QPushButton(L("Configurer mon entreprise"));
     configure->setObjectName(QStringLiteral("configureButton"));
@@ -223,7 +237,7 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     configure->setDefault(true);
     configure->setAutoDefault(true);
     connect(configure, &QPushButton::clicked, this, &OnboardingDialog::goToCompanyStep);
-    layout->addWidget(configure, 0, Qt::AlignHCenter);
+    pageLayout->addWidget(configure, 0, Qt::AlignHCenter);
     return page;
 }
 

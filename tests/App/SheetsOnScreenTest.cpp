@@ -242,6 +242,7 @@ TEST(SheetsOnScreen, EverySheetFitsTheScreenWithEveryButtonInReach)
             }
             EXPECT_GT(buttons, 0);
             EXPECT_EQ(tavolin::testing::beyondTheWindow(*sheet), QStringList());
+            EXPECT_EQ(tavolin::testing::squeezedTexts(*sheet), QStringList());
             EXPECT_EQ(tavolin::testing::twoDigitYears(*sheet), QStringList());
             sheet->reject();
             context->rollback();

@@ -105,6 +105,7 @@ TEST(SmallestWindow, EveryScreenShowsItsTextsWholeAndNothingOutOfReachInEveryLan
                 QStringLiteral("smallest-%1-%2.png").arg(language.rawValue(), name)));
             EXPECT_EQ(cutTexts(screen), QStringList()) << name.toStdString();
             EXPECT_EQ(tavolin::testing::beyondTheWindow(window), QStringList()) << name.toStdString();
+            EXPECT_EQ(tavolin::testing::squeezedTexts(window), QStringList()) << name.toStdString();
             EXPECT_EQ(tavolin::testing::twoDigitYears(window), QStringList()) << name.toStdString();
         }
     }

@@ -1,10 +1,11 @@
 // What of a window lies out of a user's reach: widgets past its edges that nothing scrolls into view,
-// forms that scroll sideways, and date fields that show the year in two digits.
+// forms that scroll sideways, wrapped texts cut short, and date fields that show the year in two digits.
 #pragma once
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -42,6 +43,22 @@ inline QStringList beyondTheWindow(QWidget& window)
                           .arg(place.height());
     }
     return beyond;
+}
+
+// The wrapped texts on screen given less height than their lines take: their last lines are cut.
+inline QStringList squeezedTexts(QWidget& window)
+{
+    QStringList squeezed;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty()) continue;
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height() + 1)
+            squeezed << QStringLiteral("\"%1\" (%2 of %3)")
+                            .arg(label->text().left(40))
+                            .arg(label->height())
+                            .arg(needed);
+    }
+    return squeezed;
 }
 
 // The date fields on screen that show a two-digit year (every field shows the year in full).
