@@ -75,13 +75,19 @@ void MainWindow::restoreFrame(const QByteArray& stored)
     // Qt brings a frame kept from a larger screen back inside this one.
     if (!stored.isEmpty() && restoreGeometry(stored)) return;
     const QSize size = firstSize(available).expandedTo(minimumSize());
-    resize(size);
-    if (!available.isValid()) return;
-    // A place given by move() is the frame's: centred in the free area with its title bar, never above
-    // or left of it (setGeometry would centre the window alone and leave its title bar off the screen).
+    if (!available.isValid()) {
+        resize(size);
+        return;
+    }
+    // The frame, with room for its title bar and borders, centred in the free area and never above or
+    // left of it; the window inside it, under the title bar's room. (A place given by move() would be
+    // the frame's, but Qt learns where the window manager put the window only later, and meanwhile maps
+    // positions on the window wrong by the title bar's height.)
     const QSize frame = size + decorationAllowance;
-    move(available.x() + std::max(0, (available.width() - frame.width()) / 2),
+    const QPoint frameTopLeft(available.x() + std::max(0, (available.width() - frame.width()) / 2),
         available.y() + std::max(0, (available.height() - frame.height()) / 2));
+    const int border = decorationAllowance.width() / 2;
+    setGeometry(QRect(frameTopLeft + QPoint(border, decorationAllowance.height() - border), size));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

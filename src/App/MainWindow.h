@@ -23,8 +23,8 @@ public:
     // The size the first window opens at: room for the sidebar, a list and a document editor in its
     // wide form, within the screen's free area.
     static constexpr QSize preferredWithStore{1440, 920};
-    // What the window manager's title bar and borders may take around the window: they are known only
-    // once it is shown.
+    // What the window manager's title bar and borders may take around the window (a border of half
+    // the width on each side and below, the rest above): they are known only once it is shown.
     static constexpr QSize decorationAllowance{16, 40};
     static QSize firstSize(const QRect& available);
     // The smallest size, bounded by the free area of a screen smaller still, so that the window and its
