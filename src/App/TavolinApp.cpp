@@ -40,7 +40,6 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     : QObject(parent)
     , m_options(std::move(options))
     , m_defaults(defaults)
-    , m_language(AppLanguage::current())
 {
     AppLanguage::bootstrap(m_defaults, QStringLiteral("tavolin"), services.desktopLanguages);
     // What the screens speak: the language settled on, or one a caller binds around the program.
