@@ -102,9 +102,17 @@ QList<DatePart> DateTyping::parts(int sections) const
 std::expected<DateEntryReading, DateTyping::Refusal> DateTyping::reading() const
 {
     const auto read = readDateEntry(m_typed.value_or(QString()), parts(), m_firstPart, m_before);
-    if (!read)
-        return std::unexpected(
-            read.error() == DateEntryError::ambiguous ? Refusal::ambiguous : Refusal::notADate);
+    if (!read) {
+        switch (read.error()) {
+        case DateEntryError::ambiguous:
+            return std::unexpected(Refusal::ambiguous);
+        case DateEntryError::skippedTime:
+            return std::unexpected(Refusal::skippedTime);
+        case DateEntryError::notADate:
+            break;
+        }
+        return std::unexpected(Refusal::notADate);
+    }
     // The field would bring a day outside its range to the nearest one it allows.
     if (read->value < m_field.minimumDateTime() || read->value > m_field.maximumDateTime())
         return std::unexpected(Refusal::outOfRange);
@@ -302,6 +310,11 @@ QString DateTyping::refusalText(Refusal refusal, const QString& typed, const QSt
             .arg(typed.trimmed(), kept);
     case Refusal::notADate:
         return L("« %1 » n'est pas une date : la date reste le %2.").arg(typed.trimmed(), kept);
+    case Refusal::skippedTime:
+        return L(
+            "« %1 » n'existe pas : les horloges sautent cette heure-là au passage à l'heure d'été. La date "
+            "reste le %2.")
+            .arg(typed.trimmed(), kept);
     case Refusal::outOfRange:
         return L("« %1 » est en dehors des dates permises ici : la date reste le %2.")
             .arg(typed.trimmed(), kept);

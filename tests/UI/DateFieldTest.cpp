@@ -189,6 +189,14 @@ TEST_F(DateFields, EnterAndTabTakeTheTypingAndEscapeTakesItBack)
     clickAndType(*moment, 3, "01/12/2026 18");
     clickInto(*next);
     EXPECT_EQ(moment->dateTime(), QDateTime(QDate(2026, 12, 1), QTime(18, 0)));
+
+    // A time the clocks skip when summer time begins (the tests run in Paris) is said to be one.
+    clickAndType(*moment, 0, "29/03/2026 02:30");
+    clickInto(*next);
+    EXPECT_EQ(moment->dateTime(), QDateTime(QDate(2026, 12, 1), QTime(18, 0)));
+    EXPECT_EQ(moment->typing().lastRefusal(),
+        QStringLiteral("« 29/03/2026 02:30 » n'existe pas : les horloges sautent cette heure-là au passage à "
+                       "l'heure d'été. La date reste le 01/12/2026 18:00."));
 }
 
 TEST_F(DateFields, FollowTheOrderOfTheLanguagesDates)

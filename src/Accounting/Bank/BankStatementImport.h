@@ -52,6 +52,8 @@ std::expected<StatementTable, QString> readTable(const QString& path);
 // "Fichier illisible."
 QString unreadableFileMessage();
 QString tooLargeMessage();
+// A device, a pipe or a folder chosen in place of a file.
+QString notAFileMessage();
 
 // The lines whose fingerprint no stored movement has, and the count of the others.
 struct NewLines {

@@ -88,6 +88,15 @@ BackupResult<std::shared_ptr<const StagedFile>> stageBackup(const QString& store
     return sealed;
 }
 
+// A backup the worker handed over before a cancel reached it holds the user's data, unencrypted when
+// no password seals it: it goes now. Left to its last holder, it would stay until the future's last
+// copy goes, the worker's among them, which a busy machine may run much later.
+void discardResult(const QFuture<BackupResult<std::shared_ptr<const StagedFile>>>& future)
+{
+    if (future.resultCount() == 0) return;
+    if (const auto staged = future.resultAt(0); staged && *staged) (*staged)->discard();
+}
+
 QLabel* textLabel(const QString& text, qreal size, QFont::Weight weight, const QColor& color)
 {
     auto* label = new QLabel(text);
@@ -271,7 +280,10 @@ BackupSaveSheet::~BackupSaveSheet()
 {
     *m_alive = false;
     // The worker holds nothing of the sheet: stopped, it ends by itself at its next record.
-    if (m_task) m_task->future().cancel();
+    if (m_task) {
+        m_task->future().cancel();
+        discardResult(m_task->future());
+    }
 }
 
 QString BackupSaveSheet::storeSummary(StoreContext& context)
@@ -328,6 +340,7 @@ void BackupSaveSheet::save()
         task->deleteLater();
         m_task = nullptr;
         if (m_cancelRequested || task->future().isCanceled() || task->future().resultCount() == 0) {
+            discardResult(task->future());
             m_working = false;
             refresh();
             Q_EMIT cancelled();
@@ -696,10 +709,19 @@ void BackupPresenter::chooseFile()
 void BackupPresenter::choose(const QString& path)
 {
     BackupFile chosen;
-    // Kept open from here on: a file put in its place or renamed meanwhile changes nothing of the restore.
-    chosen.file = ChosenBackup::open(path);
-    if (!chosen.file) return;
     chosen.name = QFileInfo(path).fileName();
+    // Kept open from here on: a file put in its place or renamed meanwhile changes nothing of the restore.
+    auto opened = ChosenBackup::open(path);
+    if (!opened) {
+        showFailure(m_window, L("Impossible de restaurer une sauvegarde"),
+            opened.error().kind == ChosenFileFailure::notAFile
+                ? L("« %1 » n'est pas un fichier ordinaire : choisissez une sauvegarde enregistrée sur le "
+                    "disque.")
+                      .arg(chosen.name)
+                : L("« %1 » n'a pas pu être lu : %2").arg(chosen.name, opened.error().systemWords));
+        return;
+    }
+    chosen.file = std::move(*opened);
     BackupCenter::shared().setFile(std::move(chosen));
 }
 

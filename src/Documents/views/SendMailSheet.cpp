@@ -39,7 +39,11 @@ QLabel* wrappingLabel(const QString& text, const QFont& font, const QColor& colo
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A word longer than the sheet (a name or a link written without a space) never widens it: the
     // label takes the width the sheet gives.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The policy set anew keeps the height that follows the width, which the word wrap had asked for:
+    // without it the column gives the label the height of its size hint, one word a line.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     label->setMinimumWidth(1);
     setTextColor(label, color);
     return label;
