@@ -149,15 +149,27 @@ void OnboardingDialog::goToCompanyStep()
 QWidget* OnboardingDialog::makeWelcomeStep()
 {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(screenPadding, screenPadding, screenPadding, screenPadding);
-    layout->setSpacing(welcomeSpacing);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(screenPadding, screenPadding, screenPadding, screenPadding);
+    pageLayout->setSpacing(welcomeSpacing);
     auto* top = new QHBoxLayout;
     top->addStretch();
     CircleIconButton* later = closeButton();
     connect(later, &CircleIconButton::clicked, this, [this] { finish(); });
     top->addWidget(later);
-    layout->addLayout(top);
+    pageLayout->addLayout(top);
+
+    // Between the close button and the one that goes on, so that a low screen scrolls the welcome
+    // rather than cutting its texts.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageLayout->addWidget(scroll, 1);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(welcomeSpacing);
     layout->addStretch();
 
     layout->addWidget(
@@ -219,6 +231,8 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     }
     layout->addWidget(list, 0, Qt::AlignHCenter);
     layout->addStretch();
+    scroll->setWidget(content);
+    showBackgroundThrough(scroll);
 
     auto* configure = new QPushButton(L("Configurer mon entreprise"));
     configure->setObjectName(QStringLiteral("configureButton"));
@@ -226,7 +240,7 @@ QWidget* OnboardingDialog::makeWelcomeStep()
     PremiumButtonStyle::apply(configure, Palette::indigo(), true);
     setSheetConfirm(configure);
     connect(configure, &QPushButton::clicked, this, &OnboardingDialog::goToCompanyStep);
-    layout->addWidget(configure, 0, Qt::AlignHCenter);
+    pageLayout->addWidget(configure, 0, Qt::AlignHCenter);
     return page;
 }
 
@@ -465,7 +479,6 @@ void OnboardingDialog::rebuildForm()
     auto* start = new DateField;
     start->setObjectName(QStringLiteral("activityStartField"));
     start->setCalendarPopup(true);
-    start->setLocale(AppLanguage::current().locale());
     start->setDate(m_company.activityStart.isValid() ? m_company.activityStart.date() : QDate::currentDate());
     connect(start, &QDateEdit::userDateChanged, this, [this](QDate date) {
         edit([&](CompanyProfile& profile) { profile.activityStart = date.startOfDay(); });

@@ -3,6 +3,7 @@
 // that scrolls lies whole inside the sheet, so that all of them can be reached.
 #include "App/MainWindow.h"
 #include "Foundation/AppLanguage.h"
+#include "OutOfReach.h"
 #include "SheetKinds.h"
 #include "Store/StoreContext.h"
 #include "TestSupport.h"
@@ -65,6 +66,9 @@ TEST(SheetsOnScreen, EverySheetFitsTheScreenWithEveryButtonInReach)
                     << button->objectName().toStdString() << " " << button->text().toStdString();
             }
             EXPECT_GT(buttons, 0);
+            EXPECT_EQ(tavolin::testing::beyondTheWindow(*sheet), QStringList());
+            EXPECT_EQ(tavolin::testing::squeezedTexts(*sheet), QStringList());
+            EXPECT_EQ(tavolin::testing::twoDigitYears(*sheet), QStringList());
             sheet->reject();
             context->rollback();
         }

@@ -190,7 +190,6 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
         QStringLiteral("eurosign"), Palette::green(), m_amount));
     m_date = new DateField(Calendar::current().day(payment.date()));
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this, &ReceiptEditor::dateChanged);
     amountRow->addWidget(
         new PremiumFieldBox(L("Date d'encaissement"), QStringLiteral("calendar"), Palette::blue(), m_date));

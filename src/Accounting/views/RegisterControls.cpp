@@ -51,7 +51,6 @@ QDateEdit* registerDayField(const QDate& day)
 {
     auto* field = new DateField(day);
     field->setCalendarPopup(true);
-    field->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     field->setFont(styleFont(13));
     return field;
 }

@@ -83,7 +83,6 @@ PaymentSheet::PaymentSheet(Document& invoice, StoreContext& context, QWidget* pa
         1);
     m_date = new DateField(m_entry.day());
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this, [this](const QDate& day) {
         m_entry.setDay(day);
         refresh();

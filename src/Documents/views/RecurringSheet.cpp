@@ -80,7 +80,6 @@ RecurringSheet::RecurringSheet(
 
     m_date = new DateField(Calendar::current().day(m_first));
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     connect(m_date, &QDateEdit::userDateChanged, this,
         [this](const QDate& day) { m_first = RecurringEntry::onDay(m_first, day); });
     auto* dateBox

@@ -11,6 +11,7 @@
 #include "Store/StoreContext.h"
 #include "UI/AutoSave.h"
 #include "UI/CircleIconButton.h"
+#include "UI/CountryField.h"
 #include "UI/Environment.h"
 #include "UI/FormControls.h"
 #include "UI/KeyboardAccess.h"
@@ -135,6 +136,7 @@ ClientEditor::ClientEditor(StoreContext& context, Client& client, bool createdHe
         m_client.setCountry(t);
         m_city->setCountry(t);
     });
+    showCountryInInterfaceLanguage(*country, [this] { return m_client.country(); });
     // The ISO list is offered as the name is typed; a chosen name is written like a typed one.
     auto* countries = new QCompleter(ClientForm::countryChoices(), country);
     countries->setCaseSensitivity(Qt::CaseInsensitive);

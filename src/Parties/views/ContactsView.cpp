@@ -1,6 +1,5 @@
 #include "Parties/views/ContactsView.h"
 
-#include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Model/Contact.h"
 #include "Model/ContactNote.h"
@@ -1017,11 +1016,6 @@ void ContactsView::buildDetail()
     composerRow->addWidget(kind);
     auto* date = new DateTimeField(QDateTime::currentDateTime());
     date->setCalendarPopup(true);
-    // In the program's language, not the system's.
-    const QLocale locale = AppLanguage::current().locale();
-    date->setLocale(locale);
-    date->setDisplayFormat(
-        locale.dateFormat(QLocale::ShortFormat) + u' ' + locale.timeFormat(QLocale::ShortFormat));
     composerRow->addWidget(date);
     composerRow->addStretch();
     auto* text = new QPlainTextEdit;

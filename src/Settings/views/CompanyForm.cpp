@@ -162,7 +162,6 @@ QDateEdit* datePicker(const QString& name, const Instant& value, std::function<v
     auto* picker = new DateField(calendar.day(value));
     picker->setObjectName(controlName(name));
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     QObject::connect(picker, &QDateEdit::userDateChanged, picker,
         [store = std::move(store)](const QDate& day) { store(Calendar::current().startOfDay(day)); });
     return picker;

@@ -82,7 +82,10 @@ LegalFormPicker::LegalFormPicker(
     column->addWidget(families);
 
     if (isSoleTrader(selection)) {
-        auto* regimeRow = new AdaptiveStack(10, Qt::AlignVCenter);
+        // The caption above the control, in every language: beside it, German's long labels had the
+        // control wrap onto two rows in the welcome dialog.
+        auto* regimeRow = new QVBoxLayout;
+        regimeRow->setSpacing(6);
         QLabel* regimeCaption
             = makeLabel(L("Régime d'imposition"), 12.5, QFont::DemiBold, Palette::primary());
         regimeRow->addWidget(regimeCaption);
@@ -99,11 +102,8 @@ LegalFormPicker::LegalFormPicker(
             m_regime->setSelection(int(m_selection));
             if (change) m_choose(*change);
         });
-        regimeRow->addWidget(m_regime);
-        auto* regimeSpacer = new QWidget;
-        regimeSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-        regimeRow->addWidget(regimeSpacer);
-        column->addWidget(regimeRow);
+        regimeRow->addWidget(m_regime, 0, Qt::AlignLeft);
+        column->addLayout(regimeRow);
         column->addWidget(settingsCaption(regimeSummary(selection, activity), 11.5));
     }
 }

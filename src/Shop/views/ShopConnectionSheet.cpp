@@ -255,7 +255,6 @@ ShopConnectionSheet::ShopConnectionSheet(ShopConnection connection, bool isNew, 
     details->addLayout(stripeColumn);
     m_start = new DateField(Calendar::current().day(m_form->connection().importFrom));
     m_start->setCalendarPopup(true);
-    m_start->setDisplayFormat(AppLanguage::current().locale().dateFormat(QLocale::ShortFormat));
     m_start->setFrame(false);
     connect(m_start, &QDateEdit::userDateChanged, this,
         [this](const QDate& day) { m_form->setImportFrom(Calendar::current().startOfDay(day)); });
