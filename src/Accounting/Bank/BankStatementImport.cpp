@@ -34,6 +34,14 @@ void setAccountName(UserDefaults& defaults, const QString& name)
     defaults.setValue(QString::fromLatin1(accountNameKey), name);
 }
 
+void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context)
+{
+    if (defaults.contains(QString::fromLatin1(accountNameKey))) return;
+    const auto movements = context.countChecked<BankTransaction>();
+    if (!movements || *movements > 0) return;
+    setAccountName(defaults, L("Compte professionnel"));
+}
+
 std::expected<OutsideText::Decoded, QString> readText(const QString& path)
 {
     const auto bytes = ChosenFile::read(path, maximumFileBytes);
