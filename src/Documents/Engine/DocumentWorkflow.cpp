@@ -200,7 +200,18 @@ WorkflowResult<void> cancelUnsaved(const Document& creditNote, StoreContext& con
     }
     qint64 creditedTotal = 0;
     TRY_ASSIGN(creditedTotal, money(totalCents(*credited)));
-    if (credit >= creditedTotal) setStatus(*credited, DocumentStatus::cancelled);
+    if (credit >= creditedTotal) {
+        setStatus(*credited, DocumentStatus::cancelled);
+        return {};
+    }
+    // A partial credit note leaves less to pay: what was paid may now settle the invoice.
+    const DocumentStatus status = tavolin::status(*credited);
+    if (tavolin::kind(*credited) != DocumentKind::invoice || !credited->number()
+        || status == DocumentStatus::cancelled)
+        return {};
+    qint64 paid = 0;
+    TRY_ASSIGN(paid, money(paidCents(*credited)));
+    setStatus(*credited, DocumentFields::paymentStatus(status, paid, credit, creditedTotal));
     return {};
 }
 
@@ -427,7 +438,7 @@ WorkflowResult<Payment*> addPayment(Document& invoice, qint64 amountCents, const
     payment->setLabel(paymentLabel(invoice));
     payment->setPayerName(clientName(invoice));
     payment->setDocument(&invoice);
-    refreshPaymentStatus(invoice);
+    refreshPaymentStatus(invoice, context);
     return payment;
 }
 
@@ -448,7 +459,7 @@ WorkflowResult<void> linkPayment(Payment& payment, Document& invoice, StoreConte
     payment.setBrandID(invoice.brandID());
     if (payment.label().isEmpty()) payment.setLabel(paymentLabel(invoice));
     if (payment.payerName().isEmpty()) payment.setPayerName(clientName(invoice));
-    refreshPaymentStatus(invoice);
+    refreshPaymentStatus(invoice, context);
     return saveScope(context, scope);
 }
 
