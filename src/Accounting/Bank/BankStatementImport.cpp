@@ -1,6 +1,7 @@
 #include "Accounting/Bank/BankStatementImport.h"
 
 #include "Accounting/Bank/BankAccounts.h"
+#include "Foundation/ChosenFile.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/Try.h"
@@ -26,25 +27,38 @@ namespace BankStatementImport {
 QString accountName(const UserDefaults& defaults)
 {
     // A name kept by an older release may end with the spaces typed around it.
-    const QVariant stored = defaults.value(QString::fromLatin1(accountNameSetting));
+    const QVariant stored = defaults.value(QString::fromLatin1(accountNameKey));
     return stored.isValid() ? stored.toString().trimmed() : QStringLiteral("Compte professionnel");
 }
 
 void setAccountName(UserDefaults& defaults, const QString& name)
 {
-    defaults.setValue(QString::fromLatin1(accountNameSetting), name.trimmed());
+    defaults.setValue(QString::fromLatin1(accountNameKey), name.trimmed());
+}
+
+void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context)
+{
+    if (defaults.contains(QString::fromLatin1(accountNameKey))) return;
+    const auto movements = context.countChecked<BankTransaction>();
+    if (!movements || *movements > 0) return;
+    setAccountName(defaults, L("Compte professionnel"));
 }
 
 std::expected<OutsideText::Decoded, QString> readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(unreadableFileMessage());
-    if (file.size() > maximumFileBytes) return std::unexpected(tooLargeMessage());
-    // A file that tells no size (a pipe) is read up to one byte past the limit.
-    const QByteArray bytes = file.isSequential() ? file.read(maximumFileBytes + 1) : file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::unexpected(unreadableFileMessage());
-    if (bytes.size() > maximumFileBytes) return std::unexpected(tooLargeMessage());
-    OutsideText::Decoded decoded = OutsideText::decode(bytes);
+    const auto bytes = ChosenFile::read(path, maximumFileBytes);
+    if (!bytes) {
+        switch (bytes.error().kind) {
+        case ChosenFileFailure::tooLarge:
+            return std::unexpected(tooLargeMessage());
+        case ChosenFileFailure::notAFile:
+            return std::unexpected(notAFileMessage());
+        case ChosenFileFailure::unreadable:
+            break;
+        }
+        return std::unexpected(unreadableFileMessage());
+    }
+    OutsideText::Decoded decoded = OutsideText::decode(*bytes);
     if (OutsideText::hasBinary(decoded.text)) return std::unexpected(unreadableFileMessage());
     return decoded;
 }
@@ -66,6 +80,11 @@ QString tooLargeMessage()
     // clang-format off
     return L("Ce fichier dépasse 10 Mo, bien plus qu'une année de relevés : exportez une période plus courte.");
     // clang-format on
+}
+
+QString notAFileMessage()
+{
+    return L("Ce n'est pas un fichier ordinaire : choisissez un fichier CSV enregistré sur le disque.");
 }
 
 std::expected<NewLines, StoreError> newLines(
@@ -91,10 +110,10 @@ NewLines newLines(const BankStatementParser::Lines& lines, const QString& accoun
 {
     // Older releases keyed a line on the account as it was typed: the spellings the screen merges with
     // this account give the fingerprints they stored.
-    const QString key = accountNameKey(account);
+    const QString key = tavolin::accountNameKey(account);
     QStringList spellings;
     for (const QString& spelling : stored.accounts)
-        if (spelling != key && accountNameKey(spelling) == key) spellings.append(spelling);
+        if (spelling != key && tavolin::accountNameKey(spelling) == key) spellings.append(spelling);
     NewLines sorted;
     // Fingerprints within one statement always differ: the set keeps what was stored before.
     for (qsizetype index = 0; index < lines.lines.size(); ++index) {
