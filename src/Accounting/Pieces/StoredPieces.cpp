@@ -238,7 +238,9 @@ std::optional<std::expected<QList<StoredReceipt>, MoneyError>> readReceiptRows(
         const auto credits = creditNotePieces(reader);
         if (!credits) return std::nullopt;
         for (auto group = paidWithVAT.cbegin(); group != paidWithVAT.cend(); ++group) {
-            const DocumentVATParts& parts = *vats.value(group.key()).parts;
+            // The group's document has its parts (kept above): read them where they are stored, not
+            // from a copy that ends with the statement.
+            const DocumentVATParts& parts = *vats.constFind(group.key())->parts;
             QList<SettledVAT::Paid> paid;
             for (const qsizetype index : group->receipts)
                 paid.append({(*realReceipts)[index].date, (*realReceipts)[index].amountCents});
