@@ -40,14 +40,11 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     : QObject(parent)
     , m_options(std::move(options))
     , m_defaults(defaults)
-    , m_language(AppLanguage::current())
 {
+    AppLanguage::bootstrap(m_defaults, QStringLiteral("tavolin"), services.desktopLanguages);
+    // What the screens speak: the language settled on, or one a caller binds around the program.
+    m_language = AppLanguage::current();
     m_navigation = std::make_unique<AppNavigation>(m_options.arguments, m_defaults);
-    if (!isRunningTests()) {
-        const QStringList uiLanguages = QLocale::system().uiLanguages();
-        m_language = AppLanguage::bootstrap(m_defaults, QStringLiteral("tavolin"),
-            uiLanguages.isEmpty() ? std::nullopt : std::optional<QString>(uiLanguages.first()));
-    }
     // Qt's dialogs and menus speak the interface language too.
     QtTranslations::install(m_language);
     // Private copies of the data that an export killed half-way left behind, and backups staged for saving.

@@ -43,6 +43,9 @@ public:
         std::unique_ptr<SearchIndexBackend> searchIndex; // none: the file in the application's folder
         std::unique_ptr<AppLock> lock; // none: the password through PAM
         std::unique_ptr<StartupTasks> tasks; // none: the program's own
+        // The desktop's languages, which a first start follows (the program gives
+        // `QLocale::system().uiLanguages()`); none: the language stored, else French.
+        QStringList desktopLanguages;
     };
 
     // The main window's size and place, as Qt saves them.

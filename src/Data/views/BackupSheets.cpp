@@ -17,6 +17,7 @@
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
 #include "UI/IconChip.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
@@ -255,6 +256,7 @@ BackupSaveSheet::BackupSaveSheet(StoreContext& context, QWidget* parent)
     m_saveButton = actionButton(
         QStringLiteral("square.and.arrow.down.fill"), L("Enregistrer la sauvegarde…"), Palette::indigo());
     connect(m_saveButton, &QPushButton::clicked, this, &BackupSaveSheet::save);
+    setSheetConfirm(m_saveButton);
     column->addWidget(m_saveButton, 0, Qt::AlignLeft);
     auto* progressRow = new QHBoxLayout;
     progressRow->setSpacing(12);
@@ -506,6 +508,7 @@ void RestoreSheet::addPasswordBlock(QVBoxLayout* column)
     m_openButton = actionButton(
         QStringLiteral("lock.open.fill"), m_working ? L("Ouverture…") : L("Ouvrir"), Palette::orange());
     auto enable = [this] { m_openButton->setEnabled(!m_password->text().isEmpty() && !m_working); };
+    setSheetConfirm(m_openButton);
     connect(m_password, &QLineEdit::textChanged, this, enable);
     enable();
     connect(m_openButton, &QPushButton::clicked, this, &RestoreSheet::load);
@@ -551,6 +554,7 @@ void RestoreSheet::addResultBlock(QVBoxLayout* column)
     column->addWidget(textLabel(*m_done, 12.5, QFont::Normal, Palette::primary()));
     auto* close = actionButton(QStringLiteral("checkmark"), L("Fermer"), Palette::green());
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    setSheetConfirm(close);
     column->addWidget(close, 0, Qt::AlignLeft);
 }
 

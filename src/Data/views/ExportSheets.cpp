@@ -11,6 +11,7 @@
 #include "UI/FileChoosers.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Palette.h"
 #include "UI/PremiumAlert.h"
 #include "UI/PremiumHeader.h"
@@ -111,6 +112,7 @@ EncryptedExportSheet::EncryptedExportSheet(StoreContext& context, QWidget* paren
     m_error->hide();
     items->addWidget(m_error);
     m_button = makeActionButton(QStringLiteral("lock.fill"), Palette::indigo());
+    setSheetConfirm(m_button);
     items->addWidget(m_button, 0, Qt::AlignLeft);
     items->addStretch(1);
 
@@ -204,6 +206,7 @@ DecryptExportSheet::DecryptExportSheet(const QByteArray& archive, QWidget* paren
     m_error->hide();
     items->addWidget(m_error);
     m_button = makeActionButton(QStringLiteral("lock.open.fill"), Palette::teal());
+    setSheetConfirm(m_button);
     items->addWidget(m_button, 0, Qt::AlignLeft);
     items->addStretch(1);
     connect(m_password, &QLineEdit::textChanged, this, &DecryptExportSheet::refresh);

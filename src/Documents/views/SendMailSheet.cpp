@@ -9,6 +9,7 @@
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/Labels.h"
 #include "UI/LayoutHelpers.h"
 #include "UI/Palette.h"
@@ -79,6 +80,7 @@ SendMailSheet::SendMailSheet(
     const bool project = isProject(document);
     auto* write = new CircleIconButton(
         QStringLiteral("paperplane.fill"), Palette::blue(), 32, L("Écrire le message"));
+    setSheetConfirm(write);
     auto* close = new CircleIconButton(QStringLiteral("xmark"), Palette::red(), 32, L("Fermer"));
     connect(write, &QAbstractButton::clicked, this, [this] {
         m_chosen = m_language;
@@ -107,6 +109,7 @@ SendMailSheet::SendMailSheet(
     for (AppLanguage language : AppLanguage::allCases())
         options.append({int(language), language.flag() + u' ' + language.displayName()});
     m_picker = new PremiumSegmented(int(m_language), options, Palette::blue(), false);
+    m_picker->setAccessibleName(L("Langue du message et du PDF joint"));
     auto* picker = m_picker;
     connect(picker, &PremiumSegmented::selectionChanged, this,
         [this](const QVariant& value) { setLanguage(AppLanguage(AppLanguage::Case(value.toInt()))); });
