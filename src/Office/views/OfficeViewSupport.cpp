@@ -221,21 +221,6 @@ QSize AreaButton::minimumSizeHint() const
     return layout() ? layout()->minimumSize() : QAbstractButton::minimumSizeHint();
 }
 
-LiveChip::LiveChip(std::function<QString()> symbol, std::function<QColor()> color, qreal size)
-    : m_symbol(std::move(symbol))
-    , m_color(std::move(color))
-    , m_size(size)
-{
-    setFixedSize(int(size), int(size));
-}
-
-void LiveChip::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    IconChip::paint(painter, QRectF(0, 0, m_size, m_size), m_symbol(), m_color());
-}
-
 OfficeEditor::OfficeEditor(
     StoreContext& context, Entity& record, bool createdHere, const Frame& frame, QWidget* parent)
     : QDialog(parent)

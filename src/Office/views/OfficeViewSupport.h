@@ -87,21 +87,6 @@ protected:
     void paintEvent(QPaintEvent*) override { }
 };
 
-// An icon chip whose symbol and colour are read again at each repaint: headers that follow a form.
-class LiveChip : public QWidget {
-    Q_OBJECT
-public:
-    LiveChip(std::function<QString()> symbol, std::function<QColor()> color, qreal size);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::function<QString()> m_symbol;
-    std::function<QColor()> m_color;
-    qreal m_size;
-};
-
 // The sheet of one office record, edited in place: a header with the delete (when offered), save and
 // close buttons, and the form column below it. Save is enabled while the fields differ from what they
 // were when the sheet appeared and the form is valid. Closing (the button, Escape or the window) never
