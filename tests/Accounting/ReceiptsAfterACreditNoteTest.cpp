@@ -15,6 +15,7 @@
 
 #include <QMap>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace tavolin;
 using namespace tavolin::testing;
