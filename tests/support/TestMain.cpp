@@ -1,6 +1,8 @@
-// Entry of every test program: an offscreen application in test mode, then GoogleTest.
+// Entry of every test program: an offscreen application in test mode, in a home of its own, then
+// GoogleTest.
 #include "Foundation/HeifImages.h"
 #include "Foundation/TestHarness.h"
+#include "PrivateHome.h"
 #include "UI/Fonts.h"
 #include "UI/StyleKit.h"
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -17,7 +20,16 @@ int main(int argc, char** argv)
     // Each test program works in a temporary folder of its own, so programs run side by side never see
     // each other's files (and whatever a test leaves behind goes with the folder).
     QTemporaryDir privateTemp(QDir::tempPath() + QStringLiteral("/tavolin-tests-XXXXXX"));
-    if (privateTemp.isValid()) qputenv("TMPDIR", QFile::encodeName(privateTemp.path()));
+    if (!privateTemp.isValid()) {
+        std::fprintf(
+            stderr, "no private temporary folder could be made under %s\n", qPrintable(QDir::tempPath()));
+        return 1;
+    }
+    qputenv("TMPDIR", QFile::encodeName(privateTemp.path()));
+    // The program's settings file, store and other files are those of a user account of the test's own:
+    // every test program starts as on a fresh account, and none reads or writes the user's.
+    tavolin::testing::movePrivateHome(privateTemp.path());
+    tavolin::testing::leaveNoBus(privateTemp.path());
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     // Text measures the same in every test program and on every machine: the embedded Noto fonts.
