@@ -78,7 +78,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
         m_lock = std::move(services.lock);
     } else {
         m_lock = std::make_unique<AppLock>(m_defaults, std::make_unique<PamAuthenticator>());
-        if (!isRunningTests()) m_lock->installObservers();
+        m_lock->installObservers();
     }
     m_gate = std::make_unique<LockGate>(*m_lock);
     m_lockedWindows = std::make_unique<LockedWindows>(*m_lock);
