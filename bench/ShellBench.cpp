@@ -66,6 +66,7 @@ std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QSt
         installReminderPlanning(*services.tasks, planning);
     }
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
+    services.updates = std::unique_ptr<UpdateBackend>();
     services.searchIndex = std::make_unique<FileSearchIndex>(
         QFileInfo(storePath).absolutePath() + QStringLiteral("/Index/recherche.json"));
     auto app = std::make_unique<TavolinApp>(

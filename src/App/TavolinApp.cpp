@@ -54,8 +54,8 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     if (!isRunningTests())
         UnfinishedExports::removeLeftovers(UnfinishedExports::standardNotesFolder(), QDir::tempPath());
     startSyncMonitor();
-    m_updates = std::make_unique<UpdateDriver>(
-        m_options.arguments, std::make_unique<PackageManagerUpdateBackend>());
+    m_updates = std::make_unique<UpdateDriver>(m_options.arguments,
+        services.updates ? std::move(*services.updates) : std::make_unique<PackageManagerUpdateBackend>());
     if (services.store) {
         m_store = std::move(services.store);
     } else {

@@ -42,6 +42,8 @@ public:
         std::unique_ptr<SearchIndexBackend> searchIndex; // none: the file in the application's folder
         std::unique_ptr<AppLock> lock; // none: the password through PAM
         std::unique_ptr<StartupTasks> tasks; // none: the program's own
+        // Unset: the package manager's; set to no backend, the updates are not started.
+        std::optional<std::unique_ptr<UpdateBackend>> updates;
     };
 
     // The main window's size and place, as Qt saves them.

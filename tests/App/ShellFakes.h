@@ -87,6 +87,7 @@ struct InMemoryApp {
         services.store = std::move(shellStore);
         services.lock = std::make_unique<AppLock>(defaults, std::move(authenticator));
         services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
+        services.updates = std::unique_ptr<UpdateBackend>();
         app = std::make_unique<TavolinApp>(
             *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     }
