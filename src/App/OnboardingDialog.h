@@ -31,8 +31,6 @@ public:
     // and the wizard stays open, with nothing marked.
     bool finish();
 
-    // Under tests "onboardingDone" is left alone unless a test asks for it.
-    bool testHarness;
     // Shows the guide to legal statuses; the guide button is hidden while there is none.
     std::function<void(QWidget*)> showStatusGuide;
     QString lastSaveError() const { return m_lastSaveError; }

@@ -18,6 +18,7 @@
 #include "Foundation/Localization.h"
 #include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Intro/views/IntroSoundOutput.h"
 #include "Settings/views/PreferencesView.h"
 #include "Shell/AppLock.h"
 #include "Shell/AppNavigation.h"
@@ -40,6 +41,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     : QObject(parent)
     , m_options(std::move(options))
     , m_defaults(defaults)
+    , m_introMusic(services.introMusic ? *services.introMusic : sharedIntroMusic())
     , m_language(AppLanguage::current())
 {
     m_navigation = std::make_unique<AppNavigation>(m_options.arguments, m_defaults);
@@ -204,7 +206,8 @@ void TavolinApp::showMainWindow()
     if (!m_window) {
         auto buildContent = [this]() -> RootView* {
             if (!m_store || m_loadFailure) return nullptr;
-            return new RootView(*m_store, *m_navigation, *m_lock, m_defaults, *m_maintenance, m_preferences);
+            return new RootView(
+                *m_store, *m_navigation, *m_lock, m_defaults, *m_maintenance, m_introMusic, m_preferences);
         };
         auto buildMenus = [this](QMainWindow& window) {
             CommandHooks hooks;

@@ -61,6 +61,8 @@ struct ShellFixture {
         }
         auto lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
         services.lock = std::move(lock);
+        services.updates = std::unique_ptr<UpdateBackend>();
+        services.introMusic = &music;
         app = std::make_unique<TavolinApp>(
             *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
         app->showMainWindow();
@@ -71,7 +73,8 @@ struct ShellFixture {
     RootView& root() const { return *app->window()->rootView(); }
     QAction* action(const QString& text) const { return app->window()->menus()->action(text); }
 
-    MemoryDefaults defaults;
+    MemoryDefaults defaults = tavolin::testing::returningUser();
+    tavolin::testing::SilentMusic music;
     MemoryShellStore* store = nullptr;
     std::unique_ptr<TavolinApp> app;
 };
@@ -651,14 +654,16 @@ TEST(ShellWindow, TheIntroIsFinishedOnItsOwnScreen)
     StartupTasks tasks = StartupTasks::none();
     StartupMaintenance maintenance(store, navigation, defaults, tasks);
     auto lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
-    RootView root(store, navigation, *lock, defaults, maintenance);
+    tavolin::testing::SilentMusic music;
+    RootView root(store, navigation, *lock, defaults, maintenance, music);
     navigation.setPresentingIntro(true);
     auto* intro = root.findChild<IntroView*>();
     ASSERT_NE(intro, nullptr);
     QTest::keyClick(intro, Qt::Key_Escape);
     EXPECT_FALSE(navigation.presentingIntro());
-    // A real launch records it as seen (the intro's own tests); tests leave the settings alone.
-    EXPECT_FALSE(defaults.contains(QStringLiteral("introSeen")));
+    // Seen once, it is not shown at the next launch.
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("introSeen")));
+    EXPECT_FALSE(AppNavigation({QStringLiteral("tavolin")}, defaults).presentingIntro());
 }
 
 TEST(ShellWindow, TheLockScreenCoversTheWindowUntilThePasswordIsGiven)
@@ -695,7 +700,6 @@ TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
     MemoryShellStore store;
     MemoryDefaults defaults;
     OnboardingDialog dialog(store, defaults);
-    dialog.testHarness = false;
     dialog.show();
     EXPECT_EQ(dialog.step(), 0);
     dialog.grab().save(QStringLiteral("/tmp/tavolin-shell-welcome.png"));
@@ -783,5 +787,5 @@ TEST(Onboarding, LaterFromTheWelcomeScreenSavesAndCloses)
     QMetaObject::invokeMethod(dialog.findChild<QObject*>(QStringLiteral("laterButton")), "click");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(store.saveCount, 1);
-    EXPECT_FALSE(defaults.contains(QStringLiteral("onboardingDone"))); // under tests
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("onboardingDone"))); // not offered again at the next start
 }

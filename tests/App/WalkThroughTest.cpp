@@ -69,11 +69,10 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
 {
     // First run: the wizard asks for the company.
     RootView& root = *app.window()->rootView();
-    app.maintenance()->testHarness = false;
+    program.defaults.remove(QStringLiteral("onboardingDone"));
     app.maintenance()->startOnboardingCheck();
     ASSERT_TRUE(waitUntil([&] { return root.onboarding() != nullptr; }, 5000));
     OnboardingDialog& wizard = *root.onboarding();
-    wizard.testHarness = false;
     wizard.goToCompanyStep();
     QTest::keyClicks(
         wizard.findChild<QLineEdit*>(QStringLiteral("nameField")), QStringLiteral("Atelier Lumen"));

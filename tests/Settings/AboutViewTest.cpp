@@ -40,6 +40,7 @@ TEST(AboutScreen, LinksFollowTheLanguageAndTheIntroCanBeSeenAgain)
     auto launcher = std::make_shared<RecordingLauncher>();
     DesktopLauncher::setShared(launcher);
     MemoryDefaults defaults;
+    defaults.setValue(QStringLiteral("introSeen"), true);
     AppNavigation navigation({QStringLiteral("tavolin")}, defaults);
     ShellLikeWindow window(QSize(1000, 900));
     auto* view = new AboutView(&navigation);

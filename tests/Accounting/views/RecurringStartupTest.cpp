@@ -49,10 +49,12 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
     maintenance->setClient(client);
     ASSERT_TRUE(context.save());
 
+    // A user past the first start: the intro seen, the welcome dialog done.
     MemoryDefaults defaults;
+    defaults.setValue(QStringLiteral("introSeen"), true);
+    defaults.setValue(QStringLiteral("onboardingDone"), true);
     AppNavigation navigation({}, defaults);
     StartupMaintenance shell(store, navigation, defaults, StartupTasks::standard(store, defaults));
-    shell.testHarness = true;
     QDateTime clock(first, QTime(18, 0));
     shell.now = [&clock] { return clock; };
 
