@@ -151,9 +151,8 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     };
     m_preferences->requestNotifications = &requestNotificationAccess;
     m_preferences->qtTranslated = [](AppLanguage language) { return QtTranslations::isInstalled(language); };
-    if (!isRunningTests())
-        m_preferences->remindersWhileClosed
-            = [] { return ReminderTimer::canRunWhileClosed(ReminderTimer::Setup::standard()); };
+    m_preferences->remindersWhileClosed
+        = [] { return ReminderTimer::canRunWhileClosed(ReminderTimer::Setup::standard()); };
 
     // The lock's state decides what the search index may hold: nothing from the moment it is on.
     connect(m_lock.get(), &AppLock::settingsChanged, this, [this] {
