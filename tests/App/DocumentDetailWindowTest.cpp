@@ -227,10 +227,10 @@ TEST_F(DocumentDetailWindow, TheDocumentsExportsReachTheWindowsSaveDialog)
     EXPECT_EQ(done->cancelButton()->text(), QStringLiteral("OK"));
     app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("export-done.png")));
     auto launcher = std::make_shared<RecordingLauncher>();
-    DesktopLauncher::setShared(launcher);
+    const auto previous = DesktopLauncher::setShared(launcher);
     done->confirmButton()->click();
     QApplication::processEvents();
-    DesktopLauncher::setShared(nullptr);
+    DesktopLauncher::setShared(previous);
     EXPECT_EQ(
         launcher->opened, QStringList{QString::fromLatin1(QUrl::fromLocalFile(folder.path()).toEncoded())});
 

@@ -1,5 +1,6 @@
 // Entry of every test program: an offscreen application in test mode, in a home of its own, then
 // GoogleTest.
+#include "DesktopStandIns.h"
 #include "Foundation/HeifImages.h"
 #include "Foundation/TestHarness.h"
 #include "PrivateHome.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     // every test program starts as on a fresh account, and none reads or writes the user's.
     tavolin::testing::movePrivateHome(privateTemp.path());
     tavolin::testing::leaveNoBus(privateTemp.path());
+    tavolin::testing::installDesktopStandIns();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     // Text measures the same in every test program and on every machine: the embedded Noto fonts.
