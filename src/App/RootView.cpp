@@ -264,7 +264,8 @@ void RootView::showSection(AppSection section)
         m_screen->hide();
         m_screen->deleteLater();
     }
-    m_screen = makeSectionScreen(section, ScreenContext{m_navigation, m_store, m_preferences.get()});
+    m_screen
+        = makeSectionScreen(section, ScreenContext{m_navigation, m_store, m_defaults, m_preferences.get()});
     m_detail->layout()->addWidget(m_screen);
     // The screen was made outside the window: its header learns only now that it belongs in the bar.
     Environment::announce(m_screen);

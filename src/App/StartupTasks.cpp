@@ -107,7 +107,7 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     tasks.runDueExpenses = [context](const QDateTime& now) {
         (void)Recurring::runDueExpenses(*context, Instant::fromDateTime(now));
     };
-    installOfficeTasks(tasks, *context);
+    installOfficeTasks(tasks, *context, defaults);
     return tasks;
 }
 

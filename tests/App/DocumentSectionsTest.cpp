@@ -39,8 +39,8 @@ struct DocumentSections : ::testing::Test {
     // The screen of the section, shown in a window of its own as the router gives it.
     DocumentsView* show(AppSection section)
     {
-        auto* view
-            = dynamic_cast<DocumentsView*>(makeSectionScreen(section, ScreenContext{navigation, store}));
+        auto* view = dynamic_cast<DocumentsView*>(
+            makeSectionScreen(section, ScreenContext{navigation, store, defaults}));
         EXPECT_NE(view, nullptr);
         screens.emplace_back(view);
         view->resize(1100, 640);

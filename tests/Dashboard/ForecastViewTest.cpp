@@ -267,6 +267,6 @@ TEST_F(ForecastScreen, IsTheScreenOfTheForecastSection)
     MemoryDefaults navigationDefaults;
     AppNavigation navigation{{}, navigationDefaults};
     std::unique_ptr<QWidget> screen(
-        makeSectionScreen(AppSection::forecast, ScreenContext{navigation, store}));
+        makeSectionScreen(AppSection::forecast, ScreenContext{navigation, store, navigationDefaults}));
     EXPECT_NE(dynamic_cast<ForecastView*>(screen.get()), nullptr);
 }

@@ -100,7 +100,7 @@ TEST_F(TimeScreen, ATimerStartedFromTheCommandLineBecomesAnInvoiceLineWithItsDur
 
     // "tavolin --start-timer 'Intégration'", as the running program receives it.
     StartupTasks tasks = StartupTasks::none();
-    installOfficeTasks(tasks, *context);
+    installOfficeTasks(tasks, *context, defaults);
     MemoryShellStore shellStore;
     const IntentContext intents{&navigation, &shellStore, tasks.startTimer, tasks.stopTimer, {}};
     const QList<ShortcutCommand> start = LaunchOptions::read(
