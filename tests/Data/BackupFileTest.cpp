@@ -79,6 +79,8 @@ TEST(BackupFile, ARecordHoldingOnlySomeKeysKeepsTheConstructorsValuesAndLinksByT
     const auto outcome = BackupService::restore(*document, *context, defaults, {});
     ASSERT_TRUE(outcome) << outcome.error().message().toStdString();
     EXPECT_EQ(outcome->summary, QStringLiteral("2 devis, factures et avoirs · 2 clients"));
+    // The business comes back whole: the welcome dialog is not offered at the next start.
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("onboardingDone")));
 
     const QList<Entity*> documents = *context->fetchAll(EntityKind::document);
     ASSERT_EQ(documents.size(), 2);
