@@ -126,8 +126,7 @@ AppLanguage AppLanguage::current()
         QMutexLocker locker(&cacheLock);
         if (cachedCurrent) return *cachedCurrent;
     }
-    const AppLanguage language
-        = isRunningTests() ? AppLanguage(french) : storedLanguage(UserDefaults::standard());
+    const AppLanguage language = storedLanguage(UserDefaults::standard());
     cache(language);
     return language;
 }
@@ -139,10 +138,7 @@ void AppLanguage::setCurrent(AppLanguage language)
 
 void AppLanguage::setCurrent(AppLanguage language, UserDefaults& defaults)
 {
-    if (defaults.isStandard()) {
-        if (isRunningTests()) return;
-        cache(language);
-    }
+    if (defaults.isStandard()) cache(language);
     defaults.setValue(appLanguageKey, language.rawValue());
     writeAppleLanguages(language, defaults);
 }
@@ -202,7 +198,6 @@ AppLanguage AppLanguage::defaultDocumentLanguage(const UserDefaults& defaults)
 
 void AppLanguage::setDefaultDocumentLanguage(AppLanguage language, UserDefaults& defaults)
 {
-    if (defaults.isStandard() && isRunningTests()) return;
     defaults.setValue(defaultDocumentLanguageKey, language.rawValue());
 }
 
