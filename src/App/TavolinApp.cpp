@@ -53,8 +53,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     // Qt's dialogs and menus speak the interface language too.
     QtTranslations::install(m_language);
     // Private copies of the data that an export killed half-way left behind, and backups staged for saving.
-    if (!isRunningTests())
-        UnfinishedExports::removeLeftovers(UnfinishedExports::standardNotesFolder(), QDir::tempPath());
+    UnfinishedExports::removeLeftovers(UnfinishedExports::standardNotesFolder(), QDir::tempPath());
     startSyncMonitor();
     m_updates = std::make_unique<UpdateDriver>(m_options.arguments,
         services.updates ? std::move(*services.updates) : std::make_unique<PackageManagerUpdateBackend>());

@@ -3,7 +3,6 @@
 #include "Data/BackupService.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/WorkerPool.h"
 #include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
@@ -391,7 +390,7 @@ RestoreSheet::RestoreSheet(BackupFile file, StoreContext& context, UserDefaults&
                        },
             [store = context.path()](BackupFormat::PlainSource plain) {
                 BackupService::RestoreOptions options;
-                if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
+                options.copiesFolder = StoreFiles::copiesFolder();
                 return BackupService::makeIncoming(plain, store, options);
             },
             [&context, &defaults](const BackupService::IncomingStore& incoming) {
