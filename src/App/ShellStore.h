@@ -151,8 +151,8 @@ public:
     QList<CompanyProfile> savedCompanies;
 };
 
-// Opens the application's store: on disk under the application's folder, in memory under tests.
+// Opens the application's store: on disk under the application's folder.
 // The error is what the window shows (its message(), and the good copy it offers for a damaged file).
-std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool inMemory);
+std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore();
 
 } // namespace tavolin

@@ -210,14 +210,14 @@ std::optional<QString> StoreShellStore::clientName(const QUuid& id)
     return found.first()->name();
 }
 
-std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool inMemory)
+std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore()
 {
     // The container checks the store's version, copies it before a schema change and migrates it.
-    auto container = StoreContainer::make(inMemory);
+    auto container = StoreContainer::make();
     if (!container) return std::unexpected(container.error());
     const SyncStatus status = (*container)->syncStatus();
     auto store = std::make_unique<StoreShellStore>((*container)->releaseContext(), status);
-    if (!inMemory) store->noteCleanCloseIn(UserDefaults::standard());
+    store->noteCleanCloseIn(UserDefaults::standard());
     return store;
 }
 

@@ -61,7 +61,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
         m_store = std::move(services.store);
     } else {
         std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> opened
-            = services.openStore ? services.openStore() : openShellStore(isRunningTests());
+            = services.openStore ? services.openStore() : openShellStore();
         if (opened)
             m_store = std::move(*opened);
         else
@@ -70,8 +70,6 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
 
     if (services.searchIndex)
         m_searchIndex = std::move(services.searchIndex);
-    else if (isRunningTests())
-        m_searchIndex = std::make_unique<MemorySearchIndex>();
     else
         m_searchIndex = std::make_unique<FileSearchIndex>(FileSearchIndex::standardPath());
 
