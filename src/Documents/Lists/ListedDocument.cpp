@@ -423,8 +423,10 @@ ListedDocuments ListedDocumentReader::read(const Calendar& calendar)
 
 ListedDocumentReader::Stamp ListedDocumentReader::stamp() const
 {
+    // The payments the file's paid amounts hold belong to the state too: a read started and ended at the
+    // same state is taken whatever payments the context had read before.
     return {m_context.path(), m_zone, m_context.revision(Document::staticKind),
-        m_context.revision(Payment::staticKind)};
+        m_context.revision(Payment::staticKind), paymentsInFile()};
 }
 
 bool ListedDocumentReader::readInBackground(const Calendar& calendar)
@@ -434,7 +436,6 @@ bool ListedDocumentReader::readInBackground(const Calendar& calendar)
     // A read started at another state of the store is dropped when it ends, and `ready` asks again.
     if (m_job) return true;
     m_jobStamp = stamp();
-    m_jobStamp.paymentsInFile = paymentsInFile();
     m_job = new QFutureWatcher<FileRead>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, [this] { finished(false); });
     m_job->setFuture(runOnWorker([path = m_jobStamp.path, calendar]() -> FileRead {
