@@ -19,13 +19,11 @@ namespace tavolin {
 namespace {
 // What moves with each write to the store file: every commit goes to its write-ahead log first (the
 // file itself changes only when the log is copied into it, which changes nothing a reader sees), and a
-// restore puts another file in its place. Empty for a store held in memory, which only this program
-// writes; none without a context, when nothing tells what changed.
+// restore puts another file in its place. None without a context, when nothing tells what changed.
 std::optional<QByteArray> storeFileStamp(const StoreContext* context)
 {
     if (!context) return std::nullopt;
     const QString path = context->path();
-    if (path == u":memory:") return QByteArray();
     QByteArray stamp;
     const QByteArray file = QFile::encodeName(path);
     for (const QByteArray& name : {file, QByteArray(file + "-wal")}) {

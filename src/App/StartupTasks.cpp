@@ -36,7 +36,7 @@ void cleanDuplicates(StoreContext& context, UserDefaults& defaults, StartupTasks
 {
     const RestoredRows restored = SyncCleanup::restoredRows(context, defaults);
     // The file tells what the context holds only while the context has nothing unsaved.
-    if (restored.isEmpty() || context.hasChanges() || context.path() == u":memory:") {
+    if (restored.isEmpty() || context.hasChanges()) {
         done(failure(SyncCleanup::run(context, defaults)));
         return;
     }
@@ -89,16 +89,13 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     if (!context) return tasks;
     tasks.removeSyncDuplicates
         = [context, &defaults](Done done) { cleanDuplicates(*context, defaults, std::move(done)); };
-    // Receipt files of older releases lie in "Justificatifs" beside the store file; a store held in
-    // memory has no folder, and without the folder there is nothing to read.
-    const QString storePath = context->path();
-    if (storePath != u":memory:") {
-        const QString folder = QFileInfo(storePath).dir().filePath(QStringLiteral("Justificatifs"));
-        tasks.importAttachmentFiles = [context, folder] {
-            if (!QFileInfo(folder).isDir()) return std::optional<QString>();
-            return failure(AttachmentFiles::importAttachmentFiles(*context, folder));
-        };
-    }
+    // Receipt files of older releases lie in "Justificatifs" beside the store file; without the folder
+    // there is nothing to read.
+    const QString folder = QFileInfo(context->path()).dir().filePath(QStringLiteral("Justificatifs"));
+    tasks.importAttachmentFiles = [context, folder] {
+        if (!QFileInfo(folder).isDir()) return std::optional<QString>();
+        return failure(AttachmentFiles::importAttachmentFiles(*context, folder));
+    };
     installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, defaults));
     // Each run saves all it made or nothing; a failed one is tried again at the next activation.
     tasks.runDueInvoices = [context](const QDateTime& now) {

@@ -182,7 +182,6 @@ QList<SearchableClient> StoreShellStore::searchableClients()
 
 std::function<std::optional<SearchableValues>()> StoreShellStore::searchableReader()
 {
-    if (m_context->path() == u":memory:") return ShellStore::searchableReader();
     if (!m_searchables) m_searchables = std::make_shared<StoreSearchables>(m_context->path());
     // Texts in the language of the moment, days in the user's calendar.
     return [searchables = m_searchables, language = AppLanguage::current(), calendar = Calendar::current()] {

@@ -113,7 +113,7 @@ protected:
     const QPalette light = QApplication::palette();
     PrivateSessionBus bus;
     FakeSettingsPortal portal{bus.connect(QStringLiteral("portal"))};
-    InMemoryApp program;
+    ProgramOnFile program;
     DesktopColorScheme scheme{bus.connect(QStringLiteral("program"))};
 };
 

@@ -26,6 +26,7 @@
 #include "Shell/AppNavigation.h"
 #include "Shop/views/ShopConnectionsSection.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "TextContrast.h"
 #include "UI/Fonts.h"
@@ -130,7 +131,7 @@ protected:
 
     AppLanguage::Override french{AppLanguage::french};
     const QPalette light = QApplication::palette();
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     Company* company = nullptr;
     MemoryDefaults defaults;
 };

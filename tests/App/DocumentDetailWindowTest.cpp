@@ -62,7 +62,7 @@ struct DocumentDetailWindow : ::testing::Test {
     struct NoAnimations {
         NoAnimations() { SpringValue::setAnimationsEnabled(false); }
     } noAnimations; // before the program is made
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     TavolinApp& app = *program.app;
     StoreContext& context = program.context();
     Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);

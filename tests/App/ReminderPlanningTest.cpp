@@ -12,6 +12,7 @@
 #include "ReminderFakes.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ struct ReminderStore {
         defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
     }
 
-    std::unique_ptr<StoreShellStore> store = std::make_unique<StoreShellStore>(StoreContext::inMemory());
+    std::unique_ptr<StoreShellStore> store = std::make_unique<StoreShellStore>(tavolin::testing::storeFile());
     MemoryDefaults defaults;
     Instant now = at(2026, 4, 20, 8);
 };

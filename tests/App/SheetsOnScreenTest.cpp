@@ -40,6 +40,7 @@
 #include "Settings/views/BrandEditor.h"
 #include "Shop/views/ShopConnectionSheet.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/Sheets.h"
 #include "UI/SpringValue.h"
@@ -217,7 +218,7 @@ TEST(SheetsOnScreen, EverySheetFitsTheScreenWithEveryButtonInReach)
         for (const SheetKind& kind : sheetKinds()) {
             SCOPED_TRACE(std::string(kind.name) + " on " + std::to_string(area.width()) + "×"
                 + std::to_string(area.height()));
-            auto context = StoreContext::inMemory();
+            auto context = tavolin::testing::storeFile();
             context->create<Company>();
             QWidget window;
             window.resize(area.size());

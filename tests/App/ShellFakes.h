@@ -1,5 +1,5 @@
 // Stand-ins shared by the shell's tests: an authenticator that knows one password, and the whole program
-// over a store in memory.
+// over a store file of its own.
 #pragma once
 
 #include "App/LaunchOptions.h"
@@ -11,6 +11,7 @@
 #include "Shell/AppLock.h"
 #include "Shell/Authenticator.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 
 #include <QList>
 #include <functional>
@@ -92,12 +93,12 @@ inline void spin(int milliseconds)
     waitUntil([] { return false; }, milliseconds);
 }
 
-// The program as it starts for a user past the intro, over a store in memory, with a fake lock, no
+// The program as it starts for a user past the intro, over a store file of its own, with a fake lock, no
 // start-up tasks and no updates.
-struct InMemoryApp {
-    // Over a store held in memory, or over `context` (a store file in a test folder); the lock checks
+struct ProgramOnFile {
+    // Over a new store file, or over `context` (a store file in a test folder); the lock checks
     // "secret" unless given an authenticator of its own.
-    explicit InMemoryApp(std::unique_ptr<StoreContext> context = StoreContext::inMemory(),
+    explicit ProgramOnFile(std::unique_ptr<StoreContext> context = tavolin::testing::storeFile(),
         std::unique_ptr<Authenticator> authenticator = nullptr)
     {
         if (!authenticator) authenticator = std::make_unique<FakeAuthenticator>();

@@ -412,7 +412,7 @@ TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
     // A screen smaller than the window's minimum gives the minimum.
     EXPECT_EQ(MainWindow::firstSize(QRect(0, 0, 800, 600)), MainWindow::minimumWithStore);
 
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     program.app->showMainWindow();
     MainWindow& window = *program.app->window();
     window.rootView()->animateSections = false;
@@ -438,7 +438,7 @@ TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
 // frame and then took its width back. Nor may a frame show the document's pane empty on the way.
 TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
 {
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     program.app->showMainWindow();
     MainWindow& window = *program.app->window();
     window.rootView()->animateSections = false;
@@ -539,7 +539,7 @@ TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
 
 TEST(ShellWindow, AStoreReadAgainRemakesTheScreenOnTheRecordsReadNow)
 {
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     program.app->showMainWindow();
     MainWindow& window = *program.app->window();
     window.rootView()->animateSections = false;
@@ -581,7 +581,7 @@ TEST(ShellWindow, AReadOfTheStoreThatFailsIsShownOnceInTheWindow)
         ASSERT_TRUE(context->save());
     }
     tavolin::testing::executeRaw(path, "ALTER TABLE Client RENAME COLUMN city TO ville");
-    tavolin::testing::InMemoryApp program(std::move(*StoreContext::open(path)));
+    tavolin::testing::ProgramOnFile program(std::move(*StoreContext::open(path)));
     program.app->showMainWindow();
     MainWindow& window = *program.app->window();
     window.rootView()->animateSections = false;

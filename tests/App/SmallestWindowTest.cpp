@@ -74,7 +74,7 @@ TEST(SmallestWindow, EveryScreenShowsItsOneLineTextsAndButtonsWholeInEveryLangua
     for (const AppLanguage language : AppLanguage::allCases()) {
         AppLanguage::Override bound(language);
         SCOPED_TRACE(language.rawValue().toStdString());
-        tavolin::testing::InMemoryApp program;
+        tavolin::testing::ProgramOnFile program;
         const QHash<DocumentKind, QUuid> documents
             = tavolin::testing::fillBusinessUnderWay(program.context());
         ASSERT_TRUE(program.context().save());

@@ -59,7 +59,7 @@ struct WalkThrough : ::testing::Test {
     StoreContext& context() { return program.context(); }
 
     AppLanguage::Override french{AppLanguage::french};
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     TavolinApp& app = *program.app;
 };
 

@@ -129,8 +129,7 @@ ListedMovementReader::ListedMovementReader(StoreContext& context)
                       },
             [&context, unsaved] {
                 // The file holds them as they are while none waits to be saved.
-                const QString path = context.path();
-                return !unsaved() && path != u":memory:" && QFileInfo::exists(path);
+                return !unsaved();
             },
             [path = context.path()] { return storedNames(path); },
             [&context] { return contextNames(context); }},
@@ -383,8 +382,7 @@ BankSuggestions::BankSuggestions(StoreContext& context)
                       },
             [&context, unsaved] {
                 // The file holds them as they are while none waits to be saved.
-                const QString path = context.path();
-                return !unsaved() && path != u":memory:" && QFileInfo::exists(path);
+                return !unsaved();
             },
             [path = context.path()] { return BankMatcher::storedPieces(path, Calendar::current()); },
             [&context] { return BankMatcher::pieces(context.fetch<Payment>(), context.fetch<Expense>()); }},

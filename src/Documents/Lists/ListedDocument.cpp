@@ -535,9 +535,7 @@ bool ListedDocumentReader::keepsFileEntries() const
 bool ListedDocumentReader::readsFile() const
 {
     // Only while the context holds no document: the file then has them all as they are.
-    if (m_context.revision(Document::staticKind) != 0) return false;
-    const QString path = m_context.path();
-    return path != u":memory:" && QFileInfo::exists(path);
+    return m_context.revision(Document::staticKind) == 0;
 }
 
 ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)

@@ -10,8 +10,10 @@
 #include "Model/Expense.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
 
@@ -24,7 +26,7 @@ using namespace tavolin::testing;
 TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
 {
     SpringValue::setAnimationsEnabled(false);
-    StoreShellStore store(StoreContext::inMemory());
+    StoreShellStore store(tavolin::testing::storeFile());
     StoreContext& context = *store.storeContext();
     const Calendar calendar = Calendar::current();
     const QDate first(2026, 1, 31);
@@ -68,6 +70,7 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
     window.place(view);
     view->setYear(2026);
     QTest::qWait(30);
+    ASSERT_TRUE(workersSettle());
     ASSERT_EQ(view->displayed().size(), 1);
 
     // A month later the window comes back to the front: 28 February is recorded, with the VAT of the
@@ -89,7 +92,8 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
     EXPECT_FALSE(context.hasChanges()); // each run saved what it made
 
     QTest::qWait(30);
+    ASSERT_TRUE(workersSettle()); // the register read again from the store file
     ASSERT_EQ(view->displayed().size(), 2);
-    EXPECT_EQ(view->displayed().first().expense, expenses[1]); // newest first
+    EXPECT_EQ(view->displayed().first().id, expenses[1]->id()); // newest first
     window.window.grab().save(galleryPath(QStringLiteral("purchases-after-a-month.png")));
 }
