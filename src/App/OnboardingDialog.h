@@ -27,8 +27,8 @@ public:
 
     int step() const;
     void goToCompanyStep();
-    // Saves; on success marks onboarding done (not under tests) and closes. A failed save is shown
-    // and the wizard stays open, with nothing marked.
+    // Saves; on success marks onboarding done and closes. A failed save is shown and the wizard stays
+    // open, with nothing marked.
     bool finish();
 
     // Shows the guide to legal statuses; the guide button is hidden while there is none.
