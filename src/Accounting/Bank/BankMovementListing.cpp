@@ -127,7 +127,7 @@ ListedMovementReader::ListedMovementReader(StoreContext& context)
                               context.revision(Payment::staticKind), context.revision(Expense::staticKind),
                               unsaved()};
                       },
-            [&context, unsaved] {
+            [unsaved] {
                 // The file holds them as they are while none waits to be saved.
                 return !unsaved();
             },
@@ -380,7 +380,7 @@ BankSuggestions::BankSuggestions(StoreContext& context)
                           return Stamp{context.revision(Payment::staticKind),
                               context.revision(Expense::staticKind), unsaved()};
                       },
-            [&context, unsaved] {
+            [unsaved] {
                 // The file holds them as they are while none waits to be saved.
                 return !unsaved();
             },
