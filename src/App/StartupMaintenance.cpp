@@ -33,7 +33,9 @@ void StartupMaintenance::runStartupMaintenance()
 {
     enqueue({
         [this] { ensureCompany(); },
+        [this] { reportFailure(m_tasks.settleCreditedInvoices()); },
         [this] { m_tasks.seedDefaultLinks(); },
+        [this] { m_tasks.nameBankAccount(); },
         [this] { m_tasks.preloadPostalCodes(); },
         [this] { reportFailure(m_tasks.importAttachmentFiles()); },
         [this] { removeSyncDuplicatesStep(); },

@@ -1,9 +1,11 @@
 #include "App/StartupTasks.h"
 
+#include "Accounting/Bank/BankStatementImport.h"
 #include "Accounting/Registers/Recurring.h"
 #include "App/OfficeStartup.h"
 #include "App/ReminderPlanning.h"
 #include "App/ShellStore.h"
+#include "Documents/Engine/InvoiceBalance.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"
 #include "Parties/PostalCodeDirectory.h"
@@ -64,7 +66,9 @@ StartupTasks StartupTasks::none()
 {
     StartupTasks tasks;
     tasks.seedDefaultLinks = [] {};
+    tasks.nameBankAccount = [] {};
     tasks.importAttachmentFiles = [] { return std::optional<QString>(); };
+    tasks.settleCreditedInvoices = [] { return std::optional<QString>(); };
     tasks.removeSyncDuplicates = [](const Done& done) { done(std::nullopt); };
     tasks.cloudKitStarted = [] { return false; };
     tasks.initialImportSettled = [] { return true; };
@@ -89,6 +93,9 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     if (!context) return tasks;
     tasks.removeSyncDuplicates
         = [context, &defaults](Done done) { cleanDuplicates(*context, defaults, std::move(done)); };
+    tasks.settleCreditedInvoices = [context] { return failure(tavolin::settleCreditedInvoices(*context)); };
+    tasks.nameBankAccount
+        = [context, &defaults] { BankStatementImport::nameNewStoresAccount(defaults, *context); };
     // Receipt files of older releases lie in "Justificatifs" beside the store file; without the folder
     // there is nothing to read.
     const QString folder = QFileInfo(context->path()).dir().filePath(QStringLiteral("Justificatifs"));

@@ -4,6 +4,7 @@
 #include "../Store/RawStore.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
+#include "SpecialFiles.h"
 #include "StoreFile.h"
 #include "TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace tavolin;
 using namespace tavolin::testing;
@@ -145,11 +147,12 @@ TEST_F(BankStatementImportTest, AFileThatIsNoTextOrTooLargeIsRefusedBeforeItIsPa
         ASSERT_TRUE(file.resize(BankStatementImport::maximumFileBytes + 1));
     }
     using Kind = BankImportError::Kind;
-    const struct {
+    struct Refused {
         QString path;
         Kind kind;
         QString message;
-    } refused[] = {
+    };
+    std::vector<Refused> refused = {
         {write("aleatoire.csv", random), Kind::unreadableFile, QStringLiteral("Fichier illisible.")},
         {write("document.csv", document), Kind::unreadableFile, QStringLiteral("Fichier illisible.")},
         {large, Kind::tooLarge,
@@ -158,6 +161,12 @@ TEST_F(BankStatementImportTest, AFileThatIsNoTextOrTooLargeIsRefusedBeforeItIsPa
         {folder.filePath(QStringLiteral("absent.csv")), Kind::unreadableFile,
             QStringLiteral("Fichier illisible.")},
     };
+    // A device, a pipe or a folder is refused before anything is read from it.
+    const tavolin::testing::SpecialFiles special;
+    for (const auto& [what, path] : special.all())
+        refused.push_back({path, Kind::notAFile,
+            QStringLiteral("Ce n'est pas un fichier ordinaire : choisissez un fichier CSV enregistré sur le "
+                           "disque.")});
     for (const auto& file : refused) {
         SCOPED_TRACE(file.path.toStdString());
         const auto table = BankStatementImport::readTable(file.path);

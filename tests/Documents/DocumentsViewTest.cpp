@@ -228,7 +228,7 @@ TEST(DocumentsView, PaymentsAndOtherSavesShowInTheRowsPillsAndCountsAsInAListMad
             {"then the whole of it",
                 [&] {
                     payment->setAmountCents(120000);
-                    refreshPaymentStatus(*invoice);
+                    refreshPaymentStatus(*invoice, *store);
                     ASSERT_TRUE(store->save());
                 },
                 QStringLiteral("29 à encaisser · 4\u202F510,00\u00A0€"),
@@ -250,7 +250,7 @@ TEST(DocumentsView, PaymentsAndOtherSavesShowInTheRowsPillsAndCountsAsInAListMad
             {"the payment removed",
                 [&] {
                     store->remove(payment);
-                    refreshPaymentStatus(*invoice);
+                    refreshPaymentStatus(*invoice, *store);
                     ASSERT_TRUE(store->save());
                 },
                 QStringLiteral("30 à encaisser · 5\u202F710,00\u00A0€"),

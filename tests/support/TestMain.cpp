@@ -5,6 +5,7 @@
 #include "Foundation/TestHarness.h"
 #include "PrivateHome.h"
 #include "UI/Fonts.h"
+#include "UI/KeyboardAccess.h"
 #include "UI/StyleKit.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     tavolin::registerApplicationFonts();
     tavolin::HeifImages::install();
     tavolin::refreshStyleSheetsOnPaletteChange(application);
+    tavolin::installKeyboardAccess(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

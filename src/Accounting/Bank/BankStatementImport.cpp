@@ -1,5 +1,7 @@
 #include "Accounting/Bank/BankStatementImport.h"
 
+#include "Accounting/Bank/BankAccounts.h"
+#include "Foundation/ChosenFile.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/Try.h"
@@ -27,6 +29,8 @@ QString BankImportError::message() const
         return BankStatementImport::unreadableFileMessage();
     case Kind::tooLarge:
         return BankStatementImport::tooLargeMessage();
+    case Kind::notAFile:
+        return BankStatementImport::notAFileMessage();
     case Kind::interrupted:
         return L("L'import a été interrompu : aucun mouvement n'a été enregistré.");
     case Kind::store:
@@ -40,30 +44,45 @@ namespace BankStatementImport {
 namespace {
 const BankImportError unreadableFile{BankImportError::Kind::unreadableFile};
 const BankImportError tooLarge{BankImportError::Kind::tooLarge};
+const BankImportError notAFile{BankImportError::Kind::notAFile};
 const BankImportError interrupted{BankImportError::Kind::interrupted};
 } // namespace
 
 QString accountName(const UserDefaults& defaults)
 {
+    // A name kept by an older release may end with the spaces typed around it.
     const QVariant stored = defaults.value(QString::fromLatin1(accountNameKey));
-    return stored.isValid() ? stored.toString() : QStringLiteral("Compte professionnel");
+    return stored.isValid() ? stored.toString().trimmed() : QStringLiteral("Compte professionnel");
 }
 
 void setAccountName(UserDefaults& defaults, const QString& name)
 {
-    defaults.setValue(QString::fromLatin1(accountNameKey), name);
+    defaults.setValue(QString::fromLatin1(accountNameKey), name.trimmed());
+}
+
+void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context)
+{
+    if (defaults.contains(QString::fromLatin1(accountNameKey))) return;
+    const auto movements = context.countChecked<BankTransaction>();
+    if (!movements || *movements > 0) return;
+    setAccountName(defaults, L("Compte professionnel"));
 }
 
 std::expected<OutsideText::Decoded, BankImportError> readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::unexpected(unreadableFile);
-    if (file.size() > maximumFileBytes) return std::unexpected(tooLarge);
-    // A file that tells no size (a pipe) is read up to one byte past the limit.
-    const QByteArray bytes = file.isSequential() ? file.read(maximumFileBytes + 1) : file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::unexpected(unreadableFile);
-    if (bytes.size() > maximumFileBytes) return std::unexpected(tooLarge);
-    OutsideText::Decoded decoded = OutsideText::decode(bytes);
+    const auto bytes = ChosenFile::read(path, maximumFileBytes);
+    if (!bytes) {
+        switch (bytes.error().kind) {
+        case ChosenFileFailure::tooLarge:
+            return std::unexpected(tooLarge);
+        case ChosenFileFailure::notAFile:
+            return std::unexpected(notAFile);
+        case ChosenFileFailure::unreadable:
+            break;
+        }
+        return std::unexpected(unreadableFile);
+    }
+    OutsideText::Decoded decoded = OutsideText::decode(*bytes);
     if (OutsideText::hasBinary(decoded.text)) return std::unexpected(unreadableFile);
     return decoded;
 }
@@ -87,7 +106,13 @@ QString tooLargeMessage()
     // clang-format on
 }
 
-std::expected<NewLines, BankImportError> newLines(const QList<ParsedBankLine>& lines, StoreContext& context)
+QString notAFileMessage()
+{
+    return L("Ce n'est pas un fichier ordinaire : choisissez un fichier CSV enregistré sur le disque.");
+}
+
+std::expected<NewLines, BankImportError> newLines(
+    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
 {
     // A movement list that could not be read would make every line look new.
     bool readFailed = false;
@@ -96,19 +121,32 @@ std::expected<NewLines, BankImportError> newLines(const QList<ParsedBankLine>& l
     const QList<BankTransaction*> stored = context.fetch<BankTransaction>();
     QObject::disconnect(watch);
     if (readFailed) return std::unexpected(BankImportError::of(StoreError::readFailed));
-    QSet<QString> known;
-    known.reserve(stored.size());
-    for (const BankTransaction* transaction : stored)
-        known.insert(transaction->fingerprint());
-    return newLines(lines, known);
+    StoredLines known;
+    known.fingerprints.reserve(stored.size());
+    for (const BankTransaction* transaction : stored) {
+        known.fingerprints.insert(transaction->fingerprint());
+        known.accounts.insert(transaction->account());
+    }
+    return newLines(lines, account, known);
 }
 
-NewLines newLines(const QList<ParsedBankLine>& lines, const QSet<QString>& stored)
+NewLines newLines(const BankStatementParser::Lines& lines, const QString& account, const StoredLines& stored)
 {
+    // Older releases keyed a line on the account as it was typed: the spellings the screen merges with
+    // this account give the fingerprints they stored.
+    const QString key = tavolin::accountNameKey(account);
+    QStringList spellings;
+    for (const QString& spelling : stored.accounts)
+        if (spelling != key && tavolin::accountNameKey(spelling) == key) spellings.append(spelling);
     NewLines sorted;
     // Fingerprints within one statement always differ: the set keeps what was stored before.
-    for (const ParsedBankLine& line : lines) {
-        if (stored.contains(line.fingerprint))
+    for (qsizetype index = 0; index < lines.lines.size(); ++index) {
+        const ParsedBankLine& line = lines.lines[index];
+        bool known = stored.fingerprints.contains(line.fingerprint);
+        for (qsizetype at = 0; !known && at < spellings.size() && index < lines.keyTails.size(); ++at)
+            known = stored.fingerprints.contains(
+                BankStatementParser::fingerprintUnder(spellings[at], lines.keyTails[index]));
+        if (known)
             ++sorted.duplicates;
         else
             sorted.lines.append(line);
@@ -120,7 +158,7 @@ std::expected<BankImportSummary, BankImportError> insertTransactions(
     const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
 {
     NewLines fresh;
-    TRY_ASSIGN(fresh, newLines(lines.lines, context));
+    TRY_ASSIGN(fresh, newLines(lines, account, context));
     return insertNewLines(fresh, lines.unreadable, account, context);
 }
 
@@ -146,17 +184,23 @@ std::expected<BankImportSummary, BankImportError> importRows(const CSVTable& tab
 
 namespace {
 
-// The fingerprints of the movements stored in the file; none of them when it cannot be read, since
-// every line would then look new.
-std::expected<QSet<QString>, BankImportError> storedFingerprints(const QString& storePath)
+// The fingerprints and accounts of the movements stored in the file; none of them when it cannot be
+// read, since every line would then look new.
+std::expected<StoredLines, BankImportError> storedLines(const QString& storePath)
 {
     StoreReader reader(storePath);
     if (!reader.isOpen()) return std::unexpected(BankImportError::of(StoreError::readFailed));
+    reader.begin();
     StoredRows rows(reader, "SELECT \"fingerprint\" FROM \"BankTransaction\"");
-    QSet<QString> known;
+    StoredLines known;
     while (rows.next())
-        known.insert(rows.text(0));
+        known.fingerprints.insert(rows.text(0));
     if (!rows.valid() || rows.failed()) return std::unexpected(BankImportError::of(StoreError::readFailed));
+    StoredRows accounts(reader, "SELECT DISTINCT \"account\" FROM \"BankTransaction\"");
+    while (accounts.next())
+        known.accounts.insert(accounts.text(0));
+    if (!accounts.valid() || accounts.failed())
+        return std::unexpected(BankImportError::of(StoreError::readFailed));
     return known;
 }
 
@@ -167,9 +211,9 @@ PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapp
 {
     const BankStatementParser::Lines lines
         = BankStatementParser::lines(table, mapping, account, calendar, read);
-    const auto known = storedFingerprints(storePath);
+    const auto known = storedLines(storePath);
     if (!known) return {std::unexpected(known.error()), lines.unreadable, {}};
-    return {newLines(lines.lines, *known), lines.unreadable, {}};
+    return {newLines(lines, account, *known), lines.unreadable, {}};
 }
 
 PreparedImport prepareFile(

@@ -31,6 +31,7 @@ struct BankImportError {
     enum class Kind {
         unreadableFile, // not readable, or not text (a NUL or another control character)
         tooLarge, // past maximumFileBytes
+        notAFile, // a device, a pipe or a folder
         interrupted, // cancelled before anything was written
         store, // the store could not be read or written: `store` says how
     };
@@ -46,9 +47,14 @@ struct BankImportError {
 namespace BankStatementImport {
 
 inline constexpr const char* accountNameKey = "bankAccountName";
-// The stored account name, "Compte professionnel" when none was ever set.
+// The stored account name, trimmed; "Compte professionnel" when none was ever set.
 QString accountName(const UserDefaults& defaults);
+// Kept trimmed: the field may hold spaces around the name while it is typed.
 void setAccountName(UserDefaults& defaults, const QString& name);
+// Names the account in the current language (the first start's) when no name was ever set and the store
+// holds no movement yet: a store whose movements were filed under "Compte professionnel" keeps that
+// name, which their fingerprints hold. A store that cannot be counted is left as it is.
+void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context);
 
 // A statement or payment export larger than this is refused before it is read: a busy year of
 // statements weighs a few megabytes.
@@ -65,15 +71,27 @@ std::expected<StatementTable, BankImportError> readTable(const QString& path);
 // "Fichier illisible."
 QString unreadableFileMessage();
 QString tooLargeMessage();
+// A device, a pipe or a folder chosen in place of a file.
+QString notAFileMessage();
 
 // The lines whose fingerprint no stored movement has, and the count of the others.
 struct NewLines {
     QList<ParsedBankLine> lines;
     int duplicates = 0;
 };
-std::expected<NewLines, BankImportError> newLines(const QList<ParsedBankLine>& lines, StoreContext& context);
-// The same against fingerprints already gathered.
-NewLines newLines(const QList<ParsedBankLine>& lines, const QSet<QString>& stored);
+// What the stored movements say of the lines already imported: their fingerprints, and the spellings
+// of the accounts they were filed under.
+struct StoredLines {
+    QSet<QString> fingerprints;
+    QSet<QString> accounts;
+};
+// The lines of `account` that no stored movement has: neither under their fingerprint nor under the
+// one an older release gave them, keyed on a spelling of the account that the bank screen merges with
+// this one (stored with the movements).
+std::expected<NewLines, BankImportError> newLines(
+    const BankStatementParser::Lines& lines, const QString& account, StoreContext& context);
+// The same against what was gathered already.
+NewLines newLines(const BankStatementParser::Lines& lines, const QString& account, const StoredLines& stored);
 // Inserts the lines not stored yet under the account and saves them in one go. When the save fails
 // nothing stays in the context, so that importing again stores each line once.
 std::expected<BankImportSummary, BankImportError> insertTransactions(
