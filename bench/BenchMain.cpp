@@ -1,7 +1,6 @@
 // Entry of every benchmark program: an offscreen application in a home of its own, with the tests'
 // stand-ins for the desktop's programs and secret service, then Google Benchmark.
 #include "DesktopStandIns.h"
-#include "Foundation/TestHarness.h"
 #include "PrivateHome.h"
 #include "UI/Fonts.h"
 
@@ -14,7 +13,6 @@
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    tavolin::TestHarness::enable();
     // The settings and files of the program in the benchmark are a user account's of its own; the
     // realistic stores stay where they are kept between runs, and the session bus is the machine's, as
     // the programs the benchmarks start have it.

@@ -240,8 +240,8 @@ QString statementNeedingColumns(RunningProgram& program)
     return path;
 }
 
-// The online-sales screen's shops, with one shop already connected (its key kept in the secrets the
-// program reads under test mode: the desktop's secret service is not reached).
+// The online-sales screen's shops, with one shop already connected (its key kept in the stand-in for the
+// secrets that the benchmark program installs: the desktop's secret service is not reached).
 ShopConnectionsSection& shopsOf(RunningProgram& program)
 {
     auto* shops = program.screen()->findChild<ShopConnectionsSection*>();

@@ -1,7 +1,6 @@
 #include "Foundation/AppLanguage.h"
 
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 
 #include <QLocale>

@@ -1,8 +1,7 @@
-// Entry of every test program: an offscreen application in test mode, in a home of its own, then
-// GoogleTest.
+// Entry of every test program: an offscreen application in a home of its own, with stand-ins for the
+// desktop's programs and secret service, then GoogleTest.
 #include "DesktopStandIns.h"
 #include "Foundation/HeifImages.h"
-#include "Foundation/TestHarness.h"
 #include "PrivateHome.h"
 #include "UI/Fonts.h"
 #include "UI/KeyboardAccess.h"
@@ -18,7 +17,6 @@
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    tavolin::TestHarness::enable();
     // Each test program works in a temporary folder of its own, so programs run side by side never see
     // each other's files (and whatever a test leaves behind goes with the folder).
     QTemporaryDir privateTemp(QDir::tempPath() + QStringLiteral("/tavolin-tests-XXXXXX"));
