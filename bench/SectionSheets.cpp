@@ -41,6 +41,7 @@
 #include "Parties/views/CardList.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ClientsView.h"
+#include "Parties/views/ContactEditor.h"
 #include "Parties/views/ContactsView.h"
 #include "Settings/views/BrandEditor.h"
 #include "Settings/views/BrandsCard.h"

@@ -3,12 +3,12 @@
 #include "Accounting/Bank/BankStatementImport.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
-#include "Office/views/OfficeViewSupport.h"
 #include "Settling.h"
 #include "Shop/views/ShopConnectionsSection.h"
 #include "Store/StoreContext.h"
 #include "StoreFile.h"
 #include "TestSupport.h"
+#include "UI/ClampedText.h"
 #include "UI/PremiumHeader.h"
 #include "UI/SpringValue.h"
 
