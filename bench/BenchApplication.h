@@ -68,6 +68,9 @@ inline std::unique_ptr<TavolinApp> startApplication(const QString& path, MemoryD
     TavolinApp::Services services;
     services.store = std::make_unique<StoreShellStore>(*StoreContext::open(path));
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
+    // No update check and an index in memory: what is measured is the screens' work.
+    services.updates = std::unique_ptr<UpdateBackend>();
+    services.searchIndex = std::make_unique<MemorySearchIndex>();
     auto app = std::make_unique<TavolinApp>(
         *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app->showMainWindow();

@@ -137,7 +137,7 @@ CircleIconButton& buttonNamed(QWidget& sheet, const QString& help)
     std::abort();
 }
 
-// The mail program as the test mode has it (nothing starts), counting the drafts handed to it.
+// The mail program as the benchmarks have it (nothing starts), counting the drafts handed to it.
 struct CountingLauncher final : DesktopLauncher {
     int drafts = 0;
     bool run(const QString& program, const QStringList&) override
@@ -270,7 +270,7 @@ QList<NamedSheet> documentSheets()
                 .save = [](QWidget& sheet) { sheetAs<PaymentSheet>(sheet).confirm(); }}};
     }
     // An issued invoice e-mailed: the language chosen, "Écrire le message"; the PDF is written and the
-    // mail handed to the mail program (which the test mode never starts), and the invoice noted sent.
+    // mail handed to the mail program (which the benchmark never starts), and the invoice noted sent.
     {
         auto invoice = std::make_shared<QUuid>();
         auto launcher = std::make_shared<CountingLauncher>();

@@ -10,7 +10,6 @@
 #include "BenchApplication.h"
 #include "Data/BackupService.h"
 #include "Data/views/BackupSheets.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/WorkerPool.h"
 #include "FreezeMeter.h"
 #include "ProgramProcess.h"
@@ -246,9 +245,8 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
     const QString file = backupFilePath();
     for (auto _ : state) {
         auto program = settledInProcess();
-        // The program outside test mode keeps its safety copy in its data folder: the program's own.
+        // The restore keeps its safety copy in the data folder: the program's own.
         qputenv("XDG_DATA_HOME", QFile::encodeName(program->folder.path()));
-        TestHarness::disable();
         resetPeak();
         const Resident before = Resident::ofSelf();
         // The file chosen in the chooser.
@@ -259,7 +257,6 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         if (!sheet || !bench::runUntil([&] { return sheet->backup() || sheet->error(); })
             || !sheet->backup()) {
             state.SkipWithError("the file was not read");
-            TestHarness::enable();
             break;
         }
         bool over = false;
@@ -274,7 +271,6 @@ static void MemoryRestoreFromTheSheet(benchmark::State& state)
         sheet->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         program->context().waitForFlushOffThread();
-        TestHarness::enable();
     }
 }
 BENCHMARK(MemoryRestoreFromTheSheet)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -41,6 +41,7 @@
 #include "Parties/views/CardList.h"
 #include "Parties/views/ClientEditor.h"
 #include "Parties/views/ClientsView.h"
+#include "Parties/views/ContactEditor.h"
 #include "Parties/views/ContactsView.h"
 #include "Settings/views/BrandEditor.h"
 #include "Settings/views/BrandsCard.h"
@@ -240,8 +241,8 @@ QString statementNeedingColumns(RunningProgram& program)
     return path;
 }
 
-// The online-sales screen's shops, with one shop already connected (its key kept in the secrets the
-// program reads under test mode: the desktop's secret service is not reached).
+// The online-sales screen's shops, with one shop already connected (its key kept in the stand-in for the
+// secrets that the benchmark program installs: the desktop's secret service is not reached).
 ShopConnectionsSection& shopsOf(RunningProgram& program)
 {
     auto* shops = program.screen()->findChild<ShopConnectionsSection*>();

@@ -49,7 +49,7 @@ public:
     }
 };
 
-// With `planReminders`, the reminders are planned as the program plans them (test mode only clears them).
+// With `planReminders`, the program's standard tasks and its reminder planning, made here.
 std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QString& storePath,
     AppSection section = AppSection::dashboard, bool planReminders = false)
 {
@@ -62,10 +62,10 @@ std::unique_ptr<TavolinApp> startApplication(MemoryDefaults& defaults, const QSt
     if (planReminders) {
         services.tasks = std::make_unique<StartupTasks>(StartupTasks::standard(*services.store, defaults));
         auto planning = makeDesktopReminderPlanning(*services.store->storeContext(), defaults);
-        planning->testHarness = false;
         installReminderPlanning(*services.tasks, planning);
     }
     services.lock = std::make_unique<AppLock>(defaults, std::make_unique<NoAuthenticator>());
+    services.updates = std::unique_ptr<UpdateBackend>();
     services.searchIndex = std::make_unique<FileSearchIndex>(
         QFileInfo(storePath).absolutePath() + QStringLiteral("/Index/recherche.json"));
     auto app = std::make_unique<TavolinApp>(

@@ -51,6 +51,8 @@ add_custom_command(
 # (scripts/make-screenshots builds this tool and writes them into resources/screenshots).
 add_executable(tavolin_screenshot_writer EXCLUDE_FROM_ALL tools/ScreenshotWriter.cpp)
 target_link_libraries(tavolin_screenshot_writer PRIVATE tavolin_ui)
+# It draws the window in a home of its own, as the tests do.
+target_include_directories(tavolin_screenshot_writer PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 file(GLOB TAVOLIN_SCREENSHOTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/screenshots/*.png)
 install(FILES ${TAVOLIN_SCREENSHOTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/tavolin/screenshots)
 

@@ -4,11 +4,12 @@
 #include "App/LaunchOptions.h"
 #include "App/MainWindow.h"
 #include "App/RootView.h"
+#include "App/SearchIndex.h"
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
+#include "DesktopStandIns.h"
 #include "Foundation/DocumentLine.h"
 #include "Foundation/HeifImages.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
 #include "Model/Company.h"
@@ -17,7 +18,10 @@
 #include "Model/Expense.h"
 #include "Model/Payment.h"
 #include "Model/TaskItem.h"
+#include "PrivateHome.h"
+#include "Shell/AppLock.h"
 #include "Shell/AppNavigation.h"
+#include "Shell/Authenticator.h"
 #include "Store/StoreContext.h"
 #include "UI/Fonts.h"
 #include "UI/SpringValue.h"
@@ -26,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -117,8 +122,17 @@ void runEventsFor(int milliseconds)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Nothing of the user's: settings in memory, no timer, no search index, no update check.
-    TestHarness::enable();
+    // Nothing of the user's: a home of its own without a bus, the desktop's programs stood in for, the
+    // sample business in a store file there, no search index, no update check.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavolin-screenshots-XXXXXX"));
+    if (!home.isValid()) {
+        std::fprintf(
+            stderr, "tavolin_screenshot_writer: no private folder under %s\n", qPrintable(QDir::tempPath()));
+        return 1;
+    }
+    testing::movePrivateHome(home.path());
+    testing::leaveNoBus(home.path());
+    testing::installDesktopStandIns();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavolin"));
     const QStringList arguments = QApplication::arguments();
@@ -131,7 +145,12 @@ int main(int argc, char** argv)
     HeifImages::install();
     SpringValue::setAnimationsEnabled(false);
 
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    auto opened = StoreContext::open(QDir(home.path()).filePath(QStringLiteral("Zurevi.store")));
+    if (!opened) {
+        std::fprintf(stderr, "tavolin_screenshot_writer: the sample business's store cannot be made\n");
+        return 1;
+    }
+    std::unique_ptr<StoreContext> context = std::move(*opened);
     fillBusiness(*context);
     if (!context->save()) {
         std::fprintf(stderr, "tavolin_screenshot_writer: the sample business was not saved\n");
@@ -142,6 +161,11 @@ int main(int argc, char** argv)
     defaults.setValue(QStringLiteral("onboardingDone"), true);
     TavolinApp::Services services;
     services.store = std::make_unique<StoreShellStore>(std::move(context));
+    services.searchIndex = std::make_unique<MemorySearchIndex>();
+    services.updates = std::unique_ptr<UpdateBackend>();
+    // A lock that listens to nothing: the offscreen window never comes forward, and a lock that heard
+    // it leave would cover it.
+    services.lock = std::make_unique<AppLock>(defaults, std::make_unique<PamAuthenticator>());
     TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app.showMainWindow();
     MainWindow* window = app.window();

@@ -1,7 +1,5 @@
 #include "App/NotificationAccess.h"
 
-#include "Foundation/TestHarness.h"
-
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -11,7 +9,7 @@ namespace tavolin {
 void requestNotificationAccess(std::function<void(bool granted)> answer)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (isRunningTests() || !bus.isConnected()) {
+    if (!bus.isConnected()) {
         answer(false);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "App/StartupTasks.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/TimeEntry.h"
 #include "Office/DefaultLinks.h"
@@ -12,12 +11,12 @@
 
 namespace tavolin {
 
-void installOfficeTasks(StartupTasks& tasks, StoreContext& context)
+void installOfficeTasks(StartupTasks& tasks, StoreContext& context, UserDefaults& defaults)
 {
-    tasks.seedDefaultLinks = [&context] {
-        // Under tests every store without links gets them. A failed seeding takes its links back and is
-        // tried again when the links page appears, which shows the failure.
-        (void)DefaultLinks::seedIfNeeded(context, isRunningTests() ? nullptr : &UserDefaults::standard());
+    tasks.seedDefaultLinks = [&context, &defaults] {
+        // A failed seeding takes its links back and is tried again when the links page appears, which
+        // shows the failure.
+        (void)DefaultLinks::seedIfNeeded(context, &defaults);
     };
     tasks.startTimer = [&context](const QString& title) {
         const auto started = TimeTracking::start(title, std::nullopt, Instant::now(), context);

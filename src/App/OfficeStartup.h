@@ -6,7 +6,9 @@ namespace tavolin {
 
 class StoreContext;
 struct StartupTasks;
+class UserDefaults;
 
-void installOfficeTasks(StartupTasks& tasks, StoreContext& context);
+// `defaults`: the settings that record the links were offered.
+void installOfficeTasks(StartupTasks& tasks, StoreContext& context, UserDefaults& defaults);
 
 } // namespace tavolin

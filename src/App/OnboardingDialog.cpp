@@ -3,7 +3,6 @@
 #include "Accounting/Declarations/views/StatusGuideView.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Parties/PostalCodeDirectory.h"
 #include "Settings/views/LegalFormPicker.h"
@@ -89,7 +88,6 @@ CircleIconButton* closeButton()
 
 OnboardingDialog::OnboardingDialog(ShellStore& store, UserDefaults& defaults, QWidget* parent)
     : QDialog(parent)
-    , testHarness(isRunningTests())
     , m_store(store)
     , m_defaults(defaults)
     , m_company(store.company())
@@ -527,7 +525,7 @@ bool OnboardingDialog::finish()
         return false;
     }
     m_lastSaveError.clear();
-    if (!testHarness) m_defaults.setValue(QStringLiteral("onboardingDone"), true);
+    m_defaults.setValue(QStringLiteral("onboardingDone"), true);
     accept();
     return true;
 }

@@ -27,12 +27,10 @@ public:
 
     int step() const;
     void goToCompanyStep();
-    // Saves; on success marks onboarding done (not under tests) and closes. A failed save is shown
-    // and the wizard stays open, with nothing marked.
+    // Saves; on success marks onboarding done and closes. A failed save is shown and the wizard stays
+    // open, with nothing marked.
     bool finish();
 
-    // Under tests "onboardingDone" is left alone unless a test asks for it.
-    bool testHarness;
     // Shows the guide to legal statuses; the guide button is hidden while there is none.
     std::function<void(QWidget*)> showStatusGuide;
     QString lastSaveError() const { return m_lastSaveError; }

@@ -2,15 +2,13 @@
 
 #include "App/StartupTasks.h"
 #include "Documents/Messaging/ReminderTimer.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 
 namespace tavolin {
 
 ReminderPlanning::ReminderPlanning(StoreContext& context, std::unique_ptr<NotificationScheduler> scheduler,
     UserDefaults& defaults, Clock clock)
-    : testHarness(isRunningTests())
-    , m_context(context)
+    : m_context(context)
     , m_scheduler(std::move(scheduler))
     , m_defaults(defaults)
     , m_clock(std::move(clock))
@@ -18,10 +16,6 @@ ReminderPlanning::ReminderPlanning(StoreContext& context, std::unique_ptr<Notifi
 
 void ReminderPlanning::reschedule()
 {
-    if (testHarness) {
-        m_scheduler->removeAllPending();
-        return;
-    }
     rescheduleReminders(m_context, *m_scheduler, m_defaults, m_clock(), Calendar::current(), !m_planned);
     m_planned = true;
     if (afterPlanning) afterPlanning(m_defaults.boolean(QString::fromLatin1(remindersEnabledKey), false));
@@ -38,15 +32,13 @@ std::shared_ptr<ReminderPlanning> makeDesktopReminderPlanning(StoreContext& cont
     auto scheduler = std::make_unique<LocalNotificationScheduler>(std::make_unique<DBusNotifier>());
     scheduler->setShownNote([&defaults](const Instant& until) { noteRemindersShown(defaults, until); });
     auto planning = std::make_shared<ReminderPlanning>(context, std::move(scheduler), defaults);
-    if (!isRunningTests()) {
-        planning->afterPlanning = [](bool enabled) {
-            const ReminderTimer::Setup setup = ReminderTimer::Setup::standard();
-            if (enabled)
-                ReminderTimer::install(setup);
-            else
-                ReminderTimer::remove(setup);
-        };
-    }
+    planning->afterPlanning = [](bool enabled) {
+        const ReminderTimer::Setup setup = ReminderTimer::Setup::standard();
+        if (enabled)
+            ReminderTimer::install(setup);
+        else
+            ReminderTimer::remove(setup);
+    };
     return planning;
 }
 

@@ -21,15 +21,13 @@ public:
         UserDefaults& defaults, Clock clock = &Instant::now);
 
     // Replaces every pending reminder with those planned from the store now, when the user switched
-    // reminders on ("remindersEnabled"); under the test programs it only clears them, unless a test
-    // turns `testHarness` off. The first planning of the run also shows what fell due while the
-    // program was closed. Then `afterPlanning` is told whether reminders are on.
+    // reminders on ("remindersEnabled"), else only clears them. The first planning of the run also shows
+    // what fell due while the program was closed. Then `afterPlanning` is told whether reminders are on.
     void reschedule();
 
     // While the application is locked no reminder shows (they name clients and amounts).
     void setHeld(bool held) { m_scheduler->setHeld(held); }
     NotificationScheduler& scheduler() const { return *m_scheduler; }
-    bool testHarness;
     std::function<void(bool enabled)> afterPlanning;
 
 private:

@@ -7,7 +7,6 @@
 #include "App/ShellStore.h"
 #include "App/StartupMaintenance.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Intro/views/IntroView.h"
 #include "Shell/AppLock.h"
@@ -103,12 +102,14 @@ protected:
 } // namespace
 
 RootView::RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
-    StartupMaintenance& maintenance, std::shared_ptr<const PreferencesServices> preferences, QWidget* parent)
+    StartupMaintenance& maintenance, IntroMusicPlaying& introMusic,
+    std::shared_ptr<const PreferencesServices> preferences, QWidget* parent)
     : QWidget(parent)
     , m_store(store)
     , m_navigation(navigation)
     , m_lock(lock)
     , m_defaults(defaults)
+    , m_introMusic(introMusic)
     , m_maintenance(maintenance)
     , m_preferences(std::move(preferences))
 {
@@ -300,7 +301,8 @@ void RootView::showSection(AppSection section)
         m_screen->hide();
         m_screen->deleteLater();
     }
-    m_screen = makeSectionScreen(section, ScreenContext{m_navigation, m_store, m_preferences.get()});
+    m_screen
+        = makeSectionScreen(section, ScreenContext{m_navigation, m_store, m_defaults, m_preferences.get()});
     m_detail->layout()->addWidget(m_screen);
     // The screen was made outside the window: its header learns only now that it belongs in the bar.
     Environment::announce(m_screen);
@@ -323,7 +325,7 @@ void RootView::updateIntro()
     QPixmap before;
     if (moving && presenting != bool(m_intro)) before = presenting ? m_split->grab() : m_intro->grab();
     if (presenting && !m_intro) {
-        m_intro = IntroView::forShell(m_defaults, [this] { finishIntro(); });
+        m_intro = IntroView::forShell(m_defaults, m_introMusic, [this] { finishIntro(); });
         m_layers->addWidget(m_intro);
     }
     const bool reduceMotion = m_intro && m_intro->reducesMotion();
@@ -347,8 +349,8 @@ void RootView::updateIntro()
 void RootView::finishIntro()
 {
     // Seen once is enough: the next launches open on the sections. The intro's screen records it too
-    // when the user finishes it there; tests leave the settings alone.
-    if (!isRunningTests()) m_defaults.setValue(QStringLiteral("introSeen"), true);
+    // when the user finishes it there.
+    m_defaults.setValue(QStringLiteral("introSeen"), true);
     m_navigation.setPresentingIntro(false);
     m_maintenance.introFinished();
 }

@@ -21,6 +21,7 @@ namespace tavolin {
 
 class AppLock;
 class AppNavigation;
+class IntroMusicPlaying;
 class IntroView;
 class LockOverlay;
 struct PreferencesServices;
@@ -42,9 +43,10 @@ public:
     // How far below its place a section's screen starts as it fades in.
     static constexpr qreal sectionDrop = 8;
 
+    // `introMusic`: what the intro plays its music through.
     RootView(ShellStore& store, AppNavigation& navigation, AppLock& lock, UserDefaults& defaults,
-        StartupMaintenance& maintenance, std::shared_ptr<const PreferencesServices> preferences = {},
-        QWidget* parent = nullptr);
+        StartupMaintenance& maintenance, IntroMusicPlaying& introMusic,
+        std::shared_ptr<const PreferencesServices> preferences = {}, QWidget* parent = nullptr);
     ~RootView() override;
 
     QTreeWidget* sidebar() const { return m_sidebar; }
@@ -87,6 +89,7 @@ private:
     AppNavigation& m_navigation;
     AppLock& m_lock;
     UserDefaults& m_defaults;
+    IntroMusicPlaying& m_introMusic;
     StartupMaintenance& m_maintenance;
     std::shared_ptr<const PreferencesServices> m_preferences;
     QStackedWidget* m_layers = nullptr;

@@ -16,12 +16,11 @@
 namespace tavolin {
 
 namespace {
-// What moves with each write to the store file (see LogFlush::fileStamp). Empty for a store held in
-// memory, which only this program writes; none without a context, when nothing tells what changed.
+// What moves with each write to the store file (see LogFlush::fileStamp); none without a context, when
+// nothing tells what changed.
 std::optional<QByteArray> storeFileStamp(const StoreContext* context)
 {
     if (!context) return std::nullopt;
-    if (context->path() == u":memory:") return QByteArray();
     return LogFlush::fileStamp(context->path());
 }
 } // namespace

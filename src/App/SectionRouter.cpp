@@ -15,7 +15,6 @@
 #include "Documents/views/DocumentsView.h"
 #include "Documents/views/RecurringSheet.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
@@ -134,8 +133,7 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
         case AppSection::memos:
             return new MemosView(*store, &context.navigation);
         case AppSection::links:
-            // Under tests the built-in links are offered to every store without links.
-            return new LinksInfoView(*store, isRunningTests() ? nullptr : &UserDefaults::standard());
+            return new LinksInfoView(*store, &context.defaults);
         case AppSection::time:
             return new TimeView(*store, &context.navigation);
         case AppSection::settings: {
@@ -150,11 +148,12 @@ QWidget* makeSectionScreen(AppSection section, const ScreenContext& context)
             return new PreferencesView(*store, &context.navigation,
                 context.preferences ? *context.preferences : PreferencesServices{});
         case AppSection::bank:
-            return new BankView(*store, UserDefaults::standard());
+            return new BankView(*store, context.defaults);
         case AppSection::forecast:
-            return new ForecastView(*store, UserDefaults::standard());
+            return new ForecastView(*store, context.defaults);
         case AppSection::sales:
-            return new SalesImportView(*store, new ShopConnectionsSection(*store));
+            return new SalesImportView(
+                *store, new ShopConnectionsSection(*store, nullptr, &context.defaults));
         case AppSection::declarations:
             return new DeclarationsView(*store);
         default:

@@ -10,11 +10,13 @@ namespace tavolin {
 class AppNavigation;
 class ShellStore;
 struct PreferencesServices;
+class UserDefaults;
 
 // What every section screen may take from its window.
 struct ScreenContext {
     AppNavigation& navigation;
     ShellStore& store;
+    UserDefaults& defaults; // the window's settings
     // What the preferences section needs of the running program; none in a window without it.
     const PreferencesServices* preferences = nullptr;
 };

@@ -105,7 +105,7 @@ public:
     virtual std::optional<DocumentKind> documentKind(const QUuid& id) = 0;
     // The name of the client with that id; none when there is no such client.
     virtual std::optional<QString> clientName(const QUuid& id) = 0;
-    // The store's unit of work for the section screens; none for a store held only in memory.
+    // The store's unit of work for the section screens; none for a store of plain values.
     virtual StoreContext* storeContext() { return nullptr; }
     // A screen changed the company's form or activity in place (not saved yet): `companyChanged`
     // follows when that changes what the window shows.
@@ -125,7 +125,7 @@ Q_SIGNALS:
     void reloaded();
 };
 
-// A store held in memory: tests, benchmarks and the in-memory start-up.
+// A store of plain values held by the object, without a store file or context: tests and benchmarks.
 class MemoryShellStore final : public ShellStore {
     Q_OBJECT
 
@@ -151,8 +151,8 @@ public:
     QList<CompanyProfile> savedCompanies;
 };
 
-// Opens the application's store: on disk under the application's folder, in memory under tests.
+// Opens the application's store: on disk under the application's folder.
 // The error is what the window shows (its message(), and the good copy it offers for a damaged file).
-std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool inMemory);
+std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore();
 
 } // namespace tavolin

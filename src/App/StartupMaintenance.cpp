@@ -1,7 +1,6 @@
 #include "App/StartupMaintenance.h"
 
 #include "App/ShellStore.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppNavigation.h"
 
@@ -24,7 +23,6 @@ const QString newDiscountWording = QStringLiteral("Escompte pour paiement antici
 StartupMaintenance::StartupMaintenance(
     ShellStore& store, AppNavigation& navigation, UserDefaults& defaults, StartupTasks tasks, QObject* parent)
     : QObject(parent)
-    , testHarness(isRunningTests())
     , m_store(store)
     , m_navigation(navigation)
     , m_defaults(defaults)
@@ -119,7 +117,7 @@ void StartupMaintenance::copyCompanyForm()
 
 void StartupMaintenance::startOnboardingCheck()
 {
-    if (m_defaults.boolean(onboardingDoneKey) || testHarness) return;
+    if (m_defaults.boolean(onboardingDoneKey)) return;
     if (m_tasks.cloudKitStarted() && !m_tasks.initialImportSettled()) {
         waitForFirstImport(importChecks);
         return;
@@ -225,7 +223,7 @@ void StartupMaintenance::refreshOnActivation(bool active)
 
 void StartupMaintenance::setOnboardingDone()
 {
-    if (!testHarness) m_defaults.setValue(onboardingDoneKey, true);
+    m_defaults.setValue(onboardingDoneKey, true);
 }
 
 } // namespace tavolin

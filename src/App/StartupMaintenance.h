@@ -52,9 +52,6 @@ public:
     // The wizard was closed by its own exits.
     void onboardingClosed() { m_onboardingOpen = false; }
 
-    // Under tests the wizard stays closed and "onboardingDone" unwritten unless a test asks for them.
-    bool testHarness;
-
     // The clock of the recurring generation; tests fix it.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 

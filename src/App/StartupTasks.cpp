@@ -38,7 +38,7 @@ void cleanDuplicates(StoreContext& context, UserDefaults& defaults, StartupTasks
 {
     const RestoredRows restored = SyncCleanup::restoredRows(context, defaults);
     // The file tells what the context holds only while the context has nothing unsaved.
-    if (restored.isEmpty() || context.hasChanges() || context.path() == u":memory:") {
+    if (restored.isEmpty() || context.hasChanges()) {
         done(failure(SyncCleanup::run(context, defaults)));
         return;
     }
@@ -96,16 +96,13 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     tasks.settleCreditedInvoices = [context] { return failure(tavolin::settleCreditedInvoices(*context)); };
     tasks.nameBankAccount
         = [context, &defaults] { BankStatementImport::nameNewStoresAccount(defaults, *context); };
-    // Receipt files of older releases lie in "Justificatifs" beside the store file; a store held in
-    // memory has no folder, and without the folder there is nothing to read.
-    const QString storePath = context->path();
-    if (storePath != u":memory:") {
-        const QString folder = QFileInfo(storePath).dir().filePath(QStringLiteral("Justificatifs"));
-        tasks.importAttachmentFiles = [context, folder] {
-            if (!QFileInfo(folder).isDir()) return std::optional<QString>();
-            return failure(AttachmentFiles::importAttachmentFiles(*context, folder));
-        };
-    }
+    // Receipt files of older releases lie in "Justificatifs" beside the store file; without the folder
+    // there is nothing to read.
+    const QString folder = QFileInfo(context->path()).dir().filePath(QStringLiteral("Justificatifs"));
+    tasks.importAttachmentFiles = [context, folder] {
+        if (!QFileInfo(folder).isDir()) return std::optional<QString>();
+        return failure(AttachmentFiles::importAttachmentFiles(*context, folder));
+    };
     installReminderPlanning(tasks, makeDesktopReminderPlanning(*context, defaults));
     // Each run saves all it made or nothing; a failed one is tried again at the next activation.
     tasks.runDueInvoices = [context](const QDateTime& now) {
@@ -114,7 +111,7 @@ StartupTasks StartupTasks::standard(ShellStore& store, UserDefaults& defaults)
     tasks.runDueExpenses = [context](const QDateTime& now) {
         (void)Recurring::runDueExpenses(*context, Instant::fromDateTime(now));
     };
-    installOfficeTasks(tasks, *context);
+    installOfficeTasks(tasks, *context, defaults);
     return tasks;
 }
 

@@ -182,7 +182,6 @@ QList<SearchableClient> StoreShellStore::searchableClients()
 
 std::function<std::optional<SearchableValues>()> StoreShellStore::searchableReader()
 {
-    if (m_context->path() == u":memory:") return ShellStore::searchableReader();
     if (!m_searchables) m_searchables = std::make_shared<StoreSearchables>(m_context->path());
     // Texts in the language of the moment, days in the user's calendar.
     return [searchables = m_searchables, language = AppLanguage::current(), calendar = Calendar::current()] {
@@ -210,14 +209,14 @@ std::optional<QString> StoreShellStore::clientName(const QUuid& id)
     return found.first()->name();
 }
 
-std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore(bool inMemory)
+std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> openShellStore()
 {
     // The container checks the store's version, copies it before a schema change and migrates it.
-    auto container = StoreContainer::make(inMemory);
+    auto container = StoreContainer::make();
     if (!container) return std::unexpected(container.error());
     const SyncStatus status = (*container)->syncStatus();
     auto store = std::make_unique<StoreShellStore>((*container)->releaseContext(), status);
-    if (!inMemory) store->noteCleanCloseIn(UserDefaults::standard());
+    store->noteCleanCloseIn(UserDefaults::standard());
     return store;
 }
 

@@ -16,8 +16,8 @@
 #include "Data/views/ExportSheets.h"
 #include "Documents/Messaging/ReminderTimer.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
+#include "Intro/views/IntroSoundOutput.h"
 #include "Settings/views/PreferencesView.h"
 #include "Shell/AppLock.h"
 #include "Shell/AppNavigation.h"
@@ -40,6 +40,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     : QObject(parent)
     , m_options(std::move(options))
     , m_defaults(defaults)
+    , m_introMusic(services.introMusic ? *services.introMusic : sharedIntroMusic())
 {
     AppLanguage::bootstrap(m_defaults, QStringLiteral("tavolin"), services.desktopLanguages);
     // What the screens speak: the language settled on, or one a caller binds around the program.
@@ -48,16 +49,15 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     // Qt's dialogs and menus speak the interface language too.
     QtTranslations::install(m_language);
     // Private copies of the data that an export killed half-way left behind, and backups staged for saving.
-    if (!isRunningTests())
-        UnfinishedExports::removeLeftovers(UnfinishedExports::standardNotesFolder(), QDir::tempPath());
+    UnfinishedExports::removeLeftovers(UnfinishedExports::standardNotesFolder(), QDir::tempPath());
     startSyncMonitor();
-    m_updates = std::make_unique<UpdateDriver>(
-        m_options.arguments, std::make_unique<PackageManagerUpdateBackend>());
+    m_updates = std::make_unique<UpdateDriver>(m_options.arguments,
+        services.updates ? std::move(*services.updates) : std::make_unique<PackageManagerUpdateBackend>());
     if (services.store) {
         m_store = std::move(services.store);
     } else {
         std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure> opened
-            = services.openStore ? services.openStore() : openShellStore(isRunningTests());
+            = services.openStore ? services.openStore() : openShellStore();
         if (opened)
             m_store = std::move(*opened);
         else
@@ -66,8 +66,6 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
 
     if (services.searchIndex)
         m_searchIndex = std::move(services.searchIndex);
-    else if (isRunningTests())
-        m_searchIndex = std::make_unique<MemorySearchIndex>();
     else
         m_searchIndex = std::make_unique<FileSearchIndex>(FileSearchIndex::standardPath());
 
@@ -75,7 +73,7 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
         m_lock = std::move(services.lock);
     } else {
         m_lock = std::make_unique<AppLock>(m_defaults, std::make_unique<PamAuthenticator>());
-        if (!isRunningTests()) m_lock->installObservers();
+        m_lock->installObservers();
     }
     m_gate = std::make_unique<LockGate>(*m_lock);
     // The application's own event loop runs at the first level: a deeper one is a sheet's.
@@ -148,9 +146,8 @@ TavolinApp::TavolinApp(LaunchOptions options, UserDefaults& defaults, Services s
     };
     m_preferences->requestNotifications = &requestNotificationAccess;
     m_preferences->qtTranslated = [](AppLanguage language) { return QtTranslations::isInstalled(language); };
-    if (!isRunningTests())
-        m_preferences->remindersWhileClosed
-            = [] { return ReminderTimer::canRunWhileClosed(ReminderTimer::Setup::standard()); };
+    m_preferences->remindersWhileClosed
+        = [] { return ReminderTimer::canRunWhileClosed(ReminderTimer::Setup::standard()); };
 
     // The lock's state decides what the search index may hold: nothing from the moment it is on.
     connect(m_lock.get(), &AppLock::settingsChanged, this, [this] {
@@ -203,7 +200,8 @@ void TavolinApp::showMainWindow()
     if (!m_window) {
         auto buildContent = [this]() -> RootView* {
             if (!m_store || m_loadFailure) return nullptr;
-            return new RootView(*m_store, *m_navigation, *m_lock, m_defaults, *m_maintenance, m_preferences);
+            return new RootView(
+                *m_store, *m_navigation, *m_lock, m_defaults, *m_maintenance, m_introMusic, m_preferences);
         };
         auto buildMenus = [this](QMainWindow& window) {
             CommandHooks hooks;

@@ -28,25 +28,32 @@ class QMainWindow;
 namespace tavolin {
 
 class BackupPresenter;
+class IntroMusicPlaying;
 class UserDefaults;
 struct PreferencesServices;
+
+// What the program starts with: each part left empty is the program's own.
+struct TavolinAppServices {
+    std::unique_ptr<ShellStore> store; // none: open the application's store
+    // How the application's store is opened when none is given: openShellStore by default (tests
+    // open a file of their own).
+    std::function<std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure>()> openStore;
+    std::unique_ptr<SearchIndexBackend> searchIndex; // none: the file in the application's folder
+    std::unique_ptr<AppLock> lock; // none: the password through PAM
+    std::unique_ptr<StartupTasks> tasks; // none: the program's own
+    // Unset: the package manager's; set to no backend, the updates are not started.
+    std::optional<std::unique_ptr<UpdateBackend>> updates;
+    IntroMusicPlaying* introMusic = nullptr; // none: the intro's music through the speakers
+    // The desktop's languages, which a first start follows (the program gives
+    // `QLocale::system().uiLanguages()`); none: the language stored, else French.
+    QStringList desktopLanguages;
+};
 
 class TavolinApp final : public QObject {
     Q_OBJECT
 
 public:
-    struct Services {
-        std::unique_ptr<ShellStore> store; // none: open the application's store
-        // How the application's store is opened when none is given: openShellStore by default (tests
-        // open a file of their own).
-        std::function<std::expected<std::unique_ptr<ShellStore>, StoreOpenFailure>()> openStore;
-        std::unique_ptr<SearchIndexBackend> searchIndex; // none: the file in the application's folder
-        std::unique_ptr<AppLock> lock; // none: the password through PAM
-        std::unique_ptr<StartupTasks> tasks; // none: the program's own
-        // The desktop's languages, which a first start follows (the program gives
-        // `QLocale::system().uiLanguages()`); none: the language stored, else French.
-        QStringList desktopLanguages;
-    };
+    using Services = TavolinAppServices;
 
     // The main window's size and place, as Qt saves them.
     static inline const QString frameKey = QStringLiteral("mainWindowGeometry");
@@ -93,6 +100,7 @@ private:
 
     LaunchOptions m_options;
     UserDefaults& m_defaults;
+    IntroMusicPlaying& m_introMusic;
     AppLanguage m_language;
     std::unique_ptr<AppNavigation> m_navigation;
     std::unique_ptr<UpdateDriver> m_updates;

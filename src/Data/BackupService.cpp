@@ -4,7 +4,6 @@
 #include "Data/BackupRows.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Entity.h"
 #include "Store/RestoredRows.h"
@@ -60,7 +59,7 @@ BackupError storeFailure(StoreError error)
 void tidyAfterRestore(UserDefaults& defaults, bool markOnboardingDone)
 {
     SyncCleanup::forgetSettingsList(defaults);
-    if (markOnboardingDone && !isRunningTests()) defaults.setValue(QStringLiteral("onboardingDone"), true);
+    if (markOnboardingDone) defaults.setValue(QStringLiteral("onboardingDone"), true);
 }
 
 // Every row of the store is a restored one: none has a twin that was there before, so the clean-up need
@@ -288,7 +287,7 @@ BackupResult<RestoreOutcome> restore(const BackupDocument& document, StoreContex
     if (const auto saved = context.save(); !saved) return std::unexpected(storeFailure(saved.error()));
 
     RestoreOutcome outcome;
-    if (!options.copiesFolder.isEmpty() && context.path() != QStringLiteral(":memory:")) {
+    if (!options.copiesFolder.isEmpty()) {
         const auto copied = StoreCopies::backupStore(context.path(), options.copiesFolder,
             StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
         if (!copied)
@@ -344,7 +343,7 @@ BackupResult<RestoreOutcome> restore(const BackupDocument& document, StoreContex
                 restored.append(entity->persistentID());
         }
     }
-    // After the save, not in its transaction: this path serves stores held in memory.
+    // After the save, in a transaction of its own.
     (void)context.setRestoredRows(RestoredRows::of(restored));
     tidyAfterRestore(defaults, options.markOnboardingDone);
     outcome.restored = document.counts();
@@ -395,11 +394,7 @@ BackupResult<IncomingStore> makeIncoming(
     BackupFormat::PlainSource plain, const QString& storePath, const RestoreOptions& options)
 {
     IncomingStore incoming;
-    const bool inMemory = storePath.isEmpty() || storePath == QStringLiteral(":memory:");
-    incoming.path = inMemory
-        ? QDir::temp().filePath(QStringLiteral("tavolin-restauration-%1.store")
-                                    .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)))
-        : StoreCopies::restoreScratchPath(storePath);
+    incoming.path = StoreCopies::restoreScratchPath(storePath);
     // The safety copy is made while the new store is written: both only read the store, whose content
     // stays as it is until the new one is put in place.
     std::optional<std::expected<StoreCopies::UncheckedCopy, StoreCopyError>> copied;
@@ -409,7 +404,7 @@ BackupResult<IncomingStore> makeIncoming(
         const auto joined = qScopeGuard([&copying] {
             if (copying.joinable()) copying.join();
         });
-        if (!options.copiesFolder.isEmpty() && !inMemory) {
+        if (!options.copiesFolder.isEmpty()) {
             copying = std::thread([&] {
                 copied = StoreCopies::copyStore(storePath, options.copiesFolder,
                     StoreCopies::dateText(options.now) + StoreCopies::beforeRestoreSuffix());
@@ -447,14 +442,6 @@ BackupResult<RestoreOutcome> putInPlace(const IncomingStore& incoming, StoreCont
     UserDefaults& defaults, const RestoreOptions& options)
 {
     const auto remove = qScopeGuard([&incoming] { StoreCopies::removeStoreFiles(incoming.path); });
-    if (context.path() == QStringLiteral(":memory:")) {
-        // No file to write the pages into (tests, previews): the new store's records go in as entities.
-        const auto plain = encodeStoreFile(incoming.path, incoming.header.appVersion);
-        if (!plain) return std::unexpected(plain.error());
-        const auto document = BackupFormat::decode(*plain);
-        if (!document) return std::unexpected(document.error());
-        return restore(*document, context, defaults, {QString(), options.now, options.markOnboardingDone});
-    }
     // Without its safety copy nothing is restored: the commit waits for the copy's check.
     bool copyFailed = false;
     const auto copyChecked = [&]() -> std::expected<void, StoreCopyError> {

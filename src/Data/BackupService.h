@@ -40,7 +40,7 @@ BackupResult<QByteArray> encodeStoreFile(const QString& storePath, const QString
 BackupResult<QByteArray> seal(const QByteArray& plain, const QString& password);
 
 struct RestoreOptions {
-    QString copiesFolder; // where the safety copy goes; empty: none (a store in memory)
+    QString copiesFolder; // where the safety copy goes; empty: none
     QDateTime now = QDateTime::currentDateTimeUtc();
     bool markOnboardingDone = true;
 };
@@ -77,10 +77,10 @@ struct IncomingStore {
 std::optional<BackupError> prepareRestore(StoreContext& context);
 // 2. On any thread (it touches no context): the safety copy of the store file into the copies folder
 // (its check goes on on a thread of its own, until step 3 waits for it before it commits), and
-// meanwhile a new store file beside it ("<store>-restauration"; a temporary file for a store in memory)
-// written straight from the records as they are read: no entity, no document, one record held at a
-// time, the to-one sides linked by the records' ids at the end (the first record of an id wins). Any
-// failure (a damaged or refused file, a full disk) removes the new file; the store is not touched.
+// meanwhile a new store file beside it ("<store>-restauration") written straight from the records as they are
+// read: no entity, no document, one record held at a time, the to-one sides linked by the records' ids at the
+// end (the first record of an id wins). Any failure (a damaged or refused file, a full disk) removes the new
+// file; the store is not touched.
 BackupResult<IncomingStore> makeIncoming(
     BackupFormat::PlainSource plain, const QString& storePath, const RestoreOptions& options);
 // 3. On the context's thread: the new store's content replaces the context's in one transaction,

@@ -1,7 +1,6 @@
 #include "Foundation/AppLanguage.h"
 
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 
 #include <QLocale>
@@ -126,8 +125,7 @@ AppLanguage AppLanguage::current()
         QMutexLocker locker(&cacheLock);
         if (cachedCurrent) return *cachedCurrent;
     }
-    const AppLanguage language
-        = isRunningTests() ? AppLanguage(french) : storedLanguage(UserDefaults::standard());
+    const AppLanguage language = storedLanguage(UserDefaults::standard());
     cache(language);
     return language;
 }
@@ -139,10 +137,7 @@ void AppLanguage::setCurrent(AppLanguage language)
 
 void AppLanguage::setCurrent(AppLanguage language, UserDefaults& defaults)
 {
-    if (defaults.isStandard()) {
-        if (isRunningTests()) return;
-        cache(language);
-    }
+    if (defaults.isStandard()) cache(language);
     defaults.setValue(appLanguageKey, language.rawValue());
     writeAppleLanguages(language, defaults);
 }
@@ -215,7 +210,6 @@ AppLanguage AppLanguage::defaultDocumentLanguage(const UserDefaults& defaults)
 
 void AppLanguage::setDefaultDocumentLanguage(AppLanguage language, UserDefaults& defaults)
 {
-    if (defaults.isStandard() && isRunningTests()) return;
     defaults.setValue(defaultDocumentLanguageKey, language.rawValue());
 }
 

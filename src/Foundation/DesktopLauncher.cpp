@@ -1,7 +1,5 @@
 #include "Foundation/DesktopLauncher.h"
 
-#include "Foundation/TestHarness.h"
-
 #include <QMutex>
 #include <QObject>
 #include <QProcess>
@@ -13,12 +11,6 @@ namespace tavolin {
 namespace {
 
 const QString openProgram = QStringLiteral("xdg-open");
-
-// Under tests nothing of the desktop starts.
-class InertLauncher final : public DesktopLauncher {
-public:
-    bool run(const QString&, const QStringList&) override { return true; }
-};
 
 QMutex installedLock;
 std::shared_ptr<DesktopLauncher>& installed()
@@ -60,19 +52,14 @@ DesktopLauncher& DesktopLauncher::shared()
 {
     QMutexLocker locker(&installedLock);
     std::shared_ptr<DesktopLauncher>& launcher = installed();
-    if (!launcher) {
-        if (isRunningTests())
-            launcher = std::make_shared<InertLauncher>();
-        else
-            launcher = std::make_shared<ProcessLauncher>();
-    }
+    if (!launcher) launcher = std::make_shared<ProcessLauncher>();
     return *launcher;
 }
 
-void DesktopLauncher::setShared(std::shared_ptr<DesktopLauncher> launcher)
+std::shared_ptr<DesktopLauncher> DesktopLauncher::setShared(std::shared_ptr<DesktopLauncher> launcher)
 {
     QMutexLocker locker(&installedLock);
-    installed() = std::move(launcher);
+    return std::exchange(installed(), std::move(launcher));
 }
 
 ProcessLauncher::ProcessLauncher(int patienceMs)

@@ -29,11 +29,11 @@ public:
     // What xdg-open receives: the encoded URL, which never begins with "-".
     static QStringList openArguments(const QUrl& url);
 
-    // The launcher of the process: the real one, or under tests one that starts nothing and answers
-    // yes, unless a test installs its own.
+    // The launcher of the process: the one installed, else the real one (a ProcessLauncher).
     static DesktopLauncher& shared();
-    // Installs a launcher for the process (tests); none goes back to the default.
-    static void setShared(std::shared_ptr<DesktopLauncher> launcher);
+    // Installs a launcher for the process (tests; none goes back to the real one) and gives back the
+    // one it replaces, for a test to put it back.
+    static std::shared_ptr<DesktopLauncher> setShared(std::shared_ptr<DesktopLauncher> launcher);
 };
 
 // Starts real processes through QProcess.

@@ -1,7 +1,6 @@
 #include "Foundation/UserDefaults.h"
 
 #include "Foundation/FileDefaults.h"
-#include "Foundation/TestHarness.h"
 
 #include <QSettings>
 
@@ -47,25 +46,10 @@ public:
     bool isStandard() const override { return true; }
 };
 
-class StandardTestDefaults final : public UserDefaults {
-public:
-    QVariant value(const QString& key) const override { return m_memory.value(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_memory.setValue(key, value); }
-    void remove(const QString& key) override { m_memory.remove(key); }
-    bool isStandard() const override { return true; }
-
-private:
-    MemoryDefaults m_memory;
-};
-
 } // namespace
 
 UserDefaults& UserDefaults::standard()
 {
-    if (isRunningTests()) {
-        static StandardTestDefaults testDefaults;
-        return testDefaults;
-    }
     static StandardDefaults defaults;
     return defaults;
 }

@@ -1,4 +1,4 @@
-// Key-value settings: the standard store (QSettings) and an in-memory store for tests.
+// Key-value settings: the program's settings file (QSettings) and an in-memory store for tests.
 #pragma once
 
 #include <QMap>
@@ -26,8 +26,8 @@ public:
 
     virtual bool isStandard() const { return false; }
 
-    // The application's settings. In test mode they live in memory, so that tests never read or
-    // write the user's own settings.
+    // The application's settings: the settings file of the user's configuration folder
+    // (FileDefaults::standardPath).
     static UserDefaults& standard();
 };
 

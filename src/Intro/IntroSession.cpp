@@ -97,9 +97,7 @@ void IntroSession::startStepTasks()
 void IntroSession::playStepMusic()
 {
     const bool sounds = m_defaults.boolean(QStringLiteral("introSounds"), true);
-    if (!IntroTimeline::shouldPlayMusic(
-            m_settings.reduceMotion, m_settings.underTests, m_settings.arguments, sounds))
-        return;
+    if (!IntroTimeline::shouldPlayMusic(m_settings.reduceMotion, m_settings.arguments, sounds)) return;
     const quint64 generation = m_stepGeneration;
     const IntroStep step = m_step;
     m_music.prepare(this, [this, generation, step] {
@@ -115,7 +113,7 @@ void IntroSession::finish()
     ++m_stepGeneration;
     m_autoAdvance.cancel();
     m_music.fadeOut();
-    if (!m_settings.underTests) m_defaults.setValue(QStringLiteral("introSeen"), true);
+    m_defaults.setValue(QStringLiteral("introSeen"), true);
     // The owner may end this session from inside the call: nothing of it is touched afterwards.
     const std::function<void()> onFinish = m_onFinish;
     if (onFinish) onFinish();

@@ -22,7 +22,6 @@ public:
     struct Settings {
         // The desktop asks for reduced motion: no music, steps change with a plain fade.
         bool reduceMotion = false;
-        bool underTests = false;
         QStringList arguments; // the launch arguments, the program's path included
     };
 
@@ -57,7 +56,7 @@ public:
     // The next step, counted as begun at `at`; nothing on the last step or once finished.
     void advance(double at);
     void advance() { advance(m_clock.now()); }
-    // Fades the music, records that the intro was seen (not under tests) and calls `onFinish`; once.
+    // Fades the music, records that the intro was seen and calls `onFinish`; once.
     void finish();
 
 Q_SIGNALS:

@@ -95,9 +95,9 @@ double stampLead()
     return 1.25 - lead;
 }
 
-bool shouldPlayMusic(bool reduceMotion, bool underTests, const QStringList& arguments, bool soundsEnabled)
+bool shouldPlayMusic(bool reduceMotion, const QStringList& arguments, bool soundsEnabled)
 {
-    if (reduceMotion || underTests) return false;
+    if (reduceMotion) return false;
     for (const QString& argument : arguments) {
         if (argument == u"-demo" || argument == u"-introStep"
             || argument.startsWith(QStringLiteral("-introStep=")))

@@ -38,9 +38,9 @@ double end();
 // the step, on the music's accent.
 double stampLead();
 
-// Music plays unless motion is reduced, under tests, with "-demo" or "-introStep[=…]" among the
-// launch arguments, or with the sounds turned off.
-bool shouldPlayMusic(bool reduceMotion, bool underTests, const QStringList& arguments, bool soundsEnabled);
+// Music plays unless motion is reduced, with "-demo" or "-introStep[=…]" among the launch arguments,
+// or with the sounds turned off.
+bool shouldPlayMusic(bool reduceMotion, const QStringList& arguments, bool soundsEnabled);
 
 } // namespace IntroTimeline
 

@@ -29,9 +29,7 @@ ClientDirectory::ClientDirectory(StoreContext& context)
            },
               [&context] {
                   // The file holds the clients as they are while none waits to be saved.
-                  const QString path = context.path();
-                  return !context.hasChanges(Client::staticKind) && path != u":memory:"
-                      && QFileInfo::exists(path);
+                  return !context.hasChanges(Client::staticKind);
               },
               [path = context.path()] { return readFile(path); }, [this] { return readContext(); }},
           [this] { Q_EMIT ready(); })

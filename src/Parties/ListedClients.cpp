@@ -232,8 +232,7 @@ struct ListedClientReader::StoredClient {
 bool ListedClientReader::readsFile() const
 {
     // Only while the context holds no client: the file then has them all as they are.
-    if (m_fileFailed || m_context.revision(Client::staticKind) != 0) return false;
-    return storeFileExists();
+    return !m_fileFailed && m_context.revision(Client::staticKind) == 0;
 }
 
 std::optional<ListedClientReader::FileList> ListedClientReader::readFileList(
@@ -290,14 +289,8 @@ bool ListedClientReader::readNeedsFile() const
 {
     if (m_context.revision(Client::staticKind) != 0) return false;
     // A reload forgets a file that failed: the next read tries the file again.
-    if (m_reloaded) return storeFileExists();
+    if (m_reloaded) return true;
     return readsFile() && (!m_fileRead || m_language != AppLanguage::current());
-}
-
-bool ListedClientReader::storeFileExists() const
-{
-    const QString path = m_context.path();
-    return path != u":memory:" && QFileInfo::exists(path);
 }
 
 void ListedClientReader::readAhead()

@@ -109,7 +109,6 @@ private:
     };
     static std::optional<FileList> readFileList(StoreReader& reader, AppLanguage language);
     bool readsFile() const;
-    bool storeFileExists() const;
     bool readFile(AppLanguage language);
     // Waits for the read under way and takes its entries when they still hold.
     bool takeAhead(AppLanguage language);

@@ -16,8 +16,6 @@ QString copyName(const QDateTime& now)
 std::expected<QString, QString> backupNow(
     StoreContext& context, const QString& copiesFolder, const QDateTime& now)
 {
-    if (context.path() == u":memory:")
-        return std::unexpected(L("les données ne sont pas enregistrées dans un fichier"));
     if (context.hasChanges()) {
         if (const auto saved = context.save(); !saved)
             return std::unexpected(L("les dernières modifications n'ont pas pu être enregistrées (%1)")

@@ -1,7 +1,6 @@
 #include "Shell/AppLock.h"
 
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 
 #include <QDBusConnection>
@@ -105,7 +104,7 @@ AppLock::AppLock(UserDefaults& defaults, std::unique_ptr<Authenticator> authenti
     m_idleLimit = idleLockFromSeconds(storedInteger(defaults, idleKey).value_or(900))
                       .value_or(IdleLock::fifteenMinutes);
     m_hidesInSwitcher = defaults.boolean(hideKey, true);
-    m_isLocked = m_isEnabled && !isRunningTests();
+    m_isLocked = m_isEnabled;
     m_lastActivity = now();
 }
 
@@ -167,11 +166,6 @@ void AppLock::prepareForSleep(bool sleeping)
 void AppLock::screenSaverActiveChanged(bool active)
 {
     if (active) lockIfEnabled();
-}
-
-void AppLock::write(const QString& key, const QVariant& value)
-{
-    if (!isRunningTests()) m_defaults.setValue(key, value);
 }
 
 void AppLock::setLocked(bool locked)
@@ -266,21 +260,21 @@ void AppLock::setLastError(std::optional<QString> error)
 void AppLock::setDelay(LockDelay delay)
 {
     m_delay = delay;
-    write(delayKey, int(delay));
+    m_defaults.setValue(delayKey, int(delay));
     Q_EMIT settingsChanged();
 }
 
 void AppLock::setIdleLimit(IdleLock limit)
 {
     m_idleLimit = limit;
-    write(idleKey, int(limit));
+    m_defaults.setValue(idleKey, int(limit));
     Q_EMIT settingsChanged();
 }
 
 void AppLock::setHidesInSwitcher(bool hides)
 {
     m_hidesInSwitcher = hides;
-    write(hideKey, hides);
+    m_defaults.setValue(hideKey, hides);
     Q_EMIT settingsChanged();
 }
 
@@ -365,7 +359,7 @@ void AppLock::setEnabled(bool enabled, QByteArray& password)
         if (!self) return;
         if (outcome.success) {
             self->m_isEnabled = enabled;
-            self->write(enabledKey, enabled);
+            self->m_defaults.setValue(enabledKey, enabled);
             Q_EMIT self->settingsChanged();
         }
         self->m_isAuthenticating = false;

@@ -34,7 +34,7 @@ class AppLock final : public QObject {
 public:
     static constexpr int idleTickMs = 20'000;
 
-    // Reads the settings; starts locked when the lock is on (not under tests).
+    // Reads the settings; starts locked when the lock is on.
     AppLock(UserDefaults& defaults, std::unique_ptr<Authenticator> authenticator, QObject* parent = nullptr);
     ~AppLock() override;
 
@@ -59,7 +59,7 @@ public:
     // Ends that wait; the password typed next starts a new conversation.
     void cancelAuthentication();
 
-    // Each stored on every assignment (not under tests).
+    // Each stored on every assignment.
     void setDelay(LockDelay delay);
     void setIdleLimit(IdleLock limit);
     void setHidesInSwitcher(bool hides);
@@ -94,7 +94,6 @@ private Q_SLOTS:
     void screenSaverActiveChanged(bool active);
 
 private:
-    void write(const QString& key, const QVariant& value);
     void setLocked(bool locked);
     void setCovered(bool covered);
     void setLastError(std::optional<QString> error);

@@ -1,6 +1,5 @@
 #include "Shell/AppNavigation.h"
 
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 
 namespace tavolin {
@@ -10,8 +9,8 @@ AppNavigation::AppNavigation(
     : QObject(parent)
 {
     const bool introSeen = defaults.boolean(QStringLiteral("introSeen"));
-    m_presentingIntro = !isRunningTests() && !launchArguments.contains(QStringLiteral("-initCloudKitSchema"))
-        && !introSeen && !launchArguments.contains(QStringLiteral("-demo"));
+    m_presentingIntro = !launchArguments.contains(QStringLiteral("-initCloudKitSchema")) && !introSeen
+        && !launchArguments.contains(QStringLiteral("-demo"));
 }
 
 namespace {

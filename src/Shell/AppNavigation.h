@@ -19,8 +19,8 @@ class AppNavigation final : public QObject {
     Q_OBJECT
 
 public:
-    // The intro is presented unless under tests, launched with "-demo" or "-initCloudKitSchema", or
-    // already seen ("introSeen").
+    // The intro is presented unless launched with "-demo" or "-initCloudKitSchema", or already seen
+    // ("introSeen").
     AppNavigation(
         const QStringList& launchArguments, const UserDefaults& defaults, QObject* parent = nullptr);
 

@@ -1,7 +1,6 @@
 #include "Shell/Authenticator.h"
 
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/WorkerPool.h"
 #include "Shell/PamConversation.h"
 #include "Shell/PamService.h"
@@ -90,8 +89,6 @@ AuthenticationOutcome PamAuthenticator::check(const QString& user, QByteArray& p
 
 std::shared_ptr<PamStack> PamAuthenticator::interactiveStack() const
 {
-    // The test programs never converse with the machine's own stack.
-    if (isRunningTests()) return nullptr;
     return std::make_shared<SystemPamStack>();
 }
 

@@ -1,7 +1,6 @@
 #include "Shell/UpdateDriver.h"
 
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/WorkerPool.h"
 #include "Settings/InstalledPackage.h"
 
@@ -56,7 +55,7 @@ UpdateDriver::UpdateDriver(
     const QStringList& launchArguments, std::unique_ptr<UpdateBackend> backend, QObject* parent)
     : QObject(parent)
 {
-    if (isRunningTests() || launchArguments.contains(QStringLiteral("-demo")) || !backend) return;
+    if (launchArguments.contains(QStringLiteral("-demo")) || !backend) return;
     m_backend = std::move(backend);
     connect(m_backend.get(), &UpdateBackend::changed, this, &UpdateDriver::mirror, Qt::QueuedConnection);
     mirror();

@@ -63,8 +63,8 @@ class UpdateDriver final : public QObject {
     Q_OBJECT
 
 public:
-    // Not started under tests or with "-demo": no check can start, none has happened, and checking
-    // does nothing.
+    // Not started without a backend or with "-demo": no check can start, none has happened, and
+    // checking does nothing.
     UpdateDriver(const QStringList& launchArguments, std::unique_ptr<UpdateBackend> backend,
         QObject* parent = nullptr);
 

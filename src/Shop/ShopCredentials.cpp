@@ -1,7 +1,6 @@
 #include "Shop/ShopCredentials.h"
 
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Shop/DesktopSecretStore.h"
 
 #include <QJsonDocument>
@@ -109,11 +108,6 @@ std::shared_ptr<SecretStore>& installed()
 SecretStore& shared()
 {
     if (installed()) return *installed();
-    // Under tests no secret service runs and none may be touched: keys stay in memory.
-    if (isRunningTests()) {
-        static MemorySecretStore memory;
-        return memory;
-    }
     static DesktopSecretStore desktop;
     return desktop;
 }

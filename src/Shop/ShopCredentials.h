@@ -61,7 +61,7 @@ public:
     virtual void remove(const QString& account, QObject* context, std::function<void(bool removed)> done) = 0;
 };
 
-// Secrets in memory: the tests' store, and the stand-in while tests run.
+// Secrets in memory: the tests' store, and their stand-in for the desktop's.
 class MemorySecretStore final : public SecretStore {
 public:
     void write(const QString& account, const QByteArray& data, QObject* context,
@@ -77,8 +77,9 @@ public:
 // The secrets of the shop connections, by connection id.
 namespace ShopKeychain {
 
-// The desktop's secret service, or the memory store while tests run unless a test installs its own.
+// The store installed, else the desktop's secret service.
 SecretStore& shared();
+// Installs a store for the process (tests); none goes back to the desktop's.
 void setShared(std::shared_ptr<SecretStore> store);
 
 // The account of a connection: its id in upper-case hexadecimal with hyphens.

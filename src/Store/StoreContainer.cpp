@@ -266,9 +266,8 @@ void noteCleanClose(UserDefaults& defaults, const QString& storePath)
     defaults.setValue(closedStateKey, storeState(storePath));
 }
 
-std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer::make(bool inMemory)
+std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> StoreContainer::make()
 {
-    if (inMemory) return StoreContainer::inMemory();
     const auto moved
         = StoreFiles::moveLegacyFolder(StoreFiles::legacyAppSupportFolder(), StoreFiles::appSupportFolder());
     if (!moved) return std::unexpected(StoreOpenFailure{StoreOpenError::cannotMoveOldFolder, moved.error()});

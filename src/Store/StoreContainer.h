@@ -1,5 +1,5 @@
-// The store of the run: opened once, on disk in the application folder (in memory under tests), after the
-// checks, copies and update that an older store needs.
+// The store of the run: opened once, on disk in the application folder, after the checks, copies and
+// update that an older store needs.
 #pragma once
 
 #include "Foundation/UserDefaults.h"
@@ -24,11 +24,10 @@ public:
         bool syncEnabled = true;
     };
 
-    // The application's store: in memory when asked (the program passes isRunningTests()), else
-    // "Zurevi.store" in the application folder after moving an older release's folder, the copies and any
-    // update. On failure, what the window shows under "Impossible d'ouvrir les données" (message()),
-    // with the good copy it offers when the file is damaged.
-    static std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> make(bool inMemory);
+    // The application's store: "Zurevi.store" in the application folder after moving an older release's
+    // folder, the copies and any update. On failure, what the window shows under "Impossible d'ouvrir les
+    // données" (message()), with the good copy it offers when the file is damaged.
+    static std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> make();
 
     // Opens the store file at a path of any version: refuses (unchanged) a file that is not a store of
     // version 1 to the current one, or that SQLite's quick check finds damaged (before any copy is
@@ -37,6 +36,7 @@ public:
     // absent. The day's copy is made on another thread once the store is open (PendingStoreCheck):
     // it checks a file that was not checked here, and saves wait for it.
     static std::expected<std::unique_ptr<StoreContainer>, StoreOpenFailure> open(const Options& options);
+    // A store that lives as long as the container, for tests of what never reads the store file.
     static std::unique_ptr<StoreContainer> inMemory();
     // Waits for the day's copy while the container still holds the store.
     ~StoreContainer();

@@ -2,7 +2,6 @@
 
 #include "Foundation/DesktopLauncher.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "UI/PremiumAlert.h"
 
 #include <QDBusConnection>
@@ -53,7 +52,7 @@ void revealInFileManager(QWidget* view, const QString& path)
     QPointer<QWidget> asker(view);
     const QUrl parent = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (isRunningTests() || !bus.isConnected()) {
+    if (!bus.isConnected()) {
         openExternally(view, parent);
         return;
     }

@@ -10,6 +10,7 @@
 #include "Model/Payment.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "UI/PremiumAlert.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ protected:
     }
 
     const int lastYear = QDate::currentDate().year() - 1;
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     Company* company = nullptr;
     const AppLanguage::Override french{AppLanguage::french};
 };

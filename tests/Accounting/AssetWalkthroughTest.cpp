@@ -12,6 +12,7 @@
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 
 using namespace tavolin;
 using namespace tavolin::testing::books;
@@ -50,7 +51,7 @@ protected:
         return found;
     }
 
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     Company* company = nullptr;
     const AppLanguage::Override french{AppLanguage::french};
 };

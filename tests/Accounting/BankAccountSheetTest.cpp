@@ -4,6 +4,7 @@
 #include "Accounting/Bank/BankSiteIcon.h"
 #include "Accounting/Bank/views/BankCompanyRow.h"
 #include "Foundation/HeifImages.h"
+#include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/BankAccountProfile.h"
 #include "Store/StoreContext.h"
@@ -58,7 +59,14 @@ QByteArray logoPicture()
 
 class BankAccountSheetTest : public ::testing::Test {
 protected:
-    void SetUp() override { SpringValue::setAnimationsEnabled(false); }
+    // The user has switched the banks' site logos off in the preferences: a test that wants them lets
+    // its sheet ask the canned site.
+    void SetUp() override
+    {
+        SpringValue::setAnimationsEnabled(false);
+        UserDefaults::standard().setValue(QStringLiteral("bankSiteLogos"), false);
+    }
+    void TearDown() override { UserDefaults::standard().remove(QStringLiteral("bankSiteLogos")); }
 
     std::unique_ptr<BankAccountSheet> open(
         BankAccountProfile& profile, std::optional<QString> companyIBAN = {}, bool createdHere = true)
@@ -98,8 +106,9 @@ TEST_F(BankAccountSheetTest, TheIBANNamesTheBankWhichIsChosenWhileNoneIs)
     sheet->typeIBAN(QStringLiteral("FR76 3000 4000 0312 3456 7890 143"));
     EXPECT_EQ(sheet->ibanStatusTexts(), QStringList{QStringLiteral("Banque reconnue d'après l'IBAN")});
     EXPECT_TRUE(sheet->toolbar()->saveButton()->isEnabled());
-    EXPECT_EQ(sheet->logoStatus(), QStringLiteral("Pastille aux couleurs de la banque"));
-    EXPECT_EQ(site.requests, 0); // never under tests
+    EXPECT_EQ(sheet->logoStatus(),
+        QStringLiteral("Pastille aux couleurs de la banque (logo du site désactivé dans les Réglages)"));
+    EXPECT_EQ(site.requests, 0);
     auto* siteButton = sheet->findChild<QPushButton*>(QStringLiteral("siteLogo"));
     ASSERT_TRUE(siteButton);
     EXPECT_TRUE(siteButton->isVisible());

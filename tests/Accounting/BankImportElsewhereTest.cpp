@@ -208,7 +208,8 @@ TEST_F(BankImportElsewhereTest, AFailedOrInterruptedImportWritesAndHandsOverNoth
         "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
     BankStatementImport::WrittenImport failed = importElsewhere(path, statement());
     ASSERT_FALSE(failed.summary);
-    EXPECT_EQ(failed.summary.error(), message(StoreError::saveFailed));
+    EXPECT_EQ(failed.summary.error(), BankImportError::of(StoreError::saveFailed));
+    EXPECT_EQ(failed.summary.error().message(), message(StoreError::saveFailed));
     EXPECT_TRUE(failed.saved.isEmpty());
     context->adoptSavedElsewhere(std::move(failed.saved));
     executeRaw(path, "DROP TRIGGER refuse");
@@ -216,7 +217,8 @@ TEST_F(BankImportElsewhereTest, AFailedOrInterruptedImportWritesAndHandsOverNoth
     const std::atomic_bool cancelled = true;
     BankStatementImport::WrittenImport interrupted = importElsewhere(path, statement(), cancelled);
     ASSERT_FALSE(interrupted.summary);
-    EXPECT_EQ(interrupted.summary.error(),
+    EXPECT_EQ(interrupted.summary.error().kind, BankImportError::Kind::interrupted);
+    EXPECT_EQ(interrupted.summary.error().message(),
         QStringLiteral("L'import a été interrompu : aucun mouvement n'a été enregistré."));
     EXPECT_TRUE(interrupted.saved.isEmpty());
     context->adoptSavedElsewhere(std::move(interrupted.saved));

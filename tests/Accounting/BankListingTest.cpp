@@ -253,6 +253,9 @@ TEST_F(BankSuggestionsTest, SuggestionsFollowLinksDeletionsAndImports)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
+        // The pieces are read from the store file by a worker: the suggestions are those once it is in.
+        suggestionOf(*second);
+        suggestions().wait();
         EXPECT_EQ(suggestionOf(*second), step.second);
         if (imported) {
             EXPECT_EQ(suggestionOf(*imported), step.imported);

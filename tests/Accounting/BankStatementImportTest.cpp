@@ -1,9 +1,11 @@
 #include "Accounting/Bank/BankStatementImport.h"
 
 #include "../Office/OfficeTestSupport.h"
+#include "../Store/RawStore.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankTransaction.h"
 #include "SpecialFiles.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -19,13 +21,25 @@ namespace {
 
 class BankStatementImportTest : public ::testing::Test {
 protected:
-    // The file as the bank screen reads it: rows, title row, lines under the account.
-    std::expected<BankImportSummary, StoreError> import(const CSVTable& rows, const QString& account)
+    // The file as the bank screen imports it: rows, title row, lines under the account, sorted against
+    // the store file and saved on a worker through a connection of its own, then taken in by the
+    // window's context.
+    std::expected<BankImportSummary, BankImportError> import(const CSVTable& rows, const QString& account,
+        OutsideText::Encoding read = OutsideText::Encoding::utf8)
     {
         const auto title = BankStatementParser::titleRow(rows);
         EXPECT_TRUE(title);
-        return BankStatementImport::importRows(
-            rows.mid(title->index), title->mapping, account, *context, paris());
+        if (!title) return std::unexpected(BankImportError{BankImportError::Kind::unreadableFile});
+        const QString path = context->path();
+        const std::atomic_bool cancelled = false;
+        BankStatementImport::WrittenImport written = BankStatementImport::importElsewhere(
+            [&] {
+                return BankStatementImport::prepareTable(
+                    rows.mid(title->index), title->mapping, account, path, paris(), read);
+            },
+            account, path, cancelled);
+        context->adoptSavedElsewhere(std::move(written.saved));
+        return written.summary;
     }
 
     static CSVTable statement()
@@ -37,7 +51,7 @@ protected:
 
     QList<BankTransaction*> stored() { return context->fetch<BankTransaction>(); }
 
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = storeFile();
     const QString account = QStringLiteral("Compte professionnel");
 };
 
@@ -81,12 +95,7 @@ TEST_F(BankStatementImportTest, ASpreadsheetsWindows1252StatementKeepsItsLetters
     const auto table = BankStatementImport::readTable(path);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->encoding, OutsideText::Encoding::windows1252);
-    const auto importAsReadNow = [&] {
-        const auto title = BankStatementParser::titleRow(table->rows);
-        EXPECT_TRUE(title);
-        return BankStatementImport::importRows(
-            table->rows.mid(title->index), title->mapping, account, *context, paris(), table->encoding);
-    };
+    const auto importAsReadNow = [&] { return import(table->rows, account, table->encoding); };
     const auto fresh = importAsReadNow();
     ASSERT_TRUE(fresh);
     EXPECT_EQ(*fresh, (BankImportSummary{3, 0, 0}));
@@ -103,7 +112,7 @@ TEST_F(BankStatementImportTest, ASpreadsheetsWindows1252StatementKeepsItsLetters
 
     // Stored by a release that read the file as Latin-1: the same statement imported again finds
     // every line, whose fingerprints were made of those labels.
-    context = StoreContext::inMemory();
+    context = storeFile();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto before = import(BankStatementParser::rows(QString::fromLatin1(file.readAll())), account);
@@ -137,25 +146,41 @@ TEST_F(BankStatementImportTest, AFileThatIsNoTextOrTooLargeIsRefusedBeforeItIsPa
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(BankStatementImport::maximumFileBytes + 1));
     }
-    const std::pair<QString, QString> refused[] = {
-        {write("aleatoire.csv", random), QStringLiteral("Fichier illisible.")},
-        {write("document.csv", document), QStringLiteral("Fichier illisible.")},
-        {large,
+    using Kind = BankImportError::Kind;
+    struct Refused {
+        QString path;
+        Kind kind;
+        QString message;
+    };
+    std::vector<Refused> refused = {
+        {write("aleatoire.csv", random), Kind::unreadableFile, QStringLiteral("Fichier illisible.")},
+        {write("document.csv", document), Kind::unreadableFile, QStringLiteral("Fichier illisible.")},
+        {large, Kind::tooLarge,
             QStringLiteral("Ce fichier dépasse 10 Mo, bien plus qu'une année de relevés : exportez une "
                            "période plus courte.")},
-        {folder.filePath(QStringLiteral("absent.csv")), QStringLiteral("Fichier illisible.")},
+        {folder.filePath(QStringLiteral("absent.csv")), Kind::unreadableFile,
+            QStringLiteral("Fichier illisible.")},
     };
     // A device, a pipe or a folder is refused before anything is read from it.
     const tavolin::testing::SpecialFiles special;
-    std::vector<std::pair<QString, QString>> refusedUnread(std::begin(refused), std::end(refused));
     for (const auto& [what, path] : special.all())
-        refusedUnread.push_back({path,
+        refused.push_back({path, Kind::notAFile,
             QStringLiteral("Ce n'est pas un fichier ordinaire : choisissez un fichier CSV enregistré sur le "
                            "disque.")});
-    for (const auto& [path, message] : refusedUnread) {
-        const auto table = BankStatementImport::readTable(path);
-        ASSERT_FALSE(table) << path.toStdString();
-        EXPECT_EQ(table.error(), message) << path.toStdString();
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.path.toStdString());
+        const auto table = BankStatementImport::readTable(file.path);
+        ASSERT_FALSE(table);
+        EXPECT_EQ(table.error().kind, file.kind);
+        EXPECT_EQ(table.error().message(), file.message);
+        // The worker's import of the file says the same, and stores nothing.
+        const std::atomic_bool cancelled = false;
+        const BankStatementImport::WrittenImport written = BankStatementImport::importElsewhere(
+            [&] { return BankStatementImport::prepareFile(file.path, account, context->path(), paris()); },
+            account, context->path(), cancelled);
+        ASSERT_FALSE(written.summary);
+        EXPECT_EQ(written.summary.error(), table.error());
+        EXPECT_TRUE(written.saved.isEmpty());
     }
     // Just within the limit, a long statement still reads.
     QByteArray longest("Date;Libell\xC3\xA9;Montant\n");
@@ -187,13 +212,17 @@ TEST_F(BankStatementImportTest, AnOverlappingStatementAddsOnlyItsNewLines)
 TEST_F(BankStatementImportTest, AFailedSaveLeavesNothingAndTheRetryStoresEachLineOnce)
 {
     const CSVTable rows = statement();
-    {
-        FailingSave failing(*context);
-        const auto result = import(rows, account);
-        ASSERT_FALSE(result);
-        EXPECT_EQ(result.error(), StoreError::referenceOutsideStore);
-        EXPECT_TRUE(stored().isEmpty());
-    }
+    // A trigger stands for a disk failing on one of the statement's lines, after others were written.
+    executeRaw(context->path(),
+        "CREATE TRIGGER refuse AFTER INSERT ON BankTransaction WHEN NEW.label LIKE '%ATELIER%' "
+        "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
+    const auto result = import(rows, account);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), BankImportError::of(StoreError::saveFailed));
+    EXPECT_EQ(result.error().message(), message(StoreError::saveFailed));
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_EQ(queryRaw(context->path(), "SELECT count(*) FROM BankTransaction"), u"0");
+    executeRaw(context->path(), "DROP TRIGGER refuse");
     const auto retry = import(rows, account);
     ASSERT_TRUE(retry);
     EXPECT_EQ(retry->imported, 8);

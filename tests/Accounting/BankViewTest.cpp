@@ -12,7 +12,9 @@
 #include "Model/BankAccountProfile.h"
 #include "Model/BankTransaction.h"
 #include "Model/Expense.h"
+#include "Settling.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"
 #include "UI/Placeholders.h"
@@ -84,7 +86,10 @@ protected:
         auto* button = view.findChild<QPushButton*>(QStringLiteral("importStatement"));
         ASSERT_TRUE(button);
         button->click();
-        QApplication::processEvents();
+        // The statement is imported on a worker, then the rows are read again; a table whose columns are
+        // chosen in a sheet is imported in a later turn, by another worker.
+        for (int turn = 0; turn < 2; ++turn)
+            ASSERT_TRUE(workersSettle([&] { return view.importing(); }));
     }
 
     MemoryDefaults defaults;
@@ -138,10 +143,10 @@ TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
     clickImport(*view);
     BankMovementList* list = view->list();
     list->activate(rowOf(*view, "VIR SEPA RECU /DE ATELIER NORD"), BankRowGeometry::Part::suggestion);
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     EXPECT_EQ(tavolin::status(*invoice), DocumentStatus::paid);
     list->activate(rowOf(*view, "PRLV SEPA ORANGE"), BankRowGeometry::Part::suggestion);
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     EXPECT_FALSE(bill->isUnpaid());
     EXPECT_EQ(bill->paidDate(), day(2025, 3, 31));
     EXPECT_EQ(view->visibleMovements().size(), 6);
@@ -158,7 +163,7 @@ TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
     menu->adjustSize();
     menu->grab().save(galleryPath(QStringLiteral("bank-credit-menu.png")));
     menu->actions().at(1)->trigger();
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     delete menu;
     EXPECT_EQ(view->visibleMovements().size(), 5);
 
@@ -166,7 +171,7 @@ TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
     menu = list->makeMenu(rowOf(*view, "FRAIS TENUE"));
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Créer une dépense"));
     menu->actions().first()->trigger();
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     delete menu;
     EXPECT_EQ(context->count<Expense>(), 2);
 
@@ -180,7 +185,7 @@ TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
     // Unlinking puts the movement back to process; the payment stays on the invoice.
     ASSERT_EQ(content(*view, 0).status, QStringLiteral("Dépense : Orange SA"));
     list->activate(0, BankRowGeometry::Part::circle);
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     EXPECT_EQ(view->visibleMovements().size(), 3);
     EXPECT_EQ(context->count<Expense>(), 2);
     EXPECT_FALSE(bill->isUnpaid());
@@ -190,7 +195,7 @@ TEST_F(BankScreen, MovementsAreLinkedToAnInvoiceAndABillFromTheirRows)
 // a colon with nothing after it.
 TEST(BankRowContent, ATiedMovementNamesItsPieceOrItsKindAlone)
 {
-    auto context = StoreContext::inMemory();
+    auto context = tavolin::testing::storeFile();
     BankSuggestions suggestions(*context);
     const struct {
         bool payment;
@@ -224,16 +229,17 @@ TEST_F(BankScreen, AFailureOfARowActionIsShownOnTheMessageLine)
     // The books closed since the receipt was recorded: unlinking it is refused.
     BankMovementList* list = view->list();
     list->activate(rowOf(*view, "VIR SEPA RECU /DE ATELIER NORD"), BankRowGeometry::Part::suggestion);
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     company->setLegalFormRaw(QStringLiteral("sasu"));
     company->setClosures({PeriodClosure{day(2025, 3, 31), Instant::now().addingSeconds(3600)}});
     ASSERT_TRUE(context->save());
     view->setFilter(BankFilter::matched);
+    ASSERT_TRUE(workersSettle());
     EXPECT_EQ(content(*view, 0).statusIcon, QStringLiteral("lock.fill"));
     EXPECT_TRUE(content(*view, 0).status.endsWith(QStringLiteral(" · période close")))
         << qPrintable(content(*view, 0).status);
     list->activate(0, BankRowGeometry::Part::circle);
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     EXPECT_EQ(view->message(),
         QStringLiteral("Cette pièce est dans une période close : elle ne se modifie plus et ne se "
                        "supprime plus. Corrigez-la par une écriture inverse."));
@@ -256,7 +262,7 @@ TEST_F(BankScreen, AccountsHaveTheirStripAndTheirBankDetails)
     onSheet = [](QDialog& dialog) {
         auto& sheet = static_cast<BankAccountSheet&>(dialog);
         sheet.show();
-        QApplication::processEvents();
+        ASSERT_TRUE(workersSettle());
         sheet.typeIBAN(QStringLiteral("FR85 1695 8000 0112 3456 7890 112"));
         EXPECT_EQ(sheet.profile().bankKey(), QStringLiteral("qonto"));
         sheet.saveAndClose();
@@ -312,7 +318,7 @@ TEST_F(BankScreen, AnUnrecognisedTitleRowAsksForTheColumns)
         sheet.save();
     };
     clickImport(*view);
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     EXPECT_EQ(view->message(),
         QStringLiteral("2 mouvement(s) importé(s), 0 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s)."));
 
@@ -346,7 +352,7 @@ TEST_F(BankScreen, ASpreadsheetsWindows1252StatementShowsEveryLetterWhicheverWay
     view->pickStatementFile = [path] { return path; };
     onSheet = [](QDialog& dialog) { static_cast<ColumnMappingSheet&>(dialog).save(); };
     clickImport(*view);
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle());
     EXPECT_EQ(view->message(),
         QStringLiteral("1 mouvement(s) importé(s), 0 déjà présent(s), 0 ligne(s) illisible(s) ignorée(s)."));
     const QList<BankTransaction*> found = context->fetch<BankTransaction>(

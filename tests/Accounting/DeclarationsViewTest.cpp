@@ -15,8 +15,10 @@
 #include "Model/Expense.h"
 #include "Model/FixedAsset.h"
 #include "Model/Payment.h"
+#include "Settling.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "UI/PremiumHeader.h"
 
 #include <QApplication>
@@ -68,14 +70,20 @@ protected:
         ASSERT_TRUE(context->save());
     }
 
+    // The figures read from the store file by a worker are shown, and the cards below the first
+    // screenful, which come a moment later, are there.
+    static void settle(DeclarationsView& view)
+    {
+        EXPECT_TRUE(tavolin::testing::workersSettle(
+            [&view] { return view.cardsWaiting() || (view.content() && !view.showsFigures()); }));
+    }
+
     std::unique_ptr<DeclarationsView> show(const char* picture = nullptr, const Instant& when = now)
     {
         auto view = std::make_unique<DeclarationsView>(*context, nullptr, when);
         view->resize(860, 1600);
         view->show();
-        QApplication::processEvents();
-        // The cards below the first screenful come a moment later.
-        EXPECT_TRUE(QTest::qWaitFor([&view] { return !view->cardsWaiting(); }, 5000));
+        settle(*view);
         if (picture) {
             // The whole column, as far as it runs.
             QWidget* content = view->content();
@@ -85,7 +93,7 @@ protected:
         return view;
     }
 
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
 };
 
 QStringList labels(const QWidget* root)
@@ -124,7 +132,7 @@ TEST_F(DeclarationsViewTest, EachStatusGetsItsCards)
             false, false, false},
     };
     for (const auto& c : cases) {
-        context = StoreContext::inMemory();
+        context = tavolin::testing::storeFile();
         makeCompany(c.form, c.activity, c.franchise);
         addPieces();
         const auto view = show();
@@ -150,7 +158,7 @@ TEST_F(DeclarationsViewTest, MicroEntrepreneurSeesItsDeclarationsNewestFirstAndE
 {
     for (const AppLanguage language : QList<AppLanguage>{AppLanguage::french, AppLanguage::english}) {
         const AppLanguage::Override bound(language);
-        context = StoreContext::inMemory();
+        context = tavolin::testing::storeFile();
         makeCompany(LegalForm::ei, ActivityCategory::bncSSI, true)->setAcreEnd(day(2026, 2, 1));
         addPieces();
         // Mid-April: the first quarter is to declare now.
@@ -196,7 +204,7 @@ TEST_F(DeclarationsViewTest, Form2035CardShowsLastYearAndExportsItsJournal)
 {
     for (const AppLanguage language : QList<AppLanguage>{AppLanguage::french, AppLanguage::german}) {
         const AppLanguage::Override bound(language);
-        context = StoreContext::inMemory();
+        context = tavolin::testing::storeFile();
         makeCompany(LegalForm::eiReal, ActivityCategory::bncSSI, false);
         addPieces();
         const auto view
@@ -232,7 +240,7 @@ TEST_F(DeclarationsViewTest, VATCardListsThePeriodsBegunWithTheirLines)
 {
     for (const AppLanguage language : QList<AppLanguage>{AppLanguage::french, AppLanguage::spanish}) {
         const AppLanguage::Override bound(language);
-        context = StoreContext::inMemory();
+        context = tavolin::testing::storeFile();
         makeCompany(LegalForm::eiReal, ActivityCategory::bicServices, false);
         addPieces();
         const auto view
@@ -270,7 +278,7 @@ TEST_F(DeclarationsViewTest, AStoreWithoutCompanyShowsNothingAndTheFiguresFollow
     const auto view = show();
     context->create<Payment>(at(2025, 12, 1), 10000)->setPayerName(QStringLiteral("Late client"));
     ASSERT_TRUE(context->save());
-    QApplication::processEvents();
+    settle(*view);
     auto* card = view->content()->findChild<Form2035Card*>();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->summary().receiptsCents, 260000);

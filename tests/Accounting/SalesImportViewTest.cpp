@@ -3,8 +3,10 @@
 #include "Accounting/Bank/BankStatementImport.h"
 #include "Model/Expense.h"
 #include "Model/Payment.h"
+#include "Settling.h"
 #include "Shop/views/ShopConnectionsSection.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/ClampedText.h"
 #include "UI/PremiumHeader.h"
@@ -24,7 +26,7 @@ using namespace tavolin::testing;
 TEST(SalesImportScreen, AStripePayoutReportBecomesReceiptsAndFees)
 {
     SpringValue::setAnimationsEnabled(false);
-    auto context = StoreContext::inMemory();
+    auto context = tavolin::testing::storeFile();
     Payment* apple
         = context->create<Payment>(Instant::fromDateTime(QDateTime(QDate(2025, 2, 28), QTime(12, 0))), 31245);
     apple->setLabel(QStringLiteral("Ventes App Store — virement Apple"));
@@ -86,12 +88,12 @@ TEST(SalesImportScreen, AStripePayoutReportBecomesReceiptsAndFees)
 
 TEST(SalesImportScreen, TheShopSectionStandsBetweenTheCardsAndTheReceipts)
 {
-    auto context = StoreContext::inMemory();
+    auto context = tavolin::testing::storeFile();
     ShellLikeWindow shell(QSize(1100, 820));
     auto* shops = new QLabel(QStringLiteral("Boutiques connectées"));
     auto* view = new SalesImportView(*context, shops);
     shell.place(view);
-    QApplication::processEvents();
+    ASSERT_TRUE(workersSettle()); // the receipts read from the store file
     EXPECT_EQ(view->shopSection(), shops);
     EXPECT_TRUE(view->isAncestorOf(shops));
     const auto top = [view](QWidget* widget) { return widget->mapTo(view, QPoint()).y(); };

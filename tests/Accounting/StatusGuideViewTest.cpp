@@ -97,7 +97,7 @@ TEST(StatusGuideView, SpeaksTheInterfaceLanguageAndOpensItsLinks)
     setActivityCategory(*company, ActivityCategory::bicSales);
     company->setVatFranchise(true);
     const auto launcher = std::make_shared<Launcher>();
-    DesktopLauncher::setShared(launcher);
+    const auto previous = DesktopLauncher::setShared(launcher);
     StatusGuideView sheet(context.get());
     sheet.show();
     QApplication::processEvents();
@@ -116,7 +116,7 @@ TEST(StatusGuideView, SpeaksTheInterfaceLanguageAndOpensItsLinks)
         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(last, &press);
     QApplication::sendEvent(last, &release);
-    DesktopLauncher::setShared(nullptr);
+    DesktopLauncher::setShared(previous);
     ASSERT_EQ(launcher->opened.size(), 1);
     EXPECT_TRUE(launcher->opened.first().startsWith(u"https://"));
     EXPECT_TRUE(launcher->opened.first().endsWith(u"/comparatif-structures-unipersonnelles"));

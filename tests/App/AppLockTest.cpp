@@ -1,6 +1,5 @@
 #include "Shell/AppLock.h"
 
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "ShellFakes.h"
 
@@ -76,17 +75,27 @@ TEST(AppLock, StoredSettingsAreReadWithTheirFallbacks)
         EXPECT_EQ(fixture.lock->idleLimit(), c.expectedIdle);
         EXPECT_EQ(fixture.lock->hidesInSwitcher(), c.expectedHide);
     }
+    // What the preferences set is what the next start reads.
+    LockFixture first;
+    first.lock->setDelay(LockDelay::fiveMinutes);
+    first.lock->setIdleLimit(IdleLock::thirtyMinutes);
+    first.lock->setHidesInSwitcher(false);
+    LockFixture next(first.defaults);
+    EXPECT_EQ(next.lock->delay(), LockDelay::fiveMinutes);
+    EXPECT_EQ(next.lock->idleLimit(), IdleLock::thirtyMinutes);
+    EXPECT_FALSE(next.lock->hidesInSwitcher());
 }
 
-TEST(AppLock, ALaunchWithTheLockOnStartsLockedOutsideTests)
+TEST(AppLock, ALaunchWithTheLockOnStartsLocked)
 {
     MemoryDefaults defaults;
     defaults.setValue(QStringLiteral("appLockEnabled"), true);
+    EXPECT_TRUE(LockFixture(defaults).lock->isLocked());
+    // As the settings file gives the switch back at the next start.
+    defaults.setValue(QStringLiteral("appLockEnabled"), QStringLiteral("true"));
+    EXPECT_TRUE(LockFixture(defaults).lock->isLocked());
+    defaults.setValue(QStringLiteral("appLockEnabled"), false);
     EXPECT_FALSE(LockFixture(defaults).lock->isLocked());
-    TestHarness::disable();
-    const bool locked = LockFixture(defaults).lock->isLocked();
-    TestHarness::enable();
-    EXPECT_TRUE(locked);
 }
 
 TEST(AppLock, SwitchingTheLockEitherWayNeedsThePassword)
@@ -96,19 +105,22 @@ TEST(AppLock, SwitchingTheLockEitherWayNeedsThePassword)
     fixture.lock->setEnabled(true, wrong);
     EXPECT_TRUE(wrong.isEmpty());
     EXPECT_FALSE(fixture.lock->isEnabled());
+    EXPECT_FALSE(fixture.defaults.contains(QStringLiteral("appLockEnabled")));
     fixture.enable();
     EXPECT_TRUE(fixture.lock->isEnabled());
     EXPECT_FALSE(fixture.lock->isLocked());
+    EXPECT_TRUE(fixture.defaults.boolean(QStringLiteral("appLockEnabled")));
 
     QByteArray stillWrong("devine");
     fixture.lock->setEnabled(false, stillWrong);
     EXPECT_TRUE(fixture.lock->isEnabled());
+    EXPECT_TRUE(fixture.defaults.boolean(QStringLiteral("appLockEnabled")));
     QByteArray right("secret");
     fixture.lock->setEnabled(false, right);
     EXPECT_FALSE(fixture.lock->isEnabled());
     EXPECT_TRUE(right.isEmpty());
-    // Under tests the settings are never written.
-    EXPECT_FALSE(fixture.defaults.contains(QStringLiteral("appLockEnabled")));
+    // The next start reads the switch as it was left.
+    EXPECT_FALSE(fixture.defaults.boolean(QStringLiteral("appLockEnabled"), true));
 }
 
 TEST(AppLock, UnlockingChecksThePasswordOnceAtATime)

@@ -113,7 +113,7 @@ protected:
     const QPalette light = QApplication::palette();
     PrivateSessionBus bus;
     FakeSettingsPortal portal{bus.connect(QStringLiteral("portal"))};
-    InMemoryApp program;
+    ProgramOnFile program;
     DesktopColorScheme scheme{bus.connect(QStringLiteral("program"))};
 };
 
@@ -146,7 +146,7 @@ TEST_P(AppearanceSwitch, TheWelcomeSheetReadsAfterEachSwitch)
 {
     ASSERT_NO_FATAL_FAILURE(start(false));
     RootView& root = *window().rootView();
-    program.app->maintenance()->testHarness = false;
+    program.defaults.remove(QStringLiteral("onboardingDone"));
     program.app->maintenance()->startOnboardingCheck();
     ASSERT_TRUE(waitUntil([&] { return root.onboarding() != nullptr; }, 5000));
     OnboardingDialog& sheet = *root.onboarding();

@@ -25,6 +25,7 @@
 #include "Shell/AppNavigation.h"
 #include "Shop/views/ShopConnectionsSection.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "TextContrast.h"
 #include "UI/ClampedText.h"
@@ -134,7 +135,7 @@ protected:
 
     AppLanguage::Override french{AppLanguage::french};
     const QPalette light = QApplication::palette();
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     Company* company = nullptr;
     MemoryDefaults defaults;
 };

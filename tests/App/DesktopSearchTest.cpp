@@ -23,7 +23,7 @@ TEST(DesktopSearch, TheProgramOpensWhatTheDesktopsSearchHandsOver)
 {
     SpringValue::setAnimationsEnabled(false);
     AppLanguage::Override french(AppLanguage::french);
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     TavolinApp& app = *program.app;
     StoreContext& context = program.context();
     Client* dupuis = context.create<Client>(QStringLiteral("Atelier Dupuis"), true);

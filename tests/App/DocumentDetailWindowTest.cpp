@@ -62,7 +62,7 @@ struct DocumentDetailWindow : ::testing::Test {
     struct NoAnimations {
         NoAnimations() { SpringValue::setAnimationsEnabled(false); }
     } noAnimations; // before the program is made
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     TavolinApp& app = *program.app;
     StoreContext& context = program.context();
     Client* client = context.create<Client>(QStringLiteral("Société Martin"), true);
@@ -227,10 +227,10 @@ TEST_F(DocumentDetailWindow, TheDocumentsExportsReachTheWindowsSaveDialog)
     EXPECT_EQ(done->cancelButton()->text(), QStringLiteral("OK"));
     app.window()->grab().save(tavolin::testing::galleryPath(QStringLiteral("export-done.png")));
     auto launcher = std::make_shared<RecordingLauncher>();
-    DesktopLauncher::setShared(launcher);
+    const auto previous = DesktopLauncher::setShared(launcher);
     done->confirmButton()->click();
     QApplication::processEvents();
-    DesktopLauncher::setShared(nullptr);
+    DesktopLauncher::setShared(previous);
     EXPECT_EQ(
         launcher->opened, QStringList{QString::fromLatin1(QUrl::fromLocalFile(folder.path()).toEncoded())});
 

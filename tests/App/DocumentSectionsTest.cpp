@@ -15,6 +15,7 @@
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
 #include "Store/StoreError.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/PremiumAlert.h"
@@ -39,8 +40,8 @@ struct DocumentSections : ::testing::Test {
     // The screen of the section, shown in a window of its own as the router gives it.
     DocumentsView* show(AppSection section)
     {
-        auto* view
-            = dynamic_cast<DocumentsView*>(makeSectionScreen(section, ScreenContext{navigation, store}));
+        auto* view = dynamic_cast<DocumentsView*>(
+            makeSectionScreen(section, ScreenContext{navigation, store, defaults}));
         EXPECT_NE(view, nullptr);
         screens.emplace_back(view);
         view->resize(1100, 640);
@@ -64,7 +65,7 @@ struct DocumentSections : ::testing::Test {
     AppLanguage::Override french{AppLanguage::french};
     MemoryDefaults defaults;
     AppNavigation navigation{{}, defaults};
-    StoreShellStore store{StoreContext::inMemory()};
+    StoreShellStore store{tavolin::testing::storeFile()};
     std::vector<std::unique_ptr<QWidget>> screens;
 };
 
@@ -168,7 +169,7 @@ TEST_F(DocumentSections, AFailedSaveIsShownAndLeavesNoNewDocument)
 TEST(ShellWindowDocuments, TheNewQuoteCommandOpensTheQuotesWithANewSelectedDraft)
 {
     SpringValue::setAnimationsEnabled(false);
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     TavolinApp& app = *program.app;
     StoreContext& context = program.context();
     app.showMainWindow();

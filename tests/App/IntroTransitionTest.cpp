@@ -47,14 +47,15 @@ protected:
     QWidget* shown() const { return root.findChild<QStackedWidget*>()->currentWidget(); }
 
     bool animationsWere = true;
-    MemoryDefaults defaults;
+    MemoryDefaults defaults = tavolin::testing::returningUser();
     AppNavigation navigation{{QStringLiteral("tavolin")}, defaults};
     MemoryShellStore store;
     StartupTasks tasks = StartupTasks::none();
     StartupMaintenance maintenance{store, navigation, defaults, tasks};
     std::unique_ptr<AppLock> lock
         = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
-    RootView root{store, navigation, *lock, defaults, maintenance};
+    tavolin::testing::SilentMusic music;
+    RootView root{store, navigation, *lock, defaults, maintenance, music};
 };
 
 } // namespace

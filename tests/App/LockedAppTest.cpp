@@ -139,7 +139,7 @@ struct LockedProgram {
         }
         EXPECT_TRUE(context.save());
         program
-            = std::make_unique<tavolin::testing::InMemoryApp>(std::move(*opened), std::move(authenticator));
+            = std::make_unique<tavolin::testing::ProgramOnFile>(std::move(*opened), std::move(authenticator));
         app().showMainWindow();
         app().window()->rootView()->animateSections = false;
         app().navigation()->setSection(AppSection::invoices);
@@ -169,7 +169,7 @@ struct LockedProgram {
     WatchedFolders folders;
     QString storePath;
     QUuid firstInvoice;
-    std::unique_ptr<tavolin::testing::InMemoryApp> program;
+    std::unique_ptr<tavolin::testing::ProgramOnFile> program;
 };
 
 // Closes any modal dialog that opens (a file chooser run with exec would wait for ever) and names it.

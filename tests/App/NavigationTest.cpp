@@ -1,4 +1,3 @@
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppNavigation.h"
 #include "Shell/AppSection.h"
@@ -9,11 +8,6 @@
 using namespace tavolin;
 
 namespace {
-
-struct OutsideTests {
-    OutsideTests() { TestHarness::disable(); }
-    ~OutsideTests() { TestHarness::enable(); }
-};
 
 QList<AppSection> flattened(const QList<SectionGroup>& groups)
 {
@@ -79,20 +73,17 @@ TEST(AppSection, TitlesFollowTheLegalFormAndBasis)
 TEST(AppNavigation, TheIntroShowsOnlyOnAFirstOrdinaryLaunch)
 {
     MemoryDefaults defaults;
-    {
-        OutsideTests outside;
-        EXPECT_TRUE(AppNavigation({QStringLiteral("tavolin")}, defaults).presentingIntro());
-        EXPECT_FALSE(
-            AppNavigation({QStringLiteral("tavolin"), QStringLiteral("-demo")}, defaults).presentingIntro());
-        EXPECT_FALSE(
-            AppNavigation({QStringLiteral("tavolin"), QStringLiteral("-initCloudKitSchema")}, defaults)
-                .presentingIntro());
-        EXPECT_TRUE(AppNavigation({QStringLiteral("tavolin"), QStringLiteral("-demo=1")}, defaults)
-                        .presentingIntro());
-        defaults.setValue(QStringLiteral("introSeen"), true);
-        EXPECT_FALSE(AppNavigation({QStringLiteral("tavolin")}, defaults).presentingIntro());
-    }
-    defaults.remove(QStringLiteral("introSeen"));
+    EXPECT_TRUE(AppNavigation({QStringLiteral("tavolin")}, defaults).presentingIntro());
+    EXPECT_FALSE(
+        AppNavigation({QStringLiteral("tavolin"), QStringLiteral("-demo")}, defaults).presentingIntro());
+    EXPECT_FALSE(AppNavigation({QStringLiteral("tavolin"), QStringLiteral("-initCloudKitSchema")}, defaults)
+                     .presentingIntro());
+    EXPECT_TRUE(
+        AppNavigation({QStringLiteral("tavolin"), QStringLiteral("-demo=1")}, defaults).presentingIntro());
+    defaults.setValue(QStringLiteral("introSeen"), true);
+    EXPECT_FALSE(AppNavigation({QStringLiteral("tavolin")}, defaults).presentingIntro());
+    // As the settings file gives it back at the next start.
+    defaults.setValue(QStringLiteral("introSeen"), QStringLiteral("true"));
     EXPECT_FALSE(AppNavigation({QStringLiteral("tavolin")}, defaults).presentingIntro());
 }
 

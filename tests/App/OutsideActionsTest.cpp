@@ -194,7 +194,7 @@ TEST(OutsideActions, ASheetsOwnLoopHoldsTheActionUntilItReturns)
 TEST(OutsideActions, TheProgramHoldsTheDesktopsActionsForTheSheetButNotTheShopsAnswer)
 {
     SpringValue::setAnimationsEnabled(false);
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     TavolinApp& app = *program.app;
     app.showMainWindow();
     app.window()->rootView()->animateSections = false;

@@ -50,7 +50,7 @@ struct PreferencesSection : ::testing::Test {
         QApplication::processEvents();
         return sheet;
     }
-    InMemoryApp fixture;
+    ProgramOnFile fixture;
 };
 
 } // namespace

@@ -153,7 +153,7 @@ TEST(ReachableControls, EverySectionsControlsAreNamedAndKeepTheirValueUnderThePa
 {
     SpringValue::setAnimationsEnabled(false);
     AppLanguage::Override french(AppLanguage::french);
-    InMemoryApp program;
+    ProgramOnFile program;
     fillBusinessUnderWay(program.context());
     ASSERT_TRUE(program.context().save());
     program.app->showMainWindow();

@@ -12,6 +12,7 @@
 #include "ReminderFakes.h"
 #include "ShellFakes.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ struct ReminderStore {
         defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
     }
 
-    std::unique_ptr<StoreShellStore> store = std::make_unique<StoreShellStore>(StoreContext::inMemory());
+    std::unique_ptr<StoreShellStore> store = std::make_unique<StoreShellStore>(tavolin::testing::storeFile());
     MemoryDefaults defaults;
     Instant now = at(2026, 4, 20, 8);
 };
@@ -63,7 +64,6 @@ TEST(ReminderPlanning, TheShellReplansOnShowReturnLanguageAndCompanyForm)
     FakeScheduler& fake = *scheduler;
     auto planning = std::make_shared<ReminderPlanning>(
         store.context(), std::move(scheduler), fixture.defaults, [&] { return fixture.now; });
-    planning->testHarness = false;
     TavolinApp::Services services;
     services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
     installReminderPlanning(*services.tasks, planning);
@@ -120,7 +120,6 @@ TEST(ReminderPlanning, RemindersAlreadyDueAreShownBeforeAReplanningClearsThem)
     LocalNotificationScheduler& scheduler = *local;
     ReminderPlanning planning(
         fixture.store->context(), std::move(local), fixture.defaults, [&] { return fixture.now; });
-    planning.testHarness = false;
 
     planning.reschedule();
     ASSERT_FALSE(scheduler.pending().isEmpty());
@@ -136,21 +135,11 @@ TEST(ReminderPlanning, RemindersAlreadyDueAreShownBeforeAReplanningClearsThem)
     planning.reschedule();
     EXPECT_EQ(shown.size(), 1);
 
-    // Switched off, or under the test programs, a re-planning only clears.
-    const struct {
-        const char* name;
-        bool enabled;
-        bool harness;
-    } cases[]{{"switched off", false, false}, {"test programs", true, true}};
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        fixture.defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
-        planning.testHarness = false;
-        planning.reschedule();
-        ASSERT_FALSE(scheduler.pending().isEmpty());
-        fixture.defaults.setValue(QString::fromLatin1(remindersEnabledKey), test.enabled);
-        planning.testHarness = test.harness;
-        planning.reschedule();
-        EXPECT_TRUE(scheduler.pending().isEmpty());
-    }
+    // Switched off, a re-planning only clears.
+    fixture.defaults.setValue(QString::fromLatin1(remindersEnabledKey), true);
+    planning.reschedule();
+    ASSERT_FALSE(scheduler.pending().isEmpty());
+    fixture.defaults.setValue(QString::fromLatin1(remindersEnabledKey), false);
+    planning.reschedule();
+    EXPECT_TRUE(scheduler.pending().isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "OutOfReach.h"
 #include "SheetKinds.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/Sheets.h"
 #include "UI/SpringValue.h"
@@ -43,7 +44,7 @@ TEST(SheetsOnScreen, EverySheetFitsTheScreenWithEveryButtonInReach)
         for (const SheetKind& kind : sheetKinds()) {
             SCOPED_TRACE(std::string(kind.name) + " on " + std::to_string(area.width()) + "×"
                 + std::to_string(area.height()));
-            auto context = StoreContext::inMemory();
+            auto context = tavolin::testing::storeFile();
             context->create<Company>();
             QWidget window;
             window.resize(area.size());

@@ -1,5 +1,5 @@
 // Stand-ins shared by the shell's tests: an authenticator that knows one password, and the whole program
-// over a store in memory.
+// over a store file of its own.
 #pragma once
 
 #include "App/LaunchOptions.h"
@@ -7,9 +7,11 @@
 #include "App/StoreShellStore.h"
 #include "App/TavolinApp.h"
 #include "Foundation/UserDefaults.h"
+#include "Intro/IntroMusicPlaying.h"
 #include "Shell/AppLock.h"
 #include "Shell/Authenticator.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 
 #include <QList>
 #include <functional>
@@ -45,6 +47,24 @@ private:
     QByteArray m_accepted;
 };
 
+// The settings of a user past the first start: the intro seen and the welcome dialog done.
+inline MemoryDefaults returningUser()
+{
+    MemoryDefaults defaults;
+    defaults.setValue(QStringLiteral("introSeen"), true);
+    defaults.setValue(QStringLiteral("onboardingDone"), true);
+    return defaults;
+}
+
+// The intro's music, heard by nobody: it counts what it was asked to play.
+class SilentMusic final : public IntroMusicPlaying {
+public:
+    void prepare(QObject*, std::function<void()> ready) override { ready(); }
+    void sync(IntroStep, double) override { ++syncs; }
+    void fadeOut() override { }
+    int syncs = 0;
+};
+
 } // namespace tavolin::testing
 
 #include <QCoreApplication>
@@ -73,11 +93,12 @@ inline void spin(int milliseconds)
     waitUntil([] { return false; }, milliseconds);
 }
 
-// The program as it starts, over a store in memory, with a fake lock and no start-up tasks.
-struct InMemoryApp {
-    // Over a store held in memory, or over `context` (a store file in a test folder); the lock checks
+// The program as it starts for a user past the intro, over a store file of its own, with a fake lock, no
+// start-up tasks and no updates.
+struct ProgramOnFile {
+    // Over a new store file, or over `context` (a store file in a test folder); the lock checks
     // "secret" unless given an authenticator of its own.
-    explicit InMemoryApp(std::unique_ptr<StoreContext> context = StoreContext::inMemory(),
+    explicit ProgramOnFile(std::unique_ptr<StoreContext> context = tavolin::testing::storeFile(),
         std::unique_ptr<Authenticator> authenticator = nullptr)
     {
         if (!authenticator) authenticator = std::make_unique<FakeAuthenticator>();
@@ -87,12 +108,15 @@ struct InMemoryApp {
         services.store = std::move(shellStore);
         services.lock = std::make_unique<AppLock>(defaults, std::move(authenticator));
         services.tasks = std::make_unique<StartupTasks>(StartupTasks::none());
+        services.updates = std::unique_ptr<UpdateBackend>();
+        services.introMusic = &music;
         app = std::make_unique<TavolinApp>(
             *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     }
     StoreContext& context() { return store->context(); }
 
-    MemoryDefaults defaults;
+    MemoryDefaults defaults = returningUser();
+    SilentMusic music;
     StoreShellStore* store = nullptr;
     std::unique_ptr<TavolinApp> app;
 };

@@ -61,6 +61,8 @@ struct ShellFixture {
         }
         auto lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
         services.lock = std::move(lock);
+        services.updates = std::unique_ptr<UpdateBackend>();
+        services.introMusic = &music;
         app = std::make_unique<TavolinApp>(
             *LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
         app->showMainWindow();
@@ -71,7 +73,8 @@ struct ShellFixture {
     RootView& root() const { return *app->window()->rootView(); }
     QAction* action(const QString& text) const { return app->window()->menus()->action(text); }
 
-    MemoryDefaults defaults;
+    MemoryDefaults defaults = tavolin::testing::returningUser();
+    tavolin::testing::SilentMusic music;
     MemoryShellStore* store = nullptr;
     std::unique_ptr<TavolinApp> app;
 };
@@ -425,7 +428,7 @@ TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
     }
     EXPECT_EQ(MainWindow::minimumFor(QRect(0, 0, 1920, 1050)), MainWindow::minimumWithStore);
 
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     program.app->showMainWindow();
     MainWindow& window = *program.app->window();
     window.rootView()->animateSections = false;
@@ -451,7 +454,7 @@ TEST(ShellWindow, TheFirstWindowGivesTheEditorItsWideFormAndTheUsersSizeIsKept)
 // frame and then took its width back. Nor may a frame show the document's pane empty on the way.
 TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
 {
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     program.app->showMainWindow();
     MainWindow& window = *program.app->window();
     window.rootView()->animateSections = false;
@@ -552,7 +555,7 @@ TEST(ShellWindow, ShowingADocumentLeavesTheSidebarAsWideAsItWas)
 
 TEST(ShellWindow, AStoreReadAgainRemakesTheScreenOnTheRecordsReadNow)
 {
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     program.app->showMainWindow();
     MainWindow& window = *program.app->window();
     window.rootView()->animateSections = false;
@@ -594,7 +597,7 @@ TEST(ShellWindow, AReadOfTheStoreThatFailsIsShownOnceInTheWindow)
         ASSERT_TRUE(context->save());
     }
     tavolin::testing::executeRaw(path, "ALTER TABLE Client RENAME COLUMN city TO ville");
-    tavolin::testing::InMemoryApp program(std::move(*StoreContext::open(path)));
+    tavolin::testing::ProgramOnFile program(std::move(*StoreContext::open(path)));
     program.app->showMainWindow();
     MainWindow& window = *program.app->window();
     window.rootView()->animateSections = false;
@@ -667,14 +670,16 @@ TEST(ShellWindow, TheIntroIsFinishedOnItsOwnScreen)
     StartupTasks tasks = StartupTasks::none();
     StartupMaintenance maintenance(store, navigation, defaults, tasks);
     auto lock = std::make_unique<AppLock>(defaults, std::make_unique<FakeAuthenticator>());
-    RootView root(store, navigation, *lock, defaults, maintenance);
+    tavolin::testing::SilentMusic music;
+    RootView root(store, navigation, *lock, defaults, maintenance, music);
     navigation.setPresentingIntro(true);
     auto* intro = root.findChild<IntroView*>();
     ASSERT_NE(intro, nullptr);
     QTest::keyClick(intro, Qt::Key_Escape);
     EXPECT_FALSE(navigation.presentingIntro());
-    // A real launch records it as seen (the intro's own tests); tests leave the settings alone.
-    EXPECT_FALSE(defaults.contains(QStringLiteral("introSeen")));
+    // Seen once, it is not shown at the next launch.
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("introSeen")));
+    EXPECT_FALSE(AppNavigation({QStringLiteral("tavolin")}, defaults).presentingIntro());
 }
 
 TEST(ShellWindow, TheLockScreenCoversTheWindowUntilThePasswordIsGiven)
@@ -711,7 +716,6 @@ TEST(Onboarding, TheWizardEditsTheCompanyAndSavesOnEveryExit)
     MemoryShellStore store;
     MemoryDefaults defaults;
     OnboardingDialog dialog(store, defaults);
-    dialog.testHarness = false;
     dialog.show();
     EXPECT_EQ(dialog.step(), 0);
     dialog.grab().save(tavolin::testing::galleryPath(QStringLiteral("shell-welcome.png")));
@@ -799,5 +803,5 @@ TEST(Onboarding, LaterFromTheWelcomeScreenSavesAndCloses)
     QMetaObject::invokeMethod(dialog.findChild<QObject*>(QStringLiteral("laterButton")), "click");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(store.saveCount, 1);
-    EXPECT_FALSE(defaults.contains(QStringLiteral("onboardingDone"))); // under tests
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("onboardingDone"))); // not offered again at the next start
 }

@@ -76,7 +76,7 @@ TEST(SmallestWindow, EveryScreenShowsItsTextsWholeAndNothingOutOfReachInEveryLan
     for (const AppLanguage language : AppLanguage::allCases()) {
         AppLanguage::Override bound(language);
         SCOPED_TRACE(language.rawValue().toStdString());
-        tavolin::testing::InMemoryApp program;
+        tavolin::testing::ProgramOnFile program;
         const QHash<DocumentKind, QUuid> documents
             = tavolin::testing::fillBusinessUnderWay(program.context());
         ASSERT_TRUE(program.context().save());
@@ -99,6 +99,8 @@ TEST(SmallestWindow, EveryScreenShowsItsTextsWholeAndNothingOutOfReachInEveryLan
             // The declarations' cards below the first screenful come a moment later: all are checked.
             if (auto* declarations = qobject_cast<DeclarationsView*>(screen)) {
                 ASSERT_TRUE(QTest::qWaitFor([declarations] { return !declarations->cardsWaiting(); }, 5000));
+                // The column lays out the last of them at the next turn, as it does before it paints.
+                QApplication::processEvents();
             }
             const QString name = rawValue(section);
             window.grab().save(tavolin::testing::galleryPath(

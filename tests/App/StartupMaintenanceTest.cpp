@@ -41,6 +41,7 @@ CompanyProfile completeCompany()
     return company;
 }
 
+// A first start past the intro, before the welcome dialog.
 struct MaintenanceFixture {
     MaintenanceFixture()
         : navigation({}, defaults)
@@ -68,10 +69,13 @@ struct MaintenanceFixture {
         tasks.rescheduleReminders = [this] { log << QStringLiteral("reminders"); };
         tasks.reindexSearch = [this] { log << QStringLiteral("search"); };
         maintenance = std::make_unique<StartupMaintenance>(store, navigation, defaults, tasks);
-        maintenance->testHarness = false;
     }
 
-    MemoryDefaults defaults;
+    MemoryDefaults defaults = [] {
+        MemoryDefaults seen;
+        seen.setValue(QStringLiteral("introSeen"), true);
+        return seen;
+    }();
     MemoryShellStore store;
     AppNavigation navigation;
     QStringList log;
@@ -95,11 +99,9 @@ struct ShellOnFile {
         : store(std::move(*StoreContext::open(path)))
         , navigation({}, defaults)
         , shell(store, navigation, defaults, StartupTasks::standard(store, defaults))
-    {
-        shell.testHarness = true;
-    }
+    { }
     StoreShellStore store;
-    MemoryDefaults defaults;
+    MemoryDefaults defaults = tavolin::testing::returningUser();
     AppNavigation navigation;
     StartupMaintenance shell;
 };
@@ -239,14 +241,6 @@ TEST(StartupMaintenance, OnboardingOpensOnlyForAnIncompleteCompanyWithoutDocumen
         QSignalSpy requested(done.maintenance.get(), &StartupMaintenance::onboardingRequested);
         runStartup(done);
         EXPECT_EQ(requested.count(), 0);
-    }
-    {
-        MaintenanceFixture underTests;
-        underTests.maintenance->testHarness = true;
-        QSignalSpy requested(underTests.maintenance.get(), &StartupMaintenance::onboardingRequested);
-        runStartup(underTests);
-        EXPECT_EQ(requested.count(), 0);
-        EXPECT_FALSE(underTests.defaults.contains(QStringLiteral("onboardingDone")));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "App/SearchIndex.h"
 #include "App/ShellStore.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Shell/AppNavigation.h"
 #include "Shell/UpdateDriver.h"
@@ -14,11 +13,6 @@
 using namespace tavolin;
 
 namespace {
-
-struct OutsideTests {
-    OutsideTests() { TestHarness::disable(); }
-    ~OutsideTests() { TestHarness::enable(); }
-};
 
 class ScriptedBackend final : public UpdateBackend {
 public:
@@ -44,11 +38,9 @@ public:
 
 } // namespace
 
-TEST(UpdateDriver, NotStartedUnderTestsOrInDemo)
+TEST(UpdateDriver, NotStartedInDemoOrWithoutABackend)
 {
-    UpdateDriver underTests({}, std::make_unique<ScriptedBackend>());
-    EXPECT_FALSE(underTests.isStarted());
-    OutsideTests outside;
+    EXPECT_FALSE(UpdateDriver({QStringLiteral("tavolin")}, nullptr).isStarted());
     UpdateDriver demo(
         {QStringLiteral("tavolin"), QStringLiteral("-demo")}, std::make_unique<ScriptedBackend>());
     EXPECT_FALSE(demo.isStarted());
@@ -61,7 +53,6 @@ TEST(UpdateDriver, NotStartedUnderTestsOrInDemo)
 
 TEST(UpdateDriver, MirrorsTheBackendAndWritesTheChoiceThroughOnce)
 {
-    OutsideTests outside;
     auto backend = std::make_unique<ScriptedBackend>();
     ScriptedBackend* scripted = backend.get();
     scripted->last = QDateTime(QDate(2026, 3, 4), QTime(9, 30));
@@ -92,7 +83,6 @@ TEST(UpdateDriver, MirrorsTheBackendAndWritesTheChoiceThroughOnce)
 // each time it is read.
 TEST(UpdateDriver, PackageManagerBackendSaysWhereTheRunningCopyComesFrom)
 {
-    OutsideTests outside;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // A dpkg-query that knows no "tavolin", and counts its calls.

@@ -59,7 +59,7 @@ struct WalkThrough : ::testing::Test {
     StoreContext& context() { return program.context(); }
 
     AppLanguage::Override french{AppLanguage::french};
-    tavolin::testing::InMemoryApp program;
+    tavolin::testing::ProgramOnFile program;
     TavolinApp& app = *program.app;
 };
 
@@ -69,11 +69,10 @@ TEST_F(WalkThrough, FromTheFirstRunToTheAccountantsExport)
 {
     // First run: the wizard asks for the company.
     RootView& root = *app.window()->rootView();
-    app.maintenance()->testHarness = false;
+    program.defaults.remove(QStringLiteral("onboardingDone"));
     app.maintenance()->startOnboardingCheck();
     ASSERT_TRUE(waitUntil([&] { return root.onboarding() != nullptr; }, 5000));
     OnboardingDialog& wizard = *root.onboarding();
-    wizard.testHarness = false;
     wizard.goToCompanyStep();
     QTest::keyClicks(
         wizard.findChild<QLineEdit*>(QStringLiteral("nameField")), QStringLiteral("Atelier Lumen"));

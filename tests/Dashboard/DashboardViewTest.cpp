@@ -18,6 +18,7 @@
 #include "Office/views/TaskRow.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/DesktopOpening.h"
 #include "UI/PremiumHeader.h"
@@ -159,7 +160,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&view] { return !view.reader().busy() && view.settled(); }, 10000));
     }
 
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     MemoryDefaults defaults;
     AppNavigation navigation{{}, defaults};
 };
@@ -254,7 +255,7 @@ TEST_F(DashboardScreen, BlocksFollowTheLegalFormAndTheProfile)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        std::unique_ptr<StoreContext> store = StoreContext::inMemory();
+        std::unique_ptr<StoreContext> store = tavolin::testing::storeFile();
         if (test.form) addCompany(*store, *test.form, test.vatFranchise);
         ASSERT_TRUE(store->save());
         DashboardView view(*store, navigation);
@@ -291,7 +292,7 @@ TEST_F(DashboardScreen, FiguresComeWhenShownAfterChangesMadeWhileHidden)
     for (const bool withCompany : {false, true}) {
         SCOPED_TRACE(withCompany ? "a company and a task saved while hidden"
                                  : "a task saved while hidden, no company");
-        std::unique_ptr<StoreContext> store = StoreContext::inMemory();
+        std::unique_ptr<StoreContext> store = tavolin::testing::storeFile();
         DashboardView view(*store, navigation);
         view.resize(1180, 900);
         if (withCompany) addCompany(*store, LegalForm::ei, false);

@@ -11,6 +11,7 @@
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ protected:
         return input.value().value_or(CashForecast::Input{});
     }
 
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     Company* company = nullptr;
     Client* client = nullptr;
 };

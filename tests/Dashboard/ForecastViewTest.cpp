@@ -15,8 +15,10 @@
 #include "Model/Payment.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"
 #include "UI/NumberFields.h"
@@ -100,25 +102,33 @@ protected:
 
     StoreContext& context() { return store.context(); }
 
+    // What the workers read of the store file is taken in, and every month laid out: the screen shows
+    // the store as it is.
+    void settle()
+    {
+        ForecastView* view = shell ? shell->window.findChild<ForecastView*>() : nullptr;
+        EXPECT_TRUE(tavolin::testing::workersSettle([view] { return view && !view->settled(); }));
+    }
+
     ForecastView* show(QSize size = QSize(1100, 900))
     {
         auto* view = new ForecastView(context(), defaults);
         view->setNow(at(2025, 6, 15, 10));
         shell = std::make_unique<tavolin::testing::ShellLikeWindow>(size);
         shell->place(view);
-        QApplication::processEvents();
+        settle();
         return view;
     }
 
     void grab(const QString& name)
     {
-        QApplication::processEvents();
+        settle();
         shell->window.grab().save(galleryPath(name));
     }
 
     AppLanguage::Override french{AppLanguage::french};
     MemoryDefaults defaults;
-    StoreShellStore store{StoreContext::inMemory()};
+    StoreShellStore store{tavolin::testing::storeFile()};
     Company* company = nullptr;
     std::unique_ptr<tavolin::testing::ShellLikeWindow> shell;
 };
@@ -172,7 +182,7 @@ TEST_F(ForecastScreen, ShowsTheMonthsOfTheYearAndFollowsItsThreeSettings)
     view->balanceField()->setFocus();
     view->balanceField()->selectAll();
     QTest::keyClicks(view->balanceField(), QStringLiteral("15000,00"));
-    QApplication::processEvents();
+    settle();
     EXPECT_EQ(defaults.value(QStringLiteral("forecastStartingBalanceCents")).toLongLong(), 1500000);
     EXPECT_EQ(view->months().last().balanceCents, lastBefore + 2100000);
     EXPECT_EQ(view->figures()[2].detail, QStringLiteral("toujours positif"));
@@ -180,12 +190,13 @@ TEST_F(ForecastScreen, ShowsTheMonthsOfTheYearAndFollowsItsThreeSettings)
 
     const qint64 inflowWithQuotes = view->months().first().inflowCents;
     view->quotesBox()->click();
-    QApplication::processEvents();
+    settle();
     EXPECT_FALSE(defaults.boolean(QStringLiteral("forecastIncludeQuotes"), true));
     EXPECT_EQ(view->figures()[0].detail, QStringLiteral("factures, récurrences"));
     EXPECT_EQ(view->months().first().inflowCents, inflowWithQuotes - 480000);
 
     view->horizonPicker()->select(12);
+    settle();
     EXPECT_EQ(view->header()->subtitleLabel()->text(), QStringLiteral("Prévisionnel sur 12 mois"));
     EXPECT_EQ(view->months().size(), 12);
     EXPECT_EQ(view->chart()->axisLabels().first(), QStringLiteral("juin"));
@@ -199,7 +210,7 @@ TEST_F(ForecastScreen, FollowsTheStoreAsItChanges)
     const QList<ForecastView::Section> sectionsBefore = view->sections();
     invoice(QStringLiteral("F-2025-0008"), nullptr, 10000, at(2025, 7, 20));
     ASSERT_TRUE(context().save());
-    QApplication::processEvents();
+    settle();
     EXPECT_EQ(view->months().at(1).inflowCents, before + 12000);
     // June keeps its section as it was; July's and the balances after it are made anew.
     const QList<ForecastView::Section> sectionsAfter = view->sections();
@@ -234,7 +245,7 @@ TEST_F(ForecastScreen, ACompanyOnTheRealRegimeCountsItsBillsToPay)
 TEST_F(ForecastScreen, WithoutCompanyShowsTheTypedBalanceAndNoMonth)
 {
     // The shell's store always has its company: a bare store stands for one without.
-    const std::unique_ptr<StoreContext> empty = StoreContext::inMemory();
+    const std::unique_ptr<StoreContext> empty = tavolin::testing::storeFile();
     defaults.setValue(QStringLiteral("forecastStartingBalanceCents"), 25000);
     auto* view = new ForecastView(*empty, defaults);
     shell = std::make_unique<tavolin::testing::ShellLikeWindow>(QSize(900, 700));
@@ -267,6 +278,6 @@ TEST_F(ForecastScreen, IsTheScreenOfTheForecastSection)
     MemoryDefaults navigationDefaults;
     AppNavigation navigation{{}, navigationDefaults};
     std::unique_ptr<QWidget> screen(
-        makeSectionScreen(AppSection::forecast, ScreenContext{navigation, store}));
+        makeSectionScreen(AppSection::forecast, ScreenContext{navigation, store, navigationDefaults}));
     EXPECT_NE(dynamic_cast<ForecastView*>(screen.get()), nullptr);
 }

@@ -85,6 +85,8 @@ TEST(BackupFile, ARecordHoldingOnlySomeKeysKeepsTheConstructorsValuesAndLinksByT
     restored[int(EntityKind::client)] = 2;
     restored[int(EntityKind::document)] = 2;
     EXPECT_EQ(outcome->restored, restored);
+    // The business comes back whole: the welcome dialog is not offered at the next start.
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("onboardingDone")));
 
     const QList<Entity*> documents = *context->fetchAll(EntityKind::document);
     ASSERT_EQ(documents.size(), 2);

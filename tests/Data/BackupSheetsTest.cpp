@@ -16,6 +16,7 @@
 #include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/PremiumAlert.h"
 
@@ -40,7 +41,7 @@ namespace {
 
 std::unique_ptr<StoreContext> sampleStore()
 {
-    auto context = StoreContext::inMemory();
+    auto context = tavolin::testing::storeFile();
     context->create<Company>()->setName(QStringLiteral("Atelier Lune"));
     auto* client = context->create<Client>(QStringLiteral("Boulangerie Martin"));
     auto* document = context->create<Document>();
@@ -142,7 +143,7 @@ TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
     ASSERT_TRUE(BackupFormat::isEncrypted(bytes));
 
     // A fresh profile with other data: the restore replaces it.
-    auto target = StoreContext::inMemory();
+    auto target = tavolin::testing::storeFile();
     target->create<Client>(QStringLiteral("Ancien client"));
     ASSERT_TRUE(target->save());
     MemoryDefaults defaults;
@@ -201,7 +202,7 @@ TEST(BackupSheets, SaveAProtectedBackupThenRestoreItOverOtherData)
 
 TEST(BackupSheets, APlainFileThatIsNoBackupShowsOnlyWhy)
 {
-    auto context = StoreContext::inMemory();
+    auto context = tavolin::testing::storeFile();
     MemoryDefaults defaults;
     RestoreSheet sheet(
         {QUuid::createUuid(), tavolin::testing::chosenFile("hello"), QStringLiteral("notes.txt")}, *context,

@@ -13,8 +13,10 @@
 #include "Model/Client.h"
 #include "Model/Company.h"
 #include "Model/Document.h"
+#include "Settling.h"
 #include "Shell/BrandPicker.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
@@ -45,7 +47,7 @@ struct EditorScreen : ::testing::Test {
     {
         registerApplicationFonts();
         SpringValue::setAnimationsEnabled(false);
-        context = StoreContext::inMemory();
+        context = tavolin::testing::storeFile();
         Company* company = context->create<Company>();
         company->setDefaultVATRateBP(2000);
         client = context->create<Client>(QStringLiteral("Atelier Nord"), true);
@@ -721,11 +723,12 @@ TEST_F(EditorScreen, TheClientPickerFollowsClientsSavedElsewhere)
     editor.show();
     Client* added = context->create<Client>(QStringLiteral("Zéphyr conseil"), true);
     ASSERT_TRUE(context->save());
-    QApplication::processEvents();
+    // The clients are read from the store file again, by a worker.
+    ASSERT_TRUE(tavolin::testing::workersSettle());
     ASSERT_TRUE(pickerOffering(editor, QStringLiteral("Zéphyr conseil")));
     context->remove(added);
     ASSERT_TRUE(context->save());
-    QApplication::processEvents();
+    ASSERT_TRUE(tavolin::testing::workersSettle());
     EXPECT_FALSE(pickerOffering(editor, QStringLiteral("Zéphyr conseil")));
     EXPECT_EQ(quote->client(), client);
 }

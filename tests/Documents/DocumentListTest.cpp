@@ -11,6 +11,7 @@
 #include "Model/DocumentRules.h"
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 
 #include <deque>
@@ -39,7 +40,7 @@ DocumentLine line(qint64 unitPriceCents)
 }
 
 struct ListFixture : ::testing::Test {
-    std::unique_ptr<StoreContext> store = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> store = tavolin::testing::storeFile();
     Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
     Client* ete = store->create<Client>(QStringLiteral("Été Studio"), true);
 

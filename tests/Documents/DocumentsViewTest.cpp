@@ -14,6 +14,7 @@
 #include "Model/Payment.h"
 #include "Settling.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/FormControls.h"
@@ -75,7 +76,7 @@ TEST(DocumentsView, ListsFiltersAndSelectsTheInvoicesOfTheStore)
 {
     AppLanguage::Override french(AppLanguage::french);
     SpringValue::setAnimationsEnabled(false);
-    auto store = StoreContext::inMemory();
+    auto store = tavolin::testing::storeFile();
     Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
     Client* lune = store->create<Client>(QStringLiteral("Studio Lune"), true);
     addInvoice(*store, nord, "invoice", "issued", QStringLiteral("F-2026-0002"), day(2026, 2, 3), 120000,
@@ -186,7 +187,7 @@ TEST(DocumentsView, PaymentsAndOtherSavesShowInTheRowsPillsAndCountsAsInAListMad
     for (const std::optional<DocumentStatus> filter :
         {std::optional<DocumentStatus>(), std::optional(DocumentStatus::issued)}) {
         SCOPED_TRACE(filter ? "issued only" : "every invoice");
-        auto store = StoreContext::inMemory();
+        auto store = tavolin::testing::storeFile();
         Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
         Client* lune = store->create<Client>(QStringLiteral("Studio Lune"), true);
         addInvoice(*store, nord, "invoice", "issued", QStringLiteral("F-2026-0030"), day(2026, 3, 2), 120000);
@@ -359,7 +360,7 @@ TEST(DocumentsView, RowsAreReadableInTheDarkAppearance)
     dark.setColor(QPalette::Window, QColor(30, 30, 32));
     dark.setColor(QPalette::WindowText, QColor(255, 255, 255, 217));
     QApplication::setPalette(dark);
-    auto store = StoreContext::inMemory();
+    auto store = tavolin::testing::storeFile();
     Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
     addInvoice(*store, nord, "invoice", "issued", QStringLiteral("F-2026-0001"), day(2026, 2, 3), 120000,
         QStringLiteral("Refonte du site"));
@@ -429,7 +430,7 @@ TEST(DocumentsView, ASearchTypedLetterByLetterShowsTheRowsOfThatSearch)
 {
     AppLanguage::Override french(AppLanguage::french);
     SpringValue::setAnimationsEnabled(false);
-    auto store = StoreContext::inMemory();
+    auto store = tavolin::testing::storeFile();
     Client* clients[] = {store->create<Client>(QStringLiteral("Dupont"), true),
         store->create<Client>(QStringLiteral("Durand"), true),
         store->create<Client>(QStringLiteral("Atelier Nord"), true)};
@@ -484,7 +485,7 @@ TEST(DocumentsView, AListMadeBeforeItIsLaidOutFillsItsSightBeforeItPaints)
 {
     AppLanguage::Override french(AppLanguage::french);
     SpringValue::setAnimationsEnabled(false);
-    auto store = StoreContext::inMemory();
+    auto store = tavolin::testing::storeFile();
     Client* nord = store->create<Client>(QStringLiteral("Atelier Nord"), true);
     for (int index = 1; index <= 40; ++index)
         addInvoice(*store, nord, "invoice", "issued",

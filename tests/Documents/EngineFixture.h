@@ -8,6 +8,7 @@
 #include "Model/Document.h"
 #include "Model/Payment.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
 
     qsizetype documentCount() { return context->count<Document>(); }
 
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     Company* company = nullptr;
     Client* client = nullptr;
 };

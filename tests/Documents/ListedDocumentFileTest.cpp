@@ -401,6 +401,17 @@ TEST(ListedDocumentFile, TheWorkerReadGivesTheSameEntriesAndIsLeftWhenTheStoreMo
         EXPECT_EQ(context->revision(Document::staticKind), 0u);
     }
     {
+        // The payments read before (another section showed them): the worker's entries are taken.
+        auto context = *StoreContext::open(file.path());
+        ASSERT_FALSE(context->fetch<Payment>().isEmpty());
+        ListedDocumentReader& reader = ListedDocumentReader::of(*context);
+        ASSERT_TRUE(reader.readInBackground(paris));
+        reader.wait();
+        EXPECT_FALSE(reader.readInBackground(paris)) << "the entries are in";
+        sameAsExpected(reader.read(paris));
+        EXPECT_EQ(context->revision(Document::staticKind), 0u);
+    }
+    {
         // A payment made while the worker read: its result is left and a new read starts.
         auto context = *StoreContext::open(file.path());
         ListedDocumentReader& reader = ListedDocumentReader::of(*context);

@@ -2,7 +2,6 @@
 
 #include "Foundation/FileDefaults.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "TestSupport.h"
 
@@ -43,7 +42,7 @@ TEST(LocaleCodes, ReadTheirFirstPartLowerCased)
     EXPECT_EQ(AppLanguage::storedLanguage(defaults), AppLanguage::french);
 }
 
-TEST(CurrentLanguage, IsFrenchUnderTestsAndNamesLanguagesInFrench)
+TEST(CurrentLanguage, IsFrenchWithNothingStoredAndNamesLanguagesInFrench)
 {
     EXPECT_EQ(AppLanguage::current(), AppLanguage::french);
     EXPECT_EQ(AppLanguage(AppLanguage::english).displayName(), QStringLiteral("Anglais"));
@@ -52,17 +51,24 @@ TEST(CurrentLanguage, IsFrenchUnderTestsAndNamesLanguagesInFrench)
     EXPECT_EQ(AppLanguage(AppLanguage::spanish).locale().name(), QStringLiteral("es_ES"));
 }
 
-TEST(CurrentLanguage, TheStandardStoreIsNotWrittenUnderTests)
+TEST(CurrentLanguage, AChoiceInTheProgramsSettingsIsCurrentAndComesBackAtTheNextStart)
 {
-    AppLanguage::setCurrent(AppLanguage::german);
-    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("appLanguage")));
-    EXPECT_EQ(AppLanguage::current(), AppLanguage::french);
-
+    // Other settings take the choice without changing the program's language.
     MemoryDefaults other;
     AppLanguage::setCurrent(AppLanguage::german, other);
     EXPECT_EQ(other.value(QStringLiteral("appLanguage")), QStringLiteral("de"));
     EXPECT_EQ(other.value(appleLanguages), QStringList{QStringLiteral("de")});
     EXPECT_EQ(other.value(marker), QStringLiteral("de"));
+    EXPECT_EQ(AppLanguage::current(), AppLanguage::french);
+
+    AppLanguage::setCurrent(AppLanguage::german);
+    EXPECT_EQ(AppLanguage::current(), AppLanguage::german);
+    auto* file = dynamic_cast<FileDefaults*>(&UserDefaults::standard());
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->sync());
+    EXPECT_EQ(AppLanguage::storedLanguage(FileDefaults(FileDefaults::standardPath())), AppLanguage::german);
+    AppLanguage::setCurrent(AppLanguage::french);
+    EXPECT_EQ(AppLanguage::current(), AppLanguage::french);
 }
 
 TEST(LanguageOverride, BindsTheCurrentLanguageForItsScope)

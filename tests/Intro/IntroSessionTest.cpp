@@ -134,7 +134,7 @@ TEST(IntroSession, TheStepChangeIsDrawnWithASpringOrUnderReducedMotionAShortFade
     EXPECT_EQ(springy.session->changeProgress(changed + 5), 1);
     EXPECT_FALSE(springy.session->changeInProgress(changed + 5));
 
-    SessionFixture calm(IntroSession::Settings{true, false, {}});
+    SessionFixture calm(IntroSession::Settings{true, {}});
     calm.session->advance();
     const double fadeStart = calm.clock.now();
     EXPECT_NEAR(calm.session->changeProgress(fadeStart + 0.175), 0.5, 1e-6);
@@ -158,14 +158,6 @@ TEST(IntroSession, FinishingFadesTheMusicRecordsTheIntroAsSeenAndReturnsOnce)
     // The screen going away asks the music to fade once more (the player ignores it).
     fixture.session.reset();
     EXPECT_EQ(fixture.music.fadeOuts, 2);
-}
-
-TEST(IntroSession, UnderTestsTheSeenFlagIsLeftAlone)
-{
-    SessionFixture fixture(IntroSession::Settings{false, true, {}});
-    fixture.session->finish();
-    EXPECT_EQ(fixture.finishes, 1);
-    EXPECT_FALSE(fixture.defaults.contains(QStringLiteral("introSeen")));
 }
 
 TEST(IntroSession, TheFinishActionMayEndTheSessionItself)
@@ -192,10 +184,8 @@ TEST(IntroSession, MusicIsKeptInStepWithEachStepUnlessSilenced)
     ASSERT_EQ(fixture.music.syncs.size(), 2u);
     EXPECT_EQ(fixture.music.syncs[1], std::pair(IntroStep::documents, fixture.start + 3.125));
 
-    for (const IntroSession::Settings& silenced :
-        {IntroSession::Settings{true, false, {}}, IntroSession::Settings{false, true, {}},
-            IntroSession::Settings{
-                false, false, {QStringLiteral("tavolin"), QStringLiteral("-introStep=2")}}}) {
+    for (const IntroSession::Settings& silenced : {IntroSession::Settings{true, {}},
+             IntroSession::Settings{false, {QStringLiteral("tavolin"), QStringLiteral("-introStep=2")}}}) {
         SessionFixture quiet(silenced);
         quiet.clock.advance(4);
         EXPECT_EQ(quiet.music.prepares, 0);
@@ -240,7 +230,7 @@ TEST(IntroSession, ALateAnswerForCalmSilencesTheMusicAndFadesTheNextChanges)
     music.deferred = true;
     MemoryDefaults defaults;
     IntroSession session(
-        clock, music, defaults, IntroSession::Settings{false, false, {QStringLiteral("tavolin")}}, [] {});
+        clock, music, defaults, IntroSession::Settings{false, {QStringLiteral("tavolin")}}, [] {});
     ASSERT_EQ(music.pending.size(), 1u);
 
     session.setReduceMotion(true);

@@ -42,28 +42,24 @@ TEST(IntroTimeline, MusicPlaysOnlyWhenNothingSilencesIt)
     const QStringList plain{QStringLiteral("/usr/bin/tavolin")};
     struct Case {
         bool reduceMotion;
-        bool underTests;
         QStringList arguments;
         bool sounds;
         bool plays;
     };
     const Case cases[] = {
-        {false, false, plain, true, true},
-        {false, false, plain, false, false},
-        {true, false, plain, true, false},
-        {false, true, plain, true, false},
-        {false, false, plain + QStringList{QStringLiteral("-demo")}, true, false},
-        {false, false, plain + QStringList{QStringLiteral("-introStep")}, true, false},
-        {false, false, plain + QStringList{QStringLiteral("-introStep=abc")}, true, false},
-        {false, false, plain + QStringList{QStringLiteral("-introStep=7")}, true, false},
-        {false, false, plain + QStringList{QStringLiteral("-introStepX")}, true, true},
-        {false, false, plain + QStringList{QStringLiteral("--demo")}, true, true},
+        {false, plain, true, true},
+        {false, plain, false, false},
+        {true, plain, true, false},
+        {false, plain + QStringList{QStringLiteral("-demo")}, true, false},
+        {false, plain + QStringList{QStringLiteral("-introStep")}, true, false},
+        {false, plain + QStringList{QStringLiteral("-introStep=abc")}, true, false},
+        {false, plain + QStringList{QStringLiteral("-introStep=7")}, true, false},
+        {false, plain + QStringList{QStringLiteral("-introStepX")}, true, true},
+        {false, plain + QStringList{QStringLiteral("--demo")}, true, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(
-            IntroTimeline::shouldPlayMusic(c.reduceMotion, c.underTests, c.arguments, c.sounds), c.plays)
-            << c.arguments.join(u' ').toStdString() << " reduce " << c.reduceMotion << " tests "
-            << c.underTests << " sounds " << c.sounds;
+        EXPECT_EQ(IntroTimeline::shouldPlayMusic(c.reduceMotion, c.arguments, c.sounds), c.plays)
+            << c.arguments.join(u' ').toStdString() << " reduce " << c.reduceMotion << " sounds " << c.sounds;
 }
 
 TEST(IntroTimeline, TheWelcomeTitleIsTheProductNameInEveryLanguage)

@@ -320,11 +320,16 @@ TEST(IntroView, AChangeOfStepDrawsOnlyBlurredStagesMadeAheadEvenOffItsBeat)
 
 TEST(IntroView, TheShellShowsTheIntroAndRemovesItWhenItIsFinished)
 {
+    // A user who has seen the intro once asks for it again.
     MemoryDefaults defaults;
+    defaults.setValue(QStringLiteral("introSeen"), true);
+    FakeMusic music;
     TavolinApp::Services services;
     services.store = std::make_unique<MemoryShellStore>();
     services.lock
         = std::make_unique<AppLock>(defaults, std::make_unique<tavolin::testing::FakeAuthenticator>());
+    services.updates = std::unique_ptr<UpdateBackend>();
+    services.introMusic = &music;
     TavolinApp app(*LaunchOptions::read({QStringLiteral("tavolin")}), defaults, std::move(services));
     app.showMainWindow();
     RootView& root = *app.window()->rootView();
@@ -345,5 +350,5 @@ TEST(IntroView, TheShellShowsTheIntroAndRemovesItWhenItIsFinished)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(intro, nullptr);
     EXPECT_TRUE(root.sidebar()->isVisible());
-    EXPECT_FALSE(defaults.contains(QStringLiteral("introSeen"))); // never written by tests
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("introSeen")));
 }

@@ -16,8 +16,10 @@
 #include "Office/TimeTracking.h"
 #include "Office/views/TimeEntryEditor.h"
 #include "OfficeTestSupport.h"
+#include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/EditorToolbar.h"
@@ -40,6 +42,7 @@
 
 using namespace tavolin;
 using tavolin::testing::galleryPath;
+using tavolin::testing::workersSettle;
 
 namespace {
 class TimeScreen : public ::testing::Test {
@@ -75,7 +78,7 @@ protected:
         return entry;
     }
 
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     Company* company = nullptr;
     Client* client = nullptr;
     MemoryDefaults defaults;
@@ -99,7 +102,7 @@ TEST_F(TimeScreen, ATimerStartedFromTheCommandLineBecomesAnInvoiceLineWithItsDur
 
     // "tavolin --start-timer 'Intégration'", as the running program receives it.
     StartupTasks tasks = StartupTasks::none();
-    installOfficeTasks(tasks, *context);
+    installOfficeTasks(tasks, *context, defaults);
     MemoryShellStore shellStore;
     const IntentContext intents{&navigation, &shellStore, tasks.startTimer, tasks.stopTimer, {}};
     const QList<ShortcutCommand> start = LaunchOptions::read(
@@ -251,6 +254,14 @@ QStringList pickerTexts(const TimeView& view)
         texts.append(option.text);
     return texts;
 }
+
+// What a new opening of the section offers, once the clients are read from the store file.
+QStringList offeredClients(StoreContext& context)
+{
+    TimeView view(context, nullptr);
+    EXPECT_TRUE(workersSettle());
+    return pickerTexts(view);
+}
 } // namespace
 
 // The client picker of the start form offers the clients still in business in alphabetical order,
@@ -262,21 +273,21 @@ TEST_F(TimeScreen, TheClientPickerFollowsTheClientsBetweenOpenings)
     Client* archived = context->create<Client>(QStringLiteral("Boulangerie Martin"), true);
     archived->setIsArchived(true);
     ASSERT_TRUE(context->save());
-    EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
+    EXPECT_EQ(offeredClients(*context),
         QStringList({QStringLiteral("Sans client"), QStringLiteral("Atelier Nord"),
             QStringLiteral("Zénith Conseil")}));
 
     client->setName(QStringLiteral("Menuiserie Nord"));
     archived->setIsArchived(false);
     Client* added = context->create<Client>(QStringLiteral("Coop Avenir"), true);
-    EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
+    EXPECT_EQ(offeredClients(*context),
         QStringList({QStringLiteral("Sans client"), QStringLiteral("Boulangerie Martin"),
             QStringLiteral("Coop Avenir"), QStringLiteral("Menuiserie Nord"),
             QStringLiteral("Zénith Conseil")}));
 
     context->remove(added);
     ASSERT_TRUE(context->save());
-    EXPECT_EQ(pickerTexts(TimeView(*context, nullptr)),
+    EXPECT_EQ(offeredClients(*context),
         QStringList({QStringLiteral("Sans client"), QStringLiteral("Boulangerie Martin"),
             QStringLiteral("Menuiserie Nord"), QStringLiteral("Zénith Conseil")}));
 }

@@ -9,6 +9,7 @@
 #include "Parties/views/ClientPhotoCard.h"
 #include "Settling.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Environment.h"
@@ -65,7 +66,7 @@ QByteArray portrait()
 
 struct ClientsScreen : ::testing::Test {
     void SetUp() override { registerApplicationFonts(); }
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
 };
 } // namespace
 
@@ -74,6 +75,7 @@ TEST_F(ClientsScreen, ANewClientLeftBlankDisappearsAndANamedOneStays)
     ClientsView view(*context);
     view.resize(900, 700);
     view.show();
+    ASSERT_TRUE(tavolin::testing::workersSettle()); // the list read from the store file
     EXPECT_EQ(view.subtitle(), "0 client(s)");
     grab(view, "clients-empty");
 
@@ -109,6 +111,7 @@ TEST_F(ClientsScreen, ANewClientLeftBlankDisappearsAndANamedOneStays)
     EXPECT_TRUE(client->photoData());
     EXPECT_FALSE(context->hasChanges());
 
+    ASSERT_TRUE(tavolin::testing::workersSettle());
     view.setSearch("dup");
     EXPECT_EQ(view.rowCount(), 1);
     view.setSearch("beauvais");

@@ -5,6 +5,7 @@
 #include "Parties/ClientListing.h"
 #include "Store/SavedElsewhere.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,7 +48,7 @@ void addDocuments(StoreContext& context, Client* client)
 
 TEST(ListedClients, ClientsComeInTheLanguagesOrderWithTheirNumberedDocuments)
 {
-    auto context = StoreContext::inMemory();
+    auto context = tavolin::testing::storeFile();
     for (const char* name : {"Zoé Martin", "atelier 10", "Émile Roux", "atelier 9", "", "eric Blanc"})
         context->create<Client>(QString::fromUtf8(name));
     addDocuments(*context, context->fetch<Client>().first());
@@ -66,7 +67,7 @@ TEST(ListedClients, ClientsComeInTheLanguagesOrderWithTheirNumberedDocuments)
 
 TEST(ListedClients, OnlyWhatChangedIsReadAgain)
 {
-    auto context = StoreContext::inMemory();
+    auto context = tavolin::testing::storeFile();
     Client* dupont = context->create<Client>(QStringLiteral("Dupont"));
     context->create<Client>(QStringLiteral("Martin"));
     ASSERT_TRUE(context->save().has_value());
@@ -113,7 +114,7 @@ TEST(ListedClients, OnDiskTheDocumentsAreCountedWithoutBeingRead)
 // The list's search over folded texts keeps exactly the clients the entities' search keeps.
 TEST(ListedClients, TheFoldedSearchKeepsWhatTheEntitiesSearchKeeps)
 {
-    auto context = StoreContext::inMemory();
+    auto context = tavolin::testing::storeFile();
     struct Made {
         const char* name;
         const char* contact;

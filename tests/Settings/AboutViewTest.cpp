@@ -38,8 +38,9 @@ TEST(AboutScreen, LinksFollowTheLanguageAndTheIntroCanBeSeenAgain)
     registerApplicationFonts();
     SpringValue::setAnimationsEnabled(false);
     auto launcher = std::make_shared<RecordingLauncher>();
-    DesktopLauncher::setShared(launcher);
+    const auto previous = DesktopLauncher::setShared(launcher);
     MemoryDefaults defaults;
+    defaults.setValue(QStringLiteral("introSeen"), true);
     AppNavigation navigation({QStringLiteral("tavolin")}, defaults);
     ShellLikeWindow window(QSize(1000, 900));
     auto* view = new AboutView(&navigation);
@@ -55,7 +56,7 @@ TEST(AboutScreen, LinksFollowTheLanguageAndTheIntroCanBeSeenAgain)
         view->row(QStringLiteral("faq"))->click();
         settle();
     }
-    DesktopLauncher::setShared(nullptr);
+    DesktopLauncher::setShared(previous);
     EXPECT_EQ(launcher->opened,
         (QStringList{QStringLiteral("https://www.norvane.fr/fr/tavolin/support"),
             QStringLiteral("https://www.norvane.fr/en/tavolin/faq")}));

@@ -7,6 +7,7 @@
 #include "Settings/views/BrandsCard.h"
 #include "SettingsScreenSupport.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/CircleIconButton.h"
 #include "UI/Fonts.h"
@@ -34,7 +35,7 @@ struct BrandsScreen : ::testing::Test {
         registerApplicationFonts();
         SpringValue::setAnimationsEnabled(false);
     }
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
 };
 
 } // namespace

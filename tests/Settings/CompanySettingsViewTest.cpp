@@ -11,6 +11,7 @@
 #include "SettingsScreenSupport.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/Fonts.h"
 #include "UI/FormControls.h"
@@ -49,7 +50,7 @@ struct CompanyScreen : ::testing::Test {
         company = context->create<Company>();
         ASSERT_TRUE(context->save());
     }
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     Company* company = nullptr;
 };
 

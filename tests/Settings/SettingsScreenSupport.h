@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Settings/views/SettingsCard.h"
+#include "Settling.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -17,9 +18,11 @@
 
 namespace tavolin::testing {
 
-// Cards laid out again after an edit are in place once the queued work has run.
+// Cards laid out again after an edit are in place once the queued work has run, and what the workers
+// read of the store file (a brand's count of documents) is shown.
 inline void settle()
 {
+    EXPECT_TRUE(workersSettle());
     for (int round = 0; round < 3; ++round)
         QApplication::processEvents();
 }

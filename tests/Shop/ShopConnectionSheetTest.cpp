@@ -48,11 +48,12 @@ struct SheetFixture : ::testing::Test {
     SheetFixture()
     {
         SpringValue::setAnimationsEnabled(false);
-        DesktopLauncher::setShared(opener);
+        previousLauncher = DesktopLauncher::setShared(opener);
         for (int id = 1; id <= 5; ++id)
             shop.orders.append(wooOrder(id));
     }
-    ~SheetFixture() override { DesktopLauncher::setShared(nullptr); }
+    ~SheetFixture() override { DesktopLauncher::setShared(previousLauncher); }
+    std::shared_ptr<DesktopLauncher> previousLauncher;
 
     ShopConnectionSheet& open(ShopConnection connection, bool isNew)
     {

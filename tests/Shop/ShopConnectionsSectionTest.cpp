@@ -9,6 +9,7 @@
 #include "Shop/views/ShopConnectionSheet.h"
 #include "ShopTestSupport.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
 #include "UI/Surfaces.h"
@@ -65,7 +66,7 @@ struct SectionFixture : ::testing::Test {
     MemorySecretStore secrets;
     MemoryDefaults defaults;
     ShopConnection connection = ShopConnection::makeNew();
-    std::unique_ptr<StoreContext> context = StoreContext::inMemory();
+    std::unique_ptr<StoreContext> context = tavolin::testing::storeFile();
     std::unique_ptr<QWidget> frame;
     ShopConnectionsSection* section = nullptr;
 };

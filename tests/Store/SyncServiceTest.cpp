@@ -6,8 +6,10 @@
 #include "RawStore.h"
 #include "Store/StoreContainer.h"
 #include "Store/StoreContext.h"
+#include "Store/StoreFiles.h"
 #include "TestSupport.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -180,14 +182,20 @@ TEST(Sync, TheCheckComparesCountsAndWordsFailures)
     EXPECT_EQ(syncErrorText(SyncFailure{true, 99, QStringLiteral("Étrange"), {}, {}}), u"Étrange (99)");
 }
 
-TEST(Sync, UnderTestsTheContainerLivesInMemoryAndTouchesNoFile)
+TEST(Sync, TheApplicationsStoreIsItsFileInTheDataFolderAndKeepsWhatWasSaved)
 {
-    auto container = StoreContainer::make(true);
-    ASSERT_TRUE(container);
-    EXPECT_EQ((*container)->path(), u":memory:");
-    EXPECT_EQ((*container)->syncStatus().state, SyncStatus::notStarted);
-    auto context = (*container)->releaseContext();
-    ASSERT_TRUE(context);
-    context->create<Client>(QStringLiteral("Martin"));
-    EXPECT_TRUE(context->save());
+    {
+        auto container = StoreContainer::make();
+        ASSERT_TRUE(container) << container.error().message().toStdString();
+        EXPECT_EQ((*container)->path(), StoreFiles::storePath());
+        EXPECT_TRUE((*container)
+                        ->path()
+                        .startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+        (*container)->context().create<Client>(QStringLiteral("Martin"));
+        ASSERT_TRUE((*container)->context().save());
+    }
+    // The next start finds it there.
+    auto again = StoreContainer::make();
+    ASSERT_TRUE(again) << again.error().message().toStdString();
+    EXPECT_EQ((*again)->context().countChecked<Client>().value_or(-1), 1);
 }

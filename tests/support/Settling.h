@@ -16,13 +16,24 @@ namespace tavolin::testing {
 // holds (a screen still waiting for its workers); false after ten seconds.
 inline bool workersSettle(const std::function<bool()>& busy)
 {
+    const auto idle = [&] { return workerPool()->activeThreadCount() == 0 && !busy(); };
     return QTest::qWaitFor(
         [&] {
             if (workerPool()->activeThreadCount() != 0) return false;
             QCoreApplication::processEvents();
-            return workerPool()->activeThreadCount() == 0 && !busy();
+            if (!idle()) return false;
+            // What that turn handed to a later one (a zero timer, a queued call) runs in the next.
+            QCoreApplication::processEvents();
+            return idle();
         },
         10000);
+}
+
+// The same with nothing else to wait for: what the workers read of the store file is taken in, and the
+// screens show the store as it is.
+inline bool workersSettle()
+{
+    return workersSettle([] { return false; });
 }
 
 // Every thread of the worker pool kept busy until release(), so that what is handed to the workers

@@ -128,10 +128,9 @@ ListedMovementReader::ListedMovementReader(StoreContext& context)
                               context.revision(Payment::staticKind), context.revision(Expense::staticKind),
                               unsaved()};
                       },
-            [&context, unsaved] {
+            [unsaved] {
                 // The file holds them as they are while none waits to be saved.
-                const QString path = context.path();
-                return !unsaved() && path != u":memory:" && QFileInfo::exists(path);
+                return !unsaved();
             },
             [path = context.path()] { return storedNames(path); },
             [&context] { return contextNames(context); }},
@@ -382,10 +381,9 @@ BankSuggestions::BankSuggestions(StoreContext& context)
                           return Stamp{context.revision(Payment::staticKind),
                               context.revision(Expense::staticKind), unsaved()};
                       },
-            [&context, unsaved] {
+            [unsaved] {
                 // The file holds them as they are while none waits to be saved.
-                const QString path = context.path();
-                return !unsaved() && path != u":memory:" && QFileInfo::exists(path);
+                return !unsaved();
             },
             [path = context.path()] { return BankMatcher::storedPieces(path, Calendar::current()); },
             [&context] { return BankMatcher::pieces(context.fetch<Payment>(), context.fetch<Expense>()); }},

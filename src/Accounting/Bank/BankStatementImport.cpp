@@ -22,7 +22,31 @@ QString BankImportSummary::message() const
         .arg(countText(imported), countText(duplicates), countText(unreadable));
 }
 
+QString BankImportError::message() const
+{
+    switch (kind) {
+    case Kind::unreadableFile:
+        return BankStatementImport::unreadableFileMessage();
+    case Kind::tooLarge:
+        return BankStatementImport::tooLargeMessage();
+    case Kind::notAFile:
+        return BankStatementImport::notAFileMessage();
+    case Kind::interrupted:
+        return L("L'import a été interrompu : aucun mouvement n'a été enregistré.");
+    case Kind::store:
+        break;
+    }
+    return tavolin::message(store);
+}
+
 namespace BankStatementImport {
+
+namespace {
+const BankImportError unreadableFile{BankImportError::Kind::unreadableFile};
+const BankImportError tooLarge{BankImportError::Kind::tooLarge};
+const BankImportError notAFile{BankImportError::Kind::notAFile};
+const BankImportError interrupted{BankImportError::Kind::interrupted};
+} // namespace
 
 QString accountName(const UserDefaults& defaults)
 {
@@ -44,26 +68,26 @@ void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context)
     setAccountName(defaults, L("Compte professionnel"));
 }
 
-std::expected<OutsideText::Decoded, QString> readText(const QString& path)
+std::expected<OutsideText::Decoded, BankImportError> readText(const QString& path)
 {
     const auto bytes = ChosenFile::read(path, maximumFileBytes);
     if (!bytes) {
         switch (bytes.error().kind) {
         case ChosenFileFailure::tooLarge:
-            return std::unexpected(tooLargeMessage());
+            return std::unexpected(tooLarge);
         case ChosenFileFailure::notAFile:
-            return std::unexpected(notAFileMessage());
+            return std::unexpected(notAFile);
         case ChosenFileFailure::unreadable:
             break;
         }
-        return std::unexpected(unreadableFileMessage());
+        return std::unexpected(unreadableFile);
     }
     OutsideText::Decoded decoded = OutsideText::decode(*bytes);
-    if (OutsideText::hasBinary(decoded.text)) return std::unexpected(unreadableFileMessage());
+    if (OutsideText::hasBinary(decoded.text)) return std::unexpected(unreadableFile);
     return decoded;
 }
 
-std::expected<StatementTable, QString> readTable(const QString& path)
+std::expected<StatementTable, BankImportError> readTable(const QString& path)
 {
     const auto text = readText(path);
     if (!text) return std::unexpected(text.error());
@@ -87,7 +111,7 @@ QString notAFileMessage()
     return L("Ce n'est pas un fichier ordinaire : choisissez un fichier CSV enregistré sur le disque.");
 }
 
-std::expected<NewLines, StoreError> newLines(
+std::expected<NewLines, BankImportError> newLines(
     const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
 {
     // A movement list that could not be read would make every line look new.
@@ -96,7 +120,7 @@ std::expected<NewLines, StoreError> newLines(
         = QObject::connect(&context, &StoreContext::readFailed, [&readFailed] { readFailed = true; });
     const QList<BankTransaction*> stored = context.fetch<BankTransaction>();
     QObject::disconnect(watch);
-    if (readFailed) return std::unexpected(StoreError::readFailed);
+    if (readFailed) return std::unexpected(BankImportError::of(StoreError::readFailed));
     StoredLines known;
     known.fingerprints.reserve(stored.size());
     for (const BankTransaction* transaction : stored) {
@@ -130,7 +154,7 @@ NewLines newLines(const BankStatementParser::Lines& lines, const QString& accoun
     return sorted;
 }
 
-std::expected<BankImportSummary, StoreError> insertTransactions(
+std::expected<BankImportSummary, BankImportError> insertTransactions(
     const BankStatementParser::Lines& lines, const QString& account, StoreContext& context)
 {
     NewLines fresh;
@@ -138,19 +162,19 @@ std::expected<BankImportSummary, StoreError> insertTransactions(
     return insertNewLines(fresh, lines.unreadable, account, context);
 }
 
-std::expected<BankImportSummary, StoreError> insertNewLines(
+std::expected<BankImportSummary, BankImportError> insertNewLines(
     const NewLines& fresh, int unreadable, const QString& account, StoreContext& context)
 {
     BankImportSummary summary{int(fresh.lines.size()), fresh.duplicates, unreadable};
     StoreContext::ChangeScope scope(context);
     for (const ParsedBankLine& line : fresh.lines)
         context.create<BankTransaction>(account, line.date, line.label, line.amountCents, line.fingerprint);
-    if (auto saved = context.save(); !saved) return std::unexpected(saved.error());
+    if (auto saved = context.save(); !saved) return std::unexpected(BankImportError::of(saved.error()));
     scope.commit();
     return summary;
 }
 
-std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table,
+std::expected<BankImportSummary, BankImportError> importRows(const CSVTable& table,
     const BankColumnMapping& mapping, const QString& account, StoreContext& context, const Calendar& calendar,
     OutsideText::Encoding read)
 {
@@ -162,20 +186,21 @@ namespace {
 
 // The fingerprints and accounts of the movements stored in the file; none of them when it cannot be
 // read, since every line would then look new.
-std::expected<StoredLines, QString> storedLines(const QString& storePath)
+std::expected<StoredLines, BankImportError> storedLines(const QString& storePath)
 {
     StoreReader reader(storePath);
-    if (!reader.isOpen()) return std::unexpected(message(StoreError::readFailed));
+    if (!reader.isOpen()) return std::unexpected(BankImportError::of(StoreError::readFailed));
     reader.begin();
     StoredRows rows(reader, "SELECT \"fingerprint\" FROM \"BankTransaction\"");
     StoredLines known;
     while (rows.next())
         known.fingerprints.insert(rows.text(0));
-    if (!rows.valid() || rows.failed()) return std::unexpected(message(StoreError::readFailed));
+    if (!rows.valid() || rows.failed()) return std::unexpected(BankImportError::of(StoreError::readFailed));
     StoredRows accounts(reader, "SELECT DISTINCT \"account\" FROM \"BankTransaction\"");
     while (accounts.next())
         known.accounts.insert(accounts.text(0));
-    if (!accounts.valid() || accounts.failed()) return std::unexpected(message(StoreError::readFailed));
+    if (!accounts.valid() || accounts.failed())
+        return std::unexpected(BankImportError::of(StoreError::readFailed));
     return known;
 }
 
@@ -210,11 +235,6 @@ constexpr int busyAttempts = 3;
 
 } // namespace
 
-QString interruptedMessage()
-{
-    return L("L'import a été interrompu : aucun mouvement n'a été enregistré.");
-}
-
 WrittenImport saveElsewhere(PreparedImport prepared, const QString& account, const QString& storePath,
     const std::atomic_bool& cancelled)
 {
@@ -223,22 +243,23 @@ WrittenImport saveElsewhere(PreparedImport prepared, const QString& account, con
     const NewLines& fresh = *prepared.fresh;
     const BankImportSummary summary{int(fresh.lines.size()), fresh.duplicates, prepared.unreadable};
     if (fresh.lines.isEmpty()) return {summary, {}, {}};
-    if (cancelled) return {std::unexpected(interruptedMessage()), {}, {}};
+    if (cancelled) return {std::unexpected(interrupted), {}, {}};
     // Opening makes a store where none is: the file must still be there.
-    if (!QFile::exists(storePath)) return {std::unexpected(message(StoreError::cannotOpen)), {}, {}};
+    if (!QFile::exists(storePath))
+        return {std::unexpected(BankImportError::of(StoreError::cannotOpen)), {}, {}};
     auto opened = StoreContext::open(storePath);
-    if (!opened) return {std::unexpected(message(opened.error())), {}, {}};
+    if (!opened) return {std::unexpected(BankImportError::of(opened.error())), {}, {}};
     StoreContext& context = **opened;
     // The movements are made before the transaction starts, so that the window's saves wait only for
     // the rows being written.
     for (const ParsedBankLine& line : fresh.lines)
         context.create<BankTransaction>(account, line.date, line.label, line.amountCents, line.fingerprint);
     for (int attempt = 1;; ++attempt) {
-        if (cancelled) return {std::unexpected(interruptedMessage()), {}, {}};
+        if (cancelled) return {std::unexpected(interrupted), {}, {}};
         const auto saved = context.save();
         if (saved) break;
         if (saved.error() != StoreError::busy || attempt == busyAttempts)
-            return {std::unexpected(message(saved.error())), {}, {}};
+            return {std::unexpected(BankImportError::of(saved.error())), {}, {}};
     }
     return {summary, {}, context.handOver(BankTransaction::staticKind)};
 }

@@ -27,6 +27,24 @@ struct BankImportSummary {
     QString message() const;
 };
 
+// Why nothing of a statement was imported, whichever way the import ran.
+struct BankImportError {
+    enum class Kind {
+        unreadableFile, // not readable, or not text (a NUL or another control character)
+        tooLarge, // past maximumFileBytes
+        notAFile, // a device, a pipe or a folder
+        interrupted, // cancelled before anything was written
+        store, // the store could not be read or written: `store` says how
+    };
+    Kind kind = Kind::store;
+    StoreError store = StoreError::readFailed;
+
+    bool operator==(const BankImportError&) const = default;
+    static BankImportError of(StoreError error) { return {Kind::store, error}; }
+    // The sentence the bank screen shows.
+    QString message() const;
+};
+
 namespace BankStatementImport {
 
 inline constexpr const char* accountNameKey = "bankAccountName";
@@ -44,13 +62,13 @@ void nameNewStoresAccount(UserDefaults& defaults, StoreContext& context);
 inline constexpr qint64 maximumFileBytes = 10'000'000;
 // The file's text, or why it cannot be imported: larger than the limit, unreadable, or not text at all
 // (a NUL or another control character: a picture, an archive, a spreadsheet's own format).
-std::expected<OutsideText::Decoded, QString> readText(const QString& path);
+std::expected<OutsideText::Decoded, BankImportError> readText(const QString& path);
 // A statement's rows and the encoding they were read in (for the lines' fingerprints).
 struct StatementTable {
     CSVTable rows;
     OutsideText::Encoding encoding = OutsideText::Encoding::utf8;
 };
-std::expected<StatementTable, QString> readTable(const QString& path);
+std::expected<StatementTable, BankImportError> readTable(const QString& path);
 // "Fichier illisible."
 QString unreadableFileMessage();
 QString tooLargeMessage();
@@ -71,19 +89,19 @@ struct StoredLines {
 // The lines of `account` that no stored movement has: neither under their fingerprint nor under the
 // one an older release gave them, keyed on a spelling of the account that the bank screen merges with
 // this one (stored with the movements).
-std::expected<NewLines, StoreError> newLines(
+std::expected<NewLines, BankImportError> newLines(
     const BankStatementParser::Lines& lines, const QString& account, StoreContext& context);
 // The same against what was gathered already.
 NewLines newLines(const BankStatementParser::Lines& lines, const QString& account, const StoredLines& stored);
 // Inserts the lines not stored yet under the account and saves them in one go. When the save fails
 // nothing stays in the context, so that importing again stores each line once.
-std::expected<BankImportSummary, StoreError> insertTransactions(
+std::expected<BankImportSummary, BankImportError> insertTransactions(
     const BankStatementParser::Lines& lines, const QString& account, StoreContext& context);
 // The same for lines already sorted (`unreadable`: the statement's lines that could not be read).
-std::expected<BankImportSummary, StoreError> insertNewLines(
+std::expected<BankImportSummary, BankImportError> insertNewLines(
     const NewLines& fresh, int unreadable, const QString& account, StoreContext& context);
 // Reads the lines of a table whose first row is the title row, then inserts them.
-std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table,
+std::expected<BankImportSummary, BankImportError> importRows(const CSVTable& table,
     const BankColumnMapping& mapping, const QString& account, StoreContext& context,
     const Calendar& calendar = Calendar::current(), OutsideText::Encoding read = OutsideText::Encoding::utf8);
 
@@ -91,7 +109,7 @@ std::expected<BankImportSummary, StoreError> importRows(const CSVTable& table,
 // lines sorted against the fingerprints stored in the file at `storePath` (read through a connection
 // of its own). The worker then saves the new lines (saveElsewhere).
 struct PreparedImport {
-    std::expected<NewLines, QString> fresh; // or the message saying why nothing can be imported
+    std::expected<NewLines, BankImportError> fresh; // or why nothing can be imported
     int unreadable = 0;
     // The file's title row was not recognised: its table, for the columns to be chosen.
     std::optional<StatementTable> unmapped;
@@ -106,7 +124,7 @@ PreparedImport prepareTable(const CSVTable& table, const BankColumnMapping& mapp
 // What the worker did: the new lines saved in one transaction through a store context of its own, and
 // the movements saved, for the window's context to take in (StoreContext::adoptSavedElsewhere).
 struct WrittenImport {
-    std::expected<BankImportSummary, QString> summary; // or why nothing was imported
+    std::expected<BankImportSummary, BankImportError> summary; // or why nothing was imported
     std::optional<StatementTable> unmapped; // as PreparedImport's: nothing was written
     SavedElsewhere saved;
 };
@@ -119,8 +137,6 @@ WrittenImport saveElsewhere(PreparedImport prepared, const QString& account, con
 // sorts its lines against what the one before it saved.
 WrittenImport importElsewhere(const std::function<PreparedImport()>& prepare, const QString& account,
     const QString& storePath, const std::atomic_bool& cancelled);
-// "L'import a été interrompu : aucun mouvement n'a été enregistré."
-QString interruptedMessage();
 
 } // namespace BankStatementImport
 

@@ -404,8 +404,7 @@ bool StoredPieces::applies(const StoreContext& context)
     for (const EntityKind kind :
         {Payment::staticKind, Document::staticKind, Expense::staticKind, Client::staticKind})
         if (context.hasChanges(kind)) return false;
-    const QString path = context.path();
-    return path != u":memory:" && QFileInfo::exists(path);
+    return true;
 }
 
 bool StoredPieces::readOffThread(StoreContext& context)

@@ -105,7 +105,7 @@ StoreReader& keptReader(StoreContext& context)
 std::optional<QList<std::optional<Previous>>> storedLatest(
     StoreContext& context, const QList<const RecurringExpense*>& series)
 {
-    if (context.hasChanges(EntityKind::expense) || context.path() == u":memory:") return std::nullopt;
+    if (context.hasChanges(EntityKind::expense)) return std::nullopt;
     QSet<QUuid> members;
     for (const RecurringExpense* recurring : series)
         for (const QUuid& id : recurring->expenseIDs())
@@ -302,8 +302,7 @@ namespace {
 // reads them all).
 std::optional<QList<Expense*>> membersMadeAlone(const QSet<QUuid>& members, StoreContext& context)
 {
-    if (context.holdsAll(EntityKind::expense) || context.path() == u":memory:" || members.contains(QUuid()))
-        return std::nullopt;
+    if (context.holdsAll(EntityKind::expense) || members.contains(QUuid())) return std::nullopt;
     QList<Expense*> found;
     QSet<QUuid> inFile = members;
     for (Entity* held : context.heldAlone(EntityKind::expense)) {

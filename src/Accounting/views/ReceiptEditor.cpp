@@ -87,10 +87,8 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
     // The open invoices come from the documents' list entries. While the context holds no document,
     // a worker reads them from the store file: making and decoding every document, or even reading
     // the lists' entries of a large file, would freeze the window as the sheet opens.
-    const QString path = context.path();
     // A locked receipt is linked to no invoice: it lists none.
-    m_listing = !m_locked && context.revision(Document::staticKind) == 0 && path != u":memory:"
-        && QFileInfo::exists(path);
+    m_listing = !m_locked && context.revision(Document::staticKind) == 0;
     if (!m_listing && !m_locked)
         m_openInvoices = ReceiptsBook::openEuroInvoices(ListedDocumentReader::of(context).read());
     const bool offersInvoices = m_listing || !m_openInvoices.isEmpty();
@@ -164,13 +162,14 @@ ReceiptEditor::ReceiptEditor(Payment& payment, bool createdHere, StoreContext& c
                 documents.append(&document);
             offerInvoices(ReceiptsBook::openEuroInvoices(documents));
         });
-        job->setFuture(QtConcurrent::run(invoiceReading(), [path, calendar = Calendar::current()]() -> Rows {
-            StoreReader reader(path);
-            reader.begin();
-            std::optional<StoredDocuments> stored = readStoredDocuments(reader, calendar);
-            if (!stored) return nullptr;
-            return std::make_shared<const std::vector<ListedDocument>>(std::move(stored->rows));
-        }));
+        job->setFuture(QtConcurrent::run(
+            invoiceReading(), [path = context.path(), calendar = Calendar::current()]() -> Rows {
+                StoreReader reader(path);
+                reader.begin();
+                std::optional<StoredDocuments> stored = readStoredDocuments(reader, calendar);
+                if (!stored) return nullptr;
+                return std::make_shared<const std::vector<ListedDocument>>(std::move(stored->rows));
+            }));
     }
     m_nature = lineField(payment.label(), L("Ex. : Ventes App Store — octobre 2026"));
     connect(m_nature, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -43,8 +43,12 @@ public:
     // Whether figures are shown: on a store read from the disk for the first time they come from a
     // worker, and the screen says until then that they are coming.
     bool loaded() const { return m_loaded; }
-    // Figures from a worker lay their month sections out a few per turn of the event loop: all there.
-    bool settled() const { return m_loaded && m_sectionsBuilt >= m_months.size(); }
+    // Figures from a worker lay their month sections out a few per turn of the event loop: all there,
+    // and no newer figures on their way.
+    bool settled() const
+    {
+        return m_loaded && !m_job && !m_refreshPending && m_sectionsBuilt >= m_months.size();
+    }
     // What the screen shows, for tests.
     const QList<CashForecast::Month>& months() const { return m_months; }
     PremiumHeader* header() const { return m_header; }

@@ -1,6 +1,5 @@
 #include "Data/Export/UnfinishedExports.h"
 
-#include "Foundation/TestHarness.h"
 #include "Store/StoreFiles.h"
 
 #include <QCoreApplication>
@@ -46,7 +45,6 @@ QString workingFolderName()
 
 QString standardNotesFolder()
 {
-    if (isRunningTests()) return {};
     return QDir(StoreFiles::appSupportFolder()).filePath(QStringLiteral("Exports en cours"));
 }
 

@@ -12,7 +12,7 @@ namespace tavolin::UnfinishedExports {
 QString workingFolderName();
 
 // Where the notes of folders being written beside a destination are kept: "Exports en cours" in the
-// application folder; empty under tests, which note nothing unless they pass a folder.
+// application folder.
 QString standardNotesFolder();
 
 // Notes the staging folder about to be written for `target` (and its "-previous" form, which holds

@@ -4,7 +4,6 @@
 #include "Data/views/CountText.h"
 #include "Foundation/EncryptedArchive.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/WorkerPool.h"
 #include "Shell/AppNavigation.h"
 #include "Shell/ExportCenter.h"
@@ -53,26 +52,18 @@ constexpr int protectedHeight = 600;
 constexpr int plainHeight = 440;
 constexpr int progressSteps = 1000;
 
-// The backup written as it is made into a new staged file (the bytes of a store in memory, `plain`, are
-// only copied there), then, when a password is given, sealed piece by piece into another: neither the
-// backup nor its container is ever held whole.
+// The backup written as it is made into a new staged file, then, when a password is given, sealed
+// piece by piece into another: neither the backup nor its container is ever held whole.
 BackupResult<std::shared_ptr<const StagedFile>> stageBackup(const QString& store, const QString& version,
-    const QString& password, const std::optional<BackupResult<QByteArray>>& plain,
-    const BackupService::Progress& progress)
+    const QString& password, const BackupService::Progress& progress)
 {
     const QString name = QStringLiteral("sauvegarde.tavolinbackup");
-    if (plain && !*plain) return std::unexpected(plain->error());
     const std::shared_ptr<const StagedFile> staged = StagedFile::make(name);
     QFile file(staged ? staged->path() : QString());
     if (!staged || !file.open(QIODevice::WriteOnly))
         return std::unexpected(BackupFormat::Writer::writeFailure());
-    if (plain) {
-        if (file.write(**plain) != (*plain)->size() || !file.flush())
-            return std::unexpected(BackupFormat::Writer::writeFailure());
-    } else if (const auto written = BackupService::encodeStoreFile(store, version, progress, &file);
-               !written) {
+    if (const auto written = BackupService::encodeStoreFile(store, version, progress, &file); !written)
         return std::unexpected(written.error());
-    }
     file.close();
     if (progress && !progress(1.0)) return std::unexpected(BackupError{BackupError::cancelled});
     if (password.isEmpty()) return staged;
@@ -323,16 +314,12 @@ void BackupSaveSheet::save()
 {
     if (m_working || !canSave()) return;
     // The context is saved here, where it lives; a worker then reads the store file (a copy of it as of
-    // one moment), writes the backup and seals it (a slow key derivation). A store in memory (tests,
-    // previews) has no file for the worker to read: it is written here.
+    // one moment), writes the backup and seals it (a slow key derivation).
     if (const auto saved = m_context.save(); !saved) {
         finish(std::unexpected(BackupError{BackupError::store, {}, -1, {}, message(saved.error())}));
         return;
     }
     const QString version = QCoreApplication::applicationVersion();
-    const bool inMemory = m_context.path() == QStringLiteral(":memory:");
-    std::optional<BackupResult<QByteArray>> written;
-    if (inMemory) written = BackupService::encodeStore(m_context, version);
     m_working = true;
     m_progress->setValue(0);
     m_cancelRequested = false;
@@ -355,16 +342,15 @@ void BackupSaveSheet::save()
     // The staged file goes with the last handle: a failure, a cancel or a result nobody takes removes it.
     m_task->setFuture(QtConcurrent::run(
         workerPool(),
-        [](QPromise<Staged>& promise, const QString& store, const QString& version, const QString& password,
-            const std::optional<BackupResult<QByteArray>>& plain) {
+        [](QPromise<Staged>& promise, const QString& store, const QString& version, const QString& password) {
             lowerWorkerPriority();
             promise.setProgressRange(0, progressSteps);
-            promise.addResult(stageBackup(store, version, password, plain, [&promise](double fraction) {
+            promise.addResult(stageBackup(store, version, password, [&promise](double fraction) {
                 promise.setProgressValue(int(fraction * progressSteps));
                 return !promise.isCanceled();
             }));
         },
-        m_context.path(), version, password, std::move(written)));
+        m_context.path(), version, password));
 }
 
 void BackupSaveSheet::cancel()
@@ -413,7 +399,7 @@ RestoreSheet::RestoreSheet(BackupFile file, StoreContext& context, UserDefaults&
                        },
             [store = context.path()](BackupFormat::PlainSource plain) {
                 BackupService::RestoreOptions options;
-                if (!isRunningTests()) options.copiesFolder = StoreFiles::copiesFolder();
+                options.copiesFolder = StoreFiles::copiesFolder();
                 return BackupService::makeIncoming(plain, store, options);
             },
             [&context, &defaults](const BackupService::IncomingStore& incoming) {

@@ -141,7 +141,7 @@ public:
     static constexpr int sheetWidth = 560;
     static constexpr int sheetHeight = 520;
 
-    // Over the open store: its safety copy goes into the copies folder (none under tests).
+    // Over the open store: its safety copy goes into the copies folder.
     RestoreSheet(BackupFile file, StoreContext& context, UserDefaults& defaults, AppNavigation* navigation,
         QWidget* parent = nullptr);
     // `replacing` tells, under the preview, what the restore replaces and where the data of before go;

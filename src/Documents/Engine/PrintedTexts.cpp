@@ -5,7 +5,6 @@
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
 #include "Foundation/NumberFormats.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Client.h"
@@ -250,7 +249,6 @@ std::optional<AppLanguage> defaultPrintLanguage(const Client* client, const Docu
 AppLanguage defaultDocumentLanguage(const UserDefaults* defaults)
 {
     if (defaults) return AppLanguage::defaultDocumentLanguage(*defaults);
-    if (isRunningTests()) return AppLanguage::french;
     return AppLanguage::defaultDocumentLanguage(UserDefaults::standard());
 }
 

@@ -489,8 +489,10 @@ ListedDocuments ListedDocumentReader::read(const Calendar& calendar)
 
 ListedDocumentReader::Stamp ListedDocumentReader::stamp() const
 {
+    // The payments the file's paid amounts hold belong to the state too: a read started and ended at the
+    // same state is taken whatever payments the context had read before.
     return {m_context.path(), m_zone, m_context.revision(Document::staticKind),
-        m_context.revision(Payment::staticKind)};
+        m_context.revision(Payment::staticKind), paymentsInFile()};
 }
 
 bool ListedDocumentReader::readInBackground(const Calendar& calendar)
@@ -500,7 +502,6 @@ bool ListedDocumentReader::readInBackground(const Calendar& calendar)
     // A read started at another state of the store is dropped when it ends, and `ready` asks again.
     if (m_job) return true;
     m_jobStamp = stamp();
-    m_jobStamp.paymentsInFile = paymentsInFile();
     m_job = new QFutureWatcher<FileRead>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, [this] { finished(false); });
     m_job->setFuture(runOnWorker([path = m_jobStamp.path, calendar]() -> FileRead {
@@ -600,9 +601,7 @@ bool ListedDocumentReader::keepsFileEntries() const
 bool ListedDocumentReader::readsFile() const
 {
     // Only while the context holds no document: the file then has them all as they are.
-    if (m_context.revision(Document::staticKind) != 0) return false;
-    const QString path = m_context.path();
-    return path != u":memory:" && QFileInfo::exists(path);
+    return m_context.revision(Document::staticKind) == 0;
 }
 
 ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)

@@ -4,7 +4,6 @@
 #include "Foundation/DesktopIdentity.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Rules.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -32,9 +31,7 @@ const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications
 } // namespace
 
 DBusNotifier::DBusNotifier()
-    : m_silent(isRunningTests())
 {
-    if (m_silent) return;
     m_bus = std::make_unique<QDBusConnection>(QDBusConnection::sessionBus());
     m_open = [](const QStringList& arguments) {
         QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
@@ -80,7 +77,6 @@ QStringList DBusNotifier::openArguments(const QString& reminderId)
 
 void DBusNotifier::notify(const QString& title, const QString& body, const QString& reminderId)
 {
-    if (m_silent) return;
     QDBusMessage call = QDBusMessage::createMethodCall(
         notificationsService, notificationsPath, notificationsService, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("sound-name"), QStringLiteral("message-new-instant")},

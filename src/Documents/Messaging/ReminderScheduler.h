@@ -79,7 +79,6 @@ private:
 
     std::unique_ptr<QDBusConnection> m_bus;
     Opener m_open;
-    bool m_silent = false;
     // Notification id to the reminder it shows.
     QHash<uint, QString> m_opened;
     int m_waiting = 0;

@@ -1,7 +1,5 @@
 #include "Intro/views/DesktopMotion.h"
 
-#include "Foundation/TestHarness.h"
-
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -67,10 +65,6 @@ private:
 
     void ask()
     {
-        if (isRunningTests()) {
-            give(false);
-            return;
-        }
         m_settings = {
             {QStringLiteral("org.freedesktop.appearance"), QStringLiteral("reduced-motion"),
                 [](const QVariant& value) { return std::optional<bool>(value.toUInt() == 1); }},

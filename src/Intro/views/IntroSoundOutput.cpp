@@ -1,6 +1,5 @@
 #include "Intro/views/IntroSoundOutput.h"
 
-#include "Foundation/TestHarness.h"
 #include "Intro/IntroMusicEngine.h"
 
 #include <QAudioDevice>
@@ -138,7 +137,7 @@ IntroMusicPlaying& sharedIntroMusic()
     if (!engine) {
         initIntroResources();
         engine = new IntroMusicEngine(
-            !isRunningTests(), IntroClock::steady(), [] { return std::make_unique<IntroSoundOutput>(); },
+            true, IntroClock::steady(), [] { return std::make_unique<IntroSoundOutput>(); },
             IntroMusicEngine::loadBundledTrack, QCoreApplication::instance());
     }
     return *engine;

@@ -31,7 +31,7 @@ private:
     std::unique_ptr<QAudioSink> m_sink;
 };
 
-// The program's music player: silent under tests, built on first use, gone with the application.
+// The program's music player, through the speakers: built on first use, gone with the application.
 IntroMusicPlaying& sharedIntroMusic();
 // Makes the music resource (`introMusicResource`) readable; called before the first intro.
 void initIntroResources();

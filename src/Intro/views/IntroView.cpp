@@ -1,7 +1,6 @@
 #include "Intro/views/IntroView.h"
 
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Intro/IntroClock.h"
 #include "Intro/IntroFrame.h"
 #include "Intro/views/DesktopMotion.h"
@@ -159,16 +158,16 @@ IntroSession& IntroView::session()
     return *m_session;
 }
 
-IntroView* IntroView::forShell(UserDefaults& defaults, std::function<void()> onFinish, QWidget* parent)
+IntroView* IntroView::forShell(
+    UserDefaults& defaults, IntroMusicPlaying& music, std::function<void()> onFinish, QWidget* parent)
 {
     Options options;
     options.clock = &IntroClock::steady();
-    options.music = &sharedIntroMusic();
+    options.music = &music;
     options.defaults = &defaults;
     // Known by now on a return to the intro; at a first start the desktop answers while the window is
     // being made, most often before the intro begins.
     options.settings.reduceMotion = desktopReducesMotion().value_or(false);
-    options.settings.underTests = isRunningTests();
     options.settings.arguments = QCoreApplication::arguments();
     options.prepareOnShow = true;
     auto* view = new IntroView(options, std::move(onFinish), parent);

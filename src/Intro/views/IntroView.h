@@ -36,10 +36,10 @@ public:
     IntroView(Options options, std::function<void()> onFinish, QWidget* parent = nullptr);
     ~IntroView() override;
 
-    // The screen as the shell shows it: the shared music, the steady clock, the desktop's motion
+    // The screen as the shell shows it: the program's music, the steady clock, the desktop's motion
     // setting (followed when it comes later) and the launch arguments.
-    static IntroView* forShell(
-        UserDefaults& defaults, std::function<void()> onFinish, QWidget* parent = nullptr);
+    static IntroView* forShell(UserDefaults& defaults, IntroMusicPlaying& music,
+        std::function<void()> onFinish, QWidget* parent = nullptr);
 
     // Begun when the screen is made, or for the shell's screen once its pictures are made.
     IntroSession& session();

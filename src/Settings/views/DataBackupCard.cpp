@@ -93,8 +93,7 @@ QPushButton* DataBackupCard::button(const QString& name) const
 
 QString DataBackupCard::dataFolder() const
 {
-    const QString path = m_context.path();
-    return path == u":memory:" ? StoreFiles::appSupportFolder() : QFileInfo(path).absolutePath();
+    return QFileInfo(m_context.path()).absolutePath();
 }
 
 QString DataBackupCard::copiesFolder() const

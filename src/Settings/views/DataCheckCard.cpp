@@ -101,9 +101,7 @@ DataCheckCard::DataCheckCard(
             symbolLine({L("Pas de synchronisation ici : les données restent sur cet ordinateur."),
                            QStringLiteral("info.circle"), DataCheckReport::Tone::blue},
                 12, QFont::Normal));
-    const QString path = context.path();
-    if (path != u":memory:")
-        rows()->addWidget(plainLine(L("Emplacement : %1").arg(QDir::toNativeSeparators(path)), 12));
+    rows()->addWidget(plainLine(L("Emplacement : %1").arg(QDir::toNativeSeparators(context.path())), 12));
 
     auto* panel = new QVBoxLayout;
     panel->setSpacing(panelSpacing);

@@ -2,7 +2,6 @@
 
 #include "Documents/views/TemplateViews.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/Company.h"
 #include "Model/CompanyRules.h"
@@ -184,8 +183,7 @@ void PreferencesView::changeReminders(bool on)
     m_remindersAtNextStart->hide();
     const auto apply = [this](bool enabled) {
         m_reminders->setOn(enabled);
-        if (!isRunningTests() || !defaults().isStandard())
-            defaults().setValue(QLatin1StringView(Preferences::remindersKey), enabled);
+        defaults().setValue(QLatin1StringView(Preferences::remindersKey), enabled);
         if (m_services.rescheduleReminders) m_services.rescheduleReminders();
         refreshRemindersNotice();
     };

@@ -93,8 +93,9 @@ TEST_F(ExpensesScreenTest, TheYearsRegisterAndTheBillsToPay)
     ASSERT_TRUE(view->filterControl());
 
     view->setListFilter(PurchasesRegister::ListFilter::toPay);
+    settle();
     ASSERT_EQ(view->displayed().size(), 2);
-    EXPECT_EQ(view->displayed().first().expense, overdue); // due first
+    EXPECT_EQ(view->displayed().first().id, overdue->id()); // due first
     EXPECT_EQ(view->header()->subtitleLabel()->text(),
         QStringLiteral("2 à payer · 570,00\u00A0€ · dont 1 en retard"));
     picture(QStringLiteral("purchases-to-pay"));

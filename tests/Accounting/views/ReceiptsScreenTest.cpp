@@ -211,6 +211,7 @@ TEST_F(ReceiptsScreenTest, AReceiptLinkedToAnInvoiceSettlesIt)
     EXPECT_EQ(payment->payerName(), QStringLiteral("Société Martin"));
 
     // A payment of an invoice opens the invoice, in its section.
+    settle();
     view->list()->clickRow(0, RowPart::card);
     EXPECT_EQ(navigation.section(), AppSection::invoices);
     EXPECT_EQ(navigation.selectedDocumentID(), invoice->id());
@@ -232,6 +233,7 @@ TEST_F(ReceiptsScreenTest, ALockedReceiptIsReversedNotDeleted)
     view->deletePayment(*payment);
     EXPECT_EQ(view->errorText(), ClosureError::of(ClosureError::locked).message());
     view->reversePayment(*payment);
+    settle();
     EXPECT_EQ(view->rows().size(), 2);
     EXPECT_EQ(status(*invoice), DocumentStatus::issued);
 

@@ -10,8 +10,10 @@
 #include "Model/Expense.h"
 #include "Model/RecurringExpense.h"
 #include "Model/RecurringInvoice.h"
+#include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/SpringValue.h"
 
@@ -24,7 +26,7 @@ using namespace tavolin::testing;
 TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
 {
     SpringValue::setAnimationsEnabled(false);
-    StoreShellStore store(StoreContext::inMemory());
+    StoreShellStore store(tavolin::testing::storeFile());
     StoreContext& context = *store.storeContext();
     const Calendar calendar = Calendar::current();
     const QDate first(2026, 1, 31);
@@ -49,10 +51,12 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
     maintenance->setClient(client);
     ASSERT_TRUE(context.save());
 
+    // A user past the first start: the intro seen, the welcome dialog done.
     MemoryDefaults defaults;
+    defaults.setValue(QStringLiteral("introSeen"), true);
+    defaults.setValue(QStringLiteral("onboardingDone"), true);
     AppNavigation navigation({}, defaults);
     StartupMaintenance shell(store, navigation, defaults, StartupTasks::standard(store, defaults));
-    shell.testHarness = true;
     QDateTime clock(first, QTime(18, 0));
     shell.now = [&clock] { return clock; };
 
@@ -85,7 +89,8 @@ TEST(RecurringStartup, AMonthLaterTheActivationRecordsTheNextExpenseOnce)
     EXPECT_EQ(drafts[0]->recurringID(), maintenance->id());
     EXPECT_FALSE(context.hasChanges()); // each run saved what it made
 
+    // the register read again from the store file
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->displayed().size() == 2; }, 5000));
-    EXPECT_EQ(view->displayed().first().expense, expenses[1]); // newest first
+    EXPECT_EQ(view->displayed().first().id, expenses[1]->id()); // newest first
     window.window.grab().save(galleryPath(QStringLiteral("purchases-after-a-month.png")));
 }

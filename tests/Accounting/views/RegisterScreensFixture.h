@@ -7,6 +7,7 @@
 #include "Foundation/UserDefaults.h"
 #include "Model/CompanyRules.h"
 #include "Model/Expense.h"
+#include "Settling.h"
 #include "Shell/AppNavigation.h"
 #include "TestSupport.h"
 #include "UI/PremiumAlert.h"
@@ -63,11 +64,14 @@ protected:
     {
         window.place(screen);
         QTest::qWait(30);
+        settle();
     }
+    // What the workers read of the store file is taken in: the screen shows the store as it is.
+    static void settle() { EXPECT_TRUE(workersSettle()); }
     // The window, and any sheet open over it, as the user sees them.
     void picture(const QString& name, QWidget* sheet = nullptr)
     {
-        QCoreApplication::processEvents();
+        settle();
         window.window.grab().save(galleryPath(name + QStringLiteral(".png")));
         if (sheet) sheet->grab().save(galleryPath(name + QStringLiteral("-sheet.png")));
     }

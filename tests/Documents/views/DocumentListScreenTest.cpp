@@ -11,6 +11,7 @@
 #include "Parties/views/ClientPhotoViews.h"
 #include "Settling.h"
 #include "Store/StoreContext.h"
+#include "StoreFile.h"
 #include "TestSupport.h"
 #include "UI/FormControls.h"
 #include "UI/Labels.h"
@@ -98,7 +99,7 @@ TEST(DocumentsViewFilterBar, PillStripScrollsWithTheWheelAndKeepsItsPlaceOnReloa
 {
     AppLanguage::Override french(AppLanguage::french);
     SpringValue::setAnimationsEnabled(false);
-    auto store = StoreContext::inMemory();
+    auto store = tavolin::testing::storeFile();
     Client* client = store->create<Client>(QStringLiteral("Atelier Nord"), true);
     // Every quote pill shown: the strip is wider than the column.
     const char* statuses[] = {"draft", "issued", "sent", "accepted", "refused", "expired", "invoiced"};
@@ -163,7 +164,7 @@ TEST(DocumentsViewFilterBar, BrandMenuShowsNamesAsWrittenAndStacksUnderTheYearWh
 {
     AppLanguage::Override french(AppLanguage::french);
     SpringValue::setAnimationsEnabled(false);
-    auto store = StoreContext::inMemory();
+    auto store = tavolin::testing::storeFile();
     Brand* short1 = store->create<Brand>(QStringLiteral("Nord & Fils"));
     Brand* long1 = store->create<Brand>(QStringLiteral("Menuiserie générale & ébénisterie du Grand Ouest"));
     Client* client = store->create<Client>(QStringLiteral("Atelier Nord"), true);
@@ -214,7 +215,7 @@ TEST(DocumentsViewRows, ShowClientPicturesCutLongTextsAndKeepTheScrollWhenSelect
 {
     AppLanguage::Override french(AppLanguage::french);
     SpringValue::setAnimationsEnabled(false);
-    auto store = StoreContext::inMemory();
+    auto store = tavolin::testing::storeFile();
     Client* pictured = store->create<Client>(QStringLiteral("Studio Lune"), true);
     pictured->setPhotoData(photoBytes());
     const QString longName
@@ -295,7 +296,7 @@ TEST(DocumentsViewRows, AWideStatusPillLeavesTheClientNumberAndAmountWhole)
     for (AppLanguage language : {AppLanguage::french, AppLanguage::german}) {
         AppLanguage::Override bound(language);
         SCOPED_TRACE(language.rawValue().toStdString());
-        auto store = StoreContext::inMemory();
+        auto store = tavolin::testing::storeFile();
         Client* client = store->create<Client>(QStringLiteral("Boulangerie Martin"), true);
         for (const char* status : {"partiallyPaid", "issued", "paid", "cancelled"}) {
             Document* document
@@ -334,7 +335,7 @@ TEST(DocumentsViewRows, RowsAndSearchFollowTheDraftAsItIsTypedAndTellAnOverflow)
 {
     AppLanguage::Override french(AppLanguage::french);
     SpringValue::setAnimationsEnabled(false);
-    auto store = StoreContext::inMemory();
+    auto store = tavolin::testing::storeFile();
     Client* client = store->create<Client>(QStringLiteral("Boulangerie Marchand"), true);
     Document* quote = addDocument(*store, "quote", "draft", nullptr, std::nullopt, 3);
     quote->setLines({});

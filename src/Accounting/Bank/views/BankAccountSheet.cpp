@@ -6,7 +6,6 @@
 #include "Foundation/ChosenFile.h"
 #include "Foundation/HeifImages.h"
 #include "Foundation/Localization.h"
-#include "Foundation/TestHarness.h"
 #include "Foundation/Trimming.h"
 #include "Foundation/UserDefaults.h"
 #include "Model/BankAccountProfile.h"
@@ -83,11 +82,6 @@ QPushButton* sourceButton(const QString& title, const QString& symbol, const QCo
     return button;
 }
 
-bool isRunningUnderTests()
-{
-    return isRunningTests();
-}
-
 } // namespace
 
 BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QString> companyIBAN,
@@ -99,10 +93,8 @@ BankAccountSheet::BankAccountSheet(BankAccountProfile& profile, std::optional<QS
     , m_context(context)
     , m_query(initialQuery)
 {
-    siteIconsPermitted = [] {
-        return UserDefaults::standard().boolean(QString::fromLatin1(siteLogosKey), true)
-            && !isRunningUnderTests();
-    };
+    siteIconsPermitted
+        = [] { return UserDefaults::standard().boolean(QString::fromLatin1(siteLogosKey), true); };
     pickImage = [](QWidget* over, const QString& folder) {
         QStringList patterns;
         for (const QByteArray& format : QImageReader::supportedImageFormats())

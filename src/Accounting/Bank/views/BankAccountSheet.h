@@ -75,7 +75,7 @@ public:
     void reject() override { saveAndClose(); }
 
     // What the sheet reaches outside itself: tests put stand-ins here.
-    std::function<bool()> siteIconsPermitted; // the setting, and never under tests
+    std::function<bool()> siteIconsPermitted; // the setting by default
     std::function<QString(QWidget*, const QString& folder)> pickImage;
     BankIconLoading* loader = nullptr; // the network when none
     EditorToolbar* toolbar() const { return m_toolbar; }

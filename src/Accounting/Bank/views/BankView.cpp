@@ -247,30 +247,12 @@ void BankView::showRows()
     }
 }
 
-bool BankView::importsOnAWorker() const
-{
-    return m_context.path() != u":memory:";
-}
-
 void BankView::importStatement(const QString& path)
 {
-    if (importsOnAWorker()) {
-        runImport([path, account = BankStatementImport::accountName(m_defaults), store = m_context.path(),
-                      calendar = Calendar::current()] {
-            return BankStatementImport::prepareFile(path, account, store, calendar);
-        });
-        return;
-    }
-    const auto table = BankStatementImport::readTable(path);
-    if (!table) {
-        report(table.error());
-        return;
-    }
-    if (const auto title = BankStatementParser::titleRow(table->rows)) {
-        importRows(table->rows.mid(title->index), title->mapping, table->encoding);
-        return;
-    }
-    askForColumns(*table);
+    runImport([path, account = BankStatementImport::accountName(m_defaults), store = m_context.path(),
+                  calendar = Calendar::current()] {
+        return BankStatementImport::prepareFile(path, account, store, calendar);
+    });
 }
 
 void BankView::askForColumns(const BankStatementImport::StatementTable& table)
@@ -289,15 +271,10 @@ void BankView::askForColumns(const BankStatementImport::StatementTable& table)
 
 void BankView::importRows(const CSVTable& rows, const BankColumnMapping& mapping, OutsideText::Encoding read)
 {
-    if (importsOnAWorker()) {
-        runImport([rows, mapping, read, account = BankStatementImport::accountName(m_defaults),
-                      store = m_context.path(), calendar = Calendar::current()] {
-            return BankStatementImport::prepareTable(rows, mapping, account, store, calendar, read);
-        });
-        return;
-    }
-    showImport(BankStatementImport::importRows(
-        rows, mapping, BankStatementImport::accountName(m_defaults), m_context, Calendar::current(), read));
+    runImport([rows, mapping, read, account = BankStatementImport::accountName(m_defaults),
+                  store = m_context.path(), calendar = Calendar::current()] {
+        return BankStatementImport::prepareTable(rows, mapping, account, store, calendar, read);
+    });
 }
 
 void BankView::runImport(std::function<BankStatementImport::PreparedImport()> work)
@@ -339,19 +316,10 @@ void BankView::finishImport(const BankStatementImport::WrittenImport& written)
         return;
     }
     if (!written.summary) {
-        report(written.summary.error());
+        report(written.summary.error().message());
         return;
     }
-    showImport(*written.summary);
-}
-
-void BankView::showImport(const std::expected<BankImportSummary, StoreError>& summary)
-{
-    if (!summary) {
-        report(tavolin::message(summary.error()));
-        return;
-    }
-    report(summary->message());
+    report(written.summary->message());
     setFilter(BankFilter::toProcess);
 }
 

@@ -43,10 +43,10 @@ public:
     int toProcessCount() const { return m_toProcessCount; }
     bool importing() const { return m_importing; }
 
-    // The import of a picked file, and of a table once its columns are known. On a store file the
-    // file is read, its lines sorted and the new ones saved in one go on a worker (the window stays
-    // live, the button waits); the context then takes in the saved movements and the result shows on
-    // the message line.
+    // The import of a picked file, and of a table once its columns are known: the file is read, its lines
+    // sorted and the new ones saved to the store file in one go on a worker (the window stays live, the
+    // button waits); the context then takes in the saved movements and the result shows on the message
+    // line.
     void importStatement(const QString& path);
     void importRows(const CSVTable& rows, const BankColumnMapping& mapping,
         OutsideText::Encoding read = OutsideText::Encoding::utf8);
@@ -66,11 +66,9 @@ public:
 
 private:
     void reload();
-    bool importsOnAWorker() const;
     void askForColumns(const BankStatementImport::StatementTable& table);
     void runImport(std::function<BankStatementImport::PreparedImport()> work);
     void finishImport(const BankStatementImport::WrittenImport& written);
-    void showImport(const std::expected<BankImportSummary, StoreError>& summary);
     void rebuildStrip();
     void showRows();
 

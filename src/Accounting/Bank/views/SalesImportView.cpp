@@ -85,11 +85,7 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
     , m_shopSection(shopSection)
     , m_sales(*this,
           {[&context] { return context.revision(Payment::staticKind); },
-              [&context] {
-                  const QString path = context.path();
-                  return context.revision(Payment::staticKind) == 0 && path != u":memory:"
-                      && QFileInfo::exists(path);
-              },
+              [&context] { return context.revision(Payment::staticKind) == 0; },
               [path = context.path()] { return readSales(path); },
               [&context] { return listedSales(context); }},
           [this] { rebuildList(); })
@@ -209,7 +205,7 @@ void SalesImportView::importStripeFile(const QString& path)
 {
     const auto text = BankStatementImport::readText(path);
     const auto result = text ? StripeImport::importText(text->text, m_context)
-                             : std::expected<QString, QString>(std::unexpected(text.error()));
+                             : std::expected<QString, QString>(std::unexpected(text.error().message()));
     m_message = result ? *result : result.error();
     m_messageLabel->setText(*m_message);
     m_messageLabel->show();
