@@ -25,7 +25,6 @@
 #include "UI/Surfaces.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,8 +37,6 @@
 namespace tavolin {
 
 namespace {
-
-constexpr qint64 sectionsBudgetMs = 10;
 
 constexpr int sideInset = 22;
 constexpr int balanceBoxWidth = 280;
@@ -372,25 +369,22 @@ void ForecastView::showOutcome(const Outcome& outcome, bool staged)
     m_note->setText(ForecastPresentation::note(micro));
 }
 
-// A year of items laid out at once would hold the window up: figures from a worker come a few months
-// per turn of the event loop (a timer, so that the painting and input queued meanwhile go first). The
-// sections shown stay until their replacement is there, and those of unchanged months stay as they are.
+// A year of items laid out at once would hold the window up: figures from a worker come a month with
+// items per turn of the event loop. The sections shown stay until their replacement is there, and those
+// of unchanged months stay as they are.
 void ForecastView::rebuildSections(bool staged)
 {
     m_sectionsBuilt = 0;
-    const int generation = ++m_sectionsGeneration;
+    m_sectionTurns.drop();
     if (staged)
-        QTimer::singleShot(0, this, [this, generation] { addSections(generation, false); });
+        m_sectionTurns.later([this] { addSections(false); });
     else
-        addSections(generation, true);
+        addSections(true);
 }
 
-void ForecastView::addSections(int generation, bool all)
+void ForecastView::addSections(bool all)
 {
-    if (generation != m_sectionsGeneration) return;
     const Calendar calendar = Calendar::current();
-    QElapsedTimer clock;
-    clock.start();
     while (m_sectionsBuilt < m_months.size()) {
         const qsizetype index = m_sectionsBuilt++;
         const CashForecast::Month& month = m_months[index];
@@ -416,12 +410,10 @@ void ForecastView::addSections(int generation, bool all)
         column->addWidget(items);
         placeSection(index, section, {title, balance, balanceColor, items});
         m_shown[index].month = month;
-        // Each turn lays out what fits in a few milliseconds: a turn per month would paint the
-        // screen once more for each.
-        if (!all && clock.elapsed() >= sectionsBudgetMs) break;
+        if (!all) break;
     }
     if (m_sectionsBuilt < m_months.size()) {
-        QTimer::singleShot(0, this, [this, generation] { addSections(generation, false); });
+        m_sectionTurns.later([this] { addSections(false); });
     } else {
         // A shorter horizon: the months past it go.
         while (m_shown.size() > m_months.size()) {
