@@ -255,12 +255,21 @@ StoredDocuments named(SpanRead span, const QHash<qint64, QString>& clientNames, 
                 listed.clientRow = 0;
         }
         listed.clientName = DocumentFields::clientName(editable(listed), live, span.frozen[index]);
+        refreshSearchText(listed);
         if (awaitsClient(listed.status) && stored.paid) listed.paidCents = stored.paid->value(listed.row, 0);
     }
     return stored;
 }
 
 } // namespace
+
+void refreshSearchText(ListedDocument& listed)
+{
+    // Apart by a character no search holds: a search never runs from one into the next.
+    constexpr QChar apart(u'\0');
+    const QString text = listed.clientName + apart + listed.number.value_or(QString()) + apart + listed.title;
+    listed.searchText = text.toCaseFolded();
+}
 
 std::optional<StoredDocuments> readStoredDocuments(StoreReader& reader, const Calendar& calendar)
 {
@@ -556,7 +565,10 @@ ListedDocuments ListedDocumentReader::readFile(const Calendar& calendar)
         for (Kept* entry : std::as_const(m_fileOrder)) {
             ListedDocument& listed = entry->listed;
             if (!editable(listed) || listed.clientRow == 0) continue;
-            if (const Client* client = clientOf(listed)) listed.clientName = client->name();
+            if (const Client* client = clientOf(listed)) {
+                listed.clientName = client->name();
+                refreshSearchText(listed);
+            }
         }
         m_clientsRevision = m_context.revision(Client::staticKind);
     }
@@ -632,6 +644,7 @@ ListedDocuments ListedDocumentReader::takeHeld(const Calendar& calendar, bool cl
             entry.revision = document->revision();
         } else if (clientsChanged && fromFile == m_byRow.end()) {
             entry.listed.clientName = clientNameOf(*document);
+            refreshSearchText(entry.listed);
         }
         if (fromFile == m_byRow.end()) added.append(&entry.listed);
     }
@@ -697,7 +710,10 @@ ListedDocuments ListedDocumentReader::readEntities(const Calendar& calendar)
             refresh = false;
         }
         if (refresh) {
-            if (clientsChanged) entry->listed.clientName = clientNameOf(*document);
+            if (clientsChanged) {
+                entry->listed.clientName = clientNameOf(*document);
+                refreshSearchText(entry->listed);
+            }
             if (paymentsChanged && awaitsClient(entry->listed.status))
                 entry->listed.paidCents = paidOf(*document);
         }
@@ -822,6 +838,7 @@ void ListedDocumentReader::readDocument(ListedDocument& listed, Document& docume
     listed.clientRow = client ? client->persistentID().pk : 0;
     listed.sent = document.sentAt().has_value();
     listed.clientName = clientNameOf(document);
+    refreshSearchText(listed);
     const bool needed = awaitsClient(listed.status);
     listed.totalCents = needed ? amount(totalCents(document)) : std::nullopt;
     listed.paidCents = needed ? paidOf(document) : std::nullopt;

@@ -56,7 +56,13 @@ struct ListedDocument {
     // line adds up nothing else. None as well when the amounts cannot be added up.
     std::optional<qint64> totalCents;
     std::optional<qint64> paidCents;
+    // The client's name, the number and the title, case-folded and apart: what a search of the lists
+    // goes through, a letter at a time over thousands of documents. Made again with them
+    // (refreshSearchText).
+    QString searchText;
 };
+
+void refreshSearchText(ListedDocument& listed);
 
 using ListedDocuments = QList<const ListedDocument*>;
 
