@@ -91,10 +91,15 @@ QPixmap flagPicture(AppLanguage language, const QFont& font, qreal ratio)
     return picture;
 }
 
+// Measured once per language: a flag is a colour emoji, whose glyph each measure decodes again.
 QSizeF flagSize(AppLanguage language)
 {
+    static QHash<QString, QSizeF> measured;
+    const auto found = measured.constFind(language.rawValue());
+    if (found != measured.cend()) return *found;
     const QFontMetricsF metrics(fonts().details);
-    return {metrics.horizontalAdvance(language.flag()) + 1, metrics.height() + 1};
+    return *measured.insert(
+        language.rawValue(), QSizeF(metrics.horizontalAdvance(language.flag()) + 1, metrics.height() + 1));
 }
 
 // The three lines' heights: each as tall as the tallest of what it holds.
@@ -105,13 +110,16 @@ struct Lines {
     qreal height() const { return top + lineSpacing + middle + lineSpacing + bottom; }
 };
 
-Lines lines()
+const Lines& lines()
 {
-    const Fonts& made = fonts();
-    return {std::max(QFontMetricsF(made.client).height(), QFontMetricsF(made.amount).height()),
-        std::max(QFontMetricsF(made.details).height(), flagSize(AppLanguage::french).height()),
-        std::max<qreal>(
-            QFontMetricsF(made.title).height(), StatusPill::sizeFor(QStringLiteral("Ag")).height())};
+    static const Lines measured = [] {
+        const Fonts& made = fonts();
+        return Lines{std::max(QFontMetricsF(made.client).height(), QFontMetricsF(made.amount).height()),
+            std::max(QFontMetricsF(made.details).height(), flagSize(AppLanguage::french).height()),
+            std::max<qreal>(
+                QFontMetricsF(made.title).height(), StatusPill::sizeFor(QStringLiteral("Ag")).height())};
+    }();
+    return measured;
 }
 
 // A text that fits, with the pixel its width asks to spare, is shown whole without being cut.
@@ -156,7 +164,7 @@ int DocumentCard::height()
 DocumentCard DocumentCard::arranged(const RowLook& look, bool showsPhoto, const QRectF& content)
 {
     const Fonts& made = fonts();
-    const Lines heights = lines();
+    const Lines& heights = lines();
     DocumentCard card;
     const qreal side = ClientLineChip::sideFor(chipSize, showsPhoto);
     card.chip = QRectF(content.left(), content.center().y() - side / 2, side, side);

@@ -349,6 +349,7 @@ DocumentsView::DocumentsView(DocumentKind kind, StoreContext& context, QWidget* 
     m_model = new DocumentRowsModel(ListedDocumentReader::of(m_context), this);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new DocumentRowDelegate(*m_list, *m_model));
+    m_list->setCardsAlike(true);
     connect(m_list, &CardListView::cardActivated, this, [this](const QModelIndex& index) {
         if (index.row() < m_model->rowCount()) setSelectedDocumentID(m_model->rows().at(index.row())->id);
     });

@@ -292,6 +292,9 @@ TEST(DocumentsViewRows, ShowClientPicturesCutLongTextsAndKeepTheScrollWhenSelect
     const QModelIndex last = view.list()->model()->index(25, 0);
     const QRect lastPlace = view.list()->visualRect(last);
     ASSERT_TRUE(view.list()->viewport()->rect().contains(lastPlace.center()));
+    // Scrolled to its end, the list keeps its bottom margin below the last card, no wider a gap.
+    EXPECT_EQ(lastPlace.top() + DocumentCard::height() + view.list()->look().bottom,
+        view.list()->viewport()->height());
     QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, Qt::NoModifier, lastPlace.center());
     QCoreApplication::processEvents();
     EXPECT_EQ(view.selectedDocumentID(), view.rows().last()->id());
