@@ -7,6 +7,7 @@
 #include "Foundation/AppLanguage.h"
 #include "Foundation/Localization.h"
 #include "Foundation/Money.h"
+#include "Foundation/ReleaseOffThread.h"
 #include "Foundation/UserDefaults.h"
 #include "Foundation/WorkerPool.h"
 #include "Model/Company.h"
@@ -313,7 +314,9 @@ bool ForecastView::refreshFromFile(
     // The watcher goes with the screen: nothing arrives once it is gone.
     m_job = new QFutureWatcher<std::shared_ptr<const Outcome>>(this);
     connect(m_job, &QFutureWatcherBase::finished, this, [this] {
-        const std::shared_ptr<const Outcome> outcome = m_job->result();
+        // Taken out of the watcher, so that what the screen does not keep of it (every item of figures
+        // dropped) is freed on a worker rather than with the watcher.
+        std::shared_ptr<const Outcome> outcome = m_job->future().takeResult();
         m_job->deleteLater();
         m_job = nullptr;
         // A store or a setting that changed meanwhile makes figures that are no longer true.
@@ -324,6 +327,7 @@ bool ForecastView::refreshFromFile(
             refresh();
         else
             showOutcome(*outcome, true);
+        releaseOffThread(std::move(outcome));
     });
     m_job->setFuture(future);
     return true;
@@ -348,7 +352,8 @@ void ForecastView::showOutcome(const Outcome& outcome, bool staged)
         = ForecastPresentation::isMicro(company ? std::optional(legalForm(*company)) : std::nullopt);
     m_loaded = true;
     QString failure = outcome.failure;
-    m_months = outcome.months;
+    // The months shown before, thousands of items for a long horizon, are freed on a worker.
+    releaseOffThread(std::exchange(m_months, outcome.months));
     auto summary = ForecastPresentation::summary(m_months, settings.startingBalanceCents, calendar);
     if (!summary) {
         failure = message(summary.error());
@@ -387,7 +392,7 @@ void ForecastView::addSections(bool all)
     const Calendar calendar = Calendar::current();
     while (m_sectionsBuilt < m_months.size()) {
         const qsizetype index = m_sectionsBuilt++;
-        const CashForecast::Month& month = m_months[index];
+        const CashForecast::Month& month = m_months.at(index);
         if (index < m_shown.size() && m_shown[index].month == month) continue;
         if (month.items.isEmpty()) { // shown in the chart only
             placeSection(index, nullptr, {});
