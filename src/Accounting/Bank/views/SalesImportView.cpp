@@ -86,8 +86,11 @@ SalesImportView::SalesImportView(StoreContext& context, QWidget* shopSection, QW
     , m_sales(*this,
           {[&context] { return context.revision(Payment::staticKind); },
               [&context] {
+                  // A save is in the file when it returns: only a payment changed and not saved yet
+                  // keeps the list to the context's payments (every payment of the store, on the
+                  // window's thread).
                   const QString path = context.path();
-                  return context.revision(Payment::staticKind) == 0 && path != u":memory:"
+                  return !context.hasChanges(Payment::staticKind) && path != u":memory:"
                       && QFileInfo::exists(path);
               },
               [path = context.path()] { return readSales(path); },
